@@ -1,0 +1,22 @@
+#include "engine/catalogue/TranslationDB.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    CTranslationDB::instance()->retranslate();
+
+    qInfo().noquote() << "Initializing the engine ... ";
+    std::printf("Corvalumenix %s: the engine started.\n", "4.11");
+    std::printf("The main window is not built yet; there is nothing to show.\n");
+    if (!fileToOpen.isEmpty())
+        std::printf("Opening files is not built yet: %s was not opened.\n", qPrintable(fileToOpen));
+    qInfo().noquote() << "Terminating the application ... ";
+    return 0;
+}
