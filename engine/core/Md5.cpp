@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace Util
-{
-namespace
-{
+namespace Util {
+namespace {
 
 // Zeroes memory in a way the optimiser cannot drop, since password material
 // lies in the buffers being cleared.

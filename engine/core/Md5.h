@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Util
-{
+namespace Util {
 
 // The MD5 message digest (RFC 1321) and the "$1$" MD5-crypt password hash.
 // Every call works on its own context, so the GUI thread and scheduler
