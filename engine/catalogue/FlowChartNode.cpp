@@ -45,8 +45,11 @@ QString CDecision::getText() const
     if (!m_node || !m_node->getText())
         return QString();
     QString text = *m_node->getText();
-    for (const auto& [placeholder, value] : m_replacements)
-        text.replace(placeholder, value, Qt::CaseSensitive);
+    for (const auto& [placeholder, value] : m_replacements) {
+        // An empty placeholder occurs nowhere; QString would put the value between every character.
+        if (!placeholder.isEmpty())
+            text.replace(placeholder, value, Qt::CaseSensitive);
+    }
     return text;
 }
 

@@ -38,6 +38,8 @@ TEST(Decision, FillsEveryOccurrenceWithTheFirstPairOnly)
     EXPECT_EQ(decision->getText(), QStringLiteral("Fa0/0 and Fa0/0 [[OTHER]]"));
     EXPECT_EQ(decision->getReplacementCount(), 2u);
     EXPECT_THROW(decision->getReplacementAt(2), std::out_of_range);
+    decision->addReplacement("", "X");
+    EXPECT_EQ(decision->getText(), QStringLiteral("Fa0/0 and Fa0/0 [[OTHER]]"));
 }
 
 TEST(CheckItem, KeyAndLabelMayDiffer)
