@@ -20,4 +20,4 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 jobs=$(nproc)
-export CX_JOBS=$jobs
+export CX_JOBS=${CX_JOBS:-$jobs}
