@@ -1,20 +1,15 @@
 #include "engine/catalogue/steps/Eigrp.h"
 #include "engine/catalogue/steps/Rip.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <algorithm>
 #include <memory>
 
 using namespace Catalogue::Eigrp;
 
-namespace
-{
-
-constexpr bool kIn = Traffic::CFlowChartNode::kIn;
-constexpr bool kOut = Traffic::CFlowChartNode::kOut;
-
-} // namespace
+using CatalogueTest::kIn;
+using CatalogueTest::kOut;
 
 TEST(EigrpCatalogue, HoldsEveryStepAndItemOnLayerThree)
 {

@@ -1,16 +1,11 @@
 #include "engine/catalogue/steps/Ospf.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 using namespace Catalogue::Ospf;
 
-namespace
-{
-
-constexpr bool kIn = Traffic::CFlowChartNode::kIn;
-constexpr bool kOut = Traffic::CFlowChartNode::kOut;
-
-} // namespace
+using CatalogueTest::kIn;
+using CatalogueTest::kOut;
 
 TEST(OspfCatalogue, HoldsEveryStepAndItemOnLayerThree)
 {

@@ -1,19 +1,14 @@
 #include "engine/catalogue/steps/Rip.h"
 #include "engine/catalogue/steps/Routing.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 
 using namespace Catalogue::Rip;
 
-namespace
-{
-
-constexpr bool kIn = Traffic::CFlowChartNode::kIn;
-constexpr bool kOut = Traffic::CFlowChartNode::kOut;
-
-} // namespace
+using CatalogueTest::kIn;
+using CatalogueTest::kOut;
 
 TEST(RipCatalogue, HoldsEveryStepAndItemOnLayerSeven)
 {

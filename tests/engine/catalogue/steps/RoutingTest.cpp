@@ -1,18 +1,13 @@
 #include "engine/catalogue/steps/Routing.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 
 using namespace Catalogue::Routing;
 
-namespace
-{
-
-constexpr bool kIn = Traffic::CFlowChartNode::kIn;
-constexpr bool kOut = Traffic::CFlowChartNode::kOut;
-
-} // namespace
+using CatalogueTest::kIn;
+using CatalogueTest::kOut;
 
 TEST(RoutingCatalogue, HoldsEveryStepAndItemOnLayerThree)
 {

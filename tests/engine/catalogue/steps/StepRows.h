@@ -2,22 +2,23 @@
 
 #include "engine/catalogue/CheckItem.h"
 #include "engine/catalogue/FlowChartNode.h"
+#include "engine/catalogue/TranslationDB.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace CatalogueTest {
+// Row tables for the catalogue families' tests: a constant, where it stands in its family's construction
+// order, and its values byte for byte.
+namespace CatalogueTest
+{
 
-constexpr bool kIn = Traffic::CFlowChartNode::kIn;
-constexpr bool kOut = Traffic::CFlowChartNode::kOut;
-
-// An expected step: the constant, its place in its family's list and its values.
 struct StepRow {
     const Traffic::CFlowChartNode* step;
-    std::size_t index;
+    std::size_t position;
     const char* name;
     const char* text;
     bool direction;
@@ -26,10 +27,69 @@ struct StepRow {
 
 struct ItemRow {
     const Activity::CCheckItem* item;
-    std::size_t index;
-    const char* key;
+    std::size_t position;
+    const char* key; // nullptr: the key is made from a number when the node is built
     const char* label;
 };
+
+constexpr bool kIn = Traffic::CFlowChartNode::kIn;
+constexpr bool kOut = Traffic::CFlowChartNode::kOut;
+
+using Steps = std::vector<const Traffic::CFlowChartNode*>;
+using Items = std::vector<const Activity::CCheckItem*>;
+
+inline void expectSteps(const Steps& all, const std::vector<StepRow>& rows)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(row.position));
+        ASSERT_LT(row.position, all.size());
+        EXPECT_EQ(all[row.position], row.step);
+        EXPECT_EQ(row.step->getName(), row.name);
+        // The step must read the entry of its own source text, or a translation would never reach it.
+        EXPECT_EQ(row.step->getText(), CTranslationDB::instance()->entry(row.text));
+        EXPECT_EQ(row.step->getText()->toStdString(), std::string(row.text));
+        EXPECT_EQ(row.step->getDirection(), row.direction);
+        EXPECT_EQ(row.step->getLayer(), row.layer);
+    }
+}
+
+inline void expectItems(const Items& all, const std::vector<ItemRow>& rows)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.label) + " at " + std::to_string(row.position));
+        ASSERT_LT(row.position, all.size());
+        EXPECT_EQ(all[row.position], row.item);
+        if (row.key)
+            EXPECT_EQ(row.item->key().toStdString(), std::string(row.key));
+        else
+            EXPECT_TRUE(row.item->key().isEmpty());
+        ASSERT_TRUE(row.item->hasLabel());
+        EXPECT_EQ(row.item->labelEntry(), CTranslationDB::instance()->entry(row.label));
+        EXPECT_EQ(row.item->label().toStdString(), std::string(row.label));
+    }
+}
+
+// What holds for a whole family: its size, how many steps stand in the inbound column, the one layer they
+// all stand on, and that no constant is listed twice.
+inline void expectShape(const Steps& steps, const Items& items, std::size_t stepCount, std::size_t itemCount,
+    std::size_t inboundCount, int layer)
+{
+    EXPECT_EQ(steps.size(), stepCount);
+    EXPECT_EQ(items.size(), itemCount);
+    EXPECT_EQ(std::set<const Traffic::CFlowChartNode*>(steps.begin(), steps.end()).size(), steps.size());
+    EXPECT_EQ(std::set<const Activity::CCheckItem*>(items.begin(), items.end()).size(), items.size());
+    std::size_t inbound = 0;
+    std::set<std::pair<const QString*, bool>> shown;
+    for (const auto* step : steps) {
+        SCOPED_TRACE(step->getName());
+        EXPECT_EQ(step->getLayer(), layer);
+        ASSERT_NE(step->getText(), nullptr);
+        inbound += step->getDirection() ? 1 : 0;
+        // Steps that share a text differ in their column; two alike would be a copied row.
+        EXPECT_TRUE(shown.emplace(step->getText(), step->getDirection()).second);
+    }
+    EXPECT_EQ(inbound, inboundCount);
+}
 
 // What a whole family adds up to, so that a step missing, doubled or put in
 // the wrong column shows even when it is not among the rows.
@@ -60,33 +120,20 @@ inline void expectShape(const std::vector<const Traffic::CFlowChartNode*>& steps
     EXPECT_EQ(std::set<const Activity::CCheckItem*>(items.begin(), items.end()).size(), items.size());
 }
 
-// Texts are compared as bytes, so a lost trailing blank or a mended typo fails.
-inline void expectSteps(
-    const std::vector<const Traffic::CFlowChartNode*>& steps, const std::vector<StepRow>& rows)
+// Every placeholder token that the family's texts hold: the engines must fill exactly these.
+inline std::set<std::string> placeholdersOf(const Steps& steps)
 {
-    for (const StepRow& row : rows) {
-        SCOPED_TRACE(std::string(row.name) + " #" + std::to_string(row.index));
-        ASSERT_LT(row.index, steps.size());
-        EXPECT_EQ(steps[row.index], row.step);
-        EXPECT_EQ(row.step->getName(), row.name);
-        ASSERT_NE(row.step->getText(), nullptr);
-        EXPECT_EQ(row.step->getText()->toStdString(), row.text);
-        EXPECT_EQ(row.step->getDirection(), row.direction);
-        EXPECT_EQ(row.step->getLayer(), row.layer);
+    std::set<std::string> tokens;
+    for (const auto* step : steps) {
+        const std::string text = step->getText()->toStdString();
+        for (auto open = text.find("[["); open != std::string::npos; open = text.find("[[", open + 2)) {
+            const auto close = text.find("]]", open);
+            if (close == std::string::npos)
+                break;
+            tokens.insert(text.substr(open, close + 2 - open));
+        }
     }
-}
-
-inline void expectItems(
-    const std::vector<const Activity::CCheckItem*>& items, const std::vector<ItemRow>& rows)
-{
-    for (const ItemRow& row : rows) {
-        SCOPED_TRACE(row.key);
-        ASSERT_LT(row.index, items.size());
-        EXPECT_EQ(items[row.index], row.item);
-        EXPECT_EQ(row.item->key().toStdString(), row.key);
-        ASSERT_TRUE(row.item->hasLabel());
-        EXPECT_EQ(row.item->label().toStdString(), row.label);
-    }
+    return tokens;
 }
 
 } // namespace CatalogueTest
