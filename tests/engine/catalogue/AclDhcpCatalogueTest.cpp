@@ -4,6 +4,7 @@
 #include "tests/engine/catalogue/CatalogueRows.h"
 
 #include <memory>
+#include <string>
 
 using namespace Catalogue;
 
@@ -93,8 +94,8 @@ TEST(AclDhcpCatalogue, AclIdIsShownAsConfigured)
 {
     std::unique_ptr<Traffic::CDecision> decision(Acl::stepAclProcessAclNotFoundIn.createDecision());
     decision->addReplacement("[[ACL_ID]]", "101");
-    EXPECT_EQ(decision->getText(),
-        QStringLiteral(
+    EXPECT_EQ(decision->getText().toStdString(),
+        std::string(
             "The access-list with an ID of 101 is not found or empty. The router permits the packet. "));
 }
 

@@ -5,6 +5,7 @@
 #include "tests/engine/catalogue/CatalogueRows.h"
 
 #include <memory>
+#include <string>
 
 using namespace Catalogue;
 
@@ -135,6 +136,6 @@ TEST(LinkLayerCatalogue, SubInterfaceIsNamed)
 {
     std::unique_ptr<Traffic::CDecision> decision(Ethernet::stepDot1QSubIntDispatcherHasVlan.createDecision());
     decision->addReplacement("[[PORT_NAME]]", "FastEthernet0/0.10");
-    EXPECT_EQ(decision->getText(),
-        QStringLiteral("The subinterface FastEthernet0/0.10 accepts frames from this VLAN."));
+    EXPECT_EQ(decision->getText().toStdString(),
+        std::string("The subinterface FastEthernet0/0.10 accepts frames from this VLAN."));
 }

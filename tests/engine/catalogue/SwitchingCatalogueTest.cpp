@@ -5,6 +5,7 @@
 #include "tests/engine/catalogue/CatalogueRows.h"
 
 #include <memory>
+#include <string>
 
 using namespace Catalogue;
 
@@ -138,13 +139,14 @@ TEST(SwitchingCatalogue, PlaceholdersAreFilledPerStepRecord)
     std::unique_ptr<Traffic::CDecision> forward(
         Repeating::stepRepeaterProcessNoLoopForwardPacket.createDecision());
     forward->addReplacement("[[DEVICE_TYPE]]", "Hub").addReplacement("[[PORT_NAME]]", "Port 2");
-    EXPECT_EQ(forward->getText(), QStringLiteral("The Hub forwards the frame to all ports except Port 2."));
+    EXPECT_EQ(forward->getText().toStdString(),
+        std::string("The Hub forwards the frame to all ports except Port 2."));
 
     std::unique_ptr<Traffic::CDecision> learn(Switching::stepMacSwitcherAddNewMacAdd.createDecision());
     learn->addReplacement("[[DEVICE_TYPE]]", "Switch");
-    EXPECT_EQ(learn->getText(),
-        QStringLiteral("The frame source MAC address does not exist in the MAC table of "
-                       "Switch. Switch adds a new MAC entry to its table."));
+    EXPECT_EQ(learn->getText().toStdString(),
+        std::string("The frame source MAC address does not exist in the MAC table of "
+                    "Switch. Switch adds a new MAC entry to its table."));
 }
 
 TEST(SwitchingCatalogue, PortSecurityAndLnqItems)
