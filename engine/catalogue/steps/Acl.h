@@ -9,19 +9,19 @@
 namespace Catalogue::Acl {
 
 // "[[ACL_ID]]" is the ID configured on the port, "[[STATEMENT]]" the matching statement.
-extern const Traffic::CFlowChartNode stepAclProcessHasInAcl;
+extern const Traffic::CFlowChartNode CAclProcess_has_in_acl;
 // Its text ends in a blank; the outbound twin's does not.
-extern const Traffic::CFlowChartNode stepAclProcessAclNotFoundIn;
-extern const Traffic::CFlowChartNode stepAclProcessPacketIsPermittedIn;
-extern const Traffic::CFlowChartNode stepAclProcessPacketIsDeniedIn;
-extern const Traffic::CFlowChartNode stepAclProcessNoMatchInAclIn;
+extern const Traffic::CFlowChartNode CAclProcess_acl_not_found_in;
+extern const Traffic::CFlowChartNode CAclProcess_packet_is_permitted_in;
+extern const Traffic::CFlowChartNode CAclProcess_packet_is_denied_in;
+extern const Traffic::CFlowChartNode CAclProcess_no_match_in_acl_in;
 // Despite its name: the outgoing port has an outbound access list.
-extern const Traffic::CFlowChartNode stepAclProcessHasNoAclOut;
-extern const Traffic::CFlowChartNode stepAclProcessAclNotFoundOut;
-extern const Traffic::CFlowChartNode stepAclProcessPacketIsPermittedOut;
-extern const Traffic::CFlowChartNode stepAclProcessPacketIsDeniedOut;
-extern const Traffic::CFlowChartNode stepAclProcessNoMatchInAclOut;
-extern const Traffic::CFlowChartNode stepAclProcessLocallyGeneratedPacket;
+extern const Traffic::CFlowChartNode CAclProcess_has_no_acl_out;
+extern const Traffic::CFlowChartNode CAclProcess_acl_not_found_out;
+extern const Traffic::CFlowChartNode CAclProcess_packet_is_permitted_out;
+extern const Traffic::CFlowChartNode CAclProcess_packet_is_denied_out;
+extern const Traffic::CFlowChartNode CAclProcess_no_match_in_acl_out;
+extern const Traffic::CFlowChartNode CAclProcess_locally_generated_packet;
 
 // Check items.
 // Root of a router's access-list subtree.

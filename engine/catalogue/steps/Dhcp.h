@@ -9,36 +9,36 @@
 namespace Catalogue::Dhcp {
 
 // DHCP client.
-extern const Traffic::CFlowChartNode stepDhcpClientProcessDhcpPacket;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessDhcpOffer;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessDhcpAck;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessBadDhcpPacket;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessNotDhcp;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessNotMine;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessSendDiscover;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessSendRelease;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessSendRequest;
-extern const Traffic::CFlowChartNode stepDhcpClientProcessSetIp;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_dhcp_packet;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_dhcp_offer;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_dhcp_ack;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_bad_dhcp_packet;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_not_dhcp;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_not_mine;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_send_discover;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_send_release;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_send_request;
+extern const Traffic::CFlowChartNode CDhcpClientProcess_set_ip;
 
 // DHCP server.
-extern const Traffic::CFlowChartNode stepDhcpServerProcessDhcpPacket;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessDhcpDiscover;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessDhcpRequest;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessDhcpRelease;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessBadDhcpPacket;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessBindAvailable;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessBindRequest;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessHasBindingAlready;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessHasBindingToSomeoneElse;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessNoAvailableIp;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessNoBinding;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessNoPool;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessNotDhcp;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessReleaseLease;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessSendAck;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessSendOffer;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessOfferAnotherIp;
-extern const Traffic::CFlowChartNode stepDhcpServerProcessRequestedIpNotAvailable;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_dhcp_packet;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_dhcp_discover;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_dhcp_request;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_dhcp_release;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_bad_dhcp_packet;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_bind_available;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_bind_request;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_has_binding_already;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_has_binding_to_someone_else;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_no_available_ip;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_no_binding;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_no_pool;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_not_dhcp;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_release_lease;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_send_ack;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_send_offer;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_offer_another_ip;
+extern const Traffic::CFlowChartNode CDhcpServerProcess_requested_ip_not_available;
 
 // Check items.
 // Root of one pool's subtree: the key is the pool's name.

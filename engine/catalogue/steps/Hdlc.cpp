@@ -6,28 +6,28 @@ using Traffic::CFlowChartNode;
 
 // Built in this order; each text stays on one line so that it can be found as written.
 // clang-format off
-const CFlowChartNode stepHdlcProcessNotHdlcFrame("CHdlcProcess_not_hdlc_frame",
+const CFlowChartNode CHdlcProcess_not_hdlc_frame("CHdlcProcess_not_hdlc_frame",
     "The frame is not an HDLC frame. The device drops the frame.",
     CFlowChartNode::kIn, 2);
-const CFlowChartNode stepHdlcProcessDecapsulate("CHdlcProcess_decapsulate",
+const CFlowChartNode CHdlcProcess_decapsulate("CHdlcProcess_decapsulate",
     "The device de-encapsulates the payload from the HDLC frame and sends it to the upper layer.",
     CFlowChartNode::kIn, 2);
-const CFlowChartNode stepHdlcProcessNoHigherProcess("CHdlcProcess_no_higher_process",
+const CFlowChartNode CHdlcProcess_no_higher_process("CHdlcProcess_no_higher_process",
     "The device does not have a service that accepts this frame. It drops the frame.",
     CFlowChartNode::kIn, 2);
-const CFlowChartNode stepHdlcProcessEncapsulate("CHdlcProcess_encapsulate",
+const CFlowChartNode CHdlcProcess_encapsulate("CHdlcProcess_encapsulate",
     "The device encapsulates the packet into an HDLC frame.",
     CFlowChartNode::kOut, 2);
-const CFlowChartNode stepHdlcProcessPortDownIn("CHdlcProcess_port_down",
+const CFlowChartNode CHdlcProcess_port_down_in("CHdlcProcess_port_down",
     "The port is down. The device drops the frame.",
     CFlowChartNode::kIn, 2);
-const CFlowChartNode stepHdlcProcessPortDownOut("CHdlcProcess_port_down",
+const CFlowChartNode CHdlcProcess_port_down_out("CHdlcProcess_port_down",
     "The port is down. The device drops the frame.",
     CFlowChartNode::kOut, 2);
-const CFlowChartNode stepHdlcProcessAddFrameToBuffer("CHdlcProcess_add_frame_to_buffer",
+const CFlowChartNode CHdlcProcess_add_frame_to_buffer("CHdlcProcess_add_frame_to_buffer",
     "The port is sending another frame at this time. The device buffers the frame to be sent later.",
     CFlowChartNode::kOut, 2);
-const CFlowChartNode stepHdlcProcessTakeOutFromBuffer("CHdlcProcess_take_out_from_buffer",
+const CFlowChartNode CHdlcProcess_take_out_from_buffer("CHdlcProcess_take_out_from_buffer",
     "The device takes out this frame from the buffer and sends it.",
     CFlowChartNode::kOut, 2);
 
@@ -36,14 +36,14 @@ const CFlowChartNode stepHdlcProcessTakeOutFromBuffer("CHdlcProcess_take_out_fro
 const std::vector<const CFlowChartNode*>& steps()
 {
     static const std::vector<const CFlowChartNode*> all {
-        &stepHdlcProcessNotHdlcFrame,
-        &stepHdlcProcessDecapsulate,
-        &stepHdlcProcessNoHigherProcess,
-        &stepHdlcProcessEncapsulate,
-        &stepHdlcProcessPortDownIn,
-        &stepHdlcProcessPortDownOut,
-        &stepHdlcProcessAddFrameToBuffer,
-        &stepHdlcProcessTakeOutFromBuffer,
+        &CHdlcProcess_not_hdlc_frame,
+        &CHdlcProcess_decapsulate,
+        &CHdlcProcess_no_higher_process,
+        &CHdlcProcess_encapsulate,
+        &CHdlcProcess_port_down_in,
+        &CHdlcProcess_port_down_out,
+        &CHdlcProcess_add_frame_to_buffer,
+        &CHdlcProcess_take_out_from_buffer,
     };
     return all;
 }

@@ -9,20 +9,20 @@
 namespace Catalogue::Lnq {
 
 // All but the last while an advertisement comes in; the last when one is sent.
-extern const Traffic::CFlowChartNode stepLnqProcessLnqFrame;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqDropFrame;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypeDeviceid;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypePortid;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypeCapabilities;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypeVersion;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypePlatform;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypeNativeVlan;
-// The last five steps all bear the platform step's name.
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypePlatformAddress;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypeVoipVlan;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypePlatformNeighborKnown;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypePlatformNeighborAdded;
-extern const Traffic::CFlowChartNode stepLnqProcessLnqTypePlatformSend;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_frame;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_drop_frame;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_deviceid;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_portid;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_capabilities;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_version;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_platform;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_native_vlan;
+// This and the next three are named CLnqProcess_lnq_type_platform too.
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_platform_address;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_voip_vlan;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_platform_known_neighbor;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_platform_new_neighbor;
+extern const Traffic::CFlowChartNode CLnqProcess_lnq_type_platform_send;
 
 // Check items.
 // Root of a device's neighbour discovery subtree.

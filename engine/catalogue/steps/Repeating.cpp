@@ -6,35 +6,35 @@ using Traffic::CFlowChartNode;
 
 // Built in this order; each text stays on one line so that it can be found as written.
 // clang-format off
-const CFlowChartNode stepCloudSwitcherLookupDlci("CCloudSwitcher_lookup_dlci",
+const CFlowChartNode CCloudSwitcher_lookup_dlci("CCloudSwitcher_lookup_dlci",
     "The cloud looks up the DLCI number on the frame for the connected sublink.",
     CFlowChartNode::kIn, 2);
-const CFlowChartNode stepCloudSwitcherNoOutport("CCloudSwitcher_no_outport",
+const CFlowChartNode CCloudSwitcher_no_outport("CCloudSwitcher_no_outport",
     "The cloud does not have a virtual circuit on the receiving port for this DLCI number. It drops the frame.",
     CFlowChartNode::kOut, 2);
-const CFlowChartNode stepCloudSwitcherChangeDlci("CCloudSwitcher_change_dlci",
+const CFlowChartNode CCloudSwitcher_change_dlci("CCloudSwitcher_change_dlci",
     "The cloud changes the frame's DLCI number to the outgoing sublink's DLCI number.",
     CFlowChartNode::kOut, 2);
-const CFlowChartNode stepCloudSwitcherOtherlinkSetFindPortOut("CCloudSwitcher_otherlink_set_find_port",
+const CFlowChartNode CCloudSwitcher_otherlink_set_find_port_out("CCloudSwitcher_otherlink_set_find_port",
     "The cloud sends the frame out to the phone port connected to the receiving port.",
     CFlowChartNode::kOut, 1);
-const CFlowChartNode stepCloudSwitcherOtherlinkSetFindPortIn("CCloudSwitcher_otherlink_set_find_port",
+const CFlowChartNode CCloudSwitcher_otherlink_set_find_port_in("CCloudSwitcher_otherlink_set_find_port",
     "The frame is not a Frame Relay frame. The device drops the frame.",
     CFlowChartNode::kIn, 2);
-const CFlowChartNode stepCloudSwitcherNoConnection("CCloudSwitcher_no_connection",
+const CFlowChartNode CCloudSwitcher_no_connection("CCloudSwitcher_no_connection",
     "The cloud does not have a connection to an outgoing port. It drops the frame.",
     CFlowChartNode::kIn, 1);
 
-const CFlowChartNode stepRepeaterProcessNoLoopForwardPacket("CRepeaterProcess_no_loop_forward_packet",
+const CFlowChartNode CRepeaterProcess_no_loop_forward_packet("CRepeaterProcess_no_loop_forward_packet",
     "The [[DEVICE_TYPE]] forwards the frame to all ports except [[PORT_NAME]].",
     CFlowChartNode::kOut, 1);
-const CFlowChartNode stepRepeaterProcessNoLoopNotForwardPacket("CRepeaterProcess_no_loop_not_forward_packet",
+const CFlowChartNode CRepeaterProcess_no_loop_not_forward_packet("CRepeaterProcess_no_loop_not_forward_packet",
     "The [[DEVICE_TYPE]] does not have any other functional ports to send. The frame is not forwarded.",
     CFlowChartNode::kOut, 1);
-const CFlowChartNode stepRepeaterProcessPacketGotOutOfPort("CRepeaterProcess_packet_got_out_of_port",
+const CFlowChartNode CRepeaterProcess_packet_got_out_of_port("CRepeaterProcess_packet_got_out_of_port",
     "[[DEVICE_TYPE]] forwards the frame to [[PORT_NAME]] ok.",
     CFlowChartNode::kOut, 1);
-const CFlowChartNode stepRepeaterProcessDropPacket("CRepeaterProcess_drop_packet",
+const CFlowChartNode CRepeaterProcess_drop_packet("CRepeaterProcess_drop_packet",
     "[[DEVICE_TYPE]] can not send the packet to [[PORT_NAME]]. It drops the frame.",
     CFlowChartNode::kOut, 1);
 
@@ -43,16 +43,16 @@ const CFlowChartNode stepRepeaterProcessDropPacket("CRepeaterProcess_drop_packet
 const std::vector<const CFlowChartNode*>& steps()
 {
     static const std::vector<const CFlowChartNode*> all {
-        &stepCloudSwitcherLookupDlci,
-        &stepCloudSwitcherNoOutport,
-        &stepCloudSwitcherChangeDlci,
-        &stepCloudSwitcherOtherlinkSetFindPortOut,
-        &stepCloudSwitcherOtherlinkSetFindPortIn,
-        &stepCloudSwitcherNoConnection,
-        &stepRepeaterProcessNoLoopForwardPacket,
-        &stepRepeaterProcessNoLoopNotForwardPacket,
-        &stepRepeaterProcessPacketGotOutOfPort,
-        &stepRepeaterProcessDropPacket,
+        &CCloudSwitcher_lookup_dlci,
+        &CCloudSwitcher_no_outport,
+        &CCloudSwitcher_change_dlci,
+        &CCloudSwitcher_otherlink_set_find_port_out,
+        &CCloudSwitcher_otherlink_set_find_port_in,
+        &CCloudSwitcher_no_connection,
+        &CRepeaterProcess_no_loop_forward_packet,
+        &CRepeaterProcess_no_loop_not_forward_packet,
+        &CRepeaterProcess_packet_got_out_of_port,
+        &CRepeaterProcess_drop_packet,
     };
     return all;
 }
