@@ -1,7 +1,7 @@
 #include "engine/catalogue/steps/Acl.h"
 #include "engine/catalogue/steps/Dhcp.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 

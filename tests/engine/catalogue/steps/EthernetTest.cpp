@@ -2,7 +2,7 @@
 #include "engine/catalogue/steps/FrameRelay.h"
 #include "engine/catalogue/steps/Hdlc.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 

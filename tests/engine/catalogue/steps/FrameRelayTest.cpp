@@ -1,6 +1,6 @@
 #include "engine/catalogue/steps/FrameRelay.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "engine/catalogue/steps/Lnq.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 

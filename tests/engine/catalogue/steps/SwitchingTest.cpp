@@ -2,7 +2,7 @@
 #include "engine/catalogue/steps/Lnq.h"
 #include "engine/catalogue/steps/Repeating.h"
 
-#include "tests/engine/catalogue/steps/StepTableExpect.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <memory>
 
