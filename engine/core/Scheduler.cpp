@@ -1,0 +1,293 @@
+#include "engine/core/Scheduler.h"
+
+#include "engine/core/Exception.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+
+namespace Simulation {
+namespace {
+
+Q_LOGGING_CATEGORY(lcScheduler, "cx.engine.scheduler")
+
+std::atomic<CScheduler*> g_currentScheduler { nullptr };
+
+// The longest single wait of the run loop; it decides again on waking, so this only keeps the deadline in range.
+constexpr std::uint64_t kLongestWait = 24ULL * 60 * 60 * 1000;
+
+std::uint64_t steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+CScheduler::CScheduler(QObject* parent)
+    : CScheduler(WallClock(), parent)
+{
+}
+
+CScheduler::CScheduler(WallClock wallClock, QObject* parent)
+    : QThread(parent)
+    , m_wallClock(wallClock ? std::move(wallClock) : WallClock(&steadyMilliseconds))
+    , m_reference(m_wallClock())
+{
+}
+
+CScheduler::~CScheduler()
+{
+    CScheduler* self = this;
+    g_currentScheduler.compare_exchange_strong(self, nullptr);
+    stop();
+    clearTimers();
+}
+
+CScheduler* CScheduler::currentScheduler()
+{
+    return g_currentScheduler.load(std::memory_order_acquire);
+}
+
+void CScheduler::setCurrentScheduler(CScheduler* scheduler)
+{
+    g_currentScheduler.store(scheduler, std::memory_order_release);
+}
+
+std::uint64_t CScheduler::currentTime()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    if (!m_paused && !m_firing) {
+        const std::uint64_t now = m_wallClock();
+        if (now > m_reference)
+            m_clock += now - m_reference;
+        m_reference = now;
+    }
+    return m_clock;
+}
+
+bool CScheduler::schedule(CNTTimer* timer)
+{
+    if (!timer)
+        return false;
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    if (timer->m_scheduler.load(std::memory_order_acquire))
+        return false;
+    if (!m_running) {
+        delete timer;
+        return false;
+    }
+    if (m_cancelledCount >= kPurgeThreshold)
+        purgeCancelledTimers();
+    timer->setStartTime(currentTime());
+    timer->m_scheduler.store(this, std::memory_order_release);
+    m_queue.emplace_back(timer);
+    std::push_heap(m_queue.begin(), m_queue.end());
+    // Only a new earliest timer shortens the thread's wait; while paused it waits without a time-out anyway.
+    if (!m_paused && m_queue.front().get() == timer)
+        m_wake.notify_all();
+    return true;
+}
+
+void CScheduler::timerCancelled(CNTTimer*)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    ++m_cancelledCount;
+}
+
+std::uint64_t CScheduler::getRemainingTime(const CNTTimer* timer)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    const std::uint64_t now = currentTime();
+    const std::uint64_t due = timer->getDueTime();
+    return due > now ? due - now : 0;
+}
+
+void CScheduler::pause()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    if (m_paused)
+        return;
+    currentTime();
+    m_paused = true;
+    m_wake.notify_all();
+}
+
+void CScheduler::resume()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    // Moving the reference point while running would drop the wall time since the last reading.
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_reference = m_wallClock();
+    m_wake.notify_all();
+}
+
+void CScheduler::stop()
+{
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+        m_running = false;
+        m_wake.notify_all();
+    }
+    if (QThread::currentThread() != this)
+        wait();
+}
+
+bool CScheduler::isPaused() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    return m_paused;
+}
+
+void CScheduler::fireDueTimers()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    const bool wasFiring = m_firing;
+    std::uint64_t now = currentTime();
+    m_firing = true;
+    while (!m_queue.empty()) {
+        CNTTimer* timer = m_queue.front().get();
+        const std::uint64_t due = timer->getDueTime();
+        if (due > now)
+            break;
+        popEarliest();
+        if (!timer->m_cancelled) {
+            // The owner's handle forgets the timer before the callback, which may start the next one through it.
+            timer->detachHandle();
+            try {
+                timer->fire();
+            } catch (const Util::CEngineException& e) {
+                qCWarning(lcScheduler) << "Timer callback failed:" << e.what();
+            } catch (const std::exception& e) {
+                qCWarning(lcScheduler) << "Timer callback failed:" << e.what();
+            } catch (...) {
+                qCWarning(lcScheduler) << "Timer callback failed with an unknown exception";
+            }
+        }
+        // The wall time the callback took is not counted; an overdue timer never moves the clock back.
+        if (!m_paused)
+            m_reference = m_wallClock();
+        m_clock = std::max(m_clock, due);
+        now = m_clock;
+        delete timer;
+        if (!m_paused)
+            break;
+    }
+    m_firing = wasFiring;
+}
+
+void CScheduler::fireNextTimer()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    if (m_queue.empty())
+        return;
+    currentTime();
+    m_clock = std::max(m_clock, m_queue.front()->getDueTime());
+    fireDueTimers();
+}
+
+void CScheduler::advance(std::uint32_t milliseconds)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    const std::uint64_t end = currentTime() + milliseconds;
+    while (!m_queue.empty() && m_queue.front()->getDueTime() <= end)
+        fireNextTimer();
+}
+
+CNTTimer* CScheduler::peekNextTimer() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    return m_queue.empty() ? nullptr : m_queue.front().get();
+}
+
+bool CScheduler::isEmpty() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    return m_queue.empty();
+}
+
+void CScheduler::purgeCancelledTimers()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    const auto dropped = std::partition(
+        m_queue.begin(), m_queue.end(), [](const CNTTimerPointer& entry) { return !entry->isCancelled(); });
+    std::vector<CNTTimerPointer> cancelled(dropped, m_queue.end());
+    m_queue.erase(dropped, m_queue.end());
+    std::make_heap(m_queue.begin(), m_queue.end());
+    m_cancelledCount = 0;
+    for (CNTTimerPointer& entry : cancelled)
+        entry.deleteTimer();
+}
+
+void CScheduler::clearTimers()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::vector<CNTTimerPointer> queued;
+    queued.swap(m_queue);
+    m_cancelledCount = 0;
+    for (CNTTimerPointer& entry : queued)
+        entry.deleteTimer();
+}
+
+void CScheduler::run()
+{
+    std::unique_lock<std::recursive_mutex> lock(m_stateLock);
+    while (m_running) {
+        if (m_paused || m_queue.empty()) {
+            m_wake.wait(lock);
+            continue;
+        }
+        const std::uint64_t remaining = getRemainingTime(m_queue.front().get());
+        if (remaining > 0) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(std::min(remaining, kLongestWait)));
+            continue;
+        }
+        fireDueTimers();
+        // Between two firings, let a thread that waits to pause or to enter the engine in.
+        lock.unlock();
+        QThread::yieldCurrentThread();
+        lock.lock();
+    }
+}
+
+void CScheduler::popEarliest()
+{
+    std::pop_heap(m_queue.begin(), m_queue.end());
+    m_queue.pop_back();
+}
+
+CEngineLock::CEngineLock(Mode mode)
+    : CEngineLock(CScheduler::currentScheduler(), mode)
+{
+}
+
+CEngineLock::CEngineLock(CScheduler* scheduler, Mode mode)
+    : m_scheduler(scheduler)
+{
+    if (!scheduler)
+        return;
+    if (mode == Lock) {
+        m_lock = std::unique_lock<std::recursive_mutex>(scheduler->stateLock());
+        return;
+    }
+    if (QThread::currentThread() == scheduler)
+        return;
+    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    if (!scheduler->isPaused()) {
+        scheduler->pause();
+        m_paused = true;
+    }
+}
+
+CEngineLock::~CEngineLock()
+{
+    if (m_paused && m_scheduler)
+        m_scheduler->resume();
+}
+
+} // namespace Simulation

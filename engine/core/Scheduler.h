@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Timer.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace Simulation {
+
+// Keeps the simulated time of one network document and fires its timers. The clock counts milliseconds from 0
+// and follows the wall clock while the scheduler runs; it stands still while paused or firing. A scheduler starts
+// paused: its thread then fires nothing and the GUI thread steps time with fireNextTimer and advance.
+//
+// The state lock is the engine lock: it is held for the whole of every firing, so every timer callback runs
+// under it, and other threads take it (through CEngineLock) before touching engine state.
+class CScheduler : public QThread
+{
+public:
+    // Milliseconds of a monotonic wall clock; replaceable so that real-time behaviour is testable.
+    using WallClock = std::function<std::uint64_t()>;
+
+    explicit CScheduler(QObject* parent = nullptr);
+    explicit CScheduler(WallClock wallClock, QObject* parent = nullptr);
+    ~CScheduler() override;
+
+    // The scheduler of the installed document, on which timers start and whose clock the engine reads.
+    static CScheduler* currentScheduler();
+    static void setCurrentScheduler(CScheduler* scheduler);
+
+    std::recursive_mutex& stateLock() { return m_stateLock; }
+
+    std::uint64_t currentTime();
+    // Takes ownership of the timer. True when queued; when stopped, the timer is deleted and false returned.
+    // A timer that was already started is left alone (false).
+    bool schedule(CNTTimer* timer);
+    void timerCancelled(CNTTimer* timer);
+    std::uint64_t getRemainingTime(const CNTTimer* timer);
+
+    void pause();
+    void resume();
+    // Ends the run loop and waits for it. Never call it while holding the state lock on another thread.
+    void stop();
+    bool isPaused() const;
+
+    void fireDueTimers();
+    void fireNextTimer();
+    // Fires every timer due within the given time, one due time after the other. The clock ends at the due
+    // time of the last timer fired, not at the end of the span.
+    void advance(std::uint32_t milliseconds);
+
+    CNTTimer* peekNextTimer() const;
+    bool isEmpty() const;
+    void purgeCancelledTimers();
+    void clearTimers();
+
+protected:
+    void run() override;
+
+private:
+    static constexpr int kPurgeThreshold = 200;
+
+    void popEarliest();
+
+    WallClock m_wallClock;
+    bool m_running = true;
+    bool m_firing = false;
+    bool m_paused = true;
+    std::vector<CNTTimerPointer> m_queue; // heap, earliest due on top
+    int m_cancelledCount = 0;
+    std::uint64_t m_reference;            // wall-clock reading at the last reference point
+    std::uint64_t m_clock = 0;
+    std::condition_variable_any m_wake;
+    mutable std::recursive_mutex m_stateLock;
+};
+
+// Entry into engine state from any thread. Lock mode holds the current scheduler's state lock for the guard's
+// life. Pause mode is for structural changes (deleting devices or links, opening and closing documents): it
+// pauses the scheduler when it runs and resumes it at the end only when this guard paused it; it holds no lock,
+// so that a scheduler may be stopped and deleted inside it. On the scheduler's own thread (a callback) the lock is
+// held already and pause mode does nothing, since pausing from there would stall the caller.
+class CEngineLock
+{
+public:
+    enum Mode { Lock, Pause };
+
+    explicit CEngineLock(Mode mode = Lock);
+    CEngineLock(CScheduler* scheduler, Mode mode);
+    CEngineLock(const CEngineLock&) = delete;
+    CEngineLock& operator=(const CEngineLock&) = delete;
+    ~CEngineLock();
+
+    CScheduler* scheduler() const { return m_scheduler; }
+    bool hasPaused() const { return m_paused; }
+
+private:
+    QPointer<CScheduler> m_scheduler;
+    std::unique_lock<std::recursive_mutex> m_lock;
+    bool m_paused = false;
+};
+
+} // namespace Simulation

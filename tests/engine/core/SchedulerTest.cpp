@@ -1,0 +1,388 @@
+#include "engine/core/Exception.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Timer.h"
+#include "tests/engine/core/TimerProbe.h"
+#include "tests/support/SimTime.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using Simulation::CEngineLock;
+using Simulation::CScheduler;
+using Test::CManualWallClock;
+using Test::CSimTime;
+using Test::CProbe;
+using Test::CTracked;
+
+TEST(Scheduler, ZeroDelayTimerStartedByACallbackFiresInTheSameCall)
+{
+    CSimTime sim;
+    CProbe probe;
+    probe.actionTimer(100, [&] {
+        probe.m_fired.push_back(1);
+        probe.noteTimer(0, 2)->start();
+    })->start();
+    probe.noteTimer(100, 3)->start();
+    probe.noteTimer(101, 4)->start();
+
+    sim.fireNext();
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { 1, 3, 2 }));
+    EXPECT_EQ(sim.now(), 100u);
+    ASSERT_FALSE(sim.isIdle());
+    EXPECT_EQ(sim.scheduler().peekNextTimer()->getDueTime(), 101u);
+}
+
+TEST(Scheduler, AdvanceFiresWhatIsDueAndStopsAtTheLastFiredDueTime)
+{
+    CSimTime sim;
+    CProbe probe;
+    probe.noteTimer(5000, 1)->start();
+    probe.noteTimer(12000, 2)->start();
+
+    sim.advance(10000);
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { 1 }));
+    EXPECT_EQ(sim.now(), 5000u);
+    sim.advance(1000); // nothing due by 6000: the clock does not move
+    EXPECT_EQ(sim.now(), 5000u);
+    sim.advance(7000);
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(sim.now(), 12000u);
+    sim.scheduler().fireNextTimer(); // empty queue: nothing happens
+    EXPECT_EQ(sim.now(), 12000u);
+}
+
+TEST(Scheduler, PurgesCancelledTimersAtTheInsertionAfterThe200thCancellation)
+{
+    CSimTime sim;
+    CProbe probe;
+    int destroyed = 0;
+    std::vector<CTimerHandle> handles(201);
+    for (int i = 0; i < 201; ++i)
+        ASSERT_TRUE(handles[i].start(
+            new CTimer(1000, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed, i)))));
+
+    for (int i = 0; i < 199; ++i)
+        handles[i].cancel();
+    probe.noteTimer(1000, -1)->start();
+    EXPECT_EQ(destroyed, 0) << "199 cancellations do not purge";
+
+    handles[199].cancel();
+    EXPECT_EQ(destroyed, 0) << "cancelling itself never purges";
+    probe.noteTimer(1000, -2)->start();
+    EXPECT_EQ(destroyed, 200);
+
+    handles[200].cancel(); // the count starts again from 0
+    probe.noteTimer(1000, -3)->start();
+    EXPECT_EQ(destroyed, 200);
+
+    sim.runFor(1000);
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { -1, -2, -3 }));
+    EXPECT_EQ(destroyed, 201);
+}
+
+TEST(Scheduler, ClockFollowsTheWallClockOnlyWhileRunningAndNotFiring)
+{
+    CManualWallClock wall;
+    CScheduler scheduler(wall.source());
+    CScheduler::setCurrentScheduler(&scheduler);
+    EXPECT_TRUE(scheduler.isPaused());
+    wall.advance(1000);
+    EXPECT_EQ(scheduler.currentTime(), 0u) << "built paused";
+
+    scheduler.resume();
+    wall.advance(100);
+    EXPECT_EQ(scheduler.currentTime(), 100u);
+    scheduler.pause();
+    wall.advance(5000);
+    EXPECT_EQ(scheduler.currentTime(), 100u);
+    scheduler.resume();
+    wall.advance(50);
+    EXPECT_EQ(scheduler.currentTime(), 150u);
+
+    // A callback sees the clock as the firing began, and the wall time it takes is not counted.
+    std::uint64_t seen = 0;
+    CProbe probe;
+    probe.actionTimer(10, [&] {
+        wall.advance(30);
+        seen = scheduler.currentTime();
+    })->start();
+    wall.advance(10);
+    scheduler.fireDueTimers();
+    EXPECT_EQ(seen, 160u);
+    EXPECT_EQ(scheduler.currentTime(), 160u);
+    wall.advance(5);
+    EXPECT_EQ(scheduler.currentTime(), 165u);
+    CScheduler::setCurrentScheduler(nullptr);
+}
+
+TEST(Scheduler, ResumeWhileNotPausedKeepsTheElapsedTime)
+{
+    CManualWallClock wall;
+    CScheduler scheduler(wall.source());
+    scheduler.resume();
+    wall.advance(100);
+    scheduler.resume();
+    wall.advance(20);
+    EXPECT_EQ(scheduler.currentTime(), 120u);
+}
+
+TEST(Scheduler, FiringAnOverdueTimerNeverMovesTheClockBack)
+{
+    enum class Path { FireNextAfterPause, AdvanceAfterPause, FireDueWhileRunning };
+    struct Row
+    {
+        const char* name;
+        Path path;
+    };
+    const Row rows[] = {
+        { "fireNextTimer after a pause", Path::FireNextAfterPause },
+        { "advance after a pause", Path::AdvanceAfterPause },
+        { "fireDueTimers while running", Path::FireDueWhileRunning },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CManualWallClock wall;
+        CScheduler scheduler(wall.source());
+        CScheduler::setCurrentScheduler(&scheduler);
+        scheduler.resume();
+        CProbe probe;
+        std::uint64_t seen = 0;
+        probe.actionTimer(10, [&] { seen = scheduler.currentTime(); })->start();
+        wall.advance(50); // the thread is late: the timer is overdue by 40 ms
+        switch (row.path) {
+        case Path::FireNextAfterPause:
+            scheduler.pause();
+            scheduler.fireNextTimer();
+            break;
+        case Path::AdvanceAfterPause:
+            scheduler.pause();
+            scheduler.advance(0);
+            break;
+        case Path::FireDueWhileRunning:
+            scheduler.fireDueTimers();
+            break;
+        }
+        EXPECT_EQ(seen, 50u);
+        EXPECT_EQ(scheduler.currentTime(), 50u);
+        EXPECT_TRUE(scheduler.isEmpty());
+        CScheduler::setCurrentScheduler(nullptr);
+    }
+}
+
+TEST(Scheduler, StoppedSchedulerDeletesTimersHandedToIt)
+{
+    CScheduler scheduler;
+    scheduler.stop(); // its thread never ran: returns at once
+    int destroyed = 0;
+    CProbe probe;
+    EXPECT_FALSE(scheduler.schedule(
+        new CTimer(5, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed)))));
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(scheduler.isEmpty());
+}
+
+namespace {
+
+// Collects the engine's log lines while a test runs.
+class CLogCapture
+{
+public:
+    CLogCapture() { m_previous = qInstallMessageHandler(&CLogCapture::handler); }
+    ~CLogCapture() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST(Scheduler, NothingEscapesATimerCallback)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void()> fail;
+        QString logged;
+    };
+    const Row rows[] = {
+        { "engine exception", [] { throw Util::CEngineException("% Invalid input detected"); },
+            "% Invalid input detected" },
+        { "standard exception", [] { throw std::out_of_range("index 9 out of range"); }, "index 9 out of range" },
+        { "anything else", [] { throw 42; }, "unknown exception" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CLogCapture capture;
+        CLogCapture::lines().clear();
+        CSimTime sim;
+        CProbe probe;
+        probe.actionTimer(10, row.fail)->start();
+        probe.noteTimer(10, 1)->start();
+        sim.runFor(10);
+        EXPECT_EQ(probe.m_fired, (std::vector<int> { 1 }));
+        EXPECT_TRUE(sim.isIdle());
+        ASSERT_EQ(CLogCapture::lines().size(), 1);
+        EXPECT_TRUE(CLogCapture::lines().front().contains(row.logged)) << CLogCapture::lines().front().toStdString();
+    }
+}
+
+TEST(Scheduler, CurrentSchedulerIsProcessWideAndForgetsADestroyedOne)
+{
+    CScheduler* previous = CScheduler::currentScheduler();
+    auto* scheduler = new CScheduler;
+    CScheduler::setCurrentScheduler(scheduler);
+    EXPECT_EQ(CScheduler::currentScheduler(), scheduler);
+    delete scheduler;
+    EXPECT_EQ(CScheduler::currentScheduler(), nullptr);
+    CScheduler::setCurrentScheduler(previous);
+}
+
+TEST(EngineLock, LockModeHoldsTheStateLock)
+{
+    CSimTime sim;
+    bool otherGotIn = true;
+    {
+        CEngineLock lock;
+        EXPECT_EQ(lock.scheduler(), &sim.scheduler());
+        std::thread other([&] {
+            otherGotIn = sim.scheduler().stateLock().try_lock();
+            if (otherGotIn)
+                sim.scheduler().stateLock().unlock();
+        });
+        other.join();
+    }
+    EXPECT_FALSE(otherGotIn);
+    std::thread after([&] {
+        otherGotIn = sim.scheduler().stateLock().try_lock();
+        if (otherGotIn)
+            sim.scheduler().stateLock().unlock();
+    });
+    after.join();
+    EXPECT_TRUE(otherGotIn);
+}
+
+TEST(EngineLock, PauseModeResumesOnlyWhatItPaused)
+{
+    for (bool runningBefore : { true, false }) {
+        SCOPED_TRACE(runningBefore ? "running before" : "paused before");
+        CSimTime sim;
+        if (runningBefore)
+            sim.scheduler().resume();
+        {
+            CEngineLock lock(CEngineLock::Pause);
+            EXPECT_TRUE(sim.scheduler().isPaused());
+            EXPECT_EQ(lock.hasPaused(), runningBefore);
+        }
+        EXPECT_EQ(sim.scheduler().isPaused(), !runningBefore);
+    }
+
+    // A structural change may delete the scheduler it paused.
+    auto* doomed = new CScheduler;
+    doomed->resume();
+    {
+        CEngineLock lock(doomed, CEngineLock::Pause);
+        EXPECT_TRUE(lock.hasPaused());
+        delete doomed;
+    }
+    CEngineLock none(nullptr, CEngineLock::Lock);
+    EXPECT_EQ(none.scheduler(), nullptr);
+}
+
+namespace {
+
+// Waits, with a generous time-out, for a condition another thread makes true.
+class CSignal
+{
+public:
+    void raise()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_raised = true;
+        m_condition.notify_all();
+    }
+    bool waitFor(std::chrono::seconds timeout = std::chrono::seconds(20))
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_condition.wait_for(lock, timeout, [this] { return m_raised; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
+    bool m_raised = false;
+};
+
+} // namespace
+
+TEST(SchedulerThread, FiresOnItsOwnThreadInRealTime)
+{
+    CScheduler scheduler;
+    CScheduler* previous = CScheduler::currentScheduler();
+    CScheduler::setCurrentScheduler(&scheduler);
+    scheduler.start();
+
+    CProbe probe;
+    CSignal done;
+    QThread* firstOn = nullptr;
+    QThread* secondOn = nullptr;
+    bool pausedInCallback = true;
+    CTimerHandle handle;
+    {
+        CEngineLock lock;
+        scheduler.resume();
+        handle.start(probe.actionTimer(1, [&] {
+            firstOn = QThread::currentThread();
+            CEngineLock pauseHere(CEngineLock::Pause); // on the scheduler's thread: does nothing
+            pausedInCallback = pauseHere.hasPaused() || scheduler.isPaused();
+            probe.actionTimer(0, [&] {
+                secondOn = QThread::currentThread();
+                done.raise();
+            })->start();
+        }));
+    }
+    ASSERT_TRUE(done.waitFor());
+    {
+        CEngineLock lock;
+        EXPECT_EQ(firstOn, &scheduler);
+        EXPECT_EQ(secondOn, &scheduler);
+        EXPECT_FALSE(pausedInCallback);
+        EXPECT_FALSE(handle.isPending());
+    }
+    scheduler.stop();
+    EXPECT_TRUE(scheduler.isFinished());
+    CScheduler::setCurrentScheduler(previous);
+}
+
+TEST(SchedulerThread, StopIsPrompt)
+{
+    for (bool paused : { true, false }) {
+        SCOPED_TRACE(paused ? "waiting without a time-out" : "waiting for a timer an hour away");
+        CScheduler scheduler;
+        CScheduler::setCurrentScheduler(&scheduler);
+        CProbe probe;
+        scheduler.start();
+        if (!paused) {
+            scheduler.resume();
+            probe.noteTimer(3600 * 1000, 1)->start();
+        }
+        const auto began = std::chrono::steady_clock::now();
+        scheduler.stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+        EXPECT_TRUE(scheduler.isFinished());
+        EXPECT_TRUE(probe.m_fired.empty());
+        CScheduler::setCurrentScheduler(nullptr);
+    }
+}
