@@ -60,6 +60,11 @@ void CScheduler::setCurrentScheduler(CScheduler* scheduler)
 std::uint64_t CScheduler::currentTime()
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    return clockLocked();
+}
+
+std::uint64_t CScheduler::clockLocked()
+{
     if (!m_paused && !m_firing) {
         const std::uint64_t now = m_wallClock();
         if (now > m_reference)
@@ -81,8 +86,8 @@ bool CScheduler::schedule(CNTTimer* timer)
         return false;
     }
     if (m_cancelledCount >= kPurgeThreshold)
-        purgeCancelledTimers();
-    timer->setStartTime(currentTime());
+        purgeLocked();
+    timer->setStartTime(clockLocked());
     timer->m_scheduler.store(this, std::memory_order_release);
     m_queue.emplace_back(timer);
     std::push_heap(m_queue.begin(), m_queue.end());
@@ -101,7 +106,12 @@ void CScheduler::timerCancelled(CNTTimer*)
 std::uint64_t CScheduler::getRemainingTime(const CNTTimer* timer)
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
-    const std::uint64_t now = currentTime();
+    return remainingLocked(timer);
+}
+
+std::uint64_t CScheduler::remainingLocked(const CNTTimer* timer)
+{
+    const std::uint64_t now = clockLocked();
     const std::uint64_t due = timer->getDueTime();
     return due > now ? due - now : 0;
 }
@@ -111,7 +121,7 @@ void CScheduler::pause()
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
     if (m_paused)
         return;
-    currentTime();
+    clockLocked();
     m_paused = true;
     m_wake.notify_all();
 }
@@ -147,14 +157,19 @@ bool CScheduler::isPaused() const
 void CScheduler::fireDueTimers()
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    fireDueLocked();
+}
+
+void CScheduler::fireDueLocked()
+{
     const bool wasFiring = m_firing;
-    std::uint64_t now = currentTime();
+    std::uint64_t now = clockLocked();
     m_firing = true;
     while (!m_queue.empty()) {
-        CNTTimer* timer = m_queue.front().get();
-        const std::uint64_t due = timer->getDueTime();
+        const std::uint64_t due = m_queue.front().getDueTime();
         if (due > now)
             break;
+        CNTTimer* timer = m_queue.front().get();
         popEarliest();
         if (!timer->m_cancelled) {
             // The owner's handle forgets the timer before the callback, which may start the next one through it.
@@ -184,19 +199,24 @@ void CScheduler::fireDueTimers()
 void CScheduler::fireNextTimer()
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    fireNextLocked();
+}
+
+void CScheduler::fireNextLocked()
+{
     if (m_queue.empty())
         return;
-    currentTime();
-    m_clock = std::max(m_clock, m_queue.front()->getDueTime());
-    fireDueTimers();
+    clockLocked();
+    m_clock = std::max(m_clock, m_queue.front().getDueTime());
+    fireDueLocked();
 }
 
 void CScheduler::advance(std::uint32_t milliseconds)
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
-    const std::uint64_t end = currentTime() + milliseconds;
-    while (!m_queue.empty() && m_queue.front()->getDueTime() <= end)
-        fireNextTimer();
+    const std::uint64_t end = clockLocked() + milliseconds;
+    while (!m_queue.empty() && m_queue.front().getDueTime() <= end)
+        fireNextLocked();
 }
 
 CNTTimer* CScheduler::peekNextTimer() const
@@ -214,6 +234,11 @@ bool CScheduler::isEmpty() const
 void CScheduler::purgeCancelledTimers()
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    purgeLocked();
+}
+
+void CScheduler::purgeLocked()
+{
     const auto dropped = std::partition(
         m_queue.begin(), m_queue.end(), [](const CNTTimerPointer& entry) { return !entry->isCancelled(); });
     std::vector<CNTTimerPointer> cancelled(dropped, m_queue.end());
@@ -242,12 +267,12 @@ void CScheduler::run()
             m_wake.wait(lock);
             continue;
         }
-        const std::uint64_t remaining = getRemainingTime(m_queue.front().get());
+        const std::uint64_t remaining = remainingLocked(m_queue.front().get());
         if (remaining > 0) {
             m_wake.wait_for(lock, std::chrono::milliseconds(std::min(remaining, kLongestWait)));
             continue;
         }
-        fireDueTimers();
+        fireDueLocked();
         // Between two firings, let a thread that waits to pause or to enter the engine in.
         lock.unlock();
         QThread::yieldCurrentThread();
@@ -259,6 +284,9 @@ void CScheduler::popEarliest()
 {
     std::pop_heap(m_queue.begin(), m_queue.end());
     m_queue.pop_back();
+    // The next timer to fire is cold in a large queue; fetch it while this one fires.
+    if (!m_queue.empty())
+        __builtin_prefetch(m_queue.front().get());
 }
 
 CEngineLock::CEngineLock(Mode mode)

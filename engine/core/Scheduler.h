@@ -65,6 +65,12 @@ protected:
 private:
     static constexpr int kPurgeThreshold = 200;
 
+    // The same operations with the state lock already held.
+    std::uint64_t clockLocked();
+    std::uint64_t remainingLocked(const CNTTimer* timer);
+    void fireDueLocked();
+    void fireNextLocked();
+    void purgeLocked();
     void popEarliest();
 
     WallClock m_wallClock;

@@ -38,7 +38,7 @@ bool CNTTimer::startOn(Simulation::CScheduler* scheduler)
         delete this;
         return false;
     }
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    // Not visible to any other thread until it is queued.
     if (m_jitter)
         addJitter();
     return scheduler->schedule(this);

@@ -228,25 +228,27 @@ template <class T>
 CTimer(std::int64_t, T*, std::type_identity_t<void (T::*)()>, bool) -> CTimer<T, void>;
 
 // The scheduler's queue entry. It orders so that a max-heap has on top the timer due first and, among timers due
-// at the same time, the one constructed first. It never owns the timer.
+// at the same time, the one constructed first. It keeps the timer's due time and sequence number as they were when
+// it was made (a queued timer's never change), so that ordering the queue does not visit every timer. It never
+// owns the timer.
 class CNTTimerPointer
 {
 public:
     CNTTimerPointer() = default;
     CNTTimerPointer(CNTTimer* timer)
         : m_timer(timer)
+        , m_dueTime(timer ? timer->getDueTime() : 0)
+        , m_sequenceNumber(timer ? timer->getSequenceNumber() : 0)
     {
     }
 
     CNTTimer* get() const { return m_timer; }
     CNTTimer* operator->() const { return m_timer; }
+    std::uint64_t getDueTime() const { return m_dueTime; }
     bool operator<(const CNTTimerPointer& other) const
     {
-        const std::uint64_t due = m_timer->getDueTime();
-        const std::uint64_t otherDue = other.m_timer->getDueTime();
-        if (due != otherDue)
-            return due > otherDue;
-        return m_timer->getSequenceNumber() > other.m_timer->getSequenceNumber();
+        return m_dueTime > other.m_dueTime
+            || (m_dueTime == other.m_dueTime && m_sequenceNumber > other.m_sequenceNumber);
     }
     void deleteTimer()
     {
@@ -256,4 +258,6 @@ public:
 
 private:
     CNTTimer* m_timer = nullptr;
+    std::uint64_t m_dueTime = 0;
+    std::uint64_t m_sequenceNumber = 0;
 };
