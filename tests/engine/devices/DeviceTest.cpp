@@ -221,6 +221,25 @@ TEST_F(DeviceModulesTest, FindsPortsByNameOrSlot)
     }
 }
 
+TEST_F(DeviceModulesTest, UnpluggingAModuleTakesItsPortsOffTheDevice)
+{
+    m_device.getModuleTree()->removeModule(3);
+    ASSERT_EQ(m_device.getPortCount(), 2);
+    EXPECT_EQ(m_device.getPortAt(1), m_single);
+    EXPECT_EQ(m_device.getOrderedPortCount(), 2);
+    EXPECT_EQ(m_device.getPort("FastEthernet3/0"), nullptr);
+    EXPECT_EQ(m_device.getPort("Port 3"), nullptr);
+
+    auto* replacement = new Port::CModule(1);
+    auto* port = new Port::CPort(Port::eCopperEthernet);
+    replacement->addPort(port);
+    ASSERT_TRUE(m_device.getModuleTree()->insertModule(3, replacement));
+    EXPECT_EQ(m_device.getPortCount(), 3);
+    EXPECT_EQ(port->getName(), "Port 3");
+    EXPECT_EQ(port->getIndex(), 2);
+    EXPECT_FALSE(m_device.getModuleTree()->insertModule(3, replacement)) << "the slot is taken";
+}
+
 TEST(DevicePorts, WithoutTreeOnlyNamesMatchAndTheOrderedListIsEmpty)
 {
     CTestDevice device;
