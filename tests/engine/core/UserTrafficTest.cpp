@@ -1,6 +1,7 @@
 #include "engine/core/UserTraffic.h"
 #include "engine/core/EngineEvents.h"
 #include "engine/core/Pdu.h"
+#include "engine/core/PduTable.h"
 #include "engine/core/Random.h"
 #include "tests/engine/core/EngineFakes.h"
 #include "tests/support/XmlRoundTrip.h"
@@ -266,6 +267,25 @@ TEST_F(UserTrafficTest, AMalformedRecordIsRefusedAndLeavesTheRecordAsItWas)
         QStringLiteral("<PDU><TYPE>0</TYPE><SOURCE>0</SOURCE><PORT/><DESTINATION/><COLOR>0</COLOR></PDU>"));
     CUserTraffic traffic;
     EXPECT_FALSE(traffic.deserialize(valid, nullptr)) << "a source needs a network to be found in";
+}
+
+TEST_F(UserTrafficTest, APduNestedBeyondTheLimitIsRefused)
+{
+    const auto nested = [](int depth) {
+        QString pdu = QStringLiteral("<PDU/>");
+        for (int i = 0; i < depth; ++i)
+            pdu = QStringLiteral(
+                "<PDU><TYPE>CSegmentHeader</TYPE><SRC>1</SRC><DST>2</DST><CHK>0</CHK>%1</PDU>")
+                      .arg(pdu);
+        return QStringLiteral("<PDU><TYPE>0</TYPE><SOURCE>0</SOURCE><PORT/><DESTINATION/><COLOR>0</COLOR>%1"
+                              "<TEST_CONDITION>0</TEST_CONDITION></PDU>")
+            .arg(pdu);
+    };
+    QDomDocument doc;
+    EXPECT_NE(read(::Test::parseElement(doc, nested(Traffic::kMaxPduNesting - 1))), nullptr);
+    QString error;
+    EXPECT_EQ(read(::Test::parseElement(doc, nested(Traffic::kMaxPduNesting + 10)), &error), nullptr);
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(UserTrafficTest, SendingNeedsASourceDeviceThatServesTheType)
