@@ -44,7 +44,8 @@ public:
 
     void pause();
     void resume();
-    // Ends the run loop and waits for it. Never call it while holding the state lock on another thread.
+    // Ends the run loop and waits for it (except on its own thread). The loop needs the state lock to end, so
+    // other threads call this without holding it.
     void stop();
     bool isPaused() const;
 
