@@ -1,6 +1,6 @@
-// Timer throughput through the scheduler's stepping path, against the bare cost of the same number of pushes and
-// pops on a priority queue of (due time, sequence) pairs. The last lines print the ratio per queue size (the
-// median's, with --benchmark_repetitions).
+// Timer throughput through the scheduler's stepping path, against the bare cost of the same number of pushes
+// and pops on a priority queue of (due time, sequence) pairs. The last lines print the ratio per queue size
+// (the median's, with --benchmark_repetitions).
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Timer.h"
@@ -25,8 +25,9 @@ public:
     std::uint64_t m_ticks = 0;
 };
 
-// Delays of 0..65535 ms, the same sequence for every benchmark. Each iteration takes the next ones from a pool far
-// larger than a queue, so that the branch predictor cannot learn one iteration's order of comparisons.
+// Delays of 0..65535 ms, the same sequence for every benchmark. Each iteration takes the next ones from a
+// pool far larger than a queue, so that the branch predictor cannot learn one iteration's order of
+// comparisons.
 class CDelays
 {
 public:

@@ -16,13 +16,14 @@ Q_LOGGING_CATEGORY(lcScheduler, "cx.engine.scheduler")
 
 std::atomic<CScheduler*> g_currentScheduler { nullptr };
 
-// The longest single wait of the run loop; it decides again on waking, so this only keeps the deadline in range.
+// The longest single wait; the run loop decides again on waking, so this only keeps the deadline in range.
 constexpr std::uint64_t kLongestWait = 24ULL * 60 * 60 * 1000;
 
 std::uint64_t steadyMilliseconds()
 {
     using namespace std::chrono;
-    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 } // namespace
@@ -172,7 +173,7 @@ void CScheduler::fireDueLocked()
         CNTTimer* timer = m_queue.front().get();
         popEarliest();
         if (!timer->m_cancelled) {
-            // The owner's handle forgets the timer before the callback, which may start the next one through it.
+            // The handle forgets the timer first: the callback may start the next one through it.
             timer->detachHandle();
             try {
                 timer->fire();

@@ -14,8 +14,8 @@
 namespace Simulation {
 
 // Keeps the simulated time of one network document and fires its timers. The clock counts milliseconds from 0
-// and follows the wall clock while the scheduler runs; it stands still while paused or firing. A scheduler starts
-// paused: its thread then fires nothing and the GUI thread steps time with fireNextTimer and advance.
+// and follows the wall clock while the scheduler runs; it stands still while paused or firing. A scheduler
+// starts paused: its thread then fires nothing and the GUI thread steps time with fireNextTimer and advance.
 //
 // The state lock is the engine lock: it is held for the whole of every firing, so every timer callback runs
 // under it, and other threads take it (through CEngineLock) before touching engine state.
@@ -44,7 +44,8 @@ public:
 
     void pause();
     void resume();
-    // Ends the run loop and waits for it. Never call it while holding the state lock on another thread.
+    // Ends the run loop and waits for it (except on its own thread). The loop needs the state lock to end, so
+    // other threads call this without holding it.
     void stop();
     bool isPaused() const;
 
@@ -79,7 +80,7 @@ private:
     bool m_paused = true;
     std::vector<CNTTimerPointer> m_queue; // heap, earliest due on top
     int m_cancelledCount = 0;
-    std::uint64_t m_reference;            // wall-clock reading at the last reference point
+    std::uint64_t m_reference; // wall-clock reading at the last reference point
     std::uint64_t m_clock = 0;
     std::condition_variable_any m_wake;
     mutable std::recursive_mutex m_stateLock;
@@ -87,9 +88,9 @@ private:
 
 // Entry into engine state from any thread. Lock mode holds the current scheduler's state lock for the guard's
 // life. Pause mode is for structural changes (deleting devices or links, opening and closing documents): it
-// pauses the scheduler when it runs and resumes it at the end only when this guard paused it; it holds no lock,
-// so that a scheduler may be stopped and deleted inside it. On the scheduler's own thread (a callback) the lock is
-// held already and pause mode does nothing, since pausing from there would stall the caller.
+// pauses the scheduler when it runs and resumes it at the end only when this guard paused it; it holds no
+// lock, so that a scheduler may be stopped and deleted inside it. On the scheduler's own thread (a callback)
+// the lock is held already and pause mode does nothing, since pausing from there would stall the caller.
 class CEngineLock
 {
 public:

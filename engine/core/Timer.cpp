@@ -68,7 +68,8 @@ void CNTTimer::cancel()
 
 void CNTTimer::addJitter()
 {
-    m_delay += static_cast<std::uint64_t>(5 * static_cast<std::int64_t>(Util::random()) / (Util::kRandomMax + 1));
+    const std::uint64_t r = static_cast<std::uint64_t>(Util::random());
+    m_delay += 5 * r / (Util::kRandomMax + 1);
 }
 
 std::uint64_t CNTTimer::getRemainingTime() const

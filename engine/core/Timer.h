@@ -23,11 +23,12 @@ public:
     CNTTimer& operator=(const CNTTimer&) = delete;
     virtual ~CNTTimer();
 
-    // Hands the timer to the current scheduler, adding the jitter first when asked for. True when queued; false
-    // when it was already started (nothing changes) or when there is no running scheduler to take it, in which
-    // case the timer has been deleted.
+    // Hands the timer to the current scheduler, adding the jitter first when asked for. True when queued;
+    // false when it was already started (nothing changes) or when there is no running scheduler to take it,
+    // in which case the timer has been deleted.
     bool start();
-    // Marks the timer cancelled (once) and counts it on its scheduler; it stays queued and is dropped unfired.
+    // Marks the timer cancelled (once) and counts it on its scheduler; it stays queued and is dropped
+    // unfired.
     void cancel();
     void addJitter();
 
@@ -44,7 +45,10 @@ public:
     virtual void fire() { }
 
     // Delays are given as signed numbers of milliseconds; a negative one means "now".
-    static std::uint64_t clampDelay(std::int64_t delay) { return delay < 0 ? 0 : static_cast<std::uint64_t>(delay); }
+    static std::uint64_t clampDelay(std::int64_t delay)
+    {
+        return delay < 0 ? 0 : static_cast<std::uint64_t>(delay);
+    }
 
 private:
     friend class Simulation::CScheduler;
@@ -60,13 +64,13 @@ private:
     bool m_jitter;
     std::uint64_t m_sequenceNumber;
     std::atomic<Simulation::CScheduler*> m_scheduler { nullptr }; // set once, when queued
-    CTimerHandle* m_handle = nullptr;                              // guarded by the scheduler's state lock
+    CTimerHandle* m_handle = nullptr; // guarded by the scheduler's state lock
 };
 
-// The owner's reference to its pending timer. It is cleared when the timer fires (before the callback runs, so
-// a callback may start the next timer through the same handle), when it is cancelled and when it is deleted;
-// destroying the handle cancels the timer, so that no callback reaches a destroyed owner. Starting a timer
-// through a handle that still tracks one cancels the old one first.
+// The owner's reference to its pending timer. It is cleared when the timer fires (before the callback runs,
+// so a callback may start the next timer through the same handle), when it is cancelled and when it is
+// deleted; destroying the handle cancels the timer, so that no callback reaches a destroyed owner. Starting a
+// timer through a handle that still tracks one cancels the old one first.
 class CTimerHandle
 {
 public:
@@ -77,8 +81,8 @@ public:
     CTimerHandle& operator=(CTimerHandle&& other) noexcept;
     ~CTimerHandle();
 
-    // Takes ownership of the timer and starts it on the current scheduler. True when it is now pending; when no
-    // running scheduler took it, it has been deleted and the handle stays empty.
+    // Takes ownership of the timer and starts it on the current scheduler. True when it is now pending; when
+    // no running scheduler took it, it has been deleted and the handle stays empty.
     bool start(CNTTimer* timer);
     void cancel();
     bool isPending() const { return m_timer.load(std::memory_order_acquire) != nullptr; }
@@ -98,8 +102,7 @@ private:
 
 // The data handed to a timer's callback: none, a block the timer owns (destroyed with the timer), or one it
 // only borrows (never deleted by the timer).
-template <class D>
-class CTimerData
+template <class D> class CTimerData
 {
 public:
     CTimerData() = default;
@@ -153,21 +156,18 @@ private:
     bool m_owned = false;
 };
 
-template <class D>
-CTimerData<D> ownedData(std::unique_ptr<D> data)
+template <class D> CTimerData<D> ownedData(std::unique_ptr<D> data)
 {
     return CTimerData<D>::owned(std::move(data));
 }
 
-template <class D>
-CTimerData<D> borrowedData(D* data)
+template <class D> CTimerData<D> borrowedData(D* data)
 {
     return CTimerData<D>::borrowed(data);
 }
 
 // A timer that calls a member function of its owner, with the timer's data when D is not void.
-template <class T, class D = void>
-class CTimer : public CNTTimer
+template <class T, class D = void> class CTimer : public CNTTimer
 {
 public:
     using Callback = void (T::*)(D*);
@@ -197,8 +197,7 @@ private:
     CTimerData<D> m_data;
 };
 
-template <class T>
-class CTimer<T, void> : public CNTTimer
+template <class T> class CTimer<T, void> : public CNTTimer
 {
 public:
     using Callback = void (T::*)();
@@ -222,15 +221,13 @@ private:
 };
 
 // The owner's type decides T, so that a callback inherited from a base class is accepted.
-template <class T>
-CTimer(std::int64_t, T*, std::type_identity_t<void (T::*)()>) -> CTimer<T, void>;
-template <class T>
-CTimer(std::int64_t, T*, std::type_identity_t<void (T::*)()>, bool) -> CTimer<T, void>;
+template <class T> CTimer(std::int64_t, T*, std::type_identity_t<void (T::*)()>) -> CTimer<T, void>;
+template <class T> CTimer(std::int64_t, T*, std::type_identity_t<void (T::*)()>, bool) -> CTimer<T, void>;
 
-// The scheduler's queue entry. It orders so that a max-heap has on top the timer due first and, among timers due
-// at the same time, the one constructed first. It keeps the timer's due time and sequence number as they were when
-// it was made (a queued timer's never change), so that ordering the queue does not visit every timer. It never
-// owns the timer.
+// The scheduler's queue entry. It orders so that a max-heap has on top the timer due first and, among timers
+// due at the same time, the one constructed first. It keeps the timer's due time and sequence number as they
+// were when it was made (a queued timer's never change), so that ordering the queue does not visit every
+// timer. It never owns the timer.
 class CNTTimerPointer
 {
 public:

@@ -29,8 +29,9 @@ private:
     std::shared_ptr<std::uint64_t> m_now = std::make_shared<std::uint64_t>(0);
 };
 
-// Deterministic simulated time for a test: a paused scheduler whose thread never starts is made current, the random
-// source is seeded, and the test drives the clock. The previous current scheduler is restored on destruction.
+// Deterministic simulated time for a test: a paused scheduler whose thread never starts is made current, the
+// random source is seeded, and the test drives the clock. The previous current scheduler is restored on
+// destruction.
 //
 //     Test::CSimTime sim;
 //     device.powerOn();
@@ -48,13 +49,14 @@ public:
     std::uint64_t now();
     bool isIdle();
 
-    // The scheduler's own stepping: fires every timer due within the span, and the clock stops at the due time of
-    // the last one fired (unchanged when none was due), not at the end of the span.
+    // The scheduler's own stepping: fires every timer due within the span, and the clock stops at the due
+    // time of the last one fired (unchanged when none was due), not at the end of the span.
     void advance(std::uint32_t milliseconds);
     // Fires the earliest timer and every other timer due at the same time; false when none is queued.
     bool fireNext();
-    // Fires every timer due up to the given time, in order, then leaves the clock at that time (when later), as if
-    // the wall clock had run there. No timer is due in between, so this is what real time would have done.
+    // Fires every timer due up to the given time, in order, then leaves the clock at that time (when later),
+    // as if the wall clock had run there. No timer is due in between, so this is what real time would have
+    // done.
     void runUntil(std::uint64_t time);
     void runFor(std::uint64_t milliseconds);
     // Fires timer after timer until done() holds or the next timer is due more than limit ms from now; the

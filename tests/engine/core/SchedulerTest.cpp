@@ -1,5 +1,5 @@
-#include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Timer.h"
 #include "tests/engine/core/TimerProbe.h"
 #include "tests/support/SimTime.h"
@@ -17,18 +17,18 @@
 using Simulation::CEngineLock;
 using Simulation::CScheduler;
 using Test::CManualWallClock;
-using Test::CSimTime;
 using Test::CProbe;
+using Test::CSimTime;
 using Test::CTracked;
 
 TEST(Scheduler, ZeroDelayTimerStartedByACallbackFiresInTheSameCall)
 {
     CSimTime sim;
     CProbe probe;
-    probe.actionTimer(100, [&] {
+    probe.startAction(100, [&] {
         probe.m_fired.push_back(1);
         probe.noteTimer(0, 2)->start();
-    })->start();
+    });
     probe.noteTimer(100, 3)->start();
     probe.noteTimer(101, 4)->start();
 
@@ -65,8 +65,7 @@ TEST(Scheduler, PurgesCancelledTimersAtTheInsertionAfterThe200thCancellation)
     int destroyed = 0;
     std::vector<CTimerHandle> handles(201);
     for (int i = 0; i < 201; ++i)
-        ASSERT_TRUE(handles[i].start(
-            new CTimer(1000, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed, i)))));
+        ASSERT_TRUE(handles[i].start(probe.trackedTimer(1000, destroyed, i)));
 
     for (int i = 0; i < 199; ++i)
         handles[i].cancel();
@@ -109,10 +108,10 @@ TEST(Scheduler, ClockFollowsTheWallClockOnlyWhileRunningAndNotFiring)
     // A callback sees the clock as the firing began, and the wall time it takes is not counted.
     std::uint64_t seen = 0;
     CProbe probe;
-    probe.actionTimer(10, [&] {
+    probe.startAction(10, [&] {
         wall.advance(30);
         seen = scheduler.currentTime();
-    })->start();
+    });
     wall.advance(10);
     scheduler.fireDueTimers();
     EXPECT_EQ(seen, 160u);
@@ -182,8 +181,7 @@ TEST(Scheduler, StoppedSchedulerDeletesTimersHandedToIt)
     scheduler.stop(); // its thread never ran: returns at once
     int destroyed = 0;
     CProbe probe;
-    EXPECT_FALSE(scheduler.schedule(
-        new CTimer(5, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed)))));
+    EXPECT_FALSE(scheduler.schedule(probe.trackedTimer(5, destroyed)));
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(scheduler.isEmpty());
 }
@@ -203,7 +201,10 @@ public:
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        lines().append(message);
+    }
     QtMessageHandler m_previous;
 };
 
@@ -220,7 +221,8 @@ TEST(Scheduler, NothingEscapesATimerCallback)
     const Row rows[] = {
         { "engine exception", [] { throw Util::CEngineException("% Invalid input detected"); },
             "% Invalid input detected" },
-        { "standard exception", [] { throw std::out_of_range("index 9 out of range"); }, "index 9 out of range" },
+        { "standard exception", [] { throw std::out_of_range("index 9 out of range"); },
+            "index 9 out of range" },
         { "anything else", [] { throw 42; }, "unknown exception" },
     };
     for (const Row& row : rows) {
@@ -235,7 +237,8 @@ TEST(Scheduler, NothingEscapesATimerCallback)
         EXPECT_EQ(probe.m_fired, (std::vector<int> { 1 }));
         EXPECT_TRUE(sim.isIdle());
         ASSERT_EQ(CLogCapture::lines().size(), 1);
-        EXPECT_TRUE(CLogCapture::lines().front().contains(row.logged)) << CLogCapture::lines().front().toStdString();
+        EXPECT_TRUE(CLogCapture::lines().front().contains(row.logged))
+            << CLogCapture::lines().front().toStdString();
     }
 }
 
@@ -347,10 +350,10 @@ TEST(SchedulerThread, FiresOnItsOwnThreadInRealTime)
             firstOn = QThread::currentThread();
             CEngineLock pauseHere(CEngineLock::Pause); // on the scheduler's thread: does nothing
             pausedInCallback = pauseHere.hasPaused() || scheduler.isPaused();
-            probe.actionTimer(0, [&] {
+            probe.startAction(0, [&] {
                 secondOn = QThread::currentThread();
                 done.raise();
-            })->start();
+            });
         }));
     }
     ASSERT_TRUE(done.waitFor());

@@ -1,22 +1,22 @@
+#include "tests/support/SimTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "tests/engine/core/TimerProbe.h"
-#include "tests/support/SimTime.h"
 
 #include <gtest/gtest.h>
 
-using Test::CSimTime;
 using Test::CProbe;
+using Test::CSimTime;
 
 TEST(SimTime, RunUntilFiresEverythingDueAndLeavesTheClockThere)
 {
     CSimTime sim;
     CProbe probe;
     probe.noteTimer(300, 1)->start();
-    probe.actionTimer(1000, [&] {
+    probe.startAction(1000, [&] {
         probe.m_fired.push_back(2);
         probe.noteTimer(0, 3)->start(); // due at the end time, made after the run began
-    })->start();
+    });
     probe.noteTimer(1001, 4)->start();
 
     sim.runUntil(1000);

@@ -36,11 +36,21 @@ public:
     {
         return new CTimer(delay, this, &CProbe::note, ownedData(std::make_unique<int>(id)), jitter);
     }
+    // A timer that owns a tracked payload and records its value when it fires.
+    CTimer<CProbe, CTracked>* trackedTimer(std::int64_t delay, int& destroyed, int value = 0)
+    {
+        return new CTimer(
+            delay, this, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed, value)));
+    }
     // A timer that runs the given action when it fires.
     CNTTimer* actionTimer(std::int64_t delay, std::function<void()> action)
     {
         return new CTimer(
             delay, this, &CProbe::run, ownedData(std::make_unique<std::function<void()>>(std::move(action))));
+    }
+    void startAction(std::int64_t delay, std::function<void()> action)
+    {
+        actionTimer(delay, std::move(action))->start();
     }
 };
 

@@ -1,6 +1,6 @@
+#include "engine/core/Timer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
-#include "engine/core/Timer.h"
 #include "tests/engine/core/TimerProbe.h"
 #include "tests/support/SimTime.h"
 
@@ -9,8 +9,8 @@
 #include <set>
 
 using Test::CManualWallClock;
-using Test::CSimTime;
 using Test::CProbe;
+using Test::CSimTime;
 using Test::CTracked;
 
 TEST(Timer, EqualDueTimesFireInConstructionOrderWhateverTheStartOrder)
@@ -105,7 +105,7 @@ TEST(Timer, CancelledTimerNeverFiresEvenWhenAlreadyDue)
     // Due at the moment of cancelling: a callback of the same due time, made earlier, cancels it.
     CNTTimer* victim = nullptr;
     CNTTimer* killer = probe.actionTimer(50, [&] { victim->cancel(); });
-    victim = new CTimer(50, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed, 2)));
+    victim = probe.trackedTimer(50, destroyed, 2);
     ASSERT_TRUE(killer->start());
     ASSERT_TRUE(victim->start());
     // Cancelled well before it is due, and cancelled twice.
@@ -126,8 +126,10 @@ TEST(Timer, NullOwnerOrCallbackFiresWithoutEffect)
 {
     CSimTime sim;
     CProbe probe;
-    ASSERT_TRUE((new CTimer<CProbe, std::function<void()>>(5, nullptr, &CProbe::run, ownedData(std::make_unique<std::function<void()>>())))->start());
-    ASSERT_TRUE((new CTimer<CProbe>(5, &probe, nullptr))->start());
+    auto* noOwner = new CTimer<CProbe, int>(5, nullptr, &CProbe::note, ownedData(std::make_unique<int>(1)));
+    auto* noCallback = new CTimer<CProbe>(5, &probe, nullptr);
+    ASSERT_TRUE(noOwner->start());
+    ASSERT_TRUE(noCallback->start());
     sim.runFor(10);
     EXPECT_TRUE(sim.isIdle());
     EXPECT_EQ(sim.now(), 10u);
@@ -136,7 +138,14 @@ TEST(Timer, NullOwnerOrCallbackFiresWithoutEffect)
 // How an owned or borrowed payload ends, whichever way its timer goes.
 TEST(Timer, OwnedPayloadIsDestroyedOnceAndBorrowedNever)
 {
-    enum class End { Fired, CancelledAndDropped, ClearedWithQueue, StoppedScheduler, NoScheduler, NeverStarted };
+    enum class End {
+        Fired,
+        CancelledAndDropped,
+        ClearedWithQueue,
+        StoppedScheduler,
+        NoScheduler,
+        NeverStarted
+    };
     struct Row
     {
         const char* name;
@@ -158,7 +167,7 @@ TEST(Timer, OwnedPayloadIsDestroyedOnceAndBorrowedNever)
         {
             CSimTime sim;
             CProbe probe;
-            auto* owning = new CTimer(5, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(ownedDestroyed, 8)));
+            auto* owning = probe.trackedTimer(5, ownedDestroyed, 8);
             auto* borrowing = new CTimer(5, &probe, &CProbe::noteTracked, borrowedData(&lent));
             switch (row.end) {
             case End::Fired:
@@ -208,7 +217,7 @@ TEST(Timer, ReleasedDataBelongsToTheCallerAgain)
     CSimTime sim;
     CProbe probe;
     int destroyed = 0;
-    auto* timer = new CTimer(5, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed, 4)));
+    auto* timer = probe.trackedTimer(5, destroyed, 4);
     ASSERT_TRUE(timer->start());
     std::unique_ptr<CTracked> kept = timer->releaseData();
     ASSERT_TRUE(kept);
@@ -218,7 +227,7 @@ TEST(Timer, ReleasedDataBelongsToTheCallerAgain)
     EXPECT_EQ(kept->m_value, 4);
 
     // Replacing the data destroys an owned block the timer still had.
-    auto* replaced = new CTimer(5, &probe, &CProbe::noteTracked, ownedData(std::make_unique<CTracked>(destroyed, 5)));
+    auto* replaced = probe.trackedTimer(5, destroyed, 5);
     replaced->setData(borrowedData(kept.get()));
     EXPECT_EQ(destroyed, 1);
     ASSERT_TRUE(replaced->start());
