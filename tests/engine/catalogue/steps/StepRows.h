@@ -28,8 +28,8 @@ struct StepRow {
 struct ItemRow {
     const Activity::CCheckItem* item;
     std::size_t position;
-    const char* key; // nullptr: the key is made from a number when the node is built
-    const char* label;
+    const char* key;   // nullptr: the key is made from a number or a name when the node is built
+    const char* label; // nullptr: the item is only recognised, never built
 };
 
 constexpr bool kIn = Traffic::CFlowChartNode::kIn;
@@ -56,13 +56,17 @@ inline void expectSteps(const Steps& all, const std::vector<StepRow>& rows)
 inline void expectItems(const Items& all, const std::vector<ItemRow>& rows)
 {
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.label) + " at " + std::to_string(row.position));
+        SCOPED_TRACE(std::string(row.label ? row.label : row.key) + " at " + std::to_string(row.position));
         ASSERT_LT(row.position, all.size());
         EXPECT_EQ(all[row.position], row.item);
         if (row.key)
             EXPECT_EQ(row.item->key().toStdString(), std::string(row.key));
         else
             EXPECT_TRUE(row.item->key().isEmpty());
+        if (!row.label) {
+            EXPECT_FALSE(row.item->hasLabel());
+            continue;
+        }
         ASSERT_TRUE(row.item->hasLabel());
         EXPECT_EQ(row.item->labelEntry(), CTranslationDB::instance()->entry(row.label));
         EXPECT_EQ(row.item->label().toStdString(), std::string(row.label));
