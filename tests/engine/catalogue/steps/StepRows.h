@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -122,6 +125,47 @@ inline void expectShape(const std::vector<const Traffic::CFlowChartNode*>& steps
     EXPECT_EQ(layers, shape.layers);
     EXPECT_EQ(std::set<const Traffic::CFlowChartNode*>(steps.begin(), steps.end()).size(), steps.size());
     EXPECT_EQ(std::set<const Activity::CCheckItem*>(items.begin(), items.end()).size(), items.size());
+}
+
+// Each listed step is a separate object with a text and a layer the window shows.
+inline void expectDistinctSteps(const Steps& steps)
+{
+    EXPECT_EQ(std::set<const Traffic::CFlowChartNode*>(steps.begin(), steps.end()).size(), steps.size());
+    for (const auto* step : steps) {
+        SCOPED_TRACE(step->getName());
+        ASSERT_NE(step->getText(), nullptr);
+        EXPECT_FALSE(step->getText()->isEmpty());
+        EXPECT_GE(step->getLayer(), 1);
+        EXPECT_LE(step->getLayer(), 7);
+    }
+}
+
+// The steps that carry one name, in list order; names repeat.
+inline Steps named(const Steps& steps, const std::string& name)
+{
+    Steps result;
+    std::copy_if(steps.begin(), steps.end(), std::back_inserter(result),
+        [&](const auto* step) { return step->getName() == name; });
+    return result;
+}
+
+inline std::size_t countDirection(const Steps& steps, bool direction)
+{
+    return std::count_if(
+        steps.begin(), steps.end(), [&](const auto* step) { return step->getDirection() == direction; });
+}
+
+inline std::size_t distinctTexts(const Steps& steps)
+{
+    std::set<QString> texts;
+    for (const auto* step : steps)
+        texts.insert(*step->getText());
+    return texts.size();
+}
+
+inline bool allOnLayer(const Steps& steps, int layer)
+{
+    return std::all_of(steps.begin(), steps.end(), [&](const auto* step) { return step->getLayer() == layer; });
 }
 
 // Every placeholder token that the family's texts hold: the engines must fill exactly these.
