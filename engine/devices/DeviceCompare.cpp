@@ -33,8 +33,8 @@ void CDevice::compareWith(Activity::CTreeNode* node, Activity::CComparable* othe
         const QString& key = child->getText();
         if (key == Catalogue::Device::itemPower.key()) {
             const QString expected = child->getResolvedValue();
-            child->setChecked(
-                expected.isEmpty() ? m_power == answer->m_power : Activity::compareBoolean(expected, m_power));
+            child->setChecked(expected.isEmpty() ? m_power == answer->m_power
+                                                 : Activity::compareBoolean(expected, m_power));
         } else if (key == Catalogue::Device::itemPorts.key()) {
             if (child->getChildCount() == 0) {
                 child->setChecked(true);

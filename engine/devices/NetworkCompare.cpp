@@ -1,5 +1,5 @@
-// The network's part of an activity's check tree and initial set-up: the root of both, holding one subtree per
-// device. Devices are matched by name.
+// The network's part of an activity's check tree and initial set-up: the root of both, holding one subtree
+// per device. Devices are matched by name.
 #include "engine/catalogue/steps/Network.h"
 #include "engine/core/Assessment.h"
 #include "engine/devices/Device.h"

@@ -10,8 +10,6 @@ class CTerminalLineDevice;
 
 namespace CommandSet {
 
-class CCommandSet;
-
 // A line a user types on: a device's console line or one of its virtual terminal lines. The command-line
 // engine implements the lines; a device owns its lines and uses only what is declared here.
 class CTerminalLine : public Activity::CComparable, public Activity::CInitialPopulator

@@ -13,7 +13,8 @@ public:
     explicit CInterfaceStatus(Device::CDevice* device);
 
     void init() override { }
-    bool processReceive(Traffic::CSignal*, CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    bool processReceive(
+        Traffic::CSignal*, CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
         return false;
     }

@@ -22,8 +22,8 @@ Activity::CTreeNode* itemNode(
 }
 
 // A container of the link subtree: the label's placeholder and the key's tail carry the name.
-Activity::CTreeNode* linkNode(const Activity::CCheckItem& item, const QString& token, const QString& name,
-    const QString& keyTail)
+Activity::CTreeNode* linkNode(
+    const Activity::CCheckItem& item, const QString& token, const QString& name, const QString& keyTail)
 {
     QString label = item.label();
     if (!token.isEmpty())
@@ -153,8 +153,8 @@ Activity::CTreeNode* CPort::compare()
             m_power ? QStringLiteral("1") : QStringLiteral("0")));
     }
     if (isCopperEthernet()) {
-        root->addChild(
-            itemNode(Activity::ePhysicalClass, Catalogue::Port::itemBandwidthAutoNegotiate, QString(), false));
+        root->addChild(itemNode(
+            Activity::ePhysicalClass, Catalogue::Port::itemBandwidthAutoNegotiate, QString(), false));
         root->addChild(
             itemNode(Activity::ePhysicalClass, Catalogue::Port::itemDuplexAutoNegotiate, QString(), false));
     }
@@ -172,8 +172,8 @@ Activity::CTreeNode* CPort::compare()
     if (!m_link)
         return root;
     if (m_link->getLinkType() == Link::eOmnidirectional) {
-        auto* group = new Activity::CTreeNode(Activity::eOtherClass, Catalogue::Port::itemWirelessLinks.label(),
-            Catalogue::Port::itemWirelessLinks.key());
+        auto* group = new Activity::CTreeNode(Activity::eOtherClass,
+            Catalogue::Port::itemWirelessLinks.label(), Catalogue::Port::itemWirelessLinks.key());
         root->addChild(group);
         for (const CPort* far : m_link->getPeerPorts(this)) {
             const QString deviceName = deviceNameOf(far);
@@ -187,7 +187,8 @@ Activity::CTreeNode* CPort::compare()
     } else if (const CPort* far = cableFarPort(dynamic_cast<const Link::CCable*>(m_link), this)) {
         // A cable with a free end joins nothing yet and has no link to check.
         const QString deviceName = deviceNameOf(far);
-        Activity::CTreeNode* node = linkNode(Catalogue::Port::itemLinkTo, kDeviceNameToken, deviceName, deviceName);
+        Activity::CTreeNode* node
+            = linkNode(Catalogue::Port::itemLinkTo, kDeviceNameToken, deviceName, deviceName);
         addLinkChildren(node, *far);
         root->addChild(node);
     }
@@ -205,7 +206,8 @@ void CPort::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
         const QString expected = child->getResolvedValue();
         const bool given = !expected.isEmpty();
         if (key == Catalogue::Port::itemPower.key()) {
-            child->setChecked(given ? Activity::compareBoolean(expected, m_power) : m_power == answer->m_power);
+            child->setChecked(
+                given ? Activity::compareBoolean(expected, m_power) : m_power == answer->m_power);
         } else if (key == Catalogue::Port::itemBandwidthAutoNegotiate.key()) {
             const bool negotiation = given ? Activity::compareBoolean(expected, m_autoNegotiateBandwidth)
                                            : m_autoNegotiateBandwidth == answer->m_autoNegotiateBandwidth;
@@ -216,8 +218,8 @@ void CPort::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
             child->setChecked(negotiation && m_fullDuplex == answer->m_fullDuplex);
         } else if (key == Catalogue::Port::itemMacAddress.key()) {
             const QString mine = QString::fromStdString(m_macAddress.toString());
-            child->setChecked(given ? Activity::compareWithVariable(expected, mine)
-                                    : m_macAddress == answer->m_macAddress);
+            child->setChecked(
+                given ? Activity::compareWithVariable(expected, mine) : m_macAddress == answer->m_macAddress);
         } else if (key == Catalogue::Port::itemClockRate.key()) {
             child->setChecked(given ? Activity::compareWithVariable(expected, QString::number(m_clockRate))
                                     : m_clockRate == answer->m_clockRate);
@@ -252,14 +254,16 @@ void CPort::populate(Activity::CTreeNode* node)
             if (CMacAddress::isValid(text))
                 setMacAddress(CMacAddress(text));
             else
-                qWarning().noquote() << "Initial set-up: ignoring the MAC address" << value << "of" << QString::fromStdString(m_name);
+                qWarning().noquote() << "Initial set-up: ignoring the MAC address" << value << "of"
+                                     << QString::fromStdString(m_name);
         } else if (key == Catalogue::Port::itemClockRate.key()) {
             bool ok = false;
             const int rate = value.toInt(&ok, 10);
             if (ok && rate >= 0)
                 setClockRate(static_cast<std::uint32_t>(rate));
             else
-                qWarning().noquote() << "Initial set-up: ignoring the clock rate" << value << "of" << QString::fromStdString(m_name);
+                qWarning().noquote() << "Initial set-up: ignoring the clock rate" << value << "of"
+                                     << QString::fromStdString(m_name);
         } else if (key == Catalogue::Port::itemDescription.key()) {
             setDescription(value);
         }

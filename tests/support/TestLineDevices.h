@@ -116,8 +116,7 @@ public:
     }
 
     // A port of the module tree (the ordered port list), named and owned by the tree.
-    template <class P = Port::CPort>
-    P* addModulePort(int type, const std::string& name)
+    template <class P = Port::CPort> P* addModulePort(int type, const std::string& name)
     {
         if (!m_tree) {
             m_tree = std::make_unique<Port::CModule>(0);
@@ -129,8 +128,7 @@ public:
         return port;
     }
     // A port outside the module tree, as a router's console port is; owned by the device.
-    template <class P = Port::CPort>
-    P* addLoosePort(int type, const std::string& name)
+    template <class P = Port::CPort> P* addLoosePort(int type, const std::string& name)
     {
         auto* port = new P(type);
         port->setName(name);

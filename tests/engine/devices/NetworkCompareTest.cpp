@@ -109,7 +109,8 @@ TEST_F(NetworkCompareTest, DevicesOfOneNameButDifferentClassesAreNotCompared)
     root->getChild(1)->findChild("Power")->setCheckType(ECheckType::NoChange);
     user.network.compareWith(root.get(), &other);
     EXPECT_EQ(root->getChild(1)->findChild("Power")->getCheckType(), ECheckType::NoChange);
-    EXPECT_EQ(root->getChild(0)->findChild("Power")->getCheckType(), ECheckType::Off) << "R1 is not in the other";
+    EXPECT_EQ(root->getChild(0)->findChild("Power")->getCheckType(), ECheckType::Off)
+        << "R1 is not in the other";
 }
 
 TEST_F(NetworkCompareTest, RenamedDeviceMatchesNothing)
@@ -149,8 +150,11 @@ TEST_F(NetworkCompareTest, PopulateAppliesSubtreesToDevicesOfTheSameName)
     ::Test::CFakeActivity activity;
     std::unique_ptr<CTreeNode> setup(answer.network.getPopulateTree());
     setup->getChild(1)->findChild("Power")->setVariableName("0");
-    setup->getChild(0)->findChild("Ports")->findChild("FastEthernet0/0")->findChild("Description")->setVariableName(
-        "to S1");
+    setup->getChild(0)
+        ->findChild("Ports")
+        ->findChild("FastEthernet0/0")
+        ->findChild("Description")
+        ->setVariableName("to S1");
     auto* ghost = new CTreeNode(Activity::eOtherClass, "Ghost", "Ghost");
     ghost->addChild(new CTreeNode(Activity::ePhysicalClass, "Power", "Power"));
     ghost->getChild(0)->setVariableName("0");
@@ -166,12 +170,53 @@ TEST_F(NetworkCompareTest, PopulateAppliesSubtreesToDevicesOfTheSameName)
     EXPECT_FALSE(user.lan->isPowerOn());
     EXPECT_FALSE(user.router->isPowerOn());
     EXPECT_TRUE(twin->isPowerOn());
-    EXPECT_EQ(user.routerPort->getDescription(), "to S1") << "the ports follow the switch-off and its defaults";
+    EXPECT_EQ(user.routerPort->getDescription(), "to S1")
+        << "the ports follow the switch-off and its defaults";
 
     setup->getChild(0)->findChild("Power")->setVariableName("1");
     user.network.populate(setup.get());
     EXPECT_TRUE(user.router->isPowerOn());
     EXPECT_EQ(user.routerPort->getDescription(), "to S1");
+}
+
+TEST_F(NetworkCompareTest, NetworkSetUpFromTheAnswersValuesPassesTheCheck)
+{
+    ::Test::CFakeActivity activity;
+    answer.lan->setPower(false);
+    answer.routerPort->setDescription(QStringLiteral("to S1"));
+    answer.switchPort->setAutoNegotiate(true);
+
+    // The author chooses three items and gives each the answer's value.
+    std::unique_ptr<CTreeNode> check(answer.network.getPopulateTree());
+    CTreeNode* lanPower = check->getChild(1)->findChild("Power");
+    CTreeNode* description
+        = check->getChild(0)->findChild("Ports")->findChild("FastEthernet0/0")->findChild("Description");
+    CTreeNode* negotiation = check->getChild(1)
+                                 ->findChild("Ports")
+                                 ->findChild("FastEthernet0/1")
+                                 ->findChild("Bandwidth Auto Negotiate");
+    for (CTreeNode* item : { lanPower, description, negotiation })
+        item->setCheckType(ECheckType::On);
+    lanPower->setVariableName(lanPower->getNodeValue());
+    description->setVariableName(description->getNodeValue());
+    negotiation->setVariableName("1");
+    check->updateCheckStates();
+    std::unique_ptr<CTreeNode> assessed(check->cloneCheckedTree());
+    ASSERT_EQ(assessed->countLeaves(), 3);
+
+    user.network.compareWith(assessed.get(), &answer.network);
+    assessed->updateCheckStates();
+    EXPECT_EQ(assessed->countChecked(), 0);
+
+    user.network.populate(assessed.get());
+    EXPECT_FALSE(user.lan->isPowerOn());
+    EXPECT_EQ(user.routerPort->getDescription(), "to S1");
+    EXPECT_TRUE(user.switchPort->isAutoNegotiateBandwidth());
+
+    user.network.compareWith(assessed.get(), &answer.network);
+    assessed->updateCheckStates();
+    EXPECT_EQ(assessed->countChecked(), 3);
+    EXPECT_EQ(assessed->getCheckType(), ECheckType::On);
 }
 
 TEST_F(NetworkCompareTest, PopulateWithUnknownOrNoDevicesChangesNothing)

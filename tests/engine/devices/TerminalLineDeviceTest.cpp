@@ -1,7 +1,7 @@
+#include "engine/devices/TerminalLineDevice.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Md5.h"
 #include "engine/devices/TerminalLine.h"
-#include "engine/devices/TerminalLineDevice.h"
 #include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestLineDevices.h"
@@ -121,7 +121,8 @@ class EnableSecretTest : public TerminalLineDeviceTest
 {
 protected:
     // The user's secret compared along the answer's tree, the item given the expected text (none: empty).
-    ECheckType check(const std::string& userSecret, const std::string& answerSecret, const QString& expected = {})
+    ECheckType check(
+        const std::string& userSecret, const std::string& answerSecret, const QString& expected = {})
     {
         router.setEnableSecret(userSecret);
         answer.setEnableSecret(answerSecret);

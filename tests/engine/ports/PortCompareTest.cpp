@@ -61,7 +61,8 @@ TEST(PortCheckTreeTest, ItemsFollowThePortTypeAndTheDevice)
         { Device::ePc, Port::eRs232, {} },
         { Device::eSwitch, Port::eCopperFastEthernet,
             { "Power", "Bandwidth Auto Negotiate", "Duplex Auto Negotiate", "MAC Address", "Description" } },
-        { Device::eHub, Port::eCopperEthernet, { "Power", "Bandwidth Auto Negotiate", "Duplex Auto Negotiate" } },
+        { Device::eHub, Port::eCopperEthernet,
+            { "Power", "Bandwidth Auto Negotiate", "Duplex Auto Negotiate" } },
         { Device::eRepeater, Port::eCopperFastEthernet,
             { "Power", "Bandwidth Auto Negotiate", "Duplex Auto Negotiate" } },
         { Device::ePc, Port::eFiberFastEthernet, { "Power", "MAC Address" } },
@@ -271,7 +272,8 @@ TEST_F(PortLinkCheckTest, WirelessAssociationsGiveOneLinkNodeEach)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->getName(), "Wireless Links");
     ASSERT_EQ(keysOf(*group),
-        (std::vector<QString> { "Wireless Link to ,Switch0,FastEthernet0/1", "Wireless Link to ,Switch0,Wireless0" }));
+        (std::vector<QString> {
+            "Wireless Link to ,Switch0,FastEthernet0/1", "Wireless Link to ,Switch0,Wireless0" }));
     const CTreeNode* link = group->getChild(1);
     EXPECT_EQ(link->getName(), "Wireless Link to Switch0");
     EXPECT_EQ(keysOf(*link), (std::vector<QString> { "Type", "Connects to Wireless0" }));
@@ -376,11 +378,12 @@ TEST_F(PortCheckItemTest, WithoutValueEachSettingIsComparedWithTheAnswerPort)
         { "bandwidth negotiation", "Bandwidth Auto Negotiate",
             [](Port::CPort& p) { p.setAutoNegotiateBandwidth(true); }, false },
         { "duplex", "Duplex Auto Negotiate", [](Port::CPort& p) { p.setFullDuplex(true); }, false },
-        { "duplex negotiation", "Duplex Auto Negotiate", [](Port::CPort& p) { p.setAutoNegotiateDuplex(true); },
+        { "duplex negotiation", "Duplex Auto Negotiate",
+            [](Port::CPort& p) { p.setAutoNegotiateDuplex(true); }, false },
+        { "MAC address", "MAC Address",
+            [](Port::CPort& p) { p.setMacAddress(CMacAddress("0001.0002.0003")); }, false },
+        { "description", "Description", [](Port::CPort& p) { p.setDescription(QStringLiteral("x")); },
             false },
-        { "MAC address", "MAC Address", [](Port::CPort& p) { p.setMacAddress(CMacAddress("0001.0002.0003")); },
-            false },
-        { "description", "Description", [](Port::CPort& p) { p.setDescription(QStringLiteral("x")); }, false },
         { "clock rate", "Clock Rate", [](Port::CPort& p) { p.setClockRate(56000); }, true },
     };
     for (const Row& row : rows) {
@@ -423,6 +426,17 @@ TEST_F(PortCheckItemTest, WithAValueTheUsersPortIsComparedWithIt)
     EXPECT_EQ(check(*port, *answerPort, "Bandwidth Auto Negotiate", "1"), ECheckType::Off);
 }
 
+TEST_F(PortCheckItemTest, OutsideAnActivityAValueIsIgnored)
+{
+    port->setPower(false);
+    EXPECT_EQ(check(*port, *answerPort, "Power", "0"), ECheckType::Off) << "compared with the answer port";
+    answerPort->setPower(false);
+    EXPECT_EQ(check(*port, *answerPort, "Power", "1"), ECheckType::On);
+    port->setDescription(QStringLiteral("uplink"));
+    answerPort->setDescription(QStringLiteral("uplink"));
+    EXPECT_EQ(check(*port, *answerPort, "Description", "other"), ECheckType::On);
+}
+
 TEST_F(PortCheckItemTest, OtherChildrenAndOtherObjectsAreLeftAlone)
 {
     auto root = tree(*answerPort);
@@ -461,10 +475,10 @@ TEST_F(PortCheckItemTest, PopulateAppliesTheValuesItIsGiven)
             [mac](const Port::CPort& p) { return p.getMacAddress().toString() == mac; } },
         { "description", "Description", "uplink",
             [](const Port::CPort& p) { return p.getDescription() == "uplink"; } },
-        { "clock rate", "Clock Rate", "128000", [](const Port::CPort& p) { return p.getClockRate() == 128000; },
-            true },
-        { "negative clock rate", "Clock Rate", "-5", [](const Port::CPort& p) { return p.getClockRate() == 0; },
-            true },
+        { "clock rate", "Clock Rate", "128000",
+            [](const Port::CPort& p) { return p.getClockRate() == 128000; }, true },
+        { "negative clock rate", "Clock Rate", "-5",
+            [](const Port::CPort& p) { return p.getClockRate() == 0; }, true },
         { "clock rate not a number", "Clock Rate", "fast",
             [](const Port::CPort& p) { return p.getClockRate() == 0; }, true },
     };
