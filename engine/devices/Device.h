@@ -83,8 +83,8 @@ public:
     CDevice(const CDevice&) = delete;
     CDevice& operator=(const CDevice&) = delete;
 
-    // The device's check tree: its name at the root, then "Power" and "Ports" (the subtree of every port of the
-    // ordered list); each kind appends its own items.
+    // The device's check tree: its name at the root, then "Power" and "Ports" (the subtree of each port of
+    // the ordered list); each kind appends its own items.
     Activity::CTreeNode* compare() override;
     // Marks the items against the same device of the answer network.
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
