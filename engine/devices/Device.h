@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/DeviceBase.h"
 #include "engine/core/Point3D.h"
 
@@ -74,7 +75,7 @@ private:
 // The base of every simulated device: name, power, ports, processes, event listeners and the device clock.
 // A device kind creates its ports and processes in its constructor, registers them here and deletes them in
 // its own destructor (after switching the device off); the base owns none of them.
-class CDevice : public CDeviceBase
+class CDevice : public CDeviceBase, public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     explicit CDevice(const QString& name);
@@ -82,6 +83,14 @@ public:
 
     CDevice(const CDevice&) = delete;
     CDevice& operator=(const CDevice&) = delete;
+
+    // The device's check tree: its name at the root, then "Power" and "Ports" (the subtree of each port of
+    // the ordered list); each kind appends its own items.
+    Activity::CTreeNode* compare() override;
+    // Marks the items against the same device of the answer network.
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    // Applies the items of an initial set-up; an item without a value changes nothing.
+    void populate(Activity::CTreeNode* node) override;
 
     virtual int getDeviceType() const = 0;
     // The name written to the TYPE element ("Router").

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -17,7 +19,7 @@ class CAntenna;
 // The simulated network of one document: its devices, the cables between their ports, the wireless media that
 // wireless ports register, the devices of each type and, per type, the counter that default names come from.
 // It owns its devices and cables; a wireless medium belongs to its port.
-class CNetwork
+class CNetwork : public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     CNetwork();
@@ -64,6 +66,15 @@ public:
 
     // The counter that the next default name of the type starts from.
     std::int32_t getNameCounter(int type) const;
+
+    // The root of an activity's check tree: one subtree per device, in list order.
+    Activity::CTreeNode* compare() override;
+    // Compares each device the node names with the device of that name and class in the other network.
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    // The tree compare builds, for an initial set-up; the caller owns it.
+    Activity::CTreeNode* getPopulateTree() override;
+    // Hands each device the node names its subtree.
+    void populate(Activity::CTreeNode* node) override;
 
 private:
     std::vector<Device::CDevice*> m_devices; // owned

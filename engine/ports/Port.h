@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/MacAddress.h"
 #include "engine/core/PortBase.h"
 #include "engine/core/Timer.h"
@@ -28,7 +29,7 @@ class CPortKeepAliveProcess;
 // its higher process into a transmission of computed duration on the link, and passes a frame that has
 // arrived up. It owns the signal it is receiving; it owns neither its device, its higher process nor its
 // link.
-class CPort : public CPortBase
+class CPort : public CPortBase, public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     // Light values.
@@ -47,6 +48,14 @@ public:
     bool processSend(Traffic::CSignal* signal, CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* frame) override;
     void processEvent(Device::CDeviceEvent*) override { }
+
+    // The port's check tree: its name at the root, then the settings its type has and the link; the kinds
+    // append their own items.
+    Activity::CTreeNode* compare() override;
+    // Marks the items against the same port of the answer network.
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    // Applies the items that carry a value; links are not set up from the tree.
+    void populate(Activity::CTreeNode* node) override;
 
     // The type's defaults; type, names, index, wiring class and link stay. The caller re-evaluates the
     // status.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Assessment.h"
+
+#include <string>
+
+namespace Device {
+class CTerminalLineDevice;
+}
+
+namespace CommandSet {
+
+// A line a user types on: a device's console line or one of its virtual terminal lines. The command-line
+// engine implements the lines; a device owns its lines and uses only what is declared here.
+class CTerminalLine : public Activity::CComparable, public Activity::CInitialPopulator
+{
+public:
+    enum class EKind { eConsole, eVirtual };
+
+    // A console line takes log output from the start; a new virtual line does not.
+    CTerminalLine(EKind kind, int number)
+        : m_kind(kind)
+        , m_number(number)
+        , m_logOutput(kind == EKind::eConsole)
+    {
+    }
+    ~CTerminalLine() override = default;
+
+    CTerminalLine(const CTerminalLine&) = delete;
+    CTerminalLine& operator=(const CTerminalLine&) = delete;
+
+    EKind getKind() const { return m_kind; }
+    // The line number: 0 for the console line, 0 to 4 (and more on a switch) for the virtual lines.
+    int getNumber() const { return m_number; }
+    bool isLogOutput() const { return m_logOutput; }
+    void setLogOutput(bool on) { m_logOutput = on; }
+
+    // Clears input, output, history, mode, callbacks and timers.
+    virtual void reset() = 0;
+    // Queues text without a line end.
+    virtual void print(const std::string& text) = 0;
+    // Queues text and a line end.
+    virtual void println(const std::string& text) = 0;
+    // Writes up to `count` queued pieces to the screen; -1 writes everything.
+    virtual void flushOutput(int count = -1) = 0;
+    // The name of the line's current command mode; empty when it has none.
+    virtual std::string getCurrentModeName() const = 0;
+
+private:
+    EKind m_kind;
+    int m_number;
+    bool m_logOutput;
+};
+
+// Makes the lines a device is born with. The command-line engine installs one at start-up; without one a
+// device has no lines.
+class CTerminalLineFactory
+{
+public:
+    virtual ~CTerminalLineFactory() = default;
+    virtual CTerminalLine* createConsoleLine(Device::CTerminalLineDevice* device) = 0;
+    virtual CTerminalLine* createVirtualLine(Device::CTerminalLineDevice* device, int number) = 0;
+};
+
+// Null removes it. The caller keeps ownership.
+void setTerminalLineFactory(CTerminalLineFactory* factory);
+CTerminalLineFactory* terminalLineFactory();
+
+} // namespace CommandSet
