@@ -6,6 +6,7 @@
 #include "engine/ports/Port.h"
 
 #include <algorithm>
+#include <utility>
 #include <atomic>
 #include <stdexcept>
 
@@ -48,6 +49,10 @@ CNetwork::~CNetwork()
         if (!m_devices.empty() && m_devices.front() == device)
             m_devices.erase(m_devices.begin());
     }
+    // The network owns its cables: one left with no end on any device (drawn, then unplugged) is still ours.
+    for (Link::CLink* link : std::exchange(m_links, {}))
+        if (!isWirelessMedium(link))
+            delete link;
 }
 
 CNetwork* CNetwork::currentNetwork()

@@ -245,6 +245,16 @@ TEST(NetworkLifetime, DeletingTheNetworkDeletesDevicesAndCables)
     EXPECT_EQ(CNetwork::currentNetwork(), nullptr) << "a deleted network is no longer current";
 }
 
+TEST(NetworkLifetime, DeletingTheNetworkDeletesACableWithNoEnds)
+{
+    bool cableDeleted = false;
+    {
+        CNetwork network;
+        network.addLink(new CWatchedCable(&cableDeleted));
+    }
+    EXPECT_TRUE(cableDeleted) << "the network owns the cables it lists, attached or not";
+}
+
 TEST(NetworkAntennas, AreListedOnceAndNeverDeleted)
 {
     CNetwork network;
