@@ -198,6 +198,10 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
         return fail(QStringLiteral("There is no model \"%1\" of type %2.")
                         .arg(QString::fromStdString(model), typeText));
     }
+    // The network lists a device only under its own type.
+    if (device->getDeviceType() != typeCode)
+        return fail(
+            QStringLiteral("The model \"%1\" is no %2.").arg(QString::fromStdString(model), typeText));
     if (workspace) {
         device.get_deleter().shownInViews = true;
         if (!workspace->deserializeDeviceItem(logical, device.get()))
