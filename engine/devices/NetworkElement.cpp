@@ -1,5 +1,6 @@
 // The NETWORK element of the network file: every device with its workspace part, then every cable.
 
+#include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
@@ -138,20 +139,24 @@ bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* worksp
         return false;
 
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
-    for (int number = 0; !deviceReader.atEnd(); ++number) {
-        if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
-            return false;
-    }
-    if (links.isNull())
-        return true;
-    Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
-    for (int number = 0; !linkReader.atEnd(); ++number) {
-        if (!readLink(linkReader.next("LINK"), number, workspace, error))
-            return false;
+    // A device kind or the catalogue may throw while it builds or reads a device; the reader answers instead.
+    try {
+        Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
+        for (int number = 0; !deviceReader.atEnd(); ++number) {
+            if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
+                return false;
+        }
+        Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
+        for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
+            if (!readLink(linkReader.next("LINK"), number, workspace, error))
+                return false;
+        }
+    } catch (const Util::CEngineException& exception) {
+        Util::setReadError(error, QString::fromStdString(exception.what()));
+        return false;
     }
     qCDebug(lcNetworkElement) << "  END ENGINE CNetwork::deserialize() ... ";
-    return !linkReader.failed();
+    return true;
 }
 
 bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)

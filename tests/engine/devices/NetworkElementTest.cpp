@@ -310,6 +310,8 @@ TEST_F(NetworkElement, BadInputFailsWithAMessageAndKeepsWhatWasReadBefore)
             "DEVICE 2: There is no model \"Router-9\" of type Router.", 2 },
         { "model of another type", replace("model=\"Router-CX\"", "model=\"Misfit\""),
             "DEVICE 2: The model \"Misfit\" is no Router.", 2 },
+        { "device that throws while it is built", replace("model=\"Router-CX\"", "model=\"Thrower\""),
+            "A process of the same type already  added to device.", 2 },
         { "icon that cannot be read", replace("icon=\"Gateway\"", "icon=\"broken\""),
             "DEVICE 2: The device's icon could not be read.", 2, 0, 1 },
         { "device element that cannot be read",
