@@ -1,0 +1,300 @@
+#include "engine/devices/Device.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/ports/Module.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortEvent.h"
+
+#include <QtCore/QTimeZone>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace Device {
+namespace {
+
+constexpr std::array<const char*, kDeviceTypeCount> kTypeNames = {
+    "Router",
+    "Switch",
+    "Cloud",
+    "Bridge",
+    "Hub",
+    "Repeater",
+    "AccessPoint",
+    "Pc",
+    "Server",
+    "Printer",
+    "WirelessRouter",
+    "IpPhone",
+    "DslModem",
+    "CableModem",
+};
+
+std::uint64_t schedulerClock()
+{
+    Simulation::CScheduler* scheduler = Simulation::CScheduler::currentScheduler();
+    return scheduler ? scheduler->currentTime() : 0;
+}
+
+// "Port " followed by a decimal number that fills the rest; -1 otherwise.
+int slotNumberOf(const std::string& name)
+{
+    static constexpr std::string_view kPrefix = "Port ";
+    if (name.size() < kPrefix.size() + 1 || name.compare(0, kPrefix.size(), kPrefix) != 0)
+        return -1;
+    const char* first = name.data() + kPrefix.size();
+    const char* last = name.data() + name.size();
+    unsigned int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || value > static_cast<unsigned int>(INT32_MAX))
+        return -1;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+int stringToDeviceType(const std::string& name)
+{
+    for (std::size_t type = 0; type < kTypeNames.size(); ++type) {
+        if (name == kTypeNames[type])
+            return static_cast<int>(type);
+    }
+    return eRouter;
+}
+
+std::string deviceTypeToString(int type)
+{
+    if (type < 0 || type >= kDeviceTypeCount)
+        return kTypeNames[eRouter];
+    return kTypeNames[static_cast<std::size_t>(type)];
+}
+
+CDevice::CDevice(const QString& name)
+    : m_name(name)
+{
+}
+
+CDevice::~CDevice()
+{
+    // The kind has deleted its ports; any it left behind must not point back to a destroyed device.
+    for (Port::CPort* port : m_ports)
+        port->setDevice(nullptr);
+}
+
+QDateTime CDevice::powerOnDateTime()
+{
+    return QDateTime(QDate(1993, 3, 1), QTime(0, 0, 0, 0), QTimeZone::utc());
+}
+
+void CDevice::setPower(bool on)
+{
+    Simulation::CEngineLock lock;
+    if (on == m_power)
+        return;
+    m_power = on;
+    if (on) {
+        m_powerOnTime = schedulerClock();
+        m_clockBase = powerOnDateTime();
+    } else {
+        setDefaults();
+        rebuildPortList();
+    }
+    for (std::size_t i = 0; i < m_ports.size(); ++i)
+        m_ports[i]->updateStatus();
+}
+
+std::int64_t CDevice::getProcessingDelay()
+{
+    return processingDelayFor(Util::random());
+}
+
+std::int64_t CDevice::processingDelayFor(int random)
+{
+    return static_cast<std::int64_t>(random * 3.0 / 32767.0 + 1.0);
+}
+
+void CDevice::addPort(Port::CPort* port)
+{
+    if (!port)
+        return;
+    Simulation::CEngineLock lock;
+    port->setDevice(this);
+    port->setIndex(static_cast<int>(m_ports.size()));
+    m_ports.push_back(port);
+    rebuildPortList();
+    if (m_moduleTree)
+        assignModulePortNames(m_moduleTree, std::string());
+}
+
+void CDevice::removePort(Port::CPort* port)
+{
+    const auto it = std::find(m_ports.begin(), m_ports.end(), port);
+    if (!port || it == m_ports.end())
+        return;
+    Simulation::CEngineLock lock;
+    port->deleteLink();
+    port->setPower(false);
+    Port::CPortEvent removed(this, port, Port::ePortRemoved);
+    fireEvent(&removed);
+    // Listeners may have changed the list; find the port again.
+    const auto at = std::find(m_ports.begin(), m_ports.end(), port);
+    if (at != m_ports.end())
+        m_ports.erase(at);
+    for (std::size_t i = 0; i < m_ports.size(); ++i)
+        m_ports[i]->setIndex(static_cast<int>(i));
+    port->setDevice(nullptr);
+    rebuildPortList();
+    if (m_moduleTree)
+        assignModulePortNames(m_moduleTree, std::string());
+}
+
+Port::CPort* CDevice::getPort(const std::string& name) const
+{
+    for (Port::CPort* port : m_ports) {
+        if (port->getName() == name)
+            return port;
+    }
+    if (!m_moduleTree)
+        return nullptr;
+    const int slot = slotNumberOf(name);
+    if (slot < 0 || slot >= m_moduleTree->getSlotCount())
+        return nullptr;
+    const Port::CModule* module = m_moduleTree->getSlotModuleAt(slot);
+    if (!module || module->getPortCount() == 0)
+        return nullptr;
+    return module->getPortAt(0);
+}
+
+void CDevice::rebuildPortList()
+{
+    m_orderedPorts.clear();
+    if (m_moduleTree)
+        m_moduleTree->collectPorts(m_orderedPorts);
+}
+
+void CDevice::assignModulePortNames(Port::CModule* root, const std::string&)
+{
+    if (!root)
+        return;
+    for (int slot = 0; slot < root->getSlotCount(); ++slot) {
+        const Port::CModule* module = root->getSlotModuleAt(slot);
+        if (module && module->getPortCount() == 1)
+            module->getPortAt(0)->setName("Port " + std::to_string(slot));
+    }
+}
+
+void CDevice::setModuleTree(Port::CModule* root)
+{
+    if (!root)
+        return;
+    if (m_moduleTree)
+        throw Util::CEngineException("The device already has a module tree.");
+    Simulation::CEngineLock lock;
+    m_moduleTree = root;
+    root->attachToDevice(this);
+    rebuildPortList();
+    assignModulePortNames(root, std::string());
+}
+
+void CDevice::releaseModuleTree(Port::CModule* root)
+{
+    if (!root || root != m_moduleTree)
+        return;
+    m_moduleTree = nullptr;
+    rebuildPortList();
+}
+
+Port::CPort* CDevice::getPortAt(int index) const
+{
+    if (index < 0 || index >= getPortCount())
+        return nullptr;
+    return m_ports[static_cast<std::size_t>(index)];
+}
+
+Port::CPort* CDevice::getOrderedPortAt(int index) const
+{
+    if (index < 0 || index >= getOrderedPortCount())
+        return nullptr;
+    return m_orderedPorts[static_cast<std::size_t>(index)];
+}
+
+void CDevice::addEventListener(CProcess* listener)
+{
+    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void CDevice::removeEventListener(CProcess* listener)
+{
+    const auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    if (it != m_listeners.end())
+        m_listeners.erase(it);
+}
+
+void CDevice::fireEvent(CDeviceEvent* event)
+{
+    if (!m_power || !event)
+        return;
+    // A listener may take itself or another off the list while it handles the event: the others are still
+    // reached, and one that left is not called.
+    const std::vector<CProcess*> listeners = m_listeners;
+    for (CProcess* listener : listeners) {
+        if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
+            listener->processEvent(event);
+    }
+}
+
+void CDevice::addProcess(CProcess* process)
+{
+    if (!process)
+        return;
+    const std::type_index key(typeid(*process));
+    if (m_processes.count(key))
+        throw Util::CEngineException("A process of the same type already  added to device.");
+    m_processes.emplace(key, process);
+}
+
+void CDevice::setUserTrafficProcess(int protocol, CProcess* process)
+{
+    m_userTrafficProcesses[protocol] = process;
+}
+
+CProcess* CDevice::getUserTrafficProcess(int protocol) const
+{
+    const auto it = m_userTrafficProcesses.find(protocol);
+    return it == m_userTrafficProcesses.end() ? nullptr : it->second;
+}
+
+std::uint64_t CDevice::getUpTime() const
+{
+    const std::uint64_t now = schedulerClock();
+    // A scheduler installed since power-on may have an earlier clock.
+    return now > m_powerOnTime ? now - m_powerOnTime : 0;
+}
+
+QDateTime CDevice::getDateTime() const
+{
+    const std::uint64_t elapsed = getUpTime();
+    QDateTime time = m_clockBase.addSecs(static_cast<qint64>(elapsed / 1000));
+    const QTime clock = time.time();
+    time.setTime(QTime(clock.hour(), clock.minute(), clock.second(), static_cast<int>(elapsed % 1000)));
+    return time;
+}
+
+bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, int year)
+{
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, 0);
+    if (!date.isValid() || !time.isValid())
+        return false;
+    Simulation::CEngineLock lock;
+    const qint64 elapsedSeconds = static_cast<qint64>(getUpTime() / 1000);
+    m_clockBase = QDateTime(date, time, QTimeZone::utc()).addSecs(-elapsedSeconds);
+    return true;
+}
+
+} // namespace Device

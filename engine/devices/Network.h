@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Device {
+class CDevice;
+}
+namespace Link {
+class CLink;
+class CAntenna;
+} // namespace Link
+
+// The simulated network of one document: its devices, the cables between their ports, the wireless media that
+// wireless ports register, the devices of each type and, per type, the counter that default names come from.
+// It owns its devices and cables; a wireless medium belongs to its port.
+class CNetwork
+{
+public:
+    CNetwork();
+    // Removes (and deletes) every device with its cables.
+    ~CNetwork();
+
+    CNetwork(const CNetwork&) = delete;
+    CNetwork& operator=(const CNetwork&) = delete;
+
+    // The network of the installed document, which ports remove their links from; set by the document that is
+    // installed, null when none is.
+    static CNetwork* currentNetwork();
+    static void setCurrentNetwork(CNetwork* network);
+
+    // Adds the device once; a device without a name gets the first free default name of its type ("Router0").
+    // A device whose type code is outside 0-13 is not added.
+    void addDevice(Device::CDevice* device);
+    // Deletes the cables at the device's ports, unlists the device and deletes it (only when it was listed).
+    void removeDevice(Device::CDevice* device);
+    unsigned int getNumberOfDevices() const { return static_cast<unsigned int>(m_devices.size()); }
+    // Throws std::out_of_range past the end.
+    Device::CDevice* getDeviceByIndex(unsigned int index) const;
+    // 0 and null for a code without an entry or an index past the end.
+    unsigned int getDeviceCount(int type) const;
+    Device::CDevice* getDeviceAt(int type, unsigned int index) const;
+    // The first device whose name is exactly this (letter case counts), or null.
+    Device::CDevice* getDevice(const QString& name) const;
+    // Empties the device list without deleting anything; the lists per type stay.
+    void clearDevices();
+
+    // Appends a link unless it is listed.
+    void addLink(Link::CLink* link);
+    // Unlists the link and deletes it unless it is a wireless medium; an unlisted link is left alone.
+    void removeLink(Link::CLink* link);
+    unsigned int getNumberOfLinks() const { return static_cast<unsigned int>(m_links.size()); }
+    Link::CLink* getLinkAt(unsigned int index) const;
+
+    void addAntenna(Link::CAntenna* antenna);
+    bool hasAntenna(const Link::CAntenna* antenna) const;
+    void removeAntenna(Link::CAntenna* antenna);
+    void removeAntennaAt(unsigned int index);
+    unsigned int getNumberOfAntennas() const { return static_cast<unsigned int>(m_antennas.size()); }
+    Link::CAntenna* getAntennaAt(unsigned int index) const;
+
+    // The counter that the next default name of the type starts from.
+    std::int32_t getNameCounter(int type) const;
+
+private:
+    std::vector<Device::CDevice*> m_devices; // owned
+    std::vector<Link::CLink*> m_links; // cables owned, wireless media not
+    std::vector<Link::CAntenna*> m_antennas; // not owned
+    std::map<int, std::vector<Device::CDevice*>> m_devicesByType; // the same devices, not owned again
+    std::map<int, std::int32_t> m_nameCounters;
+};

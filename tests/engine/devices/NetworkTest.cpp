@@ -1,0 +1,264 @@
+#include "engine/devices/Network.h"
+#include "engine/catalogue/Names.h"
+#include "engine/ports/Link.h"
+#include "tests/support/SimTime.h"
+#include "tests/support/TestDevices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using ::Test::CTestDevice;
+
+// Tells when it is deleted.
+class CWatchedDevice : public CTestDevice
+{
+public:
+    CWatchedDevice(int type, bool* deleted, const QString& name = QString())
+        : CTestDevice(type, name)
+        , m_deleted(deleted)
+    {
+    }
+    ~CWatchedDevice() override { *m_deleted = true; }
+
+private:
+    bool* m_deleted;
+};
+
+class CWatchedCable : public Link::CCopper
+{
+public:
+    explicit CWatchedCable(bool* deleted)
+        : Link::CCopper(eCrossOver, 0)
+        , m_deleted(deleted)
+    {
+    }
+    ~CWatchedCable() override { *m_deleted = true; }
+
+private:
+    bool* m_deleted;
+};
+
+// Stands for a wireless medium: the network lists it among the links but never deletes it.
+class CMediumLike : public Link::CLink
+{
+public:
+    int getLinkType() const override { return Link::eOmnidirectional; }
+    void beginTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void transmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*, std::int64_t) override { }
+    void endTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void deliverToPeer(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void collideAtPeer(Port::CPort*, int) override { }
+    std::vector<Port::CPort*> getPeerPorts(const Port::CPort*) const override { return {}; }
+    void detachPort(Port::CPort*) override { }
+};
+
+class NetworkTest : public ::testing::Test
+{
+protected:
+    CTestDevice* add(int type, const QString& name = QString())
+    {
+        auto* device = new CTestDevice(type, name);
+        m_network.addDevice(device);
+        return device;
+    }
+
+    ::Test::CSimTime m_sim;
+    CNetwork m_network;
+};
+
+TEST_F(NetworkTest, DefaultNamesCountPerTypeAndAreNeverReused)
+{
+    CTestDevice* r0 = add(Device::eRouter);
+    CTestDevice* r1 = add(Device::eRouter);
+    CTestDevice* r2 = add(Device::eRouter);
+    CTestDevice* s0 = add(Device::eSwitch);
+    EXPECT_EQ(r0->getName(), "Router0");
+    EXPECT_EQ(r1->getName(), "Router1");
+    EXPECT_EQ(r2->getName(), "Router2");
+    EXPECT_EQ(s0->getName(), "Switch0");
+
+    m_network.removeDevice(r1);
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router3");
+    EXPECT_EQ(m_network.getDeviceCount(Device::eRouter), 3u);
+    EXPECT_EQ(m_network.getNumberOfDevices(), 4u);
+}
+
+TEST_F(NetworkTest, StemsComeFromTheTranslatedTypeNames)
+{
+    const struct
+    {
+        int type;
+        const char* name;
+    } rows[] = { { Device::eAccessPoint, "Access Point0" }, { Device::ePc, "PC0" },
+        { Device::eWirelessRouter, "Wireless Router0" }, { Device::eIpPhone, "IP Phone0" },
+        { Device::eDslModem, "DSL Modem0" }, { Device::eCableModem, "Cable Modem0" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(add(row.type)->getName(), row.name);
+    }
+}
+
+TEST_F(NetworkTest, DefaultNamesSkipNamesInUse)
+{
+    add(Device::eRouter, "PC0");
+    CTestDevice* pc = add(Device::ePc);
+    EXPECT_EQ(pc->getName(), "PC1");
+    EXPECT_EQ(m_network.getNameCounter(Device::ePc), 2);
+
+    CTestDevice* named = add(Device::ePc, "Lab PC");
+    EXPECT_EQ(named->getName(), "Lab PC");
+    EXPECT_EQ(m_network.getNameCounter(Device::ePc), 2) << "a device that comes with a name moves no counter";
+    add(Device::ePc, "Lab PC");
+    EXPECT_EQ(m_network.getDeviceCount(Device::ePc), 3u) << "names may repeat";
+}
+
+TEST_F(NetworkTest, ListsEachDeviceOnceAndIgnoresUnknownTypes)
+{
+    CTestDevice* router = add(Device::eRouter);
+    m_network.addDevice(router);
+    EXPECT_EQ(m_network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(m_network.getNameCounter(Device::eRouter), 1);
+
+    CTestDevice stranger(14, "Stranger");
+    m_network.addDevice(&stranger);
+    m_network.removeDevice(&stranger); // must neither list nor delete it
+    EXPECT_EQ(m_network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(stranger.getName(), "Stranger");
+
+    bool deleted = false;
+    CWatchedDevice elsewhere(Device::eRouter, &deleted, "Elsewhere");
+    m_network.removeDevice(&elsewhere);
+    EXPECT_FALSE(deleted) << "a device of another network is not deleted";
+}
+
+TEST_F(NetworkTest, LooksDevicesUpByIndexTypeAndExactName)
+{
+    CTestDevice* router = add(Device::eRouter);
+    CTestDevice* pc = add(Device::ePc);
+    EXPECT_EQ(m_network.getDeviceByIndex(1), pc);
+    EXPECT_THROW(m_network.getDeviceByIndex(2), std::out_of_range);
+    EXPECT_EQ(m_network.getDeviceAt(Device::eRouter, 0), router);
+    EXPECT_EQ(m_network.getDeviceAt(Device::eRouter, 1), nullptr);
+    EXPECT_EQ(m_network.getDeviceAt(99, 0), nullptr);
+    EXPECT_EQ(m_network.getDeviceCount(99), 0u);
+    EXPECT_EQ(m_network.getDevice("PC0"), pc);
+    EXPECT_EQ(m_network.getDevice("pc0"), nullptr);
+    EXPECT_EQ(m_network.getDevice("PC"), nullptr);
+
+    m_network.clearDevices();
+    EXPECT_EQ(m_network.getNumberOfDevices(), 0u);
+    EXPECT_EQ(m_network.getDeviceCount(Device::eRouter), 1u) << "the lists per type stay";
+    delete router;
+    delete pc;
+}
+
+TEST_F(NetworkTest, RemovingADeviceDeletesItsCablesOnly)
+{
+    CTestDevice* a = add(Device::eSwitch);
+    CTestDevice* b = add(Device::ePc);
+    CTestDevice* c = add(Device::ePc);
+    Port::CPort* a0 = a->createPort(Port::eCopperFastEthernet, "FastEthernet0/1");
+    Port::CPort* a1 = a->createPort(Port::eCopperFastEthernet, "FastEthernet0/2");
+    Port::CPort* b0 = b->createPort(Port::eCopperFastEthernet, "FastEthernet0");
+    Port::CPort* c0 = c->createPort(Port::eCopperFastEthernet, "FastEthernet0");
+    Port::CPort* c1 = c->createPort(Port::eCopperFastEthernet, "FastEthernet1");
+    bool abDeleted = false;
+    bool acDeleted = false;
+    bool bcDeleted = false;
+    auto* ab = new CWatchedCable(&abDeleted);
+    auto* ac = new CWatchedCable(&acDeleted);
+    auto* bc = new CWatchedCable(&bcDeleted);
+    ASSERT_TRUE(ab->connectPorts(a0, b0));
+    ASSERT_TRUE(ac->connectPorts(c0, a1)) << "the device at end B counts as well";
+    ASSERT_TRUE(bc->connectPorts(b->createPort(Port::eCopperFastEthernet, "FastEthernet1"), c1));
+    CMediumLike medium;
+    m_network.addLink(ab);
+    m_network.addLink(&medium);
+    m_network.addLink(ac);
+    m_network.addLink(bc);
+    m_network.addLink(ab);
+    EXPECT_EQ(m_network.getNumberOfLinks(), 4u);
+
+    bool aDeleted = false;
+    auto* watched = new CWatchedDevice(Device::eSwitch, &aDeleted, "Watched");
+    m_network.addDevice(watched);
+    m_network.removeDevice(watched);
+    EXPECT_TRUE(aDeleted);
+
+    m_network.removeDevice(a);
+    EXPECT_TRUE(abDeleted);
+    EXPECT_TRUE(acDeleted);
+    EXPECT_FALSE(bcDeleted);
+    EXPECT_EQ(b0->getLink(), nullptr) << "a deleted cable leaves the far port";
+    EXPECT_EQ(c0->getLink(), nullptr);
+    ASSERT_EQ(m_network.getNumberOfLinks(), 2u);
+    EXPECT_EQ(m_network.getLinkAt(0), &medium);
+    EXPECT_EQ(m_network.getLinkAt(1), bc);
+    EXPECT_EQ(m_network.getDeviceCount(Device::eSwitch), 0u);
+
+    m_network.removeLink(&medium);
+    EXPECT_EQ(m_network.getNumberOfLinks(), 1u) << "a wireless medium is unlisted, not deleted";
+}
+
+TEST_F(NetworkTest, RemovingAnUnlistedCableDoesNothing)
+{
+    CTestDevice* a = add(Device::ePc);
+    CTestDevice* b = add(Device::ePc);
+    bool deleted = false;
+    CWatchedCable cable(&deleted);
+    ASSERT_TRUE(cable.connectPorts(
+        a->createPort(Port::eCopperFastEthernet, "F0"), b->createPort(Port::eCopperFastEthernet, "F0")));
+    m_network.removeLink(&cable);
+    EXPECT_FALSE(deleted);
+    EXPECT_NE(cable.getFromPort(), nullptr);
+    EXPECT_THROW(m_network.getLinkAt(0), std::out_of_range);
+    // The cable goes first here; it leaves both ports as it goes.
+}
+
+TEST(NetworkLifetime, DeletingTheNetworkDeletesDevicesAndCables)
+{
+    ::Test::CSimTime sim;
+    bool deviceDeleted[2] = { false, false };
+    bool cableDeleted = false;
+    {
+        CNetwork network;
+        auto* a = new CWatchedDevice(Device::eSwitch, &deviceDeleted[0]);
+        auto* b = new CWatchedDevice(Device::ePc, &deviceDeleted[1]);
+        network.addDevice(a);
+        network.addDevice(b);
+        a->setPower(true);
+        b->setPower(true);
+        auto* cable = new CWatchedCable(&cableDeleted);
+        cable->connectPorts(
+            a->createPort(Port::eCopperFastEthernet, "F0"), b->createPort(Port::eCopperFastEthernet, "F0"));
+        network.addLink(cable);
+        CNetwork::setCurrentNetwork(&network);
+    }
+    EXPECT_TRUE(deviceDeleted[0]);
+    EXPECT_TRUE(deviceDeleted[1]);
+    EXPECT_TRUE(cableDeleted);
+    EXPECT_EQ(CNetwork::currentNetwork(), nullptr) << "a deleted network is no longer current";
+}
+
+TEST(NetworkAntennas, AreListedOnceAndNeverDeleted)
+{
+    CNetwork network;
+    auto* first = reinterpret_cast<Link::CAntenna*>(0x10);
+    auto* second = reinterpret_cast<Link::CAntenna*>(0x20);
+    network.addAntenna(first);
+    network.addAntenna(second);
+    network.addAntenna(first);
+    ASSERT_EQ(network.getNumberOfAntennas(), 2u);
+    EXPECT_TRUE(network.hasAntenna(second));
+    network.removeAntennaAt(0);
+    EXPECT_EQ(network.getAntennaAt(0), second);
+    EXPECT_THROW(network.getAntennaAt(1), std::out_of_range);
+    network.removeAntenna(second);
+    EXPECT_FALSE(network.hasAntenna(second));
+}
+
+} // namespace

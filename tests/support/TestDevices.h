@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/core/Pdu.h"
+#include "engine/core/Process.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "tests/support/SimTime.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Traffic {
+class CFrameInstance;
+}
+
+namespace Test {
+
+// A device of any type code, with no processes of its own: the engine tests give it ports, listeners and a
+// fixed processing delay. It owns the ports and the module tree handed to it.
+class CTestDevice : public Device::CDevice
+{
+public:
+    explicit CTestDevice(int type = Device::ePc, const QString& name = QString());
+    ~CTestDevice() override;
+
+    int getDeviceType() const override { return m_type; }
+    std::string getTypeName() const override;
+    QString getTranslatedTypeName() const override;
+    // Puts every port back to its defaults.
+    void setDefaults() override;
+    // The fixed delay when one is set, otherwise the device base's random one.
+    std::int64_t getProcessingDelay() override;
+
+    void setFixedProcessingDelay(std::optional<std::int64_t> delay) { m_fixedDelay = delay; }
+    int getDefaultsCount() const { return m_defaultsCount; }
+
+    // A new port of the type, named and added to the device; the device owns it.
+    Port::CPort* createPort(int type, const std::string& name);
+    // Gives the device the tree (see setModuleTree) and keeps it to delete.
+    void adoptModuleTree(Port::CModule* root);
+
+private:
+    int m_type;
+    int m_defaultsCount = 0;
+    std::optional<std::int64_t> m_fixedDelay;
+    std::vector<std::unique_ptr<Port::CPort>> m_ownedPorts;
+    std::unique_ptr<Port::CModule> m_ownedTree;
+};
+
+// What a port handed up, and what the frame instance showed at that moment (in real-time mode the instance is
+// deleted as soon as the port's receive call returns).
+struct CReception
+{
+    std::uint64_t time; // scheduler clock, ms
+    std::unique_ptr<Traffic::CSignal> signal; // a clone
+    Port::CPort* port;
+    Param::CParam* param;
+    Traffic::CFrameInstance* frame; // for identity only
+    std::uint32_t frameDelay = 0;
+    Device::CDevice* frameDevice = nullptr;
+    Device::CDevice* framePreviousDevice = nullptr;
+    Port::CPort* framePort = nullptr;
+    std::vector<std::string> frameSteps; // step names in order
+};
+
+struct CEventRecord
+{
+    std::uint64_t time;
+    int kind;
+    Port::CPort* port;
+    std::string className;
+};
+
+// The process above a port in the engine tests: records what comes up and the port's events, answers the link
+// coming up by bringing the line protocol up (as an Ethernet medium access does), and sends on request.
+class CRecordingProcess : public CProcess
+{
+public:
+    explicit CRecordingProcess(Device::CDevice* device = nullptr);
+
+    void init() override { }
+    bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance* frame) override;
+    bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance* frame) override;
+    void processEvent(Device::CDeviceEvent* event) override;
+
+    // Sends through the lower process (the port), as an encapsulation would.
+    bool send(Traffic::CSignal* signal, Traffic::CFrameInstance* frame = nullptr);
+
+    // Off: event 11 leaves the line protocol alone.
+    void setAnswersLinkUp(bool answers) { m_answersLinkUp = answers; }
+
+    std::vector<CReception> receptions;
+    std::vector<CEventRecord> events;
+
+    // The kinds recorded so far, in order.
+    std::vector<int> eventKinds() const;
+    void clear();
+
+private:
+    bool m_answersLinkUp = true;
+};
+
+// Two devices joined by a cross-over copper cable between their Fast Ethernet ports, each with a recording
+// process above its port, in a network that is made current, on deterministic simulated time. Both devices
+// are on and the lines are up; the processing delay is fixed (2 ms unless told otherwise).
+class CTwoDevices
+{
+public:
+    explicit CTwoDevices(int typeA = Device::ePc, int typeB = Device::ePc, std::int64_t processingDelay = 2);
+    ~CTwoDevices();
+
+    CSimTime time;
+    // Before the network, so that they outlive the devices they listen to.
+    std::unique_ptr<CRecordingProcess> upperA;
+    std::unique_ptr<CRecordingProcess> upperB;
+    CNetwork network;
+    CTestDevice* deviceA; // owned by the network
+    CTestDevice* deviceB;
+    Port::CPort* portA;
+    Port::CPort* portB;
+    Link::CCopper* cable; // owned by the network
+
+private:
+    CNetwork* m_previousNetwork;
+};
+
+// A PDU of a given size, for sending.
+class CSizedPdu : public Traffic::CPdu
+{
+public:
+    explicit CSizedPdu(int size)
+        : m_size(size)
+    {
+    }
+    CSizedPdu* clone() const override { return new CSizedPdu(*this); }
+    QString getClassName() const override { return "CSizedPdu"; }
+    int getSize() const override { return m_size; }
+
+private:
+    int m_size;
+};
+
+} // namespace Test
