@@ -119,7 +119,7 @@ std::int64_t CDevice::processingDelayFor(int random)
 
 void CDevice::addPort(Port::CPort* port)
 {
-    if (!port)
+    if (!port || std::find(m_ports.begin(), m_ports.end(), port) != m_ports.end())
         return;
     Simulation::CEngineLock lock;
     port->setDevice(this);

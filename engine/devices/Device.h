@@ -94,7 +94,7 @@ public:
     virtual void setPower(bool on);
     // Milliseconds added to every frame the device's ports send: 1 to 4, drawn anew on each call.
     virtual std::int64_t getProcessingDelay();
-    // Adopts the port: it gets this device and the next index. The device does not own it.
+    // Adopts the port (once): it gets this device and the next index. The device does not own it.
     virtual void addPort(Port::CPort* port);
     // Releases the port (its cable is deleted, it is switched off and announced as removed); it is not
     // deleted.
@@ -114,6 +114,9 @@ public:
     bool isPowerOn() const { return m_power; }
     bool isPowered() const { return m_power; }
     const CPoint3D& getPosition() const { return m_position; }
+    // The device's position among the devices of the network element being written or read.
+    int getSaveOrder() const { return m_saveOrder; }
+    void setSaveOrder(int order) { m_saveOrder = order; }
 
     CDeviceDescriptor* getDescriptor() const { return m_descriptor; }
     void setDescriptor(CDeviceDescriptor* descriptor) { m_descriptor = descriptor; }
@@ -182,6 +185,7 @@ protected:
     std::map<int, CProcess*> m_userTrafficProcesses; // not owned
     CPoint3D m_position;
     std::map<std::type_index, CProcess*> m_processes; // not owned
+    int m_saveOrder = 0;
 };
 
 } // namespace Device
