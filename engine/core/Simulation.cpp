@@ -568,6 +568,8 @@ void CSimulation::deleteFrameInstance(Traffic::CFrameInstance* frame)
         return;
     }
     frame->m_deleted = true;
+    // Handed back while still on a link, it will never arrive: it must not stay drawn there.
+    m_pendingEvents.remove(frame);
     // An instance nobody registered is entered now, so that it is freed with the others.
     RegistryGuard guard(m_registryMutex);
     if (!frame->m_registry)

@@ -115,7 +115,8 @@ public:
     // Releases the reference registration counted and takes the instance out; it is not deleted.
     void unregisterFrameInstance(Traffic::CFrameInstance* frame);
     // The instance's last stop. Real-time mode: unregistered and deleted at once. Simulation mode: marked
-    // deleted and kept for the event lists; it is freed when the lists are next emptied. Null is ignored.
+    // deleted and kept for the event lists (an instance still pending leaves that list: its packet will never
+    // arrive); it is freed when the lists are next emptied. Null is ignored.
     void deleteFrameInstance(Traffic::CFrameInstance* frame);
     int getRegisteredFrameInstanceCount() const;
 

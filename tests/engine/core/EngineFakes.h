@@ -140,6 +140,7 @@ class CEngineWorld
 public:
     CEngineWorld()
     {
+        m_previous.m_simulation = Simulation::getSimulation();
         Simulation::setSimulation(&m_simulation);
         Simulation::setCurrentDocument(&m_document);
     }
@@ -149,6 +150,12 @@ public:
         Simulation::setCurrentDocument(nullptr);
     }
 
+    // Puts back the controller of the process once this world's is gone.
+    struct CRestore
+    {
+        ~CRestore() { Simulation::setSimulation(m_simulation); }
+        Simulation::CSimulation* m_simulation = nullptr;
+    } m_previous;
     CSimTime m_time;
     Simulation::CSimulation m_simulation;
     CFakeDocument m_document;

@@ -58,6 +58,7 @@ public:
     CRealTimeEngine()
         : m_previous(CScheduler::currentScheduler())
     {
+        m_previousSimulation.m_simulation = Simulation::getSimulation();
         CScheduler::setCurrentScheduler(&m_scheduler);
         Simulation::setSimulation(&m_simulation);
         m_scheduler.start();
@@ -71,6 +72,11 @@ public:
     }
 
     CScheduler* m_previous;
+    struct CRestore
+    {
+        ~CRestore() { Simulation::setSimulation(m_simulation); }
+        CSimulation* m_simulation = nullptr;
+    } m_previousSimulation;
     CScheduler m_scheduler;
     CSimulation m_simulation;
 };
