@@ -230,14 +230,14 @@ TEST_F(DeviceModulesTest, UnpluggingAModuleTakesItsPortsOffTheDevice)
     EXPECT_EQ(m_device.getPort("FastEthernet3/0"), nullptr);
     EXPECT_EQ(m_device.getPort("Port 3"), nullptr);
 
-    auto* replacement = new Port::CModule(1);
+    auto* replacement = new Port::CModule(Port::eNetworkModule);
     auto* port = new Port::CPort(Port::eCopperEthernet);
-    replacement->addPort(port);
-    ASSERT_TRUE(m_device.getModuleTree()->insertModule(3, replacement));
+    replacement->addPort(port, 0);
+    ASSERT_TRUE(m_device.getModuleTree()->insertModule(replacement, 3));
     EXPECT_EQ(m_device.getPortCount(), 3);
     EXPECT_EQ(port->getName(), "Port 3");
     EXPECT_EQ(port->getIndex(), 2);
-    EXPECT_FALSE(m_device.getModuleTree()->insertModule(3, replacement)) << "the slot is taken";
+    EXPECT_FALSE(m_device.getModuleTree()->insertModule(replacement, 3)) << "the slot is taken";
 }
 
 TEST(DevicePorts, WithoutTreeOnlyNamesMatchAndTheOrderedListIsEmpty)
