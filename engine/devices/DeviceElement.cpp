@@ -1,5 +1,6 @@
 // The device's own element of the network file (ENGINE), the part that every device kind shares.
 
+#include "engine/core/Scheduler.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/Module.h"
@@ -81,6 +82,8 @@ bool CDevice::deserialize(const QDomElement& engine, QString* error)
     if (reader.failed() || !canReadModuleTree(module, error))
         return false;
 
+    // Modules come and go below: nothing may fire meanwhile.
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
     m_name = *name;
     setPower(*power == QLatin1String("true"));
     m_description = *description;
@@ -103,6 +106,7 @@ bool CDevice::deserialize32(const QDomElement& element, QString* error)
     if (reader.failed() || !canReadModuleTree(module, error))
         return false;
 
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
     m_name = name.isEmpty() ? kNoNameMarker : name;
     setPower(power == QLatin1String("true"));
     m_description = description;

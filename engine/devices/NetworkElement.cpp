@@ -1,5 +1,6 @@
 // The NETWORK element of the network file: every device with its workspace part, then every cable.
 
+#include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
@@ -116,7 +117,7 @@ QDomElement CNetwork::write(
 
 bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error)
 {
-    qCDebug(lcNetworkElement) << "  ENGINE CNetwork::deserialize() ... ";
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
     Util::CChildReader reader(network, Util::CChildReader::eByName, error);
     if (network.tagName() != QLatin1String("NETWORK")) {
         reader.fail(QStringLiteral("A NETWORK element was expected, not %1.").arg(network.tagName()));
@@ -138,20 +139,24 @@ bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* worksp
         return false;
 
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
-    for (int number = 0; !deviceReader.atEnd(); ++number) {
-        if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
-            return false;
+    // A device kind or the catalogue may throw while it builds or reads a device; the reader answers instead.
+    try {
+        Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
+        for (int number = 0; !deviceReader.atEnd(); ++number) {
+            if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
+                return false;
+        }
+        Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
+        for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
+            if (!readLink(linkReader.next("LINK"), number, workspace, error))
+                return false;
+        }
+    } catch (const Util::CEngineException& exception) {
+        Util::setReadError(error, QString::fromStdString(exception.what()));
+        return false;
     }
-    if (links.isNull())
-        return true;
-    Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
-    for (int number = 0; !linkReader.atEnd(); ++number) {
-        if (!readLink(linkReader.next("LINK"), number, workspace, error))
-            return false;
-    }
-    qCDebug(lcNetworkElement) << "  END ENGINE CNetwork::deserialize() ... ";
-    return !linkReader.failed();
+    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
+    return true;
 }
 
 bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)
@@ -183,10 +188,10 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
 
     const QString typeText = Util::elementText(type);
     const std::string model = type.attribute(QStringLiteral("model")).toStdString();
-    qCDebug(lcNetworkElement) << typeText;
+    qCDebug(lcNetworkElement).noquote().nospace() << typeText;
     const int typeCode = deviceTypeOf(typeText);
     if (typeCode < 0) {
-        qCDebug(lcNetworkElement) << "Unknown Device";
+        qCDebug(lcNetworkElement).noquote().nospace() << "Unknown Device";
         return fail(QStringLiteral("Unknown Device \"%1\".").arg(typeText));
     }
     Device::CCatalogueServices* catalogue = Device::catalogueServices();
@@ -198,18 +203,22 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
         return fail(QStringLiteral("There is no model \"%1\" of type %2.")
                         .arg(QString::fromStdString(model), typeText));
     }
+    // The network lists a device only under its own type.
+    if (device->getDeviceType() != typeCode)
+        return fail(
+            QStringLiteral("The model \"%1\" is no %2.").arg(QString::fromStdString(model), typeText));
     if (workspace) {
         device.get_deleter().shownInViews = true;
         if (!workspace->deserializeDeviceItem(logical, device.get()))
             return fail(QStringLiteral("The device's icon could not be read."));
     }
-    qCDebug(lcNetworkElement) << "  ENGINE CNetwork::deserialize() 2... ";
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() 2... ";
     if (!device->deserialize(engine, &why))
         return fail(why.isEmpty() ? QStringLiteral("The device's element could not be read.") : why);
-    qCDebug(lcNetworkElement) << "  ENGINE CNetwork::deserialize() 1... ";
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() 1... ";
     const QString path = Util::elementText(physical);
     if (workspace && !path.isEmpty()) {
-        qCDebug(lcNetworkElement) << "getFromPath of " << path;
+        qCDebug(lcNetworkElement).noquote().nospace() << "getFromPath of " << path;
         if (!workspace->placeDevice(path, device.get()))
             return fail(QStringLiteral("There is no place \"%1\" in the physical view.").arg(path));
     }
@@ -234,7 +243,7 @@ bool CNetwork::readLink(const QDomElement& entry, int number, CNetworkWorkspace*
         return fail(why);
     std::unique_ptr<Link::CCable> cable(Link::createCableForText(*kind));
     if (!cable) {
-        qCDebug(lcNetworkElement) << "Unknown type of link: " << *kind;
+        qCDebug(lcNetworkElement).noquote().nospace() << "Unknown type of link: " << *kind;
         return fail(QStringLiteral("Unknown type of link: %1").arg(*kind));
     }
     if (!cable->deserialize(cableElement, *this, &why))

@@ -286,7 +286,7 @@ bool CSerial::deserialize32(const QDomElement& cable, const CNetwork& network, i
     if (reader.failed())
         return false;
     if (!applyEnds(ends, error)) {
-        qCDebug(lcLinkElement) << "CSerial deserialize CCable returned false";
+        qCDebug(lcLinkElement).noquote().nospace() << "CSerial deserialize CCable returned false";
         return false;
     }
     setDcePort(dce);

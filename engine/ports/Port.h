@@ -210,8 +210,6 @@ protected:
     void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount);
     std::uint32_t rateOf(std::vector<CRateSample>& samples);
 
-    friend class Link::CCable;
-
     int m_type;
     int m_index = -1;
     std::string m_name = "Port";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Exception.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
@@ -15,8 +16,9 @@ namespace Test {
 
 // A catalogue for the file tests. Models: "PC-CX" (a PC with FastEthernet0), "Router-CX" (a router whose
 // chassis has a fixed board with FastEthernet0/0 and Serial0/0 in slot 0 and a removable module with
-// Serial0/1 and Serial0/2 in slot 1) and "Bare" (no module tree). The MODULE element lists each root slot's
-// module type and its ports' PORT elements; reading rebuilds the removable modules.
+// Serial0/1 and Serial0/2 in slot 1), "Bare" (no module tree), "Misfit" (a device of another type than
+// asked for) and "Thrower" (whose construction throws). The MODULE element lists each root slot's module type
+// and its ports' PORT elements; reading rebuilds the removable modules.
 class CFakeCatalogue : public Device::CCatalogueServices
 {
 public:
@@ -31,6 +33,10 @@ public:
         created.push_back(model);
         if (model == "Bare")
             return new CTestDevice(type);
+        if (model == "Thrower")
+            throw Util::CEngineException("A process of the same type already  added to device.");
+        if (model == "Misfit")
+            return new CTestDevice(type == Device::eHub ? Device::eSwitch : Device::eHub);
         if (model != "PC-CX" && model != "Router-CX")
             return nullptr;
         auto* device = new CTestDevice(type);

@@ -203,6 +203,33 @@ TEST_F(NetworkElement, ACableThatCouldNotBeReadBackIsNotWritten)
     network.removeLink(toStranger); // before `other` deletes its end
 }
 
+// A wireless medium as the network lists it: it belongs to its port and is rebuilt from it, never saved.
+class CFakeMedium : public Link::CLink
+{
+public:
+    int getLinkType() const override { return Link::eOmnidirectional; }
+    void beginTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void transmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*, std::int64_t) override { }
+    void endTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void deliverToPeer(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void collideAtPeer(Port::CPort*, int) override { }
+    std::vector<Port::CPort*> getPeerPorts(const Port::CPort*) const override { return {}; }
+    void detachPort(Port::CPort*) override { }
+};
+
+TEST_F(NetworkElement, AWirelessMediumIsNotWritten)
+{
+    CFakeMedium medium;
+    CNetwork network;
+    add(network, Device::ePc, "PC-CX", "Laptop");
+    network.addLink(&medium);
+    QDomDocument doc;
+    const QDomElement element = network.serialize(doc, &workspace);
+    ASSERT_FALSE(element.firstChildElement("LINKS").isNull());
+    EXPECT_FALSE(element.firstChildElement("LINKS").hasChildNodes());
+    network.removeLink(&medium);
+}
+
 TEST_F(NetworkElement, WithoutAWorkspaceTheViewsAreEmpty)
 {
     CNetwork network;
@@ -281,6 +308,10 @@ TEST_F(NetworkElement, BadInputFailsWithAMessageAndKeepsWhatWasReadBefore)
             "DEVICE 2: Unknown Device \"router\".", 2 },
         { "unknown model", replace("model=\"Router-CX\"", "model=\"Router-9\""),
             "DEVICE 2: There is no model \"Router-9\" of type Router.", 2 },
+        { "model of another type", replace("model=\"Router-CX\"", "model=\"Misfit\""),
+            "DEVICE 2: The model \"Misfit\" is no Router.", 2 },
+        { "device that throws while it is built", replace("model=\"Router-CX\"", "model=\"Thrower\""),
+            "A process of the same type already  added to device.", 2 },
         { "icon that cannot be read", replace("icon=\"Gateway\"", "icon=\"broken\""),
             "DEVICE 2: The device's icon could not be read.", 2, 0, 1 },
         { "device element that cannot be read",
