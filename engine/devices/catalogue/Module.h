@@ -87,8 +87,6 @@ public:
     std::string getGenericModuleModel(const std::string& medium) const;
 
 private:
-    friend class CModuleReader;
-
     QDomElement write(QDomDocument& doc, bool withPorts) const;
 
     MODULE_TYPE m_type;
