@@ -1,5 +1,6 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Engine.h"
+#include "engine/devices/catalogue/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 
     CTranslationDB::instance()->retranslate();
 
+    Device::addCatalogueStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");

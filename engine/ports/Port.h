@@ -128,6 +128,8 @@ public:
     void setMacAddress(const CMacAddress& address);
     const CMacAddress& getMacAddress() const { return m_macAddress; }
     const CMacAddress& getBurnedInAddress() const { return m_burnedInAddress; }
+    // The address the hardware was made with; no event.
+    void setBurnedInAddress(const CMacAddress& address) { m_burnedInAddress = address; }
     const QString& getDescription() const { return m_description; }
     void setDescription(const QString& description);
     // The pin-out class for copper cables: equal classes need a cross-over cable.

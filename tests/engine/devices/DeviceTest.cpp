@@ -153,24 +153,24 @@ class DeviceModulesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto* root = new Port::CModule(9);
+        auto* root = new Port::CModule(Port::eNonRemovableModule);
         m_rootPort = new Port::CPort(Port::eCopperEthernet);
-        root->addPort(m_rootPort);
+        root->addPort(m_rootPort, 0);
         for (int slot = 0; slot < 4; ++slot)
-            root->addSlot(1);
-        auto* single = new Port::CModule(1);
+            root->addSlot(Port::eNetworkModule);
+        auto* single = new Port::CModule(Port::eNetworkModule);
         m_single = new Port::CPort(Port::eCopperEthernet);
-        single->addPort(m_single);
-        ASSERT_TRUE(root->insertModule(2, single));
-        auto* twin = new Port::CModule(1);
+        single->addPort(m_single, 0);
+        ASSERT_TRUE(root->insertModule(single, 2));
+        auto* twin = new Port::CModule(Port::eNetworkModule);
         m_twinA = new Port::CPort(Port::eCopperFastEthernet);
         m_twinB = new Port::CPort(Port::eCopperFastEthernet);
         m_twinA->setName("FastEthernet3/0");
         m_twinB->setName("FastEthernet3/1");
-        twin->addPort(m_twinA);
-        twin->addPort(m_twinB);
-        ASSERT_TRUE(root->insertModule(3, twin));
-        ASSERT_TRUE(root->insertModule(1, new Port::CModule(1))) << "a module without ports";
+        twin->addPort(m_twinA, 0);
+        twin->addPort(m_twinB, 1);
+        ASSERT_TRUE(root->insertModule(twin, 3));
+        ASSERT_TRUE(root->insertModule(new Port::CModule(Port::eNetworkModule), 1)) << "a module without ports";
         m_device.adoptModuleTree(root);
     }
 
@@ -193,7 +193,7 @@ TEST_F(DeviceModulesTest, TheTreeAddsEveryPortInModuleOrder)
         EXPECT_EQ(m_device.getPortAt(i)->getDevice(), &m_device);
     }
     EXPECT_EQ(m_device.getPortAt(4), nullptr);
-    Port::CModule second(9);
+    Port::CModule second(Port::eNonRemovableModule);
     EXPECT_THROW(m_device.setModuleTree(&second), Util::CEngineException);
 }
 
@@ -230,14 +230,14 @@ TEST_F(DeviceModulesTest, UnpluggingAModuleTakesItsPortsOffTheDevice)
     EXPECT_EQ(m_device.getPort("FastEthernet3/0"), nullptr);
     EXPECT_EQ(m_device.getPort("Port 3"), nullptr);
 
-    auto* replacement = new Port::CModule(1);
+    auto* replacement = new Port::CModule(Port::eNetworkModule);
     auto* port = new Port::CPort(Port::eCopperEthernet);
-    replacement->addPort(port);
-    ASSERT_TRUE(m_device.getModuleTree()->insertModule(3, replacement));
+    replacement->addPort(port, 0);
+    ASSERT_TRUE(m_device.getModuleTree()->insertModule(replacement, 3));
     EXPECT_EQ(m_device.getPortCount(), 3);
     EXPECT_EQ(port->getName(), "Port 3");
     EXPECT_EQ(port->getIndex(), 2);
-    EXPECT_FALSE(m_device.getModuleTree()->insertModule(3, replacement)) << "the slot is taken";
+    EXPECT_FALSE(m_device.getModuleTree()->insertModule(replacement, 3)) << "the slot is taken";
 }
 
 TEST(DevicePorts, WithoutTreeOnlyNamesMatchAndTheOrderedListIsEmpty)

@@ -41,17 +41,17 @@ public:
             return nullptr;
         auto* device = new CTestDevice(type);
         device->setDescriptor(descriptorFor(model));
-        auto* root = new Port::CModule(0);
+        auto* root = new Port::CModule(Port::eLineCard);
         if (model == "PC-CX") {
-            root->addPort(namedPort(Port::eCopperFastEthernet, "FastEthernet0"));
+            root->addPort(namedPort(Port::eCopperFastEthernet, "FastEthernet0"), root->getPortCount());
         } else {
-            root->addSlot(kBoard);
-            root->addSlot(kCard);
-            auto* board = new Port::CModule(kBoard);
-            board->addPort(namedPort(Port::eCopperFastEthernet, "FastEthernet0/0"));
-            board->addPort(namedPort(Port::eSerial, "Serial0/0"));
-            root->insertModule(0, board);
-            root->insertModule(1, card());
+            root->addSlot(Port::MODULE_TYPE(kBoard));
+            root->addSlot(Port::MODULE_TYPE(kCard));
+            auto* board = new Port::CModule(Port::MODULE_TYPE(kBoard));
+            board->addPort(namedPort(Port::eCopperFastEthernet, "FastEthernet0/0"), board->getPortCount());
+            board->addPort(namedPort(Port::eSerial, "Serial0/0"), board->getPortCount());
+            root->insertModule(board, 0);
+            root->insertModule(card(), 1);
         }
         device->adoptModuleTree(root);
         return device;
@@ -70,7 +70,7 @@ public:
         for (int slot = 0; slot < root.getSlotCount(); ++slot) {
             const Port::CModule* plugged = root.getSlotModuleAt(slot);
             Util::appendTextChild(
-                doc, module, "SLOT", plugged ? QString::number(plugged->getModuleType()) : "");
+                doc, module, "SLOT", plugged ? QString::number(plugged->getType()) : "");
         }
         for (const Port::CPort* port : ports)
             module.appendChild(port->serialize(doc));
@@ -88,7 +88,7 @@ public:
         for (QDomElement child = module.firstChildElement("SLOT"); !child.isNull();
              child = child.nextSiblingElement("SLOT"), ++slot) {
             if (child.text() == QString::number(kCard) && !root.getSlotModuleAt(slot))
-                root.insertModule(slot, card());
+                root.insertModule(card(), slot);
         }
         std::vector<Port::CPort*> ports;
         root.collectPorts(ports);
@@ -131,10 +131,10 @@ private:
     }
     static Port::CModule* card()
     {
-        auto* module = new Port::CModule(kCard);
+        auto* module = new Port::CModule(Port::MODULE_TYPE(kCard));
         // Two ports, so that the device keeps their names (a module's only port is named after its slot).
-        module->addPort(namedPort(Port::eSerial, "Serial0/1"));
-        module->addPort(namedPort(Port::eSerial, "Serial0/2"));
+        module->addPort(namedPort(Port::eSerial, "Serial0/1"), module->getPortCount());
+        module->addPort(namedPort(Port::eSerial, "Serial0/2"), module->getPortCount());
         return module;
     }
 };
