@@ -1,4 +1,6 @@
 #include "engine/catalogue/TranslationDB.h"
+#include "engine/core/Engine.h"
+#include "engine/devices/catalogue/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -12,11 +14,14 @@ int main(int argc, char* argv[])
 
     CTranslationDB::instance()->retranslate();
 
+    Device::addCatalogueStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
+    Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");
     std::printf("The main window is not built yet; there is nothing to show.\n");
     if (!fileToOpen.isEmpty())
         std::printf("Opening files is not built yet: %s was not opened.\n", qPrintable(fileToOpen));
+    Simulation::stopEngine();
     qInfo().noquote() << "Terminating the application ... ";
     return 0;
 }

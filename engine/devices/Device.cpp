@@ -4,6 +4,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortEvent.h"
@@ -119,7 +120,7 @@ std::int64_t CDevice::processingDelayFor(int random)
 
 void CDevice::addPort(Port::CPort* port)
 {
-    if (!port)
+    if (!port || std::find(m_ports.begin(), m_ports.end(), port) != m_ports.end())
         return;
     Simulation::CEngineLock lock;
     port->setDevice(this);
@@ -167,6 +168,11 @@ Port::CPort* CDevice::getPort(const std::string& name) const
     if (!module || module->getPortCount() == 0)
         return nullptr;
     return module->getPortAt(0);
+}
+
+Port::CPortBase* CDevice::getPortByName(const std::string& name) const
+{
+    return getPort(name);
 }
 
 void CDevice::rebuildPortList()
@@ -267,6 +273,14 @@ CProcess* CDevice::getUserTrafficProcess(int protocol) const
 {
     const auto it = m_userTrafficProcesses.find(protocol);
     return it == m_userTrafficProcesses.end() ? nullptr : it->second;
+}
+
+bool CDevice::sendUserTraffic(Traffic::CUserTraffic* traffic)
+{
+    if (!traffic)
+        return false;
+    CProcess* process = getUserTrafficProcess(traffic->getType());
+    return process && process->processUserTraffic(traffic);
 }
 
 std::uint64_t CDevice::getUpTime() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DeviceBase.h"
 #include "engine/core/Point3D.h"
 
 #include <QtCore/QDateTime>
@@ -73,11 +74,11 @@ private:
 // The base of every simulated device: name, power, ports, processes, event listeners and the device clock.
 // A device kind creates its ports and processes in its constructor, registers them here and deletes them in
 // its own destructor (after switching the device off); the base owns none of them.
-class CDevice
+class CDevice : public CDeviceBase
 {
 public:
     explicit CDevice(const QString& name);
-    virtual ~CDevice();
+    ~CDevice() override;
 
     CDevice(const CDevice&) = delete;
     CDevice& operator=(const CDevice&) = delete;
@@ -91,29 +92,33 @@ public:
     virtual void setDefaults() = 0;
     // A change switches the device on (the clock restarts at 1 March 1993) or off (defaults, port list
     // rebuilt); every port then re-evaluates its link. Holds the engine lock.
-    virtual void setPower(bool on);
+    void setPower(bool on) override;
     // Milliseconds added to every frame the device's ports send: 1 to 4, drawn anew on each call.
     virtual std::int64_t getProcessingDelay();
-    // Adopts the port: it gets this device and the next index. The device does not own it.
+    // Adopts the port (once): it gets this device and the next index. The device does not own it.
     virtual void addPort(Port::CPort* port);
     // Releases the port (its cable is deleted, it is switched off and announced as removed); it is not
     // deleted.
     virtual void removePort(Port::CPort* port);
     // By exact name, or "Port n" for the single port of the module in root slot n; null when none.
     virtual Port::CPort* getPort(const std::string& name) const;
+    Port::CPortBase* getPortByName(const std::string& name) const override;
     virtual void setPosition(const CPoint3D& position) { m_position = position; }
     // Refills the ordered port list from the module tree (empty without one).
     virtual void rebuildPortList();
     // Names the single port of each module in a root slot "Port <slot>". The prefix is not used.
     virtual void assignModulePortNames(Port::CModule* root, const std::string& prefix);
 
-    const QString& getName() const { return m_name; }
+    const QString& getName() const override { return m_name; }
     void setName(const QString& name) { m_name = name; }
     const QString& getDescription() const { return m_description; }
     void setDescription(const QString& description) { m_description = description; }
     bool isPowerOn() const { return m_power; }
-    bool isPowered() const { return m_power; }
+    bool isPowered() const override { return m_power; }
     const CPoint3D& getPosition() const { return m_position; }
+    // The device's position among the devices of the network element being written or read.
+    int getSaveOrder() const override { return m_saveOrder; }
+    void setSaveOrder(int order) { m_saveOrder = order; }
 
     CDeviceDescriptor* getDescriptor() const { return m_descriptor; }
     void setDescriptor(CDeviceDescriptor* descriptor) { m_descriptor = descriptor; }
@@ -148,11 +153,11 @@ public:
         return it == m_processes.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // The processes that inject user-created PDUs, by protocol code: 0 ICMP, 1 TCP, 2 UDP.
+    // The processes that inject user-created PDUs, by the record's type: 0 ICMP, 1 TCP, 2 UDP.
     void setUserTrafficProcess(int protocol, CProcess* process);
     CProcess* getUserTrafficProcess(int protocol) const;
     // The registered process's processUserTraffic result; false when none is registered for the protocol.
-    bool sendUserTraffic(Traffic::CUserTraffic* traffic);
+    bool sendUserTraffic(Traffic::CUserTraffic* traffic) override;
 
     // Milliseconds since the last switch-on, from the current scheduler's clock.
     std::uint64_t getUpTime() const;
@@ -182,6 +187,7 @@ protected:
     std::map<int, CProcess*> m_userTrafficProcesses; // not owned
     CPoint3D m_position;
     std::map<std::type_index, CProcess*> m_processes; // not owned
+    int m_saveOrder = 0;
 };
 
 } // namespace Device

@@ -1,39 +1,107 @@
-// Until the simulation controller and frame instances exist: real-time mode, no frame instance is ever made.
 #include "engine/ports/FrameHops.h"
+
+#include "engine/catalogue/FlowChartNode.h"
+#include "engine/catalogue/steps/Port.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/core/Pdu.h"
+#include "engine/core/Simulation.h"
+#include "engine/core/UserTraffic.h"
+#include "engine/devices/Device.h"
+#include "engine/ports/Port.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace Port::Hops {
+namespace {
+
+void addStepNamingPort(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const CPort* port)
+{
+    frame->addNodeDecision(&step)->addReplacement("[[PORT_NAME]]", QString::fromStdString(port->getName()));
+}
+
+} // namespace
+
 bool isSimulationMode()
 {
-    return false;
+    const Simulation::CSimulation* simulation = Simulation::getSimulation();
+    return simulation && simulation->isSimulationMode();
 }
+
 bool isConstantDelay()
 {
-    return true;
+    const Simulation::CSimulation* simulation = Simulation::getSimulation();
+    return simulation && simulation->isConstantDelay();
 }
-int trafficType(const Traffic::CFrameInstance*)
+
+int trafficType(const Traffic::CFrameInstance* frame)
 {
-    return -1;
+    const Traffic::CUserTraffic* traffic = frame ? frame->getUserTraffic() : nullptr;
+    return traffic ? traffic->getType() : -1;
 }
-void addCollisionStep(Traffic::CFrameInstance*, CPort*)
+
+void markSent(Traffic::CFrameInstance* frame, Traffic::CSignal* signal, CPort* port)
 {
+    addStepNamingPort(frame, ::Catalogue::Port::CPort_send, port);
+    frame->setForwarded(true, dynamic_cast<const Traffic::CPdu*>(signal));
+    frame->addOutgoingPort(port);
 }
-void markSent(Traffic::CFrameInstance*, Traffic::CSignal*, CPort*)
+
+void markReceived(Traffic::CFrameInstance* frame, CPort* port)
 {
+    addStepNamingPort(frame, ::Catalogue::Port::CPort_receive, port);
+    frame->setPort(port);
 }
-void markReceived(Traffic::CFrameInstance*, CPort*)
+
+void markCollided(Traffic::CFrameInstance* frame)
 {
+    frame->setCollided(true);
 }
-void markCollided(Traffic::CFrameInstance*)
+
+void addCollisionStep(Traffic::CFrameInstance* frame, CPort*)
 {
+    frame->addNodeDecision(&::Catalogue::Port::CPort_collideFrame);
 }
-Traffic::CFrameInstance* createNextHop(
-    const Traffic::CFrameInstance*, Device::CDevice*, CPort*, const Traffic::CSignal*, std::int64_t)
+
+Traffic::CFrameInstance* createNextHop(const Traffic::CFrameInstance* sending, Device::CDevice* from,
+    CPort* to, const Traffic::CSignal* arriving, std::int64_t delay)
 {
-    return nullptr;
+    const auto hopDelay = static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(delay, 0, std::numeric_limits<std::uint32_t>::max()));
+    auto* next = new Traffic::CFrameInstance(sending->getUserTraffic(), to->getDevice(), from,
+        dynamic_cast<const Traffic::CPdu*>(arriving), nullptr, to, hopDelay);
+    if (sending->isCollision() || sending->isCollided())
+        next->setCollision(true);
+    if (Simulation::CSimulation* simulation = Simulation::getSimulation()) {
+        simulation->registerFrameInstance(next);
+        simulation->addPendingEvent(next);
+    }
+    return next;
 }
-void commitAndHandBack(Traffic::CFrameInstance*)
+
+void commitAndHandBack(Traffic::CFrameInstance* frame)
 {
+    if (!frame)
+        return;
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    if (!simulation) {
+        delete frame; // nothing registered it
+        return;
+    }
+    simulation->commitPendingEvent(frame);
+    simulation->deleteFrameInstance(frame);
 }
-void handBack(Traffic::CFrameInstance*)
+
+void handBack(Traffic::CFrameInstance* frame)
 {
+    if (!frame)
+        return;
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    if (!simulation) {
+        delete frame;
+        return;
+    }
+    simulation->deleteFrameInstance(frame);
 }
+
 } // namespace Port::Hops

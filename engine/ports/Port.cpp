@@ -3,6 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Pdu.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/FrameHops.h"
@@ -19,10 +20,6 @@ namespace {
 std::atomic<CWorkspaceNotifier*> g_workspaceNotifier { nullptr };
 
 constexpr std::uint64_t kRateWindow = 300; // seconds
-
-// Types of the traffic records whose frames take no transmission time in real-time mode.
-constexpr int kTcpConnectionTraffic = 1;
-constexpr int kTelnetTraffic = 14;
 
 bool isRouterDevice(const Device::CDevice* device)
 {
@@ -127,7 +124,7 @@ std::int64_t CPort::getTransmissionTime(Traffic::CSignal* signal, Traffic::CFram
     const bool simulation = Hops::isSimulationMode();
     if (!simulation && frame) {
         const int traffic = Hops::trafficType(frame);
-        if (traffic == kTcpConnectionTraffic || traffic == kTelnetTraffic)
+        if (traffic == Traffic::eTcpTraffic || traffic == Traffic::eTelnetTraffic)
             return 0;
     }
     if (simulation && Hops::isConstantDelay())
@@ -496,6 +493,14 @@ std::vector<CPort*> CPort::getLinkedPorts() const
     if (!m_link)
         return {};
     return m_link->getPeerPorts(this);
+}
+
+void CPort::appendPeerDevices(std::vector<Device::CDeviceBase*>& devices) const
+{
+    for (const CPort* peer : getLinkedPorts()) {
+        if (Device::CDevice* device = peer->getDevice())
+            devices.push_back(device);
+    }
 }
 
 void CPort::setPower(bool on)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/MacAddress.h"
-#include "engine/core/Process.h"
+#include "engine/core/PortBase.h"
 #include "engine/core/Timer.h"
 #include "engine/ports/PortType.h"
 
@@ -28,7 +28,7 @@ class CPortKeepAliveProcess;
 // its higher process into a transmission of computed duration on the link, and passes a frame that has
 // arrived up. It owns the signal it is receiving; it owns neither its device, its higher process nor its
 // link.
-class CPort : public CProcess
+class CPort : public CPortBase
 {
 public:
     // Light values.
@@ -67,7 +67,7 @@ public:
     int getType() const { return m_type; }
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }
-    const std::string& getName() const { return m_name; }
+    const std::string& getName() const override { return m_name; }
     void setName(const std::string& name) { m_name = name; }
     // The part of the name after the type prefix ("0/1" of FastEthernet0/1).
     std::string getNumberText() const { return m_numberText; }
@@ -139,6 +139,7 @@ public:
     void deleteLink();
     // The ports at the far end of the link.
     std::vector<CPort*> getLinkedPorts() const;
+    void appendPeerDevices(std::vector<Device::CDeviceBase*>& devices) const override;
 
     CProcess* getEncapsulationProcess() const { return m_encapsulationProcess; }
     void setEncapsulationProcess(CProcess* process) { m_encapsulationProcess = process; }

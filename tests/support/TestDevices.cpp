@@ -1,7 +1,9 @@
 #include "tests/support/TestDevices.h"
 
+#include "engine/catalogue/FlowChartNode.h"
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/PortEvent.h"
@@ -107,6 +109,19 @@ bool CRecordingProcess::processReceive(Traffic::CSignal* signal, Port::CPort* po
     reception.port = port;
     reception.param = param;
     reception.frame = frame;
+    if (frame) {
+        reception.frameDelay = frame->getDelay();
+        reception.frameTime = frame->getTime();
+        reception.frameDevice = frame->getDevice();
+        reception.framePreviousDevice = frame->getPreviousDevice();
+        reception.framePort = frame->getPort();
+        reception.frameCollision = frame->isCollision();
+        reception.frameCollided = frame->isCollided();
+        for (int i = 0; i < frame->getDecisionCount(); ++i) {
+            reception.frameSteps.push_back(frame->getDecisionAt(i)->getNode()->getName());
+            reception.frameTexts.push_back(frame->getDecisionAt(i)->getText());
+        }
+    }
     receptions.push_back(std::move(reception));
     return true;
 }
@@ -152,8 +167,8 @@ void CRecordingProcess::clear()
 CTwoDevices::CTwoDevices(int typeA, int typeB, std::int64_t processingDelay)
     : upperA(std::make_unique<CRecordingProcess>())
     , upperB(std::make_unique<CRecordingProcess>())
-    , m_previousNetwork(CNetwork::currentNetwork())
 {
+    Simulation::setSimulation(&simulation);
     CNetwork::setCurrentNetwork(&network);
     deviceA = new CTestDevice(typeA);
     deviceB = new CTestDevice(typeB);
@@ -176,9 +191,15 @@ CTwoDevices::CTwoDevices(int typeA, int typeB, std::int64_t processingDelay)
     upperB->clear();
 }
 
-CTwoDevices::~CTwoDevices()
+CTwoDevices::CRestore::~CRestore()
 {
-    CNetwork::setCurrentNetwork(m_previousNetwork);
+    CNetwork::setCurrentNetwork(network);
+    Simulation::setSimulation(simulation);
+}
+
+Traffic::CFrameInstance* CTwoDevices::openEvent(Device::CDevice* device, int trafficType)
+{
+    return Traffic::openOwnEvent(device, trafficType, 0);
 }
 
 } // namespace Test

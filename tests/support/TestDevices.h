@@ -2,6 +2,8 @@
 
 #include "engine/core/Pdu.h"
 #include "engine/core/Process.h"
+#include "engine/core/Simulation.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/Link.h"
@@ -64,10 +66,14 @@ struct CReception
     Param::CParam* param;
     Traffic::CFrameInstance* frame; // for identity only
     std::uint32_t frameDelay = 0;
-    Device::CDevice* frameDevice = nullptr;
-    Device::CDevice* framePreviousDevice = nullptr;
-    Port::CPort* framePort = nullptr;
+    std::uint32_t frameTime = 0; // the event time stamped in simulation mode
+    Device::CDeviceBase* frameDevice = nullptr;
+    Device::CDeviceBase* framePreviousDevice = nullptr;
+    Port::CPortBase* framePort = nullptr;
+    bool frameCollision = false;
+    bool frameCollided = false;
     std::vector<std::string> frameSteps; // step names in order
+    std::vector<QString> frameTexts; // the steps' texts with their placeholders filled
 };
 
 struct CEventRecord
@@ -110,15 +116,33 @@ private:
 };
 
 // Two devices joined by a cross-over copper cable between their Fast Ethernet ports, each with a recording
-// process above its port, in a network that is made current, on deterministic simulated time. Both devices
-// are on and the lines are up; the processing delay is fixed (2 ms unless told otherwise).
+// process above its port, in a network that is made current, on deterministic simulated time, with a
+// simulation controller of its own installed (real-time mode until told otherwise). Both devices are on and
+// the lines are up; the processing delay is fixed (2 ms unless told otherwise).
 class CTwoDevices
 {
 public:
     explicit CTwoDevices(int typeA = Device::ePc, int typeB = Device::ePc, std::int64_t processingDelay = 2);
-    ~CTwoDevices();
+
+    // Entering simulation mode lets everything due within the next 10 s happen first and starts the event
+    // times from the clock then.
+    void setSimulationMode(bool on) { simulation.setSimulationMode(on); }
+    // A frame instance of the device's own, as a protocol opens one for a send that no frame caused.
+    Traffic::CFrameInstance* openEvent(Device::CDevice* device, int trafficType = Traffic::eIcmpTraffic);
 
     CSimTime time;
+
+private:
+    // Puts back the network and controller that were installed, after both of ours are gone.
+    struct CRestore
+    {
+        CNetwork* network = CNetwork::currentNetwork();
+        Simulation::CSimulation* simulation = Simulation::getSimulation();
+        ~CRestore();
+    } m_restore;
+
+public:
+    Simulation::CSimulation simulation;
     // Before the network, so that they outlive the devices they listen to.
     std::unique_ptr<CRecordingProcess> upperA;
     std::unique_ptr<CRecordingProcess> upperB;
@@ -128,9 +152,6 @@ public:
     Port::CPort* portA;
     Port::CPort* portB;
     Link::CCopper* cable; // owned by the network
-
-private:
-    CNetwork* m_previousNetwork;
 };
 
 // A PDU of a given size, for sending.

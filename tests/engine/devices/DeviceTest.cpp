@@ -1,6 +1,7 @@
 #include "engine/devices/Device.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortEvent.h"
@@ -220,6 +221,25 @@ TEST_F(DeviceModulesTest, FindsPortsByNameOrSlot)
     }
 }
 
+TEST_F(DeviceModulesTest, UnpluggingAModuleTakesItsPortsOffTheDevice)
+{
+    m_device.getModuleTree()->removeModule(3);
+    ASSERT_EQ(m_device.getPortCount(), 2);
+    EXPECT_EQ(m_device.getPortAt(1), m_single);
+    EXPECT_EQ(m_device.getOrderedPortCount(), 2);
+    EXPECT_EQ(m_device.getPort("FastEthernet3/0"), nullptr);
+    EXPECT_EQ(m_device.getPort("Port 3"), nullptr);
+
+    auto* replacement = new Port::CModule(Port::eNetworkModule);
+    auto* port = new Port::CPort(Port::eCopperEthernet);
+    replacement->addPort(port, 0);
+    ASSERT_TRUE(m_device.getModuleTree()->insertModule(replacement, 3));
+    EXPECT_EQ(m_device.getPortCount(), 3);
+    EXPECT_EQ(port->getName(), "Port 3");
+    EXPECT_EQ(port->getIndex(), 2);
+    EXPECT_FALSE(m_device.getModuleTree()->insertModule(replacement, 3)) << "the slot is taken";
+}
+
 TEST(DevicePorts, WithoutTreeOnlyNamesMatchAndTheOrderedListIsEmpty)
 {
     CTestDevice device;
@@ -338,13 +358,57 @@ TEST(DeviceProcesses, OnePerExactClass)
     EXPECT_EQ(device.getProcess<CRecordingProcess>(), nullptr) << "a subclass is not found under its base";
 }
 
-TEST(DeviceProcesses, UserTrafficProcessesByProtocol)
+// Injects user-created PDUs and answers as told.
+class CInjector : public CRecordingProcess
+{
+public:
+    explicit CInjector(bool answer)
+        : m_answer(answer)
+    {
+    }
+    bool processUserTraffic(Traffic::CUserTraffic* traffic) override
+    {
+        served.push_back(traffic);
+        return m_answer;
+    }
+    std::vector<Traffic::CUserTraffic*> served;
+
+private:
+    bool m_answer;
+};
+
+TEST(DeviceProcesses, UserTrafficGoesToTheProcessOfItsType)
 {
     CTestDevice device;
-    CRecordingProcess icmp;
-    device.setUserTrafficProcess(0, &icmp);
-    EXPECT_EQ(device.getUserTrafficProcess(0), &icmp);
-    EXPECT_EQ(device.getUserTrafficProcess(1), nullptr);
+    CInjector icmp(true);
+    CInjector udp(false);
+    device.setUserTrafficProcess(Traffic::eIcmpTraffic, &icmp);
+    device.setUserTrafficProcess(Traffic::eUdpTraffic, &udp);
+    EXPECT_EQ(device.getUserTrafficProcess(Traffic::eIcmpTraffic), &icmp);
+    EXPECT_EQ(device.getUserTrafficProcess(Traffic::eTcpTraffic), nullptr);
+
+    Traffic::CUserTraffic ping(0, Traffic::eIcmpTraffic, &device, nullptr, QString(), nullptr, nullptr);
+    Traffic::CUserTraffic query(0, Traffic::eUdpTraffic, &device, nullptr, QString(), nullptr, nullptr);
+    Traffic::CUserTraffic session(0, Traffic::eTcpTraffic, &device, nullptr, QString(), nullptr, nullptr);
+    EXPECT_TRUE(device.sendUserTraffic(&ping));
+    EXPECT_FALSE(device.sendUserTraffic(&query)) << "the process's answer";
+    EXPECT_FALSE(device.sendUserTraffic(&session)) << "no process for TCP";
+    EXPECT_TRUE(ping.send()) << "the record reaches its source device";
+    EXPECT_EQ(icmp.served, (std::vector<Traffic::CUserTraffic*> { &ping, &ping }));
+    EXPECT_EQ(udp.served, std::vector<Traffic::CUserTraffic*> { &query });
+}
+
+TEST(DeviceBase, AnswersTheCoreThroughItsInterface)
+{
+    CTestDevice device(Device::eSwitch, "Switch0");
+    Port::CPort* port = device.createPort(Port::eCopperFastEthernet, "FastEthernet0/1");
+    device.setSaveOrder(3);
+    const Device::CDeviceBase& base = device;
+    EXPECT_EQ(base.getName(), "Switch0");
+    EXPECT_EQ(base.getPortByName("FastEthernet0/1"), port);
+    EXPECT_EQ(base.getPortByName("FastEthernet0/2"), nullptr);
+    EXPECT_EQ(base.getSaveOrder(), 3);
+    EXPECT_FALSE(base.isPowered());
 }
 
 // Checks, from another thread, whether the engine lock is free while a device handles an event.

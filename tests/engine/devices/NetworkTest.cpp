@@ -1,5 +1,6 @@
 #include "engine/devices/Network.h"
 #include "engine/catalogue/Names.h"
+#include "engine/core/Scheduler.h"
 #include "engine/ports/Link.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestDevices.h"
@@ -259,6 +260,57 @@ TEST(NetworkAntennas, AreListedOnceAndNeverDeleted)
     EXPECT_THROW(network.getAntennaAt(1), std::out_of_range);
     network.removeAntenna(second);
     EXPECT_FALSE(network.hasAntenna(second));
+}
+
+} // namespace
+
+namespace {
+
+// Notes whether the scheduler was paused while it was deleted.
+class CPauseProbe : public CTestDevice
+{
+public:
+    CPauseProbe(Simulation::CScheduler* scheduler, bool* paused)
+        : CTestDevice(Device::ePc, "Probe")
+        , m_scheduler(scheduler)
+        , m_paused(paused)
+    {
+    }
+    ~CPauseProbe() override { *m_paused = m_scheduler->isPaused(); }
+
+private:
+    Simulation::CScheduler* m_scheduler;
+    bool* m_paused;
+};
+
+TEST(NetworkConcurrency, RemovingADevicePausesARunningScheduler)
+{
+    Simulation::CScheduler* previous = Simulation::CScheduler::currentScheduler();
+    Simulation::CScheduler scheduler;
+    Simulation::CScheduler::setCurrentScheduler(&scheduler);
+    scheduler.start();
+    scheduler.resume();
+    {
+        CNetwork network;
+        bool paused = false;
+        network.addDevice(new CPauseProbe(&scheduler, &paused));
+        network.removeDevice(network.getDevice("Probe"));
+        EXPECT_TRUE(paused);
+        EXPECT_FALSE(scheduler.isPaused()) << "resumed by the one that paused it";
+    }
+    scheduler.stop();
+    Simulation::CScheduler::setCurrentScheduler(previous);
+}
+
+TEST(NetworkPorts, AnInstalledNetworkDeletesTheCableOfAPortThatGoes)
+{
+    ::Test::CTwoDevices net;
+    ASSERT_EQ(net.network.getNumberOfLinks(), 1u);
+    net.deviceB->removePort(net.portB);
+    EXPECT_EQ(net.network.getNumberOfLinks(), 0u);
+    EXPECT_EQ(net.portA->getLink(), nullptr);
+    EXPECT_FALSE(net.portA->isLinkUp());
+    net.deviceB->addPort(net.portB); // back to its device, which deletes it
 }
 
 } // namespace

@@ -170,6 +170,23 @@ TEST(Delivery, APortWithoutLineProtocolDropsTheFrameAndSaysItIsFree)
     EXPECT_EQ(net.cable->getPendingDeliveryCount(), 0);
 }
 
+TEST(Delivery, NothingReachesADeviceThatWasDeletedMidFrame)
+{
+    CTwoDevices net;
+    net.cable->setLength(1000000);
+    CSizedPdu frame(64);
+    ASSERT_TRUE(net.upperA->send(&frame));
+    ASSERT_TRUE(net.upperB->send(&frame));
+    net.time.runUntil(3);
+    ASSERT_EQ(net.cable->getPendingDeliveryCount(), 4);
+    net.network.removeDevice(net.deviceB);
+    EXPECT_EQ(net.network.getNumberOfLinks(), 0u);
+    EXPECT_EQ(net.portA->getLink(), nullptr);
+    net.time.runFor(100);
+    EXPECT_TRUE(net.upperA->receptions.empty());
+    EXPECT_TRUE(net.upperB->receptions.empty());
+}
+
 // What a hub repeats raw.
 class CRawSignal : public Traffic::CSignal, public Port::CRepeatedSignal
 {

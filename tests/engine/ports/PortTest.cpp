@@ -506,3 +506,87 @@ TEST(PortRates, FiveMinuteAverages)
 }
 
 } // namespace
+
+namespace {
+
+// Records what the ports ask the views to draw.
+class CRecordingNotifier : public Port::CWorkspaceNotifier
+{
+public:
+    CRecordingNotifier() { Port::setWorkspaceNotifier(this); }
+    ~CRecordingNotifier() override { Port::setWorkspaceNotifier(nullptr); }
+
+    bool isClosing() const override { return closing; }
+    bool isSimulationToolbarShown() const override { return simulationToolbar; }
+    bool isLogicalShown() const override { return logical; }
+    bool isRackViewShown() const override { return rack; }
+    void updateCanvas(Link::CLink* link) override { canvasUpdates.push_back(link); }
+    void postRackViewUpdate(Device::CDevice*, Port::CPort* port, int light) override
+    {
+        rackUpdates.emplace_back(port, light);
+    }
+    void disconnection(Device::CDevice* first, Device::CDevice* second) override
+    {
+        disconnections.emplace_back(first, second);
+    }
+
+    bool closing = false;
+    bool simulationToolbar = false;
+    bool logical = true;
+    bool rack = false;
+    std::vector<Link::CLink*> canvasUpdates;
+    std::vector<std::pair<Port::CPort*, int>> rackUpdates;
+    std::vector<std::pair<Device::CDevice*, Device::CDevice*>> disconnections;
+};
+
+TEST(PortLights, RedrawTheLogicalViewOrTheRackView)
+{
+    CRecordingNotifier views;
+    ::Test::CTwoDevices net;
+    views.canvasUpdates.clear();
+
+    net.portA->flashLinkLight();
+    EXPECT_EQ(net.portA->getLinkLight(), Port::CPort::eLightTraffic);
+    EXPECT_EQ(views.canvasUpdates, std::vector<Link::CLink*> { net.cable });
+    net.portA->flashLinkLight();
+    EXPECT_EQ(views.canvasUpdates.size(), 1u) << "the light shown already is not drawn again";
+    net.portA->restoreLinkLight();
+    EXPECT_EQ(net.portA->getLinkLight(), Port::CPort::eLightGreen) << "the light before the flash";
+
+    views.simulationToolbar = true;
+    net.portA->flashLinkLight();
+    EXPECT_EQ(net.portA->getLinkLight(), Port::CPort::eLightGreen) << "no traffic flash in simulation mode";
+
+    views.logical = false;
+    views.rack = true;
+    views.canvasUpdates.clear();
+    net.portB->setPower(false);
+    EXPECT_TRUE(views.rackUpdates.empty()) << "only a port whose light is drawn in the rack view";
+    QObject widget;
+    net.portA->setLightWidget(&widget);
+    net.portB->setPower(true);
+    ASSERT_FALSE(views.rackUpdates.empty());
+    EXPECT_EQ(views.rackUpdates.back(), std::make_pair(net.portA, int(Port::CPort::eLightGreen)));
+    EXPECT_TRUE(views.canvasUpdates.empty());
+}
+
+TEST(PortLights, DeletingTheLinkRemovesTheDrawingUnlessTheWindowCloses)
+{
+    for (const bool closing : { false, true }) {
+        SCOPED_TRACE(closing ? "closing" : "open");
+        CRecordingNotifier views;
+        ::Test::CTwoDevices net;
+        views.closing = closing;
+        net.portA->deleteLink();
+        EXPECT_EQ(net.network.getNumberOfLinks(), 0u) << "the installed network deleted the cable";
+        EXPECT_EQ(net.portA->getLink(), nullptr);
+        EXPECT_EQ(net.portB->getLink(), nullptr);
+        EXPECT_EQ(views.disconnections.size(), closing ? 0u : 1u);
+        if (!closing) {
+            EXPECT_EQ(views.disconnections[0].first, net.deviceA);
+            EXPECT_EQ(views.disconnections[0].second, net.deviceB);
+        }
+    }
+}
+
+} // namespace

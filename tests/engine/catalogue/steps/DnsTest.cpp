@@ -1,8 +1,8 @@
 #include "engine/catalogue/steps/Dns.h"
 
-#include "AppStepRows.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
-using namespace AppSteps;
+using namespace CatalogueTest;
 namespace C = Catalogue::Dns;
 
 TEST(DnsCatalogue, CountsOfStepsAndItems)
@@ -17,19 +17,21 @@ TEST(DnsCatalogue, StepsByteForByte)
 {
     expectSteps(C::steps(),
         {
-            { &C::CDnsResolverProcess_send_url_request_send_query, "CDnsResolverProcess_send_url_request",
-                kOut, 7, "The DNS client sends a DNS query to the DNS server." },
-            { &C::CDnsResolverProcess_send_url_request_not_resolved, "CDnsResolverProcess_send_url_request",
-                kIn, 7,
-                "The received DNS response does not contain a resolved IP address for the queried domain." },
-            { &C::CDnsResolverProcess_send_url_request_receive_response,
-                "CDnsResolverProcess_send_url_request", kIn, 7, "The DNS client receives a DNS response." },
-            { &C::CDnsServerProcess_send_ip_notFound, "CDnsServerProcess_send_ip_notFound", kOut, 7,
-                "The DNS server does not have a domain with this name. It sends back an empty response." },
-            { &C::CDnsServerProcess_receive_query_received, "CDnsServerProcess_receive_query", kIn, 7,
-                "The DNS server receives a DNS query." },
-            { &C::CDnsServerProcess_receive_query_invalid, "CDnsServerProcess_receive_query", kIn, 7,
-                "The received UDP segment is not a valid DNS query. The device drops the segment." },
+            { &C::CDnsResolverProcess_send_url_request_send_query, 0, "CDnsResolverProcess_send_url_request",
+                "The DNS client sends a DNS query to the DNS server.", kOut, 7 },
+            { &C::CDnsResolverProcess_send_url_request_not_resolved, 2,
+                "CDnsResolverProcess_send_url_request",
+                "The received DNS response does not contain a resolved IP address for the queried domain.",
+                kIn, 7 },
+            { &C::CDnsResolverProcess_send_url_request_receive_response, 4,
+                "CDnsResolverProcess_send_url_request", "The DNS client receives a DNS response.", kIn, 7 },
+            { &C::CDnsServerProcess_send_ip_notFound, 6, "CDnsServerProcess_send_ip_notFound",
+                "The DNS server does not have a domain with this name. It sends back an empty response.",
+                kOut, 7 },
+            { &C::CDnsServerProcess_receive_query_received, 7, "CDnsServerProcess_receive_query",
+                "The DNS server receives a DNS query.", kIn, 7 },
+            { &C::CDnsServerProcess_receive_query_invalid, 8, "CDnsServerProcess_receive_query",
+                "The received UDP segment is not a valid DNS query. The device drops the segment.", kIn, 7 },
         });
     EXPECT_EQ(named(C::steps(), "CDnsResolverProcess_send_url_request").size(), 5u);
 }
@@ -39,15 +41,15 @@ TEST(DnsCatalogue, ItemsByteForByte)
 {
     expectItems(C::checkItems(),
         {
-            { &C::kItemDns, "DNS", "DNS" },
-            { &C::kItemHost, nullptr, "Host [[HOST]]" },
-            { &C::kItemIpHost, "IP\tHost Header", "IP Host" },
-            { &C::kItemIpNameServer, "IP Name Server", "IP Name Server" },
-            { &C::kItemIpDomainLookup, "IP Domain Lookup", "IP Domain-Lookup" },
-            { &C::kItemDnsServer, "DNS", "DNS Server" },
-            { &C::kItemDnsEnable, "DNS Enable", "DNS Enable" },
-            { &C::kItemDomainNames, "Domain Names", "Domain Name" },
-            { &C::kItemRecordName, nullptr, "[[NAME]]" },
+            { &C::kItemDns, 0, "DNS", "DNS" },
+            { &C::kItemHost, 1, nullptr, "Host [[HOST]]" },
+            { &C::kItemIpHost, 2, "IP\tHost Header", "IP Host" },
+            { &C::kItemIpNameServer, 3, "IP Name Server", "IP Name Server" },
+            { &C::kItemIpDomainLookup, 4, "IP Domain Lookup", "IP Domain-Lookup" },
+            { &C::kItemDnsServer, 5, "DNS", "DNS Server" },
+            { &C::kItemDnsEnable, 6, "DNS Enable", "DNS Enable" },
+            { &C::kItemDomainNames, 7, "Domain Names", "Domain Name" },
+            { &C::kItemRecordName, 8, nullptr, "[[NAME]]" },
         });
     EXPECT_EQ(C::kItemIpHost.key().at(2), QChar(u'\t'));
     EXPECT_TRUE(C::kItemHost.key().isEmpty());

@@ -1,11 +1,11 @@
 #include "engine/catalogue/steps/Dtp.h"
 #include "engine/catalogue/steps/Vtp.h"
 
-#include "AppStepRows.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
 #include <string>
 
-using namespace AppSteps;
+using namespace CatalogueTest;
 namespace C = Catalogue::Dtp;
 
 TEST(DtpCatalogue, CountsOfStepsAndItems)
@@ -20,20 +20,20 @@ TEST(DtpCatalogue, StepsByteForByte)
 {
     expectSteps(C::steps(),
         {
-            { &C::CDtpProcess_no_react_to_dtp, "CDtpProcess_no_react_to_dtp", kIn, 2,
-                "The receiving port is not participating in DTP. The device drops the frame." },
-            { &C::CDtpProcess_more_than_one_neighbor, "CDtpProcess_more_than_one_neighbor", kIn, 2,
-                "There are zero or more than one neighbors." },
-            { &C::CDtpProcess_dtp_change_status_receive, "CDtpProcess_dtp_change_status", kIn, 2,
-                "The device receives a DTP frame on the [[PORT_NAME]]." },
-            { &C::CDtpProcess_dtp_change_status_trunk_to_access, "CDtpProcess_dtp_change_status", kIn, 2,
-                "The device sets the status of [[PORT_NAME]] from trunk to access." },
-            { &C::CDtpProcess_dtp_change_status_access_to_trunk, "CDtpProcess_dtp_change_status", kIn, 2,
-                "The device sets the status of [[PORT_NAME]] from access to trunk." },
-            { &C::CDtpProcess_dtp_change_status_domain_mismatch, "CDtpProcess_dtp_change_status", kIn, 2,
-                "The received DTP frame has a different VTP domain. It drops the frame." },
-            { &C::CDtpProcess_dtp_change_status_send, "CDtpProcess_dtp_change_status", kOut, 2,
-                "The device sends out a DTP frame on [[PORT_NAME]]." },
+            { &C::CDtpProcess_no_react_to_dtp, 0, "CDtpProcess_no_react_to_dtp",
+                "The receiving port is not participating in DTP. The device drops the frame.", kIn, 2 },
+            { &C::CDtpProcess_more_than_one_neighbor, 2, "CDtpProcess_more_than_one_neighbor",
+                "There are zero or more than one neighbors.", kIn, 2 },
+            { &C::CDtpProcess_dtp_change_status_receive, 3, "CDtpProcess_dtp_change_status",
+                "The device receives a DTP frame on the [[PORT_NAME]].", kIn, 2 },
+            { &C::CDtpProcess_dtp_change_status_trunk_to_access, 5, "CDtpProcess_dtp_change_status",
+                "The device sets the status of [[PORT_NAME]] from trunk to access.", kIn, 2 },
+            { &C::CDtpProcess_dtp_change_status_access_to_trunk, 6, "CDtpProcess_dtp_change_status",
+                "The device sets the status of [[PORT_NAME]] from access to trunk.", kIn, 2 },
+            { &C::CDtpProcess_dtp_change_status_domain_mismatch, 7, "CDtpProcess_dtp_change_status",
+                "The received DTP frame has a different VTP domain. It drops the frame.", kIn, 2 },
+            { &C::CDtpProcess_dtp_change_status_send, 9, "CDtpProcess_dtp_change_status",
+                "The device sends out a DTP frame on [[PORT_NAME]].", kOut, 2 },
         });
 }
 

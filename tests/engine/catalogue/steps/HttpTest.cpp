@@ -1,8 +1,8 @@
 #include "engine/catalogue/steps/Http.h"
 
-#include "AppStepRows.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
-using namespace AppSteps;
+using namespace CatalogueTest;
 namespace C = Catalogue::Http;
 
 TEST(HttpCatalogue, CountsOfStepsAndItems)
@@ -17,23 +17,26 @@ TEST(HttpCatalogue, StepsByteForByte)
 {
     expectSteps(C::steps(),
         {
-            { &C::CHttpClient_send_url_request_send_request, "CHttpClient_send_url_request", kOut, 7,
-                "The HTTP client sends a HTTP request to the server." },
-            { &C::CHttpClient_send_url_request_connect, "CHttpClient_send_url_request", kOut, 7,
-                "The HTTP client makes a connection to the server." },
-            { &C::CHttpClient_send_url_request_receive_reply, "CHttpClient_send_url_request", kIn, 7,
+            { &C::CHttpClient_send_url_request_send_request, 0, "CHttpClient_send_url_request",
+                "The HTTP client sends a HTTP request to the server.", kOut, 7 },
+            { &C::CHttpClient_send_url_request_connect, 1, "CHttpClient_send_url_request",
+                "The HTTP client makes a connection to the server.", kOut, 7 },
+            { &C::CHttpClient_send_url_request_receive_reply, 2, "CHttpClient_send_url_request",
                 "The HTTP client receives a HTTP reply from the server. It displays the page in the web "
-                "browser." },
-            { &C::CHttpClient_send_url_request_receive_error, "CHttpClient_send_url_request", kIn, 7,
-                "The HTTP client receives a HTTP error message from the server." },
-            { &C::CHttpServer_sending_page_not_found, "CHttpServer_sending_page_not_found", kOut, 7,
+                "browser.",
+                kIn, 7 },
+            { &C::CHttpClient_send_url_request_receive_error, 3, "CHttpClient_send_url_request",
+                "The HTTP client receives a HTTP error message from the server.", kIn, 7 },
+            { &C::CHttpServer_sending_page_not_found, 5, "CHttpServer_sending_page_not_found",
                 "The requesting page does not exist on the server. The server sends back an error message "
-                "to the client." },
-            { &C::CHttpServer_send_url_request_unauthorized, "CHttpServer_send_url_request", kOut, 7,
+                "to the client.",
+                kOut, 7 },
+            { &C::CHttpServer_send_url_request_unauthorized, 6, "CHttpServer_send_url_request",
                 "The username and password in the HTTP request is not correct. The server sends back an "
-                "unauthorized error message to the client." },
-            { &C::CHttpServer_send_url_request_received, "CHttpServer_send_url_request", kIn, 7,
-                "The server receives a HTTP request." },
+                "unauthorized error message to the client.",
+                kOut, 7 },
+            { &C::CHttpServer_send_url_request_received, 7, "CHttpServer_send_url_request",
+                "The server receives a HTTP request.", kIn, 7 },
         });
 }
 
@@ -50,7 +53,7 @@ TEST(HttpCatalogue, ServerItemsKeyDiffersFromLabel)
 {
     expectItems(C::checkItems(),
         {
-            { &C::kItemHttp, "HTTP", "HTTP Server" },
-            { &C::kItemHttpEnable, "HTTP Enable", "HTTP Enable" },
+            { &C::kItemHttp, 0, "HTTP", "HTTP Server" },
+            { &C::kItemHttpEnable, 1, "HTTP Enable", "HTTP Enable" },
         });
 }

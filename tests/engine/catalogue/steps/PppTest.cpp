@@ -1,8 +1,8 @@
 #include "engine/catalogue/steps/Ppp.h"
 
-#include "AppStepRows.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
-using namespace AppSteps;
+using namespace CatalogueTest;
 namespace C = Catalogue::Ppp;
 
 TEST(PppCatalogue, CountsOfStepsAndItems)
@@ -17,36 +17,43 @@ TEST(PppCatalogue, StepsByteForByte)
 {
     expectSteps(C::steps(),
         {
-            { &C::CChapProcess_dial_in, "CChapProcess_dial_in", kIn, 2,
-                "If the CHAP process receives a dial-in, send out CHAP Challenge with a random number." },
-            { &C::CChapProcess_chap_response, "CChapProcess_chap_response", kIn, 2,
+            { &C::CChapProcess_dial_in, 0, "CChapProcess_dial_in",
+                "If the CHAP process receives a dial-in, send out CHAP Challenge with a random number.", kIn,
+                2 },
+            { &C::CChapProcess_chap_response, 2, "CChapProcess_chap_response",
                 "If this is a Response packet, encrypt it and compare with encrypted string in the Response "
-                "packet." },
-            { &C::CChapProcess_chap_failure, "CChapProcess_chap_failure", kIn, 2,
+                "packet.",
+                kIn, 2 },
+            { &C::CChapProcess_chap_failure, 8, "CChapProcess_chap_failure",
                 "If the packet is CHAP Failure packet, cancel the previous timer and start a new "
-                "reauthentication timer." },
-            { &C::CPAPProcess_dial_in, "CPAPProcess_dial_in", kIn, 2,
+                "reauthentication timer.",
+                kIn, 2 },
+            { &C::CPAPProcess_dial_in, 9, "CPAPProcess_dial_in",
                 "If the PAP process receives an Authenticate-Request, compare the received username and "
-                "password with the ones in the user database." },
-            { &C::CPAPProcess_auth_success, "CPAPProcess_auth_success", kIn, 2,
+                "password with the ones in the user database.",
+                kIn, 2 },
+            { &C::CPAPProcess_auth_success, 10, "CPAPProcess_auth_success",
                 "If the username and password match, the port is authenticated. Send PAP Authenticate-Ack "
-                "message." },
-            { &C::CPAPProcess_auth_failure, "CPAPProcess_auth_failure", kIn, 2,
+                "message.",
+                kIn, 2 },
+            { &C::CPAPProcess_auth_failure, 11, "CPAPProcess_auth_failure",
                 "If the username and password do not match, the port is not authenticated. Send PAP "
-                "Authenticate-Nak message." },
-            { &C::CPAPProcess_pap_success, "CPAPProcess_pap_success", kIn, 2,
-                "If the packet is PAP Authenticate-Ack packet, the port is authenticated." },
-            { &C::CPAPProcess_pap_failure, "CPAPProcess_pap_failure", kIn, 2,
-                "If the packet is PAP Authenticate-Nak packet, the port is not authenticated." },
-            { &C::CPhoneSignaling_add_frame_to_buffer, "CPhoneSignaling_add_frame_to_buffer", kOut, 2,
+                "Authenticate-Nak message.",
+                kIn, 2 },
+            { &C::CPAPProcess_pap_success, 12, "CPAPProcess_pap_success",
+                "If the packet is PAP Authenticate-Ack packet, the port is authenticated.", kIn, 2 },
+            { &C::CPAPProcess_pap_failure, 13, "CPAPProcess_pap_failure",
+                "If the packet is PAP Authenticate-Nak packet, the port is not authenticated.", kIn, 2 },
+            { &C::CPhoneSignaling_add_frame_to_buffer, 14, "CPhoneSignaling_add_frame_to_buffer",
                 "The port is sending another frame at this time. The device buffers the frame to be sent "
-                "later." },
-            { &C::CPppProcess_encapsulate, "CPppProcess_encapsulate", kOut, 2,
-                "The device encapsulates the packet into a PPP frame." },
-            { &C::CPppProcess_port_down_in, "CPppProcess_port_down", kIn, 2,
-                "The port's line protocol is not up. The device drops the packet." },
-            { &C::CPppProcess_port_down_out, "CPppProcess_port_down", kOut, 2,
-                "The port's line protocol is not up. The device drops the packet." },
+                "later.",
+                kOut, 2 },
+            { &C::CPppProcess_encapsulate, 19, "CPppProcess_encapsulate",
+                "The device encapsulates the packet into a PPP frame.", kOut, 2 },
+            { &C::CPppProcess_port_down_in, 20, "CPppProcess_port_down",
+                "The port's line protocol is not up. The device drops the packet.", kIn, 2 },
+            { &C::CPppProcess_port_down_out, 21, "CPppProcess_port_down",
+                "The port's line protocol is not up. The device drops the packet.", kOut, 2 },
         });
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,8 +31,8 @@ struct StepRow {
 struct ItemRow {
     const Activity::CCheckItem* item;
     std::size_t position;
-    const char* key; // nullptr: the key is made from a number when the node is built
-    const char* label;
+    const char* key;   // nullptr: the key is made from a number or a name when the node is built
+    const char* label; // nullptr: the item is only recognised, never built
 };
 
 constexpr bool kIn = Traffic::CFlowChartNode::kIn;
@@ -56,13 +59,17 @@ inline void expectSteps(const Steps& all, const std::vector<StepRow>& rows)
 inline void expectItems(const Items& all, const std::vector<ItemRow>& rows)
 {
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.label) + " at " + std::to_string(row.position));
+        SCOPED_TRACE(std::string(row.label ? row.label : row.key) + " at " + std::to_string(row.position));
         ASSERT_LT(row.position, all.size());
         EXPECT_EQ(all[row.position], row.item);
         if (row.key)
             EXPECT_EQ(row.item->key().toStdString(), std::string(row.key));
         else
             EXPECT_TRUE(row.item->key().isEmpty());
+        if (!row.label) {
+            EXPECT_FALSE(row.item->hasLabel());
+            continue;
+        }
         ASSERT_TRUE(row.item->hasLabel());
         EXPECT_EQ(row.item->labelEntry(), CTranslationDB::instance()->entry(row.label));
         EXPECT_EQ(row.item->label().toStdString(), std::string(row.label));
@@ -118,6 +125,47 @@ inline void expectShape(const std::vector<const Traffic::CFlowChartNode*>& steps
     EXPECT_EQ(layers, shape.layers);
     EXPECT_EQ(std::set<const Traffic::CFlowChartNode*>(steps.begin(), steps.end()).size(), steps.size());
     EXPECT_EQ(std::set<const Activity::CCheckItem*>(items.begin(), items.end()).size(), items.size());
+}
+
+// Each listed step is a separate object with a text and a layer the window shows.
+inline void expectDistinctSteps(const Steps& steps)
+{
+    EXPECT_EQ(std::set<const Traffic::CFlowChartNode*>(steps.begin(), steps.end()).size(), steps.size());
+    for (const auto* step : steps) {
+        SCOPED_TRACE(step->getName());
+        ASSERT_NE(step->getText(), nullptr);
+        EXPECT_FALSE(step->getText()->isEmpty());
+        EXPECT_GE(step->getLayer(), 1);
+        EXPECT_LE(step->getLayer(), 7);
+    }
+}
+
+// The steps that carry one name, in list order; names repeat.
+inline Steps named(const Steps& steps, const std::string& name)
+{
+    Steps result;
+    std::copy_if(steps.begin(), steps.end(), std::back_inserter(result),
+        [&](const auto* step) { return step->getName() == name; });
+    return result;
+}
+
+inline std::size_t countDirection(const Steps& steps, bool direction)
+{
+    return std::count_if(
+        steps.begin(), steps.end(), [&](const auto* step) { return step->getDirection() == direction; });
+}
+
+inline std::size_t distinctTexts(const Steps& steps)
+{
+    std::set<QString> texts;
+    for (const auto* step : steps)
+        texts.insert(*step->getText());
+    return texts.size();
+}
+
+inline bool allOnLayer(const Steps& steps, int layer)
+{
+    return std::all_of(steps.begin(), steps.end(), [&](const auto* step) { return step->getLayer() == layer; });
 }
 
 // Every placeholder token that the family's texts hold: the engines must fill exactly these.

@@ -1,8 +1,8 @@
 #include "engine/catalogue/steps/Tftp.h"
 
-#include "AppStepRows.h"
+#include "tests/engine/catalogue/steps/StepRows.h"
 
-using namespace AppSteps;
+using namespace CatalogueTest;
 namespace C = Catalogue::Tftp;
 
 TEST(TftpCatalogue, CountsOfStepsAndItems)
@@ -17,27 +17,31 @@ TEST(TftpCatalogue, StepsByteForByte)
 {
     expectSteps(C::steps(),
         {
-            { &C::CTftpClient_start_read, "CTftpClient_start_read", kOut, 7,
-                "The TFTP client starts a read session with the TFTP server." },
-            { &C::CTftpServer_resend_file_request_invalid, "CTftpServer_resend_file_request", kIn, 7,
-                "The received UDP segment is not a valid TFTP request. The device drops the segment." },
-            { &C::CTftpServer_resend_file_request_not_found, "CTftpServer_resend_file_request", kOut, 7,
+            { &C::CTftpClient_start_read, 0, "CTftpClient_start_read",
+                "The TFTP client starts a read session with the TFTP server.", kOut, 7 },
+            { &C::CTftpServer_resend_file_request_invalid, 2, "CTftpServer_resend_file_request",
+                "The received UDP segment is not a valid TFTP request. The device drops the segment.", kIn,
+                7 },
+            { &C::CTftpServer_resend_file_request_not_found, 5, "CTftpServer_resend_file_request",
                 "The TFTP server does not have the requested file. It sends back a TFTP error message to the "
-                "TFTP client." },
-            { &C::CTftpServer_resend_file_request_sending, "CTftpServer_resend_file_request", kOut, 7,
-                "The TFTP server has the requested file. It starts sending the file to the TFTP client." },
-            { &C::CTftpSession_last_segment, "CTftpSession", kIn, 7,
-                "The TFTP segment is the last one of the session." },
-            { &C::CTftpSession_send_data_in, "CTftpSession", kIn, 7,
-                "The device sends a TFTP DATA segment." },
-            { &C::CTftpSession_unexpected_request, "CTftpSession", kIn, 7,
-                "The device receives a TFTP request, but it is not expecting one. It drops the segment." },
-            { &C::CTftpSession_timeout_resend, "CTftpSession", kOut, 7,
-                "The device times out waiting for a TFTP reply. It resends the previous segment." },
-            { &C::CTftpSession_send_data_out, "CTftpSession", kOut, 7,
-                "The device sends a TFTP DATA segment." },
-            { &C::CTftpSession_send_request, "CTftpSession", kOut, 7,
-                "The TFTP client sends a TFTP request to the TFTP server." },
+                "TFTP client.",
+                kOut, 7 },
+            { &C::CTftpServer_resend_file_request_sending, 7, "CTftpServer_resend_file_request",
+                "The TFTP server has the requested file. It starts sending the file to the TFTP client.",
+                kOut, 7 },
+            { &C::CTftpSession_last_segment, 8, "CTftpSession",
+                "The TFTP segment is the last one of the session.", kIn, 7 },
+            { &C::CTftpSession_send_data_in, 11, "CTftpSession", "The device sends a TFTP DATA segment.", kIn,
+                7 },
+            { &C::CTftpSession_unexpected_request, 14, "CTftpSession",
+                "The device receives a TFTP request, but it is not expecting one. It drops the segment.", kIn,
+                7 },
+            { &C::CTftpSession_timeout_resend, 15, "CTftpSession",
+                "The device times out waiting for a TFTP reply. It resends the previous segment.", kOut, 7 },
+            { &C::CTftpSession_send_data_out, 17, "CTftpSession", "The device sends a TFTP DATA segment.",
+                kOut, 7 },
+            { &C::CTftpSession_send_request, 18, "CTftpSession",
+                "The TFTP client sends a TFTP request to the TFTP server.", kOut, 7 },
         });
 }
 
@@ -61,7 +65,7 @@ TEST(TftpCatalogue, ServerItemsKeyDiffersFromLabel)
 {
     expectItems(C::checkItems(),
         {
-            { &C::kItemTftp, "TFTP", "TFTP Server" },
-            { &C::kItemTftpEnable, "TFTP Enable", "TFTP Enable" },
+            { &C::kItemTftp, 0, "TFTP", "TFTP Server" },
+            { &C::kItemTftpEnable, 1, "TFTP Enable", "TFTP Enable" },
         });
 }

@@ -1,9 +1,11 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Exception.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/catalogue/Startup.h"
 #include "tests/engine/devices/catalogue/CatalogueKit.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,27 @@ TEST_F(DeviceModels, ACreatedDeviceKnowsItsModelBeforeItsPortsArriveAndCarriesTh
     EXPECT_EQ(kit->getPortAt(1), root->getSlotModuleAt(0)->getPortAt(0));
     EXPECT_EQ(root->getSlotModuleAt(1), nullptr);
     EXPECT_EQ(dynamic_cast<CKitPort*>(kit->getPortAt(2))->className, "CHostPort");
+}
+
+TEST_F(DeviceModels, PicturesArePathsOnlyAndAMissingFileIsNoError)
+{
+    Device::CDeviceDescriptor model(Device::ePrinter, "Printer-Kit");
+    model.setDeviceBoxIcon("../art/ComponentBox/NoSuchPicture_40x40.xpm");
+    model.setPhysicalPicture("../art/PhysicalView/missing.png");
+    model.setWorkspaceIcon("../art/Workspace/Logical/iNothing.png");
+    model.setRackPicture("");
+    model.setPlacement(2, 0);
+    model.setChassisModel(makeChassis());
+    std::unique_ptr<Device::CDevice> device(model.createDevice());
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(model.getDeviceBoxIcon(), "../art/ComponentBox/NoSuchPicture_40x40.xpm");
+    EXPECT_EQ(model.getPhysicalPicture(), "../art/PhysicalView/missing.png");
+    EXPECT_EQ(model.getWorkspaceIcon(), "../art/Workspace/Logical/iNothing.png");
+    EXPECT_EQ(model.getPlacement(), 2);
+    EXPECT_EQ(model.getRackHeight(), 0);
+    model.getChassisModel()->setPicturePath("../art/PhysicalView/gNone.xpm");
+    std::unique_ptr<Device::CDevice> second(model.createDevice());
+    EXPECT_NE(second, nullptr);
 }
 
 TEST_F(DeviceModels, NothingIsCreatedWithoutChassisTypeClassOrModel)
@@ -300,12 +323,16 @@ TEST_F(HalvoModels, RouterModelsMakeOnlyRoutersAndGiveTheSwitchingEngineBeforeTh
     EXPECT_NE(dynamic_cast<Device::CRouterDescriptor*>(copy.get()), nullptr);
 }
 
-TEST_F(DeviceModels, StartUpRegistrationRunsOnce)
+TEST_F(DeviceModels, StartUpRegistersTheModulesBeforeTheDeviceModelsAndOnlyOnce)
 {
-    Port::registerBuiltInModules();
-    Device::registerBuiltInDeviceModels();
-    EXPECT_NO_THROW(Port::registerBuiltInModules());
-    EXPECT_NO_THROW(Device::registerBuiltInDeviceModels());
+    Simulation::CEngineStartup startup;
+    startup.addStartupHook(Simulation::EStartupStage::eCommandSets, "command sets", nullptr);
+    Device::addCatalogueStartupHooks(startup);
+    startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "PDU classes", nullptr);
+    EXPECT_EQ(startup.startupOrder(),
+        (std::vector<std::string> { "PDU classes", "module catalogue", "device models", "command sets" }));
+    EXPECT_NO_THROW(startup.runStartup(1));
+    EXPECT_NO_THROW(startup.runStartup(1)) << "a second run registers nothing twice";
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "engine/devices/catalogue/Startup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+
+namespace Device {
+
+void addCatalogueStartupHooks(Simulation::CEngineStartup& startup)
+{
+    startup.addStartupHook(
+        Simulation::EStartupStage::eModules, "module catalogue", &Port::registerBuiltInModules);
+    startup.addStartupHook(
+        Simulation::EStartupStage::eDeviceModels, "device models", &registerBuiltInDeviceModels);
+}
+
+} // namespace Device
