@@ -13,6 +13,7 @@
 #include <vector>
 
 class CProcess;
+class QDomDocument;
 class QDomElement;
 class QDomNode;
 
@@ -22,6 +23,9 @@ class CModule;
 } // namespace Port
 namespace Traffic {
 class CUserTraffic;
+}
+namespace Util {
+class CChildReader;
 }
 
 namespace Device {
@@ -108,6 +112,16 @@ public:
     virtual void rebuildPortList();
     // Names the single port of each module in a root slot "Port <slot>". The prefix is not used.
     virtual void assignModulePortNames(Port::CModule* root, const std::string& prefix);
+    // The device's own element of the network file (ENGINE): type and model, name, power, description and the
+    // module tree. A kind appends its own children after those of its base.
+    virtual QDomElement serialize(QDomDocument& doc) const;
+    // Reads an ENGINE element of the current layout into a device made from the catalogue: name, power (a
+    // kind that boots starts here), description, then the modules, which replace the removable ones. A
+    // malformed element answers false with a message before anything is set; a module tree that cannot be
+    // read answers false after the rest is set. A kind reads its own children only after a true result.
+    virtual bool deserialize(const QDomElement& engine, QString* error = nullptr);
+    // The same for a device element of the older (3.x) layout, read by position.
+    virtual bool deserialize32(const QDomElement& element, QString* error = nullptr);
 
     const QString& getName() const override { return m_name; }
     void setName(const QString& name) { m_name = name; }
@@ -174,6 +188,9 @@ public:
     static std::int64_t processingDelayFor(int random);
 
 protected:
+    // The children of an ENGINE element that follow the common ones, for a kind's own reader.
+    Util::CChildReader ownChildren(const QDomElement& engine, QString* error) const;
+
     QString m_name;
     bool m_power = false;
     QString m_description;
@@ -188,6 +205,10 @@ protected:
     CPoint3D m_position;
     std::map<std::type_index, CProcess*> m_processes; // not owned
     int m_saveOrder = 0;
+
+private:
+    bool canReadModuleTree(const QDomElement& module, QString* error) const;
+    bool readModuleTree(const QDomElement& module, bool older, QString* error);
 };
 
 } // namespace Device

@@ -6,6 +6,10 @@
 #include <map>
 #include <vector>
 
+class CNetworkWorkspace;
+class QDomDocument;
+class QDomElement;
+
 namespace Device {
 class CDevice;
 }
@@ -65,7 +69,22 @@ public:
     // The counter that the next default name of the type starts from.
     std::int32_t getNameCounter(int type) const;
 
+    // The NETWORK element: every device (its own element and its workspace part), then every cable. Stamps
+    // each device's save order, by which the cables name their ends. Without a workspace the workspace parts
+    // are empty.
+    QDomElement serialize(QDomDocument& doc, CNetworkWorkspace* workspace) const;
+    // The same without LINKS, for as many of the first devices as the logical view has selected entries.
+    QDomElement serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const;
+    // Reads a NETWORK element into this network, which must be empty, creating the devices from the
+    // catalogue. Stops at the first element it cannot read and answers false with a message: what was read
+    // before stays in the network, the device or cable that failed is deleted.
+    bool deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error = nullptr);
+
 private:
+    QDomElement write(QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
+    bool readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
+    bool readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
+
     std::vector<Device::CDevice*> m_devices; // owned
     std::vector<Link::CLink*> m_links; // cables owned, wireless media not
     std::vector<Link::CAntenna*> m_antennas; // not owned

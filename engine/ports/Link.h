@@ -7,8 +7,15 @@
 #include <memory>
 #include <vector>
 
+class CNetwork;
+class QDomDocument;
+class QDomElement;
+
 namespace Port {
 class CPort;
+}
+namespace Util {
+class CChildReader;
 }
 namespace Traffic {
 class CSignal;
@@ -60,6 +67,15 @@ public:
     virtual bool isMediumIdle(const Port::CPort*) const { return true; }
     // The port is going away: forget it without calling it back.
     virtual void detachPort(Port::CPort* port) = 0;
+
+    // The LINK element of the network file, holding the link type; a cable appends its CABLE element.
+    virtual QDomElement serialize(QDomDocument& doc) const;
+    // Here the LINK element, whose TYPE must be a known link type; a cable reads its CABLE element instead,
+    // with its ends found among the network's devices. False with a message when the element cannot be read.
+    virtual bool deserialize(const QDomElement& element, const CNetwork& network, QString* error = nullptr);
+    // The same with `offset` added to every device number (pasting copied devices).
+    virtual bool deserialize32(
+        const QDomElement& element, const CNetwork& network, int offset, QString* error = nullptr);
 
     // The link's position in the network's list, stamped by the writer.
     int getSaveIndex() const { return m_saveIndex; }
@@ -114,7 +130,26 @@ public:
     // Drops every delivery in flight: the copies are deleted and the frame instances handed back.
     void cancelPendingTimers();
 
+    QDomElement serialize(QDomDocument& doc) const override;
+    // Reads the CABLE element: the length and both ends, which it attaches. A malformed element, a device
+    // number that names no device, an unknown port or one the cable refuses answers false and attaches
+    // nothing.
+    bool deserialize(const QDomElement& cable, const CNetwork& network, QString* error = nullptr) override;
+    bool deserialize32(
+        const QDomElement& cable, const CNetwork& network, int offset, QString* error = nullptr) override;
+
 protected:
+    struct CEnds
+    {
+        double length = 0.0;
+        Port::CPort* from = nullptr;
+        Port::CPort* to = nullptr;
+    };
+    static QDomElement cableElement(const QDomElement& link);
+    // Reads LENGTH and the two ends and checks that the cable takes them, attaching nothing.
+    bool readEnds(Util::CChildReader& reader, const CNetwork& network, int offset, CEnds& ends) const;
+    bool applyEnds(const CEnds& ends, QString* error);
+
     // An end has just been detached.
     virtual void endDetached(Port::CPort*) { }
 
@@ -156,6 +191,11 @@ public:
     // false with an end free and for roll-over and custom cables.
     bool hasCorrectWiring() const;
 
+    // Adds the copper kind (TYPE) to the CABLE element.
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize32(
+        const QDomElement& cable, const CNetwork& network, int offset, QString* error = nullptr) override;
+
 private:
     int m_copperType;
 };
@@ -179,6 +219,12 @@ public:
     // One of the two ends (or null), whose status is then re-evaluated; any other port is ignored.
     void setDcePort(Port::CPort* port);
     Port::CPort* getDcePort() const { return m_dcePort; }
+
+    // Adds the DCE end (DCEDEV, DCEPORT) to the CABLE element; both are empty for a cable without one.
+    QDomElement serialize(QDomDocument& doc) const override;
+    // The DCE end must be one of the two ends.
+    bool deserialize32(
+        const QDomElement& cable, const CNetwork& network, int offset, QString* error = nullptr) override;
 
 protected:
     void endDetached(Port::CPort* port) override;

@@ -14,10 +14,16 @@
 #include <string>
 #include <vector>
 
+class QDomDocument;
+class QDomElement;
+
 namespace Link {
 class CLink;
 class CCable;
 } // namespace Link
+namespace Util {
+class CChildReader;
+}
 
 namespace Port {
 
@@ -63,6 +69,12 @@ public:
     virtual bool computeProtocolUp();
     // Tells the higher process the link state; answers the line protocol to keep.
     virtual bool announceLinkState();
+    // The PORT element of the network file: the settings every kind shares. A kind appends its own children.
+    virtual QDomElement serialize(QDomDocument& doc) const;
+    // Reads the PORT element back; the file's TYPE does not change the port's type. A malformed element
+    // answers false with a message and leaves the port as it was. A kind reads its own children only after a
+    // true result.
+    virtual bool deserialize(const QDomElement& element, QString* error = nullptr);
 
     int getType() const { return m_type; }
     int getIndex() const { return m_index; }
@@ -169,6 +181,9 @@ public:
     std::uint32_t getOutputBitRate();
 
 protected:
+    // The children of a PORT element that follow the ones every port writes, for a kind's own reader.
+    Util::CChildReader ownChildren(const QDomElement& element, QString* error) const;
+
     struct CRateSample
     {
         std::uint64_t amount;
@@ -194,8 +209,6 @@ protected:
     std::uint64_t currentSecond() const;
     void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount);
     std::uint32_t rateOf(std::vector<CRateSample>& samples);
-
-    friend class Link::CCable;
 
     int m_type;
     int m_index = -1;

@@ -9,6 +9,7 @@
 class QDomDocument;
 class QDomElement;
 class QDomNode;
+class QString;
 
 namespace Device {
 class CDevice;
@@ -75,11 +76,12 @@ public:
     QDomElement serialize(QDomDocument& doc) const;
     QDomElement serializeTemplate(QDomDocument& doc) const;
     // Reads a MODULE element of the current format into this module. The whole element is checked before
-    // anything changes: on false (with a diagnostic line) the tree and its ports are as they were.
-    bool deserialize(const QDomNode& element);
+    // anything changes: on false the tree and its ports are as they were, and `error` says why (without one,
+    // the diagnostic stream does).
+    bool deserialize(const QDomNode& element, QString* error = nullptr);
     // Imports the port list of an older (3.2) device element into generic single-port modules in the root's
     // slots; checked first in the same way.
-    bool deserialize32(const QDomNode& element);
+    bool deserialize32(const QDomNode& element, QString* error = nullptr);
     // The generic module model for a medium of an older file, by the model of the module's device; empty when
     // the device's model has no generic modules.
     std::string getGenericModuleModel(const std::string& medium) const;

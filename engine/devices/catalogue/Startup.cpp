@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/FileServices.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 
 namespace Device {
@@ -10,8 +11,10 @@ void addCatalogueStartupHooks(Simulation::CEngineStartup& startup)
 {
     startup.addStartupHook(
         Simulation::EStartupStage::eModules, "module catalogue", &Port::registerBuiltInModules);
-    startup.addStartupHook(
-        Simulation::EStartupStage::eDeviceModels, "device models", &registerBuiltInDeviceModels);
+    startup.addStartupHook(Simulation::EStartupStage::eDeviceModels, "device models", [] {
+        registerBuiltInDeviceModels();
+        installCatalogueFileServices();
+    });
 }
 
 } // namespace Device

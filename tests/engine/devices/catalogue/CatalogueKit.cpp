@@ -5,6 +5,8 @@
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/catalogue/PortDescriptor.h"
 
+#include <QtXml/QDomElement>
+
 #include <map>
 
 namespace CatalogueKit {
@@ -18,6 +20,16 @@ CKitPort::CKitPort(int type, const std::string& name)
 CKitPort::~CKitPort()
 {
     portDeaths().push_back(CPortDeath { className, getDevice() != nullptr });
+}
+
+bool CKitPort::deserialize(const QDomElement& element, QString* error)
+{
+    if (element.hasAttribute("refuse")) {
+        if (error)
+            *error = "refused";
+        return false;
+    }
+    return Port::CPort::deserialize(element, error);
 }
 
 CKitRouterPort::CKitRouterPort(int type)

@@ -27,6 +27,9 @@ public:
     CKitPort(int type, const std::string& className);
     ~CKitPort() override;
 
+    // Refuses an element that carries the attribute "refuse", to show what a failing port read does.
+    bool deserialize(const QDomElement& element, QString* error = nullptr) override;
+
     std::string className;
 };
 

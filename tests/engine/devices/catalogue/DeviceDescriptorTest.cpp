@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Exception.h"
+#include "engine/devices/CatalogueServices.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace CatalogueKit;
@@ -53,18 +55,28 @@ TEST_F(DeviceModels, ADuplicateModelIsRefusedAndTheFirstStays)
 TEST_F(DeviceModels, LookUpsMatchTypeCodeAndExactNameInNameOrder)
 {
     const std::string name = uniqueName("Router-Kit");
+    const std::string last = uniqueName("ZZ-last");
+    const std::string first = uniqueName("AA-first");
     auto* router = new Device::CDeviceDescriptor(Device::eCableModem, name);
     Device::registerDeviceDescriptor(router);
-    Device::registerDeviceDescriptor(new Device::CDeviceDescriptor(Device::eCableModem, "ZZ-last"));
-    Device::registerDeviceDescriptor(new Device::CDeviceDescriptor(Device::eCableModem, "AA-first"));
+    Device::registerDeviceDescriptor(new Device::CDeviceDescriptor(Device::eCableModem, last));
+    Device::registerDeviceDescriptor(new Device::CDeviceDescriptor(Device::eCableModem, first));
     EXPECT_EQ(Device::findDeviceDescriptor(Device::eCableModem, name), router);
     EXPECT_EQ(Device::findDeviceDescriptor(Device::eDslModem, name), nullptr);
-    EXPECT_EQ(Device::findDeviceDescriptor(Device::eCableModem, "router-kit-1"), nullptr);
+    std::string lower = name;
+    lower[0] = 'r';
+    EXPECT_EQ(Device::findDeviceDescriptor(Device::eCableModem, lower), nullptr);
 
     const int count = Device::getDeviceDescriptorCountOfType(Device::eCableModem);
     ASSERT_GE(count, 3);
-    EXPECT_EQ(Device::getDeviceDescriptorOfTypeAt(Device::eCableModem, 0)->getModel(), "AA-first");
-    EXPECT_EQ(Device::getDeviceDescriptorOfTypeAt(Device::eCableModem, count - 1)->getModel(), "ZZ-last");
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(Device::getDeviceDescriptorOfTypeAt(Device::eCableModem, i)->getModel());
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    const auto at
+        = [&names](const std::string& model) { return std::find(names.begin(), names.end(), model); };
+    EXPECT_LT(at(first), at(name));
+    EXPECT_LT(at(name), at(last));
     EXPECT_EQ(Device::getDeviceDescriptorOfTypeAt(Device::eCableModem, count), nullptr);
     EXPECT_EQ(Device::getDeviceDescriptorCountOfType(99), 0);
     EXPECT_EQ(Device::getDeviceDescriptorOfTypeAt(99, 0), nullptr);
@@ -333,6 +345,8 @@ TEST_F(DeviceModels, StartUpRegistersTheModulesBeforeTheDeviceModelsAndOnlyOnce)
         (std::vector<std::string> { "PDU classes", "module catalogue", "device models", "command sets" }));
     EXPECT_NO_THROW(startup.runStartup(1));
     EXPECT_NO_THROW(startup.runStartup(1)) << "a second run registers nothing twice";
+    EXPECT_NE(Device::catalogueServices(), nullptr) << "the network file now goes through the catalogue";
+    Device::setCatalogueServices(nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -58,17 +59,21 @@ TEST_F(ModuleModels, LookUpsAreByTypeAndExactNameInNameOrder)
     EXPECT_EQ(Port::createModule(Port::eInterfaceCard, lower), nullptr);
 
     // Names sort byte-wise: upper case before lower case.
-    Port::registerModuleDescriptor(makeModel(Port::eCxModemModule, "b-modem"));
-    Port::registerModuleDescriptor(makeModel(Port::eCxModemModule, "B-modem"));
-    Port::registerModuleDescriptor(makeModel(Port::eCxModemModule, "a-modem"));
+    const std::string upper = uniqueName("B-modem");
+    const std::string lowerB = uniqueName("b-modem");
+    const std::string lowerA = uniqueName("a-modem");
+    for (const std::string& modem : { lowerB, upper, lowerA })
+        Port::registerModuleDescriptor(makeModel(Port::eCxModemModule, modem));
     const int count = Port::getModuleDescriptorCountOfType(Port::eCxModemModule);
     ASSERT_GE(count, 3);
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
         names.push_back(Port::getModuleDescriptorOfTypeAt(Port::eCxModemModule, i)->getModelName());
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
-    EXPECT_LT(
-        std::find(names.begin(), names.end(), "B-modem"), std::find(names.begin(), names.end(), "a-modem"));
+    const auto at
+        = [&names](const std::string& model) { return std::find(names.begin(), names.end(), model); };
+    EXPECT_LT(at(upper), at(lowerA));
+    EXPECT_LT(at(lowerA), at(lowerB));
     EXPECT_EQ(Port::getModuleDescriptorOfTypeAt(Port::eCxModemModule, count), nullptr);
     EXPECT_EQ(Port::getModuleDescriptorOfTypeAt(Port::eCxModemModule, -1), nullptr);
     EXPECT_EQ(Port::getModuleDescriptorCountOfType(-3), 0);

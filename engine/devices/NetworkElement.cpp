@@ -1,0 +1,256 @@
+// The NETWORK element of the network file: every device with its workspace part, then every cable.
+
+#include "engine/core/Exception.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/CatalogueServices.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/NetworkWorkspace.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/LinkElement.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/SavedElement.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtXml/QDomDocument>
+
+#include <algorithm>
+#include <memory>
+
+// The trace lines of reading a network; shown with QT_LOGGING_RULES="cx.engine.network.debug=true".
+Q_LOGGING_CATEGORY(lcNetworkElement, "cx.engine.network", QtInfoMsg)
+
+namespace {
+
+// NETWORK, DEVICES, DEVICE and ENGINE stand above what a device may nest.
+constexpr int kNetworkNesting = Util::kMaxElementNesting + 3;
+
+// The type code whose type name is exactly the text; -1 for none.
+int deviceTypeOf(const QString& text)
+{
+    for (int type = 0; type < Device::kDeviceTypeCount; ++type) {
+        if (text == QString::fromStdString(Device::deviceTypeToString(type)))
+            return type;
+    }
+    return -1;
+}
+
+QDomElement emptyWorkspaceElement(QDomDocument& doc)
+{
+    QDomElement workspace = doc.createElement(QStringLiteral("WORKSPACE"));
+    workspace.appendChild(doc.createElement(QStringLiteral("LOGICAL")));
+    QDomElement physical = doc.createElement(QStringLiteral("PHYSICAL"));
+    physical.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+    workspace.appendChild(physical);
+    return workspace;
+}
+
+// Whether the cable can be written so that it reads back: both ends on devices of this writing.
+bool isWritable(const Link::CCable* cable, const std::vector<Device::CDevice*>& written)
+{
+    for (const Port::CPort* end : { cable->getFromPort(), cable->getToPort() }) {
+        const Device::CDevice* device = end ? end->getDevice() : nullptr;
+        const int order = device ? device->getSaveOrder() : -1;
+        if (order < 0 || order >= static_cast<int>(written.size()) || written[order] != device)
+            return false;
+    }
+    return true;
+}
+
+// Deletes a device that was created for an element that could not be read; the views forget it first.
+struct CDeviceDiscard
+{
+    void operator()(Device::CDevice* device) const
+    {
+        if (workspace && shownInViews)
+            workspace->forgetDevice(device);
+        delete device;
+    }
+    CNetworkWorkspace* workspace = nullptr;
+    bool shownInViews = false;
+};
+
+} // namespace
+
+QDomElement CNetwork::serialize(QDomDocument& doc, CNetworkWorkspace* workspace) const
+{
+    return write(doc, workspace, static_cast<int>(m_devices.size()), true);
+}
+
+QDomElement CNetwork::serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const
+{
+    const int selected = workspace ? workspace->getSelectedItemCount() : 0;
+    return write(doc, workspace, std::clamp(selected, 0, static_cast<int>(m_devices.size())), false);
+}
+
+QDomElement CNetwork::write(
+    QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const
+{
+    QDomElement network = doc.createElement(QStringLiteral("NETWORK"));
+    QDomElement devices = doc.createElement(QStringLiteral("DEVICES"));
+    network.appendChild(devices);
+    const std::vector<Device::CDevice*> written(m_devices.begin(), m_devices.begin() + deviceCount);
+    for (int i = 0; i < deviceCount; ++i) {
+        Device::CDevice* device = written[i];
+        QDomElement entry = doc.createElement(QStringLiteral("DEVICE"));
+        entry.appendChild(device->serialize(doc));
+        entry.appendChild(
+            workspace ? workspace->createWorkspaceElement(doc, device) : emptyWorkspaceElement(doc));
+        devices.appendChild(entry);
+        device->setSaveOrder(i);
+    }
+    if (!withLinks)
+        return network;
+    QDomElement links = doc.createElement(QStringLiteral("LINKS"));
+    network.appendChild(links);
+    for (std::size_t i = 0; i < m_links.size(); ++i) {
+        // Wireless media are rebuilt from their ports. A cable with a free end could never be read back, and
+        // would make the whole file unreadable.
+        auto* cable = dynamic_cast<Link::CCable*>(m_links[i]);
+        if (!cable || !isWritable(cable, written))
+            continue;
+        links.appendChild(cable->serialize(doc));
+        cable->setSaveIndex(static_cast<int>(i));
+    }
+    return network;
+}
+
+bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error)
+{
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
+    Util::CChildReader reader(network, Util::CChildReader::eByName, error);
+    if (network.tagName() != QLatin1String("NETWORK")) {
+        reader.fail(QStringLiteral("A NETWORK element was expected, not %1.").arg(network.tagName()));
+        return false;
+    }
+    if (!m_devices.empty() || !m_links.empty()) {
+        reader.fail(QStringLiteral("A network is read only into an empty network."));
+        return false;
+    }
+    if (Util::nestsDeeperThan(network, kNetworkNesting)) {
+        reader.fail(
+            QStringLiteral("NETWORK element: elements nest deeper than %1 levels.").arg(kNetworkNesting));
+        return false;
+    }
+    const QDomElement devices = reader.next("DEVICES");
+    // Without LINKS the network has no cables.
+    const QDomElement links = reader.atEnd() ? QDomElement() : reader.next("LINKS");
+    if (reader.failed())
+        return false;
+
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+    // A device kind or the catalogue may throw while it builds or reads a device; the reader answers instead.
+    try {
+        Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
+        for (int number = 0; !deviceReader.atEnd(); ++number) {
+            if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
+                return false;
+        }
+        Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
+        for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
+            if (!readLink(linkReader.next("LINK"), number, workspace, error))
+                return false;
+        }
+    } catch (const Util::CEngineException& exception) {
+        Util::setReadError(error, QString::fromStdString(exception.what()));
+        return false;
+    }
+    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
+    return true;
+}
+
+bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)
+{
+    if (entry.isNull())
+        return false;
+    QString why;
+    auto fail = [&](const QString& text) {
+        Util::setReadError(error, QStringLiteral("DEVICE %1: %2").arg(number).arg(text));
+        return false;
+    };
+    Util::CChildReader reader(entry, Util::CChildReader::eByName, &why);
+    const QDomElement engine = reader.next("ENGINE");
+    const QDomElement workspaceElement = reader.next("WORKSPACE");
+    const QDomElement type = engine.firstChildElement();
+    if (!reader.failed() && type.tagName() != QLatin1String("TYPE"))
+        reader.fail(QStringLiteral("ENGINE element: child 1 should be TYPE, not %1.").arg(type.tagName()));
+    QDomElement logical;
+    QDomElement physical;
+    if (workspace && !reader.failed()) {
+        Util::CChildReader views(workspaceElement, Util::CChildReader::eByName, &why);
+        logical = views.next("LOGICAL");
+        physical = views.next("PHYSICAL");
+        if (views.failed())
+            return fail(why);
+    }
+    if (reader.failed())
+        return fail(why);
+
+    const QString typeText = Util::elementText(type);
+    const std::string model = type.attribute(QStringLiteral("model")).toStdString();
+    qCDebug(lcNetworkElement).noquote().nospace() << typeText;
+    const int typeCode = deviceTypeOf(typeText);
+    if (typeCode < 0) {
+        qCDebug(lcNetworkElement).noquote().nospace() << "Unknown Device";
+        return fail(QStringLiteral("Unknown Device \"%1\".").arg(typeText));
+    }
+    Device::CCatalogueServices* catalogue = Device::catalogueServices();
+    if (!catalogue)
+        return fail(QStringLiteral("No device catalogue is installed."));
+    std::unique_ptr<Device::CDevice, CDeviceDiscard> device(
+        catalogue->createDevice(typeCode, model), CDeviceDiscard { workspace, false });
+    if (!device) {
+        return fail(QStringLiteral("There is no model \"%1\" of type %2.")
+                        .arg(QString::fromStdString(model), typeText));
+    }
+    // The network lists a device only under its own type.
+    if (device->getDeviceType() != typeCode)
+        return fail(
+            QStringLiteral("The model \"%1\" is no %2.").arg(QString::fromStdString(model), typeText));
+    if (workspace) {
+        device.get_deleter().shownInViews = true;
+        if (!workspace->deserializeDeviceItem(logical, device.get()))
+            return fail(QStringLiteral("The device's icon could not be read."));
+    }
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() 2... ";
+    if (!device->deserialize(engine, &why))
+        return fail(why.isEmpty() ? QStringLiteral("The device's element could not be read.") : why);
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() 1... ";
+    const QString path = Util::elementText(physical);
+    if (workspace && !path.isEmpty()) {
+        qCDebug(lcNetworkElement).noquote().nospace() << "getFromPath of " << path;
+        if (!workspace->placeDevice(path, device.get()))
+            return fail(QStringLiteral("There is no place \"%1\" in the physical view.").arg(path));
+    }
+    Device::CDevice* added = device.release();
+    addDevice(added);
+    return true;
+}
+
+bool CNetwork::readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)
+{
+    if (entry.isNull())
+        return false;
+    QString why;
+    auto fail = [&](const QString& text) {
+        Util::setReadError(error, QStringLiteral("LINK %1: %2").arg(number).arg(text));
+        return false;
+    };
+    Util::CChildReader reader(entry, Util::CChildReader::eByName, &why);
+    const std::optional<QString> kind = reader.nextText("TYPE");
+    const QDomElement cableElement = reader.next("CABLE");
+    if (reader.failed())
+        return fail(why);
+    std::unique_ptr<Link::CCable> cable(Link::createCableForText(*kind));
+    if (!cable) {
+        qCDebug(lcNetworkElement).noquote().nospace() << "Unknown type of link: " << *kind;
+        return fail(QStringLiteral("Unknown type of link: %1").arg(*kind));
+    }
+    if (!cable->deserialize(cableElement, *this, &why))
+        return fail(why.isEmpty() ? QStringLiteral("The cable could not be read.") : why);
+    Link::CCable* added = cable.release();
+    addLink(added);
+    if (workspace)
+        workspace->connection(added);
+    return true;
+}
