@@ -119,12 +119,12 @@ public:
     template <class P = Port::CPort> P* addModulePort(int type, const std::string& name)
     {
         if (!m_tree) {
-            m_tree = std::make_unique<Port::CModule>(0);
+            m_tree = std::make_unique<Port::CModule>(Port::eNonRemovableModule);
             setModuleTree(m_tree.get());
         }
         auto* port = new P(type);
         port->setName(name);
-        m_tree->addPort(port);
+        m_tree->addPort(port, m_tree->getPortCount());
         return port;
     }
     // A port outside the module tree, as a router's console port is; owned by the device.
