@@ -3,7 +3,14 @@
 #include "engine/devices/DeviceWindows.h"
 #include "engine/ports/Link.h"
 
+#include <QtCore/QLoggingCategory>
+
 namespace Port {
+namespace {
+
+Q_LOGGING_CATEGORY(lcConsole, "cx.engine.ports", QtInfoMsg)
+
+} // namespace
 
 CConsole::CConsole(int type)
     : CPort(type)
@@ -19,6 +26,18 @@ void CConsole::updateStatus()
     CPort* far = cable->getOtherPort(this);
     if (far != this && dynamic_cast<CRs232*>(far))
         far->updateStatus();
+}
+
+QDomElement CConsole::serialize(QDomDocument& doc) const
+{
+    return CPort::serialize(doc);
+}
+
+bool CConsole::deserialize(const QDomElement& element, QString* error)
+{
+    const bool read = CPort::deserialize(element, error);
+    qCDebug(lcConsole).noquote() << (read ? "console deserialized fine" : "CConsole parent deserialize false");
+    return read;
 }
 
 CRs232::CRs232(int type)

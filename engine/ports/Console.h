@@ -22,6 +22,10 @@ public:
     // Wakes the RS-232 port at the far end of the cable, if that is what it is; nothing else.
     void updateStatus() override;
 
+    // Saved exactly as a plain port; reading says in the debug log how it went.
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize(const QDomElement& element, QString* error = nullptr) override;
+
 private:
     CommandSet::CTerminalLine* m_terminalLine = nullptr; // not owned
 };

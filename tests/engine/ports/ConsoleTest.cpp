@@ -5,6 +5,7 @@
 #include "engine/ports/Port.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestLineDevices.h"
+#include "tests/support/XmlRoundTrip.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -205,3 +206,24 @@ TEST_F(ConsoleTest, ConsolePortsHaveNoPowerItemAndARoutersConsoleHasADescription
 }
 
 } // namespace
+
+TEST(ConsoleElement, IsSavedAndReadExactlyLikeAPlainPort)
+{
+    ::Test::CSimTime sim;
+    Port::CConsole console(Port::eConsole);
+    console.setDescription("to the wiring closet");
+    QDomDocument doc;
+    const QDomElement saved = console.serialize(doc);
+    Port::CPort plain(Port::eConsole);
+    plain.setName(console.getName());
+    plain.setDescription("to the wiring closet");
+    plain.setMacAddress(console.getMacAddress());
+    plain.setBurnedInAddress(console.getBurnedInAddress());
+    QDomDocument plainDoc;
+    EXPECT_EQ(::Test::xmlText(saved), ::Test::xmlText(plain.serialize(plainDoc)));
+
+    Port::CRs232 fresh(Port::eRs232);
+    ASSERT_TRUE(fresh.deserialize(saved));
+    EXPECT_EQ(fresh.getDescription(), "to the wiring closet");
+    EXPECT_FALSE(fresh.deserialize(QDomElement())) << "a missing element is refused like a plain port's";
+}
