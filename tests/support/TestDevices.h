@@ -24,6 +24,22 @@ class CFrameInstance;
 
 namespace Test {
 
+// Stands for a wireless medium as the network lists it: it belongs to its port, so the network never deletes
+// or saves it.
+class CFakeMedium : public Link::CLink
+{
+public:
+    int getLinkType() const override { return Link::eOmnidirectional; }
+    void beginTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void transmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*, std::int64_t) override { }
+    void endTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void deliverToPeer(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
+    void collideAtPeer(Port::CPort*, int) override { }
+    std::vector<Port::CPort*> getPeerPorts(const Port::CPort*) const override { return {}; }
+    void detachPort(Port::CPort*) override { }
+};
+
+
 // A device of any type code, with no processes of its own: the engine tests give it ports, listeners and a
 // fixed processing delay. It owns the ports and the module tree handed to it.
 class CTestDevice : public Device::CDevice

@@ -203,23 +203,9 @@ TEST_F(NetworkElement, ACableThatCouldNotBeReadBackIsNotWritten)
     network.removeLink(toStranger); // before `other` deletes its end
 }
 
-// A wireless medium as the network lists it: it belongs to its port and is rebuilt from it, never saved.
-class CFakeMedium : public Link::CLink
-{
-public:
-    int getLinkType() const override { return Link::eOmnidirectional; }
-    void beginTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
-    void transmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*, std::int64_t) override { }
-    void endTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
-    void deliverToPeer(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
-    void collideAtPeer(Port::CPort*, int) override { }
-    std::vector<Port::CPort*> getPeerPorts(const Port::CPort*) const override { return {}; }
-    void detachPort(Port::CPort*) override { }
-};
-
 TEST_F(NetworkElement, AWirelessMediumIsNotWritten)
 {
-    CFakeMedium medium;
+    ::Test::CFakeMedium medium;
     CNetwork network;
     add(network, Device::ePc, "PC-CX", "Laptop");
     network.addLink(&medium);

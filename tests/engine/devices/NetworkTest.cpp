@@ -43,20 +43,6 @@ private:
     bool* m_deleted;
 };
 
-// Stands for a wireless medium: the network lists it among the links but never deletes it.
-class CMediumLike : public Link::CLink
-{
-public:
-    int getLinkType() const override { return Link::eOmnidirectional; }
-    void beginTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
-    void transmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*, std::int64_t) override { }
-    void endTransmit(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
-    void deliverToPeer(Port::CPort*, Traffic::CSignal*, Traffic::CFrameInstance*) override { }
-    void collideAtPeer(Port::CPort*, int) override { }
-    std::vector<Port::CPort*> getPeerPorts(const Port::CPort*) const override { return {}; }
-    void detachPort(Port::CPort*) override { }
-};
-
 class NetworkTest : public ::testing::Test
 {
 protected:
@@ -176,7 +162,7 @@ TEST_F(NetworkTest, RemovingADeviceDeletesItsCablesOnly)
     ASSERT_TRUE(ab->connectPorts(a0, b0));
     ASSERT_TRUE(ac->connectPorts(c0, a1)) << "the device at end B counts as well";
     ASSERT_TRUE(bc->connectPorts(b->createPort(Port::eCopperFastEthernet, "FastEthernet1"), c1));
-    CMediumLike medium;
+    ::Test::CFakeMedium medium;
     m_network.addLink(ab);
     m_network.addLink(&medium);
     m_network.addLink(ac);
