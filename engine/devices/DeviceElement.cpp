@@ -1,5 +1,6 @@
 // The device's own element of the network file (ENGINE), the part that every device kind shares.
 
+#include "engine/catalogue/steps/Device.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
@@ -14,9 +15,6 @@ namespace Device {
 namespace {
 
 std::atomic<CCatalogueServices*> g_catalogueServices { nullptr };
-
-// What a 3.x device whose name element is empty is called until the network reader renames it.
-const QString kNoNameMarker = QStringLiteral("_-_-_no_name_-_-_");
 
 // Positions of the common children in a 3.x device element.
 constexpr int kOldNamePosition = 1;
@@ -107,7 +105,8 @@ bool CDevice::deserialize32(const QDomElement& element, QString* error)
         return false;
 
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    m_name = name.isEmpty() ? kNoNameMarker : name;
+    // Until the network reader renames it.
+    m_name = name.isEmpty() ? QString::fromLatin1(Catalogue::Device::kNoNameMarker) : name;
     setPower(power == QLatin1String("true"));
     m_description = description;
     return readModuleTree(module, true, error);
