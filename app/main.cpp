@@ -1,6 +1,7 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/ip/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 
     CTranslationDB::instance()->retranslate();
 
+    Ip::addIpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
