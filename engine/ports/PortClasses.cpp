@@ -1,0 +1,14 @@
+#include "engine/ports/PortClasses.h"
+
+#include "engine/catalogue/steps/Port.h"
+#include "engine/devices/catalogue/PortDescriptor.h"
+#include "engine/ports/HostPort.h"
+
+namespace Port {
+
+void registerPortClasses()
+{
+    registerPortClass(Catalogue::Port::kHostPortClassName, [](int type) -> CPort* { return new CHostPort(type); });
+}
+
+} // namespace Port
