@@ -12,66 +12,6 @@
 
 namespace IpTest {
 
-CEncap::CEncap(Device::CDevice* device, Port::CPort* port)
-    : CProcess(device)
-    , m_port(port)
-{
-}
-
-bool CEncap::processSend(Traffic::CSignal* signal, Port::CPort*, Param::CParam* param, CProcess* caller,
-    Traffic::CFrameInstance* frame)
-{
-    auto* encap = dynamic_cast<Param::CEthernetEncapParam*>(param);
-    auto* pdu = dynamic_cast<Traffic::CPdu*>(signal);
-    if (!encap || !pdu)
-        return false;
-    const int type = caller == arpProcess ? 0x0806 : 0x0800;
-    auto framed = std::make_unique<CFrame>(encap->getDestination(), m_port->getMacAddress(), type, pdu->clone());
-    sent.emplace_back(framed->clone());
-    m_queue.emplace_back(std::move(framed), frame);
-    pump();
-    // A frame instance lives only as long as the call that brought it: a queued frame travels without one.
-    for (auto& queued : m_queue)
-        queued.second = nullptr;
-    return true;
-}
-
-void CEncap::pump()
-{
-    while (!m_queue.empty() && m_port->isReadyToSend()) {
-        auto& [framed, frame] = m_queue.front();
-        if (!m_port->processSend(framed.get(), m_port, nullptr, this, frame))
-            return;
-        m_queue.pop_front();
-        return; // the next one when this transmission is over
-    }
-}
-
-bool CEncap::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
-    Traffic::CFrameInstance* frame)
-{
-    auto* framed = dynamic_cast<CFrame*>(signal);
-    if (!framed)
-        return false;
-    if (framed->destination != m_port->getMacAddress() && framed->destination != CMacAddress::broadcastAddress())
-        return false;
-    const auto it = byType.find(framed->type);
-    if (it == byType.end() || !framed->getPayload())
-        return false;
-    return it->second->processReceive(framed->getPayload(), port, param, this, frame);
-}
-
-void CEncap::processEvent(Device::CDeviceEvent* event)
-{
-    auto* portEvent = dynamic_cast<Port::CPortEvent*>(event);
-    if (!portEvent)
-        return;
-    if (portEvent->getKind() == Port::eMediumUp)
-        m_port->setProtocolUp(true);
-    else if (portEvent->getKind() == Port::eTransmissionOver)
-        pump();
-}
-
 CForwarder::CForwarder(Device::CDevice* device)
     : CProcess(device)
 {
@@ -126,8 +66,10 @@ CHost::CHost(int type, const QString& name, int portCount)
         auto port = std::make_unique<Port::CHostPort>(Port::eCopperFastEthernet);
         port->setName("FastEthernet" + std::to_string(i));
         addPort(port.get());
-        auto encap = std::make_unique<CEncap>(this, port.get());
-        encap->addLowerProcess(port.get());
+        auto csma = std::make_unique<Ethernet::CCsmaCdProcess>(this);
+        csma->addLowerProcess(port.get());
+        auto encap = std::make_unique<Ethernet::CEthernetEncapProcess>(this);
+        encap->addLowerProcess(csma.get());
         auto lookUp = std::make_unique<Arp::CArpLookUp>(this, arp.get());
         lookUp->addLowerProcess(encap.get());
         if (ip)
@@ -135,15 +77,17 @@ CHost::CHost(int type, const QString& name, int portCount)
         else
             forwarder->addLowerProcess(lookUp.get());
         arp->addLowerProcess(encap.get());
-        encap->arpProcess = arp.get();
-        encap->byType[0x0800] = lookUp.get();
-        encap->byType[0x0806] = arp.get();
+        encap->addEntryToMapTable(lookUp.get(), Ethernet::ipKey());
+        encap->addEntryToMapTable(arp.get(), Ethernet::arpKey());
         arp->addPort(port.get(), encap.get());
         if (forwarder)
             forwarder->lookUps[port.get()] = lookUp.get();
         port->init();
+        csma->init();
+        encap->init();
         lookUp->init();
         m_ports.push_back(std::move(port));
+        m_csmas.push_back(std::move(csma));
         m_encaps.push_back(std::move(encap));
         m_lookUps.push_back(std::move(lookUp));
     }
@@ -164,6 +108,7 @@ CHost::~CHost()
     m_lookUps.clear();
     arp.reset();
     m_encaps.clear();
+    m_csmas.clear();
     m_ports.clear();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
+#include "engine/protocols/ethernet/CsmaCdProcess.h"
+#include "engine/protocols/ethernet/EthernetEncapProcess.h"
 #include "engine/protocols/ip/ArpLookUp.h"
 #include "engine/protocols/ip/ArpProcess.h"
 #include "engine/protocols/ip/HostIp.h"
@@ -20,52 +22,6 @@
 #include <vector>
 
 namespace IpTest {
-
-// Stands for an Ethernet II frame until the link layers exist here: destination, source, frame type.
-class CFrame : public Traffic::CHeader
-{
-public:
-    CFrame(const CMacAddress& destination, const CMacAddress& source, int type, Traffic::CPdu* payload)
-        : CHeader(payload)
-        , destination(destination)
-        , source(source)
-        , type(type)
-    {
-    }
-    CFrame(const CFrame&) = default;
-    CFrame* clone() const override { return new CFrame(*this); }
-    QString getClassName() const override { return QStringLiteral("CTestFrame"); }
-    int getSize() const override { return 18 + CHeader::getSize(); }
-
-    CMacAddress destination;
-    CMacAddress source;
-    int type;
-};
-
-// A frame encapsulation above one port: frames what comes down (type 0x0806 from the ARP process, else
-// 0x0800), queues while the port is busy, and hands received frames for the port's MAC address or the
-// broadcast to the process mapped to their type.
-class CEncap : public CProcess
-{
-public:
-    CEncap(Device::CDevice* device, Port::CPort* port);
-    void init() override { }
-    bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
-        Traffic::CFrameInstance* frame) override;
-    bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
-        Traffic::CFrameInstance* frame) override;
-    void processEvent(Device::CDeviceEvent* event) override;
-
-    std::map<int, CProcess*> byType;
-    CProcess* arpProcess = nullptr;
-    std::vector<std::unique_ptr<CFrame>> sent; // every frame handed to the port, in order
-
-private:
-    void pump();
-
-    Port::CPort* m_port;
-    std::deque<std::pair<std::unique_ptr<CFrame>, Traffic::CFrameInstance*>> m_queue;
-};
 
 // Forwards IP packets between the ports of a stand-in next hop: the port whose network holds the
 // destination, TTL minus one, and a time-exceeded answer when it runs out.
@@ -87,8 +43,9 @@ public:
 };
 
 // A device of the IP stack: PC-like hosts (host IP layer, ICMP) or a router-typed next hop (forwarder), with
-// host ports named "FastEthernet<n>", a fixed processing delay of 2 ms, and each port's stand-in encapsulation,
-// ARP look-up and ARP registration wired as the device builders do.
+// host ports named "FastEthernet<n>", a fixed processing delay of 2 ms, and each port's CSMA/CD, Ethernet
+// encapsulation (0x0800 to the ARP look-up, 0x0806 to the ARP process) and ARP registration wired as the
+// device builders do.
 class CHost : public Device::CDevice
 {
 public:
@@ -102,12 +59,13 @@ public:
     std::int64_t getProcessingDelay() override { return 2; }
 
     Port::CHostPort* port(int index = 0) const { return m_ports.at(index).get(); }
-    CEncap* encap(int index = 0) const { return m_encaps.at(index).get(); }
+    Ethernet::CEthernetEncapProcess* encap(int index = 0) const { return m_encaps.at(index).get(); }
     void setAddress(int index, const char* address, const char* mask);
 
     int m_type;
     std::vector<std::unique_ptr<Port::CHostPort>> m_ports;
-    std::vector<std::unique_ptr<CEncap>> m_encaps;
+    std::vector<std::unique_ptr<Ethernet::CCsmaCdProcess>> m_csmas;
+    std::vector<std::unique_ptr<Ethernet::CEthernetEncapProcess>> m_encaps;
     std::vector<std::unique_ptr<Arp::CArpLookUp>> m_lookUps;
     std::unique_ptr<Arp::CArpProcess> arp;
     std::unique_ptr<Ip::CHostIp> ip; // hosts

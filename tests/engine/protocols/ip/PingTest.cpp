@@ -155,17 +155,19 @@ TEST_F(PingTest, EveryHopIsExplainedInSimulationMode)
     EXPECT_EQ(dump(net.simulation.getAllEvents()),
         "0 PC0: CPingProcess_next_ping CPingProcess_echo_request CHostIp_src_address_invalid CHostIp_set_next_hop "
         "CArpLookUp_unicast CArpLookUp_not_found_buffer [buffered]\n"
-        "0 PC0: CArpProcess_construct_request CPort_send\n"
-        "1 PC1: CPort_receive CArpProcess_arp_frame CArpProcess_request CArpProcess_match_ip "
-        "CArpProcess_add_to_table CArpProcess_replying CPort_send\n"
-        "2 PC0: CPort_receive CArpProcess_arp_frame CArpProcess_reply CArpProcess_add_to_table "
-        "CArpProcess_take_out_from_buffer [accepted]\n"
-        "2 PC0: CArpProcess_resend CPort_send\n"
-        "3 PC1: CPort_receive CHostIp_match_ip_broadcast CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_request "
-        "CIcmpProcess_icmp_set_reply CIcmpProcess_icmp_send_down CHostIp_set_next_hop CArpLookUp_unicast "
-        "CArpLookUp_found CPort_send\n"
-        "4 PC0: CPort_receive CHostIp_match_ip_broadcast CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_reply "
-        "CPingProcess_echo_reply [accepted]\n");
+        "0 PC0: CArpProcess_construct_request CEthernetEncapProcess_encap CPort_send\n"
+        "1 PC1: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CArpProcess_arp_frame "
+        "CArpProcess_request CArpProcess_match_ip CArpProcess_add_to_table CArpProcess_replying "
+        "CEthernetEncapProcess_encap CPort_send\n"
+        "2 PC0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CArpProcess_arp_frame "
+        "CArpProcess_reply CArpProcess_add_to_table CArpProcess_take_out_from_buffer [accepted]\n"
+        "2 PC0: CArpProcess_resend CEthernetEncapProcess_encap CPort_send\n"
+        "3 PC1: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_request CIcmpProcess_icmp_set_reply "
+        "CIcmpProcess_icmp_send_down CHostIp_set_next_hop CArpLookUp_unicast CArpLookUp_found "
+        "CEthernetEncapProcess_encap CPort_send\n"
+        "4 PC0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_reply CPingProcess_echo_reply [accepted]\n");
     // The ARP request is an event of its own; the released echo stays part of the ping's traffic.
     const auto& events = net.simulation.getAllEvents();
     auto frameAt = [&](int i) { return dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(i)); };
