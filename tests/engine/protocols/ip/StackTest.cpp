@@ -483,3 +483,126 @@ TEST(TraceRouteTest, HopsUpToTheDestination)
 }
 
 } // namespace
+
+namespace {
+
+class CFakeRoutes : public Arp::IRouterLookups
+{
+public:
+    int getNatSide(const Port::CPort*) const override { return natSide; }
+    bool hasInsideGlobal(const CIpAddress& address) const override { return address == insideGlobal; }
+    bool findBestRoutePort(const CIpAddress&, Port::CPort*& port) const override
+    {
+        port = routePort;
+        return hasRoute;
+    }
+    int natSide = 0;
+    CIpAddress insideGlobal;
+    bool hasRoute = false;
+    Port::CPort* routePort = nullptr;
+};
+
+TEST(ArpRouterTest, AnswersByProxyForRoutesThroughAnotherPort)
+{
+    CNet net;
+    CHost* router = net.addHost(Device::eRouter, "R0", 2);
+    router->setAddress(0, "10.1.0.1", "255.255.0.0");
+    router->setAddress(1, "10.2.0.1", "255.255.0.0");
+    CFakeRoutes routes;
+    router->arp->setRouterLookups(&routes);
+    const Arp::CArpPacket request(Arp::CArpPacket::kRequest, CMacAddress("0005.0005.0005"),
+        CMacAddress("0000.0000.0000"), CIpAddress("10.1.0.5"), CIpAddress("10.2.0.5"));
+    struct Case {
+        bool hasRoute;
+        int port; // -1 none
+        int natSide;
+        const char* insideGlobal;
+        std::vector<std::string> steps;
+        bool learned;
+    };
+    const std::vector<Case> cases {
+        { true, 1, 0, "", { "CArpProcess_arp_frame", "CArpProcess_request", "CArpProcess_not_match",
+            "CArpProcess_check_routing_table", "CArpProcess_arp_routing_table_found", "CArpProcess_add_to_table",
+            "CArpProcess_replying" }, true },
+        { true, 0, 0, "", { "CArpProcess_arp_frame", "CArpProcess_request", "CArpProcess_not_match",
+            "CArpProcess_check_routing_table", "CArpProcess_arp_found_on_receiving_port", "CArpProcess_drop" },
+            false },
+        { false, -1, 0, "", { "CArpProcess_arp_frame", "CArpProcess_request", "CArpProcess_not_match",
+            "CArpProcess_check_routing_table", "CArpProcess_arp_routing_table_not_found", "CArpProcess_drop" },
+            false },
+        { false, -1, 2, "10.2.0.5", { "CArpProcess_arp_frame", "CArpProcess_request", "CArpProcess_not_match",
+            "CArpProcess_check_nat", "CArpProcess_nat_found", "CArpProcess_add_to_table", "CArpProcess_replying" },
+            true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps[4]);
+        router->arp->getTable()->removeAllEntries();
+        routes.hasRoute = c.hasRoute;
+        routes.routePort = c.port < 0 ? nullptr : router->port(c.port);
+        routes.natSide = c.natSide;
+        routes.insideGlobal = *c.insideGlobal ? CIpAddress(c.insideGlobal) : CIpAddress();
+        Arp::CArpPacket copy(request);
+        Traffic::CFrameInstance* frame = Traffic::openOwnEvent(router, 5, 0);
+        router->arp->processReceive(&copy, router->port(0), nullptr, nullptr, frame);
+        std::vector<std::string> steps = IpTest::stepNames(frame);
+        steps.resize(std::min(steps.size(), c.steps.size()));
+        EXPECT_EQ(steps, c.steps);
+        Traffic::closeOwnEvent(frame);
+        EXPECT_EQ(router->arp->getTable()->findEntry(CIpAddress("10.1.0.5")) != nullptr, c.learned);
+    }
+    router->arp->setRouterLookups(nullptr);
+}
+
+TEST_F(StackTest, ClearingTheCacheAnnouncesThePorts)
+{
+    net.simulation.setSimulationMode(true);
+    a->arp->updateEntry(CIpAddress("10.0.0.7"), CMacAddress("0007.0007.0007"), a->port());
+    a->arp->clearCache();
+    EXPECT_EQ(a->arp->getTable()->getEntryCount(), 0u);
+    const std::vector<std::string> atA = eventsAt(net.simulation, a);
+    ASSERT_FALSE(atA.empty());
+    EXPECT_EQ(atA.back(), "0: CArpProcess_arp_broadcast_reply CEthernetEncapProcess_encap CPort_send");
+    const auto* last = dynamic_cast<const Traffic::CFrameInstance*>(net.simulation.getAllEvents().last());
+    EXPECT_EQ(last->getDecisionAt(0)->getText(),
+        QStringLiteral("The Pc broadcasts a gratuitous ARP of its own IP and MAC address. "));
+    net.time.runFor(10);
+    // PC1 knew nobody at 10.0.0.1 yet: an unknown announcer is not learned.
+    EXPECT_EQ(b->arp->getTable()->findEntry(CIpAddress("10.0.0.1")), nullptr);
+    net.simulation.setSimulationMode(false);
+}
+
+TEST_F(StackTest, UserCreatedPdusEndSuccessfulOrFailed)
+{
+    for (const char* destination : { "10.0.0.2", "10.0.0.9" }) {
+        SCOPED_TRACE(destination);
+        auto* traffic = new Traffic::CUserTraffic(0x00FF00, 0, a, nullptr, QString(), nullptr, nullptr);
+        traffic->setOwnedPdu(std::make_unique<Ip::CIpHeader>(
+            1, CIpAddress(), CIpAddress(destination), new Icmp::CIcmpMessage(8, 0, 0)));
+        net.simulation.registerObject(traffic);
+        net.simulation.addReference(traffic);
+        EXPECT_TRUE(a->icmp->processUserTraffic(traffic));
+        EXPECT_EQ(traffic->getState(), Traffic::eStateInProgress);
+        net.time.runFor(1300);
+        EXPECT_EQ(traffic->getState(),
+            destination[7] == '2' ? Traffic::eStateSuccessful : Traffic::eStateFailed);
+        net.simulation.releaseReference(traffic);
+    }
+    Traffic::CPdu notIp;
+    Traffic::CUserTraffic foreign(0, 0, a, nullptr, QString(), &notIp, nullptr);
+    EXPECT_FALSE(a->icmp->processUserTraffic(&foreign));
+}
+
+TEST_F(StackTest, PingOfTheZeroAddressIsABroadcast)
+{
+    Ping* job = ping(a, calls, "0.0.0.0", 1);
+    EXPECT_TRUE(job->isBroadcast());
+    ASSERT_TRUE(net.time.runUntilDone([&] { return calls.done; }, 10000));
+    // The reply counts, and the next step waits for the time-out.
+    ASSERT_EQ(calls.lines.size(), 3u);
+    // PC1 answers from its port address and first resolves PC0.
+    EXPECT_EQ(calls.lines[0], "108 reply 10.0.0.2 time=8");
+    EXPECT_EQ(calls.lines[1].substr(calls.lines[1].find(' ')), " timeout");
+    EXPECT_EQ(calls.lines[2].substr(calls.lines[2].find(' ')), " finished received=1");
+}
+
+} // namespace
