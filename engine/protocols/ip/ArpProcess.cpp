@@ -310,6 +310,19 @@ void CArpProcess::entryExpired(CArpEntry* entry)
     postRefresh();
 }
 
+void CArpProcess::restartAgeing(Port::CHostPort* port, std::int32_t timeoutMs)
+{
+    for (unsigned i = 0; i < m_table.getEntryCount(); ++i) {
+        CArpEntry* entry = m_table.getEntryAt(i);
+        if (entry->getPort() != port || !entry->hasTimeStamp())
+            continue;
+        entry->getTimer().cancel();
+        if (timeoutMs > 0)
+            entry->getTimer().start(new CTimer<CArpProcess, CArpEntry>(
+                timeoutMs, this, &CArpProcess::entryExpired, borrowedData(entry), true));
+    }
+}
+
 void CArpProcess::removeEntriesOfPort(Port::CPort* port)
 {
     for (unsigned i = m_table.getEntryCount(); i-- > 0;) {

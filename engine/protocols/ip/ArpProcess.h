@@ -4,6 +4,7 @@
 #include "engine/core/MacAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
+#include "engine/ports/HostPort.h"
 #include "engine/protocols/ip/ArpTable.h"
 
 #include <QtCore/QPointer>
@@ -68,7 +69,7 @@ private:
 // The device's one ARP engine: its table, its unanswered requests, the answers for its addresses (and on
 // routers by proxy), learning and ageing, and the announcements of its own addresses. Everything it sends
 // leaves through the process registered for the port (the port's frame encapsulation).
-class CArpProcess : public CProcess
+class CArpProcess : public CProcess, public Port::CArpAgeing
 {
 public:
     static constexpr int kRequestTimeout = 2000; // ms
@@ -100,6 +101,8 @@ public:
 
     void updateEntry(const CIpAddress& address, const CMacAddress& mac, Port::CPort* port);
     void entryExpired(CArpEntry* entry);
+    // The port's time-out changed: its learned entries age anew with it (0: they stop ageing).
+    void restartAgeing(Port::CHostPort* port, std::int32_t timeoutMs) override;
     void clearCache();
     void replaceTable(const CArpTable& source);
 

@@ -3,36 +3,44 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 
 namespace Ip {
 
-const IHostPortAccess* hostView(const Port::CPort* port)
+Port::CHostPort* hostView(Port::CPort* port)
 {
-    return dynamic_cast<const IHostPortAccess*>(port);
+    return dynamic_cast<Port::CHostPort*>(port);
+}
+
+const Port::CHostPort* hostView(const Port::CPort* port)
+{
+    return dynamic_cast<const Port::CHostPort*>(port);
 }
 
 CIpAddress portAddress(const Port::CPort* port)
 {
-    const IHostPortAccess* view = hostView(port);
+    const Port::CHostPort* view = hostView(port);
     return view ? view->getIpAddress() : CIpAddress();
 }
 
 CIpAddress portMask(const Port::CPort* port)
 {
-    const IHostPortAccess* view = hostView(port);
+    const Port::CHostPort* view = hostView(port);
     return view ? view->getSubnetMask() : CIpAddress();
 }
 
 std::uint64_t portArpTimeout(const Port::CPort* port)
 {
-    const IHostPortAccess* view = hostView(port);
-    return view ? view->getArpTimeout() : IHostPortAccess::kDefaultArpTimeout;
+    const Port::CHostPort* view = hostView(port);
+    if (!view)
+        return kDefaultArpTimeout;
+    return view->getArpTimeout() < 0 ? 0 : static_cast<std::uint64_t>(view->getArpTimeout());
 }
 
 bool isUsableHostPort(const Port::CPort* port)
 {
-    const IHostPortAccess* view = hostView(port);
+    const Port::CHostPort* view = hostView(port);
     return view && port->isProtocolUp() && view->getIpAddress().isValid();
 }
 

@@ -9,7 +9,8 @@ class CDevice;
 }
 namespace Port {
 class CPort;
-}
+class CHostPort;
+} // namespace Port
 namespace Traffic {
 class CFrameInstance;
 class CUserTraffic;
@@ -19,20 +20,12 @@ class CUserTraffic;
 // address through one narrow view.
 namespace Ip {
 
-// The address side of a port: a port kind that carries an IP address implements it.
-class IHostPortAccess
-{
-public:
-    static constexpr std::uint64_t kDefaultArpTimeout = 14400000; // four hours, in ms
+inline constexpr std::uint64_t kDefaultArpTimeout = 14400000; // four hours, in ms
 
-    virtual ~IHostPortAccess() = default;
-    virtual CIpAddress getIpAddress() const = 0;
-    virtual CIpAddress getSubnetMask() const = 0;
-    virtual std::uint64_t getArpTimeout() const = 0;
-};
-
-// The port's address view, or null for a port that carries no address (a switch port).
-const IHostPortAccess* hostView(const Port::CPort* port);
+// The port as a host port (one that carries an IP address), or null (a switch port, a serial port of a
+// device without IP).
+Port::CHostPort* hostView(Port::CPort* port);
+const Port::CHostPort* hostView(const Port::CPort* port);
 inline bool isHostPort(const Port::CPort* port)
 {
     return hostView(port) != nullptr;

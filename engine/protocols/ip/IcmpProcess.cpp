@@ -61,7 +61,8 @@ CIcmpProcess::CIcmpProcess(Device::CDevice* device)
 
 CIcmpProcess::~CIcmpProcess()
 {
-    reset();
+    // The device's lines go with the device: nobody is left to tell.
+    forgetJobs(false);
 }
 
 void CIcmpProcess::init()
@@ -133,6 +134,11 @@ void CIcmpProcess::deleteJobs()
 
 void CIcmpProcess::reset()
 {
+    forgetJobs(true);
+}
+
+void CIcmpProcess::forgetJobs(bool tellLines)
+{
     m_deletionTimer.cancel();
     m_jobsToDelete.clear();
     std::vector<CIcmpJob*> jobs;
@@ -141,8 +147,10 @@ void CIcmpProcess::reset()
     m_jobsById.clear();
     m_idsByJob.clear();
     // A line may still hold a job: it lets go through the abort callback before the job goes.
-    for (CIcmpJob* job : jobs)
-        job->abandon();
+    if (tellLines) {
+        for (CIcmpJob* job : jobs)
+            job->abandon();
+    }
     for (CIcmpJob* job : jobs)
         delete job;
     m_jobsToDelete.clear();

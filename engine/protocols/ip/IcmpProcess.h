@@ -29,7 +29,7 @@ class CIcmpProcess : public CProcess
 public:
     CIcmpProcess();
     explicit CIcmpProcess(Device::CDevice* device);
-    // Abandons and deletes every job (see reset).
+    // Deletes every job without calling back: the device's lines go with it.
     ~CIcmpProcess() override;
 
     void setDevice(Device::CDevice* device) { m_device = device; }
@@ -68,6 +68,7 @@ public:
 private:
     CJob* registerJob(CIcmpJob* job);
     void deleteJobs();
+    void forgetJobs(bool tellLines);
     bool answerEcho(class CIcmpMessage* request, Port::CPort* port, Param::CParam* param,
         Traffic::CFrameInstance* frame);
     bool deliver(class CIcmpMessage* message, Port::CPort* port, Param::CParam* param,

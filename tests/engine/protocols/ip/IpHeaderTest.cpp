@@ -186,3 +186,24 @@ TEST_F(IpPduTest, CopyOfAnErrorKeepsTheOffendingPacket)
 }
 
 } // namespace
+
+#include "engine/core/Engine.h"
+
+namespace {
+
+TEST(IpStartupTest, TheStartupRegistersTheSavedClasses)
+{
+    Traffic::registerPduCreator(QStringLiteral("CIpHeader"), nullptr);
+    Traffic::registerPduCreator(QStringLiteral("CIcmpMessage"), nullptr);
+    Simulation::CEngineStartup startup;
+    Ip::addIpStartupHooks(startup);
+    EXPECT_EQ(startup.startupOrder(), std::vector<std::string> { "IP stack PDUs" });
+    startup.runStartup(1);
+    QDomDocument doc;
+    Ip::CIpHeader header(1, CIpAddress("1.1.1.1"), CIpAddress("2.2.2.2"), new Icmp::CIcmpMessage(0, 0, 0));
+    std::unique_ptr<Traffic::CPdu> read(Traffic::createPduFromXml(header.serialize(doc)));
+    ASSERT_NE(dynamic_cast<Ip::CIpHeader*>(read.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Icmp::CIcmpMessage*>(static_cast<Ip::CIpHeader*>(read.get())->getPayload()), nullptr);
+}
+
+} // namespace
