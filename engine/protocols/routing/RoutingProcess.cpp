@@ -10,6 +10,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/RouterPort.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/ports/PortType.h"
@@ -38,8 +39,12 @@ namespace {
 constexpr std::uint32_t kErrorColor = 0xFF0000;
 constexpr std::int64_t kUnreachableHoldMs = 1000;
 
-// The router's routed interfaces. Every addressed port of a router is one.
-Port::CHostPort* routerPort(Port::CPort* port)
+Port::CRouterPort* routerPort(Port::CPort* port)
+{
+    return dynamic_cast<Port::CRouterPort*>(port);
+}
+
+Port::CHostPort* hostPort(Port::CPort* port)
 {
     return dynamic_cast<Port::CHostPort*>(port);
 }
@@ -68,6 +73,12 @@ void dropped(Traffic::CFrameInstance* frame, const Traffic::CSignal* packet = nu
 }
 
 } // namespace
+
+int CRoutingProcess::CArpLookups::getNatSide(const Port::CPort* port) const
+{
+    const auto* routed = dynamic_cast<const Port::CRouterPort*>(port);
+    return routed ? routed->getNatSide() : 0;
+}
 
 bool CRoutingProcess::CArpLookups::findBestRoutePort(const CIpAddress& address, Port::CPort*& port) const
 {
@@ -229,7 +240,7 @@ bool CRoutingProcess::processReceive(
     // One of the router's own addresses.
     for (int i = 0; i < m_device->getPortCount(); ++i) {
         Port::CPort* candidate = m_device->getPortAt(i);
-        Port::CHostPort* own = routerPort(candidate);
+        Port::CRouterPort* own = routerPort(candidate);
         if (!own || !own->isProtocolUp() || (own->isSerial() && local))
             continue;
         const CIpAddress address = own->getIpAddress();
@@ -262,7 +273,7 @@ bool CRoutingProcess::processReceive(
         // A packet from one of our own addresses came back, or arrived on a loopback interface.
         Port::CPort* ownSource = nullptr;
         for (int i = 0; i < m_device->getPortCount() && !ownSource; ++i) {
-            Port::CHostPort* own = routerPort(m_device->getPortAt(i));
+            Port::CRouterPort* own = routerPort(m_device->getPortAt(i));
             if (own && own->isProtocolUp() && own->getIpAddress().isValid() && own->getIpAddress() == source)
                 ownSource = own;
         }
@@ -324,7 +335,7 @@ bool CRoutingProcess::processReceive(
     }
 
     if (!packet->getSourceAddress().isValid()) {
-        if (Port::CHostPort* exit = routerPort(out))
+        if (Port::CRouterPort* exit = routerPort(out))
             packet->setSourceAddress(exit->getIpAddress());
     }
     source = packet->getSourceAddress();
@@ -482,7 +493,7 @@ bool CRoutingProcess::processSend(
     auto* record = dynamic_cast<Param::CIpParam*>(param);
     const CIpAddress destination = record ? record->getDestination() : CIpAddress();
     CIpAddress source = record ? record->getSenderAddress() : CIpAddress();
-    Port::CHostPort* named = routerPort(port);
+    Port::CRouterPort* named = routerPort(port);
     if (!source.isValid() && named)
         source = named->getIpAddress();
     if (!source.isValid() && named) {
@@ -623,12 +634,12 @@ bool CRoutingProcess::isUsable(const CStaticRoute* route) const
             || (best->getNetwork() == route->getNetwork() && best->getSubnetMask() == route->getSubnetMask()))
             return false;
     } else {
-        const Port::CHostPort* exit = routerPort(route->getPort());
+        const Port::CHostPort* exit = hostPort(route->getPort());
         if (!exit || !exit->isProtocolUp() || !exit->getIpAddress().isValid())
             return false;
     }
     for (int i = 0; i < m_device->getPortCount(); ++i) {
-        const Port::CHostPort* own = routerPort(m_device->getPortAt(i));
+        const Port::CRouterPort* own = routerPort(m_device->getPortAt(i));
         if (own && own->getIpAddress().isValid() && own->getIpAddress() == route->getNetwork())
             return false;
     }
@@ -864,7 +875,7 @@ void CRoutingProcess::processEvent(Device::CDeviceEvent* event)
     Port::CPort* port = changed->getPort();
     if (!port || !port->isProtocolUp())
         return;
-    Port::CHostPort* routed = routerPort(port);
+    Port::CRouterPort* routed = routerPort(port);
     if (routed && !routed->getIpAddress().isValid()) {
         const CIpAddress previous = changed->getPreviousAddress().getNetworkAddress(changed->getPreviousMask());
         const std::string net = previous.toString();
@@ -883,10 +894,10 @@ void CRoutingProcess::handlePortEvent(Port::CPort* port, int kind)
 {
     if (!port)
         return;
-    Port::CHostPort* routed = routerPort(port);
+    Port::CRouterPort* routed = routerPort(port);
     switch (kind) {
     case Port::eProtocolDown: {
-        if (!routed)
+        if (!hostPort(port))
             return;
         std::vector<CRoutingEntry*> collected;
         {

@@ -122,7 +122,8 @@ private:
             : m_owner(owner)
         {
         }
-        int getNatSide(const Port::CPort*) const override { return 0; }
+        int getNatSide(const Port::CPort* port) const override;
+        // Until the router has a NAT process there is no translation table to ask.
         bool hasInsideGlobal(const CIpAddress&) const override { return false; }
         bool findBestRoutePort(const CIpAddress& address, Port::CPort*& port) const override;
 

@@ -3,7 +3,7 @@
 #include "engine/core/Param.h"
 #include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
-#include "engine/ports/HostPort.h"
+#include "engine/ports/RouterPort.h"
 #include "engine/ports/PortType.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
@@ -98,7 +98,7 @@ public:
         icmp.addLowerProcess(routing.get());
         routing->addEntryToMapTable(&icmp, 1);
         for (int i = 0; i < portCount; ++i) {
-            auto* port = router->addLoosePort<Port::CHostPort>(
+            auto* port = router->addLoosePort<Port::CRouterPort>(
                 Port::eCopperFastEthernet, "FastEthernet0/" + std::to_string(i));
             ports.push_back(port);
             captures.push_back(std::make_unique<CCaptureProcess>());
@@ -152,7 +152,7 @@ public:
     std::unique_ptr<Routing::CRoutingProcess> routing;
     std::unique_ptr<Routing::CPortDispatcher> dispatcher;
     CUpperProcess icmp;
-    std::vector<Port::CHostPort*> ports;
+    std::vector<Port::CRouterPort*> ports;
     std::vector<std::unique_ptr<CCaptureProcess>> captures;
 
 private:
