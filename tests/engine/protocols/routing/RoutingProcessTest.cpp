@@ -565,3 +565,24 @@ TEST_F(RoutingProcess, ProxyArpLooksUpTheBestRoute)
     EXPECT_EQ(port, fixture.ports[1]);
     EXPECT_EQ(lookups->getNatSide(fixture.ports[0]), 0);
 }
+
+TEST_F(RoutingProcess, ASecondLineProtocolUpLeavesOneConnectedRoute)
+{
+    Port::CPortEvent up(fixture.router.get(), fixture.ports[0], Port::eProtocolUp);
+    routing().processEvent(&up); // the table refuses the duplicate; nothing dangles or leaks
+    EXPECT_EQ(routing().getConnectedRouteCount(), 2);
+    EXPECT_EQ(table().findNetwork(ip("10.0.0.0"), ip("255.255.255.0"))->getEntryCount(), 1);
+    for (int i = 0; i < routing().getConnectedRouteCount(); ++i)
+        EXPECT_TRUE(table().holdsEntry(routing().getConnectedRouteAt(i)));
+    fixture.ports[0]->setProtocolUp(false);
+    EXPECT_EQ(routing().getConnectedRouteCount(), 1);
+}
+
+TEST_F(RoutingProcess, AnAddressChangeWhileDownChangesNothing)
+{
+    fixture.ports[1]->setProtocolUp(false);
+    fixture.ports[1]->setIpAddress(ip("20.5.5.1"), ip("255.255.255.0"));
+    EXPECT_FALSE(hasNetwork("20.5.5.0", "255.255.255.0"));
+    fixture.ports[1]->setProtocolUp(true);
+    EXPECT_TRUE(hasNetwork("20.5.5.0", "255.255.255.0"));
+}
