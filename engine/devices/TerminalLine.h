@@ -46,6 +46,16 @@ public:
     // The name of the line's current command mode; empty when it has none.
     virtual std::string getCurrentModeName() const = 0;
 
+    // What a booting device asks of its console line. Enters a mode of the line's command set by name
+    // ("rommon"; "logout" waits for RETURN).
+    virtual void setMode(const std::string& name) { }
+    // No mode and no prompt, while an image boots.
+    virtual void clearCommandMode() { }
+    // Keys go to the boot listener, for which Ctrl-C breaks the boot of the line's device.
+    virtual void setBootKeyListener() { }
+    // Shows the prompt of the current mode.
+    virtual void showPrompt() { }
+
 private:
     EKind m_kind;
     int m_number;

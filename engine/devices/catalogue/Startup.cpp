@@ -1,6 +1,7 @@
 #include "engine/devices/catalogue/Startup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/devices/HalvoKinds.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/FileServices.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
@@ -14,6 +15,7 @@ void addCatalogueStartupHooks(Simulation::CEngineStartup& startup)
     startup.addStartupHook(
         Simulation::EStartupStage::eModules, "module catalogue", &Port::registerBuiltInModules);
     startup.addStartupHook(Simulation::EStartupStage::eDeviceModels, "device models", [] {
+        registerHalvoDeviceKinds();
         registerBuiltInDeviceModels();
         installCatalogueFileServices();
     });
