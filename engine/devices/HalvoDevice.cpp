@@ -284,10 +284,12 @@ void CHalvoDevice::cancelBootTimer()
 {
     // The timer only borrows the image: cancelling it deletes nothing of ours.
     m_bootTimer.cancel();
+    m_bootingImage = nullptr;
 }
 
 void CHalvoDevice::startBootTicks(COsImage* image)
 {
+    m_bootingImage = image;
     m_bootTimer.start(new CTimer<CHalvoDevice, COsImage>(
         kBootTickMs, this, &CHalvoDevice::onBootTick, borrowedData(image), true));
 }
@@ -412,7 +414,7 @@ bool CHalvoDevice::deserialize(const QDomElement& engine, QString* error)
     // The saved running configuration is applied as a boot would apply a startup configuration.
     setStartupConfig(running);
     if (isPowerOn()) {
-        COsImage* image = nullptr;
+        COsImage* image = m_bootingImage;
         if (!commandSet.isNull())
             image = findOsImage(getDeviceType(), Util::elementText(commandSet).toStdString());
         if (image) {

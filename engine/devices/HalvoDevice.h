@@ -146,6 +146,7 @@ protected:
     CMacAddress m_baseMacAddress;
     bool m_passwordEncryption = false;
     COsImage* m_currentImage = nullptr; // registered, not owned
+    COsImage* m_bootingImage = nullptr; // the image the pending boot timer carries
 };
 
 } // namespace Device

@@ -6,9 +6,11 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
 #include "engine/devices/OsImage.h"
+#include "engine/devices/RouterStacks.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
 #include "engine/devices/catalogue/Module.h"
+#include "engine/ports/KeepAlive.h"
 #include "engine/ports/Loopback.h"
 #include "engine/ports/SavedElement.h"
 #include "engine/ports/SubInterface.h"
@@ -136,6 +138,12 @@ void CRouter::setDefaults()
             deletePort(port);
             continue;
         }
+        if (port->getType() == Port::eSerial || port->getType() == Port::eSmartSerial) {
+            // Back to HDLC, which takes the Frame Relay sub-interfaces with it, keep-alives on.
+            setSerialEncapsulation(port, 0);
+            if (Port::CPortKeepAliveProcess* keepAlive = port->getKeepAliveProcess())
+                keepAlive->setKeepAliveEnabled(true);
+        }
         port->setDefaultSettings();
         ++i;
     }
@@ -163,11 +171,40 @@ void CRouter::addPort(Port::CPort* port)
         return;
     Simulation::CEngineLock lock;
     CHalvoDevice::addPort(port);
-    if (port->getType() == Port::eLoopback && !m_loopbackProcesses.count(port)) {
-        auto loop = std::make_unique<Loopback::CLoopback>(this);
-        loop->addLowerProcess(port);
-        m_loopbackProcesses.emplace(port, std::move(loop));
+    if (port->getType() == Port::eLoopback) {
+        if (!m_loopbackProcesses.count(port)) {
+            auto loop = std::make_unique<Loopback::CLoopback>(this);
+            loop->addLowerProcess(port);
+            port->setEncapsulationProcess(loop.get());
+            m_loopbackProcesses.emplace(port, std::move(loop));
+        }
+    } else if (CRouterPortStacks* stacks = routerPortStacks()) {
+        stacks->buildStack(*this, *port);
     }
+}
+
+bool CRouter::setSerialEncapsulation(Port::CPort* port, int kind)
+{
+    if (!port || kind < 0 || kind > 4)
+        return false;
+    const bool serial = port->getType() == Port::eSerial || port->getType() == Port::eSmartSerial;
+    const auto* sub = dynamic_cast<const Port::CSubInterface*>(port);
+    const bool ethernetSub = port->getType() == Port::eSubInterface && sub && sub->getParentPort()
+        && sub->getParentPort()->isEthernet();
+    if (kind <= 2 ? !serial : !ethernetSub)
+        return false;
+    CRouterPortStacks* stacks = routerPortStacks();
+    if (!stacks)
+        return false;
+    Simulation::CEngineLock lock;
+    if (kind != 2) {
+        if (auto* parent = dynamic_cast<Port::CRouterPort*>(port)) {
+            while (parent->getSubInterfaceCount() > 0)
+                deletePort(parent->getSubInterfaceAt(0));
+        }
+    }
+    stacks->setSerialEncapsulation(*this, *port, kind);
+    return true;
 }
 
 void CRouter::removePort(Port::CPort* port)
@@ -177,7 +214,10 @@ void CRouter::removePort(Port::CPort* port)
     Simulation::CEngineLock lock;
     CHalvoDevice::removePort(port);
     // The process goes with the port's place in the graph.
-    m_loopbackProcesses.erase(port);
+    if (m_loopbackProcesses.erase(port))
+        port->setEncapsulationProcess(nullptr);
+    else if (CRouterPortStacks* stacks = routerPortStacks())
+        stacks->tearDownStack(*this, *port);
 }
 
 namespace {
@@ -446,6 +486,52 @@ QDomElement CRouter::serialize(QDomDocument& doc) const
 bool CRouter::deserialize(const QDomElement& engine, QString* error)
 {
     return CHalvoDevice::deserialize(engine, error);
+}
+
+namespace {
+
+// The lines of a 3.x configuration element: each child whose first child is a text contributes that text.
+std::vector<std::string> olderLines(const QDomElement& list)
+{
+    std::vector<std::string> lines;
+    for (QDomElement line = list.firstChildElement(); !line.isNull(); line = line.nextSiblingElement()) {
+        const QDomNode first = line.firstChild();
+        if (first.isText())
+            lines.push_back(first.nodeValue().toLatin1().toStdString());
+    }
+    return lines;
+}
+
+} // namespace
+
+bool CRouter::deserialize32(const QDomElement& element, QString* error)
+{
+    Simulation::CEngineLock lock;
+    if (!CHalvoDevice::deserialize32(element, error))
+        return false;
+    QDomElement startupList;
+    QDomElement runningList;
+    int position = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement(), ++position) {
+        if (position == 14)
+            startupList = child;
+        else if (position == 15)
+            runningList = child;
+    }
+    std::vector<std::string> startup = olderLines(startupList);
+    if (!startup.empty())
+        startup.emplace_back();
+    std::vector<std::string> running = olderLines(runningList);
+    running.emplace_back();
+    setStartupConfig(running);
+    if (isPowerOn()) {
+        if (isBooting() && m_bootingImage)
+            setCurrentImage(m_bootingImage);
+        if (COsImage* image = getCurrentImage(); image && image->isImage())
+            completeBoot(image);
+    }
+    setStartupConfig(startup);
+    return true;
 }
 
 Activity::CTreeNode* CRouter::compare()

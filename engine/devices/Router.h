@@ -50,6 +50,8 @@ public:
     void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
     QDomElement serialize(QDomDocument& doc) const override;
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    // The 3.x layout: the base part, then the startup and running configurations as children 14 and 15.
+    bool deserialize32(const QDomElement& element, QString* error = nullptr) override;
     Activity::CTreeNode* compare() override;
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
     void populate(Activity::CTreeNode* node) override;
@@ -63,6 +65,10 @@ public:
     // A sub-interface of the parent under the number, named "<parent>.<number>"; null when the number is
     // taken. A serial parent running Frame Relay gets a Frame Relay sub-interface of the kind.
     Port::CSubInterface* createSubInterface(Port::CRouterPort* parent, std::int32_t number, bool pointToPoint);
+    // Replaces the encapsulation stack of a serial port (0 HDLC, 1 PPP, 2 Frame Relay) or the tagging of an
+    // Ethernet sub-interface (3 off, 4 on). Leaving Frame Relay deletes the port's sub-interfaces. False for
+    // a kind the port does not take, or when no link layer builds stacks.
+    bool setSerialEncapsulation(Port::CPort* port, int kind);
     // Takes a sub-interface (or any port) down, out of its parent's table and the router, and deletes it.
     void deletePort(Port::CPort* port) override;
 

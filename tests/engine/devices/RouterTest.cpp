@@ -3,6 +3,7 @@
 #include "engine/devices/HalvoKinds.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/RouterStacks.h"
 #include "engine/devices/Switch.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/FileServices.h"
@@ -348,6 +349,90 @@ TEST_F(Switches, ANewSwitchBootsThroughItsBootLoaderToTheLoginPrompt)
 
     sw->abortBoot();
     EXPECT_NE(CBootLineFactory::console(*sw)->screen.find("\nBoot process terminated.\n"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Records what the router asks of the link layers.
+class CFakeStacks : public Device::CRouterPortStacks
+{
+public:
+    CFakeStacks() { Device::setRouterPortStacks(this); }
+    ~CFakeStacks() override { Device::setRouterPortStacks(nullptr); }
+    void buildStack(Device::CRouter&, Port::CPort& port) override { built.push_back(port.getName()); }
+    void tearDownStack(Device::CRouter&, Port::CPort& port) override { tornDown.push_back(port.getName()); }
+    void setSerialEncapsulation(Device::CRouter&, Port::CPort& port, int kind) override
+    {
+        encapsulations.push_back({ port.getName(), kind });
+    }
+    std::vector<std::string> built;
+    std::vector<std::string> tornDown;
+    std::vector<std::pair<std::string, int>> encapsulations;
+};
+
+TEST_F(Routers, TheLinkLayersBuildThePortStacks)
+{
+    CFakeStacks stacks;
+    std::unique_ptr<Device::CRouter> router = newRouter();
+    EXPECT_FALSE(stacks.built.empty()) << "every module port got its stack";
+    auto* fast = dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet0/0"));
+    ASSERT_NE(fast, nullptr);
+    EXPECT_FALSE(router->setSerialEncapsulation(fast, 1)) << "an Ethernet port has no serial encapsulation";
+    Port::CSubInterface* sub = router->createSubInterface(fast, 5, false);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(router->setSerialEncapsulation(sub, 4));
+    EXPECT_EQ(stacks.encapsulations.back(), (std::pair<std::string, int>("FastEthernet0/0.5", 4)));
+    router->deletePort(sub);
+    EXPECT_EQ(stacks.tornDown.back(), "FastEthernet0/0.5");
+
+    router->setPower(true);
+    ASSERT_TRUE(router->getLoopbackManager()->addLoopback(1));
+    EXPECT_NE(router->getPort("Loopback1")->getEncapsulationProcess(), nullptr) << "the router's own loopback stack";
+}
+
+TEST_F(Routers, AnOlderFileRunsItsRunningConfigurationAndKeepsItsStartupConfiguration)
+{
+    std::unique_ptr<Device::CRouter> router = newRouter();
+    QDomDocument doc;
+    QDomElement element = doc.createElement("DEVICE");
+    const auto add = [&](const QString& name, const QString& text) {
+        QDomElement child = doc.createElement(name);
+        if (!text.isNull())
+            child.appendChild(doc.createTextNode(text));
+        element.appendChild(child);
+        return child;
+    };
+    const auto addLines = [&](const QString& name, const std::vector<QString>& lines) {
+        QDomElement list = add(name, QString());
+        for (const QString& line : lines) {
+            QDomElement child = doc.createElement("L");
+            child.appendChild(doc.createTextNode(line));
+            list.appendChild(child);
+        }
+        list.appendChild(doc.createElement("EMPTY"));
+    };
+    // Read by position: name 1, power 2, ports 5, description 11 (from 1); the configurations are the
+    // children 14 and 15 counted from 0.
+    add("NAME", "Old");
+    add("POWER", "true");
+    add("A", "");
+    add("B", "");
+    add("PORTS", QString());
+    for (int i = 6; i < 11; ++i)
+        add("X", "");
+    add("DESCRIPTION", "");
+    add("C", "");
+    add("D", "");
+    add("E", "");
+    addLines("S", { "hostname FromStartup" });
+    addLines("R", { "hostname FromRunning" });
+    QString error;
+    ASSERT_TRUE(router->deserialize32(element, &error)) << error.toStdString();
+    EXPECT_EQ(router->getHostName(), "FromRunning");
+    EXPECT_FALSE(router->isBooting());
+    EXPECT_EQ(router->getStartupConfig(), (std::vector<std::string> { "hostname FromStartup", "" }));
 }
 
 } // namespace
