@@ -4,11 +4,13 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/FileServices.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/PortClasses.h"
 
 namespace Device {
 
 void addCatalogueStartupHooks(Simulation::CEngineStartup& startup)
 {
+    startup.addStartupHook(Simulation::EStartupStage::eModules, "port classes", &Port::registerPortClasses);
     startup.addStartupHook(
         Simulation::EStartupStage::eModules, "module catalogue", &Port::registerBuiltInModules);
     startup.addStartupHook(Simulation::EStartupStage::eDeviceModels, "device models", [] {

@@ -1,0 +1,17 @@
+#include "engine/ports/PortClasses.h"
+
+#include "engine/catalogue/steps/Port.h"
+#include "engine/devices/catalogue/PortDescriptor.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/SwitchPort.h"
+
+namespace Port {
+
+void registerPortClasses()
+{
+    registerPortClass(Catalogue::Port::kHostPortClassName, [](int type) -> CPort* { return new CHostPort(type); });
+    registerPortClass(
+        Catalogue::Port::kSwitchPortClassName, [](int type) -> CPort* { return new CSwitchPort(type); });
+}
+
+} // namespace Port

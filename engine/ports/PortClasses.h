@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Port {
+
+// Engine start-up: registers the port kinds of this library with the catalogue's port creators, under the
+// class names that the module models name ("CHostPort", "CSwitchPort", "CRouterPort").
+void registerPortClasses();
+
+} // namespace Port
