@@ -3,6 +3,7 @@
 #include "engine/catalogue/steps/Port.h"
 #include "engine/devices/catalogue/PortDescriptor.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/RouterPort.h"
 #include "engine/ports/SwitchPort.h"
 
 namespace Port {
@@ -12,6 +13,8 @@ void registerPortClasses()
     registerPortClass(Catalogue::Port::kHostPortClassName, [](int type) -> CPort* { return new CHostPort(type); });
     registerPortClass(
         Catalogue::Port::kSwitchPortClassName, [](int type) -> CPort* { return new CSwitchPort(type); });
+    registerPortClass(
+        Catalogue::Port::kRouterPortClassName, [](int type) -> CPort* { return new CRouterPort(type); });
 }
 
 } // namespace Port

@@ -3,6 +3,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/PortClasses.h"
 #include "engine/ports/PortEvent.h"
+#include "engine/ports/RouterPort.h"
 #include "engine/ports/SwitchPort.h"
 #include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
@@ -227,6 +228,8 @@ TEST_F(HostPort, IsRegisteredForTheCatalogue)
     std::unique_ptr<Port::CPort> switchPort(
         Port::CPortDescriptor(Port::eCopperFastEthernet, "CSwitchPort").createPort());
     EXPECT_NE(dynamic_cast<Port::CSwitchPort*>(switchPort.get()), nullptr);
+    std::unique_ptr<Port::CPort> routerPort(Port::CPortDescriptor(Port::eSerial, "CRouterPort").createPort());
+    EXPECT_NE(dynamic_cast<Port::CRouterPort*>(routerPort.get()), nullptr);
 }
 
 } // namespace
