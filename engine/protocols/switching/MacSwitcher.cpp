@@ -7,6 +7,7 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ethernet/Dot1qHeader.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
@@ -271,6 +272,11 @@ bool CMacSwitcher::processReceive(
     const CMacAddress destination = frame->getDestinationMac();
     if (destination == protocolAddress())
         return sendUp(local, switchPort, param, instance);
+    Port::CVlanInterface* active = manager ? manager->getActiveVlanInterface() : nullptr;
+    if (active && active->getVlanNumber() == vlanNumber && active->getMacAddress() == destination) {
+        step(instance, Steps::CMacSwitcher_frame_match_vlan_int);
+        return sendUp(local, active, param, instance);
+    }
     if (destination == bpduAddress()) {
         Param::CEthernetEncapParam encap(bpduAddress(), vlanNumber);
         sendUp(local, switchPort, &encap, instance);
@@ -374,6 +380,11 @@ bool CMacSwitcher::processSend(
         }
         auto* encap = dynamic_cast<Param::CEthernetEncapParam*>(param);
         vlan = encap ? encap->getFrameType() : 0;
+        Port::CVlanInterface* active = manager ? manager->getActiveVlanInterface() : nullptr;
+        if (vlan == 0 && active && active->isLinkUp()) {
+            vlan = active->getVlanNumber();
+            step(instance, Steps::CMacSwitcher_active_vlan_interface_is_vlan_number);
+        }
         if (vlan == 0) {
             // The first existing VLAN the trunk allows; the native VLAN when there is none.
             for (int r = 0; r < outPort->getTrunkVlanRangeCount() && vlan == 0; ++r) {
@@ -395,24 +406,30 @@ bool CMacSwitcher::processSend(
         }
         return sendOnPort(frame, outPort, vlan, param, instance);
     }
-    if (!inPort) {
-        // Without a VLAN interface the switch's own stack has no VLAN to send in.
-        step(instance, Steps::CMacSwitcher_drop_frame_no_active_vlan_exist);
-        drop(instance, frame);
-        return false;
-    }
-    vlan = frameVlan(frame, inPort);
-    if (inPort->isAccessMode() && !exists(vlan)) {
-        step(instance, Steps::CMacSwitcher_no_access_vlan_out);
-        drop(instance, frame);
-        return false;
+    const bool forwarding = inPort != nullptr;
+    if (!forwarding) {
+        Port::CVlanInterface* active = manager ? manager->getActiveVlanInterface() : nullptr;
+        if (!active || !active->isLinkUp()) {
+            step(instance, Steps::CMacSwitcher_drop_frame_no_active_vlan_exist);
+            drop(instance, frame);
+            return false;
+        }
+        vlan = active->getVlanNumber();
+        step(instance, Steps::CMacSwitcher_use_active_vlan_number_as_outgoing_vlan);
+    } else {
+        vlan = frameVlan(frame, inPort);
+        if (inPort->isAccessMode() && !exists(vlan)) {
+            step(instance, Steps::CMacSwitcher_no_access_vlan_out);
+            drop(instance, frame);
+            return false;
+        }
     }
     const CMacAddress destination = frame->getDestinationMac();
     if (isFlooded(destination)) {
         step(instance, Steps::CMacSwitcher_broadcast_to_process);
-        return flood(frame, inPort, vlan, true, param, instance);
+        return flood(frame, inPort, vlan, forwarding, param, instance);
     }
-    step(instance, Steps::CMacSwitcher_unicast_to_process_in);
+    step(instance, forwarding ? Steps::CMacSwitcher_unicast_to_process_in : Steps::CMacSwitcher_unicast_to_process_out);
     CVlan* vlanRecord = exists(vlan) ? manager->getVlan(static_cast<std::uint32_t>(vlan)) : nullptr;
     CMacEntry* entry = vlanRecord ? vlanRecord->getMacTable()->findEntry(destination) : nullptr;
     auto* entryPort = entry ? dynamic_cast<CSwitchPort*>(entry->getPort()) : nullptr;
@@ -439,7 +456,7 @@ bool CMacSwitcher::processSend(
         return sendOnPort(frame, entryPort, vlan, param, instance);
     }
     step(instance, Steps::CMacSwitcher_dst_not_in_table);
-    return flood(frame, inPort, vlan, true, param, instance);
+    return flood(frame, inPort, vlan, forwarding, param, instance);
 }
 
 bool CMacSwitcher::matchesStaticEntry(const CMacEntry& entry, std::uint32_t vlan, const CSwitchPort* port) const
@@ -473,8 +490,19 @@ void CMacSwitcher::flushPort(CSwitchPort* port)
     }
 }
 
+void CMacSwitcher::updateVlanInterfaces()
+{
+    CVlanManager* manager = getVlanManager();
+    for (int i = 0; manager && i < manager->getVlanInterfaceCount(); ++i)
+        manager->getVlanInterfaceAt(i)->updateStatus();
+}
+
 void CMacSwitcher::processEvent(Device::CDeviceEvent* event)
 {
+    if (dynamic_cast<CVlanEvent*>(event)) {
+        updateVlanInterfaces();
+        return;
+    }
     if (auto* vlanChange = dynamic_cast<Port::CAccessVlanChangedEvent*>(event)) {
         CVlanManager* manager = getVlanManager();
         CVlan* old = manager && vlanChange->getPreviousVlan() >= 0
@@ -482,14 +510,27 @@ void CMacSwitcher::processEvent(Device::CDeviceEvent* event)
             : nullptr;
         if (old)
             old->getMacTable()->removeEntriesOfPort(vlanChange->getPort());
+        updateVlanInterfaces();
         return;
     }
     auto* portEvent = dynamic_cast<Port::CPortEvent*>(event);
     if (!portEvent)
         return;
     CSwitchPort* port = asSwitchPort(portEvent->getPort());
-    if (port && portEvent->getKind() == Port::eLinkDown)
+    if (!port)
+        return;
+    if (portEvent->getKind() == Port::eLinkDown)
         flushPort(port);
+    switch (portEvent->getKind()) {
+    case Port::eLinkDown:
+    case Port::eProtocolUp:
+    case Port::eProtocolDown:
+    case Port::eSwitchportModeChanged:
+        updateVlanInterfaces();
+        break;
+    default:
+        break;
+    }
 }
 
 bool CMacSwitcher::addStaticEntry(CStaticMacEntry* entry)

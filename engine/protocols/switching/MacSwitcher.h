@@ -122,6 +122,8 @@ private:
         Traffic::CFrameInstance* instance);
     bool matchesStaticEntry(const CMacEntry& entry, std::uint32_t vlan, const Port::CSwitchPort* port) const;
     void flushPort(Port::CSwitchPort* port);
+    // VLAN interfaces follow their VLAN and the ports that carry it.
+    void updateVlanInterfaces();
 
     QPointer<QObject> m_tableWindow;
     std::vector<std::unique_ptr<CStaticMacEntry>> m_staticEntries;

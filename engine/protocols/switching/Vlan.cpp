@@ -31,7 +31,16 @@ CVlanManager::CVlanManager(Device::CDevice* device, int maxVlans)
 {
 }
 
-CVlanManager::~CVlanManager() = default;
+CVlanManager::~CVlanManager()
+{
+    // The device lets each interface go before it is deleted.
+    while (!m_interfaces.empty()) {
+        std::unique_ptr<Port::CVlanInterface> vlanInterface = std::move(m_interfaces.begin()->second);
+        m_interfaces.erase(m_interfaces.begin());
+        if (Device::CDevice* device = getDevice())
+            device->removePort(vlanInterface.get());
+    }
+}
 
 void CVlanManager::init()
 {
@@ -40,6 +49,74 @@ void CVlanManager::init()
     addVlan(1003, QStringLiteral("token-ring-default"), true);
     addVlan(1004, QStringLiteral("fddinet-default"), true);
     addVlan(1005, QStringLiteral("trnet-default"), true);
+    addVlanInterface(1, true);
+}
+
+bool CVlanManager::addVlanInterface(std::uint32_t number, bool isDefault)
+{
+    if (m_interfaces.count(number))
+        return false;
+    auto vlanInterface = std::make_unique<Port::CVlanInterface>(isDefault);
+    vlanInterface->setVlanNumber(static_cast<std::int32_t>(number));
+    vlanInterface->setName("Vlan" + std::to_string(number));
+    if (!m_baseMac.toString().empty()) {
+        vlanInterface->setBurnedInAddress(m_baseMac);
+        vlanInterface->setMacAddress(m_baseMac);
+    }
+    Port::CVlanInterface* raw = vlanInterface.get();
+    m_interfaces.emplace(number, std::move(vlanInterface));
+    if (Device::CDevice* device = getDevice())
+        device->addPort(raw);
+    return true;
+}
+
+bool CVlanManager::removeVlanInterface(std::uint32_t number)
+{
+    const auto it = m_interfaces.find(number);
+    if (it == m_interfaces.end() || it->second->isDefault())
+        return false;
+    std::unique_ptr<Port::CVlanInterface> vlanInterface = std::move(it->second);
+    m_interfaces.erase(it);
+    if (m_preferred == vlanInterface.get())
+        m_preferred = nullptr;
+    if (Device::CDevice* device = getDevice())
+        device->removePort(vlanInterface.get());
+    return true;
+}
+
+Port::CVlanInterface* CVlanManager::getVlanInterface(std::uint32_t number) const
+{
+    const auto it = m_interfaces.find(number);
+    return it == m_interfaces.end() ? nullptr : it->second.get();
+}
+
+Port::CVlanInterface* CVlanManager::getVlanInterfaceAt(int index) const
+{
+    if (index < 0 || index >= getVlanInterfaceCount())
+        return nullptr;
+    return std::next(m_interfaces.begin(), index)->second.get();
+}
+
+Port::CVlanInterface* CVlanManager::getActiveVlanInterface() const
+{
+    std::vector<Port::CVlanInterface*> candidates;
+    if (m_preferred)
+        candidates.push_back(m_preferred);
+    for (const auto& [number, vlanInterface] : m_interfaces)
+        candidates.push_back(vlanInterface.get());
+    for (Port::CVlanInterface* candidate : candidates) {
+        if (candidate->isLinkUp() && candidate->isProtocolUp() && candidate->getIpAddress().isValid())
+            return candidate;
+    }
+    for (Port::CVlanInterface* candidate : candidates) {
+        if (candidate->isLinkUp() && candidate->isProtocolUp())
+            return candidate;
+    }
+    for (Port::CVlanInterface* candidate : candidates) {
+        if (candidate->isLinkUp())
+            return candidate;
+    }
+    return nullptr;
 }
 
 void CVlanManager::fire(std::uint32_t vlan, std::int32_t kind)
@@ -153,6 +230,14 @@ bool CVlanManager::deserialize(const QDomElement& element)
 
 void CVlanManager::reset()
 {
+    // Every interface but the lowest goes; one that cannot go ends the walk.
+    while (getVlanInterfaceCount() > 1) {
+        if (!removeVlanInterface(getVlanInterfaceAt(1)->getVlanNumber() >= 0
+                    ? static_cast<std::uint32_t>(getVlanInterfaceAt(1)->getVlanNumber())
+                    : 0))
+            break;
+    }
+    m_preferred = nullptr;
     std::vector<std::uint32_t> userVlans;
     for (const auto& [number, vlan] : m_vlans) {
         if (vlan->isBuiltIn())

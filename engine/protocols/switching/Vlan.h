@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/MacAddress.h"
 #include "engine/core/Process.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/SubInterface.h"
 #include "engine/protocols/switching/MacTable.h"
 
 #include <QtCore/QString>
@@ -65,7 +67,7 @@ private:
 
 // The VLAN database of a switch: its VLANs (the five built-in ones and the user's), the limit on their
 // number and unique names, and the "VLANS" element that the network file and vlan.dat carry.
-class CVlanManager : public CProcess
+class CVlanManager : public CProcess, public Port::CVlanDatabase
 {
 public:
     static constexpr int kDefaultMaxVlans = 64;
@@ -73,7 +75,7 @@ public:
     CVlanManager(Device::CDevice* device, int maxVlans = kDefaultMaxVlans);
     ~CVlanManager() override;
 
-    // The built-in VLANs 1 and 1002-1005.
+    // The built-in VLANs 1 and 1002-1005, and the default interface Vlan1.
     void init() override;
     bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
@@ -100,6 +102,23 @@ public:
     int getVlanCount() const { return static_cast<int>(m_vlans.size()); }
     int getMaxVlanCount() const { return m_maxVlans; }
 
+    bool hasVlan(std::int32_t number) const override { return number >= 0 && getVlan(static_cast<std::uint32_t>(number)); }
+
+    // "Vlan" and the number, added to the device's ports; false when the VLAN has one.
+    bool addVlanInterface(std::uint32_t number, bool isDefault = false);
+    // False for no interface or the default one.
+    bool removeVlanInterface(std::uint32_t number);
+    Port::CVlanInterface* getVlanInterface(std::uint32_t number) const;
+    // Ascending VLAN order; null past the end.
+    Port::CVlanInterface* getVlanInterfaceAt(int index) const;
+    int getVlanInterfaceCount() const { return static_cast<int>(m_interfaces.size()); }
+    // The interface the switch's own traffic runs through: the preferred one, then the others by VLAN, the
+    // first that is up with an address, else the first up, else the first with its link up.
+    Port::CVlanInterface* getActiveVlanInterface() const;
+    void setPreferredVlanInterface(Port::CVlanInterface* vlanInterface) { m_preferred = vlanInterface; }
+    // The address every VLAN interface takes (the device's base MAC address); null leaves each its own.
+    void setBaseMacAddress(const CMacAddress& address) { m_baseMac = address; }
+
     // The owner every VLAN's address table tells of its changes (the device's switcher).
     void setMacTableOwner(CMacTableOwner* owner);
     CMacTableOwner* getMacTableOwner() const { return m_tableOwner; }
@@ -113,6 +132,9 @@ private:
     void fire(std::uint32_t vlan, std::int32_t kind);
 
     std::map<std::uint32_t, std::unique_ptr<CVlan>> m_vlans;
+    std::map<std::uint32_t, std::unique_ptr<Port::CVlanInterface>> m_interfaces;
+    Port::CVlanInterface* m_preferred = nullptr; // one of ours, or null
+    CMacAddress m_baseMac { std::string() };
     int m_maxVlans;
     CMacTableOwner* m_tableOwner = nullptr; // not owned
 };

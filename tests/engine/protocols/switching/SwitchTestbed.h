@@ -18,6 +18,17 @@
 
 namespace Test {
 
+// A switch-type test device that answers its VLAN interfaces with its VLAN manager.
+class CTestSwitchDevice : public CTestDevice, public Port::CVlanDatabaseHolder
+{
+public:
+    explicit CTestSwitchDevice(const QString& name)
+        : CTestDevice(Device::eSwitch, name)
+    {
+    }
+    Port::CVlanDatabase* getVlanDatabase() const override { return getProcess<Switching::CVlanManager>(); }
+};
+
 // A test device of the switch type carrying switch ports, each under its own CSMA/CD process, with the MAC
 // switcher, the switch's own Ethernet encapsulation, the VLAN manager and the spanning-tree main process
 // wired as a switch wires them.
@@ -25,7 +36,7 @@ class CTestSwitch
 {
 public:
     CTestSwitch(CNetwork& network, const QString& name, int ports, const CMacAddress& baseMac)
-        : device(new CTestDevice(Device::eSwitch, name))
+        : device(new CTestSwitchDevice(name))
     {
         network.addDevice(device);
         device->setFixedProcessingDelay(1);
@@ -34,6 +45,7 @@ public:
         encap = std::make_unique<Ethernet::CEthernetEncapProcess>(device);
         stp = std::make_unique<Stp::CStpMainProcess>(device);
         stp->setBaseMacAddress(baseMac);
+        vlans->setBaseMacAddress(baseMac);
         device->addProcess(vlans.get());
         device->addProcess(switcher.get());
         device->addProcess(stp.get());
@@ -74,7 +86,7 @@ public:
 
     Switching::CMacTable* table(std::uint32_t vlan = 1) const { return vlans->getVlan(vlan)->getMacTable(); }
 
-    CTestDevice* device; // the network's
+    CTestSwitchDevice* device; // the network's
     std::unique_ptr<Switching::CVlanManager> vlans;
     std::unique_ptr<Switching::CMacSwitcher> switcher;
     std::unique_ptr<Ethernet::CEthernetEncapProcess> encap;
