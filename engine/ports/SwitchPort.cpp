@@ -235,7 +235,7 @@ bool CSwitchPort::isBlockedInAllVlans() const
 Switching::CPortSecurity* CSwitchPort::getPortSecurity()
 {
     if (!m_portSecurity)
-        m_portSecurity = std::make_unique<Switching::CPortSecurity>(this);
+        m_portSecurity.reset(Switching::createPortSecurity(this));
     return m_portSecurity.get();
 }
 

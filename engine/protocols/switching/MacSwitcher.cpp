@@ -11,6 +11,7 @@
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ethernet/Dot1qHeader.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
+#include "engine/protocols/switching/PortSecurity.h"
 #include "engine/protocols/switching/StpFrame.h"
 #include "engine/protocols/switching/Vlan.h"
 
@@ -202,9 +203,49 @@ bool CMacSwitcher::sendUp(CEthernetHeader* frame, Port::CPort* port, Param::CPar
     return m_higherProcesses.front()->processReceive(frame, port, param, this, instance);
 }
 
+CPortSecurityProcess* CMacSwitcher::enabledSecurity(const CSwitchPort* port)
+{
+    auto* security = dynamic_cast<CPortSecurityProcess*>(port->findPortSecurity());
+    return security && security->isEnabled() ? security : nullptr;
+}
+
+bool CMacSwitcher::checkPortSecurity(CEthernetHeader* frame, CSwitchPort* port, std::int32_t vlanNumber, CVlan* vlan,
+    CPortSecurityProcess* security, Traffic::CFrameInstance* instance)
+{
+    step(instance, Steps::CMacSwitcher_check_port_security);
+    const CMacAddress source = frame->getSourceMac();
+    security->setLastSourceAddress(source, vlanNumber);
+    CMacEntry* entry = vlan ? vlan->getMacTable()->findEntry(source) : nullptr;
+    bool pass = false;
+    if (entry && entry->getPort() == port) {
+        step(instance, Steps::CMacSwitcher_port_has_mac);
+        return true;
+    }
+    if (entry && !entry->isDynamic()) {
+        step(instance, Steps::CMacSwitcher_another_port_has_static);
+    } else {
+        if (entry) {
+            step(instance, Steps::CMacSwitcher_another_port_has_dynamic);
+            vlan->getMacTable()->removeEntry(entry);
+        }
+        pass = security->getMaximum() > static_cast<std::uint32_t>(security->getTotalAddressCount());
+        if (pass)
+            step(instance, entry ? Steps::CMacSwitcher_pass_port_security : Steps::CMacSwitcher_not_in_table);
+        else
+            step(instance, Steps::CMacSwitcher_max_mac_reached);
+    }
+    if (pass)
+        return true;
+    drop(instance);
+    security->recordViolation();
+    return false;
+}
+
 void CMacSwitcher::learn(
     CEthernetHeader* frame, CSwitchPort* port, CVlan* vlan, std::int32_t state, Traffic::CFrameInstance* instance)
 {
+    CPortSecurityProcess* security = enabledSecurity(port);
+    const bool sticky = security && security->isStickyEnabled();
     if (state != CSwitchPort::eStpForwarding && state != CSwitchPort::eStpLearning) {
         step(instance, Steps::CMacSwitcher_not_learning_mac);
         return;
@@ -217,13 +258,29 @@ void CMacSwitcher::learn(
     if (entry && entry->getPort() != port) {
         step(instance, Steps::CMacSwitcher_remove_old_add_new);
         table->removeEntry(entry);
-        entry = nullptr;
+        if (sticky) {
+            security->addSecureAddress(source, CPortSecurityProcess::eSticky);
+            return;
+        }
     } else if (entry) {
         step(instance, Steps::CMacSwitcher_mac_address_exists);
-        entry->startAgeing(table, CMacEntry::kAgeingTime);
+        entry->stopAgeing();
+        if (sticky) {
+            entry->setDynamic(false);
+            security->addSecureAddress(source, CPortSecurityProcess::eSticky);
+        } else {
+            entry->startAgeing(table, CMacEntry::kAgeingTime);
+        }
         return;
     } else {
         step(instance, Steps::CMacSwitcher_add_new_mac_add);
+        if (security) {
+            // Addresses learned under port security are static and never age.
+            table->addEntry(new CMacEntry(port, false, source));
+            if (sticky)
+                security->addSecureAddress(source, CPortSecurityProcess::eSticky);
+            return;
+        }
     }
     auto* learned = new CMacEntry(port, true, source);
     table->addEntry(learned);
@@ -256,6 +313,10 @@ bool CMacSwitcher::processReceive(
         step(instance, Steps::CMacSwitcher_drop_port_blocked_in, switchPort);
         drop(instance);
         return false;
+    }
+    if (CPortSecurityProcess* security = enabledSecurity(switchPort)) {
+        if (!checkPortSecurity(frame, switchPort, vlanNumber, vlan, security, instance))
+            return false;
     }
     const std::int32_t state = switchPort->getStpPortState(vlanNumber);
     if (vlan)

@@ -25,6 +25,7 @@ namespace Switching {
 
 class CVlanManager;
 class CVlan;
+class CPortSecurityProcess;
 
 // A MAC entry the user configured: address, VLAN and outgoing port (null matches any port).
 class CStaticMacEntry
@@ -112,6 +113,10 @@ private:
     Port::CSwitchPort* asSwitchPort(Port::CPort* port) const;
     void step(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& node, const Port::CPort* port = nullptr) const;
     void drop(Traffic::CFrameInstance* frame, const Traffic::CSignal* outbound = nullptr) const;
+    static CPortSecurityProcess* enabledSecurity(const Port::CSwitchPort* port);
+    // True when the frame passes the port's security; a violation drops it and runs the violation action.
+    bool checkPortSecurity(Ethernet::CEthernetHeader* frame, Port::CSwitchPort* port, std::int32_t vlanNumber,
+        CVlan* vlan, CPortSecurityProcess* security, Traffic::CFrameInstance* instance);
     void learn(Ethernet::CEthernetHeader* frame, Port::CSwitchPort* port, CVlan* vlan, std::int32_t state,
         Traffic::CFrameInstance* instance);
     bool sendOnPort(Ethernet::CEthernetHeader* frame, Port::CSwitchPort* port, std::int32_t vlan,
