@@ -12,6 +12,7 @@
 #include "engine/protocols/switching/MacSwitcher.h"
 #include "engine/protocols/switching/Vlan.h"
 
+#include <algorithm>
 #include <iostream>
 #include <tuple>
 
@@ -659,6 +660,48 @@ CMacAddress CStpMainProcess::getBaseMacAddress() const
     Device::CDevice* device = getDevice();
     Port::CPort* first = device ? device->getPortAt(0) : nullptr;
     return first ? first->getBurnedInAddress() : CMacAddress(std::string());
+}
+
+Activity::CTreeNode* CStpMainProcess::compare()
+{
+    auto* root = new Activity::CTreeNode(Activity::eSwitchingClass, Steps::kStpItem.label(), Steps::kStpItem.key());
+    auto* vlans = new Activity::CTreeNode(Activity::eSwitchingClass, Steps::kVlanItem.label(), Steps::kVlanItem.key());
+    root->addChild(vlans);
+    for (const auto& [vlan, priority] : m_priorities) {
+        const QString number = QString::number(vlan);
+        auto* node = new Activity::CTreeNode(Activity::eSwitchingClass, number, number);
+        node->addChild(new Activity::CTreeNode(
+            Activity::eSwitchingClass, Steps::kPriorityItem.label(), Steps::kPriorityItem.key()));
+        vlans->addChild(node);
+    }
+    return root;
+}
+
+void CStpMainProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    auto* answer = dynamic_cast<CStpMainProcess*>(other);
+    Activity::CTreeNode* vlans = node ? node->findChild(Steps::kVlanItem.key()) : nullptr;
+    if (!answer || !vlans)
+        return;
+    if (vlans->getChildCount() == 0)
+        vlans->setChecked(true);
+    for (int i = 0; i < vlans->getChildCount(); ++i) {
+        Activity::CTreeNode* vlanNode = vlans->getChild(i);
+        bool ok = false;
+        const int vlan = vlanNode->getText().toInt(&ok);
+        if (vlanNode->getChildCount() == 0) {
+            vlanNode->setChecked(true);
+            continue;
+        }
+        for (int c = 0; c < vlanNode->getChildCount(); ++c) {
+            Activity::CTreeNode* item = vlanNode->getChild(c);
+            if (!item->getResolvedValue().isEmpty() || item->getText() != Steps::kPriorityItem.key())
+                continue;
+            const int mine = ok ? std::max(getVlanPriority(vlan), 0) : 0;
+            const int theirs = ok ? std::max(answer->getVlanPriority(vlan), 0) : 0;
+            item->setChecked(ok && mine == theirs);
+        }
+    }
 }
 
 CStpProcess* CStpMainProcess::getProcess(int vlan) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
 #include "engine/protocols/switching/StpFrame.h"
@@ -154,7 +155,7 @@ private:
 // One per switch: one spanning-tree instance per VLAN, created when the first port of the VLAN comes up and
 // deleted when its last port leaves; BPDUs are handed to the instance of their VLAN and sent down with the
 // spanning-tree group address and the instance's VLAN.
-class CStpMainProcess : public CProcess
+class CStpMainProcess : public CProcess, public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     explicit CStpMainProcess(Device::CDevice* device);
@@ -169,6 +170,14 @@ public:
     void processEvent(Device::CDeviceEvent* event) override;
     // Deletes every instance and forgets the configured priorities.
     void reset() override;
+
+    // "STP" with "VLAN" below it and one node per VLAN with a configured priority.
+    Activity::CTreeNode* compare() override;
+    // A VLAN's "Priority" item is right when both hold the same configured priority (none counts as 0).
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    // Spanning tree has no initial settings.
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode*) override { }
 
     CStpProcess* getProcess(int vlan) const;
     int getVlanOfProcess(const CStpProcess* process) const;

@@ -173,3 +173,46 @@ TEST_F(TwoSwitches, ConfiguredStaticEntriesSurviveLinkDownAndBelongToTheSwitcher
     switcher.reset();
     EXPECT_EQ(switcher.getStaticEntryCount(), 0);
 }
+
+TEST_F(TwoSwitches, TheCheckTreeListsConfiguredPrioritiesAndComparesThem)
+{
+    low->stp->setVlanPriority(1, 4096);
+    low->stp->setVlanPriority(10, 32768);
+    std::unique_ptr<Activity::CTreeNode> tree(low->stp->compare());
+    EXPECT_EQ(tree->getText(), "STP");
+    ASSERT_EQ(tree->getChildCount(), 1);
+    Activity::CTreeNode* vlans = tree->getChild(0);
+    EXPECT_EQ(vlans->getText(), "VLAN");
+    EXPECT_EQ(vlans->getName(), "VLANs");
+    ASSERT_EQ(vlans->getChildCount(), 2);
+    EXPECT_EQ(vlans->getChild(0)->getText(), "1");
+    EXPECT_EQ(vlans->getChild(1)->getChild(0)->getText(), "Priority");
+
+    high->stp->setVlanPriority(1, 4096);
+    low->stp->compareWith(tree.get(), high->stp.get());
+    EXPECT_EQ(vlans->getChild(0)->getChild(0)->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(vlans->getChild(1)->getChild(0)->getCheckType(), Activity::ECheckType::Off);
+    EXPECT_EQ(low->stp->getPopulateTree(), nullptr);
+    // A removed priority leaves no node; a negated one stays at 32768.
+    low->stp->removeVlanPriority(10);
+    EXPECT_EQ(low->stp->getVlanPriority(10), -1);
+    low->stp->reset();
+    EXPECT_EQ(low->stp->getVlanPriority(1), -1);
+}
+
+TEST_F(TwoSwitches, TaggedBpdusOnATrunkReachTheInstanceOfTheirVlan)
+{
+    // The BPDUs of VLAN 10 cross tagged and go up untagged; the hand-over keeps nothing behind.
+    for (::Test::CTestSwitch* sw : { low.get(), high.get() }) {
+        sw->vlans->addVlan(10, "");
+        sw->ports[0]->setAccessMode(false);
+    }
+    ::Test::connect(network, low->ports[0], high->ports[0]);
+    time.runFor(40000);
+    ASSERT_NE(high->stp->getProcess(10), nullptr);
+    ASSERT_NE(high->stp->getProcess(1), nullptr);
+    EXPECT_EQ(high->stp->getProcess(10)->getRootId(), low->stp->getProcess(10)->getBridgeId());
+    EXPECT_EQ(high->stp->getProcess(10)->getRootPort(), high->ports[0]);
+    EXPECT_EQ(high->stp->getProcess(1)->getRootPort(), high->ports[0]);
+    EXPECT_EQ(high->ports[0]->getStpPortState(10), CSwitchPort::eStpForwarding);
+}
