@@ -1,6 +1,7 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     CTranslationDB::instance()->retranslate();
 
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
+    Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");

@@ -142,6 +142,8 @@ public:
     bool isProtocolUp() const { return m_protocolUp; }
     bool isSending() const { return m_sending; }
     bool isReceiving() const { return m_receiving; }
+    // The frame instance of the signal now arriving, or null.
+    Traffic::CFrameInstance* getReceivingStep() const { return m_incomingFrame; }
     // For the code that decides the state itself (dial-up signalling, keepalive-driven encapsulations).
     void setLinkUp(bool up);
     // A request to go up while the link is down is ignored.
