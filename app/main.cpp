@@ -1,6 +1,7 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 
     CTranslationDB::instance()->retranslate();
 
+    Ip::addIpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";

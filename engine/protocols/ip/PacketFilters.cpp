@@ -1,0 +1,67 @@
+#include "engine/protocols/ip/PacketFilters.h"
+
+#include "engine/protocols/ethernet/Dot1qHeader.h"
+#include "engine/protocols/ethernet/EthernetHeaders.h"
+#include "engine/protocols/ip/ArpPacket.h"
+#include "engine/protocols/ip/IcmpMessage.h"
+#include "engine/protocols/ip/IpHeader.h"
+
+#include <typeinfo>
+
+namespace {
+
+// The payload when the signal is exactly of class H (or derived from it), else the signal itself.
+template <class H> const Traffic::CSignal* peel(const Traffic::CSignal* signal)
+{
+    if (const auto* header = dynamic_cast<const H*>(signal))
+        return header->getPayload();
+    return signal;
+}
+
+} // namespace
+
+namespace Arp {
+
+CArpPacketFilter::CArpPacketFilter()
+    : CPacketFilter("ARP")
+{
+}
+
+bool CArpPacketFilter::accepts(const Traffic::CEvent* event) const
+{
+    const Traffic::CSignal* pdu = getFramePdu(event);
+    if (!pdu)
+        return false;
+    if (dynamic_cast<const Ethernet::CJamSignal*>(pdu))
+        return true;
+    // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
+    if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
+        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = peel<Switching::CDot1qHeader>(pdu);
+    return pdu && typeid(*pdu) == typeid(CArpPacket);
+}
+
+} // namespace Arp
+
+namespace Icmp {
+
+CIcmpPacketFilter::CIcmpPacketFilter()
+    : CPacketFilter("ICMP")
+{
+}
+
+bool CIcmpPacketFilter::accepts(const Traffic::CEvent* event) const
+{
+    const Traffic::CSignal* pdu = getFramePdu(event);
+    if (!pdu)
+        return false;
+    if (dynamic_cast<const Ethernet::CJamSignal*>(pdu))
+        return true;
+    if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
+        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = peel<Switching::CDot1qHeader>(pdu);
+    pdu = peel<Ip::CIpHeader>(pdu);
+    return pdu && typeid(*pdu) == typeid(CIcmpMessage);
+}
+
+} // namespace Icmp
