@@ -1,0 +1,331 @@
+#include "engine/protocols/routing/RoutingTable.h"
+
+#include "engine/protocols/routing/DefaultNetworks.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+
+#include <stdexcept>
+
+namespace Routing {
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+std::string prefixText(const CIpAddress& network, const CIpAddress& mask)
+{
+    return network.toString() + "/" + std::to_string(mask.getMaskBits());
+}
+
+std::string kindText(char code)
+{
+    std::string name;
+    switch (code) {
+    case CRoutingEntry::kStatic:
+        name = "static";
+        break;
+    case CRoutingEntry::kConnected:
+        name = "connected";
+        break;
+    case CRoutingEntry::kRip:
+        name = "rip";
+        break;
+    case CRoutingEntry::kOspf:
+        name = "ospf";
+        break;
+    case CRoutingEntry::kEigrp:
+        name = "eigrp";
+        break;
+    default:
+        break;
+    }
+    return ", " + name + " metric ";
+}
+
+std::string metricText(const CRoutingEntry* route)
+{
+    return "[" + std::to_string(route->getAdminDistance()) + "/" + std::to_string(route->getMetric()) + "]";
+}
+
+bool sameKey(const CIpAddress& a, const CIpAddress& b)
+{
+    return a == b;
+}
+
+} // namespace
+
+CRoutingTable::CRoutingTable(CRoutingProcess* owner)
+    : m_owner(owner)
+{
+}
+
+CRoutingTable::~CRoutingTable()
+{
+    Guard guard(m_mutex);
+    CRoutingTable::removeAllNetworks();
+}
+
+void CRoutingTable::debug(const std::string& text) const
+{
+    if (m_owner)
+        m_owner->printRoutingDebug(text);
+}
+
+CRoutingNetwork* CRoutingTable::createNetwork(const CRoutingEntry* route, bool exterior)
+{
+    auto* network = new CRoutingNetwork(route->getNetwork(), route->getSubnetMask());
+    network->setExterior(exterior);
+    network->setOwnsAllRoutes(m_owner == nullptr);
+    return network;
+}
+
+void CRoutingTable::writeAddition(const CRoutingEntry* route, const std::string& prefix, const std::string& kind,
+    const std::string& metric, bool wasExterior, bool isExterior, const CIpAddress& network) const
+{
+    debug("RT: SET_LAST_RDB for " + prefix);
+    if (!route->hasNextHop()) {
+        debug("\n    NEW rdb: is directly connected\n");
+        debug("\nRT: add " + prefix + " via 0.0.0.0" + kind + metric);
+    } else {
+        const std::string hop = route->getNextHop().toString();
+        debug("\n    NEW rdb: via " + hop);
+        debug("\n\nRT: add " + prefix + " via " + hop + kind + metric);
+    }
+    debug("\nRT: NET-RED " + prefix);
+    if (!wasExterior && isExterior)
+        debug("\nRT: " + network.toString() + " is now exterior");
+    else if (wasExterior && !isExterior)
+        debug("\nRT: " + network.toString() + " is now interior");
+}
+
+bool CRoutingTable::addEntry(CRoutingEntry* route)
+{
+    Guard guard(m_mutex);
+    if (!route)
+        return false;
+    const std::string prefix = prefixText(route->getNetwork(), route->getSubnetMask());
+    const std::string kind = kindText(route->getType());
+    const std::string metric = metricText(route);
+    const bool isDefault = m_owner && m_owner->getDefaultNetworks()->isDefaultNetwork(route->getNetwork());
+    const bool exterior = route->isCandidateDefault() || isDefault;
+
+    std::size_t position = m_networks.size();
+    CRoutingNetwork* existing = nullptr;
+    for (std::size_t i = 0; i < m_networks.size(); ++i) {
+        CRoutingNetwork* network = m_networks[i];
+        if (sameKey(network->getNetworkAddress(), route->getNetwork())
+            && sameKey(network->getSubnetMask(), route->getSubnetMask())) {
+            existing = network;
+            break;
+        }
+        if (route->getNetwork() < network->getNetworkAddress()
+            || (route->getNetwork().toInt() == network->getNetworkAddress().toInt()
+                && route->getSubnetMask() < network->getSubnetMask())) {
+            position = i;
+            break;
+        }
+    }
+
+    if (!existing) {
+        CRoutingNetwork* network = createNetwork(route, exterior);
+        writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
+        network->addEntry(route);
+        m_networks.insert(m_networks.begin() + static_cast<std::ptrdiff_t>(position), network);
+        return true;
+    }
+
+    const bool wasExterior = existing->isExterior();
+    existing->setExterior(exterior);
+    if (existing->containsEntry(route))
+        return false;
+    const int c = existing->getEntryCount() > 0 ? existing->getEntryAt(0)->compare(route) : -1;
+    if (c > 0)
+        return false;
+    if (c < 0)
+        existing->removeAllEntries();
+    writeAddition(route, prefix, kind, metric, wasExterior, exterior, route->getNetwork());
+    existing->addEntry(route);
+    return true;
+}
+
+void CRoutingTable::removeEntry(const CRoutingEntry* route)
+{
+    Guard guard(m_mutex);
+    if (!route)
+        return;
+    const std::string kind = kindText(route->getType());
+    const std::string metric = metricText(route);
+    const CIpAddress address = route->getNetwork();
+    const CIpAddress mask = route->getSubnetMask();
+    const std::string networkText = address.toString();
+    const std::string bits = std::to_string(mask.getMaskBits());
+    const std::string hop = route->hasNextHop() ? route->getNextHop().toString() : std::string("0.0.0.0");
+
+    for (auto it = m_networks.begin(); it != m_networks.end(); ++it) {
+        CRoutingNetwork* network = *it;
+        if (!sameKey(network->getNetworkAddress(), address) || !sameKey(network->getSubnetMask(), mask))
+            continue;
+        debug("RT: del " + networkText + " via " + hop + kind + metric);
+        network->removeEntry(route); // the route may be gone from here on
+        if (network->getEntryCount() == 0) {
+            debug("\nRT: delete network route to " + networkText);
+            m_networks.erase(it);
+            delete network;
+        }
+        debug("\nRT: NET-RED " + networkText + "/" + bits + "\n");
+        return;
+    }
+}
+
+void CRoutingTable::removeNetwork(CRoutingNetwork* network)
+{
+    Guard guard(m_mutex);
+    for (auto it = m_networks.begin(); it != m_networks.end(); ++it) {
+        if (*it == network) {
+            m_networks.erase(it);
+            delete network;
+            return;
+        }
+    }
+}
+
+void CRoutingTable::removeNetwork(const CIpAddress& address, const CIpAddress& mask)
+{
+    Guard guard(m_mutex);
+    removeNetwork(findNetwork(address, mask));
+}
+
+void CRoutingTable::removeAllNetworks()
+{
+    Guard guard(m_mutex);
+    while (!m_networks.empty()) {
+        CRoutingNetwork* network = m_networks.front();
+        m_networks.erase(m_networks.begin());
+        delete network;
+    }
+}
+
+int CRoutingTable::getNetworkCount() const
+{
+    Guard guard(m_mutex);
+    return static_cast<int>(m_networks.size());
+}
+
+CRoutingNetwork* CRoutingTable::getNetworkAt(int index) const
+{
+    Guard guard(m_mutex);
+    if (index < 0 || index >= static_cast<int>(m_networks.size()))
+        throw std::out_of_range("CRoutingTable::getNetworkAt: index out of range");
+    return m_networks[static_cast<std::size_t>(index)];
+}
+
+CRoutingNetwork* CRoutingTable::getBestNetwork(const CIpAddress& destination) const
+{
+    Guard guard(m_mutex);
+    CRoutingNetwork* best = nullptr;
+    int bestBits = -1;
+    for (CRoutingNetwork* network : m_networks) {
+        const unsigned int mask = network->getSubnetMask().toInt();
+        if ((destination.toInt() & mask) != (network->getNetworkAddress().toInt() & mask))
+            continue;
+        const int bits = network->getSubnetMask().getMaskBits();
+        if (bits > bestBits) {
+            best = network;
+            bestBits = bits;
+        }
+    }
+    return best;
+}
+
+CRoutingEntry* CRoutingTable::getBestRoute(const CIpAddress& destination)
+{
+    Guard guard(m_mutex);
+    CRoutingNetwork* network = getBestNetwork(destination);
+    return network ? network->getNextEntry() : nullptr;
+}
+
+CRoutingNetwork* CRoutingTable::findNetwork(const CIpAddress& address, const CIpAddress& mask) const
+{
+    Guard guard(m_mutex);
+    for (CRoutingNetwork* network : m_networks)
+        if (network->getNetworkAddress() == address && network->getSubnetMask() == mask)
+            return network;
+    return nullptr;
+}
+
+bool CRoutingTable::getGatewayOfLastResort(CIpAddress& gateway, CIpAddress& network) const
+{
+    Guard guard(m_mutex);
+    unsigned int bestDistance = 0xFFFFFFFFu;
+    bool directDefault = false;
+    bool taken = false;
+    for (CRoutingNetwork* candidate : m_networks) {
+        const bool isDefault
+            = candidate->getNetworkAddress().toInt() == 0 && candidate->getSubnetMask().toInt() == 0;
+        if (!candidate->isExterior() && !isDefault)
+            continue;
+        for (int i = 0; i < candidate->getEntryCount(); ++i) {
+            const CRoutingEntry* route = candidate->getEntryAt(i);
+            if (!route->hasNextHop()) {
+                if (isDefault)
+                    directDefault = true;
+                continue;
+            }
+            if (route->getAdminDistance() < bestDistance) {
+                bestDistance = route->getAdminDistance();
+                gateway = route->getNextHop();
+                network = candidate->getNetworkAddress();
+                taken = true;
+            } else if (route->getAdminDistance() == bestDistance && gateway == CIpAddress::nullAddress()
+                && network == CIpAddress::nullAddress()) {
+                gateway = route->getNextHop();
+                network = candidate->getNetworkAddress();
+                taken = true;
+            }
+        }
+    }
+    if (taken)
+        return true;
+    if (directDefault) {
+        gateway = CIpAddress::nullAddress();
+        network = CIpAddress::nullAddress();
+        return true;
+    }
+    return false;
+}
+
+CRoutingEntry* CRoutingTable::getLastResortRoute()
+{
+    Guard guard(m_mutex);
+    CIpAddress gateway;
+    CIpAddress network;
+    if (!getGatewayOfLastResort(gateway, network))
+        return nullptr;
+    return getBestRoute(network);
+}
+
+bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
+{
+    Guard guard(m_mutex);
+    for (const CRoutingNetwork* network : m_networks)
+        if (network->holds(route))
+            return true;
+    return false;
+}
+
+std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
+{
+    Guard guard(m_mutex);
+    auto copy = std::make_unique<CRoutingTable>(nullptr);
+    for (const CRoutingNetwork* network : m_networks) {
+        auto* twin = new CRoutingNetwork(network->getNetworkAddress(), network->getSubnetMask());
+        twin->setExterior(network->isExterior());
+        twin->setOwnsAllRoutes(true);
+        for (int i = 0; i < network->getEntryCount(); ++i)
+            twin->addEntry(network->getEntryAt(i)->clone());
+        copy->m_networks.push_back(twin);
+    }
+    return copy;
+}
+
+} // namespace Routing
