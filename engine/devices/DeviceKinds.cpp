@@ -1,0 +1,20 @@
+#include "engine/devices/DeviceKinds.h"
+
+#include "engine/devices/Cloud.h"
+#include "engine/devices/LanDevices.h"
+#include "engine/devices/Modems.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+
+namespace Device {
+
+void registerDeviceKinds()
+{
+    registerDeviceClass(eHub, [] { return new CHub(); });
+    registerDeviceClass(eRepeater, [] { return new CRepeater(); });
+    registerDeviceClass(eAccessPoint, [] { return new CAccessPoint(); });
+    registerDeviceClass(eCloud, [] { return new CCloud(); });
+    registerDeviceClass(eDslModem, [] { return new CDslModem(); });
+    registerDeviceClass(eCableModem, [] { return new CCableModem(); });
+}
+
+} // namespace Device

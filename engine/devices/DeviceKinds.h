@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Device {
+
+// Registers the device classes of this library with the catalogue's device creators by type code (hub,
+// repeater, access point, cloud, DSL and cable modem). Engine start-up, before the device models.
+void registerDeviceKinds();
+
+} // namespace Device
