@@ -2,8 +2,9 @@
 
 namespace Port {
 
-// Registers the port classes of this library with the catalogue's port creators, by the class names the
-// module models use ("CPort", "CCloudPotsPort", "CCloudSerialPort"). Engine start-up, before the modules.
+// Engine start-up, before the modules: registers the port kinds of this library with the catalogue's port
+// creators, under the class names that the module models name ("CPort", "CCloudPotsPort",
+// "CCloudSerialPort", "CHostPort", "CSwitchPort", "CRouterPort").
 void registerPortClasses();
 
 } // namespace Port

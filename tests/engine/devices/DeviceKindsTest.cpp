@@ -64,31 +64,27 @@ protected:
     CNetwork network;
 };
 
-TEST_F(DeviceKinds, GenericModulesMakeTheirSinglePortThroughTheRegisteredPortClasses)
+TEST_F(DeviceKinds, EveryModuleModelMakesItsPortsThroughTheRegisteredPortClasses)
 {
     int models = 0;
-    std::set<std::string> portClasses;
     for (const auto& [type, byName] : Port::getModuleRegistry()) {
         for (const auto& [name, model] : byName) {
             ++models;
-            bool registered = true;
-            for (int i = 0; i < model->getPortDescriptorCount(); ++i) {
-                portClasses.insert(model->getPortDescriptorAt(i)->getClassName());
-                registered = registered && Port::isPortClassRegistered(model->getPortDescriptorAt(i)->getClassName());
-            }
-            if (!registered)
-                continue; // a port kind of the routers and switches
+            for (int i = 0; i < model->getPortDescriptorCount(); ++i)
+                EXPECT_TRUE(Port::isPortClassRegistered(model->getPortDescriptorAt(i)->getClassName())) << name;
             std::unique_ptr<Port::CModule> module(model->createModule());
             ASSERT_NE(module, nullptr) << name;
             EXPECT_EQ(module->getPortCount(), model->getPortDescriptorCount()) << name;
         }
     }
     EXPECT_EQ(models, 54);
-    for (const char* name : { "CPort", "CCloudPotsPort", "CCloudSerialPort" })
-        EXPECT_TRUE(Port::isPortClassRegistered(name)) << name;
     const std::unique_ptr<Port::CModule> cloudSerial(Port::createModule(Port::eCxCloudModule, "CX-CLOUD-QB-1S"));
     ASSERT_EQ(cloudSerial->getPortCount(), 1);
     EXPECT_NE(dynamic_cast<Port::CCloudSerialPort*>(cloudSerial->getPortAt(0)), nullptr);
+    const std::unique_ptr<Port::CModule> repeater(
+        Port::createModule(Port::eCxRepeaterModule, "CX-REPEATER-QB-1CFE"));
+    ASSERT_EQ(repeater->getPortCount(), 1);
+    EXPECT_EQ(typeid(*repeater->getPortAt(0)), typeid(Port::CPort)) << "the plain port class";
 }
 
 struct CKindRow
