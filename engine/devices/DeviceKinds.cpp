@@ -3,6 +3,8 @@
 #include "engine/devices/Cloud.h"
 #include "engine/devices/LanDevices.h"
 #include "engine/devices/Modems.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/Server.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 
 namespace Device {
@@ -15,6 +17,9 @@ void registerDeviceKinds()
     registerDeviceClass(eCloud, [] { return new CCloud(); });
     registerDeviceClass(eDslModem, [] { return new CDslModem(); });
     registerDeviceClass(eCableModem, [] { return new CCableModem(); });
+    registerDeviceClass(ePc, [] { return new CPc(); });
+    registerDeviceClass(ePrinter, [] { return new CPrinter(); });
+    registerDeviceClass(eServer, [] { return new CServer(); });
 }
 
 } // namespace Device

@@ -45,6 +45,13 @@ public:
     virtual void flushOutput(int count = -1) = 0;
     // The name of the line's current command mode; empty when it has none.
     virtual std::string getCurrentModeName() const = 0;
+    // Enters the mode of that name of the line's command set (a PC's prompt enters "user" at power-on). The
+    // flag is the command engine's; a line without command sets ignores the call.
+    virtual void setMode(const std::string& modeName, int flag)
+    {
+        (void)modeName;
+        (void)flag;
+    }
 
 private:
     EKind m_kind;
