@@ -282,8 +282,9 @@ bool CCloud::removeModemConnection(Port::CPort* modemSidePort)
 
 void CCloud::removeModemConnectionsTo(const Port::CPort* ethernetPort)
 {
-    m_modemConnections.erase(std::remove_if(m_modemConnections.begin(), m_modemConnections.end(),
-                                 [ethernetPort](const CPortPair& pair) { return pair.second == ethernetPort; }),
+    m_modemConnections.erase(
+        std::remove_if(m_modemConnections.begin(), m_modemConnections.end(),
+            [ethernetPort](const CPortPair& pair) { return pair.second == ethernetPort; }),
         m_modemConnections.end());
 }
 
@@ -477,8 +478,10 @@ bool CCloud::deserialize(const QDomElement& engine, QString* error)
     if (types.tagName() != QLatin1String("MODEM_CONNECTION_TYPES"))
         types = QDomElement();
 
-    for (QDomElement entry = phones.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        auto* port = dynamic_cast<Port::CCloudPotsPort*>(portNamed(Util::elementText(entry.lastChildElement())));
+    for (QDomElement entry = phones.firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement()) {
+        auto* port
+            = dynamic_cast<Port::CCloudPotsPort*>(portNamed(Util::elementText(entry.lastChildElement())));
         if (port)
             addPhoneNumber(Util::elementText(entry.firstChildElement()).toStdString(), port);
     }
@@ -499,7 +502,8 @@ bool CCloud::deserialize(const QDomElement& engine, QString* error)
         if (ends[0] && ends[1])
             addFrameRelayConnection(ends[0], ends[1]);
     }
-    for (QDomElement entry = modems.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+    for (QDomElement entry = modems.firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement()) {
         Port::CPort* modemSide = portNamed(Util::elementText(entry.firstChildElement()));
         Port::CPort* ethernet = portNamed(Util::elementText(entry.lastChildElement()));
         if (modemSide && ethernet)
@@ -507,7 +511,8 @@ bool CCloud::deserialize(const QDomElement& engine, QString* error)
     }
     for (QDomElement entry = types.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         if (Port::CPort* ethernet = portNamed(Util::elementText(entry.firstChildElement())))
-            setModemConnectionType(ethernet, Util::elementText(entry.lastChildElement()) == QLatin1String("true"));
+            setModemConnectionType(
+                ethernet, Util::elementText(entry.lastChildElement()) == QLatin1String("true"));
     }
     return true;
 }
@@ -601,8 +606,10 @@ void CCloud::populate(Activity::CTreeNode* node)
                 const QStringList b = second.split(QLatin1Char(' '));
                 auto* serialA = dynamic_cast<Port::CCloudSerialPort*>(portNamed(a.value(0)));
                 auto* serialB = dynamic_cast<Port::CCloudSerialPort*>(portNamed(b.value(0)));
-                Port::CSubLink* subA = serialA ? serialA->findSubLinkByName(a.value(1).toStdString()) : nullptr;
-                Port::CSubLink* subB = serialB ? serialB->findSubLinkByName(b.value(1).toStdString()) : nullptr;
+                Port::CSubLink* subA
+                    = serialA ? serialA->findSubLinkByName(a.value(1).toStdString()) : nullptr;
+                Port::CSubLink* subB
+                    = serialB ? serialB->findSubLinkByName(b.value(1).toStdString()) : nullptr;
                 if (subA && subB)
                     addFrameRelayConnection(subA, subB);
                 continue;

@@ -37,7 +37,8 @@ public:
 };
 
 // The key (kind, type code, DSAP, SSAP) of an Ethernet encapsulation's map, packed for CHigherProcessMap.
-constexpr std::uint64_t ethernetTypeKey(std::uint32_t kind, std::uint32_t type, std::uint32_t dsap, std::uint32_t ssap)
+constexpr std::uint64_t ethernetTypeKey(
+    std::uint32_t kind, std::uint32_t type, std::uint32_t dsap, std::uint32_t ssap)
 {
     return (static_cast<std::uint64_t>(kind) << 32) | (static_cast<std::uint64_t>(type & 0xFFFF) << 16)
         | ((dsap & 0xFF) << 8) | (ssap & 0xFF);
@@ -161,8 +162,9 @@ public:
     virtual ~CFileStoreBuilder() = default;
     virtual void addFileSystem(const std::string& name, std::uint64_t capacity) = 0;
     // A file in the store's root directory holding the image that installs the command set of that id.
-    virtual bool addImageFile(const std::string& store, const std::string& fileName, int deviceType,
-        const std::string& imageId) = 0;
+    virtual bool addImageFile(
+        const std::string& store, const std::string& fileName, int deviceType, const std::string& imageId)
+        = 0;
     // A web page ("CHttpPage") in the store's root directory.
     virtual bool addPage(const std::string& store, const std::string& fileName, const QString& html) = 0;
 };

@@ -109,8 +109,8 @@ void CHub::populate(Activity::CTreeNode* node)
 CAccessPoint::CAccessPoint(const QString& name)
     : CDevice(name)
     , m_switcher(createProcess("Wireless::CAccessPointSwitcher", this))
-    , m_wirelessServer(createSavedProcess(
-          "Wireless::CWirelessServerProcess", this, QStringLiteral("WIRELESS_SERVER")))
+    , m_wirelessServer(
+          createSavedProcess("Wireless::CWirelessServerProcess", this, QStringLiteral("WIRELESS_SERVER")))
 {
     addProcess(m_wirelessServer.get());
     if (auto* settings = dynamic_cast<CWirelessServerSettings*>(m_wirelessServer.get()))

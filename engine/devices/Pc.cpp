@@ -82,8 +82,8 @@ CPc::CPc(const QString& name)
     registerProcess(m_dnsClient.get());
     m_dnsClient->addLowerProcess(m_udp.get());
 
-    for (CProcess* process :
-        { m_hostIp.get(), m_icmp.get(), m_arp.get(), m_tcp.get(), m_udp.get(), m_dhcpClient.get(), m_dnsClient.get() })
+    for (CProcess* process : { m_hostIp.get(), m_icmp.get(), m_arp.get(), m_tcp.get(), m_udp.get(),
+             m_dhcpClient.get(), m_dnsClient.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
     setUserTrafficProcess(1, m_tcp.get());

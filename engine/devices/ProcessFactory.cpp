@@ -81,7 +81,8 @@ bool CStandInProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port
 bool CStandInProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param,
     CProcess*, Traffic::CFrameInstance* frame)
 {
-    return !m_lowerProcesses.empty() && m_lowerProcesses.front()->processSend(signal, port, param, this, frame);
+    return !m_lowerProcesses.empty()
+        && m_lowerProcesses.front()->processSend(signal, port, param, this, frame);
 }
 
 CStandInSavedProcess::CStandInSavedProcess(
@@ -102,8 +103,8 @@ QDomElement CStandInSavedProcess::serialize(QDomDocument& doc) const
 bool CStandInSavedProcess::deserialize(const QDomElement& element, QString* error)
 {
     if (element.tagName() != m_elementName) {
-        Util::setReadError(
-            error, QStringLiteral("A %1 element was expected, not %2.").arg(m_elementName, element.tagName()));
+        Util::setReadError(error,
+            QStringLiteral("A %1 element was expected, not %2.").arg(m_elementName, element.tagName()));
         return false;
     }
     if (Util::nestsDeeperThan(element, Util::kMaxElementNesting)) {

@@ -53,16 +53,18 @@ QString CServer::pageText(int index)
 {
     switch (index) {
     case 0:
-        return QStringLiteral("<html>\n<center><font size='+2' color='blue'>Corvalumenix 4.11</font></center>\n"
-                              "<hr>Welcome to Corvalumenix 4.11, the best thing since..... Corvalumenix 4.0.\n"
-                              "<p>Quick Links:\n<br><a href='helloworld.html'>A small page</a>\n"
-                              "<br><a href='copyrights.html'>Copyrights</a>\n</html>");
+        return QStringLiteral(
+            "<html>\n<center><font size='+2' color='blue'>Corvalumenix 4.11</font></center>\n"
+            "<hr>Welcome to Corvalumenix 4.11, the best thing since..... Corvalumenix 4.0.\n"
+            "<p>Quick Links:\n<br><a href='helloworld.html'>A small page</a>\n"
+            "<br><a href='copyrights.html'>Copyrights</a>\n</html>");
     case 1:
         return QStringLiteral("<html>\nHello, world!\n<br><a href='index.html'>Back</a>\n</html>");
     default:
-        return QStringLiteral("<html><pre>\nCorvalumenix 4.11\n\nThis simulated web server and the pages it "
-                              "holds are part of Corvalumenix,\na network simulator for teaching. They may be "
-                              "copied and changed freely\nfor teaching and learning.\n</pre></html>");
+        return QStringLiteral(
+            "<html><pre>\nCorvalumenix 4.11\n\nThis simulated web server and the pages it "
+            "holds are part of Corvalumenix,\na network simulator for teaching. They may be "
+            "copied and changed freely\nfor teaching and learning.\n</pre></html>");
     }
 }
 
@@ -118,8 +120,8 @@ CServer::~CServer()
     setPower(false);
     delete m_moduleTree;
     removeEventListener(m_dhcpServer.get());
-    for (CProcess* process :
-        { m_webServer.get(), m_tftpServer.get(), m_dhcpServer.get(), m_dnsServer.get(), m_fileManager.get() }) {
+    for (CProcess* process : { m_webServer.get(), m_tftpServer.get(), m_dhcpServer.get(), m_dnsServer.get(),
+             m_fileManager.get() }) {
         for (auto it = m_processes.begin(); it != m_processes.end(); ++it) {
             if (it->second == process) {
                 m_processes.erase(it);
@@ -158,7 +160,8 @@ void CServer::setPower(bool on)
 QDomElement CServer::serialize(QDomDocument& doc) const
 {
     QDomElement engine = CPc::serialize(doc);
-    for (const CProcess* process : { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(), m_dhcpServer.get() }) {
+    for (const CProcess* process :
+        { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(), m_dhcpServer.get() }) {
         if (const auto* saved = dynamic_cast<const CSavedProcess*>(process))
             engine.appendChild(saved->serialize(doc));
     }
@@ -195,7 +198,8 @@ CProcess* CServer::serviceFor(const QString& key) const
 Activity::CTreeNode* CServer::compare()
 {
     Activity::CTreeNode* root = CPc::compare();
-    for (CProcess* process : { m_dhcpServer.get(), m_dnsServer.get(), m_webServer.get(), m_tftpServer.get() }) {
+    for (CProcess* process :
+        { m_dhcpServer.get(), m_dnsServer.get(), m_webServer.get(), m_tftpServer.get() }) {
         if (auto* comparable = dynamic_cast<Activity::CComparable*>(process)) {
             if (Activity::CTreeNode* subtree = comparable->compare())
                 root->addChild(subtree);

@@ -251,8 +251,8 @@ Activity::CTreeNode* CCloudSerialPort::compare()
     Activity::CTreeNode* subLinks = itemNode(Catalogue::Port::itemSublinks, QString(), false);
     group->addChild(subLinks);
     for (const auto& subLink : m_subLinks) {
-        const QString text
-            = QString::number(subLink->getDlci()) + QLatin1Char(' ') + QString::fromStdString(subLink->getName());
+        const QString text = QString::number(subLink->getDlci()) + QLatin1Char(' ')
+            + QString::fromStdString(subLink->getName());
         subLinks->addChild(new Activity::CTreeNode(Activity::eOtherClass, text, text, text, true));
     }
     return root;

@@ -13,8 +13,8 @@ namespace Port {
 
 class CCloudSerialPort;
 
-// One Frame Relay sub-link of a cloud serial port: a name and a DLCI, each unique on the port. The cloud joins
-// it to a sub-link of another serial port (its peer), always on both sides at once.
+// One Frame Relay sub-link of a cloud serial port: a name and a DLCI, each unique on the port. The cloud
+// joins it to a sub-link of another serial port (its peer), always on both sides at once.
 class CSubLink
 {
 public:

@@ -1,6 +1,6 @@
+#include "engine/devices/DeviceKinds.h"
 #include "engine/core/Assessment.h"
 #include "engine/devices/Cloud.h"
-#include "engine/devices/DeviceKinds.h"
 #include "engine/devices/LanDevices.h"
 #include "engine/devices/Modems.h"
 #include "engine/devices/Network.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-// The real catalogue, as the engine start-up fills it. The classes again every time: the catalogue's own tests
-// in the same run register stand-ins under the same names.
+// The real catalogue, as the engine start-up fills it. The classes again every time: the catalogue's own
+// tests in the same run register stand-ins under the same names.
 void registerCatalogue()
 {
     Port::registerPortClasses();
@@ -71,14 +71,16 @@ TEST_F(DeviceKinds, EveryModuleModelMakesItsPortsThroughTheRegisteredPortClasses
         for (const auto& [name, model] : byName) {
             ++models;
             for (int i = 0; i < model->getPortDescriptorCount(); ++i)
-                EXPECT_TRUE(Port::isPortClassRegistered(model->getPortDescriptorAt(i)->getClassName())) << name;
+                EXPECT_TRUE(Port::isPortClassRegistered(model->getPortDescriptorAt(i)->getClassName()))
+                    << name;
             std::unique_ptr<Port::CModule> module(model->createModule());
             ASSERT_NE(module, nullptr) << name;
             EXPECT_EQ(module->getPortCount(), model->getPortDescriptorCount()) << name;
         }
     }
     EXPECT_EQ(models, 54);
-    const std::unique_ptr<Port::CModule> cloudSerial(Port::createModule(Port::eCxCloudModule, "CX-CLOUD-QB-1S"));
+    const std::unique_ptr<Port::CModule> cloudSerial(
+        Port::createModule(Port::eCxCloudModule, "CX-CLOUD-QB-1S"));
     ASSERT_EQ(cloudSerial->getPortCount(), 1);
     EXPECT_NE(dynamic_cast<Port::CCloudSerialPort*>(cloudSerial->getPortAt(0)), nullptr);
     const std::unique_ptr<Port::CModule> repeater(
@@ -130,6 +132,8 @@ TEST_F(DeviceKinds, EveryKindIsCreatedPoweredSavedAndReadBack)
     }
     QDomDocument again;
     EXPECT_EQ(::Test::xmlText(copy.serialize(again, nullptr)), ::Test::xmlText(saved));
+    EXPECT_EQ(copy.getNumberOfAntennas(), 1u) << "the access point's antenna is in the medium of its network";
+    EXPECT_EQ(network.getNumberOfAntennas(), 1u);
 }
 
 TEST_F(DeviceKinds, HubPortsNegotiateBandwidthButNotDuplexRepeaterPortsKeepTheirDefaults)
@@ -219,8 +223,8 @@ Port::CPort* portOf(Device::CDevice* device, const char* name)
 TEST_F(DeviceKinds, CloudNamesItsPortsAndWiresThemUnderTheSwitcherByIndex)
 {
     auto* cloud = make<Device::CCloud>(Device::eCloud, "Cloud-CX");
-    const char* names[] = { "Serial0", "Serial1", "Serial2", "Serial3", "Modem4", "Modem5", "Ethernet6",
-        "Coaxial7" };
+    const char* names[]
+        = { "Serial0", "Serial1", "Serial2", "Serial3", "Modem4", "Modem5", "Ethernet6", "Coaxial7" };
     for (int i = 0; i < 8; ++i) {
         ASSERT_NE(cloud->getPortAt(i), nullptr);
         EXPECT_EQ(cloud->getPortAt(i)->getName(), names[i]);
@@ -343,18 +347,20 @@ TEST_F(DeviceKinds, CloudTablesAreSavedReadBackAndChecked)
     frameRelay->getChild(0)->setVariableName("Serial0 east : Serial1 west");
     cable->getChild(0)->setVariableName("Coaxial7 : Ethernet6");
     auto* blank = make<Device::CCloud>(Device::eCloud, "Cloud-CX");
-    dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial0"))->addSubLink(
-        new Port::CSubLink(dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial0")), "east", 16));
-    dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial1"))->addSubLink(
-        new Port::CSubLink(dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial1")), "west", 17));
+    dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial0"))
+        ->addSubLink(
+            new Port::CSubLink(dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial0")), "east", 16));
+    dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial1"))
+        ->addSubLink(
+            new Port::CSubLink(dynamic_cast<Port::CCloudSerialPort*>(portOf(blank, "Serial1")), "west", 17));
     blank->populate(tree.get());
     EXPECT_EQ(blank->getFrameRelayConnectionCount(), 1);
     EXPECT_EQ(blank->getConnectedModemPort(portOf(blank, "Coaxial7")), portOf(blank, "Ethernet6"));
     EXPECT_FALSE(blank->getModemConnectionType(portOf(blank, "Ethernet6")));
 }
 
-// A CONNECTIONS entry whose DLCI names no sub-link, or is no number, could be dereferenced or throw out of the
-// reader; such entries are skipped. Files without the modem tables load with empty ones.
+// A CONNECTIONS entry whose DLCI names no sub-link, or is no number, could be dereferenced or throw out of
+// the reader; such entries are skipped. Files without the modem tables load with empty ones.
 TEST_F(DeviceKinds, CloudReaderSkipsBrokenConnectionEntries)
 {
     auto* cloud = make<Device::CCloud>(Device::eCloud, "Cloud-CX");

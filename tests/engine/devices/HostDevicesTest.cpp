@@ -112,7 +112,8 @@ TEST_F(HostDevices, ChangingTheInterfaceModuleRebuildsTheStack)
     EXPECT_EQ(wireless->getName(), "Wireless");
     ASSERT_NE(wireless->getAntenna(), nullptr);
     EXPECT_TRUE(network.hasAntenna(wireless->getAntenna()));
-    EXPECT_EQ(dynamic_cast<Device::CStandInWirelessClient*>(pc->getWirelessClient())->getServedPort(), wireless);
+    EXPECT_EQ(
+        dynamic_cast<Device::CStandInWirelessClient*>(pc->getWirelessClient())->getServedPort(), wireless);
     pc->setPosition(CPoint3D(5.0, 6.0, 0.0));
     EXPECT_EQ(wireless->getAntenna()->getPosition().getY(), 6.0) << "a single wireless port moves along";
 
@@ -136,7 +137,8 @@ TEST_F(HostDevices, GatewayDnsAndClientsAreSavedAndReadBack)
     dynamic_cast<Device::CDnsClientService*>(pc->getDnsClient())->setServerAddress(CIpAddress("10.0.0.53"));
     QDomElement element = pc->serialize(doc);
     QStringList tail;
-    for (QDomElement child = element.firstChildElement("GATEWAY"); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement("GATEWAY"); !child.isNull();
+         child = child.nextSiblingElement())
         tail << child.tagName();
     EXPECT_EQ(tail, QStringList({ "GATEWAY", "DNS_CLIENT", "WIRELESS_CLIENT", "DHCP_CLIENT" }));
 
@@ -227,8 +229,8 @@ TEST_F(HostDevices, ANewServerHoldsItsImagesPagesAndServices)
     EXPECT_EQ(files->getEntries()[11].fileName, "cx3000-n3r7j5-rv.315-19.RK4.bin");
     EXPECT_EQ(files->getEntries()[12].fileName, "index.html");
     EXPECT_TRUE(files->getEntries()[12].html.contains("href='helloworld.html'"));
-    EXPECT_EQ(files->getEntries()[13].html,
-        "<html>\nHello, world!\n<br><a href='index.html'>Back</a>\n</html>");
+    EXPECT_EQ(
+        files->getEntries()[13].html, "<html>\nHello, world!\n<br><a href='index.html'>Back</a>\n</html>");
     EXPECT_EQ(files->getEntries()[14].store, "http:");
 
     auto* pools = dynamic_cast<Device::CStandInDhcpServer*>(server->getDhcpServer());
@@ -255,8 +257,8 @@ TEST_F(HostDevices, ANewServerHoldsItsImagesPagesAndServices)
 
 TEST_F(HostDevices, EndDevicesGoThroughTheNetworkFileAndABrokenOneLeavesNothing)
 {
-    for (const auto& [type, model] :
-        { std::pair { Device::ePc, "PC-CX" }, { Device::ePrinter, "Printer-CX" }, { Device::eServer, "Server-CX" } }) {
+    for (const auto& [type, model] : { std::pair { Device::ePc, "PC-CX" }, { Device::ePrinter, "Printer-CX" },
+             { Device::eServer, "Server-CX" } }) {
         Device::CDevice* device = make<Device::CDevice>(type, model);
         device->setPower(true);
     }
@@ -273,7 +275,8 @@ TEST_F(HostDevices, EndDevicesGoThroughTheNetworkFileAndABrokenOneLeavesNothing)
 
     // A DNS_CLIENT of another layout cannot be kept: the PC element fails and nothing is added.
     QDomElement broken = saved.cloneNode(true).toElement();
-    QDomElement engine = broken.firstChildElement("DEVICES").firstChildElement("DEVICE").firstChildElement("ENGINE");
+    QDomElement engine
+        = broken.firstChildElement("DEVICES").firstChildElement("DEVICE").firstChildElement("ENGINE");
     QDomElement dns = engine.firstChildElement("DNS_CLIENT");
     QDomElement deep = dns;
     for (int i = 0; i < 70; ++i)

@@ -1,15 +1,17 @@
+#include "engine/ports/Antenna.h"
 #include "engine/core/Param.h"
 #include "engine/devices/Network.h"
-#include "engine/ports/Antenna.h"
 #include "engine/ports/PortServices.h"
 #include "engine/ports/WirelessEvent.h"
 #include "tests/support/TestDevices.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,11 +24,13 @@ class CWirelessListener : public CProcess
 {
 public:
     void init() override { }
-    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    bool processReceive(
+        Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
         return false;
     }
-    bool processSend(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    bool processSend(
+        Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
         return false;
     }
@@ -237,6 +241,35 @@ TEST_F(WirelessMedium, ADeletedAntennaLeavesEveryListOfTheMedium)
 
     stations.front().port->setPower(true); // would touch the deleted antenna
     EXPECT_EQ(stations.front().antenna()->getInRangeCount(), 0);
+}
+
+// A host's recomputation changed the access point's lists without the access point's lock, while hand-offs
+// read them on another thread. Every change of the lists now waits for the medium's lock.
+TEST_F(WirelessMedium, ARecomputationOnAnotherThreadWaitsForTheMediumLock)
+{
+    CStation& ap = add(Port::eAccessPointWirelessG, 0.0);
+    CStation& host = add(Port::eHostWirelessG, 10.0);
+    ASSERT_TRUE(ap.antenna()->isInRange(host.antenna()));
+    std::atomic<bool> started { false };
+    std::thread mover;
+    {
+        std::unique_lock<std::recursive_mutex> medium(CAntenna::mediumLock());
+        mover = std::thread([&] {
+            started = true;
+            host.antenna()->setPosition(CPoint3D(500.0, 0.0, 0.0));
+        });
+        while (!started)
+            std::this_thread::yield();
+        int changed = 0;
+        for (int i = 0; i < 1000; ++i) {
+            std::this_thread::yield();
+            changed += ap.antenna()->getInRangeCount() != 1;
+        }
+        EXPECT_EQ(changed, 0) << "the lists changed while the medium was held";
+    }
+    mover.join();
+    EXPECT_EQ(ap.antenna()->getInRangeCount(), 0);
+    EXPECT_EQ(host.antenna()->getInRangeCount(), 0);
 }
 
 TEST_F(WirelessMedium, AnAntennaWithoutANetworkHearsNothing)

@@ -1,5 +1,5 @@
-#include "engine/core/Assessment.h"
 #include "engine/ports/CloudPorts.h"
+#include "engine/core/Assessment.h"
 #include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
 
