@@ -1,5 +1,6 @@
 #include "engine/devices/DeviceKinds.h"
 
+#include "engine/devices/Bridge.h"
 #include "engine/devices/Cloud.h"
 #include "engine/devices/LanDevices.h"
 #include "engine/devices/Modems.h"
@@ -20,6 +21,8 @@ void registerDeviceKinds()
     registerDeviceClass(ePc, [] { return new CPc(); });
     registerDeviceClass(ePrinter, [] { return new CPrinter(); });
     registerDeviceClass(eServer, [] { return new CServer(); });
+    registerDeviceClass(eBridge, [] { return new CBridge(); });
+    registerDeviceClass(eIpPhone, [] { return new CIPPhone(); });
 }
 
 } // namespace Device

@@ -200,6 +200,10 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
     std::unique_ptr<Device::CDevice, CDeviceDiscard> device(
         catalogue->createDevice(typeCode, model), CDeviceDiscard { workspace, false });
     if (!device) {
+        if (catalogue->hasModel(typeCode, model) && !catalogue->hasDeviceClass(typeCode))
+            return fail(QStringLiteral("no device class for type code %1 (model \"%2\").")
+                            .arg(typeCode)
+                            .arg(QString::fromStdString(model)));
         return fail(QStringLiteral("There is no model \"%1\" of type %2.")
                         .arg(QString::fromStdString(model), typeText));
     }

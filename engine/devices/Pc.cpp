@@ -171,7 +171,7 @@ void CPc::setPower(bool on)
     if (!on)
         return;
     if (CommandSet::CTerminalLine* line = getLineAt(0))
-        line->setMode("user", 0);
+        line->setMode("user");
     if (std::exchange(m_restartDhcp, false) && !m_ports.empty()) {
         if (auto* dhcp = dynamic_cast<CDhcpClientService*>(m_dhcpClient.get()))
             dhcp->startOnPort(m_ports.front());

@@ -45,13 +45,16 @@ public:
     virtual void flushOutput(int count = -1) = 0;
     // The name of the line's current command mode; empty when it has none.
     virtual std::string getCurrentModeName() const = 0;
-    // Enters the mode of that name of the line's command set (a PC's prompt enters "user" at power-on). The
-    // flag is the command engine's; a line without command sets ignores the call.
-    virtual void setMode(const std::string& modeName, int flag)
-    {
-        (void)modeName;
-        (void)flag;
-    }
+
+    // What a booting device asks of its console line. Enters a mode of the line's command set by name
+    // ("rommon"; "logout" waits for RETURN; a PC's prompt enters "user" at power-on).
+    virtual void setMode(const std::string& name) { }
+    // No mode and no prompt, while an image boots.
+    virtual void clearCommandMode() { }
+    // Keys go to the boot listener, for which Ctrl-C breaks the boot of the line's device.
+    virtual void setBootKeyListener() { }
+    // Shows the prompt of the current mode.
+    virtual void showPrompt() { }
 
 private:
     EKind m_kind;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/devices/DeviceKinds.h"
+#include "engine/devices/HalvoKinds.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/FileServices.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
@@ -17,6 +18,7 @@ void addCatalogueStartupHooks(Simulation::CEngineStartup& startup)
         Simulation::EStartupStage::eModules, "module catalogue", &Port::registerBuiltInModules);
     startup.addStartupHook(Simulation::EStartupStage::eDeviceModels, "device classes", &registerDeviceKinds);
     startup.addStartupHook(Simulation::EStartupStage::eDeviceModels, "device models", [] {
+        registerHalvoDeviceKinds();
         registerBuiltInDeviceModels();
         installCatalogueFileServices();
     });

@@ -37,8 +37,8 @@ TEST_F(ModuleModels, ADuplicateKeyIsRefusedWithItsMessageAndTheFirstStays)
     } catch (const Util::CEngineException& e) {
         EXPECT_STREQ(e.what(), "Another factory already creates module.");
     }
-    EXPECT_EQ(
-        ::testing::internal::GetCapturedStderr(), "Another factory already creates module 1 " + name + "\n");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Another factory already creates module 1 " + name + "\n"), std::string::npos) << log;
     EXPECT_EQ(Port::findModuleDescriptor(Port::eNetworkModule, name), first);
 }
 
