@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/Antenna.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 
@@ -78,6 +79,13 @@ void CNetwork::addDevice(Device::CDevice* device)
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
     m_devices.push_back(device);
     sameType.push_back(device);
+    // A device made while another network was current (reading an activity's answer network) registered
+    // its antennas there: they belong to the medium of the network that holds the device.
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        Link::CAntenna* antenna = device->getPortAt(i)->getAntenna();
+        if (antenna && antenna->getNetwork() && antenna->getNetwork() != this)
+            antenna->joinNetwork(this, device->getPosition());
+    }
     if (!device->getName().isEmpty())
         return;
     std::int32_t& counter = m_nameCounters[typed->first];

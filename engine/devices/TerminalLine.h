@@ -47,7 +47,7 @@ public:
     virtual std::string getCurrentModeName() const = 0;
 
     // What a booting device asks of its console line. Enters a mode of the line's command set by name
-    // ("rommon"; "logout" waits for RETURN).
+    // ("rommon"; "logout" waits for RETURN; a PC's prompt enters "user" at power-on).
     virtual void setMode(const std::string& name) { }
     // No mode and no prompt, while an image boots.
     virtual void clearCommandMode() { }
