@@ -1,3 +1,4 @@
+#include "cli/engine/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     CTranslationDB::instance()->retranslate();
 
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");
