@@ -54,6 +54,8 @@ CLine::~CLine()
     m_retiredCallBacks.clear();
     m_recentSessions.clear();
     m_sessionSlots.clear();
+    m_closedSessionsTimer.cancel();
+    m_closedSessions.clear();
 }
 
 std::uint64_t CLine::now() const
@@ -452,7 +454,15 @@ void CLine::closeSession(CLineSession* session)
         return;
     if (m_currentJob == session)
         m_currentJob = nullptr;
-    m_sessionSlots[static_cast<std::size_t>(number - 1)].reset();
+    m_closedSessions.push_back(std::move(m_sessionSlots[static_cast<std::size_t>(number - 1)]));
+    if (!m_closedSessionsTimer.isPending()
+        && !m_closedSessionsTimer.start(new CTimer<CLine>(1, this, &CLine::deleteClosedSessions)))
+        m_closedSessions.clear(); // no scheduler: nothing can be running
+}
+
+void CLine::deleteClosedSessions()
+{
+    m_closedSessions.clear();
 }
 
 void CLine::closeAllSessions(bool announce)

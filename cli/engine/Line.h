@@ -204,6 +204,7 @@ public:
     CLineSession* getSessionAt(int slot) const;
     CLineSession* getLastSession() const;
     void setLastSession(CLineSession* session);
+    // Forgets the session. It is deleted 1 ms later, so that a session may close itself from its own code.
     void closeSession(CLineSession* session);
     void closeAllSessions(bool announce);
 
@@ -213,6 +214,7 @@ protected:
 
 private:
     void callCheckTimeout();
+    void deleteClosedSessions();
     void resetFields();
     void retire(std::unique_ptr<CCustomCallBack> callBack);
     std::uint64_t now() const;
@@ -259,6 +261,8 @@ private:
     bool m_motdBanner = true;
     std::vector<std::unique_ptr<CLineSession>> m_sessionSlots;
     std::vector<CLineSession*> m_recentSessions;
+    std::vector<std::unique_ptr<CLineSession>> m_closedSessions;
+    CTimerHandle m_closedSessionsTimer;
     int m_screenLength = 24;
     int m_screenWidth = 80;
     bool m_outputSuppressed = false;

@@ -52,6 +52,8 @@ TEST_F(SessionTest, SessionsAreNumberedBySlotAndTheLastUsedIsResumed)
     line.setLastSession(a);
     EXPECT_EQ(line.getLastSession(), a);
     line.closeSession(a);
+    EXPECT_EQ(destroyed, 0);
+    time.runFor(1);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(line.getLastSession(), c);
     EXPECT_EQ(line.getSessionAt(0), nullptr);
@@ -75,6 +77,38 @@ TEST_F(SessionTest, SessionsAreNumberedBySlotAndTheLastUsedIsResumed)
     EXPECT_EQ(line.countOpenSessions(), 0);
     EXPECT_EQ(line.getLastSession(), nullptr);
     EXPECT_EQ(screen.take(), "");
+}
+
+namespace {
+
+// A session that closes itself when it ends, and goes on using itself afterwards.
+class CSelfClosingSession : public CFakeSession
+{
+public:
+    using CFakeSession::CFakeSession;
+    void finish() override
+    {
+        line->closeSession(this);
+        ++finishes;
+    }
+    CLine* line = nullptr;
+};
+
+} // namespace
+
+TEST_F(SessionTest, ASessionMayCloseItselfFromItsOwnCode)
+{
+    auto* session = new CSelfClosingSession("10.0.0.1", &destroyed);
+    session->line = &console();
+    console().addSession(session);
+    console().setJob(session);
+    console().setKeyListener(CommandSet::CBusyKeyListener::getInstance());
+    type("\x03");
+    EXPECT_EQ(console().getJob(), nullptr);
+    EXPECT_EQ(console().countOpenSessions(), 0);
+    EXPECT_EQ(destroyed, 0);
+    time.runFor(1);
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(SessionTest, ClosingAllSessionsAnnouncesEachInSlotOrder)

@@ -2,6 +2,7 @@
 #include "cli/engine/Line.h"
 #include "cli/sets/LogoutMode.h"
 #include "cli/sets/StandIns.h"
+#include "engine/core/Random.h"
 #include "tests/cli/engine/CliTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +71,28 @@ TEST_F(LogoutModeTest, StandInsSayTheyAreNotBuilt)
     EXPECT_EQ(screen.take(), "duplex\n% duplex is not built yet in Corvalumenix.\nR1(config-if)#leave\nR1(config)#");
     CommandSet::rommonEnterCallBack(console());
     EXPECT_EQ(screen.take(), "");
+}
+
+TEST_F(LogoutModeTest, AnyKeysInEveryModeOfTheSharedSet)
+{
+    console().setLoginMode(2);
+    for (CommandSet::CCommandMode* mode : set.getModes()) {
+        SCOPED_TRACE(mode->getKeyword());
+        for (CommandSet::CLine* line : { static_cast<CommandSet::CLine*>(&console()), &vty(1) }) {
+            line->setCommandMode(mode, false);
+            for (int i = 0; i < 800; ++i) {
+                const int pick = Util::random() % 6;
+                if (pick == 0)
+                    line->keyPressed(13, 0);
+                else if (pick == 1)
+                    line->keyPressed(0, Util::random() % 6);
+                else
+                    line->keyPressed(Util::random() % 256, (Util::random() % 2) * CommandSet::Key::kCtrl);
+                if (i % 200 == 0)
+                    time.runFor(31000);
+                ASSERT_LE(line->getInput().size(), 256u);
+                ASSERT_NE(line->getCurrentMode(), nullptr);
+            }
+        }
+    }
 }
