@@ -1,3 +1,4 @@
+#include "cli/engine/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");
