@@ -1,4 +1,5 @@
-#include "engine/catalogue/TranslationDB.h"
+#include "documents/Options.h"
+#include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
 
@@ -12,9 +13,11 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    CTranslationDB::instance()->retranslate();
+    // The preferences come first: they install the language that every text of the table is read in.
+    COptions::instance(fileToOpen);
 
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
+    Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");
