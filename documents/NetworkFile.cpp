@@ -8,6 +8,7 @@
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/EventFilter.h"
+#include "engine/core/Exception.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
@@ -276,7 +277,14 @@ bool CNetworkFile::saveFile(const QString& requested)
     host->addRichTextSearchPath(folderOf(path));
     // The bytes are built before the file is touched, and QSaveFile replaces the file only once they are all
     // written: a failure on the way leaves the saved work as it was.
-    const QByteArray stored = Documents::pack(Documents::documentText(*serialize()));
+    QByteArray stored;
+    try {
+        stored = Documents::pack(Documents::documentText(*serialize()));
+    } catch (const Util::CEngineException& exception) {
+        m_lastError.clear();
+        fail(QStringLiteral("The network could not be written: %1").arg(QString::fromStdString(exception.what())));
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit()) {
         prompt()->critical(tr(Names::kNoWritePermissionCaption),

@@ -40,7 +40,7 @@ public:
     // Raises the workspace in the main window and wires it up; always true.
     virtual bool attachToMainWindow();
     // Writes the document under the path (".cxn" appended unless it ends so); asks before overwriting. The
-    // file is written whole or not at all.
+    // file is written whole or not at all: a part that fails to write itself leaves the old file as it was.
     virtual bool saveFile(const QString& path);
     // Reads a network file (plain XML or the stored form) into this new document. False, with the reason in
     // getLastError, when it cannot; the previously installed document is installed again either way.

@@ -1,6 +1,7 @@
 #include "tests/documents/DocumentsKit.h"
 
 #include "documents/Options.h"
+#include "engine/core/Exception.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -141,6 +142,33 @@ void CRecordingPrompt::warning(const QString& caption, const QString& text)
 void CRecordingPrompt::critical(const QString& caption, const QString& text)
 {
     calls.push_back({ "critical", caption, text, {}, -1, -1 });
+}
+
+namespace {
+
+class CFailingWorkspace : public CHeadlessWorkspace
+{
+public:
+    explicit CFailingWorkspace(const bool& fails)
+        : m_fails(fails)
+    {
+    }
+    QDomElement serialize(QDomDocument& doc) override
+    {
+        if (m_fails)
+            throw Util::CEngineException("The rack view lost its place.");
+        return CHeadlessWorkspace::serialize(doc);
+    }
+
+private:
+    const bool& m_fails;
+};
+
+} // namespace
+
+std::unique_ptr<CNetworkWorkspace> CRecordingHost::createWorkspace()
+{
+    return std::make_unique<CFailingWorkspace>(throwOnSave);
 }
 
 void CRecordingHost::removeWorkspaceWidget(CNetworkWorkspace* workspace)

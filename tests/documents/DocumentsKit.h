@@ -71,11 +71,14 @@ public:
         setDocumentHost(nullptr);
     }
 
+    // A workspace whose PHYSICALWORKSPACE fails to write itself once `throwOnSave` is set.
+    std::unique_ptr<CNetworkWorkspace> createWorkspace() override;
     void addWorkspaceWidget(CNetworkWorkspace* workspace) override { stack.push_back(workspace); }
     void removeWorkspaceWidget(CNetworkWorkspace* workspace) override;
     void connectWorkspaceSignals(CNetworkWorkspace* workspace, bool connect) override;
     void setCopyDocument(const QDomDocument& copy, int count) override;
 
+    bool throwOnSave = false;
     std::vector<CNetworkWorkspace*> stack;
     std::vector<std::pair<CNetworkWorkspace*, bool>> raised;
     QString keptCopy;

@@ -340,6 +340,21 @@ TEST_F(NetworkFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_EQ(document.getFilePath(), path);
 }
 
+TEST_F(NetworkFile, APartThatFailsToWriteItselfLeavesTheSavedFileWhole)
+{
+    CNetworkFile document;
+    buildLab(document);
+    const QString path = directory + "/lab.cxn";
+    ASSERT_TRUE(document.saveFile(path));
+    const QByteArray saved = readAll(path);
+    host.throwOnSave = true;
+    prompt.answers = { 0 };
+    EXPECT_FALSE(document.saveFile(path));
+    EXPECT_TRUE(document.getLastError().contains("The rack view lost its place.")) << document.getLastError().toStdString();
+    EXPECT_EQ(readAll(path), saved);
+    host.throwOnSave = false;
+}
+
 TEST_F(NetworkFile, TextsXmlCannotCarryComeBackFromTheFile)
 {
     auto document = std::make_unique<CNetworkFile>();
