@@ -312,8 +312,12 @@ bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
     qCDebug(lcNetworkFile).noquote() << "CX4 file";
     QString why;
     const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
-    if (!text)
-        return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2").arg(path, why));
+    if (!text) {
+        // Say what was wrong with the form the file seems to be in.
+        const bool looksLikeXml = bytes.trimmed().startsWith('<');
+        return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
+                        .arg(path, looksLikeXml ? plainWhy : why));
+    }
     doc = QDomDocument();
     if (!Documents::parseDocument(Documents::textBeforeZero(*text), doc, &why))
         return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));

@@ -267,6 +267,11 @@ TEST_F(NetworkFile, AFileItRefusesLeavesTheInstalledDocumentAsItWas)
     QByteArray badLink = text;
     badLink.replace("eCopper", "eString");
     QByteArray fourChildren = text.left(text.indexOf("<PHYSICALWORKSPACE")) + "</CORVALUMENIX>";
+    QByteArray badScenario = text;
+    badScenario.replace("</SCENARIOSET>",
+        "<SCENARIO><NAME>bad</NAME><DESCRIPTION/><PDU><TYPE>nothing</TYPE></PDU></SCENARIO></SCENARIOSET>");
+    QByteArray deep = text;
+    deep.replace("<CLUSTERS/>", "<CLUSTERS>" + QByteArray("<C>").repeated(100) + QByteArray("</C>").repeated(100) + "</CLUSTERS>");
     const struct
     {
         const char* what;
@@ -285,6 +290,8 @@ TEST_F(NetworkFile, AFileItRefusesLeavesTheInstalledDocumentAsItWas)
         { "four children", fourChildren, "PHYSICALWORKSPACE" },
         { "an unknown model", badDevice, "NO-SUCH-MODEL" },
         { "an unknown cable", badLink, "eString" },
+        { "an unreadable scenario", badScenario, "scenarios" },
+        { "elements nested 100 deep", deep, "nest deeper" },
         { "an empty file", QByteArray(), "" },
     };
     for (const auto& entry : cases) {
