@@ -401,6 +401,17 @@ TEST_F(NetworkFile, FiltersAreWrittenBySourceNameAndReadByEitherName)
         EXPECT_EQ(back->getFilters()->getFilterAt(i)->isEnabled(), i != 0 && i != 5 && i != 6 && i != 15) << i;
 }
 
+TEST_F(NetworkFile, ItsOptionsAreThoseOfTheOptionsFileWithoutThePassword)
+{
+    CNetworkFile document;
+    QDomDocument optionsFile;
+    optionsFile.appendChild(COptions::instance().serialize(optionsFile));
+    const auto doc = document.serialize();
+    QDomDocument written;
+    written.appendChild(written.importNode(doc->documentElement().firstChildElement("OPTIONS"), true));
+    EXPECT_EQ(written.toString(), optionsFile.toString());
+}
+
 TEST_F(NetworkFile, OnlyTheFirstFiveChildrenAreRequired)
 {
     writeAll(directory + "/five.xml",
