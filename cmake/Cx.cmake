@@ -12,6 +12,12 @@ if(CX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# In the sanitised test build (Debug) the libraries build at -O1 and test code at -O0: GoogleTest's macros
+# expand into large functions that the optimiser would spend most of the build on, while the engine still
+# runs its simulations fast enough. Other build types keep their own flags.
+set(CX_LIBRARY_DEBUG_OPT -O1)
+set(CX_TEST_DEBUG_OPT -O0)
+
 # Qt headers are heavy; every library precompiles the ones it uses.
 function(cx_qt_pch target)
   target_precompile_headers(${target} PRIVATE
@@ -23,12 +29,43 @@ function(cx_qt_pch target)
     <memory>)
 endfunction()
 
+# Test targets precompile GoogleTest as well; every test file includes it.
+function(cx_test_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <gtest/gtest.h>
+    <QtCore/QString>
+    <QtCore/QList>
+    <QtCore/QObject>
+    <string>
+    <vector>
+    <memory>)
+endfunction()
+
+function(cx_library_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${CX_LIBRARY_DEBUG_OPT}>)
+endfunction()
+
+function(cx_test_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${CX_TEST_DEBUG_OPT}>)
+endfunction()
+
+# A library of test helpers: test code, so -O0 and GoogleTest in its precompiled header.
+function(cx_test_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} GTest::gtest)
+  cx_test_options(${name})
+  cx_test_pch(${name})
+endfunction()
+
 # One library per source folder: cx_library(NAME SOURCES ... [PUBLIC deps...] [PRIVATE deps...])
 function(cx_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  cx_library_options(${name})
   cx_qt_pch(${name})
 endfunction()
 
@@ -37,6 +74,7 @@ function(cx_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} cx_test_support GTest::gtest GTest::gtest_main)
-  cx_qt_pch(${name})
+  cx_test_options(${name})
+  cx_test_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

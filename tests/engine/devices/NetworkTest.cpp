@@ -189,6 +189,11 @@ TEST_F(NetworkTest, RemovingADeviceDeletesItsCablesOnly)
 
     m_network.removeLink(&medium);
     EXPECT_EQ(m_network.getNumberOfLinks(), 1u) << "a wireless medium is unlisted, not deleted";
+
+    // The cable's watch writes into this body: it must go before the body ends, not with the fixture.
+    m_network.removeLink(bc);
+    EXPECT_TRUE(bcDeleted);
+    EXPECT_EQ(m_network.getNumberOfLinks(), 0u);
 }
 
 TEST_F(NetworkTest, RemovingAnUnlistedCableDoesNothing)
