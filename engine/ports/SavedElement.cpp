@@ -1,5 +1,7 @@
 #include "engine/ports/SavedElement.h"
 
+#include "engine/core/XmlText.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -16,7 +18,7 @@ QDomElement appendTextChild(QDomDocument& doc, QDomElement& parent, const QStrin
 {
     QDomElement child = doc.createElement(name);
     if (!text.isEmpty())
-        child.appendChild(doc.createTextNode(text));
+        child.appendChild(doc.createTextNode(escapeXmlText(text)));
     parent.appendChild(child);
     return child;
 }
@@ -28,7 +30,7 @@ QString elementText(const QDomElement& element)
         if (child.isText() || child.isCDATASection())
             text += child.toText().data();
     }
-    return text;
+    return unescapeXmlText(text);
 }
 
 bool nestsDeeperThan(const QDomNode& node, int levels)

@@ -15,7 +15,8 @@ inline constexpr int kMaxElementNesting = 64;
 // Keeps the first failure of a file read; later ones are consequences of it.
 void setReadError(QString* error, const QString& text);
 
-// Appends <name>text</name> to `parent`; an empty text gives an empty element.
+// Appends <name>text</name> to `parent`; an empty text gives an empty element. Characters that XML cannot
+// carry are escaped (Util::escapeXmlText), and elementText restores them.
 QDomElement appendTextChild(QDomDocument& doc, QDomElement& parent, const QString& name, const QString& text);
 inline QString boolText(bool value)
 {
