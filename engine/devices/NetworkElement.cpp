@@ -89,7 +89,8 @@ QDomElement CNetwork::write(
     QDomElement network = doc.createElement(QStringLiteral("NETWORK"));
     QDomElement devices = doc.createElement(QStringLiteral("DEVICES"));
     network.appendChild(devices);
-    const std::vector<Device::CDevice*> written(m_devices.begin(), m_devices.begin() + deviceCount);
+    std::vector<Device::CDevice*> written = m_devices.items();
+    written.resize(static_cast<std::size_t>(deviceCount));
     for (int i = 0; i < deviceCount; ++i) {
         Device::CDevice* device = written[i];
         QDomElement entry = doc.createElement(QStringLiteral("DEVICE"));
@@ -103,10 +104,11 @@ QDomElement CNetwork::write(
         return network;
     QDomElement links = doc.createElement(QStringLiteral("LINKS"));
     network.appendChild(links);
-    for (std::size_t i = 0; i < m_links.size(); ++i) {
+    const std::vector<Link::CLink*> listed = m_links.items();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
         // Wireless media are rebuilt from their ports. A cable with a free end could never be read back, and
         // would make the whole file unreadable.
-        auto* cable = dynamic_cast<Link::CCable*>(m_links[i]);
+        auto* cable = dynamic_cast<Link::CCable*>(listed[i]);
         if (!cable || !isWritable(cable, written))
             continue;
         links.appendChild(cable->serialize(doc));

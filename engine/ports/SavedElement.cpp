@@ -33,34 +33,6 @@ QString elementText(const QDomElement& element)
     return unescapeXmlText(text);
 }
 
-bool nestsDeeperThan(const QDomNode& node, int levels)
-{
-    if (node.isNull())
-        return false;
-    int depth = 0;
-    QDomNode current = node.firstChild();
-    if (!current.isNull())
-        depth = 1;
-    while (!current.isNull() && depth > 0) {
-        if (depth > levels)
-            return true;
-        const QDomNode child = current.firstChild();
-        if (!child.isNull()) {
-            current = child;
-            ++depth;
-            continue;
-        }
-        // Up until a node with a next sibling, never above the start.
-        while (depth > 0 && current.nextSibling().isNull()) {
-            current = current.parentNode();
-            --depth;
-        }
-        if (depth > 0)
-            current = current.nextSibling();
-    }
-    return false;
-}
-
 std::optional<std::int64_t> readInteger(const QString& text)
 {
     const std::string digits = text.toStdString();
