@@ -1,7 +1,11 @@
+#include "cli/engine/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
+#include "documents/Options.h"
+#include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -13,10 +17,14 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    CTranslationDB::instance()->retranslate();
+    // The preferences come first: they install the language that every text of the table is read in.
+    COptions::instance(fileToOpen);
 
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
+    Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
     std::printf("Corvalumenix %s: the engine started.\n", "4.11");

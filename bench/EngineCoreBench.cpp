@@ -1,6 +1,7 @@
 // Timer throughput through the scheduler's stepping path, against the bare cost of the same number of pushes
-// and pops on a priority queue of (due time, sequence) pairs. The last lines print the ratio per queue size
-// (the median's, with --benchmark_repetitions).
+// and pops on a priority queue of (due time, sequence) pairs, and the hold model (HoldBench.cpp) against a bare
+// heap of heap-allocated timers. The last lines print the ratio per queue size (the median's, with
+// --benchmark_repetitions).
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Timer.h"
@@ -146,14 +147,23 @@ public:
 
     void printRatios() const
     {
+        // Each model against the bare structure that does the same work in the same run.
+        static const std::map<std::string, std::pair<std::string, const char*>> baselines {
+            { "timerStartFire", { "priorityQueuePushPop", "the bare priority queue" } },
+            { "timerHandleStartCancelFire", { "priorityQueuePushPop", "the bare priority queue" } },
+            { "holdScheduler", { "holdBareHeap", "a bare heap of heap-allocated timers (hold model)" } },
+        };
         for (const auto& [size, times] : m_times) {
-            const auto baseline = times.find("priorityQueuePushPop");
-            if (baseline == times.end() || baseline->second <= 0)
-                continue;
-            for (const auto& [name, time] : times)
-                if (name != baseline->first)
-                    std::printf("%s/%s: %.2fx the bare priority queue\n", name.c_str(), size.c_str(),
-                        time / baseline->second);
+            for (const auto& [name, time] : times) {
+                const auto pairing = baselines.find(name);
+                if (pairing == baselines.end())
+                    continue;
+                const auto baseline = times.find(pairing->second.first);
+                if (baseline == times.end() || baseline->second <= 0)
+                    continue;
+                std::printf("%s/%s: %.2fx %s\n", name.c_str(), size.c_str(), time / baseline->second,
+                    pairing->second.second);
+            }
         }
     }
 

@@ -1,7 +1,9 @@
 #include "engine/core/Assessment.h"
 
 #include "engine/core/Exception.h"
+#include "engine/core/XmlInput.h"
 
+#include <QtCore/QHash>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
@@ -179,17 +181,24 @@ void CTreeNode::removeChild(CTreeNode* node)
 std::vector<const CTreeNode*> CTreeNode::matchChildren(const CTreeNode* other) const
 {
     std::vector<const CTreeNode*> matches(m_children.size(), nullptr);
-    const int count = other->getChildCount();
+    if (other->m_children.empty())
+        return matches;
+    // Their children's positions under each key, ascending, built once: each of ours then finds the first
+    // position after the previous match, or wraps round to the first, by one search.
+    QHash<QString, std::vector<int>> positions;
+    positions.reserve(static_cast<qsizetype>(other->m_children.size()));
+    for (int j = 0; j < other->getChildCount(); ++j)
+        positions[other->m_children[j]->m_key].push_back(j);
     int previous = -1;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        for (int step = 0; step < count; ++step) {
-            const int j = (previous + 1 + step) % count;
-            if (other->m_children[j]->m_key == m_children[i]->m_key) {
-                matches[i] = other->m_children[j].get();
-                previous = j;
-                break;
-            }
-        }
+        const auto found = positions.constFind(m_children[i]->m_key);
+        if (found == positions.constEnd())
+            continue;
+        const std::vector<int>& at = *found;
+        const auto next = std::upper_bound(at.begin(), at.end(), previous);
+        const int j = next == at.end() ? at.front() : *next;
+        matches[i] = other->m_children[j].get();
+        previous = j;
     }
     return matches;
 }
@@ -342,7 +351,7 @@ bool CTreeNode::deserialize(const QDomElement& element, QString* error)
 bool CTreeNode::read(const QDomElement& element, int depth, QString* error)
 {
     if (depth > kMaxNesting) {
-        setError(error, QStringLiteral("NODE elements nest deeper than %1 levels.").arg(kMaxNesting));
+        setError(error, Util::nestingError(QStringLiteral("NODE")));
         return false;
     }
     if (element.isNull()) {

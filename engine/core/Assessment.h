@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/XmlInput.h"
+
 #include <QtCore/QString>
 #include <QtXml/QDomElement>
 
@@ -172,11 +174,12 @@ public:
     // null on failure. The caller owns the tree.
     static CTreeNode* createFromXml(const QDomElement& element, QString* error = nullptr);
 
-    static constexpr int kMaxNesting = 64;
+    static constexpr int kMaxNesting = Util::kMaxXmlNesting;
 
 private:
     // Matched child of `other` for each of ours, by key, searching on from the
-    // previous match and wrapping round; null where there is none.
+    // previous match and wrapping round; null where there is none. Linear in
+    // the children of both (their keys are indexed once).
     std::vector<const CTreeNode*> matchChildren(const CTreeNode* other) const;
     static CTreeNode* createHead(const QDomElement& element, QString* error);
     bool read(const QDomElement& element, int depth, QString* error);

@@ -15,6 +15,7 @@ enum class EStartupStage : int {
     eDeviceModels, // the device-model catalogue, which builds on the modules
     eCommandSets, // the command sets of the operating-system images
     eCommandLog, // the command log is switched on
+    ePreferences, // the stored preferences take over from the defaults of the stages before (the log's switch)
 };
 
 // The ordered registrations of the engine start-up. Each library above the core that fills a catalogue adds

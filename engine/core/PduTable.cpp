@@ -105,7 +105,7 @@ CPdu* createPduFromXml(const QDomElement& element, QString* error)
     SDepthGuard guard;
     CPdu* result = nullptr;
     if (t_depth > kMaxPduNesting) {
-        fail(QStringLiteral("PDU elements nest deeper than %1 levels.").arg(kMaxPduNesting));
+        fail(Util::nestingError(QStringLiteral("PDU")));
     } else if (element.isNull()) {
         fail(QStringLiteral("PDU element missing."));
     } else {

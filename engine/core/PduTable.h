@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/XmlInput.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -26,7 +28,7 @@ const QStringList& pduClassNames();
 bool registerPduCreator(const QString& className, PduCreator creator);
 
 // Saved chains nest one "PDU" element per header; deeper input is refused.
-constexpr int kMaxPduNesting = 64;
+constexpr int kMaxPduNesting = Util::kMaxXmlNesting;
 
 // Re-creates the object saved in `element` and lets it read itself. Answers
 // null, creating nothing that survives, when the element has no "TYPE" child,

@@ -1,7 +1,7 @@
 #pragma once
 
 // A position in the physical workspace; the wireless medium measures
-// distances with x and y only.
+// distances in all three dimensions.
 class CPoint3D
 {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Simulation.h"
 #include "engine/core/UserTraffic.h"
+#include "engine/core/XmlText.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtXml/QDomDocument>
@@ -36,7 +37,7 @@ QDomElement translatedText(QDomDocument& doc, const QString& name, const QString
 {
     QDomElement element = doc.createElement(name);
     if (!text.isEmpty())
-        element.appendChild(doc.createTextNode(text));
+        element.appendChild(doc.createTextNode(Util::escapeXmlText(text)));
     element.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
     return element;
 }
@@ -133,10 +134,10 @@ bool CScenario::deserialize(
     QDomElement child = element.firstChildElement();
     if (child.isNull())
         return fail(error, QStringLiteral("A scenario needs its NAME."));
-    m_name = child.text();
+    m_name = Util::unescapeXmlText(child.text());
     qCDebug(lcScenario).noquote() << " stuff " + m_name;
     child = child.nextSiblingElement();
-    m_description = child.isNull() ? QString() : child.text();
+    m_description = child.isNull() ? QString() : Util::unescapeXmlText(child.text());
     for (child = child.nextSiblingElement(); !child.isNull(); child = child.nextSiblingElement()) {
         QString reason;
         std::unique_ptr<Traffic::CUserTraffic> traffic

@@ -30,6 +30,10 @@ public:
     // A new device of the type code and model, with an empty name, its descriptor and its module tree; null
     // when the catalogue has no such model.
     virtual CDevice* createDevice(int type, const std::string& model) = 0;
+    // Whether a model of that name is registered, and whether a device kind answers the type code: a
+    // failed creation says which of the two was missing.
+    virtual bool hasModel(int type, const std::string& model) const { return true; }
+    virtual bool hasDeviceClass(int type) const { return true; }
     // The model name of the catalogue entry.
     virtual std::string getModel(const CDeviceDescriptor* descriptor) const = 0;
     // The MODULE element of a module tree.

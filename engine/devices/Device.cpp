@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/UserTraffic.h"
+#include "engine/devices/Network.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortEvent.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QTimeZone>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <charconv>
 
@@ -84,6 +86,15 @@ CDevice::~CDevice()
     // The kind has deleted its ports; any it left behind must not point back to a destroyed device.
     for (Port::CPort* port : m_ports)
         port->setDevice(nullptr);
+}
+
+void CDevice::setName(const QString& name)
+{
+    if (name == m_name)
+        return;
+    const QString former = std::exchange(m_name, name);
+    if (m_network)
+        m_network->deviceRenamed(this, former);
 }
 
 QDateTime CDevice::powerOnDateTime()

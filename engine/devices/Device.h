@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+class CNetwork;
 class CProcess;
 class QDomDocument;
 class QDomElement;
@@ -133,7 +134,8 @@ public:
     virtual bool deserialize32(const QDomElement& element, QString* error = nullptr);
 
     const QString& getName() const override { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    // Renames the device; the network that lists it looks it up by the new name from then on.
+    void setName(const QString& name);
     const QString& getDescription() const { return m_description; }
     void setDescription(const QString& description) { m_description = description; }
     bool isPowerOn() const { return m_power; }
@@ -200,7 +202,7 @@ protected:
     // The children of an ENGINE element that follow the common ones, for a kind's own reader.
     Util::CChildReader ownChildren(const QDomElement& engine, QString* error) const;
 
-    QString m_name;
+    QString m_name; // changed only through setName, which keeps the network's name index
     bool m_power = false;
     QString m_description;
     Port::CModule* m_moduleTree = nullptr; // not owned
@@ -216,6 +218,9 @@ protected:
     int m_saveOrder = 0;
 
 private:
+    friend class ::CNetwork;
+    CNetwork* m_network = nullptr; // the network that lists the device and indexes its name
+
     bool canReadModuleTree(const QDomElement& module, QString* error) const;
     bool readModuleTree(const QDomElement& module, bool older, QString* error);
 };

@@ -82,7 +82,7 @@ bool CDevice::deserialize(const QDomElement& engine, QString* error)
 
     // Modules come and go below: nothing may fire meanwhile.
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    m_name = *name;
+    setName(*name);
     setPower(*power == QLatin1String("true"));
     m_description = *description;
     return readModuleTree(module, false, error);
@@ -106,7 +106,7 @@ bool CDevice::deserialize32(const QDomElement& element, QString* error)
 
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
     // Until the network reader renames it.
-    m_name = name.isEmpty() ? QString::fromLatin1(Catalogue::Device::kNoNameMarker) : name;
+    setName(name.isEmpty() ? QString::fromLatin1(Catalogue::Device::kNoNameMarker) : name);
     setPower(power == QLatin1String("true"));
     m_description = description;
     return readModuleTree(module, true, error);

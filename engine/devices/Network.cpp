@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/Antenna.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 
@@ -13,15 +14,6 @@
 namespace {
 
 std::atomic<CNetwork*> g_currentNetwork { nullptr };
-
-template <class T> bool eraseFirst(std::vector<T*>& list, const T* item)
-{
-    const auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
-}
 
 bool isWirelessMedium(const Link::CLink* link)
 {
@@ -42,15 +34,21 @@ CNetwork::~CNetwork()
 {
     CNetwork* self = this;
     g_currentNetwork.compare_exchange_strong(self, nullptr);
+    // One pause for the whole network, not one per device.
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
     while (!m_devices.empty()) {
         Device::CDevice* device = m_devices.front();
         removeDevice(device);
-        // Only a device the network could not remove is still first; it is not ours to delete then.
-        if (!m_devices.empty() && m_devices.front() == device)
-            m_devices.erase(m_devices.begin());
+        // Only a device the network could not remove is still listed; it is not ours to delete then.
+        if (m_devices.contains(device)) {
+            m_devices.remove(device);
+            unindexName(device, device->getName());
+        }
     }
     // The network owns its cables: one left with no end on any device (drawn, then unplugged) is still ours.
-    for (Link::CLink* link : std::exchange(m_links, {}))
+    const std::vector<Link::CLink*> links = m_links.items();
+    m_links.clear();
+    for (Link::CLink* link : links)
         if (!isWirelessMedium(link))
             delete link;
 }
@@ -72,22 +70,56 @@ void CNetwork::addDevice(Device::CDevice* device)
     const auto typed = m_devicesByType.find(device->getDeviceType());
     if (typed == m_devicesByType.end())
         return;
-    std::vector<Device::CDevice*>& sameType = typed->second;
-    if (std::find(sameType.begin(), sameType.end(), device) != sameType.end())
+    if (typed->second.contains(device))
         return;
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    m_devices.push_back(device);
-    sameType.push_back(device);
-    if (!device->getName().isEmpty())
-        return;
-    std::int32_t& counter = m_nameCounters[typed->first];
-    const QString stem = device->getTranslatedTypeName();
-    QString candidate;
-    do {
-        const auto number = static_cast<std::uint32_t>(counter++);
-        candidate = stem + QString::number(number);
-    } while (getDevice(candidate));
-    device->setName(candidate);
+    m_devices.append(device);
+    typed->second.append(device);
+    // A device made while another network was current (reading an activity's answer network) registered
+    // its antennas there: they belong to the medium of the network that holds the device.
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        Link::CAntenna* antenna = device->getPortAt(i)->getAntenna();
+        if (antenna && antenna->getNetwork() && antenna->getNetwork() != this)
+            antenna->joinNetwork(this, device->getPosition());
+    }
+    if (device->getName().isEmpty()) {
+        // Each number is tried once in the network's life, each try one look-up: naming stays linear however
+        // many devices the file brought.
+        std::int32_t& counter = m_nameCounters[typed->first];
+        const QString stem = device->getTranslatedTypeName();
+        QString candidate;
+        do {
+            const auto number = static_cast<std::uint32_t>(counter++);
+            candidate = stem + QString::number(number);
+        } while (m_names.contains(candidate));
+        device->setName(candidate);
+    }
+    device->m_network = this;
+    indexName(device);
+}
+
+void CNetwork::removeCablesOf(Device::CDevice* device)
+{
+    // The device's ports lead to its cables; the far ends of those are compared as well, as a cable may hold
+    // the device at either end.
+    std::vector<Link::CLink*> cables;
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        const Port::CPort* port = device->getPortAt(i);
+        Link::CLink* link = port ? port->getLink() : nullptr;
+        if (!link || !m_links.contains(link) || std::find(cables.begin(), cables.end(), link) != cables.end())
+            continue;
+        const auto* cable = dynamic_cast<const Link::CCable*>(link);
+        if (!cable)
+            continue;
+        const Port::CPort* a = cable->getFromPort();
+        const Port::CPort* b = cable->getToPort();
+        if ((a && a->getDevice() == device) || (b && b->getDevice() == device))
+            cables.push_back(link);
+    }
+    std::sort(cables.begin(), cables.end(),
+        [this](const Link::CLink* x, const Link::CLink* y) { return m_links.before(y, x); });
+    for (Link::CLink* cable : cables)
+        removeLink(cable); // a cable's removal may have taken another with it: removeLink ignores that one
 }
 
 void CNetwork::removeDevice(Device::CDevice* device)
@@ -98,22 +130,15 @@ void CNetwork::removeDevice(Device::CDevice* device)
     if (typed == m_devicesByType.end())
         return;
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    for (std::size_t i = m_links.size(); i-- > 0;) {
-        if (i >= m_links.size())
-            continue; // a cable's removal took others with it
-        auto* cable = dynamic_cast<Link::CCable*>(m_links[i]);
-        if (!cable)
-            continue;
-        const Port::CPort* a = cable->getFromPort();
-        const Port::CPort* b = cable->getToPort();
-        if ((a && a->getDevice() == device) || (b && b->getDevice() == device))
-            removeLink(cable);
-    }
-    const bool listed = eraseFirst(m_devices, device);
-    eraseFirst(typed->second, device);
+    removeCablesOf(device);
+    const bool listed = m_devices.remove(device);
+    typed->second.remove(device);
     // A device this network does not list belongs elsewhere.
-    if (listed)
-        delete device;
+    if (!listed)
+        return;
+    unindexName(device, device->getName());
+    device->m_network = nullptr;
+    delete device;
 }
 
 Device::CDevice* CNetwork::getDeviceByIndex(unsigned int index) const
@@ -137,24 +162,57 @@ Device::CDevice* CNetwork::getDeviceAt(int type, unsigned int index) const
 
 Device::CDevice* CNetwork::getDevice(const QString& name) const
 {
-    for (Device::CDevice* device : m_devices) {
-        if (device->getName() == name)
-            return device;
-    }
-    return nullptr;
+    const auto named = m_names.constFind(name);
+    if (named == m_names.constEnd() || named->empty())
+        return nullptr;
+    Device::CDevice* first = named->front();
+    for (Device::CDevice* device : *named)
+        if (m_devices.before(device, first))
+            first = device;
+    return first;
 }
 
 void CNetwork::clearDevices()
 {
+    for (Device::CDevice* device : m_devices)
+        if (device->m_network == this)
+            device->m_network = nullptr;
     m_devices.clear();
+    m_names.clear();
+}
+
+void CNetwork::indexName(Device::CDevice* device)
+{
+    m_names[device->getName()].push_back(device);
+}
+
+void CNetwork::unindexName(Device::CDevice* device, const QString& name)
+{
+    const auto named = m_names.find(name);
+    if (named == m_names.end())
+        return;
+    std::vector<Device::CDevice*>& devices = *named;
+    const auto it = std::find(devices.begin(), devices.end(), device);
+    if (it != devices.end())
+        devices.erase(it);
+    if (devices.empty())
+        m_names.erase(named);
+}
+
+void CNetwork::deviceRenamed(Device::CDevice* device, const QString& former)
+{
+    if (!m_devices.contains(device))
+        return;
+    unindexName(device, former);
+    indexName(device);
 }
 
 void CNetwork::addLink(Link::CLink* link)
 {
-    if (!link || std::find(m_links.begin(), m_links.end(), link) != m_links.end())
+    if (!link || m_links.contains(link))
         return;
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    m_links.push_back(link);
+    m_links.append(link);
 }
 
 void CNetwork::removeLink(Link::CLink* link)
@@ -162,7 +220,7 @@ void CNetwork::removeLink(Link::CLink* link)
     if (!link)
         return;
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    if (!eraseFirst(m_links, link))
+    if (!m_links.remove(link))
         return;
     if (!isWirelessMedium(link))
         delete link;
@@ -175,24 +233,23 @@ Link::CLink* CNetwork::getLinkAt(unsigned int index) const
 
 void CNetwork::addAntenna(Link::CAntenna* antenna)
 {
-    if (antenna && !hasAntenna(antenna))
-        m_antennas.push_back(antenna);
+    m_antennas.append(antenna);
 }
 
 bool CNetwork::hasAntenna(const Link::CAntenna* antenna) const
 {
-    return std::find(m_antennas.begin(), m_antennas.end(), antenna) != m_antennas.end();
+    return m_antennas.contains(antenna);
 }
 
 void CNetwork::removeAntenna(Link::CAntenna* antenna)
 {
-    eraseFirst(m_antennas, antenna);
+    m_antennas.remove(antenna);
 }
 
 void CNetwork::removeAntennaAt(unsigned int index)
 {
     if (index < m_antennas.size())
-        m_antennas.erase(m_antennas.begin() + index);
+        m_antennas.remove(m_antennas.at(index));
 }
 
 Link::CAntenna* CNetwork::getAntennaAt(unsigned int index) const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Assessment.h"
+#include "engine/core/IndexedList.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -49,7 +51,8 @@ public:
     // 0 and null for a code without an entry or an index past the end.
     unsigned int getDeviceCount(int type) const;
     Device::CDevice* getDeviceAt(int type, unsigned int index) const;
-    // The first device whose name is exactly this (letter case counts), or null.
+    // The first device whose name is exactly this (letter case counts), or null. Names are indexed: a device
+    // renamed through Device::CDevice::setName is found under its new name.
     Device::CDevice* getDevice(const QString& name) const;
     // Empties the device list without deleting anything; the lists per type stay.
     void clearDevices();
@@ -59,6 +62,8 @@ public:
     // Unlists the link and deletes it unless it is a wireless medium; an unlisted link is left alone.
     void removeLink(Link::CLink* link);
     unsigned int getNumberOfLinks() const { return static_cast<unsigned int>(m_links.size()); }
+    // Whether the link is listed.
+    bool hasLink(const Link::CLink* link) const { return m_links.contains(link); }
     Link::CLink* getLinkAt(unsigned int index) const;
 
     void addAntenna(Link::CAntenna* antenna);
@@ -92,13 +97,24 @@ public:
     bool deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error = nullptr);
 
 private:
+    friend class Device::CDevice;
+    // A listed device's name changed from `former`: the name index follows.
+    void deviceRenamed(Device::CDevice* device, const QString& former);
+    void indexName(Device::CDevice* device);
+    void unindexName(Device::CDevice* device, const QString& name);
+    // Unlists and deletes the cables of this network that have an end at one of the device's ports, last
+    // listed first.
+    void removeCablesOf(Device::CDevice* device);
+
     QDomElement write(QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
     bool readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
     bool readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
 
-    std::vector<Device::CDevice*> m_devices; // owned
-    std::vector<Link::CLink*> m_links; // cables owned, wireless media not
-    std::vector<Link::CAntenna*> m_antennas; // not owned
-    std::map<int, std::vector<Device::CDevice*>> m_devicesByType; // the same devices, not owned again
+    Util::CIndexedList<Device::CDevice> m_devices; // owned
+    Util::CIndexedList<Link::CLink> m_links; // cables owned, wireless media not
+    Util::CIndexedList<Link::CAntenna> m_antennas; // not owned
+    std::map<int, Util::CIndexedList<Device::CDevice>> m_devicesByType; // the same devices, not owned again
     std::map<int, std::int32_t> m_nameCounters;
+    // The listed devices under each name, in no particular order; names may repeat.
+    QHash<QString, std::vector<Device::CDevice*>> m_names;
 };

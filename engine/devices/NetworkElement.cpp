@@ -89,7 +89,8 @@ QDomElement CNetwork::write(
     QDomElement network = doc.createElement(QStringLiteral("NETWORK"));
     QDomElement devices = doc.createElement(QStringLiteral("DEVICES"));
     network.appendChild(devices);
-    const std::vector<Device::CDevice*> written(m_devices.begin(), m_devices.begin() + deviceCount);
+    std::vector<Device::CDevice*> written = m_devices.items();
+    written.resize(static_cast<std::size_t>(deviceCount));
     for (int i = 0; i < deviceCount; ++i) {
         Device::CDevice* device = written[i];
         QDomElement entry = doc.createElement(QStringLiteral("DEVICE"));
@@ -103,10 +104,11 @@ QDomElement CNetwork::write(
         return network;
     QDomElement links = doc.createElement(QStringLiteral("LINKS"));
     network.appendChild(links);
-    for (std::size_t i = 0; i < m_links.size(); ++i) {
+    const std::vector<Link::CLink*> listed = m_links.items();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
         // Wireless media are rebuilt from their ports. A cable with a free end could never be read back, and
         // would make the whole file unreadable.
-        auto* cable = dynamic_cast<Link::CCable*>(m_links[i]);
+        auto* cable = dynamic_cast<Link::CCable*>(listed[i]);
         if (!cable || !isWritable(cable, written))
             continue;
         links.appendChild(cable->serialize(doc));
@@ -200,6 +202,10 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
     std::unique_ptr<Device::CDevice, CDeviceDiscard> device(
         catalogue->createDevice(typeCode, model), CDeviceDiscard { workspace, false });
     if (!device) {
+        if (catalogue->hasModel(typeCode, model) && !catalogue->hasDeviceClass(typeCode))
+            return fail(QStringLiteral("no device class for type code %1 (model \"%2\").")
+                            .arg(typeCode)
+                            .arg(QString::fromStdString(model)));
         return fail(QStringLiteral("There is no model \"%1\" of type %2.")
                         .arg(QString::fromStdString(model), typeText));
     }

@@ -34,4 +34,32 @@ public:
     virtual void connection(Link::CCable* cable) = 0;
     // The number of entries in the logical view's selection.
     virtual int getSelectedItemCount() const = 0;
+
+    // What the network document needs of its workspace besides the devices. A workspace without views (the
+    // headless one, and the tests') writes these elements empty and reads whatever they hold.
+
+    // PHYSICALWORKSPACE: the home rack, the physical tree, the background image, the notes.
+    virtual QDomElement serialize(QDomDocument& doc);
+    // False, with a message, when the element cannot be read.
+    virtual bool deserialize(const QDomElement& physicalWorkspace, QString* error);
+    // CLUSTERS: the cluster tree of the logical view.
+    virtual QDomElement serializeClusters(QDomDocument& doc);
+    virtual void deserializeClusters(const QDomElement& clusters);
+    // LINES, RECTANGLES and ELLIPSES: the drawings of the logical view. Each reader gets the first child of
+    // its element and reads it and its following siblings.
+    virtual QDomElement serializeLines(QDomDocument& doc);
+    virtual QDomElement serializeRectangles(QDomDocument& doc);
+    virtual QDomElement serializeEllipses(QDomDocument& doc);
+    virtual void deserializeLines(const QDomElement& first);
+    virtual void deserializeRectangles(const QDomElement& first);
+    virtual void deserializeEllipses(const QDomElement& first);
+    // After a read: the geographic view shows the root of the physical tree, the logical view the root
+    // cluster's contents.
+    virtual void showPhysicalRoot() { }
+    virtual void showRootClusterContents() { }
+    // The timers of the views (only the shown document's run).
+    virtual void stop() { }
+    virtual void start() { }
+    // Whether the device's icon is in the cluster that the logical view shows.
+    virtual bool isDeviceInCurrentCluster(const Device::CDevice* device) const { return true; }
 };

@@ -41,10 +41,26 @@ public:
     virtual void print(const std::string& text) = 0;
     // Queues text and a line end.
     virtual void println(const std::string& text) = 0;
-    // Writes up to `count` queued pieces to the screen; -1 writes everything.
+    // Writes up to `count` queued pieces to the screen; -1 writes one page.
     virtual void flushOutput(int count = -1) = 0;
     // The name of the line's current command mode; empty when it has none.
     virtual std::string getCurrentModeName() const = 0;
+
+    // Writes straight to the screen, past the output queue. Nothing on a line without a screen.
+    virtual void write(const std::string& text) { }
+    // Switches to the command set's mode of that name, running its entry callback unless skipped.
+    virtual void setMode(const std::string& name, bool skipEntryCallBack) { }
+    // What a booting device asks of its console line: enters a mode by name ("rommon"; "logout" waits for
+    // RETURN; a PC's prompt enters "user" at power-on), running its entry callback.
+    void setMode(const std::string& name) { setMode(name, false); }
+    // No mode and no prompt, while an image boots.
+    virtual void clearCommandMode() { }
+    // Keys go to the boot listener, for which Ctrl-C breaks the boot of the line's device.
+    virtual void setBootKeyListener() { }
+    // Shows the prompt of the current mode.
+    virtual void showPrompt() { }
+    // The console's waiting text after boot, a time-out or a failed login; the line then waits in "logout".
+    virtual void printLoginPrompt() { }
 
 private:
     EKind m_kind;

@@ -11,6 +11,7 @@
 #include "engine/ports/SavedElement.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QLocale>
 #include <QtXml/QDomDocument>
 
 #include <cmath>
@@ -151,7 +152,10 @@ QDomElement CCable::serialize(QDomDocument& doc) const
     QDomElement link = CLink::serialize(doc);
     QDomElement cable = doc.createElement(QStringLiteral("CABLE"));
     // Up to six significant digits, as short as they go: 0, 1, 1.5, 1e+06.
-    Util::appendTextChild(doc, cable, QStringLiteral("LENGTH"), QString::number(m_length, 'g', 6));
+    // The shortest text that reads back as the same number: six digits would turn 399999.9 m into 400000 m
+    // and its 1 ms delay into 2 ms.
+    Util::appendTextChild(
+        doc, cable, QStringLiteral("LENGTH"), QString::number(m_length, 'g', QLocale::FloatingPointShortest));
     Util::appendTextChild(doc, cable, QStringLiteral("FROM"), deviceNumberText(m_endA));
     Util::appendTextChild(doc, cable, QStringLiteral("PORT"), portNameText(m_endA));
     Util::appendTextChild(doc, cable, QStringLiteral("TO"), deviceNumberText(m_endB));

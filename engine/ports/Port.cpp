@@ -6,6 +6,7 @@
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
+#include "engine/ports/Antenna.h"
 #include "engine/ports/FrameHops.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/PortEvent.h"
@@ -56,12 +57,22 @@ CPort::CPort(int type)
     , m_macAddress(CMacAddress::generateRandom())
     , m_burnedInAddress(m_macAddress)
 {
+    if (isWireless()) {
+        m_antenna = new Link::COmniDirectional(this, Link::COmniDirectional::kDefaultRange);
+        m_link = m_antenna;
+    }
 }
 
 CPort::~CPort()
 {
     m_transmitTimer.cancel();
     dropIncoming();
+    if (m_antenna) {
+        // The antenna leaves every list of its medium as it goes.
+        if (m_link == m_antenna)
+            m_link = nullptr;
+        delete std::exchange(m_antenna, nullptr);
+    }
     if (Link::CLink* link = m_link) {
         // Forget this end without being called back, then let the installed network delete the cable, which
         // takes the far end with it. A cable that network does not list stays with its owner.
@@ -291,6 +302,8 @@ void CPort::updateStatus()
         m_receiving = false;
         // A reception the link change cut off will never end: give its frame back now.
         dropIncoming();
+        if (m_antenna && m_link == m_antenna)
+            m_antenna->updateCoverage();
         fireDeviceEvent(m_linkUp ? eLinkUp : eLinkDown);
     }
     bool protocol = announceLinkState();
@@ -510,6 +523,8 @@ void CPort::setPower(bool on)
         ++m_interfaceResets;
     m_power = on;
     updateStatus();
+    if (m_antenna && m_link == m_antenna)
+        m_antenna->updateCoverage();
 }
 
 void CPort::setBandwidth(std::uint32_t kbps)

@@ -21,6 +21,7 @@ class QDomElement;
 namespace Link {
 class CLink;
 class CCable;
+class CAntenna;
 } // namespace Link
 namespace Util {
 class CChildReader;
@@ -137,6 +138,8 @@ public:
     void setWiringClass(bool wiringClass) { m_wiringClass = wiringClass; }
 
     Link::CLink* getLink() const { return m_link; }
+    // The antenna a wireless port made for itself (its link); null for every other port.
+    Link::CAntenna* getAntenna() const { return m_antenna; }
     bool isLinkUp() const { return m_linkUp; }
     bool isProtocolPossible() const { return m_protocolPossible; }
     bool isProtocolUp() const { return m_protocolUp; }
@@ -235,7 +238,8 @@ protected:
     CMacAddress m_macAddress;
     CMacAddress m_burnedInAddress;
     std::uint32_t m_clockRate = 0;
-    Link::CLink* m_link = nullptr; // not owned
+    Link::CLink* m_link = nullptr; // not owned, unless it is m_antenna
+    Link::CAntenna* m_antenna = nullptr; // owned
     QString m_description;
     bool m_linkUp = false;
     bool m_protocolPossible = false;

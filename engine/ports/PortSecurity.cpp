@@ -18,4 +18,26 @@ void CPortSecurity::populate(Activity::CTreeNode*)
 {
 }
 
+namespace {
+
+PortSecurityCreator& creatorSlot()
+{
+    static PortSecurityCreator creator = nullptr;
+    return creator;
+}
+
+} // namespace
+
+void setPortSecurityCreator(PortSecurityCreator creator)
+{
+    creatorSlot() = creator;
+}
+
+CPortSecurity* createPortSecurity(Port::CSwitchPort* port)
+{
+    if (PortSecurityCreator creator = creatorSlot())
+        return creator(port);
+    return new CPortSecurity(port);
+}
+
 } // namespace Switching

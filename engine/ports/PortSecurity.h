@@ -22,7 +22,7 @@ public:
 
     Port::CSwitchPort* getPort() const { return m_port; }
     bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool on) { m_enabled = on; }
+    virtual void setEnabled(bool on) { m_enabled = on; }
 
     // Back to the defaults: off.
     virtual void reset() { m_enabled = false; }
@@ -36,5 +36,11 @@ protected:
     Port::CSwitchPort* m_port; // the owner
     bool m_enabled = false;
 };
+
+// What a switch port makes on first use: the switching engine's port security once it registered its
+// creator at start-up, else this record.
+using PortSecurityCreator = CPortSecurity* (*)(Port::CSwitchPort* port);
+void setPortSecurityCreator(PortSecurityCreator creator);
+CPortSecurity* createPortSecurity(Port::CSwitchPort* port);
 
 } // namespace Switching

@@ -51,6 +51,16 @@ public:
     virtual ~CRepeatedSignal() = default;
 };
 
+// A frame of the wireless encapsulation: the medium hands data frames only to associated antennas and every
+// other frame to all antennas in range.
+class CWirelessFrame
+{
+public:
+    virtual ~CWirelessFrame() = default;
+    // The frame-type word is 0x2000 to 0x2FFF.
+    virtual bool isDataFrame() const = 0;
+};
+
 // The WAN cloud, which switches one of its telephone ports between telephone and DSL signalling according to
 // the device at the other end of the line.
 class CPotsPortSwitching
@@ -79,6 +89,9 @@ public:
     virtual void postRackViewUpdate(Device::CDevice* device, CPort* port, int light) = 0;
     // Removes the drawn link between the two devices from the views.
     virtual void disconnection(Device::CDevice* first, Device::CDevice* second) = 0;
+    // Draws on the logical view a link made elsewhere (a wireless association: connection type 8109, no
+    // cable).
+    virtual void connection(Device::CDevice*, Device::CDevice*, int) { }
 };
 
 // Installed by the main window; null to remove it. The caller keeps ownership.

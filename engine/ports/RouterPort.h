@@ -57,6 +57,10 @@ public:
     ~CRouterPort() override;
 
     void setDefaultSettings() override;
+    // The host port's items, then the interface's routing, access-list, NAT and OSPF items.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
     // The port's own status, then each sub-interface's in number order.
     void updateStatus() override;
 

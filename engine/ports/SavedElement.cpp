@@ -1,5 +1,7 @@
 #include "engine/ports/SavedElement.h"
 
+#include "engine/core/XmlText.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -16,7 +18,7 @@ QDomElement appendTextChild(QDomDocument& doc, QDomElement& parent, const QStrin
 {
     QDomElement child = doc.createElement(name);
     if (!text.isEmpty())
-        child.appendChild(doc.createTextNode(text));
+        child.appendChild(doc.createTextNode(escapeXmlText(text)));
     parent.appendChild(child);
     return child;
 }
@@ -28,35 +30,7 @@ QString elementText(const QDomElement& element)
         if (child.isText() || child.isCDATASection())
             text += child.toText().data();
     }
-    return text;
-}
-
-bool nestsDeeperThan(const QDomNode& node, int levels)
-{
-    if (node.isNull())
-        return false;
-    int depth = 0;
-    QDomNode current = node.firstChild();
-    if (!current.isNull())
-        depth = 1;
-    while (!current.isNull() && depth > 0) {
-        if (depth > levels)
-            return true;
-        const QDomNode child = current.firstChild();
-        if (!child.isNull()) {
-            current = child;
-            ++depth;
-            continue;
-        }
-        // Up until a node with a next sibling, never above the start.
-        while (depth > 0 && current.nextSibling().isNull()) {
-            current = current.parentNode();
-            --depth;
-        }
-        if (depth > 0)
-            current = current.nextSibling();
-    }
-    return false;
+    return unescapeXmlText(text);
 }
 
 std::optional<std::int64_t> readInteger(const QString& text)

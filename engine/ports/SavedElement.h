@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/XmlInput.h"
+
 #include <QtCore/QString>
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
@@ -10,12 +12,13 @@
 namespace Util {
 
 // How deep the elements of one saved object may nest; deeper ones are refused as hostile.
-inline constexpr int kMaxElementNesting = 64;
+inline constexpr int kMaxElementNesting = kMaxXmlNesting;
 
 // Keeps the first failure of a file read; later ones are consequences of it.
 void setReadError(QString* error, const QString& text);
 
-// Appends <name>text</name> to `parent`; an empty text gives an empty element.
+// Appends <name>text</name> to `parent`; an empty text gives an empty element. Characters that XML cannot
+// carry are escaped (Util::escapeXmlText), and elementText restores them.
 QDomElement appendTextChild(QDomDocument& doc, QDomElement& parent, const QString& name, const QString& text);
 inline QString boolText(bool value)
 {
@@ -25,9 +28,6 @@ inline QString boolText(bool value)
 // The element's own text: its direct text and CDATA children, never the text of nested elements, so that a
 // hostile element cannot make the reader recurse.
 QString elementText(const QDomElement& element);
-
-// Whether any node below `node` lies more than `levels` levels deep. Walks without recursion.
-bool nestsDeeperThan(const QDomNode& node, int levels);
 
 // A decimal whole number that fills the whole text (no sign for unsigned, no blanks), within the type's
 // range.

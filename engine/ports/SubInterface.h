@@ -46,6 +46,11 @@ public:
 
     CFRSubInterface();
 
+    // The router port's items, then the kind and the DLCI container.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
+
     // Point-to-point also sets the OSPF intervals of that network type (dead 40, hello 10).
     void setSubInterfaceType(std::int32_t kind);
     std::int32_t getSubInterfaceType() const { return m_kind; }

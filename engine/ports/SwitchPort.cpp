@@ -211,16 +211,31 @@ std::int32_t CSwitchPort::getStpPortState(std::int32_t vlan) const
     return it == m_stpStates.end() ? eStpUnknown : it->second;
 }
 
+void CSwitchPort::clearStpPortState(std::int32_t vlan)
+{
+    Simulation::CEngineLock lock;
+    if (m_stpStates.erase(vlan))
+        setLinkLight(isBlockedInAllVlans() ? eLightAmber : eLightGreen);
+}
+
+bool CSwitchPort::carriesVlan(std::int32_t vlan) const
+{
+    if (m_accessMode)
+        return vlan == m_accessVlan;
+    return vlan >= 0 && isVlanAllowed(static_cast<std::uint32_t>(vlan));
+}
+
 bool CSwitchPort::isBlockedInAllVlans() const
 {
+    // A state left from a VLAN the port no longer carries shows nothing.
     return std::none_of(m_stpStates.begin(), m_stpStates.end(),
-        [](const auto& entry) { return entry.second == eStpForwarding; });
+        [this](const auto& entry) { return entry.second == eStpForwarding && carriesVlan(entry.first); });
 }
 
 Switching::CPortSecurity* CSwitchPort::getPortSecurity()
 {
     if (!m_portSecurity)
-        m_portSecurity = std::make_unique<Switching::CPortSecurity>(this);
+        m_portSecurity.reset(Switching::createPortSecurity(this));
     return m_portSecurity.get();
 }
 

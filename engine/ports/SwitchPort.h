@@ -102,6 +102,11 @@ public:
     // Stores the state and shows the light green while some VLAN forwards, amber otherwise.
     void setStpPortState(std::int32_t vlan, std::int32_t state);
     std::int32_t getStpPortState(std::int32_t vlan) const;
+    // Forgets the VLAN's state (the port left the VLAN's spanning tree).
+    void clearStpPortState(std::int32_t vlan);
+    // An access port carries its access VLAN, a trunk the VLANs it allows.
+    bool carriesVlan(std::int32_t vlan) const;
+    // No VLAN the port carries forwards.
     bool isBlockedInAllVlans() const;
 
     // Created for this port on first use.

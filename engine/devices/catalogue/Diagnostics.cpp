@@ -1,12 +1,15 @@
 #include "engine/devices/catalogue/Diagnostics.h"
 
-#include <iostream>
+#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCatalogue, "cx.catalogue")
 
 namespace Port {
 
 void writeDiagnosticLine(const std::string& text)
 {
-    std::cerr << text << std::endl;
+    qCWarning(lcCatalogue).noquote() << QString::fromStdString(text);
 }
 
 } // namespace Port

@@ -12,6 +12,16 @@ CDevice* CCatalogueFileServices::createDevice(int type, const std::string& model
     return Device::createDevice(type, model);
 }
 
+bool CCatalogueFileServices::hasModel(int type, const std::string& model) const
+{
+    return findDeviceDescriptor(type, model) != nullptr;
+}
+
+bool CCatalogueFileServices::hasDeviceClass(int type) const
+{
+    return isDeviceClassRegistered(type);
+}
+
 std::string CCatalogueFileServices::getModel(const CDeviceDescriptor* descriptor) const
 {
     return descriptor ? descriptor->getModel() : std::string();

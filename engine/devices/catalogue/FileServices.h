@@ -10,6 +10,8 @@ class CCatalogueFileServices : public CCatalogueServices
 {
 public:
     CDevice* createDevice(int type, const std::string& model) override;
+    bool hasModel(int type, const std::string& model) const override;
+    bool hasDeviceClass(int type) const override;
     std::string getModel(const CDeviceDescriptor* descriptor) const override;
     QDomElement serializeModuleTree(QDomDocument& doc, const Port::CModule& root) const override;
     bool deserializeModuleTree(const QDomElement& module, Port::CModule& root, QString* error) override;

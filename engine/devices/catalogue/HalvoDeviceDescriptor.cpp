@@ -3,6 +3,8 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/Diagnostics.h"
 
+#include <memory>
+
 namespace Device {
 namespace {
 
@@ -37,10 +39,10 @@ CHalvoDeviceDescriptor::CHalvoDeviceDescriptor(int typeCode, const std::string& 
 
 CDevice* CHalvoDeviceDescriptor::createDevice()
 {
-    CDevice* device = CDeviceDescriptor::createDevice();
-    if (device)
-        installImageFile(*device);
-    return device;
+    std::unique_ptr<CDevice> device(CDeviceDescriptor::createDevice());
+    if (device && !installImageFile(*device))
+        return nullptr;
+    return device.release();
 }
 
 CDeviceDescriptor* CHalvoDeviceDescriptor::clone() const
@@ -48,19 +50,22 @@ CDeviceDescriptor* CHalvoDeviceDescriptor::clone() const
     return new CHalvoDeviceDescriptor(*this);
 }
 
-void CHalvoDeviceDescriptor::installImageFile(CDevice& device) const
+bool CHalvoDeviceDescriptor::installImageFile(CDevice& device) const
 {
     if (m_imageFile.empty())
-        return;
+        return true;
     const ImageFileInstaller& installer = imageFileInstaller();
     if (!installer) {
-        Port::writeDiagnosticLine(
-            "No file system places the image \"" + m_imageFile + "\" of the model \"" + getModel() + "\".");
-        return;
+        Port::writeDiagnosticLine("No file system places the image \"" + m_imageFile + "\" of the model \""
+            + getModel() + "\"; no device is made.");
+        return false;
     }
-    if (!installer(device, getTypeCode(), m_imageId, m_imageFile))
-        Port::writeDiagnosticLine("The image \"" + m_imageFile
-            + "\" could not be placed in flash: of a new \"" + getModel() + "\".");
+    if (!installer(device, getTypeCode(), m_imageId, m_imageFile)) {
+        Port::writeDiagnosticLine("The image \"" + m_imageFile + "\" could not be placed in flash: of a new \""
+            + getModel() + "\"; no device is made.");
+        return false;
+    }
+    return true;
 }
 
 CRouterDescriptor::CRouterDescriptor(int typeCode, const std::string& model)
@@ -77,19 +82,22 @@ CDevice* CRouterDescriptor::createDevice()
             + std::to_string(getTypeCode()) + ", which is no router; no device is made.");
         return nullptr;
     }
-    CDevice* device = createDeviceOfType(getTypeCode());
+    std::unique_ptr<CDevice> device(createDeviceOfType(getTypeCode()));
     if (!device)
         return nullptr;
     if (m_switchingEngine) {
-        if (const SwitchingEngineEnabler& enabler = switchingEngineEnabler())
-            enabler(*device);
-        else
-            Port::writeDiagnosticLine(
-                "No router kind provides the switching engine of \"" + getModel() + "\".");
+        const SwitchingEngineEnabler& enabler = switchingEngineEnabler();
+        if (!enabler) {
+            Port::writeDiagnosticLine("No router kind provides the switching engine of \"" + getModel()
+                + "\"; no device is made.");
+            return nullptr;
+        }
+        enabler(*device);
     }
     fitModuleTree(*device);
-    installImageFile(*device);
-    return device;
+    if (!installImageFile(*device))
+        return nullptr;
+    return device.release();
 }
 
 CDeviceDescriptor* CRouterDescriptor::clone() const

@@ -26,7 +26,7 @@ class CHalvoDeviceDescriptor : public CDeviceDescriptor
 public:
     CHalvoDeviceDescriptor(int typeCode, const std::string& model);
 
-    // As the base, then the image file (when named) in "flash:".
+    // As the base, then the image file (when named) in "flash:"; null when the image cannot be placed.
     CDevice* createDevice() override;
     CDeviceDescriptor* clone() const override;
 
@@ -49,9 +49,9 @@ public:
 protected:
     CHalvoDeviceDescriptor(const CHalvoDeviceDescriptor&) = default;
 
-    // Places the image file when one is named; a failure is written to the diagnostic stream, the device
-    // kept.
-    void installImageFile(CDevice& device) const;
+    // Places the image file when one is named. A failure is logged and answers false: the caller deletes
+    // the device rather than hand out one without its image.
+    bool installImageFile(CDevice& device) const;
 
 private:
     std::string m_bootRomText;

@@ -2,6 +2,7 @@
 
 #include "engine/core/IpAddress.h"
 #include "engine/core/MacAddress.h"
+#include "engine/core/XmlInput.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/Diagnostics.h"
@@ -9,6 +10,7 @@
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/catalogue/PortKinds.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
 #include "engine/ports/SavedElement.h"
 
 #include <QtCore/QLoggingCategory>
@@ -374,6 +376,8 @@ QDomElement CModule::serializeTemplate(QDomDocument& doc) const
 bool CModule::deserialize(const QDomNode& node, QString* error)
 {
     const QDomElement element = node.toElement();
+    if (Util::nestsDeeperThan(element, Util::kMaxXmlNesting))
+        return fail(error, Util::nestingError(QStringLiteral("MODULE")).toStdString());
     CModuleReader reader(error);
     CModuleReader::CModulePlan plan;
     if (!reader.plan(*this, false, element, 0, plan))
@@ -395,6 +399,8 @@ std::string CModule::getGenericModuleModel(const std::string& medium) const
 bool CModule::deserialize32(const QDomNode& node, QString* error)
 {
     const QDomElement element = node.toElement();
+    if (Util::nestsDeeperThan(element, Util::kMaxXmlNesting))
+        return fail(error, Util::nestingError(QStringLiteral("MODULE")).toStdString());
     qCDebug(moduleReading).noquote() << "            Port::CModule::deserialize32 ... ";
 
     struct CImport
@@ -458,9 +464,6 @@ bool CModule::deserialize32(const QDomNode& node, QString* error)
             return fail(error,
                 "The module in slot " + std::to_string(slot) + " has no port for the older file's port.");
 
-        if (!textAt(children, 2).isEmpty() && !Util::readUnsigned(textAt(children, 2)))
-            return fail(
-                error, "The port bandwidth \"" + textAt(children, 2).toStdString() + "\" is no number.");
         for (const QString& address : { textAt(children, 8), burnedInText(children) }) {
             if (!address.isEmpty() && !CMacAddress::isValid(address.toStdString()))
                 return fail(error, "\"" + address.toStdString() + "\" is no MAC address.");
@@ -484,8 +487,12 @@ bool CModule::deserialize32(const QDomNode& node, QString* error)
         const std::vector<QDomElement>& children = import.children;
         CPort* port = import.module->getPortAt(0);
         port->setPower(textAt(children, 0) == QLatin1String("true"));
-        if (!textAt(children, 2).isEmpty())
-            port->setBandwidth(*Util::readUnsigned(textAt(children, 2)));
+        if (!textAt(children, 2).isEmpty()) {
+            // As the PORT reader does: 0 would stall every frame, and 0 or a text that is no number leaves the
+            // type's speed.
+            const std::uint32_t kbps = Util::readUnsigned(textAt(children, 2)).value_or(0);
+            port->setBandwidth(kbps ? kbps : portTypeInfo(port->getType()).defaultBandwidth);
+        }
         if (!textAt(children, 3).isEmpty())
             port->setFullDuplex(textAt(children, 3) == QLatin1String("true"));
         if (!textAt(children, 4).isEmpty()) {

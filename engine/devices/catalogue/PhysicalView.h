@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Port {
 
@@ -45,11 +46,22 @@ public:
     void setHidden(bool hidden) { m_hidden = hidden; }
     bool isHidden() const { return m_hidden; }
 
+    // The state handed to the power-switch widget.
+    void setButtonState(bool state) { m_buttonState = state; }
+    bool getButtonState() const { return m_buttonState; }
+
+    // Areas inside this one; the record does not own them.
+    void addChild(CPhysicalView* child) { m_children.push_back(child); }
+    int getChildCount() const { return static_cast<int>(m_children.size()); }
+    CPhysicalView* getChildAt(int index) const { return m_children.at(static_cast<std::size_t>(index)); }
+
 private:
     int m_left;
     int m_right;
     int m_top;
     int m_bottom;
+    std::vector<CPhysicalView*> m_children; // not owned
+    bool m_buttonState = false;
     bool m_powerSwitch = false;
     bool m_horizontalSwitch = false;
     int m_slotIndex = -1;

@@ -193,13 +193,8 @@ bool CHostIp::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CP
         header->setSourceAddress(destination);
     }
 
-    if (local && caller == this) {
-        if (ipParam && !ipParam->getSenderAddress().isValid())
-            ipParam->setSource(ipParam->getDestination());
-        if (frame)
-            frame->setInboundPdu(header);
-        return processReceive(header, sendPort, param, this, frame);
-    }
+    // Even this layer's own answers to the device itself wait for the delivery timer: nothing is delivered
+    // inside the call that sends it.
     if (local) {
         if (frame)
             frame->setOutboundPdu(header);

@@ -431,6 +431,22 @@ TEST(TreeNode, RepeatedKeysMatchInTurn)
     EXPECT_EQ(mine->getChild(1)->getCheckType(), ECheckType::NoChange);
 }
 
+TEST(TreeNode, MatchingSearchesOnFromThePreviousMatchAndWrapsRound)
+{
+    // b finds their b; a, searched for after that, wraps round to their a; the second b searches on from a;
+    // the three x take their two in turn and wrap round to the first.
+    Tree mine(container("root", { leaf("b"), leaf("a"), leaf("b"), leaf("x"), leaf("x"), leaf("x") }));
+    const Tree other(container("root",
+        { leaf("a", ECheckType::On), leaf("b", ECheckType::NoChange), leaf("x", ECheckType::On),
+            leaf("x", ECheckType::Off) },
+        ECheckType::On));
+    mine->copyCheckTypes(other.get());
+    const std::vector<ECheckType> expected { ECheckType::NoChange, ECheckType::On, ECheckType::NoChange,
+        ECheckType::On, ECheckType::Off, ECheckType::On };
+    for (int i = 0; i < mine->getChildCount(); ++i)
+        EXPECT_EQ(mine->getChild(i)->getCheckType(), expected[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(TreeNode, MergeSettingsCarriesTheAuthorsChoicesOnly)
 {
     Tree mine(container("root", { leaf("a"), container("c", { leaf("d") }) }));

@@ -314,4 +314,63 @@ TEST(NetworkPorts, AnInstalledNetworkDeletesTheCableOfAPortThatGoes)
     net.deviceB->addPort(net.portB); // back to its device, which deletes it
 }
 
+TEST_F(NetworkTest, FindsDevicesUnderTheirCurrentNames)
+{
+    CTestDevice* r0 = add(Device::eRouter);
+    r0->setName("Core");
+    EXPECT_EQ(m_network.getDevice("Core"), r0);
+    EXPECT_EQ(m_network.getDevice("Router0"), nullptr);
+    CTestDevice* r1 = add(Device::eRouter);
+    EXPECT_EQ(r1->getName(), "Router1") << "the counter never goes back";
+    r1->setName("Router2");
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router3") << "a renamed device's new name is skipped";
+
+    // Of devices that share a name the first listed one is found, also after the first has gone.
+    CTestDevice* first = add(Device::ePc, "Lab");
+    CTestDevice* second = add(Device::ePc, "Lab");
+    EXPECT_EQ(m_network.getDevice("Lab"), first);
+    m_network.removeDevice(first);
+    EXPECT_EQ(m_network.getDevice("Lab"), second);
+    second->setName("Lab 2");
+    EXPECT_EQ(m_network.getDevice("Lab"), nullptr);
+
+    // Devices the list lets go of are renamed without the network.
+    m_network.clearDevices();
+    r0->setName("Edge");
+    EXPECT_EQ(m_network.getDevice("Edge"), nullptr);
+    for (CTestDevice* device : { r0, r1, second })
+        delete device;
+    delete m_network.getDeviceAt(Device::eRouter, 2);
+}
+
+TEST_F(NetworkTest, CountersContinuePastTheDefaultNamesAFileBrought)
+{
+    for (int i = 0; i < 200; ++i)
+        add(Device::eRouter, QStringLiteral("Router%1").arg(i));
+    add(Device::eRouter, "Router500");
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router200");
+    EXPECT_EQ(m_network.getNameCounter(Device::eRouter), 201);
+    EXPECT_EQ(add(Device::eSwitch)->getName(), "Switch0") << "each type has its own counter";
+}
+
+TEST_F(NetworkTest, RemovingDevicesKeepsTheOthersInTheirOrder)
+{
+    std::vector<CTestDevice*> devices;
+    for (int i = 0; i < 12; ++i)
+        devices.push_back(add(i % 3 ? Device::ePc : Device::eSwitch));
+    for (const int gone : { 0, 4, 5, 6, 7, 9, 11 })
+        m_network.removeDevice(devices[static_cast<std::size_t>(gone)]);
+    const std::vector<int> left { 1, 2, 3, 8, 10 };
+    ASSERT_EQ(m_network.getNumberOfDevices(), left.size());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        EXPECT_EQ(m_network.getDeviceByIndex(static_cast<unsigned int>(i)), devices[static_cast<std::size_t>(left[i])]);
+    EXPECT_THROW(m_network.getDeviceByIndex(5), std::out_of_range);
+    ASSERT_EQ(m_network.getDeviceCount(Device::eSwitch), 1u);
+    EXPECT_EQ(m_network.getDeviceAt(Device::eSwitch, 0), devices[3]);
+    EXPECT_EQ(m_network.getDeviceAt(Device::ePc, 3), devices[10]);
+    EXPECT_EQ(m_network.getDeviceAt(Device::ePc, 4), nullptr);
+    m_network.addDevice(devices[1]);
+    EXPECT_EQ(m_network.getNumberOfDevices(), left.size()) << "a listed device is not listed again";
+}
+
 } // namespace

@@ -337,4 +337,33 @@ TEST_F(LinkElement, TheBaseLinkKnowsTheSevenTypeTexts)
     }
 }
 
+TEST_F(LinkElement, AwkwardLengthsReadBackAsTheSameLengthAndDelay)
+{
+    // Six significant digits turned 399999.9 m (1 ms) into 400000 m (2 ms).
+    const struct
+    {
+        double length;
+        const char* text;
+    } rows[] = { { 399999.9, "399999.9" }, { 0.1, "0.1" }, { 1e-7, "1e-07" },
+        { 123456789.123, "123456789.123" }, { 1.0 / 3.0, "0.3333333333333333" }, { 200000.5, "200000.5" },
+        { 2e9 + 0.25, "2000000000.25" } };
+    CNetwork copy;
+    addRouters(copy, 2);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        Link::CFiber cable(row.length);
+        ASSERT_TRUE(cable.connectPorts(
+            portOf(network, 0, "GigabitEthernet0/1"), portOf(network, 1, "GigabitEthernet0/1")));
+        QDomDocument doc;
+        const QDomElement saved = cable.serialize(doc);
+        const QDomElement cableElement = saved.firstChildElement("CABLE");
+        EXPECT_EQ(cableElement.firstChildElement("LENGTH").text().toStdString(), row.text);
+        const std::unique_ptr<Link::CCable> back(Link::createCableForText(saved.firstChildElement("TYPE").text()));
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(back->deserialize(cableElement, copy, &error)) << error.toStdString();
+        EXPECT_EQ(back->getLength(), row.length);
+        EXPECT_EQ(back->getDelay(), cable.getDelay());
+    }
+}
+
 } // namespace

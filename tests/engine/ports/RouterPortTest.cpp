@@ -3,6 +3,7 @@
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SummaryAddress.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestDevices.h"
 
@@ -278,6 +279,81 @@ TEST_F(RouterPort, FrameRelaySubInterfaceKinds)
     EXPECT_EQ(multipoint.getOspfNetworkType(), CRouterPort::eOspfNonBroadcast);
     EXPECT_EQ(multipoint.getOspfHelloInterval(), 30);
     EXPECT_EQ(multipoint.getOspfDeadInterval(), 120);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<QString> keysOf(const Activity::CTreeNode& node, int from)
+{
+    std::vector<QString> keys;
+    for (int i = from; i < node.getChildCount(); ++i)
+        keys.push_back(node.getChild(i)->getText());
+    return keys;
+}
+
+TEST(RouterPortCheckTree, ListsTheInterfaceItemsAfterTheHostPortsAndComparesThem)
+{
+    ::Test::CSimTime time;
+    ::Test::CTestDevice device(Device::eRouter, QStringLiteral("R"));
+    CRouterPort port(Port::eCopperFastEthernet);
+    port.setName("FastEthernet0/0");
+    device.addPort(&port);
+    port.setEigrpHelloInterval(100, 10);
+    port.addEigrpSummaryAddress(100, new Eigrp::CSummaryAddress(CIpAddress("10.0.0.0"), CIpAddress("255.0.0.0"), 5));
+    port.addOspfMessageDigestKey(1, "k");
+    std::unique_ptr<Activity::CTreeNode> tree(port.compare());
+    const int hostItems = std::unique_ptr<Activity::CTreeNode>(static_cast<Port::CHostPort&>(port).CHostPort::compare())->getChildCount();
+    EXPECT_EQ(keysOf(*tree, hostItems),
+        (std::vector<QString> { "Access-group In", "Access-group Out", "LNQ Enabled", "NAT", "Bandwidth Info", "Delay",
+            "EIGRP Hello Interval", "RIP Split Horizon", "EIGRP Summary Addresses", "OSPF Port Autthentication",
+            "OSPF Authentication Key", "OSPF Cost", "OSPF Dead Interval", "OSPF Hello Interval",
+            "OSPF Message Digest Key", "OSPF Priority", "Keepalive" }));
+    Activity::CTreeNode* hello = tree->findChild("EIGRP Hello Interval");
+    ASSERT_EQ(hello->getChildCount(), 1);
+    EXPECT_EQ(hello->getChild(0)->getName(), "Autonomous System 100");
+    Activity::CTreeNode* summary = tree->findChild("EIGRP Summary Addresses")->getChild(0);
+    ASSERT_EQ(summary->getChildCount(), 1);
+    EXPECT_EQ(summary->getChild(0)->getText(), "10.0.0.0 255.0.0.0 5");
+    EXPECT_EQ(tree->findChild("OSPF Message Digest Key")->getChild(0)->getName(), "Key ID 1");
+
+    CRouterPort answer(Port::eCopperFastEthernet);
+    answer.setEigrpHelloInterval(100, 10);
+    answer.setMetricBandwidth(64);
+    port.compareWith(tree.get(), &answer);
+    EXPECT_EQ(hello->getChild(0)->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(tree->findChild("Bandwidth Info")->getCheckType(), Activity::ECheckType::Off);
+    EXPECT_EQ(tree->findChild("Delay")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(summary->getChild(0)->getCheckType(), Activity::ECheckType::On);
+
+    CRouterPort serial(Port::eSerial);
+    std::unique_ptr<Activity::CTreeNode> serialTree(serial.compare());
+    EXPECT_NE(serialTree->findChild("Encapsulation"), nullptr);
+    EXPECT_EQ(serialTree->findChild("Keepalive"), nullptr) << "no keep-alive process yet";
+    device.removePort(&port);
+}
+
+TEST(RouterPortCheckTree, SetsTheInterfaceUpFromTheInitialTree)
+{
+    ::Test::CSimTime time;
+    ::Test::CFakeActivity activity;
+    CRouterPort port(Port::eSerial);
+    Activity::CTreeNode setup(Activity::eOtherClass, "Serial0/0", "Serial0/0");
+    const auto item = [&setup](const char* key, const char* value) {
+        auto* child = new Activity::CTreeNode(Activity::eOtherClass, key, key, "", true);
+        child->setVariableName(value);
+        setup.addChild(child);
+    };
+    item("Bandwidth Info", "0");
+    item("Access-group In", "101");
+    item("OSPF Cost", "20");
+    item("RIP Split Horizon", "0");
+    port.populate(&setup);
+    EXPECT_EQ(port.getMetricBandwidth(), 1u) << "0 becomes 1";
+    EXPECT_EQ(port.getInboundAccessList(), "101");
+    EXPECT_EQ(port.getOspfCost(), 20);
+    EXPECT_FALSE(port.getSplitHorizon());
 }
 
 } // namespace

@@ -78,12 +78,9 @@ std::vector<CPortDeath>& portDeaths()
     return deaths;
 }
 
+// Every time: a test of the real device kinds in the same run registers the real classes under these names.
 void registerKitClasses()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     for (int type = 0; type < Device::kDeviceTypeCount; ++type)
         Device::registerDeviceClass(type, [type] { return new CKitDevice(type); });
     for (const char* name : { "CPort", "CSwitchPort", "CCloudPotsPort", "CCloudSerialPort" }) {

@@ -343,7 +343,7 @@ TEST_F(DeviceModels, StartUpRegistersTheModulesBeforeTheDeviceModelsAndOnlyOnce)
     startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "PDU classes", nullptr);
     EXPECT_EQ(startup.startupOrder(),
         (std::vector<std::string> {
-            "PDU classes", "port classes", "module catalogue", "device models", "command sets" }));
+            "PDU classes", "port classes", "module catalogue", "device classes", "device models", "command sets" }));
     EXPECT_NO_THROW(startup.runStartup(1));
     EXPECT_NO_THROW(startup.runStartup(1)) << "a second run registers nothing twice";
     EXPECT_NE(Device::catalogueServices(), nullptr) << "the network file now goes through the catalogue";

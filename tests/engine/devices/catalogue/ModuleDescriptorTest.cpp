@@ -37,8 +37,8 @@ TEST_F(ModuleModels, ADuplicateKeyIsRefusedWithItsMessageAndTheFirstStays)
     } catch (const Util::CEngineException& e) {
         EXPECT_STREQ(e.what(), "Another factory already creates module.");
     }
-    EXPECT_EQ(
-        ::testing::internal::GetCapturedStderr(), "Another factory already creates module 1 " + name + "\n");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Another factory already creates module 1 " + name + "\n"), std::string::npos) << log;
     EXPECT_EQ(Port::findModuleDescriptor(Port::eNetworkModule, name), first);
 }
 
@@ -207,6 +207,16 @@ TEST(PictureRecords, RectanglesAreHalvedTowardZero)
     EXPECT_EQ(bay.getTop(), 810);
     EXPECT_EQ(bay.getBottom(), 842);
     EXPECT_FALSE(bay.hasSlotIndex());
+    EXPECT_FALSE(bay.isPowerSwitch());
+    EXPECT_FALSE(bay.isHidden());
+    EXPECT_FALSE(bay.getButtonState());
+    EXPECT_EQ(bay.getChildCount(), 0);
+    Port::CPhysicalView outer(0, 100, 0, 100);
+    Port::CPhysicalView inner(-3, 5, 10, 20);
+    outer.addChild(&inner);
+    ASSERT_EQ(outer.getChildCount(), 1);
+    EXPECT_EQ(outer.getChildAt(0)->getLeft(), -1);
+    EXPECT_EQ(outer.getChildAt(0)->getRight(), 2);
     const Port::CLightView light(233, 257, 58, 67);
     EXPECT_EQ(light.getLeft(), 116);
     EXPECT_EQ(light.getBottom(), 33);

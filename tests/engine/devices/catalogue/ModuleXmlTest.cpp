@@ -4,6 +4,8 @@
 #include "engine/devices/catalogue/FileServices.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
 #include "tests/engine/devices/catalogue/CatalogueKit.h"
 #include "tests/support/XmlRoundTrip.h"
 
@@ -466,8 +468,6 @@ TEST_F(GenericDevices, ABadOlderPortListFailsAndLeavesTheDeviceAsItWas)
         { "a model without generic modules", "3815", fields("Copper Ethernet", "0"), "" },
         { "a MAC address that is none", "Hub-CX", fields("Copper Ethernet", "0", "", "", "zz.yy"), "" },
         { "a burned-in address that is none", "Hub-CX", fields("Copper Ethernet", "0"), "1.2.3.4" },
-        { "a bandwidth that is no number", "Hub-CX",
-            { "true", "Copper Ethernet", "fast", "", "", "", "", "", "", "", "", "0" }, "" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -481,6 +481,34 @@ TEST_F(GenericDevices, ABadOlderPortListFailsAndLeavesTheDeviceAsItWas)
         EXPECT_EQ(device->getModuleTree()->getSlotCount(), 3);
         EXPECT_EQ(device->getModuleTree()->getSlotModuleAt(0), nullptr);
         EXPECT_EQ(device->getPortCount(), 0);
+    }
+}
+
+TEST_F(GenericDevices, AnOlderPortBandwidthOfZeroOrNoNumberKeepsTheTypesSpeedAsThePortReaderDoes)
+{
+    const struct
+    {
+        const char* text;
+        bool typeSpeed;
+    } rows[] = { { "0", true }, { "fast", true }, { "-10", true }, { "10000", false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        Device::CDevice* hub = make(Device::eHub, "Hub-CX", Port::eCxRepeaterModule, 3);
+        QDomElement list = portList();
+        oldPort(list, { "true", "Copper Fast Ethernet", row.text, "", "", "", "", "", "", "", "", "0" });
+        QString error;
+        ASSERT_TRUE(hub->getModuleTree()->deserialize32(list, &error)) << error.toStdString();
+        const Port::CPort* port = hub->getModuleTree()->getSlotModuleAt(0)->getPortAt(0);
+        const std::uint32_t speed = Port::portTypeInfo(port->getType()).defaultBandwidth;
+        EXPECT_EQ(port->getBandwidth(), row.typeSpeed ? speed : 10000u);
+        EXPECT_NE(port->getBandwidth(), 0u);
+
+        // What the import made is saved and read back unchanged.
+        QDomDocument doc;
+        const QDomElement saved = port->serialize(doc);
+        Port::CPort copy(port->getType());
+        ASSERT_TRUE(copy.deserialize(saved, &error)) << error.toStdString();
+        EXPECT_EQ(copy.getBandwidth(), port->getBandwidth());
     }
 }
 

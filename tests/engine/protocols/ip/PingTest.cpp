@@ -4,6 +4,7 @@
 #include "engine/catalogue/steps/Ping.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
+#include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "engine/protocols/ip/ArpPacket.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
@@ -236,6 +237,47 @@ TEST_F(NextHopTest, WithoutAGatewayTheEchoIsDroppedAtTheSender)
     ASSERT_EQ(recorder.lines.size(), 3u);
     EXPECT_EQ(recorder.lines[0].substr(recorder.lines[0].find(' ')), " timeout");
     EXPECT_EQ(recorder.lines[2].substr(recorder.lines[2].find(' ')), " finished sent=2 received=0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NextHopTest, RoutersKeepOwnEntriesAndAnnounceWithReplies)
+{
+    // The line protocol came up on both ports after their addresses were set.
+    const Arp::CArpEntry* own = router->arp->getTable()->findEntry(CIpAddress("10.0.0.254"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->hasTimeStamp());
+    EXPECT_EQ(own->getMacAddress(), router->port(0)->getMacAddress());
+    EXPECT_EQ(a->arp->getTable()->findEntry(CIpAddress("10.0.0.1")), nullptr); // end hosts keep none
+
+    net.simulation.setSimulationMode(true);
+    router->arp->clearCache();
+    const auto& events = net.simulation.getAllEvents();
+    ASSERT_GE(events.getCount(), 2);
+    const auto* announcement = dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(0));
+    const auto* frame = dynamic_cast<const Ethernet::CEthernetIIHeader*>(announcement->getOutboundPdu());
+    ASSERT_NE(frame, nullptr) << IpTest::stepNames(announcement).size();
+    const auto* packet = dynamic_cast<const Arp::CArpPacket*>(frame->getPayload());
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(packet->getOperation(), Arp::CArpPacket::kReply);
+    EXPECT_EQ(packet->getSourceIp(), CIpAddress("10.0.0.254"));
+    EXPECT_EQ(packet->getTargetIp(), CIpAddress("10.0.0.254"));
+    EXPECT_EQ(packet->getTargetMac(), CMacAddress::broadcastAddress());
+    EXPECT_EQ(router->arp->getTable()->getEntryCount(), 2u);
+    net.simulation.setSimulationMode(false);
+
+    // A snapshot restores copies; learned copies age again.
+    Arp::CArpTable snapshot;
+    auto* learned = new Arp::CArpEntry(CIpAddress("10.0.0.1"), a->port()->getMacAddress(), router->port(0));
+    learned->setTimeStamp(5);
+    snapshot.addEntry(learned);
+    router->arp->replaceTable(snapshot);
+    ASSERT_EQ(router->arp->getTable()->getEntryCount(), 1u);
+    EXPECT_NE(router->arp->getTable()->getEntryAt(0), learned);
+    EXPECT_EQ(router->arp->getTable()->getEntryAt(0)->getTimeStamp(), 5u);
+    EXPECT_TRUE(router->arp->getTable()->getEntryAt(0)->hasTimer());
 }
 
 } // namespace

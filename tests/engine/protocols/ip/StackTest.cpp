@@ -1,4 +1,5 @@
 #include "engine/catalogue/FlowChartNode.h"
+#include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
 #include "engine/core/UserTraffic.h"
@@ -603,6 +604,162 @@ TEST_F(StackTest, PingOfTheZeroAddressIsABroadcast)
     EXPECT_EQ(calls.lines[0], "108 reply 10.0.0.2 time=8");
     EXPECT_EQ(calls.lines[1].substr(calls.lines[1].find(' ')), " timeout");
     EXPECT_EQ(calls.lines[2].substr(calls.lines[2].find(' ')), " finished received=1");
+}
+
+} // namespace
+
+namespace {
+
+// Stands for a UDP datagram between two ports, as the DHCP client and server send them.
+class CUdpStandIn : public Traffic::CSegmentHeader
+{
+public:
+    CUdpStandIn(std::uint32_t source, std::uint32_t destination)
+        : CSegmentHeader(nullptr, source, destination)
+    {
+    }
+    CUdpStandIn* clone() const override { return new CUdpStandIn(*this); }
+    QString getClassName() const override { return QStringLiteral("CUdpHeader"); }
+};
+
+class CRecordingUpper : public CProcess
+{
+public:
+    using CProcess::CProcess;
+    void init() override { }
+    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam* param, CProcess*, Traffic::CFrameInstance*) override
+    {
+        auto* ip = dynamic_cast<Param::CIpParam*>(param);
+        received.push_back(ip ? ip->getSenderAddress().toString() + ">" + ip->getDestination().toString() : "?");
+        return true;
+    }
+    bool processSend(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        return false;
+    }
+    void processEvent(Device::CDeviceEvent*) override { }
+    std::vector<std::string> received;
+};
+
+TEST_F(StackTest, AHostWithoutAddressSendsAndTakesOnlyDhcp)
+{
+    b->setAddress(0, "", "");
+    CRecordingUpper udpB(b);
+    udpB.addLowerProcess(b->ip.get());
+    b->ip->addEntryToMapTable(&udpB, 17);
+    CRecordingUpper udpA(a);
+    udpA.addLowerProcess(a->ip.get());
+    a->ip->addEntryToMapTable(&udpA, 17);
+    net.simulation.setSimulationMode(true);
+
+    Param::CIpParam to;
+    to.setDestination(CIpAddress::broadcastAddress());
+    CUdpStandIn discover(68, 67);
+    Traffic::CFrameInstance* frame = Traffic::openOwnEvent(b, 0, 0);
+    EXPECT_TRUE(b->ip->processSend(&discover, nullptr, &to, &udpB, frame));
+    EXPECT_EQ(IpTest::stepNames(frame),
+        (std::vector<std::string> { "CHostIp_src_address_not_valid", "CHostIp_dhcp_port_check", "CHostIp_set_next_hop",
+            "CArpLookUp_broadcast", "CEthernetEncapProcess_encap", "CPort_send" }));
+    Traffic::closeOwnEvent(frame);
+    net.time.runFor(10);
+    EXPECT_EQ(udpA.received, std::vector<std::string> { "0.0.0.0>255.255.255.255" });
+
+    CUdpStandIn other(1000, 67);
+    frame = Traffic::openOwnEvent(b, 0, 0);
+    EXPECT_FALSE(b->ip->processSend(&other, nullptr, &to, &udpB, frame));
+    EXPECT_EQ(IpTest::stepNames(frame),
+        (std::vector<std::string> { "CHostIp_src_address_not_valid", "CHostIp_dhcp_ports_invalid" }));
+    EXPECT_TRUE(frame->isDropped());
+    Traffic::closeOwnEvent(frame);
+
+    // Coming up: a server's answer to any address is taken, anything else is not.
+    Ip::CIpHeader offer(17, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.77"), new CUdpStandIn(67, 68));
+    frame = Traffic::openOwnEvent(b, 0, 0);
+    EXPECT_TRUE(b->ip->processReceive(&offer, b->port(), nullptr, nullptr, frame));
+    EXPECT_EQ(IpTest::stepNames(frame), std::vector<std::string> { "CHostIp_receive_dhcp_packet" });
+    Traffic::closeOwnEvent(frame);
+    Ip::CIpHeader echo(1, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.77"), new Icmp::CIcmpMessage(8, 0, 0));
+    frame = Traffic::openOwnEvent(b, 0, 0);
+    EXPECT_FALSE(b->ip->processReceive(&echo, b->port(), nullptr, nullptr, frame));
+    EXPECT_EQ(IpTest::stepNames(frame), std::vector<std::string> { "CHostIp_dhcp_ip_address_check" });
+    Traffic::closeOwnEvent(frame);
+    net.simulation.setSimulationMode(false);
+}
+
+TEST_F(StackTest, TheSenderMayAskForATimeToLive)
+{
+    net.simulation.setSimulationMode(true);
+    Param::CIpParam to;
+    to.setDestination(CIpAddress("10.0.0.2"));
+    to.setValue(7);
+    Icmp::CIcmpMessage message(8, 0, 0);
+    CRecordingUpper sender(a);
+    sender.addLowerProcess(a->ip.get());
+    a->ip->addEntryToMapTable(&sender, 1);
+    Traffic::CFrameInstance* frame = Traffic::openOwnEvent(a, 0, 0);
+    a->ip->processSend(&message, nullptr, &to, &sender, frame);
+    EXPECT_EQ(IpTest::stepNames(frame)[1], "CHostIp_set_ttl");
+    const auto* kept = dynamic_cast<const Ip::CIpHeader*>(a->arp->getPendingRequestAt(0)->getPacketAt(0).first);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getTtl(), 7);
+    // The caller keeps its PDU: the header released it.
+    EXPECT_EQ(message.getType(), 8);
+    Traffic::closeOwnEvent(frame);
+    net.simulation.setSimulationMode(false);
+}
+
+TEST(IpWiringTest, InitChecksTheWiring)
+{
+    CNet net;
+    CHost* host = net.addHost(Device::ePc, "PC0");
+    Ip::CHostIp lonely(host);
+    try {
+        lonely.init();
+        FAIL();
+    } catch (const Util::CEngineException& e) {
+        EXPECT_STREQ(e.what(), "Exception in CHostIp::init() :: no higher process connection.");
+    }
+    CRecordingUpper stranger(host);
+    EXPECT_THROW(lonely.addEntryToMapTable(&stranger, 1), Util::CEngineException);
+    Arp::CArpLookUp lookUp(host, host->arp.get());
+    try {
+        lookUp.init();
+        FAIL();
+    } catch (const Util::CEngineException& e) {
+        EXPECT_STREQ(e.what(), "There is more than one higher process.");
+    }
+    Icmp::CIcmpProcess icmp(host);
+    try {
+        icmp.init();
+        FAIL();
+    } catch (const Util::CEngineException& e) {
+        EXPECT_STREQ(e.what(), "Invalid lower process count.");
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StackTest, AnUnknownProtocolFromItselfIsAnsweredFromTheTimer)
+{
+    net.simulation.setSimulationMode(true);
+    Ip::CIpHeader own(89, CIpAddress("10.0.0.2"), CIpAddress("10.0.0.2"), new Traffic::CPdu);
+    Traffic::CFrameInstance* frame = Traffic::openOwnEvent(b, 0, 0);
+    EXPECT_FALSE(b->ip->processReceive(&own, b->port(), nullptr, nullptr, frame));
+    Traffic::closeOwnEvent(frame);
+    // The answer is addressed to the device itself: queued, not delivered inside the call.
+    EXPECT_EQ(b->ip->getLoopbackQueueLength(), 1u);
+    net.time.runFor(10);
+    EXPECT_EQ(b->ip->getLoopbackQueueLength(), 0u);
+    const std::vector<std::string> atB = eventsAt(net.simulation, b);
+    ASSERT_EQ(atB.size(), 3u);
+    EXPECT_EQ(atB[0], "0: CHostIp_match_ip_broadcast CHostIp_no_higher_process [dropped]");
+    EXPECT_EQ(atB[1], "0: CHostIp_no_active_vlan_int CHostIp_check_port_ip_receive");
+    EXPECT_NE(atB[2].find("CIcmpProcess_icmp_packet CIcmpProcess_icmp_protocol_unreachable [unexpected]"),
+        std::string::npos)
+        << atB[2];
+    net.simulation.setSimulationMode(false);
 }
 
 } // namespace

@@ -1,0 +1,311 @@
+// The network container at scale: networks of 1,000 and 10,000 devices in a chain (each device cabled to the
+// next) are built with default names, saved as a document, read back through the document pre-scan and the
+// network reader, and deleted; one unnamed device is added after as many named ones as the network holds;
+// every device is removed one by one; and an activity's check tree of that many devices is matched against
+// one listing them in reverse order. The last lines print, per step, the cost of 10,000 devices over the cost
+// of 1,000 (linear would be 10).
+
+#include "engine/catalogue/Names.h"
+#include "engine/catalogue/TranslationDB.h"
+#include "engine/core/Assessment.h"
+#include "engine/core/XmlInput.h"
+#include "engine/devices/CatalogueServices.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Module.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
+#include "engine/ports/SavedElement.h"
+
+#include <QtXml/QDomDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A device with a fixed board of two Fast Ethernet ports; the board and the ports are its own.
+class CBenchDevice : public Device::CDevice
+{
+public:
+    explicit CBenchDevice(int type)
+        : Device::CDevice(QString())
+        , m_type(type)
+        , m_board(Port::eLineCard)
+    {
+        for (const char* name : { "FastEthernet0", "FastEthernet1" }) {
+            auto* port = new Port::CPort(Port::eCopperFastEthernet);
+            port->setName(name);
+            m_board.addPort(port, m_board.getPortCount());
+        }
+        setModuleTree(&m_board);
+    }
+    ~CBenchDevice() override
+    {
+        for (int i = getPortCount(); i-- > 0;)
+            removePort(getPortAt(i));
+    }
+    int getDeviceType() const override { return m_type; }
+    std::string getTypeName() const override { return Device::deviceTypeToString(m_type); }
+    QString getTranslatedTypeName() const override
+    {
+        return CTranslationDB::instance()->text(m_type == Device::eSwitch ? Names::kSwitch : Names::kRouter);
+    }
+    void setDefaults() override { }
+
+private:
+    int m_type;
+    Port::CModule m_board;
+};
+
+// Creates bench devices and writes their two ports as PORT elements of the MODULE element.
+class CBenchCatalogue : public Device::CCatalogueServices
+{
+public:
+    CBenchCatalogue() { Device::setCatalogueServices(this); }
+    ~CBenchCatalogue() override { Device::setCatalogueServices(nullptr); }
+    Device::CDevice* createDevice(int type, const std::string&) override { return new CBenchDevice(type); }
+    std::string getModel(const Device::CDeviceDescriptor*) const override { return "Bench"; }
+    QDomElement serializeModuleTree(QDomDocument& doc, const Port::CModule& root) const override
+    {
+        QDomElement module = doc.createElement(QStringLiteral("MODULE"));
+        for (int i = 0; i < root.getPortCount(); ++i)
+            module.appendChild(root.getPortAt(i)->serialize(doc));
+        return module;
+    }
+    bool deserializeModuleTree(const QDomElement& module, Port::CModule& root, QString* error) override
+    {
+        int i = 0;
+        for (QDomElement port = module.firstChildElement(QStringLiteral("PORT")); !port.isNull();
+             port = port.nextSiblingElement(QStringLiteral("PORT")), ++i) {
+            if (i >= root.getPortCount() || !root.getPortAt(i)->deserialize(port, error))
+                return false;
+        }
+        return true;
+    }
+    bool deserializeModuleTree32(const QDomElement&, Port::CModule&, QString*) override { return false; }
+};
+
+// n devices, routers and switches in turn, with default names, each cabled to the next.
+std::unique_ptr<CNetwork> buildChain(int n)
+{
+    auto network = std::make_unique<CNetwork>();
+    CNetwork::setCurrentNetwork(network.get());
+    Device::CDevice* previous = nullptr;
+    for (int i = 0; i < n; ++i) {
+        auto* device = new CBenchDevice(i % 2 ? Device::eSwitch : Device::eRouter);
+        network->addDevice(device);
+        if (previous) {
+            auto* cable = new Link::CCopper(Link::CCopper::eStraightThrough, 1);
+            cable->connectPorts(previous->getPortAt(1), device->getPortAt(0));
+            network->addLink(cable);
+        }
+        previous = device;
+    }
+    return network;
+}
+
+QByteArray save(const CNetwork& network)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("BENCH"));
+    doc.appendChild(root);
+    root.appendChild(network.serialize(doc, nullptr));
+    return doc.toByteArray(-1);
+}
+
+std::unique_ptr<CNetwork> readBack(const QByteArray& text)
+{
+    QDomDocument doc;
+    QString error;
+    if (!Util::parseXmlDocument(text, doc, &error))
+        return nullptr;
+    auto network = std::make_unique<CNetwork>();
+    CNetwork::setCurrentNetwork(network.get());
+    if (!network->deserialize(doc.documentElement().firstChildElement(), nullptr, &error))
+        return nullptr;
+    return network;
+}
+
+void deleteNetwork(std::unique_ptr<CNetwork>& network)
+{
+    network.reset();
+    CNetwork::setCurrentNetwork(nullptr);
+}
+
+void networkBuild(benchmark::State& state)
+{
+    CBenchCatalogue catalogue;
+    for (auto _ : state) {
+        auto network = buildChain(static_cast<int>(state.range(0)));
+        state.PauseTiming();
+        deleteNetwork(network);
+        state.ResumeTiming();
+    }
+}
+
+void networkSave(benchmark::State& state)
+{
+    CBenchCatalogue catalogue;
+    auto network = buildChain(static_cast<int>(state.range(0)));
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = save(*network).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+    deleteNetwork(network);
+}
+
+void networkRead(benchmark::State& state)
+{
+    CBenchCatalogue catalogue;
+    auto built = buildChain(static_cast<int>(state.range(0)));
+    const QByteArray text = save(*built);
+    deleteNetwork(built);
+    for (auto _ : state) {
+        auto network = readBack(text);
+        if (!network || network->getNumberOfDevices() != static_cast<unsigned int>(state.range(0))) {
+            state.SkipWithError("the network did not read back");
+            break;
+        }
+        state.PauseTiming();
+        deleteNetwork(network);
+        state.ResumeTiming();
+    }
+}
+
+void networkDelete(benchmark::State& state)
+{
+    CBenchCatalogue catalogue;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto network = buildChain(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        deleteNetwork(network);
+    }
+}
+
+// Every device removed one by one, first listed first, with its cables.
+void networkRemoveEach(benchmark::State& state)
+{
+    CBenchCatalogue catalogue;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto network = buildChain(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        while (network->getNumberOfDevices() > 0)
+            network->removeDevice(network->getDeviceByIndex(0));
+        state.PauseTiming();
+        deleteNetwork(network);
+        state.ResumeTiming();
+    }
+}
+
+// One unnamed router after as many routers named as the default names would be ("Router0", ...).
+void networkNameAfterNamed(benchmark::State& state)
+{
+    CBenchCatalogue catalogue;
+    const QString stem = CTranslationDB::instance()->text(Names::kRouter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto network = std::make_unique<CNetwork>();
+        for (int i = 0; i < state.range(0); ++i) {
+            auto* device = new CBenchDevice(Device::eRouter);
+            device->setName(stem + QString::number(i));
+            network->addDevice(device);
+        }
+        state.ResumeTiming();
+        network->addDevice(new CBenchDevice(Device::eRouter));
+        state.PauseTiming();
+        deleteNetwork(network);
+        state.ResumeTiming();
+    }
+}
+
+// Check types copied between two trees of that many sibling devices listed in opposite orders.
+void checkTreeMatchReversed(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Activity::CTreeNode mine(Activity::eOtherClass, QStringLiteral("Network"), QStringLiteral("network"));
+    Activity::CTreeNode theirs(Activity::eOtherClass, QStringLiteral("Network"), QStringLiteral("network"));
+    for (int i = 0; i < n; ++i) {
+        const QString key = QStringLiteral("Router%1").arg(i);
+        const QString reversed = QStringLiteral("Router%1").arg(n - 1 - i);
+        mine.addChild(new Activity::CTreeNode(Activity::eOtherClass, key, key));
+        theirs.addChild(new Activity::CTreeNode(Activity::eOtherClass, reversed, reversed));
+    }
+    theirs.setCheckType(Activity::ECheckType::On);
+    for (int i = 0; i < n; ++i)
+        theirs.getChild(i)->setCheckType(Activity::ECheckType::On);
+    for (auto _ : state)
+        mine.copyCheckTypes(&theirs);
+    benchmark::DoNotOptimize(mine.countChecked());
+}
+
+#define CX_NETWORK_BENCH(name) BENCHMARK(name)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
+CX_NETWORK_BENCH(networkBuild);
+CX_NETWORK_BENCH(networkSave);
+CX_NETWORK_BENCH(networkRead);
+CX_NETWORK_BENCH(networkDelete);
+CX_NETWORK_BENCH(networkRemoveEach);
+CX_NETWORK_BENCH(networkNameAfterNamed);
+CX_NETWORK_BENCH(checkTreeMatchReversed);
+
+// Keeps each benchmark's time per size and prints the 10,000 / 1,000 ratios after the table.
+class CScaleReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+            if (median || !m_fromMedian.count(key))
+                m_times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
+            if (median)
+                m_fromMedian.insert(key);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // False when a ratio is above the bound.
+    bool printRatios(double bound) const
+    {
+        bool within = true;
+        for (const auto& [name, times] : m_times) {
+            const auto small = times.find("1000");
+            const auto large = times.find("10000");
+            if (small == times.end() || large == times.end() || small->second <= 0)
+                continue;
+            const double ratio = large->second / small->second;
+            std::printf("%s: 10,000 devices cost %.2fx 1,000%s\n", name.c_str(), ratio,
+                ratio <= bound ? "" : " (above the bound)");
+            within = within && ratio <= bound;
+        }
+        return within;
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> m_times; // benchmark -> size -> time
+    std::set<std::string> m_fromMedian;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CScaleReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.printRatios(12.0) ? 0 : 1;
+}

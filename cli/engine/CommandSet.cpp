@@ -1,0 +1,164 @@
+#include "cli/engine/CommandSet.h"
+
+#include "cli/engine/KeyListeners.h"
+#include "cli/engine/Line.h"
+#include "engine/core/Exception.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include <algorithm>
+
+namespace CommandSet {
+namespace {
+
+Q_LOGGING_CATEGORY(lcCommandSet, "cx.cli.sets")
+
+constexpr char kEtx = '\x03';
+
+} // namespace
+
+CCommandMode::CCommandMode(const std::string& name)
+    : CCommand(name, std::string())
+{
+}
+
+CCommandMode::~CCommandMode() = default;
+
+CCommandMode& CCommandMode::operator=(const CCommandMode& other)
+{
+    if (this == &other)
+        return *this;
+    CCommand::operator=(other);
+    m_prompt = other.m_prompt;
+    m_commandSet = other.m_commandSet;
+    m_parentMode = other.m_parentMode;
+    m_enterCallBack = other.m_enterCallBack;
+    m_exitCallBack = other.m_exitCallBack;
+    m_holders = other.m_holders;
+    return *this;
+}
+
+void CCommandMode::setKeyListener(CKeyListener* listener)
+{
+    m_keyListener.reset(listener);
+}
+
+CCommandSet::CCommandSet(const std::string& name)
+    : m_name(name)
+{
+}
+
+CCommandSet::~CCommandSet()
+{
+    for (CCommandMode* mode : m_modes) {
+        if (mode->release())
+            delete mode;
+    }
+}
+
+void CCommandSet::addMode(CCommandMode* mode)
+{
+    if (!mode)
+        throw Util::CEngineException("Command mode is NULL.");
+    m_modes.push_back(mode);
+    mode->hold();
+    mode->setCommandSet(this);
+}
+
+CCommandMode* CCommandSet::getMode(const std::string& name) const
+{
+    for (CCommandMode* mode : m_modes) {
+        if (mode->getKeyword() == name)
+            return mode;
+    }
+    return nullptr;
+}
+
+std::map<CCommandSet::Key, CCommandSet*>& CCommandSet::getCommandSets()
+{
+    static std::map<Key, CCommandSet*> sets;
+    return sets;
+}
+
+void CCommandSet::addCommandSet(int deviceType, const std::string& name, CCommandSet* set)
+{
+    auto& sets = getCommandSets();
+    if (sets.count({ deviceType, name }))
+        throw Util::CEngineException("This command set already exists.");
+    sets[{ deviceType, name }] = set;
+}
+
+CCommandSet* CCommandSet::getCommandSet(int deviceType, const std::string& name)
+{
+    const auto& sets = getCommandSets();
+    const auto found = sets.find({ deviceType, name });
+    return found == sets.end() ? nullptr : found->second;
+}
+
+void CCommandSet::deleteCommandSets()
+{
+    auto& sets = getCommandSets();
+    for (auto& [key, set] : sets)
+        delete set;
+    sets.clear();
+}
+
+CQelCommandSet::CQelCommandSet(const std::string& name, const std::string& version,
+    const std::string& versionBanner, const std::string& platform, const std::string& imageName,
+    std::uint32_t imageSize)
+    : CCommandSet(name)
+    , m_imageSize(imageSize)
+    , m_platform(platform)
+    , m_versionBanner(versionBanner)
+    , m_imageName(imageName)
+{
+    setVersion(version);
+}
+
+void CQelCommandSet::applyStartupConfig(CLine& line, const std::vector<std::string>& lines)
+{
+    CCommandMode* const start = line.getCurrentMode();
+    line.setOutputSuppressed(true);
+    const auto run = [&line](const std::string& command) {
+        CCommandMode* mode = line.getCurrentMode();
+        if (!mode)
+            return;
+        CParseResult result;
+        CWords words;
+        try {
+            mode->parse(result, command, 0, words, line, eExecute, false, false);
+        } catch (const Util::CEngineException& error) {
+            // One bad line must not stop the rest of the configuration.
+            qCWarning(lcCommandSet).noquote()
+                << "Configuration line failed:" << QString::fromStdString(command) << error.what();
+        }
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = lines[i];
+        if (text == "!") {
+            line.setMode("global", false);
+            continue;
+        }
+        if (text.empty())
+            continue;
+        if (text.compare(0, 11, "banner motd") == 0) {
+            std::string banner = text;
+            auto delimiters = std::count(banner.begin(), banner.end(), kEtx);
+            std::size_t last = i;
+            while (delimiters < 2 && last + 1 < lines.size()) {
+                ++last;
+                banner += "\n" + lines[last];
+                delimiters += std::count(lines[last].begin(), lines[last].end(), kEtx);
+            }
+            i = last;
+            if (delimiters >= 2)
+                run(banner);
+            continue;
+        }
+        run(text);
+    }
+    line.setCommandMode(start, false);
+    line.setOutputSuppressed(false);
+}
+
+} // namespace CommandSet

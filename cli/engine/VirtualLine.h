@@ -1,0 +1,50 @@
+#pragma once
+
+#include "cli/engine/Line.h"
+
+#include <string>
+
+namespace CommandSet {
+
+class CLineConnection;
+
+// A virtual terminal line ("vty0" and up), the line a telnet session lands on; it writes to the session's
+// connection and lets the telnet server run its login.
+class CVirtualLine : public CLine
+{
+public:
+    CVirtualLine(Device::CTerminalLineDevice* device, int number);
+    ~CVirtualLine() override;
+
+    unsigned getLineNumber() const { return static_cast<unsigned>(getNumber()); }
+
+    // Binds a telnet session (the connection is not owned); the server clears it before the connection goes.
+    void setConnection(CLineConnection* connection) { m_connection = connection; }
+    CLineConnection* getConnection() const { return m_connection; }
+    void clearSession();
+
+    void reset() override;
+    void write(const std::string& text) override;
+    void writeLine(const std::string& text) override;
+    void eraseLine() override;
+    void showPrompt() override;
+    void checkTimeout() override;
+
+    // A character received for a logged-in session.
+    void receiveKey(char key);
+    // Echoes the cursor, history, erase and Enter keys back to the client's terminal.
+    void relayKey(char key);
+    void addUserNameText(const std::string& text);
+    void addPasswordText(const std::string& text);
+    const std::string& getTypedUserName() const { return m_typedUserName; }
+    const std::string& getTypedPassword() const { return m_typedPassword; }
+
+private:
+    void applyDefaults();
+
+    std::string m_typedUserName;
+    std::string m_typedPassword;
+    CLineConnection* m_connection = nullptr;
+};
+
+} // namespace CommandSet

@@ -1,0 +1,91 @@
+#include "documents/Container.h"
+
+#include <QtXml/QDomDocument>
+
+#include <zlib.h>
+
+namespace Documents {
+namespace {
+
+void fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QByteArray complement(QByteArray bytes)
+{
+    for (char& byte : bytes)
+        byte = static_cast<char>(~static_cast<unsigned char>(byte));
+    return bytes;
+}
+
+} // namespace
+
+QByteArray documentText(const QDomDocument& doc)
+{
+    QByteArray text = doc.toByteArray(1);
+    text.append('\0');
+    return text;
+}
+
+QByteArray textBeforeZero(const QByteArray& bytes)
+{
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+QByteArray scramble(QByteArray bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(n - i));
+    return bytes;
+}
+
+QByteArray pack(const QByteArray& text, EContainer kind)
+{
+    QByteArray stored = scramble(qCompress(text));
+    return kind == EContainer::eOptions ? complement(stored) : stored;
+}
+
+std::optional<QByteArray> unpack(const QByteArray& stored, EContainer kind, QString* error)
+{
+    const QByteArray compressed = scramble(kind == EContainer::eOptions ? complement(stored) : stored);
+    if (compressed.size() < 5) {
+        fail(error, QStringLiteral("The file is too short to be a stored document."));
+        return std::nullopt;
+    }
+    const auto* head = reinterpret_cast<const unsigned char*>(compressed.constData());
+    const std::uint32_t length = (std::uint32_t(head[0]) << 24) | (std::uint32_t(head[1]) << 16)
+        | (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+    if (length == 0 || length > kMaxUnpackedSize) {
+        fail(error,
+            QStringLiteral("The stored document claims %1 bytes, more than the %2 bytes a file may hold.")
+                .arg(length)
+                .arg(kMaxUnpackedSize));
+        return std::nullopt;
+    }
+    // Inflated into exactly the length the field gives: a stream that lies about its size stops there
+    // instead of growing without bound.
+    QByteArray text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK) {
+        fail(error, QStringLiteral("The stored document cannot be unpacked."));
+        return std::nullopt;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData() + 4));
+    stream.avail_in = static_cast<uInt>(compressed.size() - 4);
+    stream.next_out = reinterpret_cast<Bytef*>(text.data());
+    stream.avail_out = static_cast<uInt>(length);
+    int status = inflate(&stream, Z_FINISH);
+    const uLong produced = stream.total_out;
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || produced != length) {
+        fail(error, QStringLiteral("The stored document is truncated or corrupted."));
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace Documents

@@ -1,0 +1,69 @@
+#include "documents/DocumentHost.h"
+
+#include "documents/NetworkFile.h"
+#include "engine/core/NetworkDocument.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Network.h"
+
+#include <QtXml/QDomDocument>
+
+namespace {
+
+CDocumentHost g_headlessHost;
+CDocumentHost* g_host = nullptr;
+
+} // namespace
+
+std::unique_ptr<CNetworkWorkspace> CDocumentHost::createWorkspace()
+{
+    return std::make_unique<CHeadlessWorkspace>();
+}
+
+void CDocumentHost::connectWorkspaceSignals(CNetworkWorkspace* workspace, bool)
+{
+    if (workspace)
+        workspace->start();
+}
+
+void CDocumentHost::setNetworkFile(CNetworkFile* document)
+{
+    m_installed = document;
+    installEngineParts(document);
+}
+
+void CDocumentHost::setCopyDocument(const QDomDocument&, int) { }
+
+QString CDocumentHost::applicationTitle() const
+{
+    return QStringLiteral("Corvalumenix 4.11");
+}
+
+CDocumentHost* documentHost()
+{
+    return g_host ? g_host : &g_headlessHost;
+}
+
+void setDocumentHost(CDocumentHost* host)
+{
+    g_host = host;
+}
+
+void installEngineParts(CNetworkFile* document)
+{
+    Simulation::CScheduler* scheduler = document ? document->getScheduler() : nullptr;
+    Simulation::CScheduler::setCurrentScheduler(scheduler);
+    CNetwork::setCurrentNetwork(document ? document->getNetwork() : nullptr);
+    Simulation::setCurrentDocument(document);
+    if (scheduler)
+        scheduler->pause();
+}
+
+QDomElement CHeadlessWorkspace::createWorkspaceElement(QDomDocument& doc, Device::CDevice*)
+{
+    QDomElement workspace = doc.createElement(QStringLiteral("WORKSPACE"));
+    workspace.appendChild(doc.createElement(QStringLiteral("LOGICAL")));
+    QDomElement physical = doc.createElement(QStringLiteral("PHYSICAL"));
+    physical.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+    workspace.appendChild(physical);
+    return workspace;
+}

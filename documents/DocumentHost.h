@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/devices/NetworkWorkspace.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+class CNetworkFile;
+class QDomDocument;
+
+// What a network document needs of the main window: the view stack its workspace lives in, the installed
+// document, the kept copy of a selection and the caption. The main window implements it; without one, the
+// headless host keeps the installed document and builds workspaces without views.
+class CDocumentHost
+{
+public:
+    virtual ~CDocumentHost() = default;
+
+    // A new workspace for a document, without a parent.
+    virtual std::unique_ptr<CNetworkWorkspace> createWorkspace();
+    virtual void addWorkspaceWidget(CNetworkWorkspace* workspace) { }
+    virtual void removeWorkspaceWidget(CNetworkWorkspace* workspace) { }
+    // Raises the workspace, stops the others' timers and starts its own; with connect, also wires it to the
+    // device box, tool box, toolbar, cluster bar and template action.
+    virtual void connectWorkspaceSignals(CNetworkWorkspace* workspace, bool connect);
+    // Makes the document the installed one (null: none) and its engine parts current, with its scheduler
+    // paused (installEngineParts).
+    virtual void setNetworkFile(CNetworkFile* document);
+    virtual CNetworkFile* getNetworkFile() const { return m_installed; }
+    // Keeps a copy of a destroyed document's copied selection for the next paste.
+    virtual void setCopyDocument(const QDomDocument& copy, int count);
+    virtual void setCaption(const QString& caption) { m_caption = caption; }
+    virtual QString getCaption() const { return m_caption; }
+    // Product name, release and maker, put in front of the file's path in the caption.
+    virtual QString applicationTitle() const;
+    // Rich texts (descriptions) find their pictures in the folders of the files that were opened or saved.
+    virtual void addRichTextSearchPath(const QString& folder) { }
+
+private:
+    CNetworkFile* m_installed = nullptr;
+    QString m_caption;
+};
+
+// The installed host; never null (the headless one until the main window installs itself). The caller keeps
+// ownership; null puts the headless one back.
+CDocumentHost* documentHost();
+void setDocumentHost(CDocumentHost* host);
+
+// The engine side of installing a document: its scheduler, network and document become the current ones,
+// and the scheduler is paused; null makes none current.
+void installEngineParts(CNetworkFile* document);
+
+// A workspace without views: it writes the workspace elements empty and takes whatever they hold.
+class CHeadlessWorkspace : public CNetworkWorkspace
+{
+public:
+    QDomElement createWorkspaceElement(QDomDocument& doc, Device::CDevice* device) override;
+    bool deserializeDeviceItem(const QDomElement& logical, Device::CDevice* device) override { return true; }
+    bool placeDevice(const QString& path, Device::CDevice* device) override { return true; }
+    void forgetDevice(Device::CDevice* device) override { }
+    void connection(Link::CCable* cable) override { }
+    int getSelectedItemCount() const override { return 0; }
+};

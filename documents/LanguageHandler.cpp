@@ -1,0 +1,83 @@
+#include "documents/LanguageHandler.h"
+
+#include "documents/Prompt.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QTranslator>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLanguage, "cx.documents.language")
+
+const QString kDefaultLanguage = QStringLiteral("default.cxl");
+
+} // namespace
+
+CLanguageHandler::CLanguageHandler(const QString& applicationDirectory)
+    : m_directory(applicationDirectory + QStringLiteral("/../LANGUAGES/"))
+{
+}
+
+CLanguageHandler::~CLanguageHandler()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+bool CLanguageHandler::isBareLanguageName(const QString& fileName)
+{
+    if (fileName.size() <= 4 || !fileName.endsWith(QLatin1String(".cxl")) || fileName.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : fileName) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+QStringList CLanguageHandler::languageFiles() const
+{
+    return QDir(m_directory).entryList({ QStringLiteral("*.cxl") }, QDir::Files, QDir::Name);
+}
+
+bool CLanguageHandler::translationFileExists(const QString& fileName) const
+{
+    if (fileName == kDefaultLanguage || (isBareLanguageName(fileName) && languageFiles().contains(fileName)))
+        return true;
+    prompt()->warning(QStringLiteral("File error"),
+        QStringLiteral("Cannot find translation file: ") + QDir(m_directory).absolutePath() + QLatin1Char('/')
+            + fileName + QStringLiteral(". Reverting to default language."));
+    return false;
+}
+
+bool CLanguageHandler::loadTranslation(const QString& fileName)
+{
+    if (!translationFileExists(fileName))
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    const bool fromFile = languageFiles().contains(fileName);
+    if (fromFile && !translator->load(fileName, m_directory)) {
+        qCWarning(lcLanguage).noquote() << "The translation file" << fileName << "cannot be loaded.";
+        if (fileName != kDefaultLanguage)
+            return false;
+    }
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    if (fromFile && !translator->isEmpty()) {
+        m_translator = std::move(translator);
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    m_installed = fileName;
+    return true;
+}
+
+std::unique_ptr<CLanguageHandler> initLanguage(const QString& fileName, const QString& applicationDirectory)
+{
+    qCDebug(lcLanguage).noquote() << " Initializing Language Handler ... ";
+    auto handler = std::make_unique<CLanguageHandler>(applicationDirectory);
+    handler->loadTranslation(fileName == QLatin1String("default") ? kDefaultLanguage : fileName);
+    return handler;
+}

@@ -1,0 +1,369 @@
+#include "documents/NetworkFile.h"
+
+#include "documents/Container.h"
+#include "documents/DocumentHost.h"
+#include "documents/Options.h"
+#include "documents/Prompt.h"
+#include "documents/XmlScan.h"
+#include "engine/catalogue/Names.h"
+#include "engine/catalogue/TranslationDB.h"
+#include "engine/core/EventFilter.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Scenario.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/NetworkWorkspace.h"
+#include "engine/ports/SavedElement.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSaveFile>
+#include <QtXml/QDomDocument>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcNetworkFile, "cx.documents.network")
+
+const QString kRoot = QStringLiteral("CORVALUMENIX");
+const QString kActivityRoot = QStringLiteral("CORVALUMENIX_ACTIVITY");
+const QString kWrittenVersion = QStringLiteral("4.1");
+
+// Keeps the place of a protocol's filter until that protocol is built: it lets nothing through.
+class CPlaceholderFilter : public Traffic::CFilter
+{
+public:
+    using Traffic::CFilter::CFilter;
+    bool accepts(const Traffic::CEvent*) const override { return false; }
+};
+
+struct CFilterMakers
+{
+    CNetworkFile::FilterMaker rip;
+    CNetworkFile::FilterMaker tcp;
+    CNetworkFile::FilterMaker udp;
+};
+
+CFilterMakers& filterMakers()
+{
+    static CFilterMakers makers;
+    return makers;
+}
+
+std::unique_ptr<Traffic::CFilter> makeFilter(const CNetworkFile::FilterMaker& maker, const char* name)
+{
+    std::unique_ptr<Traffic::CFilter> filter = maker ? maker() : nullptr;
+    return filter ? std::move(filter) : std::make_unique<CPlaceholderFilter>(name);
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+QString tr(const char* sourceText)
+{
+    return CTranslationDB::instance()->text(sourceText);
+}
+
+} // namespace
+
+void CNetworkFile::setProtocolFilterMakers(FilterMaker rip, FilterMaker tcp, FilterMaker udp)
+{
+    filterMakers() = CFilterMakers { std::move(rip), std::move(tcp), std::move(udp) };
+}
+
+CNetworkFile::CNetworkFile()
+{
+    qCDebug(lcNetworkFile).noquote() << " Initializing Network File ... ";
+    CDocumentHost* host = documentHost();
+    m_workspace = host->createWorkspace().release();
+    m_workspace->stop();
+    host->addWorkspaceWidget(m_workspace);
+    m_scheduler = new Simulation::CScheduler;
+    m_scheduler->start();
+    m_scenarios = new CScenarioSet;
+    auto* first = new CScenario(QStringLiteral("Scenario 0"), QString());
+    m_scenarios->addScenario(first);
+    m_scenarios->setCurrentScenario(first);
+    m_network = new CNetwork;
+    m_options = &COptions::instance();
+    m_filters = new Traffic::CFilterList;
+    const CFilterMakers& makers = filterMakers();
+    Traffic::appendStandardFilters(*m_filters, makeFilter(makers.rip, Names::kFilterRip),
+        makeFilter(makers.tcp, Names::kFilterTcp), makeFilter(makers.udp, Names::kFilterUdp));
+}
+
+CNetworkFile::CNetworkFile(bool) { }
+
+CNetworkFile::~CNetworkFile()
+{
+    if (m_scheduler)
+        deleteParts();
+    if (m_copyDocument)
+        documentHost()->setCopyDocument(*m_copyDocument, m_copiedDeviceCount);
+}
+
+void CNetworkFile::deleteParts()
+{
+    CDocumentHost* host = documentHost();
+    m_scheduler->stop();
+    // Nothing may keep pointing at parts that are going.
+    if (host->getNetworkFile() == this)
+        host->setNetworkFile(nullptr);
+    if (Simulation::CScheduler::currentScheduler() == m_scheduler)
+        Simulation::CScheduler::setCurrentScheduler(nullptr);
+    if (CNetwork::currentNetwork() == m_network)
+        CNetwork::setCurrentNetwork(nullptr);
+    if (Simulation::currentDocument() == this)
+        Simulation::setCurrentDocument(nullptr);
+    host->removeWorkspaceWidget(m_workspace);
+    delete m_workspace;
+    m_workspace = nullptr;
+    delete m_network;
+    m_network = nullptr;
+    delete m_scenarios;
+    m_scenarios = nullptr;
+    delete m_filters; // deletes every filter
+    m_filters = nullptr;
+    m_scheduler->clearTimers();
+    delete m_scheduler;
+    m_scheduler = nullptr;
+}
+
+void CNetworkFile::setCopyDocument(std::unique_ptr<QDomDocument> copy, int count)
+{
+    m_copyDocument = std::move(copy);
+    m_copiedDeviceCount = count;
+}
+
+bool CNetworkFile::fail(const QString& reason)
+{
+    if (m_lastError.isEmpty())
+        m_lastError = reason;
+    qCWarning(lcNetworkFile).noquote() << reason;
+    return false;
+}
+
+bool CNetworkFile::attachToMainWindow()
+{
+    documentHost()->connectWorkspaceSignals(m_workspace, true);
+    return true;
+}
+
+int CNetworkFile::getDeviceCount() const
+{
+    return m_network ? static_cast<int>(m_network->getNumberOfDevices()) : 0;
+}
+
+Device::CDeviceBase* CNetworkFile::getDeviceByIndex(int index) const
+{
+    if (!m_network || index < 0 || index >= getDeviceCount())
+        return nullptr;
+    return m_network->getDeviceByIndex(static_cast<unsigned int>(index));
+}
+
+bool CNetworkFile::isDeviceInCurrentCluster(const Device::CDeviceBase* device) const
+{
+    const auto* shown = dynamic_cast<const Device::CDevice*>(device);
+    return !m_workspace || !shown || m_workspace->isDeviceInCurrentCluster(shown);
+}
+
+std::unique_ptr<QDomDocument> CNetworkFile::serialize()
+{
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    auto doc = std::make_unique<QDomDocument>();
+    QDomElement root = doc->createElement(kRoot);
+    doc->appendChild(root);
+    Util::appendTextChild(*doc, root, QStringLiteral("VERSION"), kWrittenVersion);
+    QDomElement network = m_network->serialize(*doc, m_workspace);
+    root.appendChild(network);
+    Util::appendTextChild(*doc, network, QStringLiteral("DESCRIPTION"), getDescription())
+        .setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+    root.appendChild(m_scenarios->serialize(*doc));
+    // No reader takes the password from a network file; only the options file keeps it.
+    root.appendChild(m_options->serialize(*doc, false));
+    root.appendChild(m_workspace->serialize(*doc));
+    // Named by the source texts: a translated name need not be a valid attribute name.
+    QDomElement filters = doc->createElement(QStringLiteral("FILTERS"));
+    for (int i = 0; i < m_filters->getCount() && i < static_cast<int>(Names::kFilterNames.size()); ++i) {
+        filters.setAttribute(QString::fromLatin1(Names::kFilterNames[i]),
+            m_filters->getFilterAt(i)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    root.appendChild(filters);
+    root.appendChild(m_workspace->serializeClusters(*doc));
+    root.appendChild(m_workspace->serializeLines(*doc));
+    root.appendChild(m_workspace->serializeRectangles(*doc));
+    root.appendChild(m_workspace->serializeEllipses(*doc));
+    return doc;
+}
+
+std::unique_ptr<QDomDocument> CNetworkFile::serializeNetwork()
+{
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    auto doc = std::make_unique<QDomDocument>();
+    QDomElement root = doc->createElement(kRoot);
+    doc->appendChild(root);
+    Util::appendTextChild(*doc, root, QStringLiteral("VERSION"), kWrittenVersion);
+    root.appendChild(m_network->serializeWithoutLinks(*doc, m_workspace));
+    return doc;
+}
+
+bool CNetworkFile::deserialize(const QDomDocument& doc)
+{
+    return deserialize(doc.documentElement());
+}
+
+bool CNetworkFile::deserialize(const QDomElement& root)
+{
+    if (root.tagName() != kRoot)
+        return fail(QStringLiteral("The root element is %1, not %2.").arg(root.tagName(), kRoot));
+    QString why;
+    Util::CChildReader reader(root, Util::CChildReader::eByPosition, &why);
+    QDomElement children[10];
+    for (int i = 0; i < 10 && !reader.atEnd(); ++i)
+        children[i] = reader.next("");
+    static const char* const required[] = { "VERSION", "NETWORK", "SCENARIOSET", "OPTIONS", "PHYSICALWORKSPACE" };
+    for (int i = 0; i < 5; ++i) {
+        if (children[i].isNull())
+            return fail(QStringLiteral("The file has no %1 element (child %2 of the root).").arg(required[i]).arg(i + 1));
+    }
+    m_version = Util::elementText(children[0]);
+    if (!children[6].isNull())
+        m_workspace->deserializeClusters(children[6]);
+    if (!children[7].isNull())
+        m_workspace->deserializeLines(children[7].firstChildElement());
+    if (!children[8].isNull())
+        m_workspace->deserializeRectangles(children[8].firstChildElement());
+    if (!children[9].isNull())
+        m_workspace->deserializeEllipses(children[9].firstChildElement());
+    if (!m_workspace->deserialize(children[4], &why))
+        return fail(QStringLiteral("The physical workspace cannot be read: %1").arg(why));
+    if (!m_network->deserialize(children[1], m_workspace, &why))
+        return fail(QStringLiteral("The network cannot be read: %1").arg(why));
+    if (!m_scenarios->deserialize(children[2], this, &why))
+        return fail(QStringLiteral("The scenarios cannot be read: %1").arg(why));
+    const QDomNode last = children[1].lastChild();
+    if (last.isElement() && last.toElement().tagName() == QLatin1String("DESCRIPTION") && last.hasChildNodes())
+        setDescription(Util::elementText(last.toElement()));
+    m_workspace->showPhysicalRoot();
+    if (!children[5].isNull()) {
+        // Files of this release name the filters by their source texts; older ones by the translated texts.
+        for (int i = 0; i < m_filters->getCount() && i < static_cast<int>(Names::kFilterNames.size()); ++i) {
+            Traffic::CFilter* filter = m_filters->getFilterAt(i);
+            const QString source = QString::fromLatin1(Names::kFilterNames[i]);
+            const QString value = children[5].hasAttribute(source) ? children[5].attribute(source)
+                                                                   : children[5].attribute(filter->getName());
+            filter->setEnabled(value == QLatin1String("yes"));
+        }
+    }
+    m_workspace->showRootClusterContents();
+    return true;
+}
+
+bool CNetworkFile::saveFile(const QString& requested)
+{
+    const QString path = requested.endsWith(QLatin1String(".cxn")) ? requested : requested + QStringLiteral(".cxn");
+    CDocumentHost* host = documentHost();
+    if (QFileInfo::exists(path)) {
+        const int answer = prompt()->question(tr(Names::kOverwriteFileCaption),
+            tr(Names::kOverwrite) + QStringLiteral("\n'%1'?").arg(path), { tr(Names::kYes), tr(Names::kNo) }, 1, 1);
+        if (answer != 0)
+            return false;
+    }
+    m_filePath = path;
+    host->addRichTextSearchPath(folderOf(path));
+    // The bytes are built before the file is touched, and QSaveFile replaces the file only once they are all
+    // written: a failure on the way leaves the saved work as it was.
+    QByteArray stored;
+    try {
+        stored = Documents::pack(Documents::documentText(*serialize()));
+    } catch (const Util::CEngineException& exception) {
+        m_lastError.clear();
+        fail(QStringLiteral("The network could not be written: %1").arg(QString::fromStdString(exception.what())));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit()) {
+        prompt()->critical(tr(Names::kNoWritePermissionCaption),
+            tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
+        return false;
+    }
+    host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
+    return true;
+}
+
+bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcNetworkFile).noquote() << "Open failed";
+        return fail(QStringLiteral("The file %1 cannot be opened.").arg(path));
+    }
+    if (file.size() > Documents::kMaxUnpackedSize)
+        return fail(QStringLiteral("The file %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize));
+    const QByteArray bytes = file.readAll();
+    qCDebug(lcNetworkFile).noquote() << "Opening file";
+    QString plainWhy;
+    if (Documents::parseDocument(bytes, doc, &plainWhy))
+        return true;
+    qCDebug(lcNetworkFile).noquote() << "CX4 file";
+    QString why;
+    const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
+    if (!text) {
+        // Say what was wrong with the form the file seems to be in.
+        const bool looksLikeXml = bytes.trimmed().startsWith('<');
+        return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
+                        .arg(path, looksLikeXml ? plainWhy : why));
+    }
+    doc = QDomDocument();
+    if (!Documents::parseDocument(Documents::textBeforeZero(*text), doc, &why))
+        return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));
+    return true;
+}
+
+bool CNetworkFile::openFile(const QString& path)
+{
+    m_lastError.clear();
+    CDocumentHost* host = documentHost();
+    CNetworkFile* previous = host->getNetworkFile();
+    if (previous && previous != this && previous->getScheduler())
+        previous->getScheduler()->pause();
+    host->setNetworkFile(this);
+    host->connectWorkspaceSignals(m_workspace, false);
+    if (m_scheduler)
+        m_scheduler->pause();
+    qCDebug(lcNetworkFile).noquote() << "CNetworkFile::openFile ...... ";
+
+    // Whatever the outcome, the document that was installed is installed again.
+    auto restore = [&](bool result) {
+        if (previous != this) {
+            host->setNetworkFile(previous);
+            if (previous)
+                host->connectWorkspaceSignals(previous->getWorkspace(), true);
+        }
+        return result;
+    };
+
+    QDomDocument doc;
+    if (!readFile(path, doc))
+        return restore(false);
+    m_filePath = path;
+    host->addRichTextSearchPath(folderOf(path));
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != kRoot && root.tagName() != kActivityRoot)
+        return restore(fail(QStringLiteral("%1 is no network file: its root element is %2.").arg(path, root.tagName())));
+    const QDomElement first = root.firstChildElement();
+    if (first.isNull())
+        return restore(fail(QStringLiteral("%1 holds no VERSION element.").arg(path)));
+    m_version = Util::elementText(first);
+    if (m_version == QLatin1String("4.0") || m_version == QLatin1String("4.1")) {
+        qCDebug(lcNetworkFile).noquote() << "Corvalumenix 4.1 file";
+        return restore(deserialize(doc));
+    }
+    if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2"))
+        return restore(fail(QStringLiteral("Network files of release %1 cannot be opened by this release.").arg(m_version)));
+    return restore(fail(QStringLiteral("The file's version \"%1\" is not one this release reads (4.0 or 4.1).").arg(m_version)));
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/NetworkDocument.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class CNetwork;
+class CNetworkWorkspace;
+class COptions;
+class CScenarioSet;
+class QDomDocument;
+class QDomElement;
+
+namespace Simulation {
+class CScheduler;
+}
+namespace Traffic {
+class CFilter;
+class CFilterList;
+} // namespace Traffic
+
+// The document of one simulated network: it owns the engine network, the workspace that shows it, the
+// user-traffic scenarios, the sixteen event-list filters and the scheduler thread that keeps the network's
+// time, and saves and opens network files (".cxn").
+class CNetworkFile : public Simulation::CNetworkDocument
+{
+public:
+    // A complete document: empty network, "Scenario 0" current, sixteen enabled filters, a running (paused)
+    // scheduler thread, its workspace in the main window's view stack.
+    CNetworkFile();
+    // Only the base part of a derived document: texts, no network, workspace, scenarios, filters or
+    // scheduler. The flag is not looked at.
+    explicit CNetworkFile(bool basePartOnly);
+    // Stops the scheduler first, so that no timer runs while the parts go.
+    ~CNetworkFile() override;
+
+    // Raises the workspace in the main window and wires it up; always true.
+    virtual bool attachToMainWindow();
+    // Writes the document under the path (".cxn" appended unless it ends so); asks before overwriting. The
+    // file is written whole or not at all: a part that fails to write itself leaves the old file as it was.
+    virtual bool saveFile(const QString& path);
+    // Reads a network file (plain XML or the stored form) into this new document. False, with the reason in
+    // getLastError, when it cannot; the previously installed document is installed again either way.
+    virtual bool openFile(const QString& path);
+
+    CNetwork* getNetwork() const { return m_network; }
+    CNetworkWorkspace* getWorkspace() const { return m_workspace; }
+    virtual QString getDescription() const { return m_description; }
+    virtual void setDescription(const QString& description) { m_description = description; }
+
+    // The document as a network file holds it; the caller owns it. Reads the network under the engine lock.
+    virtual std::unique_ptr<QDomDocument> serialize();
+    // Only VERSION and the devices (no links), for as many devices as the logical view has selected.
+    virtual std::unique_ptr<QDomDocument> serializeNetwork();
+    // Reads the children of the root by position. False, with the reason in getLastError, when the root is
+    // not "CORVALUMENIX", one of the first five children is missing or a part cannot be read.
+    virtual bool deserialize(const QDomElement& root);
+    virtual bool deserialize(const QDomDocument& doc);
+
+    COptions* getOptions() const { return m_options; }
+    Simulation::CScheduler* getScheduler() const { return m_scheduler; }
+    Traffic::CFilterList* getFilters() const { return m_filters; }
+    QString getVersion() const { return m_version; }
+    const QString& getFilePath() const { return m_filePath; }
+    const QString& getLastError() const { return m_lastError; }
+    int getCopiedDeviceCount() const { return m_copiedDeviceCount; }
+
+    // Simulation::CNetworkDocument
+    int getDeviceCount() const override;
+    Device::CDeviceBase* getDeviceByIndex(int index) const override;
+    CScenarioSet* getScenarioSet() const override { return m_scenarios; }
+    bool isDeviceInCurrentCluster(const Device::CDeviceBase* device) const override;
+
+    // The makers of the RIP, TCP and UDP filters, installed by those protocols at start-up; until then a
+    // filter of that name that accepts nothing keeps the place.
+    using FilterMaker = std::function<std::unique_ptr<Traffic::CFilter>()>;
+    static void setProtocolFilterMakers(FilterMaker rip, FilterMaker tcp, FilterMaker udp);
+
+protected:
+    // The last copied selection (kept until the document goes, then handed to the main window).
+    void setCopyDocument(std::unique_ptr<QDomDocument> copy, int count);
+    bool fail(const QString& reason);
+
+    CNetwork* m_network = nullptr;
+    QString m_filePath;
+    QString m_description;
+    CScenarioSet* m_scenarios = nullptr;
+    COptions* m_options = nullptr;
+    CNetworkWorkspace* m_workspace = nullptr;
+    Traffic::CFilterList* m_filters = nullptr;
+    Simulation::CScheduler* m_scheduler = nullptr;
+    std::unique_ptr<QDomDocument> m_copyDocument;
+    int m_copiedDeviceCount = 0;
+    QString m_version;
+    QString m_lastError;
+
+private:
+    bool readFile(const QString& path, QDomDocument& doc);
+    void deleteParts();
+};

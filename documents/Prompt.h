@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// The questions and messages that the documents put to the user. The GUI installs message boxes behind it
+// (each caption then gets the product suffix that every box carries); tests install their own answers.
+class CPrompt
+{
+public:
+    virtual ~CPrompt() = default;
+
+    // A warning box with the buttons in order; answers the index of the button chosen. Escape, closing the
+    // box or no user at all answer `escapeButton`.
+    virtual int question(const QString& caption, const QString& text, const QStringList& buttons,
+        int defaultButton, int escapeButton)
+        = 0;
+    virtual void warning(const QString& caption, const QString& text) = 0;
+    virtual void critical(const QString& caption, const QString& text) = 0;
+};
+
+// The installed prompt; never null: without one, questions get their escape answer and messages go to the
+// log.
+CPrompt* prompt();
+// The caller keeps ownership; null puts the headless prompt back.
+void setPrompt(CPrompt* prompt);

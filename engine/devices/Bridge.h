@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/devices/Switch.h"
+
+#include <cstdint>
+
+namespace Device {
+
+// A switch without an operating system: the switching core of the switch, no boot and no command set.
+class CBridge : public CSwitch
+{
+public:
+    explicit CBridge(const QString& name = QString());
+    ~CBridge() override;
+
+    // The device's own items only.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+
+    int getDeviceType() const override { return eBridge; }
+    std::string getTypeName() const override { return "Bridge"; }
+    QString getTranslatedTypeName() const override;
+    // The device's power alone: no boot, the ports stay as they are.
+    void setPower(bool on) override;
+    // 1 + 2 * r / 32767 ms for a draw r of the random source: 3 only for 32767.
+    std::int64_t getProcessingDelay() override;
+
+    static std::int64_t processingDelayFor(int random);
+};
+
+// A two-port bridge ("Switch" uplink, "PC" port) that moves its management interface into the voice VLAN
+// the switch it hangs on advertises.
+class CIPPhone : public CBridge
+{
+public:
+    explicit CIPPhone(const QString& name = QString());
+    ~CIPPhone() override;
+
+    int getDeviceType() const override { return eIpPhone; }
+    std::string getTypeName() const override { return "IpPhone"; }
+    QString getTranslatedTypeName() const override;
+    // The second port is a trunk of the host wiring class.
+    void addPort(Port::CPort* port) override;
+    // The first port of slot 0 is "Switch", the second "PC".
+    void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
+
+    // Called for each advertisement that carries a voice VLAN. Without a VLAN manager the phone only records
+    // the number.
+    void setVoiceVlan(std::int32_t vlan);
+    std::int32_t getVoiceVlan() const { return m_voiceVlan; }
+
+private:
+    std::int32_t m_voiceVlan = 0;
+};
+
+} // namespace Device

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "engine/core/MacAddress.h"
+#include "engine/core/Timer.h"
+#include "engine/devices/TerminalLineDevice.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Port {
+class CConsole;
+class CInterfaceStatus;
+} // namespace Port
+
+namespace Device {
+
+class CFlashStore;
+class COsImage;
+
+// The base of the devices that run the operating system (routers and switches): what they keep across power
+// cycles (startup configuration, register for the next boot, boot-system list, flash), what each boot
+// rebuilds (register in use, ROM-monitor variables, the booted image) and the part of the boot that routers
+// and switches share: the progress ticks, the completion with the startup configuration or the setup
+// dialogue, and the login prompt.
+class CHalvoDevice : public CTerminalLineDevice
+{
+public:
+    static constexpr std::int64_t kBootTickMs = 200;
+    static constexpr int kBootTicks = 49;
+    static constexpr std::uint16_t kIgnoreStartupConfig = 0x0040;
+
+    explicit CHalvoDevice(const QString& name);
+    ~CHalvoDevice() override;
+
+    bool isHalvoDevice() const override { return true; }
+
+    // Starts the boot; fromRomMonitor skips the boot field's stop in the ROM monitor or boot loader.
+    virtual void boot(bool fromRomMonitor, const std::string& imageName) = 0;
+    // Break while booting: into the ROM monitor or boot loader.
+    virtual void abortBoot() = 0;
+    // The kind's step after a successful boot, just before the startup configuration applies.
+    virtual void loadVlanDatabase() = 0;
+
+    // Keeps the flash, the startup configuration, both registers, the boot list and the base address.
+    void setDefaults() override;
+    // Also finds the console port by its name.
+    Port::CPort* getPort(const std::string& name) const override;
+
+    // Saving, loading and the check tree of what this part keeps.
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
+
+    Port::CConsole* getConsolePort() const { return m_consolePort.get(); }
+    CommandSet::CTerminalLine* getConsoleLine() const { return getLineAt(0); }
+    CFlashStore* getFlash() const { return m_flash.get(); }
+
+    // A "banner motd" line and the lines up to the one that brings its delimiters to two are one entry.
+    void setStartupConfig(const std::vector<std::string>& lines);
+    const std::vector<std::string>& getStartupConfig() const { return m_startupConfig; }
+
+    bool addBootSystem(const std::string& file);
+    bool removeBootSystem(const std::string& file);
+    void clearBootSystems() { m_bootSystems.clear(); }
+    int getBootSystemCount() const { return static_cast<int>(m_bootSystems.size()); }
+    // "out of range." for an index not below the count.
+    std::string getBootSystemAt(unsigned index) const;
+
+    bool setRommonVariable(const std::string& name, const std::string& value);
+    bool unsetRommonVariable(const std::string& name);
+    std::pair<std::string, std::string> getRommonVariable(const std::string& name) const;
+    std::pair<std::string, std::string> getRommonVariableAt(int index) const;
+    int getRommonVariableCount() const { return static_cast<int>(m_rommonVariables.size()); }
+
+    std::uint16_t getConfigRegister() const { return m_configRegister; }
+    std::uint16_t getNextConfigRegister() const { return m_nextConfigRegister; }
+    void setNextConfigRegister(std::uint16_t value);
+    bool ignoresStartupConfig() const { return (m_configRegister & kIgnoreStartupConfig) != 0; }
+
+    // Stores the text with character 3 as its first and last character; an empty text clears the banner.
+    void setBannerMotd(const std::string& text);
+    const std::string& getBannerMotd() const { return m_bannerMotd; }
+    char getBannerDelimiter() const { return m_bannerDelimiter; }
+
+    void setHostName(const std::string& name);
+    void setEnablePassword(const std::string& text, int type);
+    void setTimeZone(const std::string& name, std::int16_t hours, std::int16_t minutes);
+    const std::string& getTimeZoneName() const { return m_timeZoneName; }
+    std::int16_t getTimeZoneHours() const { return m_timeZoneHours; }
+    std::int16_t getTimeZoneMinutes() const { return m_timeZoneMinutes; }
+    void setPasswordEncryption(bool on) { m_passwordEncryption = on; }
+    bool isPasswordEncryption() const { return m_passwordEncryption; }
+    // Also the burned-in address of every VLAN interface of the device.
+    void setBaseMacAddress(const std::string& mac);
+    const CMacAddress& getBaseMacAddress() const { return m_baseMacAddress; }
+    std::uint16_t getFirstVirtualLineNumber() const { return m_firstVirtualLine; }
+
+    int getBootCounter() const { return m_bootCounter; }
+    bool isBooting() const { return m_bootCounter != 0; }
+    // The image booted last, or null (ROM monitor, boot loader, off).
+    COsImage* getCurrentImage() const { return m_currentImage; }
+    // Makes the image current; its command set runs the device's lines.
+    void setCurrentImage(COsImage* image);
+
+    // An empty line, "Press RETURN to get started!", an empty line; the console line waits for RETURN.
+    void printLoginPrompt();
+
+protected:
+    // The first tick of an image's boot, 200 ms from now; the kind has printed "##".
+    void startBootTicks(COsImage* image);
+    void cancelBootTimer();
+    void onBootTick(COsImage* image);
+    void completeBoot(COsImage* image);
+    // The configuration register in use, as a boot sets it.
+    void setConfigRegister(std::uint16_t value) { m_configRegister = value; }
+    void clearRommonVariables() { m_rommonVariables.clear(); }
+    // Prints on the console line and flushes, when there is one.
+    void consolePrint(const std::string& text);
+    void consolePrintln(const std::string& text);
+    void consoleSetMode(const std::string& mode);
+    // The router's completion runs the setup dialogue; the switch shows the login prompt.
+    virtual bool runsSetupWithoutConfig() const { return false; }
+
+    std::unique_ptr<Port::CConsole> m_consolePort;
+    std::unique_ptr<Port::CInterfaceStatus> m_interfaceStatus;
+    std::unique_ptr<CFlashStore> m_flash;
+    std::vector<std::string> m_startupConfig;
+    std::vector<std::string> m_bootSystems;
+    std::uint16_t m_configRegister = 0;
+    std::uint16_t m_nextConfigRegister = 0;
+    CTimerHandle m_bootTimer;
+    int m_bootCounter = 0;
+    std::map<std::string, std::string> m_rommonVariables;
+    std::uint16_t m_firstVirtualLine = 0;
+    std::string m_bannerMotd;
+    char m_bannerDelimiter = ' ';
+    std::string m_timeZoneName;
+    std::int16_t m_timeZoneHours = 0;
+    std::int16_t m_timeZoneMinutes = 0;
+    CMacAddress m_baseMacAddress;
+    bool m_passwordEncryption = false;
+    COsImage* m_currentImage = nullptr; // registered, not owned
+    COsImage* m_bootingImage = nullptr; // the image the pending boot timer carries
+};
+
+} // namespace Device

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "engine/core/IpAddress.h"
+#include "engine/devices/ProcessFactory.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Port {
+class CPort;
+}
+
+namespace Device {
+
+// What the end devices set on the processes of the host stack, which their families implement beside the
+// process itself. Each has a stand-in that keeps just these values until its family is built.
+
+// The host IP layer's default gateway.
+class CDefaultGatewayHolder
+{
+public:
+    virtual ~CDefaultGatewayHolder() = default;
+    virtual CIpAddress getDefaultGateway() const = 0;
+    virtual void setDefaultGateway(const CIpAddress& gateway) = 0;
+};
+
+// A demultiplexer that hands what comes up to one of its higher processes by a key: an IP protocol number, a
+// UDP port, a PPP protocol number, or an Ethernet frame-type key packed by ethernetTypeKey.
+class CHigherProcessMap
+{
+public:
+    virtual ~CHigherProcessMap() = default;
+    virtual void mapHigherProcess(std::uint64_t key, CProcess* higher) = 0;
+};
+
+// The key (kind, type code, DSAP, SSAP) of an Ethernet encapsulation's map, packed for CHigherProcessMap.
+constexpr std::uint64_t ethernetTypeKey(
+    std::uint32_t kind, std::uint32_t type, std::uint32_t dsap, std::uint32_t ssap)
+{
+    return (static_cast<std::uint64_t>(kind) << 32) | (static_cast<std::uint64_t>(type & 0xFFFF) << 16)
+        | ((dsap & 0xFF) << 8) | (ssap & 0xFF);
+}
+
+// Maps the key on `lower` when it keeps such a map; a stand-in keeps none.
+void mapHigherProcess(CProcess* lower, std::uint64_t key, CProcess* higher);
+
+// The DHCP client: one record per port it asks an address for.
+class CDhcpClientService
+{
+public:
+    virtual ~CDhcpClientService() = default;
+    virtual void startOnPort(Port::CPort* port) = 0;
+    virtual void stopOnPort(Port::CPort* port) = 0;
+    virtual int getPortDataCount() const = 0;
+};
+
+// The DNS resolver's server address.
+class CDnsClientService
+{
+public:
+    virtual ~CDnsClientService() = default;
+    virtual CIpAddress getServerAddress() const = 0;
+    virtual void setServerAddress(const CIpAddress& address) = 0;
+};
+
+// The wireless client of a host: the port it serves and its profiles.
+class CWirelessClientService
+{
+public:
+    virtual ~CWirelessClientService() = default;
+    virtual void setServedPort(Port::CPort* port) = 0;
+    // Adds a profile with that network name (SSID) and makes it the current one.
+    virtual void addCurrentProfile(const QString& name, const QString& ssid) = 0;
+};
+
+class CStandInHostIp : public CStandInProcess, public CDefaultGatewayHolder
+{
+public:
+    explicit CStandInHostIp(CDevice* device);
+    CIpAddress getDefaultGateway() const override { return m_gateway; }
+    void setDefaultGateway(const CIpAddress& gateway) override { m_gateway = gateway; }
+    void reset() override { m_gateway = CIpAddress(); }
+
+private:
+    CIpAddress m_gateway;
+};
+
+class CStandInDhcpClient : public CStandInSavedProcess, public CDhcpClientService
+{
+public:
+    explicit CStandInDhcpClient(CDevice* device);
+    void startOnPort(Port::CPort* port) override;
+    void stopOnPort(Port::CPort* port) override;
+    int getPortDataCount() const override { return static_cast<int>(m_ports.size()); }
+    void reset() override { m_ports.clear(); }
+
+private:
+    std::vector<Port::CPort*> m_ports; // not owned
+};
+
+class CStandInDnsClient : public CStandInSavedProcess, public CDnsClientService
+{
+public:
+    explicit CStandInDnsClient(CDevice* device);
+    CIpAddress getServerAddress() const override { return m_server; }
+    void setServerAddress(const CIpAddress& address) override { m_server = address; }
+    void reset() override { m_server = CIpAddress(); }
+
+private:
+    CIpAddress m_server;
+};
+
+class CStandInWirelessClient : public CStandInSavedProcess, public CWirelessClientService
+{
+public:
+    explicit CStandInWirelessClient(CDevice* device);
+    void setServedPort(Port::CPort* port) override { m_port = port; }
+    Port::CPort* getServedPort() const { return m_port; }
+    void addCurrentProfile(const QString& name, const QString& ssid) override;
+    const std::vector<std::pair<QString, QString>>& getProfiles() const { return m_profiles; }
+    int getCurrentProfile() const { return m_current; }
+
+private:
+    Port::CPort* m_port = nullptr; // not owned
+    std::vector<std::pair<QString, QString>> m_profiles; // name, SSID
+    int m_current = -1;
+};
+
+// The stand-ins of the host stack by class name, for createProcess and createSavedProcess when the family has
+// registered nothing.
+CProcess* createHostProcess(const std::string& className, CDevice* device);
+
+} // namespace Device
+
+namespace Device {
+
+// A service that the server's window switches on and off (TFTP, DNS, web).
+class CServiceSwitch
+{
+public:
+    virtual ~CServiceSwitch() = default;
+    virtual void setEnabled(bool on) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+// The DHCP server's pools.
+class CDhcpPoolHolder
+{
+public:
+    virtual ~CDhcpPoolHolder() = default;
+    // The pool of that name, made with the pool defaults when missing.
+    virtual void addPool(const std::string& name) = 0;
+};
+
+// The device file system, as far as a new device fills it: stores, operating-system images and web pages.
+class CFileStoreBuilder
+{
+public:
+    virtual ~CFileStoreBuilder() = default;
+    virtual void addFileSystem(const std::string& name, std::uint64_t capacity) = 0;
+    // A file in the store's root directory holding the image that installs the command set of that id.
+    virtual bool addImageFile(
+        const std::string& store, const std::string& fileName, int deviceType, const std::string& imageId)
+        = 0;
+    // A web page ("CHttpPage") in the store's root directory.
+    virtual bool addPage(const std::string& store, const std::string& fileName, const QString& html) = 0;
+};
+
+class CStandInService : public CStandInSavedProcess, public CServiceSwitch
+{
+public:
+    CStandInService(const std::string& className, CDevice* device, const QString& elementName, bool enabled);
+    void setEnabled(bool on) override { m_enabled = on; }
+    bool isEnabled() const override { return m_enabled; }
+
+private:
+    bool m_enabled;
+};
+
+class CStandInDhcpServer : public CStandInSavedProcess, public CDhcpPoolHolder
+{
+public:
+    explicit CStandInDhcpServer(CDevice* device);
+    void addPool(const std::string& name) override;
+    const std::vector<std::string>& getPools() const { return m_pools; }
+
+private:
+    std::vector<std::string> m_pools;
+};
+
+// Keeps the list of what a new device put into its stores.
+class CStandInFileManager : public CStandInSavedProcess, public CFileStoreBuilder
+{
+public:
+    struct CEntry
+    {
+        std::string store;
+        std::string fileName;
+        int deviceType; // -1 for a page
+        std::string imageId;
+        QString html;
+    };
+
+    explicit CStandInFileManager(CDevice* device);
+    void addFileSystem(const std::string& name, std::uint64_t capacity) override;
+    bool addImageFile(const std::string& store, const std::string& fileName, int deviceType,
+        const std::string& imageId) override;
+    bool addPage(const std::string& store, const std::string& fileName, const QString& html) override;
+
+    const std::vector<std::pair<std::string, std::uint64_t>>& getFileSystems() const { return m_fileSystems; }
+    const std::vector<CEntry>& getEntries() const { return m_entries; }
+
+private:
+    bool hasStore(const std::string& name) const;
+
+    std::vector<std::pair<std::string, std::uint64_t>> m_fileSystems;
+    std::vector<CEntry> m_entries;
+};
+
+} // namespace Device

@@ -1,0 +1,40 @@
+#include "engine/devices/OsImage.h"
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace Device {
+namespace {
+
+std::mutex& registryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::pair<int, std::string>, COsImage*>& registry()
+{
+    static std::map<std::pair<int, std::string>, COsImage*> images;
+    return images;
+}
+
+} // namespace
+
+void registerOsImage(int deviceType, const std::string& id, COsImage* image)
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    if (image)
+        registry()[{ deviceType, id }] = image;
+    else
+        registry().erase({ deviceType, id });
+}
+
+COsImage* findOsImage(int deviceType, const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(registryMutex());
+    const auto it = registry().find({ deviceType, id });
+    return it == registry().end() ? nullptr : it->second;
+}
+
+} // namespace Device

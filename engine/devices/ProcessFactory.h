@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/core/Assessment.h"
+#include "engine/core/Process.h"
+
+#include <QtCore/QString>
+#include <QtXml/QDomDocument>
+
+#include <functional>
+#include <string>
+
+namespace Device {
+
+class CDevice;
+
+// The device kinds build their protocol processes by class name ("Repeating::CRepeaterProcess",
+// "Wireless::CWirelessServerProcess", ...), so that the device library needs none of the protocol libraries.
+// Each protocol family registers its classes at engine start-up; a name that no family has registered yet
+// gets a stand-in.
+// Processes made for one port (the LMI and telephone signalling) get it; others get null.
+using ProcessCreator = std::function<CProcess*(CDevice* device, Port::CPort* port)>;
+
+// A name registered again keeps only the later creator; an empty creator removes the name.
+void registerProcessClass(const std::string& className, ProcessCreator creator);
+bool isProcessClassRegistered(const std::string& className);
+// A new process of the registered class, or a stand-in of that name; owned by the caller, never null.
+CProcess* createProcess(const std::string& className, CDevice* device, Port::CPort* port = nullptr);
+
+// A process the device writes into its element and whose items it puts into its check tree (the wireless
+// server, the DHCP and DNS clients, the servers of a server device).
+class CSavedProcess
+{
+public:
+    virtual ~CSavedProcess() = default;
+    // Its element ("WIRELESS_SERVER", "DHCP_CLIENT", ...).
+    virtual QDomElement serialize(QDomDocument& doc) const = 0;
+    // False with a message, the process unchanged, when the element cannot be read.
+    virtual bool deserialize(const QDomElement& element, QString* error) = 0;
+};
+
+// What the access point and the home router set on their wireless server.
+class CWirelessServerSettings
+{
+public:
+    virtual ~CWirelessServerSettings() = default;
+    virtual void setSsid(const QString& ssid) = 0;
+    virtual QString getSsid() const = 0;
+    // The wireless port it serves (null when none).
+    virtual void setServedPort(CProcess* port) = 0;
+};
+
+// Stands in for a process whose family is not built yet: it accepts any wiring, passes what comes up to its
+// first higher process and what goes down to its first lower process, and changes nothing else.
+class CStandInProcess : public CProcess
+{
+public:
+    CStandInProcess(const std::string& className, CDevice* device);
+
+    const std::string& getClassName() const { return m_className; }
+
+    void init() override { }
+    bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance* frame) override;
+    bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance* frame) override;
+    void processEvent(Device::CDeviceEvent*) override { }
+
+private:
+    std::string m_className;
+};
+
+// Stands in for a saved process: it keeps the element it last read and writes it back unchanged, so that a
+// file passes through without losing what the missing family would read; before any read it writes an empty
+// element of its name. Its check subtree is empty.
+class CStandInSavedProcess : public CStandInProcess, public CSavedProcess
+{
+public:
+    CStandInSavedProcess(const std::string& className, CDevice* device, const QString& elementName);
+
+    QDomElement serialize(QDomDocument& doc) const override;
+    // Any element of its name is kept; another name is refused.
+    bool deserialize(const QDomElement& element, QString* error) override;
+    const QString& getElementName() const { return m_elementName; }
+
+private:
+    QString m_elementName;
+    QDomDocument m_kept;
+};
+
+// The wireless server's stand-in: its SSID and port as settings, saved in its element.
+class CStandInWirelessServer : public CStandInSavedProcess, public CWirelessServerSettings
+{
+public:
+    explicit CStandInWirelessServer(CDevice* device);
+
+    void setSsid(const QString& ssid) override { m_ssid = ssid; }
+    QString getSsid() const override { return m_ssid; }
+    void setServedPort(CProcess* port) override { m_port = port; }
+    CProcess* getServedPort() const { return m_port; }
+
+    // WIRELESS_SERVER with its SSID first; what else was read is kept.
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize(const QDomElement& element, QString* error) override;
+
+private:
+    QString m_ssid;
+    CProcess* m_port = nullptr; // not owned
+};
+
+// A saved process by its element name, as the device kinds make them: the registered class, or a stand-in
+// that keeps its element (the wireless server's stand-in keeps its SSID).
+CProcess* createSavedProcess(const std::string& className, CDevice* device, const QString& elementName);
+
+} // namespace Device

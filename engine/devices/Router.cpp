@@ -1,0 +1,606 @@
+#include "engine/devices/Router.h"
+
+#include "engine/catalogue/TranslationDB.h"
+#include "engine/catalogue/steps/Device.h"
+#include "engine/core/Exception.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/FlashStore.h"
+#include "engine/devices/OsImage.h"
+#include "engine/devices/RouterStacks.h"
+#include "engine/devices/TerminalLine.h"
+#include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/ports/KeepAlive.h"
+#include "engine/ports/Loopback.h"
+#include "engine/ports/SavedElement.h"
+#include "engine/ports/SubInterface.h"
+
+#include <QtCore/QStringList>
+#include <QtXml/QDomDocument>
+
+#include <array>
+#include <cstring>
+#include <iterator>
+
+namespace Device {
+namespace {
+
+// The reversible encoding's key table: 40 printable characters, no blank.
+constexpr char kType7Key[] = "Rk4vQz8wLm2xTb6nHy9cPd3fJs7gWq5hZa1jXe0u";
+static_assert(sizeof(kType7Key) - 1 == 40);
+constexpr std::size_t kType7Longest = 25;
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+const CHalvoDeviceDescriptor* halvoDescriptor(const CDevice& device)
+{
+    return dynamic_cast<const CHalvoDeviceDescriptor*>(device.getDescriptor());
+}
+
+std::string textAfterPrefix(const std::string& line, const std::string& prefix)
+{
+    return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
+}
+
+} // namespace
+
+bool CRouter::decodeType7Password(const std::string& encoded, std::string* plain)
+{
+    if (encoded.size() < 2 || encoded.size() % 2 != 0)
+        return false;
+    if (encoded[0] < '0' || encoded[0] > '9' || encoded[1] < '0' || encoded[1] > '9')
+        return false;
+    const int offset = (encoded[0] - '0') * 10 + (encoded[1] - '0');
+    if (offset > 15)
+        return false;
+    std::string text;
+    bool ended = false;
+    for (std::size_t i = 2, k = 0; i < encoded.size(); i += 2, ++k) {
+        const int high = hexValue(encoded[i]);
+        const int low = hexValue(encoded[i + 1]);
+        // Pairs past the key table never come from the encoder.
+        if (high < 0 || low < 0 || offset + k >= 40)
+            return false;
+        const char c = static_cast<char>((high * 16 + low) ^ static_cast<unsigned char>(kType7Key[offset + k]));
+        if (c == '\0')
+            ended = true;
+        if (!ended)
+            text += c;
+    }
+    if (plain)
+        *plain = text;
+    return true;
+}
+
+std::string CRouter::encodeType7Password(const std::string& plain, int)
+{
+    if (plain.empty())
+        return std::string();
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = "08";
+    for (std::size_t j = 0; j < plain.size() && j < kType7Longest; ++j) {
+        const unsigned v = static_cast<unsigned char>(plain[j]) ^ static_cast<unsigned char>(kType7Key[8 + j]);
+        text += digits[(v >> 4) & 0xF];
+        text += digits[v & 0xF];
+    }
+    return text;
+}
+
+CRouter::CRouter(const QString& name)
+    : CHalvoDevice(name)
+    , m_nullPort(std::make_unique<Port::CRouterNullPort>())
+    , m_loopbackManager(std::make_unique<Loopback::CLoopbackManager>(this))
+{
+    m_hostName = "Router";
+    setCurrentImage(nullptr);
+    m_configRegister = kDefaultConfigRegister;
+    m_nextConfigRegister = kDefaultConfigRegister;
+    m_nullPort->setDevice(this);
+    addProcess(m_loopbackManager.get());
+    m_firstVirtualLine = 66;
+}
+
+CRouter::~CRouter()
+{
+    setPower(false);
+    m_loopbackManager->reset();
+    // Sub-interfaces go before their parents, which would otherwise hand them back to us half-destroyed.
+    for (int i = getPortCount() - 1; i >= 0; --i) {
+        if (Port::CPort* port = getPortAt(i); port && dynamic_cast<Port::CSubInterface*>(port))
+            deletePort(port);
+    }
+    // The module tree and the ports it holds are ours.
+    delete m_moduleTree;
+    m_nullPort->setDevice(nullptr);
+}
+
+QString CRouter::getTranslatedTypeName() const
+{
+    return CTranslationDB::instance()->text("Router");
+}
+
+void CRouter::setDefaults()
+{
+    Simulation::CEngineLock lock;
+    CHalvoDevice::setDefaults();
+    m_hostName = "Router";
+    m_loopbackManager->reset();
+    for (int i = 0; i < getPortCount();) {
+        Port::CPort* port = getPortAt(i);
+        if (port->getType() == Port::eSubInterface || dynamic_cast<Port::CSubInterface*>(port)) {
+            deletePort(port);
+            continue;
+        }
+        if (port->getType() == Port::eSerial || port->getType() == Port::eSmartSerial) {
+            // Back to HDLC, which takes the Frame Relay sub-interfaces with it, keep-alives on.
+            setSerialEncapsulation(port, 0);
+            if (Port::CPortKeepAliveProcess* keepAlive = port->getKeepAliveProcess())
+                keepAlive->setKeepAliveEnabled(true);
+        }
+        port->setDefaultSettings();
+        ++i;
+    }
+    m_nullPort->setDefaultSettings();
+    m_users.clear();
+}
+
+void CRouter::setPower(bool on)
+{
+    Simulation::CEngineLock lock;
+    if (on == m_power)
+        return;
+    if (on) {
+        for (Port::CPort* port : m_ports)
+            port->setPower(false);
+    }
+    CHalvoDevice::setPower(on);
+    if (on)
+        boot(false, std::string());
+}
+
+void CRouter::addPort(Port::CPort* port)
+{
+    if (!port)
+        return;
+    Simulation::CEngineLock lock;
+    CHalvoDevice::addPort(port);
+    if (port->getType() == Port::eLoopback) {
+        if (!m_loopbackProcesses.count(port)) {
+            auto loop = std::make_unique<Loopback::CLoopback>(this);
+            loop->addLowerProcess(port);
+            port->setEncapsulationProcess(loop.get());
+            m_loopbackProcesses.emplace(port, std::move(loop));
+        }
+    } else if (CRouterPortStacks* stacks = routerPortStacks()) {
+        stacks->buildStack(*this, *port);
+    }
+}
+
+bool CRouter::setSerialEncapsulation(Port::CPort* port, int kind)
+{
+    if (!port || kind < 0 || kind > 4)
+        return false;
+    const bool serial = port->getType() == Port::eSerial || port->getType() == Port::eSmartSerial;
+    const auto* sub = dynamic_cast<const Port::CSubInterface*>(port);
+    const bool ethernetSub = port->getType() == Port::eSubInterface && sub && sub->getParentPort()
+        && sub->getParentPort()->isEthernet();
+    if (kind <= 2 ? !serial : !ethernetSub)
+        return false;
+    CRouterPortStacks* stacks = routerPortStacks();
+    if (!stacks)
+        return false;
+    Simulation::CEngineLock lock;
+    if (kind != 2) {
+        if (auto* parent = dynamic_cast<Port::CRouterPort*>(port)) {
+            while (parent->getSubInterfaceCount() > 0)
+                deletePort(parent->getSubInterfaceAt(0));
+        }
+    }
+    stacks->setSerialEncapsulation(*this, *port, kind);
+    return true;
+}
+
+void CRouter::removePort(Port::CPort* port)
+{
+    if (!port)
+        return;
+    Simulation::CEngineLock lock;
+    CHalvoDevice::removePort(port);
+    // The process goes with the port's place in the graph.
+    if (m_loopbackProcesses.erase(port))
+        port->setEncapsulationProcess(nullptr);
+    else if (CRouterPortStacks* stacks = routerPortStacks())
+        stacks->tearDownStack(*this, *port);
+}
+
+namespace {
+
+void nameModulePorts(Port::CModule* module, const std::string& prefix, std::map<std::string, int>& counters,
+    bool cardLevels)
+{
+    for (int i = 0; i < module->getPortCount(); ++i) {
+        Port::CPort* port = module->getPortAt(i);
+        const std::string type = port->getTypeName();
+        const std::string number = prefix + std::to_string(counters[type]++);
+        port->setNumberText(number);
+        port->setName(type + number);
+    }
+    for (int slot = 0; slot < module->getSlotCount(); ++slot) {
+        Port::CModule* child = module->getSlotModuleAt(slot);
+        if (!child)
+            continue;
+        if (child->getType() == Port::eInterfaceCard && !cardLevels) {
+            nameModulePorts(child, prefix, counters, cardLevels);
+        } else {
+            std::map<std::string, int> fresh;
+            nameModulePorts(child, prefix + std::to_string(slot) + "/", fresh, cardLevels);
+        }
+    }
+}
+
+} // namespace
+
+void CRouter::assignModulePortNames(Port::CModule* root, const std::string& prefix)
+{
+    if (!root)
+        return;
+    const auto* descriptor = dynamic_cast<const CRouterDescriptor*>(getDescriptor());
+    std::map<std::string, int> counters;
+    nameModulePorts(root, prefix, counters, descriptor && descriptor->hasCardLevelPortNames());
+}
+
+Port::CSubInterface* CRouter::createSubInterface(Port::CRouterPort* parent, std::int32_t number, bool pointToPoint)
+{
+    if (!parent || parent->getSubInterface(number))
+        return nullptr;
+    Simulation::CEngineLock lock;
+    std::unique_ptr<Port::CSubInterface> sub;
+    const auto* encapsulation = dynamic_cast<const Port::CSerialEncapsulation*>(parent->getEncapsulationProcess());
+    if ((parent->getType() == Port::eSerial || parent->getType() == Port::eSmartSerial) && encapsulation
+        && encapsulation->getSerialEncapsulationKind() == Port::CSerialEncapsulation::eFrameRelay) {
+        auto frameRelay = std::make_unique<Port::CFRSubInterface>();
+        frameRelay->setEncapsulationProcess(parent->getEncapsulationProcess());
+        frameRelay->setSubInterfaceType(pointToPoint ? Port::CFRSubInterface::ePointToPoint
+                                                     : Port::CFRSubInterface::eMultipoint);
+        sub = std::move(frameRelay);
+    } else {
+        sub = std::make_unique<Port::CSubInterface>();
+    }
+    sub->setSubInterfaceNumber(number);
+    sub->setParentPort(parent);
+    sub->setName(parent->getName() + "." + std::to_string(number));
+    parent->addSubInterface(sub.get());
+    Port::CSubInterface* added = sub.release();
+    addPort(added);
+    added->updateStatus();
+    return added;
+}
+
+void CRouter::deletePort(Port::CPort* port)
+{
+    if (!port)
+        return;
+    Simulation::CEngineLock lock;
+    if (auto* sub = dynamic_cast<Port::CSubInterface*>(port)) {
+        if (Port::CRouterPort* parent = sub->getParentPort())
+            parent->removeSubInterface(sub);
+        sub->setParentPort(nullptr);
+    }
+    removePort(port);
+    delete port;
+}
+
+void CRouter::enableSwitching()
+{
+    // The switching engines add their processes here as they arrive; the flag is what the router keeps.
+    m_switchingEnabled = true;
+}
+
+void CRouter::boot(bool fromRomMonitor, const std::string& imageName)
+{
+    Simulation::CEngineLock lock;
+    cancelBootTimer();
+    m_bootCounter = 1;
+    setCurrentImage(findOsImage(eRouter, "rom"));
+    if (const CHalvoDeviceDescriptor* descriptor = halvoDescriptor(*this)) {
+        consolePrintln(descriptor->getBootRomText());
+        consolePrintln(descriptor->getProcessorLine());
+    }
+    consolePrintln(std::string());
+    m_configRegister = m_nextConfigRegister;
+    clearRommonVariables();
+    setRommonVariable("PS1", "rommon ! > ");
+    if (!fromRomMonitor && (m_configRegister & 0xF) == 0) {
+        consoleSetMode("rommon");
+        m_bootCounter = 0;
+        return;
+    }
+    COsImage* image = bootImage(imageName);
+    if (!image) {
+        consolePrintln("Boot process failed...");
+        consolePrintln(std::string());
+        consolePrintln("The system is unable to boot automatically.  The BOOT");
+        consolePrintln("environment variable needs to be set to a bootable");
+        consolePrintln("image.");
+        consoleSetMode("rommon");
+        m_bootCounter = 0;
+        return;
+    }
+    consolePrintln("Self decompressing the image :");
+    consolePrint("##");
+    if (CommandSet::CTerminalLine* line = getConsoleLine()) {
+        line->clearCommandMode();
+        line->setBootKeyListener();
+    }
+    startBootTicks(image);
+}
+
+COsImage* CRouter::bootImage(const std::string& imageName)
+{
+    const CHalvoDeviceDescriptor* descriptor = halvoDescriptor(*this);
+    const std::string platform = descriptor ? descriptor->getPlatform() : std::string();
+    m_bootSystems.clear();
+    if (!imageName.empty())
+        m_bootSystems.push_back(imageName);
+    if (!ignoresStartupConfig() && (m_configRegister & 0xF) != 1) {
+        for (const std::string& line : m_startupConfig) {
+            const std::string file = textAfterPrefix(line, "boot system flash ");
+            if (!file.empty())
+                addBootSystem(file);
+        }
+    }
+    COsImage* chosen = nullptr;
+    for (const std::string& entry : m_bootSystems) {
+        const std::string path = entry.find(':') != std::string::npos ? entry : "flash:/" + entry;
+        CImageFile file;
+        const CFlashStore::ELookUp found = m_flash->findImage(path, &file);
+        if (found == CFlashStore::eMissing) {
+            consolePrint("boot of \"" + entry + "\" failed\nerror returned: File boot failed -- File not "
+                                                "accessible\nloadprog: error - on file open\n");
+        } else if (found == CFlashStore::eFound) {
+            COsImage* image = file.deviceType == eRouter ? findOsImage(file.deviceType, file.setName) : nullptr;
+            if (image && image->getPlatform() == platform) {
+                chosen = image;
+                break;
+            }
+            consolePrintln("loadprog: bad file magic number:      0x0");
+        }
+        consolePrint("boot: cannot load \"" + entry + "\"\n");
+    }
+    if (!imageName.empty() && !m_bootSystems.empty() && m_bootSystems.front() == imageName)
+        m_bootSystems.erase(m_bootSystems.begin());
+    for (int i = 0; !chosen && i < m_flash->getFileCount(); ++i) {
+        CImageFile file;
+        if (m_flash->findImage(m_flash->getFileNameAt(i), &file) != CFlashStore::eFound || file.deviceType != eRouter)
+            continue;
+        COsImage* image = findOsImage(file.deviceType, file.setName);
+        if (image && image->getPlatform() == platform)
+            chosen = image;
+    }
+    return chosen;
+}
+
+void CRouter::abortBoot()
+{
+    Simulation::CEngineLock lock;
+    cancelBootTimer();
+    m_bootCounter = 0;
+    consolePrintln(std::string());
+    consolePrintln("monitor: command \"boot\" aborted due to user interrupt");
+    consoleSetMode("rommon");
+    if (CommandSet::CTerminalLine* line = getConsoleLine())
+        line->showPrompt();
+}
+
+void CRouter::loadVlanDatabase()
+{
+    if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
+        for (Port::CPort* port : m_ports) {
+            if (dynamic_cast<Port::CRouterPort*>(port))
+                port->setPower(true);
+        }
+    }
+}
+
+void CRouter::setUserPassword(const std::string& name, const std::string& password, int type)
+{
+    Simulation::CEngineLock lock;
+    m_users[name] = CUserEntry { password, type };
+}
+
+std::string CRouter::getUserPassword(const std::string& name) const
+{
+    const auto it = m_users.find(name);
+    if (it == m_users.end())
+        return std::string();
+    if (it->second.type == 0)
+        return it->second.password;
+    std::string plain;
+    return decodeType7Password(it->second.password, &plain) ? plain : std::string();
+}
+
+std::string CRouter::getRawUserPassword(const std::string& name) const
+{
+    const auto it = m_users.find(name);
+    return it == m_users.end() ? std::string() : it->second.password;
+}
+
+int CRouter::getUserPasswordType(const std::string& name) const
+{
+    const auto it = m_users.find(name);
+    return it == m_users.end() ? 0 : it->second.type;
+}
+
+const std::pair<const std::string, CRouter::CUserEntry>& CRouter::userAt(int index) const
+{
+    if (index < 0 || index >= getUserCount())
+        throw Util::CEngineException("CRouter::getUsePassEntryAt(): out of bound");
+    return *std::next(m_users.begin(), index);
+}
+
+CRouter::CUserEntry CRouter::getUsePassEntryAt(int index) const
+{
+    return userAt(index).second;
+}
+
+std::string CRouter::getUsePassEntryTextAt(int index) const
+{
+    const CUserEntry& entry = userAt(index).second;
+    if (entry.type != 7)
+        return entry.password;
+    std::string plain;
+    return decodeType7Password(entry.password, &plain) ? plain : std::string();
+}
+
+std::string CRouter::getUserNameAt(int index) const
+{
+    return userAt(index).first;
+}
+
+} // namespace Device
+
+namespace Device {
+namespace {
+
+// "user-password" as the users item writes it; only the parts up to the first and second "-" count.
+std::pair<std::string, std::string> splitUserItem(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    return { parts.value(0).toStdString(), parts.value(1).toStdString() };
+}
+
+} // namespace
+
+QDomElement CRouter::serialize(QDomDocument& doc) const
+{
+    return CHalvoDevice::serialize(doc);
+}
+
+bool CRouter::deserialize(const QDomElement& engine, QString* error)
+{
+    return CHalvoDevice::deserialize(engine, error);
+}
+
+namespace {
+
+// The lines of a 3.x configuration element: each child whose first child is a text contributes that text.
+std::vector<std::string> olderLines(const QDomElement& list)
+{
+    std::vector<std::string> lines;
+    for (QDomElement line = list.firstChildElement(); !line.isNull(); line = line.nextSiblingElement()) {
+        const QDomNode first = line.firstChild();
+        if (first.isText())
+            lines.push_back(first.nodeValue().toLatin1().toStdString());
+    }
+    return lines;
+}
+
+} // namespace
+
+bool CRouter::deserialize32(const QDomElement& element, QString* error)
+{
+    Simulation::CEngineLock lock;
+    if (!CHalvoDevice::deserialize32(element, error))
+        return false;
+    QDomElement startupList;
+    QDomElement runningList;
+    int position = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement(), ++position) {
+        if (position == 14)
+            startupList = child;
+        else if (position == 15)
+            runningList = child;
+    }
+    std::vector<std::string> startup = olderLines(startupList);
+    if (!startup.empty())
+        startup.emplace_back();
+    std::vector<std::string> running = olderLines(runningList);
+    running.emplace_back();
+    setStartupConfig(running);
+    if (isPowerOn()) {
+        if (isBooting() && m_bootingImage)
+            setCurrentImage(m_bootingImage);
+        if (COsImage* image = getCurrentImage(); image && image->isImage())
+            completeBoot(image);
+    }
+    setStartupConfig(startup);
+    return true;
+}
+
+Activity::CTreeNode* CRouter::compare()
+{
+    Activity::CTreeNode* root = CHalvoDevice::compare();
+    const Activity::CCheckItem& item = Catalogue::Device::itemUserNames;
+    auto* users = new Activity::CTreeNode(Activity::eOtherClass, item.label(), item.key());
+    users->setTranslate(false);
+    int position = 0;
+    for (const auto& [name, entry] : m_users) {
+        const QString text = QString::fromStdString(name + "-" + getUserPassword(name));
+        auto* user = new Activity::CTreeNode(Activity::eOtherClass, QString::number(position++), text, text);
+        user->setTranslate(true);
+        users->addChild(user);
+    }
+    root->addChild(users);
+    return root;
+}
+
+void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    CHalvoDevice::compareWith(node, other);
+    if (!node || !dynamic_cast<CRouter*>(other))
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != Catalogue::Device::itemUserNames.key())
+            continue;
+        if (child->getChildCount() == 0) {
+            child->setChecked(true);
+            continue;
+        }
+        for (int j = 0; j < child->getChildCount(); ++j) {
+            Activity::CTreeNode* user = child->getChild(j);
+            QString text = user->getResolvedValue();
+            if (text.isEmpty())
+                text = user->getText();
+            const auto [name, password] = splitUserItem(text);
+            user->setChecked(hasUser(name) && getUserPassword(name) == password);
+        }
+    }
+}
+
+void CRouter::populate(Activity::CTreeNode* node)
+{
+    CHalvoDevice::populate(node);
+    if (!node)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != Catalogue::Device::itemUserNames.key())
+            continue;
+        for (int j = 0; j < child->getChildCount(); ++j) {
+            Activity::CTreeNode* user = child->getChild(j);
+            const QString value = user->getResolvedValue();
+            if (value.isEmpty())
+                continue;
+            const auto [name, password] = splitUserItem(value);
+            const std::string oldName = splitUserItem(user->getText()).first;
+            const int type = getUserPasswordType(oldName);
+            removeUser(oldName);
+            // The password comes as plain text: an entry that stays encrypted is encoded again, so that
+            // logins, PAP and CHAP still find the password the item gives.
+            if (type == 7 && !password.empty())
+                setUserPassword(name, encodeType7Password(password, 0), 7);
+            else
+                setUserPassword(name, password, 0);
+        }
+    }
+}
+
+} // namespace Device

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/devices/HalvoDevice.h"
+#include "engine/ports/RouterPort.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Loopback {
+class CLoopback;
+class CLoopbackManager;
+} // namespace Loopback
+namespace Port {
+class CRouterNullPort;
+class CSubInterface;
+} // namespace Port
+
+namespace Device {
+
+// A router (type code 0): the operating-system device with the null interface, loopbacks, sub-interfaces,
+// the local user list and its own boot with the ROM monitor. The protocol engines hang their processes on
+// it as they arrive.
+class CRouter : public CHalvoDevice, public Port::CSubInterfaceOwner
+{
+public:
+    static constexpr char kDefaultImage[] = "4370_31.8";
+    static constexpr std::uint16_t kDefaultConfigRegister = 0x2102;
+
+    struct CUserEntry
+    {
+        std::string password;
+        int type = 0; // 0 as typed, 7 the reversible encoding
+    };
+
+    explicit CRouter(const QString& name);
+    ~CRouter() override;
+
+    int getDeviceType() const override { return eRouter; }
+    std::string getTypeName() const override { return "Router"; }
+    QString getTranslatedTypeName() const override;
+    void setDefaults() override;
+    // Interfaces start shut down; switching on boots.
+    void setPower(bool on) override;
+    // A loopback port gets the process that turns its packets back.
+    void addPort(Port::CPort* port) override;
+    void removePort(Port::CPort* port) override;
+    // Module ports are named by type, module level and count: FastEthernet0/1, Serial0/1/0.
+    void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    // The 3.x layout: the base part, then the startup and running configurations as children 14 and 15.
+    bool deserialize32(const QDomElement& element, QString* error = nullptr) override;
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
+
+    void boot(bool fromRomMonitor, const std::string& imageName) override;
+    // The image to boot: the named one, the "boot system flash" lines, then the first good image in flash.
+    COsImage* bootImage(const std::string& imageName);
+    void abortBoot() override;
+    void loadVlanDatabase() override;
+
+    // A sub-interface of the parent under the number, named "<parent>.<number>"; null when the number is
+    // taken. A serial parent running Frame Relay gets a Frame Relay sub-interface of the kind.
+    Port::CSubInterface* createSubInterface(Port::CRouterPort* parent, std::int32_t number, bool pointToPoint);
+    // Replaces the encapsulation stack of a serial port (0 HDLC, 1 PPP, 2 Frame Relay) or the tagging of an
+    // Ethernet sub-interface (3 off, 4 on). Leaving Frame Relay deletes the port's sub-interfaces. False for
+    // a kind the port does not take, or when no link layer builds stacks.
+    bool setSerialEncapsulation(Port::CPort* port, int kind);
+    // Takes a sub-interface (or any port) down, out of its parent's table and the router, and deletes it.
+    void deletePort(Port::CPort* port) override;
+
+    Port::CRouterNullPort* getNullPort() const { return m_nullPort.get(); }
+    Loopback::CLoopbackManager* getLoopbackManager() const { return m_loopbackManager.get(); }
+
+    // Builds the switching part once; later calls do nothing.
+    void enableSwitching();
+    bool isSwitchingEnabled() const { return m_switchingEnabled; }
+
+    // The local user list, by name.
+    void setUserPassword(const std::string& name, const std::string& password, int type);
+    void removeUser(const std::string& name) { m_users.erase(name); }
+    bool hasUser(const std::string& name) const { return m_users.count(name) != 0; }
+    // Decoded when stored in the reversible encoding.
+    std::string getUserPassword(const std::string& name) const;
+    std::string getRawUserPassword(const std::string& name) const;
+    int getUserPasswordType(const std::string& name) const;
+    int getUserCount() const { return static_cast<int>(m_users.size()); }
+    // "CRouter::getUsePassEntryAt(): out of bound" at or past the count.
+    CUserEntry getUsePassEntryAt(int index) const;
+    std::string getUsePassEntryTextAt(int index) const;
+    std::string getUserNameAt(int index) const;
+
+    // The reversible line-password encoding; false for a malformed text.
+    static bool decodeType7Password(const std::string& encoded, std::string* plain);
+    static std::string encodeType7Password(const std::string& plain, int seed);
+
+protected:
+    bool runsSetupWithoutConfig() const override { return true; }
+
+private:
+    const std::pair<const std::string, CUserEntry>& userAt(int index) const;
+
+    std::map<std::string, CUserEntry> m_users;
+    std::unique_ptr<Port::CRouterNullPort> m_nullPort;
+    std::unique_ptr<Loopback::CLoopbackManager> m_loopbackManager;
+    std::map<Port::CPort*, std::unique_ptr<Loopback::CLoopback>> m_loopbackProcesses;
+    bool m_switchingEnabled = false;
+};
+
+} // namespace Device

@@ -1,0 +1,252 @@
+#include "engine/protocols/switching/Vlan.h"
+
+#include <QtXml/QDomDocument>
+#include <QtXml/QDomElement>
+
+#include <iterator>
+
+namespace Switching {
+
+QString makeDefaultVlanName(std::uint32_t number)
+{
+    return QStringLiteral("VLAN") + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+CVlan::CVlan(std::uint32_t number, const QString& name, bool builtIn, CMacTableOwner* tableOwner)
+    : m_number(number)
+    , m_name(name)
+    , m_builtIn(builtIn)
+    , m_table(tableOwner)
+{
+}
+
+void CVlan::reset()
+{
+    m_table.clearEntries();
+}
+
+CVlanManager::CVlanManager(Device::CDevice* device, int maxVlans)
+    : CProcess(device)
+    , m_maxVlans(maxVlans)
+{
+}
+
+CVlanManager::~CVlanManager()
+{
+    // The device lets each interface go before it is deleted.
+    while (!m_interfaces.empty()) {
+        std::unique_ptr<Port::CVlanInterface> vlanInterface = std::move(m_interfaces.begin()->second);
+        m_interfaces.erase(m_interfaces.begin());
+        if (Device::CDevice* device = getDevice())
+            device->removePort(vlanInterface.get());
+    }
+}
+
+void CVlanManager::init()
+{
+    addVlan(1, QStringLiteral("default"), true);
+    addVlan(1002, QStringLiteral("fddi-default"), true);
+    addVlan(1003, QStringLiteral("token-ring-default"), true);
+    addVlan(1004, QStringLiteral("fddinet-default"), true);
+    addVlan(1005, QStringLiteral("trnet-default"), true);
+    addVlanInterface(1, true);
+}
+
+bool CVlanManager::addVlanInterface(std::uint32_t number, bool isDefault)
+{
+    if (m_interfaces.count(number))
+        return false;
+    auto vlanInterface = std::make_unique<Port::CVlanInterface>(isDefault);
+    vlanInterface->setVlanNumber(static_cast<std::int32_t>(number));
+    vlanInterface->setName("Vlan" + std::to_string(number));
+    if (!m_baseMac.toString().empty()) {
+        vlanInterface->setBurnedInAddress(m_baseMac);
+        vlanInterface->setMacAddress(m_baseMac);
+    }
+    Port::CVlanInterface* raw = vlanInterface.get();
+    m_interfaces.emplace(number, std::move(vlanInterface));
+    if (Device::CDevice* device = getDevice())
+        device->addPort(raw);
+    return true;
+}
+
+bool CVlanManager::removeVlanInterface(std::uint32_t number)
+{
+    const auto it = m_interfaces.find(number);
+    if (it == m_interfaces.end() || it->second->isDefault())
+        return false;
+    std::unique_ptr<Port::CVlanInterface> vlanInterface = std::move(it->second);
+    m_interfaces.erase(it);
+    if (m_preferred == vlanInterface.get())
+        m_preferred = nullptr;
+    if (Device::CDevice* device = getDevice())
+        device->removePort(vlanInterface.get());
+    return true;
+}
+
+Port::CVlanInterface* CVlanManager::getVlanInterface(std::uint32_t number) const
+{
+    const auto it = m_interfaces.find(number);
+    return it == m_interfaces.end() ? nullptr : it->second.get();
+}
+
+Port::CVlanInterface* CVlanManager::getVlanInterfaceAt(int index) const
+{
+    if (index < 0 || index >= getVlanInterfaceCount())
+        return nullptr;
+    return std::next(m_interfaces.begin(), index)->second.get();
+}
+
+Port::CVlanInterface* CVlanManager::getActiveVlanInterface() const
+{
+    std::vector<Port::CVlanInterface*> candidates;
+    if (m_preferred)
+        candidates.push_back(m_preferred);
+    for (const auto& [number, vlanInterface] : m_interfaces)
+        candidates.push_back(vlanInterface.get());
+    for (Port::CVlanInterface* candidate : candidates) {
+        if (candidate->isLinkUp() && candidate->isProtocolUp() && candidate->getIpAddress().isValid())
+            return candidate;
+    }
+    for (Port::CVlanInterface* candidate : candidates) {
+        if (candidate->isLinkUp() && candidate->isProtocolUp())
+            return candidate;
+    }
+    for (Port::CVlanInterface* candidate : candidates) {
+        if (candidate->isLinkUp())
+            return candidate;
+    }
+    return nullptr;
+}
+
+void CVlanManager::fire(std::uint32_t vlan, std::int32_t kind)
+{
+    if (Device::CDevice* device = getDevice()) {
+        CVlanEvent event(device, vlan, kind);
+        device->fireEvent(&event);
+    }
+}
+
+bool CVlanManager::addVlan(std::uint32_t number, const QString& name, bool builtIn)
+{
+    if (m_vlans.count(number) || getVlanCount() >= m_maxVlans)
+        return false;
+    const QString actual = name.isEmpty() ? makeDefaultVlanName(number) : name;
+    if (findVlanByName(actual))
+        return false;
+    m_vlans.emplace(number, std::make_unique<CVlan>(number, actual, builtIn, m_tableOwner));
+    fire(number, CVlanEvent::eCreated);
+    return true;
+}
+
+bool CVlanManager::removeVlan(std::uint32_t number)
+{
+    const auto it = m_vlans.find(number);
+    if (it == m_vlans.end() || it->second->isBuiltIn())
+        return false;
+    m_vlans.erase(it);
+    fire(number, CVlanEvent::eRemoved);
+    return true;
+}
+
+bool CVlanManager::setVlanName(std::uint32_t number, const QString& name)
+{
+    CVlan* vlan = getVlan(number);
+    if (!vlan)
+        return false;
+    const QString actual = name.isEmpty() ? makeDefaultVlanName(number) : name;
+    CVlan* holder = findVlanByName(actual);
+    if (holder && holder != vlan)
+        return false;
+    vlan->setName(actual);
+    fire(number, CVlanEvent::eNameChanged);
+    return true;
+}
+
+CVlan* CVlanManager::getVlan(std::uint32_t number) const
+{
+    const auto it = m_vlans.find(number);
+    return it == m_vlans.end() ? nullptr : it->second.get();
+}
+
+CVlan* CVlanManager::findVlanByName(const QString& name) const
+{
+    for (const auto& [number, vlan] : m_vlans) {
+        if (vlan->getName() == name)
+            return vlan.get();
+    }
+    return nullptr;
+}
+
+CVlan* CVlanManager::getVlanAt(int index) const
+{
+    if (index < 0 || index >= getVlanCount())
+        return nullptr;
+    return std::next(m_vlans.begin(), index)->second.get();
+}
+
+void CVlanManager::setMacTableOwner(CMacTableOwner* owner)
+{
+    m_tableOwner = owner;
+    for (auto& [number, vlan] : m_vlans)
+        vlan->getMacTable()->setOwner(owner);
+}
+
+QDomElement CVlanManager::serialize(QDomDocument& doc) const
+{
+    QDomElement vlans = doc.createElement(QStringLiteral("VLANS"));
+    for (const auto& [number, vlan] : m_vlans) {
+        QDomElement element = doc.createElement(QStringLiteral("VLAN"));
+        element.setAttribute(QStringLiteral("name"), vlan->getName());
+        element.setAttribute(QStringLiteral("number"), QString::number(number));
+        vlans.appendChild(element);
+    }
+    return vlans;
+}
+
+bool CVlanManager::deserialize(const QDomElement& element)
+{
+    std::vector<std::uint32_t> userVlans;
+    for (const auto& [number, vlan] : m_vlans) {
+        if (vlan->isBuiltIn())
+            vlan->reset();
+        else
+            userVlans.push_back(number);
+    }
+    for (std::uint32_t number : userVlans)
+        removeVlan(number);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        bool ok = false;
+        const std::uint32_t number = child.attribute(QStringLiteral("number")).toUInt(&ok, 10);
+        const QString name = child.attribute(QStringLiteral("name"));
+        const std::uint32_t actual = ok ? number : 0;
+        if (CVlan* existing = getVlan(actual))
+            existing->setName(name);
+        else
+            addVlan(actual, name, false);
+    }
+    return true;
+}
+
+void CVlanManager::reset()
+{
+    // Every interface but the lowest goes; one that cannot go ends the walk.
+    while (getVlanInterfaceCount() > 1) {
+        if (!removeVlanInterface(getVlanInterfaceAt(1)->getVlanNumber() >= 0
+                    ? static_cast<std::uint32_t>(getVlanInterfaceAt(1)->getVlanNumber())
+                    : 0))
+            break;
+    }
+    m_preferred = nullptr;
+    std::vector<std::uint32_t> userVlans;
+    for (const auto& [number, vlan] : m_vlans) {
+        if (vlan->isBuiltIn())
+            vlan->reset();
+        else
+            userVlans.push_back(number);
+    }
+    for (std::uint32_t number : userVlans)
+        removeVlan(number);
+}
+
+} // namespace Switching

@@ -1,0 +1,191 @@
+#include "tests/documents/DocumentsKit.h"
+
+#include "documents/Options.h"
+#include "engine/core/Exception.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/FileServices.h"
+#include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/catalogue/PortDescriptor.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "tests/support/TestDevices.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtXml/QDomDocument>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace DocumentsKit {
+namespace {
+
+// A device of any type code that deletes the module tree the catalogue gave it.
+class CLabDevice : public Test::CTestDevice
+{
+public:
+    explicit CLabDevice(int type)
+        : Test::CTestDevice(type)
+    {
+    }
+    ~CLabDevice() override { delete getModuleTree(); }
+
+    // The device kinds name their ports; this stand-in only makes the names unique, so that cables find their
+    // ends again when a file is read.
+    void assignModulePortNames(Port::CModule* root, const std::string& prefix) override
+    {
+        Test::CTestDevice::assignModulePortNames(root, prefix);
+        std::set<std::string> taken;
+        for (int i = 0; i < getPortCount(); ++i) {
+            Port::CPort* port = getPortAt(i);
+            if (port->getName().empty() || !taken.insert(port->getName()).second) {
+                port->setName("Port" + std::to_string(i));
+                taken.insert(port->getName());
+            }
+        }
+    }
+};
+
+QTemporaryDir& root()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+QString applicationDirectory()
+{
+    static const QString directory = [] {
+        const QString path = root().path() + QStringLiteral("/app");
+        QDir().mkpath(path);
+        COptions::setApplicationDirectory(path);
+        return path;
+    }();
+    return directory;
+}
+
+QString freshDirectory()
+{
+    static int count = 0;
+    const QString path = root().path() + QStringLiteral("/fresh%1/bin").arg(++count);
+    QDir().mkpath(path);
+    return path;
+}
+
+void registerLabKinds()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (int type = 0; type < Device::kDeviceTypeCount; ++type)
+        Device::registerDeviceClass(type, [type] { return new CLabDevice(type); });
+    for (const char* name :
+        { "CPort", "CSwitchPort", "CCloudPotsPort", "CCloudSerialPort", "CRouterPort", "CHostPort" })
+        Port::registerPortClass(name, [](int type) { return new Port::CPort(type); });
+    Port::registerBuiltInModules();
+    Device::registerBuiltInDeviceModels();
+    Device::installCatalogueFileServices();
+    Device::setImageFileInstaller([](Device::CDevice&, int, const std::string&, const std::string&) { return true; });
+    Device::setSwitchingEngineEnabler([](Device::CDevice&) {});
+}
+
+Device::CDevice* addDevice(CNetwork& network, int type, const std::string& model, const QString& name)
+{
+    Device::CDevice* device = Device::createDevice(type, model);
+    if (!device)
+        return nullptr;
+    device->setName(name);
+    network.addDevice(device);
+    return device;
+}
+
+Port::CPort* freePort(Device::CDevice* device)
+{
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        Port::CPort* port = device->getPortAt(i);
+        if (!port->getLink() && (port->getType() == Port::eCopperFastEthernet || port->getType() == Port::eCopperEthernet))
+            return port;
+    }
+    return nullptr;
+}
+
+void cable(CNetwork& network, Device::CDevice* a, Device::CDevice* b)
+{
+    auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+    copper->connectPorts(freePort(a), freePort(b));
+    network.addLink(copper);
+}
+
+int CRecordingPrompt::question(
+    const QString& caption, const QString& text, const QStringList& buttons, int defaultButton, int escapeButton)
+{
+    calls.push_back({ "question", caption, text, buttons, defaultButton, escapeButton });
+    if (answers.empty())
+        return escapeButton;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void CRecordingPrompt::warning(const QString& caption, const QString& text)
+{
+    calls.push_back({ "warning", caption, text, {}, -1, -1 });
+}
+
+void CRecordingPrompt::critical(const QString& caption, const QString& text)
+{
+    calls.push_back({ "critical", caption, text, {}, -1, -1 });
+}
+
+namespace {
+
+class CFailingWorkspace : public CHeadlessWorkspace
+{
+public:
+    explicit CFailingWorkspace(const bool& fails)
+        : m_fails(fails)
+    {
+    }
+    QDomElement serialize(QDomDocument& doc) override
+    {
+        if (m_fails)
+            throw Util::CEngineException("The rack view lost its place.");
+        return CHeadlessWorkspace::serialize(doc);
+    }
+
+private:
+    const bool& m_fails;
+};
+
+} // namespace
+
+std::unique_ptr<CNetworkWorkspace> CRecordingHost::createWorkspace()
+{
+    return std::make_unique<CFailingWorkspace>(throwOnSave);
+}
+
+void CRecordingHost::removeWorkspaceWidget(CNetworkWorkspace* workspace)
+{
+    stack.erase(std::remove(stack.begin(), stack.end(), workspace), stack.end());
+}
+
+void CRecordingHost::connectWorkspaceSignals(CNetworkWorkspace* workspace, bool connect)
+{
+    raised.emplace_back(workspace, connect);
+    CDocumentHost::connectWorkspaceSignals(workspace, connect);
+}
+
+void CRecordingHost::setCopyDocument(const QDomDocument& copy, int count)
+{
+    keptCopy = copy.toString();
+    keptCount = count;
+}
+
+} // namespace DocumentsKit

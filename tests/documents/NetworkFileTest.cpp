@@ -1,0 +1,443 @@
+#include "documents/Container.h"
+#include "documents/NetworkFile.h"
+#include "documents/Options.h"
+#include "engine/core/EventFilter.h"
+#include "engine/core/Scenario.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "tests/documents/DocumentsKit.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtXml/QDomDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using DocumentsKit::freshDirectory;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The text a stored network file holds, without its zero byte.
+QByteArray storedText(const QString& path)
+{
+    const auto text = Documents::unpack(readAll(path), Documents::EContainer::eDocument, nullptr);
+    return text ? Documents::textBeforeZero(*text) : QByteArray();
+}
+
+QStringList rootChildren(const QDomDocument& doc)
+{
+    QStringList names;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        names << child.tagName();
+    return names;
+}
+
+class NetworkFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DocumentsKit::applicationDirectory();
+        DocumentsKit::registerLabKinds();
+        directory = freshDirectory();
+    }
+
+    // R1, S1, PC0 and PC1, each end device cabled to the switch and the switch to the router.
+    void buildLab(CNetworkFile& document)
+    {
+        CNetwork& network = *document.getNetwork();
+        Device::CDevice* r1 = DocumentsKit::addDevice(network, Device::eRouter, "5453QV", "R1");
+        Device::CDevice* s1 = DocumentsKit::addDevice(network, Device::eSwitch, "7134-86", "S1");
+        Device::CDevice* pc0 = DocumentsKit::addDevice(network, Device::ePc, "PC-CX", "PC0");
+        Device::CDevice* pc1 = DocumentsKit::addDevice(network, Device::ePc, "PC-CX", "PC1");
+        ASSERT_TRUE(r1 && s1 && pc0 && pc1);
+        pc0->setDescription("first desk");
+        DocumentsKit::cable(network, pc0, s1);
+        DocumentsKit::cable(network, pc1, s1);
+        DocumentsKit::cable(network, s1, r1);
+        ASSERT_EQ(network.getNumberOfLinks(), 3u);
+        document.setDescription("<b>Lab</b> one");
+    }
+
+    // Opens the file into a new document the way the main window does; null when it cannot.
+    std::unique_ptr<CNetworkFile> open(const QString& path)
+    {
+        auto document = std::make_unique<CNetworkFile>();
+        if (!document->openFile(path)) {
+            lastError = document->getLastError();
+            return nullptr;
+        }
+        return document;
+    }
+
+    void expectLab(const CNetworkFile& document)
+    {
+        const CNetwork& network = *document.getNetwork();
+        ASSERT_EQ(network.getNumberOfDevices(), 4u);
+        const char* names[] = { "R1", "S1", "PC0", "PC1" };
+        const int types[] = { Device::eRouter, Device::eSwitch, Device::ePc, Device::ePc };
+        for (unsigned int i = 0; i < 4; ++i) {
+            EXPECT_EQ(network.getDeviceByIndex(i)->getName(), names[i]);
+            EXPECT_EQ(network.getDeviceByIndex(i)->getDeviceType(), types[i]);
+        }
+        EXPECT_EQ(network.getDevice("PC0")->getDescription(), "first desk");
+        ASSERT_EQ(network.getNumberOfLinks(), 3u);
+        auto* link = dynamic_cast<Link::CCable*>(network.getLinkAt(2));
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->getFromPort()->getDevice(), network.getDevice("S1"));
+        EXPECT_EQ(link->getToPort()->getDevice(), network.getDevice("R1"));
+        EXPECT_EQ(document.getDescription(), "<b>Lab</b> one");
+    }
+
+    DocumentsKit::CRecordingHost host;
+    DocumentsKit::CRecordingPrompt prompt;
+    QString directory;
+    QString lastError;
+};
+
+TEST_F(NetworkFile, ANewDocumentHasItsParts)
+{
+    CNetworkFile document;
+    EXPECT_EQ(document.getNetwork()->getNumberOfDevices(), 0u);
+    ASSERT_EQ(document.getScenarioSet()->getScenarioCount(), 1);
+    EXPECT_EQ(document.getScenarioSet()->getCurrentScenario()->getName(), "Scenario 0");
+    EXPECT_EQ(document.getDescription(), "");
+    EXPECT_EQ(document.getFilePath(), "");
+    EXPECT_EQ(document.getOptions(), &COptions::instance());
+    ASSERT_EQ(document.getFilters()->getCount(), 16);
+    const char* names[] = { "ARP", "LNQ", "DHCP", "EIGRP", "ICMP", "RIP", "TCP", "UDP", "VTP", "STP", "OSPF", "DTP",
+        "TELNET", "TFTP", "HTTP", "DNS" };
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(document.getFilters()->getFilterAt(i)->getName(), names[i]);
+        EXPECT_TRUE(document.getFilters()->getFilterAt(i)->isEnabled());
+    }
+    ASSERT_TRUE(document.getScheduler());
+    EXPECT_TRUE(document.getScheduler()->isRunning());
+    EXPECT_EQ(host.stack, std::vector<CNetworkWorkspace*> { document.getWorkspace() });
+    EXPECT_TRUE(document.attachToMainWindow());
+    EXPECT_TRUE(document.attachToMainWindow());
+    EXPECT_EQ(host.raised.back(), std::make_pair(document.getWorkspace(), true));
+}
+
+TEST_F(NetworkFile, DestroyingTheInstalledDocumentLeavesNothingPointingAtIt)
+{
+    auto document = std::make_unique<CNetworkFile>();
+    host.setNetworkFile(document.get());
+    EXPECT_EQ(Simulation::CScheduler::currentScheduler(), document->getScheduler());
+    EXPECT_EQ(CNetwork::currentNetwork(), document->getNetwork());
+    EXPECT_TRUE(document->getScheduler()->isPaused());
+    document.reset();
+    EXPECT_TRUE(host.stack.empty());
+    EXPECT_EQ(host.getNetworkFile(), nullptr);
+    EXPECT_EQ(Simulation::CScheduler::currentScheduler(), nullptr);
+    EXPECT_EQ(CNetwork::currentNetwork(), nullptr);
+    EXPECT_EQ(host.keptCount, -1); // no copied selection to hand over
+
+    // A base part owns nothing.
+    CNetworkFile base(true);
+    EXPECT_EQ(base.getNetwork(), nullptr);
+    EXPECT_EQ(base.getScheduler(), nullptr);
+}
+
+// A document that holds a copied selection, as copy and paste leave one.
+class CCopyingDocument : public CNetworkFile
+{
+public:
+    void copy(const QString& text, int count)
+    {
+        auto doc = std::make_unique<QDomDocument>();
+        doc->setContent(text);
+        setCopyDocument(std::move(doc), count);
+    }
+};
+
+TEST_F(NetworkFile, TheMainWindowKeepsTheCopiedSelectionOfADestroyedDocument)
+{
+    auto document = std::make_unique<CCopyingDocument>();
+    document->copy("<COPY><DEVICES/></COPY>", 3);
+    document.reset();
+    EXPECT_EQ(host.keptCount, 3);
+    EXPECT_TRUE(host.keptCopy.contains("<COPY>"));
+    CNetworkFile plain;
+}
+
+TEST_F(NetworkFile, TheNetworkAloneHasNoLinksOrOtherParts)
+{
+    CNetworkFile document;
+    buildLab(document);
+    const auto doc = document.serializeNetwork();
+    EXPECT_EQ(rootChildren(*doc), QStringList({ "VERSION", "NETWORK" }));
+    const QDomElement network = doc->documentElement().firstChildElement("NETWORK");
+    EXPECT_TRUE(network.firstChildElement("LINKS").isNull());
+    EXPECT_TRUE(network.firstChildElement("DESCRIPTION").isNull());
+}
+
+TEST_F(NetworkFile, TheLabIsSavedInTheStoredFormAndOpensAgain)
+{
+    auto lab = std::make_unique<CNetworkFile>();
+    host.setNetworkFile(lab.get());
+    buildLab(*lab);
+    ASSERT_TRUE(lab->saveFile(directory + "/lab"));
+    const QString path = directory + "/lab.cxn";
+    EXPECT_EQ(lab->getFilePath(), path);
+    EXPECT_EQ(host.getCaption(), host.applicationTitle() + " - " + path);
+    EXPECT_TRUE(prompt.calls.empty());
+
+    // Unscrambled, the length field counts the text and its zero byte and the rest is the zlib stream.
+    const QByteArray stored = readAll(path);
+    const QByteArray compressed = Documents::scramble(stored);
+    const QByteArray text = storedText(path);
+    const auto* head = reinterpret_cast<const unsigned char*>(compressed.constData());
+    EXPECT_EQ((head[0] << 24) | (head[1] << 16) | (head[2] << 8) | head[3], text.size() + 1);
+    EXPECT_EQ(compressed, qCompress(text + QByteArray(1, '\0')));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(text));
+    EXPECT_EQ(rootChildren(doc),
+        QStringList({ "VERSION", "NETWORK", "SCENARIOSET", "OPTIONS", "PHYSICALWORKSPACE", "FILTERS", "CLUSTERS",
+            "LINES", "RECTANGLES", "ELLIPSES" }));
+    EXPECT_EQ(doc.documentElement().firstChildElement("VERSION").text(), "4.1");
+    const QDomElement network = doc.documentElement().firstChildElement("NETWORK");
+    EXPECT_EQ(network.lastChildElement().tagName(), "DESCRIPTION");
+    EXPECT_EQ(network.lastChildElement().attribute("translate"), "true");
+    const QDomNamedNodeMap filters = doc.documentElement().firstChildElement("FILTERS").attributes();
+    EXPECT_EQ(filters.count(), 16);
+    for (int i = 0; i < filters.count(); ++i)
+        EXPECT_EQ(filters.item(i).nodeValue(), "yes");
+
+    // Opened into a new document, and as a plain-XML copy.
+    auto back = open(path);
+    ASSERT_TRUE(back) << lastError.toStdString();
+    expectLab(*back);
+    EXPECT_EQ(back->getVersion(), "4.1");
+    EXPECT_EQ(host.getNetworkFile(), lab.get()); // the main window decides what to install
+    EXPECT_EQ(host.raised.back(), std::make_pair(lab->getWorkspace(), true));
+    writeAll(directory + "/plain.cxn", text);
+    auto plain = open(directory + "/plain.cxn");
+    ASSERT_TRUE(plain) << lastError.toStdString();
+    expectLab(*plain);
+}
+
+TEST_F(NetworkFile, AFileThatPythonBuiltOpens)
+{
+    auto document = open(CX_DOCUMENTS_TEST_DATA "/python-lab.cxn");
+    ASSERT_TRUE(document) << lastError.toStdString();
+    EXPECT_EQ(document->getDescription(), "Built by Python & zlib");
+    EXPECT_FALSE(document->getFilters()->getFilterAt(0)->isEnabled());
+    EXPECT_TRUE(document->getFilters()->getFilterAt(1)->isEnabled());
+    EXPECT_FALSE(document->getFilters()->getFilterAt(15)->isEnabled());
+    EXPECT_EQ(document->getScenarioSet()->getScenarioCount(), 1);
+}
+
+TEST_F(NetworkFile, AFileItRefusesLeavesTheInstalledDocumentAsItWas)
+{
+    auto lab = std::make_unique<CNetworkFile>();
+    host.setNetworkFile(lab.get());
+    buildLab(*lab);
+    ASSERT_TRUE(lab->saveFile(directory + "/lab.cxn"));
+    const QByteArray stored = readAll(directory + "/lab.cxn");
+    QByteArray text = storedText(directory + "/lab.cxn");
+    QByteArray flipped = Documents::scramble(stored);
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x01);
+    auto withVersion = [&](const char* version) {
+        QByteArray copy = text;
+        copy.replace("<VERSION>4.1</VERSION>", QByteArray("<VERSION>") + version + "</VERSION>");
+        return copy;
+    };
+    QByteArray badDevice = text;
+    badDevice.replace("PC-CX", "NO-SUCH-MODEL");
+    QByteArray badLink = text;
+    badLink.replace("eCopper", "eString");
+    QByteArray fourChildren = text.left(text.indexOf("<PHYSICALWORKSPACE")) + "</CORVALUMENIX>";
+    QByteArray badScenario = text;
+    badScenario.replace("</SCENARIOSET>",
+        "<SCENARIO><NAME>bad</NAME><DESCRIPTION/><PDU><TYPE>nothing</TYPE></PDU></SCENARIO></SCENARIOSET>");
+    QByteArray deep = text;
+    deep.replace("<CLUSTERS/>", "<CLUSTERS>" + QByteArray("<C>").repeated(100) + QByteArray("</C>").repeated(100) + "</CLUSTERS>");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        { "cut in half", stored.left(stored.size() / 2), "" },
+        { "a flipped byte in the stream", Documents::scramble(flipped), "corrupted" },
+        { "version 4.2", Documents::pack(withVersion("4.2") + QByteArray(1, '\0')), "4.2" },
+        { "version 4.1 after a blank", withVersion(" 4.1"), " 4.1" },
+        { "version 3.2", withVersion("3.2"), "3.2" },
+        { "an activity root", QByteArray("<CORVALUMENIX_ACTIVITY><VERSION>4.1</VERSION></CORVALUMENIX_ACTIVITY>"),
+            "CORVALUMENIX_ACTIVITY" },
+        { "another root", QByteArray("<NETWORK><VERSION>4.1</VERSION></NETWORK>"), "root" },
+        { "no children", QByteArray("<CORVALUMENIX/>"), "VERSION" },
+        { "four children", fourChildren, "PHYSICALWORKSPACE" },
+        { "an unknown model", badDevice, "NO-SUCH-MODEL" },
+        { "an unknown cable", badLink, "eString" },
+        { "an unreadable scenario", badScenario, "scenarios" },
+        { "elements nested 100 deep", deep, "nest deeper" },
+        { "an empty file", QByteArray(), "" },
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        writeAll(directory + "/bad.cxn", entry.bytes);
+        EXPECT_FALSE(open(directory + "/bad.cxn"));
+        EXPECT_FALSE(lastError.isEmpty());
+        EXPECT_TRUE(lastError.contains(entry.reason)) << lastError.toStdString();
+        EXPECT_EQ(host.getNetworkFile(), lab.get());
+        EXPECT_EQ(Simulation::CScheduler::currentScheduler(), lab->getScheduler());
+        EXPECT_EQ(CNetwork::currentNetwork(), lab->getNetwork());
+        expectLab(*lab);
+    }
+    EXPECT_FALSE(open(directory + "/does-not-exist.cxn"));
+}
+
+TEST_F(NetworkFile, SavingOverAFileAsksFirst)
+{
+    CNetworkFile document;
+    const QString path = directory + "/kept.cxn";
+    writeAll(path, "old");
+    for (const int answer : { 1, -1 }) {
+        prompt.answers = { answer };
+        EXPECT_FALSE(document.saveFile(path));
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(document.getFilePath(), "");
+    }
+    ASSERT_EQ(prompt.calls.size(), 2u);
+    EXPECT_EQ(prompt.calls[0].caption, "Overwrite File?");
+    EXPECT_EQ(prompt.calls[0].text, "Overwrite\n'" + path + "'?");
+    EXPECT_EQ(prompt.calls[0].buttons, QStringList({ "&Yes", "&No" }));
+    EXPECT_EQ(prompt.calls[0].defaultButton, 1);
+    EXPECT_EQ(prompt.calls[0].escapeButton, 1);
+    prompt.answers = { 0 };
+    EXPECT_TRUE(document.saveFile(path));
+    EXPECT_NE(readAll(path), "old");
+    EXPECT_EQ(document.getFilePath(), path);
+
+    // ".cxn" is appended unless the name ends in it exactly.
+    EXPECT_TRUE(document.saveFile(directory + "/Upper.CXN"));
+    EXPECT_TRUE(QFile::exists(directory + "/Upper.CXN.cxn"));
+}
+
+TEST_F(NetworkFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    CNetworkFile document;
+    const QString path = directory + "/missing/lab.cxn";
+    EXPECT_FALSE(document.saveFile(path));
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].kind, "critical");
+    EXPECT_EQ(prompt.calls[0].caption, "No Write Permission");
+    EXPECT_EQ(prompt.calls[0].text, "Unable to write to file \n'" + path + "'");
+    EXPECT_EQ(document.getFilePath(), path);
+}
+
+TEST_F(NetworkFile, APartThatFailsToWriteItselfLeavesTheSavedFileWhole)
+{
+    CNetworkFile document;
+    buildLab(document);
+    const QString path = directory + "/lab.cxn";
+    ASSERT_TRUE(document.saveFile(path));
+    const QByteArray saved = readAll(path);
+    host.throwOnSave = true;
+    prompt.answers = { 0 };
+    EXPECT_FALSE(document.saveFile(path));
+    EXPECT_TRUE(document.getLastError().contains("The rack view lost its place.")) << document.getLastError().toStdString();
+    EXPECT_EQ(readAll(path), saved);
+    host.throwOnSave = false;
+}
+
+TEST_F(NetworkFile, TextsXmlCannotCarryComeBackFromTheFile)
+{
+    auto document = std::make_unique<CNetworkFile>();
+    const QString banner = QStringLiteral("\x03Authorised access only\x03\r\n") + QChar(0xF703) + QChar(0xF720);
+    document->setDescription(banner);
+    document->getScenarioSet()->getScenarioAt(0)->setName("Scenario\x01");
+    ASSERT_TRUE(document->saveFile(directory + "/banner.cxn"));
+    auto back = open(directory + "/banner.cxn");
+    ASSERT_TRUE(back) << lastError.toStdString();
+    EXPECT_EQ(back->getDescription(), banner);
+    EXPECT_EQ(back->getScenarioSet()->getScenarioAt(0)->getName(), "Scenario\x01");
+}
+
+TEST_F(NetworkFile, FiltersAreWrittenBySourceNameAndReadByEitherName)
+{
+    CNetworkFile document;
+    document.getFilters()->getFilterAt(5)->setEnabled(false);
+    const auto doc = document.serialize();
+    const QDomElement filters = doc->documentElement().firstChildElement("FILTERS");
+    EXPECT_EQ(filters.attribute("RIP"), "no");
+    EXPECT_EQ(filters.attribute("ARP"), "yes");
+    // The documents never carry the options password.
+    COptions::instance().setPassword("guarded");
+    const auto withPassword = document.serialize();
+    EXPECT_TRUE(withPassword->documentElement().firstChildElement("OPTIONS").firstChildElement("PASS").text().isEmpty());
+    COptions::instance().setPassword("");
+
+    QByteArray text = doc->toByteArray();
+    // An older file: "Yes" in another case, a missing attribute, an unknown value.
+    text.replace("ARP=\"yes\"", "ARP=\"Yes\"");
+    text.replace("DNS=\"yes\"", "");
+    text.replace("TCP=\"yes\"", "TCP=\"maybe\"");
+    writeAll(directory + "/filters.cxn", text);
+    auto back = open(directory + "/filters.cxn");
+    ASSERT_TRUE(back) << lastError.toStdString();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(back->getFilters()->getFilterAt(i)->isEnabled(), i != 0 && i != 5 && i != 6 && i != 15) << i;
+}
+
+TEST_F(NetworkFile, ItsOptionsAreThoseOfTheOptionsFileWithoutThePassword)
+{
+    CNetworkFile document;
+    QDomDocument optionsFile;
+    optionsFile.appendChild(COptions::instance().serialize(optionsFile));
+    const auto doc = document.serialize();
+    QDomDocument written;
+    written.appendChild(written.importNode(doc->documentElement().firstChildElement("OPTIONS"), true));
+    EXPECT_EQ(written.toString(), optionsFile.toString());
+}
+
+TEST_F(NetworkFile, OnlyTheFirstFiveChildrenAreRequired)
+{
+    writeAll(directory + "/five.xml",
+        "<CORVALUMENIX><VERSION>4.0</VERSION><NETWORK><DEVICES/><LINKS/><DESCRIPTION>five</DESCRIPTION></NETWORK>"
+        "<SCENARIOSET/><OPTIONS/><PHYSICALWORKSPACE/></CORVALUMENIX>");
+    auto document = open(directory + "/five.xml");
+    ASSERT_TRUE(document) << lastError.toStdString();
+    EXPECT_EQ(document->getVersion(), "4.0");
+    EXPECT_EQ(document->getDescription(), "five");
+    EXPECT_TRUE(document->getFilters()->getFilterAt(3)->isEnabled());
+}
+
+TEST_F(NetworkFile, OnlyADescriptionThatEndsTheNetworkIsRead)
+{
+    writeAll(directory + "/misplaced.xml",
+        "<CORVALUMENIX><VERSION>4.1</VERSION><NETWORK><DEVICES/><LINKS/><DESCRIPTION>early</DESCRIPTION><X/>"
+        "</NETWORK><SCENARIOSET/><OPTIONS/><PHYSICALWORKSPACE/></CORVALUMENIX>");
+    auto document = open(directory + "/misplaced.xml");
+    ASSERT_TRUE(document) << lastError.toStdString();
+    EXPECT_EQ(document->getDescription(), "");
+    writeAll(directory + "/top.xml",
+        "<CORVALUMENIX><VERSION>4.1</VERSION><NETWORK><DEVICES/><LINKS/></NETWORK><SCENARIOSET/><OPTIONS/>"
+        "<PHYSICALWORKSPACE/><DESCRIPTION>top</DESCRIPTION></CORVALUMENIX>");
+    document = open(directory + "/top.xml");
+    ASSERT_TRUE(document) << lastError.toStdString();
+    EXPECT_EQ(document->getDescription(), "");
+}
+
+} // namespace

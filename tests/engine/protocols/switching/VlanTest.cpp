@@ -1,0 +1,168 @@
+#include "engine/catalogue/FlowChartNode.h"
+#include "engine/ports/PortEvent.h"
+#include "engine/protocols/switching/Vlan.h"
+#include "engine/protocols/switching/VlanDat.h"
+#include "tests/support/TestDevices.h"
+
+#include <QtXml/QDomDocument>
+#include <gtest/gtest.h>
+
+using namespace Switching;
+
+namespace {
+
+class CVlanListener : public ::Test::CRecordingProcess
+{
+public:
+    void processEvent(Device::CDeviceEvent* event) override
+    {
+        if (auto* vlanEvent = dynamic_cast<CVlanEvent*>(event))
+            events.emplace_back(vlanEvent->getVlan(), vlanEvent->getKind());
+    }
+    std::vector<std::pair<std::uint32_t, std::int32_t>> events;
+};
+
+class VlanManager : public ::testing::Test
+{
+protected:
+    VlanManager()
+        : device(Device::eSwitch, "Switch0")
+        , manager(&device)
+    {
+        device.setPower(true);
+        device.addEventListener(&listener);
+        manager.init();
+        listener.events.clear();
+    }
+    ~VlanManager() override { device.removeEventListener(&listener); }
+
+    ::Test::CTestDevice device;
+    CVlanManager manager;
+    CVlanListener listener;
+};
+
+} // namespace
+
+TEST(VlanName, DefaultNamesArePaddedAndNeverCut)
+{
+    EXPECT_EQ(makeDefaultVlanName(10), "VLAN0010");
+    EXPECT_EQ(makeDefaultVlanName(1234), "VLAN1234");
+    EXPECT_EQ(makeDefaultVlanName(12345), "VLAN12345");
+    EXPECT_EQ(makeDefaultVlanName(0), "VLAN0000");
+}
+
+TEST_F(VlanManager, AFreshManagerHoldsTheBuiltInVlansWhichCannotGo)
+{
+    ASSERT_EQ(manager.getVlanCount(), 5);
+    const std::pair<std::uint32_t, const char*> expected[] = { { 1, "default" }, { 1002, "fddi-default" },
+        { 1003, "token-ring-default" }, { 1004, "fddinet-default" }, { 1005, "trnet-default" } };
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(manager.getVlanAt(i)->getNumber(), expected[i].first);
+        EXPECT_EQ(manager.getVlanAt(i)->getName(), expected[i].second);
+        EXPECT_TRUE(manager.getVlanAt(i)->isBuiltIn());
+        EXPECT_FALSE(manager.removeVlan(expected[i].first));
+    }
+    EXPECT_EQ(manager.getVlanAt(5), nullptr);
+    EXPECT_EQ(manager.getVlanAt(-1), nullptr);
+    EXPECT_TRUE(listener.events.empty());
+}
+
+TEST_F(VlanManager, NamesAreUniqueAndEveryChangeIsAnnounced)
+{
+    EXPECT_TRUE(manager.addVlan(10, ""));
+    EXPECT_EQ(manager.getVlan(10)->getName(), "VLAN0010");
+    EXPECT_FALSE(manager.addVlan(20, "VLAN0010"));
+    EXPECT_FALSE(manager.addVlan(10, "other"));
+    EXPECT_TRUE(manager.addVlan(20, "Sales"));
+    EXPECT_FALSE(manager.setVlanName(20, "default"));
+    EXPECT_TRUE(manager.setVlanName(20, "Sales")); // its own name
+    EXPECT_TRUE(manager.setVlanName(20, ""));
+    EXPECT_EQ(manager.getVlan(20)->getName(), "VLAN0020");
+    EXPECT_FALSE(manager.setVlanName(30, "x"));
+    EXPECT_EQ(manager.findVlanByName("VLAN0020"), manager.getVlan(20));
+    EXPECT_EQ(manager.findVlanByName("vlan0020"), nullptr);
+    EXPECT_TRUE(manager.removeVlan(10));
+    EXPECT_FALSE(manager.removeVlan(10));
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> expected { { 10, 0 }, { 20, 0 }, { 20, 2 }, { 20, 2 },
+        { 10, 1 } };
+    EXPECT_EQ(listener.events, expected);
+}
+
+TEST_F(VlanManager, SixtyFourVlansAtMost)
+{
+    for (std::uint32_t number = 2; number < 61; ++number)
+        EXPECT_TRUE(manager.addVlan(number, ""));
+    EXPECT_EQ(manager.getVlanCount(), 64);
+    EXPECT_FALSE(manager.addVlan(100, ""));
+}
+
+TEST_F(VlanManager, TheVlansElementRoundTripsAndReplacesUserVlans)
+{
+    manager.addVlan(10, "Ten");
+    manager.addVlan(30, "");
+    manager.getVlan(1)->getMacTable()->addEntry(new CMacEntry(nullptr, true, CMacAddress("0001.0001.0001")));
+    QDomDocument doc;
+    const QDomElement saved = manager.serialize(doc);
+    EXPECT_EQ(saved.tagName(), "VLANS");
+    ASSERT_EQ(saved.childNodes().count(), 7);
+    EXPECT_EQ(saved.firstChildElement().attribute("name"), "default");
+    EXPECT_EQ(saved.firstChildElement().attribute("number"), "1");
+    const QDomElement ten = saved.childNodes().at(1).toElement();
+    EXPECT_EQ(ten.tagName(), "VLAN");
+    EXPECT_EQ(ten.attribute("name"), "Ten");
+    EXPECT_EQ(ten.attribute("number"), "10");
+    EXPECT_EQ(ten.attributes().count(), 2);
+
+    QDomDocument other;
+    other.setContent(QStringLiteral("<VLANS><VLAN name=\"Twenty\" number=\"20\"/><VLAN name=\"main\" number=\"1\"/>"
+                                    "<X name=\"bad\" number=\"abc\"/></VLANS>"));
+    listener.events.clear();
+    EXPECT_TRUE(manager.deserialize(other.documentElement()));
+    EXPECT_EQ(manager.getVlan(10), nullptr);
+    EXPECT_EQ(manager.getVlan(30), nullptr);
+    EXPECT_EQ(manager.getVlan(20)->getName(), "Twenty");
+    EXPECT_EQ(manager.getVlan(1)->getName(), "main");
+    EXPECT_EQ(manager.getVlan(1)->getMacTable()->getEntryCount(), 0);
+    EXPECT_EQ(manager.getVlan(0)->getName(), "bad"); // an unreadable number reads as 0
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> expected { { 10, 1 }, { 30, 1 }, { 20, 0 }, { 0, 0 } };
+    EXPECT_EQ(listener.events, expected);
+
+    manager.reset();
+    EXPECT_EQ(manager.getVlanCount(), 5);
+}
+
+TEST(VlanDat, SizeElementsAndPartialReads)
+{
+    CVlanDatFileContent content;
+    EXPECT_EQ(content.getSize(), 256);
+    content.setVlanCount(7);
+    EXPECT_EQ(content.getSize(), 676);
+    QDomDocument source;
+    source.setContent(QStringLiteral("<R><VLANS><VLAN name=\"default\" number=\"1\"/></VLANS><VTP mode=\"x\"/></R>"));
+    content.setVlansElement(source.documentElement().firstChildElement("VLANS"));
+    content.setVtpElement(source.documentElement().firstChildElement("VTP"));
+
+    QDomDocument doc;
+    const QDomElement saved = content.serialize(doc);
+    EXPECT_EQ(saved.tagName(), "FILE_CONTENT");
+    EXPECT_EQ(saved.attribute("class"), "CVlanDatFileContent");
+    EXPECT_EQ(saved.firstChildElement().tagName(), "VLAN_COUNT");
+    EXPECT_EQ(saved.firstChildElement().text(), "7");
+    EXPECT_EQ(saved.firstChildElement().nextSiblingElement().tagName(), "VLANS");
+    EXPECT_EQ(saved.lastChildElement().tagName(), "VTP");
+
+    std::unique_ptr<CVlanDatFileContent> copy(content.clone());
+    EXPECT_EQ(copy->getVlanCount(), 7u);
+    EXPECT_EQ(copy->getVtpElement().attribute("mode"), "x");
+
+    // Without VTP the old element stays; without a count it becomes 0.
+    QDomDocument partial;
+    partial.setContent(QStringLiteral("<FILE_CONTENT class=\"CVlanDatFileContent\"><VLANS/></FILE_CONTENT>"));
+    EXPECT_TRUE(copy->deserialize(partial.documentElement()));
+    EXPECT_EQ(copy->getVlanCount(), 0u);
+    EXPECT_EQ(copy->getVtpElement().attribute("mode"), "x");
+    EXPECT_FALSE(copy->getVlansElement().hasChildNodes());
+    EXPECT_TRUE(copy->deserialize(saved));
+    EXPECT_EQ(copy->getVlanCount(), 7u);
+    EXPECT_EQ(copy->getVlansElement().firstChildElement().attribute("name"), "default");
+}
