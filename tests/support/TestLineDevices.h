@@ -33,7 +33,8 @@ public:
         queued.clear();
     }
     std::string getCurrentModeName() const override { return mode; }
-    void setMode(const std::string& modeName) override { mode = modeName; }
+    using CTerminalLine::setMode;
+    void setMode(const std::string& modeName, bool) override { mode = modeName; }
 
     Activity::CTreeNode* compare() override { return new Activity::CTreeNode(Activity::eOtherClass, {}, {}); }
     void compareWith(Activity::CTreeNode*, Activity::CComparable*) override { }

@@ -14,7 +14,8 @@ class CBootLine : public CFakeTerminalLine
 {
 public:
     using CFakeTerminalLine::CFakeTerminalLine;
-    void setMode(const std::string& name) override { mode = name; }
+    using CFakeTerminalLine::setMode;
+    void setMode(const std::string& name, bool) override { mode = name; }
     void clearCommandMode() override { mode.clear(); }
     void setBootKeyListener() override { bootListener = true; }
     void showPrompt() override { screen += "<prompt " + mode + ">"; }
