@@ -593,4 +593,16 @@ void CHalvoDevice::populate(Activity::CTreeNode* node)
     }
 }
 
+void CHalvoDevice::stopBootIntoRomMonitor(const std::string& message)
+{
+    Simulation::CEngineLock lock;
+    cancelBootTimer();
+    m_bootCounter = 0;
+    consolePrintln(std::string());
+    consolePrintln(message);
+    consoleSetMode("rommon");
+    if (CommandSet::CTerminalLine* line = getConsoleLine())
+        line->showPrompt();
+}
+
 } // namespace Device

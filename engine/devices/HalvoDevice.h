@@ -124,6 +124,8 @@ protected:
     void consolePrint(const std::string& text);
     void consolePrintln(const std::string& text);
     void consoleSetMode(const std::string& mode);
+    // Stops a boot on the console: the message, then the ROM monitor's prompt.
+    void stopBootIntoRomMonitor(const std::string& message);
     // The router's completion runs the setup dialogue; the switch shows the login prompt.
     virtual bool runsSetupWithoutConfig() const { return false; }
 

@@ -389,14 +389,7 @@ COsImage* CRouter::bootImage(const std::string& imageName)
 
 void CRouter::abortBoot()
 {
-    Simulation::CEngineLock lock;
-    cancelBootTimer();
-    m_bootCounter = 0;
-    consolePrintln(std::string());
-    consolePrintln("monitor: command \"boot\" aborted due to user interrupt");
-    consoleSetMode("rommon");
-    if (CommandSet::CTerminalLine* line = getConsoleLine())
-        line->showPrompt();
+    stopBootIntoRomMonitor("monitor: command \"boot\" aborted due to user interrupt");
 }
 
 void CRouter::loadVlanDatabase()

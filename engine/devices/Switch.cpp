@@ -159,14 +159,7 @@ COsImage* CSwitch::bootImage(bool, const std::string& imageName)
 
 void CSwitch::abortBoot()
 {
-    Simulation::CEngineLock lock;
-    cancelBootTimer();
-    m_bootCounter = 0;
-    consolePrintln(std::string());
-    consolePrintln("Boot process terminated.");
-    consoleSetMode("rommon");
-    if (CommandSet::CTerminalLine* line = getConsoleLine())
-        line->showPrompt();
+    stopBootIntoRomMonitor("Boot process terminated.");
 }
 
 void CSwitch::loadVlanDatabase()
