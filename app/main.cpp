@@ -1,9 +1,11 @@
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
@@ -23,7 +25,9 @@ int main(int argc, char* argv[])
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
