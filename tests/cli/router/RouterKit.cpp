@@ -71,6 +71,14 @@ void CBootedRouter::powerOnAndBoot()
     time.runFor(15000);
 }
 
+void CBootedRouter::attachEchoPeer()
+{
+    icmp = std::make_unique<Icmp::CIcmpProcess>(router.get());
+    icmp->addLowerProcess(&peer);
+    icmp->init();
+    router->addProcess(icmp.get());
+}
+
 CommandSet::CConsoleLine& CBootedRouter::console()
 {
     return *dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine());

@@ -19,29 +19,6 @@ namespace RouterKit {
 // the DHCP server class, the command-line engine's lines and the router command sets.
 void registerOnce();
 
-// A catalogue router (5453QV unless told) on simulated time, its console on a screen, powered on and booted to
-// its login prompt.
-class CBootedRouter
-{
-public:
-    explicit CBootedRouter(const std::string& model = "5453QV", bool boot = true);
-    ~CBootedRouter();
-
-    void powerOnAndBoot();
-    CommandSet::CConsoleLine& console();
-    void type(const std::string& keys) { CliTest::type(console(), keys); }
-    // Puts the console into the mode without its entry callback and forgets the screen so far.
-    void enter(const std::string& mode);
-
-    Test::CSimTime time;
-    Simulation::CSimulation simulation;
-    CliTest::CScreen screen;
-    std::unique_ptr<Device::CRouter> router;
-
-private:
-    Simulation::CSimulation* m_previousSimulation;
-};
-
 // Stands below a device's ICMP process where the IP layer would be: it keeps each echo request it is given,
 // and the test answers the last one when it likes.
 class CEchoPeer : public CProcess
@@ -63,6 +40,35 @@ public:
     std::vector<CIpAddress> destinations;
     std::uint16_t lastIdentifier = 0;
     std::uint16_t lastSequence = 0;
+};
+
+// A catalogue router (5453QV unless told) on simulated time, its console on a screen, powered on and booted to
+// its login prompt.
+class CBootedRouter
+{
+public:
+    explicit CBootedRouter(const std::string& model = "5453QV", bool boot = true);
+    ~CBootedRouter();
+
+    void powerOnAndBoot();
+    CommandSet::CConsoleLine& console();
+    void type(const std::string& keys) { CliTest::type(console(), keys); }
+    // Puts the console into the mode without its entry callback and forgets the screen so far.
+    void enter(const std::string& mode);
+
+    // Gives the router an ICMP process of its own with the echo peer below it, for routers without their IP
+    // stack.
+    void attachEchoPeer();
+
+    Test::CSimTime time;
+    Simulation::CSimulation simulation;
+    CliTest::CScreen screen;
+    CEchoPeer peer;
+    std::unique_ptr<Icmp::CIcmpProcess> icmp;
+    std::unique_ptr<Device::CRouter> router;
+
+private:
+    Simulation::CSimulation* m_previousSimulation;
 };
 
 } // namespace RouterKit
