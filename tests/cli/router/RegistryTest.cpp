@@ -1,4 +1,8 @@
 #include "cli/engine/CommandSet.h"
+#include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "engine/core/Engine.h"
+#include "engine/devices/catalogue/Startup.h"
 #include "cli/router/Router5450.h"
 #include "cli/sets/ImageRegistry.h"
 #include "engine/core/Exception.h"
@@ -6,6 +10,8 @@
 #include "tests/cli/router/RouterKit.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -109,6 +115,20 @@ TEST(RouterRegistry, TheBaseImageHoldsItsTwentyOneModesWithPromptsAndParents)
         EXPECT_NE(mode->getKeyListener(), nullptr);
         EXPECT_EQ(mode->getParentMode(), i > 3 ? global : nullptr);
     }
+}
+
+TEST(RouterRegistry, StartUpBuildsTheRouterSetsAfterTheDeviceModelsAndBeforeTheLog)
+{
+    Simulation::CEngineStartup startup;
+    CommandSet::addCommandLineStartupHooks(startup);
+    CommandSet::addRouterCommandSetStartupHooks(startup);
+    Device::addCatalogueStartupHooks(startup);
+    const std::vector<std::string> order = startup.startupOrder();
+    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    EXPECT_LT(at("device models"), at("router command sets"));
+    EXPECT_LT(at("terminal lines"), at("router command sets"));
+    EXPECT_LT(at("router command sets"), at("command log"));
+    EXPECT_LT(at("command log"), static_cast<long>(order.size()));
 }
 
 } // namespace
