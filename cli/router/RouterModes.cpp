@@ -4,6 +4,7 @@
 #include "cli/engine/KeyListeners.h"
 #include "cli/router/DhcpMode.h"
 #include "cli/router/RouterPing.h"
+#include "cli/sets/Histories.h"
 #include "cli/sets/StandIns.h"
 
 #include <string>
@@ -36,6 +37,7 @@ void addPing(CCommandMode* mode, bool withExtended)
 CCommandMode* buildRouterUserMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "user", "[[NAME]]>", "Exec commands:");
+    mode->setEnterCallBack(&execEnterCallBack);
     addPing(mode, false);
     return mode;
 }
@@ -43,6 +45,7 @@ CCommandMode* buildRouterUserMode(CCommandSet* set)
 CCommandMode* buildRouterEnableMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "enable", "[[NAME]]#", "Exec commands:");
+    mode->setEnterCallBack(&execEnterCallBack);
     addPing(mode, true);
     return mode;
 }
@@ -50,6 +53,7 @@ CCommandMode* buildRouterEnableMode(CCommandSet* set)
 CCommandMode* buildRouterGlobalMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "global", "[[NAME]](config)#", "Configure commands:");
+    mode->setEnterCallBack(&globalEnterCallBack);
     addDhcpPoolCommands(mode);
     return mode;
 }

@@ -172,3 +172,25 @@ TEST(RouterVersion, TheTextsTakeThePlatformFromTheModelAndNeedARouterModel)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RouterModes, ExecModesShareOneHistoryAndConfigurationHasTheOther)
+{
+    RouterKit::CBootedRouter r;
+    r.type("\rping host1\r");
+    r.console().setMode("global", false);
+    r.type("ip dhcp pool A\rexit\r");
+    r.console().setMode("enable", false);
+    r.type("ping host2\r");
+    CommandSet::CConsoleLine& line = r.console();
+    ASSERT_EQ(line.getExecHistory().getLineCount(), 2);
+    ASSERT_EQ(line.getConfigHistory().getLineCount(), 2);
+    EXPECT_EQ(line.getHistory(), &line.getExecHistory());
+    r.console().setMode("dhcp", false);
+    EXPECT_EQ(line.getHistory(), &line.getExecHistory()) << "only global mode's entry chooses the other";
+    r.console().setMode("global", false);
+    EXPECT_EQ(line.getHistory(), &line.getConfigHistory());
+}
+
+} // namespace
