@@ -4,6 +4,7 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // The preferences come first: they install the language that every text of the table is read in.
     COptions::instance(fileToOpen);
 
+    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
