@@ -6,6 +6,7 @@
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QCoreApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
 
     Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());

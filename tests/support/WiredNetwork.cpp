@@ -12,6 +12,7 @@
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 namespace Test {
@@ -23,6 +24,7 @@ void startWiredEngine()
         static Simulation::CEngineStartup startup;
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
+        Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
