@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
+#include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QCoreApplication>
@@ -25,7 +27,9 @@ int main(int argc, char* argv[])
     // The preferences come first: they install the language that every text of the table is read in.
     COptions::instance(fileToOpen);
 
+    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
