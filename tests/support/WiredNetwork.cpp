@@ -1,6 +1,7 @@
 #include "tests/support/WiredNetwork.h"
 
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -8,12 +9,15 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+
+#include <cstdlib>
 
 namespace Test {
 
@@ -27,8 +31,13 @@ void startWiredEngine()
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
+        Dhcp::addDhcpStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
+        CommandSet::addRouterCommandSetStartupHooks(startup);
         startup.runStartup(1);
+        // The engine's shut-down deletes the registered command sets before the process ends, as the program's
+        // does when its window closes.
+        std::atexit([] { startup.runShutdown(); });
         return true;
     }();
     (void)started;

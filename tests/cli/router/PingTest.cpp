@@ -1,4 +1,5 @@
 #include "cli/engine/Line.h"
+#include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "tests/cli/router/RouterKit.h"
@@ -18,18 +19,11 @@ const std::string kSending5 = "\nType escape sequence to abort.\n"
 class PingCommandTest : public ::testing::Test
 {
 protected:
-    PingCommandTest()
-    {
-        r.attachEchoPeer();
-        r.enter("enable");
-        r.console().showPrompt();
-        r.screen.take();
-    }
 
     void reply(std::uint64_t afterMs, const char* from = "10.0.0.2")
     {
         r.time.runFor(afterMs);
-        r.peer.answer(*r.icmp, from, CIcmpMessage::eEchoReply);
+        r.peer.answer(r.icmp, from, CIcmpMessage::eEchoReply);
     }
     // The job sends the next echo 100 ms (and a few ms of jitter) after an answer or a time-out; the clock
     // stops at the sending.
@@ -39,7 +33,7 @@ protected:
         ASSERT_TRUE(r.time.runUntilDone([&] { return r.peer.destinations.size() > sent; }, 2200));
     }
 
-    RouterKit::CBootedRouter r;
+    RouterKit::CPingBench r;
 };
 
 TEST_F(PingCommandTest, FiveRepliesGiveFiveMarksAndTheRoundTripFigures)
@@ -71,7 +65,7 @@ TEST_F(PingCommandTest, TheRoundTripFiguresAreOfTheEchoRepliesOnly)
     nextEcho();
     // A slow unreachable answer and a time-out count as sent, but their times are no round trips.
     r.time.runFor(1500);
-    r.peer.answer(*r.icmp, "10.0.0.1", CIcmpMessage::eDestinationUnreachable, CIcmpMessage::eHostUnreachable);
+    r.peer.answer(r.icmp, "10.0.0.1", CIcmpMessage::eDestinationUnreachable, CIcmpMessage::eHostUnreachable);
     nextEcho();
     nextEcho(); // after the time-out
     reply(7);
@@ -111,8 +105,7 @@ TEST_F(PingCommandTest, CtrlCaretAbortsAndCountsTheEchoUnderWay)
 TEST_F(PingCommandTest, AMulticastTargetGetsOneEchoAndListsTheReplies)
 {
     // A broadcast-form echo leaves every port that has an address and is up.
-    auto* port = dynamic_cast<Port::CRouterPort*>(r.router->getPort("FastEthernet0/0"));
-    ASSERT_NE(port, nullptr);
+    auto* port = r.router.addLoosePort<Port::CRouterPort>(Port::eCopperFastEthernet, "FastEthernet0/0");
     port->setIpAddressValue(CIpAddress(std::string("10.0.0.1")));
     port->setSubnetMaskValue(CIpAddress(std::string("255.255.255.0")));
     port->setPower(true);
@@ -142,15 +135,13 @@ TEST_F(PingCommandTest, ANameIsNotResolvedWhileTheDeviceHasNoNameClient)
     EXPECT_EQ(r.screen.take(), "ping 10.0.0.2\n" + kSending5);
 }
 
-TEST(PingCommand, ARouterWithoutItsIpStackSaysSo)
+TEST(PingCommand, ADeviceWithoutItsIpStackSaysSo)
 {
-    RouterKit::CBootedRouter r;
-    if (r.router->getProcess<Icmp::CIcmpProcess>())
-        GTEST_SKIP() << "routers have their IP stack";
-    r.enter("enable");
+    RouterKit::CPingBench r(false);
     r.type("ping 10.0.0.2\r");
     EXPECT_EQ(r.screen.take(), "ping 10.0.0.2\n" + kSending5
             + "% Unrecognized host or address or protocol not running.\nRouter#");
+    EXPECT_EQ(r.console().getJob(), nullptr);
 }
 
 } // namespace

@@ -1,48 +1,18 @@
 #include "tests/cli/router/RouterKit.h"
 
-#include "cli/engine/Startup.h"
-#include "cli/router/Startup.h"
-#include "engine/core/Engine.h"
+#include "cli/engine/CommandSet.h"
 #include "engine/core/Param.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
-#include "engine/devices/catalogue/Startup.h"
-#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ip/IcmpMessage.h"
+#include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
 namespace RouterKit {
 
-namespace {
-
-Simulation::CEngineStartup& startup()
-{
-    static Simulation::CEngineStartup hooks;
-    return hooks;
-}
-
-// The registered sets go at the end of the program, as the engine's shut-down deletes them.
-class CShutdown : public ::testing::Environment
-{
-public:
-    void TearDown() override { startup().runShutdown(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_shutdown = ::testing::AddGlobalTestEnvironment(new CShutdown);
-
-} // namespace
-
 void registerOnce()
 {
-    static const bool done = [] {
-        Dhcp::addDhcpStartupHooks(startup());
-        Device::addCatalogueStartupHooks(startup());
-        CommandSet::addCommandLineStartupHooks(startup());
-        CommandSet::addRouterCommandSetStartupHooks(startup());
-        startup().runStartup(1);
-        return true;
-    }();
-    (void)done;
+    Test::startWiredEngine();
 }
 
 CBootedRouter::CBootedRouter(const std::string& model, bool boot)
@@ -71,14 +41,6 @@ void CBootedRouter::powerOnAndBoot()
     time.runFor(15000);
 }
 
-void CBootedRouter::attachEchoPeer()
-{
-    icmp = std::make_unique<Icmp::CIcmpProcess>(router.get());
-    icmp->addLowerProcess(&peer);
-    icmp->init();
-    router->addProcess(icmp.get());
-}
-
 CommandSet::CConsoleLine& CBootedRouter::console()
 {
     return *dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine());
@@ -89,6 +51,36 @@ void CBootedRouter::enter(const std::string& mode)
     console().setMode(mode, true);
     console().discardOutput();
     screen.take();
+}
+
+CPingBench::CPingBench(bool withIcmp)
+    : m_registered((registerOnce(), true))
+    , m_previousSimulation(Simulation::getSimulation())
+{
+    Simulation::setSimulation(&simulation);
+    router.setCurrentCommandSet(CommandSet::CCommandSet::getCommandSet(Device::eRouter, "5450_31.6"));
+    router.setPower(true);
+    if (withIcmp) {
+        icmp.setDevice(&router);
+        icmp.addLowerProcess(&peer);
+        icmp.init();
+        router.addProcess(&icmp);
+    }
+    console().setDisplay(&screen);
+    console().setMode("enable", true);
+    console().showPrompt();
+    screen.take();
+}
+
+CPingBench::~CPingBench()
+{
+    console().setDisplay(nullptr);
+    Simulation::setSimulation(m_previousSimulation);
+}
+
+CommandSet::CConsoleLine& CPingBench::console()
+{
+    return *dynamic_cast<CommandSet::CConsoleLine*>(router.getLineAt(0));
 }
 
 bool CEchoPeer::processSend(

@@ -15,8 +15,8 @@
 
 namespace RouterKit {
 
-// Runs the registrations the router images need once per test program: the module and device catalogue,
-// the DHCP server class, the command-line engine's lines and the router command sets.
+// Runs the program's start-up registrations once per test program (the catalogue, the protocol classes, the
+// command-line engine's lines and the router command sets).
 void registerOnce();
 
 // Stands below a device's ICMP process where the IP layer would be: it keeps each echo request it is given,
@@ -56,19 +56,37 @@ public:
     // Puts the console into the mode without its entry callback and forgets the screen so far.
     void enter(const std::string& mode);
 
-    // Gives the router an ICMP process of its own with the echo peer below it, for routers without their IP
-    // stack.
-    void attachEchoPeer();
-
     Test::CSimTime time;
     Simulation::CSimulation simulation;
     CliTest::CScreen screen;
-    CEchoPeer peer;
-    std::unique_ptr<Icmp::CIcmpProcess> icmp;
     std::unique_ptr<Device::CRouter> router;
 
 private:
     Simulation::CSimulation* m_previousSimulation;
+};
+
+// A router-like test device named "Router" that runs the base image's set, its console on a screen, and, unless
+// told, an ICMP process of its own with the echo peer below it: the ping command without a network.
+class CPingBench
+{
+public:
+    explicit CPingBench(bool withIcmp = true);
+    ~CPingBench();
+
+    CommandSet::CConsoleLine& console();
+    void type(const std::string& keys) { CliTest::type(console(), keys); }
+
+private:
+    bool m_registered;
+    Simulation::CSimulation* m_previousSimulation;
+
+public:
+    Test::CSimTime time;
+    Simulation::CSimulation simulation;
+    CliTest::CScreen screen;
+    CEchoPeer peer;
+    Icmp::CIcmpProcess icmp;
+    CliTest::CTestRouter router { QStringLiteral("Router") };
 };
 
 } // namespace RouterKit
