@@ -74,6 +74,9 @@ void startEchoes(CLine& line, const CIpAddress& target, int count)
 
 void finishPing(CLine& line)
 {
+    // A line that no longer holds the job (reset with its device) is not given back a second time.
+    if (!pingJob(line))
+        return;
     printPingSuccessRate(line);
     line.setCommandMode(line.getCurrentMode(), true);
     line.showPrompt();
@@ -124,7 +127,9 @@ void pingTimeoutCallBack(void* user)
 {
     CLine& line = lineOf(user);
     const CPingJob* job = pingJob(line);
-    if (job && !job->getReplyAddress().isValid())
+    if (!job)
+        return;
+    if (!job->getReplyAddress().isValid())
         line.print(".");
     line.flushOutput();
 }
@@ -147,6 +152,8 @@ void pingReplyCallBack(void* user)
 void pingUnreachableCallBack(void* user)
 {
     CLine& line = lineOf(user);
+    if (!pingJob(line))
+        return;
     line.print("U");
     line.flushOutput();
 }

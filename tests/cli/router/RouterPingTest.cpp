@@ -84,4 +84,23 @@ TEST_F(RouterPingTest, NobodyAnswersGivesADotPerEchoAfterTwoSecondsEach)
     EXPECT_GE(net.time.now() - start, 5u * 2000u);
 }
 
+TEST_F(RouterPingTest, SwitchingTheRouterOffEndsARunningPing)
+{
+    CliTest::type(console(), "ping 10.0.0.99\r");
+    net.time.runFor(2500);
+    ASSERT_NE(console().getJob(), nullptr);
+    router->setPower(false);
+    EXPECT_EQ(console().getJob(), nullptr);
+    // The line was reset with the device: the ping's end writes nothing on it.
+    EXPECT_EQ(screen.take().find("Router#"), std::string::npos);
+    net.time.runFor(20000);
+    EXPECT_EQ(console().getJob(), nullptr);
+    // Back on, it boots and pings again.
+    router->setPower(true);
+    ASSERT_TRUE(net.time.runUntilDone([this] { return !router->isBooting(); }, 60000));
+    console().setMode("enable", true);
+    screen.take();
+    EXPECT_EQ(ping("10.0.0.1").find("% Unrecognized"), std::string::npos);
+}
+
 } // namespace
