@@ -45,7 +45,8 @@ CCommandMode* buildRouterDhcpMode(CCommandSet* set)
     mode->addCommand("network", "Network number and mask")
         ->addCommand("A.B.C.D", "Network number in dotted-decimal notation")
         ->addCommand("A.B.C.D", "Network mask");
-    mode->addCommand("no", "Negate a command or set its defaults")->addCommand("dns-server", "Unset Name Server");
+    mode->addCommand("no", "Negate a command or set its defaults")
+        ->addCommand("dns-server", "Unset Name Server");
     mode->addCommand("dns-server", "Set name server")->addCommand("A.B.C.D", "Set ip address of DNS server");
 
     (*mode)["default-router"]["A.B.C.D"].setEnterHandler(&defaultRouterCallBack);

@@ -19,8 +19,8 @@ CCommandMode* buildRouterDhcpMode(CCommandSet* set);
 // node "ip dhcp" itself).
 void addDhcpPoolCommands(CCommand* global);
 
-// "ip dhcp pool WORD": the pool of that name (made when missing) becomes the line's pool, by name, and the line
-// enters "dhcp"; with a first word "no" the pool is removed.
+// "ip dhcp pool WORD": the pool of that name (made when missing) becomes the line's pool, by name, and the
+// line enters "dhcp"; with a first word "no" the pool is removed.
 void ipDhcpPoolCallBack(const CWords& words, CLine& line);
 void defaultRouterCallBack(const CWords& words, CLine& line);
 void dnsServerCallBack(const CWords& words, CLine& line);

@@ -37,11 +37,12 @@ const std::vector<std::string> kAddress = {
 
 namespace {
 
-const char kVersionBanner[] = "Halvo Quvok Exec Lambda Software\n"
-                              "QEL (tm) K5450 Software (K5450-N-R), Version 31.6(40), RELEASE SOFTWARE (fc5)\n"
-                              "Technical Support: http://www.halvoquvok.example/techsupport\n"
-                              "Copyright (c) 1986-2005 by Halvo Quvok Systems, Inc.\n"
-                              "Compiled Wed 27-Apr-04 19:01 by relbuild";
+const char kVersionBanner[]
+    = "Halvo Quvok Exec Lambda Software\n"
+      "QEL (tm) K5450 Software (K5450-N-R), Version 31.6(40), RELEASE SOFTWARE (fc5)\n"
+      "Technical Support: http://www.halvoquvok.example/techsupport\n"
+      "Copyright (c) 1986-2005 by Halvo Quvok Systems, Inc.\n"
+      "Compiled Wed 27-Apr-04 19:01 by relbuild";
 const char kCompiled[] = "Compiled Wed 27-Apr-04 19:01 by relbuild";
 
 struct CModel
@@ -63,7 +64,8 @@ CModel routerModel(CLine& line)
 // The interface count lines, in the order of the kinds, each only when some port is of its kind.
 std::vector<std::string> countLines(const Device::CDevice& device)
 {
-    static const std::array<const char*, 4> kinds = { "Ethernet", "FastEthernet", "GigabitEthernet", "Serial" };
+    static const std::array<const char*, 4> kinds
+        = { "Ethernet", "FastEthernet", "GigabitEthernet", "Serial" };
     static const std::array<const char*, 4> texts = { " Ethernet/IEEE 802.3 interface(s)",
         " FastEthernet/IEEE 802.3 interface(s)", " Gigabit Ethernet/IEEE 802.3 interface(s)",
         " Low-speed serial(sync/async) network interface(s)" };
@@ -124,15 +126,16 @@ CQelCommandSet* createRouter5450CommandSet()
     using Builder = CCommandMode* (*)(CCommandSet*);
     static const std::array<Builder, 17> children = { &buildRouterIntEMode, &buildRouterIntFMode,
         &buildRouterIntGMode, &buildRouterIntSMode, &buildRouterSubIntEMode, &buildRouterSubIntFMode,
-        &buildRouterSubIntGMode, &buildRouterSubIntSMode, &buildRouterIntLoopbackMode, &buildRouterLineConMode,
-        &buildRouterLineVtyMode, &buildRouterRipMode, &buildRouterEigrpMode, &buildRouterOspfMode,
-        &buildRouterStdNaclMode, &buildRouterExtNaclMode, &buildRouterDhcpMode };
+        &buildRouterSubIntGMode, &buildRouterSubIntSMode, &buildRouterIntLoopbackMode,
+        &buildRouterLineConMode, &buildRouterLineVtyMode, &buildRouterRipMode, &buildRouterEigrpMode,
+        &buildRouterOspfMode, &buildRouterStdNaclMode, &buildRouterExtNaclMode, &buildRouterDhcpMode };
     for (Builder build : children) {
         CCommandMode* mode = build(set);
         mode->setParentMode(global);
         set->addMode(mode);
     }
-    // The set holds every mode now; the builders' own holds are given back, so the last set to go deletes them.
+    // The set holds every mode now; the builders' own holds are given back, so the last set to go deletes
+    // them.
     for (CCommandMode* mode : set->getModes())
         mode->release();
     set->setBootBannerCallBack(&bootBannerRouter5450);
@@ -196,9 +199,11 @@ void showVersionRouter5450(CLine& line)
     printHardware(line, *model.descriptor);
     printMemory(line, counts);
     line.println("");
-    std::string registers = "Configuration register is 0x" + toHexString(model.router->getConfigRegister(), 4);
+    std::string registers
+        = "Configuration register is 0x" + toHexString(model.router->getConfigRegister(), 4);
     if (model.router->getNextConfigRegister() != model.router->getConfigRegister())
-        registers += " (will be 0x" + toHexString(model.router->getNextConfigRegister(), 4) + " at next reload)";
+        registers
+            += " (will be 0x" + toHexString(model.router->getNextConfigRegister(), 4) + " at next reload)";
     line.println(registers);
     line.println("");
 }

@@ -40,8 +40,8 @@ void printSending(CLine& line, int count, const std::string& target)
 {
     line.println("");
     line.println("Type escape sequence to abort.");
-    line.println("Sending " + std::to_string(count) + ", " + std::to_string(kDataSize) + "-byte ICMP Echos to "
-        + target + ", timeout is 2 seconds:");
+    line.println("Sending " + std::to_string(count) + ", " + std::to_string(kDataSize)
+        + "-byte ICMP Echos to " + target + ", timeout is 2 seconds:");
     line.flushOutput();
 }
 
@@ -57,8 +57,8 @@ void startEchoes(CLine& line, const CIpAddress& target, int count)
     Device::CTerminalLineDevice* device = line.getDevice();
     Icmp::CIcmpProcess* icmp = device ? device->getProcess<Icmp::CIcmpProcess>() : nullptr;
     CJob* job = icmp ? icmp->startPing(target, CIpAddress(), count, &line, &pingTimeoutCallBack,
-                           &pingReplyCallBack, &pingFinishedCallBack, &pingAbortedCallBack,
-                           &pingUnreachableCallBack, kTimeout, kInterval, kDataSize)
+                    &pingReplyCallBack, &pingFinishedCallBack, &pingAbortedCallBack, &pingUnreachableCallBack,
+                    kTimeout, kInterval, kDataSize)
                      : nullptr;
     if (!job) {
         // A device without its IP stack has nothing to send the echoes with.

@@ -16,7 +16,8 @@ void createRouterCommandSets()
 
 void addRouterCommandSetStartupHooks(Simulation::CEngineStartup& startup)
 {
-    startup.addStartupHook(Simulation::EStartupStage::eCommandSets, "router command sets", &createRouterCommandSets);
+    startup.addStartupHook(
+        Simulation::EStartupStage::eCommandSets, "router command sets", &createRouterCommandSets);
     startup.addShutdownHook("operating-system images", &unregisterOsImages);
 }
 

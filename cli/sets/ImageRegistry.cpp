@@ -45,7 +45,8 @@ public:
         // The writer may store encoded passwords in the device, as the configuration it writes shows them.
         return m_qel->getRunningConfigWriter()(const_cast<Device::CHalvoDevice&>(device));
     }
-    std::vector<std::string> applyStartupConfig(CTerminalLine* line, const std::vector<std::string>& lines) override
+    std::vector<std::string> applyStartupConfig(
+        CTerminalLine* line, const std::vector<std::string>& lines) override
     {
         auto* commandLine = dynamic_cast<CLine*>(line);
         if (!commandLine)

@@ -1,6 +1,5 @@
 #include "engine/protocols/dhcp/DhcpServer.h"
 
-
 #include <QtCore/QString>
 
 namespace Dhcp {

@@ -53,7 +53,8 @@ TEST_F(DhcpModeTest, IpDhcpPoolMakesThePoolAndEntersItsMode)
     EXPECT_EQ(server()->getPoolCount(), 2);
     EXPECT_EQ(r.console().currentDhcpPool(), "WAN");
     r.type("exit\r");
-    EXPECT_EQ(r.screen.take(), "ip dhcp pool LAN\nRouter(dhcp-config)#ip dhcp pool WAN\nRouter(dhcp-config)#exit\nRouter(config)#");
+    EXPECT_EQ(r.screen.take(),
+        "ip dhcp pool LAN\nRouter(dhcp-config)#ip dhcp pool WAN\nRouter(dhcp-config)#exit\nRouter(config)#");
 }
 
 TEST_F(DhcpModeTest, NetworkTakesTheMaskedNetworkAndRefusesShortOrBrokenMasks)
@@ -118,7 +119,8 @@ TEST_F(DhcpModeTest, NoIpDhcpPoolRemovesThePoolAndALineStillOnItIsTold)
     r.type("no ip dhcp pool LAN\r");
     EXPECT_EQ(server()->findPool("LAN"), nullptr);
     EXPECT_EQ(server()->getPoolCount(), 0);
-    // A pool another line removed is looked up by name and not found: nothing is changed and the line says so.
+    // A pool another line removed is looked up by name and not found: nothing is changed and the line says
+    // so.
     r.console().setMode("dhcp", false);
     r.screen.take();
     r.type("default-router 10.0.0.1\r");

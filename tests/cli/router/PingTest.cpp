@@ -19,7 +19,6 @@ const std::string kSending5 = "\nType escape sequence to abort.\n"
 class PingCommandTest : public ::testing::Test
 {
 protected:
-
     void reply(std::uint64_t afterMs, const char* from = "10.0.0.2")
     {
         r.time.runFor(afterMs);
@@ -50,7 +49,8 @@ TEST_F(PingCommandTest, FiveRepliesGiveFiveMarksAndTheRoundTripFigures)
             nextEcho();
     }
     EXPECT_EQ(r.peer.destinations.size(), 5u);
-    EXPECT_EQ(r.screen.take(), "!!!!!\nSuccess rate is 100 percent (5/5), round-trip min/avg/max = 1/4/10 ms\n\nRouter#");
+    EXPECT_EQ(r.screen.take(),
+        "!!!!!\nSuccess rate is 100 percent (5/5), round-trip min/avg/max = 1/4/10 ms\n\nRouter#");
     EXPECT_EQ(r.console().getJob(), nullptr);
     EXPECT_EQ(r.console().getInput(), "");
     r.type("ping 10.0.0.2\r");
@@ -71,7 +71,8 @@ TEST_F(PingCommandTest, TheRoundTripFiguresAreOfTheEchoRepliesOnly)
     reply(7);
     nextEcho();
     reply(5);
-    EXPECT_EQ(r.screen.take(), "!U.!!\nSuccess rate is 60 percent (3/5), round-trip min/avg/max = 3/5/7 ms\n\nRouter#");
+    EXPECT_EQ(r.screen.take(),
+        "!U.!!\nSuccess rate is 60 percent (3/5), round-trip min/avg/max = 3/5/7 ms\n\nRouter#");
 }
 
 TEST_F(PingCommandTest, NoAnswersGiveDotsAndNoFigures)
@@ -95,7 +96,8 @@ TEST_F(PingCommandTest, CtrlCaretAbortsAndCountsTheEchoUnderWay)
     nextEcho();
     r.time.runFor(500);
     r.type("\x1e");
-    EXPECT_EQ(r.screen.take(), "!!\nSuccess rate is 66 percent (2/3), round-trip min/avg/max = 2/3/4 ms\n\nRouter#");
+    EXPECT_EQ(r.screen.take(),
+        "!!\nSuccess rate is 66 percent (2/3), round-trip min/avg/max = 2/3/4 ms\n\nRouter#");
     EXPECT_EQ(r.console().getJob(), nullptr);
     r.time.runFor(5000);
     EXPECT_EQ(r.screen.take(), "") << "nothing runs after the abort";
@@ -113,8 +115,9 @@ TEST_F(PingCommandTest, AMulticastTargetGetsOneEchoAndListsTheReplies)
     port->setProtocolUp(true);
     r.screen.take();
     r.type("ping 224.0.0.5\r");
-    EXPECT_EQ(r.screen.take(), "ping 224.0.0.5\n\nType escape sequence to abort.\n"
-                               "Sending 1, 100-byte ICMP Echos to 224.0.0.5, timeout is 2 seconds:\n");
+    EXPECT_EQ(r.screen.take(),
+        "ping 224.0.0.5\n\nType escape sequence to abort.\n"
+        "Sending 1, 100-byte ICMP Echos to 224.0.0.5, timeout is 2 seconds:\n");
     reply(3, "10.0.0.9");
     reply(2, "10.0.0.7");
     r.time.runFor(2005);
@@ -128,7 +131,8 @@ TEST_F(PingCommandTest, ANameIsNotResolvedWhileTheDeviceHasNoNameClient)
 {
     r.type("ping server\r");
     EXPECT_EQ(r.screen.take(),
-        "ping server\nTranslating \"server\"\n% Unrecognized host or address or protocol not running.\n\nRouter#");
+        "ping server\nTranslating \"server\"\n% Unrecognized host or address or protocol not "
+        "running.\n\nRouter#");
     EXPECT_EQ(r.console().getJob(), nullptr);
     EXPECT_TRUE(r.peer.destinations.empty());
     r.type("ping 10.0.0.2\r");
@@ -139,8 +143,8 @@ TEST(PingCommand, ADeviceWithoutItsIpStackSaysSo)
 {
     RouterKit::CPingBench r(false);
     r.type("ping 10.0.0.2\r");
-    EXPECT_EQ(r.screen.take(), "ping 10.0.0.2\n" + kSending5
-            + "% Unrecognized host or address or protocol not running.\nRouter#");
+    EXPECT_EQ(r.screen.take(),
+        "ping 10.0.0.2\n" + kSending5 + "% Unrecognized host or address or protocol not running.\nRouter#");
     EXPECT_EQ(r.console().getJob(), nullptr);
 }
 

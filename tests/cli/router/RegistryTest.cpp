@@ -1,12 +1,12 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/Startup.h"
-#include "cli/router/Startup.h"
-#include "engine/core/Engine.h"
-#include "engine/devices/catalogue/Startup.h"
 #include "cli/router/Router5450.h"
+#include "cli/router/Startup.h"
 #include "cli/sets/ImageRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Exception.h"
 #include "engine/devices/OsImage.h"
+#include "engine/devices/catalogue/Startup.h"
 #include "tests/cli/router/RouterKit.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ TEST(RouterRegistry, EngineStartRegistersTheBaseImageUnderItsTypeAndId)
     EXPECT_EQ(set->getVersionBanner(),
         "Halvo Quvok Exec Lambda Software\n"
         "QEL (tm) K5450 Software (K5450-N-R), Version 31.6(40), RELEASE SOFTWARE (fc5)\n"
-            + std::string(CommandSet::Legal::kTechnicalSupport) + "\n" + CommandSet::Legal::kCopyright1986To2005
-            + "\nCompiled Wed 27-Apr-04 19:01 by relbuild");
+            + std::string(CommandSet::Legal::kTechnicalSupport) + "\n"
+            + CommandSet::Legal::kCopyright1986To2005 + "\nCompiled Wed 27-Apr-04 19:01 by relbuild");
     EXPECT_TRUE(set->getBootBannerCallBack());
     EXPECT_TRUE(set->getShowVersionCallBack());
 
@@ -124,7 +124,8 @@ TEST(RouterRegistry, StartUpBuildsTheRouterSetsAfterTheDeviceModelsAndBeforeTheL
     CommandSet::addRouterCommandSetStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
     const std::vector<std::string> order = startup.startupOrder();
-    const auto at = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    const auto at
+        = [&order](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
     EXPECT_LT(at("device models"), at("router command sets"));
     EXPECT_LT(at("terminal lines"), at("router command sets"));
     EXPECT_LT(at("router command sets"), at("command log"));

@@ -25,7 +25,8 @@ class CEchoPeer : public CProcess
 {
 public:
     void init() override { }
-    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    bool processReceive(
+        Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
         return false;
     }
@@ -42,8 +43,8 @@ public:
     std::uint16_t lastSequence = 0;
 };
 
-// A catalogue router (5453QV unless told) on simulated time, its console on a screen, powered on and booted to
-// its login prompt.
+// A catalogue router (5453QV unless told) on simulated time, its console on a screen, powered on and booted
+// to its login prompt.
 class CBootedRouter
 {
 public:
@@ -65,8 +66,8 @@ private:
     Simulation::CSimulation* m_previousSimulation;
 };
 
-// A router-like test device named "Router" that runs the base image's set, its console on a screen, and, unless
-// told, an ICMP process of its own with the echo peer below it: the ping command without a network.
+// A router-like test device named "Router" that runs the base image's set, its console on a screen, and,
+// unless told, an ICMP process of its own with the echo peer below it: the ping command without a network.
 class CPingBench
 {
 public:

@@ -24,7 +24,8 @@ protected:
         ASSERT_NE(router, nullptr);
         ASSERT_TRUE(net.time.runUntilDone([this] { return !router->isBooting(); }, 60000));
         ASSERT_TRUE(::Test::CWiredNetwork::setAddress(pc, "FastEthernet", "10.0.0.2", "255.255.255.0"));
-        ASSERT_TRUE(::Test::CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.0.0.1", "255.255.255.0"));
+        ASSERT_TRUE(
+            ::Test::CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.0.0.1", "255.255.255.0"));
         router->getPort("FastEthernet0/0")->setPower(true);
         ASSERT_NE(net.cable(pc, "FastEthernet", router, "FastEthernet0/0", true), nullptr);
         net.time.runFor(100);
@@ -35,7 +36,10 @@ protected:
     }
     void TearDown() override { console().setDisplay(nullptr); }
 
-    CommandSet::CConsoleLine& console() { return *dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine()); }
+    CommandSet::CConsoleLine& console()
+    {
+        return *dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine());
+    }
     // Types the ping and runs simulated time until the line takes commands again.
     std::string ping(const std::string& target)
     {
@@ -45,8 +49,8 @@ protected:
     }
     static std::string sending(const std::string& target)
     {
-        return "ping " + target + "\n\nType escape sequence to abort.\nSending 5, 100-byte ICMP Echos to " + target
-            + ", timeout is 2 seconds:\n";
+        return "ping " + target + "\n\nType escape sequence to abort.\nSending 5, 100-byte ICMP Echos to "
+            + target + ", timeout is 2 seconds:\n";
     }
 
     ::Test::CWiredNetwork net;

@@ -22,8 +22,9 @@ TEST(RouterStartupConfig, ATextWithoutALeadingBangRunsInGlobalModeFromAnyModeAnd
         r.enter(start);
         server(*r.router)->reset();
         const std::vector<std::string> failed = CommandSet::CQelCommandSet::applyStartupConfig(r.console(),
-            { "ip dhcp pool LAN", " network 192.168.1.0 255.255.255.0", "frobnicate", " default-router 192.168.1.1",
-                "! a comment", "!", "ip dhcp pool", "", "no ip dhcp pool GONE" });
+            { "ip dhcp pool LAN", " network 192.168.1.0 255.255.255.0", "frobnicate",
+                " default-router 192.168.1.1", "! a comment", "!", "ip dhcp pool", "",
+                "no ip dhcp pool GONE" });
         EXPECT_EQ(failed, (std::vector<std::string> { "frobnicate", "ip dhcp pool" }));
         Dhcp::CDhcpPool* pool = server(*r.router)->findPool("LAN");
         ASSERT_NE(pool, nullptr);
@@ -54,8 +55,8 @@ TEST(RouterStartupConfig, AnUnclosedBannerIsReported)
 {
     RouterKit::CBootedRouter r;
     r.enter("enable");
-    const std::vector<std::string> failed
-        = CommandSet::CQelCommandSet::applyStartupConfig(r.console(), { "banner motd \x03 open", "ip dhcp pool X" });
+    const std::vector<std::string> failed = CommandSet::CQelCommandSet::applyStartupConfig(
+        r.console(), { "banner motd \x03 open", "ip dhcp pool X" });
     EXPECT_EQ(failed, (std::vector<std::string> { "banner motd \x03 open\nip dhcp pool X" }));
     EXPECT_EQ(server(*r.router)->findPool("X"), nullptr);
 }

@@ -23,12 +23,13 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-const char kHardware5453[] = "halvo 5453 (MPC860) processor (revision 0x200) with 60416K/5120K bytes of memory\n"
-                             ".\n"
-                             "Processor board ID RUP38462KWB (7305316074)\n"
-                             "M860 processor: part number 0, mask 49\n"
-                             "Bridging software.\n"
-                             "X.25 software, Version 3.0.0.\n";
+const char kHardware5453[]
+    = "halvo 5453 (MPC860) processor (revision 0x200) with 60416K/5120K bytes of memory\n"
+      ".\n"
+      "Processor board ID RUP38462KWB (7305316074)\n"
+      "M860 processor: part number 0, mask 49\n"
+      "Bridging software.\n"
+      "X.25 software, Version 3.0.0.\n";
 const char kMemory[] = "32K bytes of non-volatile configuration memory.\n"
                        "16384K bytes of processor board System flash (Read/Write)\n";
 
@@ -49,8 +50,8 @@ TEST(RouterBoot, ACatalogueRouterBootsTheBaseImageWithItsBannerToTheLoginPrompt)
     const std::string screen = r.screen.take();
     const std::size_t ok = screen.find("####################### [OK]\n");
     ASSERT_NE(ok, std::string::npos) << screen;
-    const std::string expected = "\n" + std::string(CommandSet::Legal::kLegendHeading) + "\n\n" + joined(kLegend)
-        + "\n" + joined(kAddress) + "\n\n\n"
+    const std::string expected = "\n" + std::string(CommandSet::Legal::kLegendHeading) + "\n\n"
+        + joined(kLegend) + "\n" + joined(kAddress) + "\n\n\n"
         + dynamic_cast<CommandSet::CQelCommandSet*>(r.console().getCommandSet())->getVersionBanner() + "\n\n"
         + kHardware5453 + "1 FastEthernet/IEEE 802.3 interface(s)\n" + kMemory
         + "\nPress RETURN to get started!\n\n";
@@ -81,7 +82,8 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
             "  no  Negate a command or set its defaults\n\n" },
         { "dhcp", "Router(dhcp-config)#",
             "?\n  default-router  Default routers\n  dns-server      Set name server\n"
-            "  exit            Exit from DHCP pool configuration mode\n  network         Network number and mask\n"
+            "  exit            Exit from DHCP pool configuration mode\n  network         Network number and "
+            "mask\n"
             "  no              Negate a command or set its defaults\n\n" },
         { "intE", "Router(config-if)#", empty },
         { "intF", "Router(config-if)#", empty },
@@ -117,7 +119,8 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
     r.type("ping\r");
     EXPECT_EQ(r.screen.take(), "ping\n% extended ping is not built yet in Corvalumenix.\nRouter#");
     r.type("ping ?");
-    EXPECT_EQ(r.screen.take(), "ping ?\n  WORD  Ping destination address or hostname\n  <cr>\n\nRouter#ping ");
+    EXPECT_EQ(
+        r.screen.take(), "ping ?\n  WORD  Ping destination address or hostname\n  <cr>\n\nRouter#ping ");
 }
 
 TEST(RouterVersion, ShowVersionNamesTheModelAndTheRegisters)
@@ -136,7 +139,8 @@ TEST(RouterVersion, ShowVersionNamesTheModelAndTheRegisters)
           "System image file is \"flash:k5450-n-rv.316-40.bin\"\n\n"
         + kHardware5453;
     EXPECT_EQ(showVersion(r),
-        head + "1 FastEthernet/IEEE 802.3 interface(s)\n" + kMemory + "\nConfiguration register is 0x2102\n\n");
+        head + "1 FastEthernet/IEEE 802.3 interface(s)\n" + kMemory
+            + "\nConfiguration register is 0x2102\n\n");
 
     // A sub-interface is no interface of its own; the next reload's register shows when it differs.
     auto* fast = dynamic_cast<Port::CRouterPort*>(r.router->getPort("FastEthernet0/0"));
@@ -154,8 +158,10 @@ TEST(RouterVersion, TheTextsTakeThePlatformFromTheModelAndNeedARouterModel)
     RouterKit::CBootedRouter cx("Router-CX", false);
     cx.router->setCurrentCommandSet(CommandSet::CCommandSet::getCommandSet(Device::eRouter, "5450_31.6"));
     const std::string text = showVersion(cx);
-    EXPECT_NE(text.find("QEL (tm) CX1000 Software (CX1000-N-R), Version 31.6(40)"), std::string::npos) << text;
-    EXPECT_NE(text.find("System image file is \"flash:cx1000-n-rv.316-40.bin\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("QEL (tm) CX1000 Software (CX1000-N-R), Version 31.6(40)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("System image file is \"flash:cx1000-n-rv.316-40.bin\"\n"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("Ethernet/IEEE"), text.find("FastEthernet/IEEE") + 4) << "no line with a count of 0";
 
     // A device that is not a router from a router model prints nothing.
