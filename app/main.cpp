@@ -1,3 +1,4 @@
+#include "cli/engine/History.h"
 #include "cli/engine/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
+    // The stored LOGGING preference switches the command log once the engine has started it.
+    COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
     // The preferences come first: they install the language that every text of the table is read in.
     COptions::instance(fileToOpen);
 
