@@ -98,6 +98,10 @@ bool CTap::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CPara
     if (const auto* tcp = ip ? dynamic_cast<const Tcp::CTcpHeader*>(ip->getPayload()) : nullptr) {
         sent.push_back({ m_time.now(), tcp->getFlagText().toStdString(), tcp->getSequenceNumber(),
             tcp->getAcknowledgementNumber(), tcp->hasPayload(), ip->getDestinationAddress().toString() });
+        if (dropAll) {
+            sent.back().flags += " (lost)";
+            return true;
+        }
         if (tcp->isPureAck() && dropPureAcks > 0) {
             --dropPureAcks;
             sent.back().flags += " (lost)";
@@ -105,6 +109,18 @@ bool CTap::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CPara
         }
     }
     return m_lowerProcesses.front()->processSend(signal, port, param, this, frame);
+}
+
+bool CRecordingIp::processSend(Traffic::CSignal* signal, Port::CPort*, Param::CParam* param, CProcess* caller,
+    Traffic::CFrameInstance*)
+{
+    sent.emplace_back(dynamic_cast<Traffic::CPdu*>(signal)->clone());
+    if (auto* ip = dynamic_cast<Param::CIpParam*>(param)) {
+        sources.push_back(ip->getSenderAddress());
+        destinations.push_back(ip->getDestination());
+    }
+    callers.push_back(caller);
+    return true;
 }
 
 std::vector<std::string> statesAt(const Simulation::CSimulation& simulation, const Device::CDevice* device)

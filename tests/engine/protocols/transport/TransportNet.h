@@ -6,11 +6,29 @@
 #include "engine/protocols/transport/UdpProcess.h"
 #include "tests/engine/protocols/ip/IpTestNet.h"
 
+#include "engine/core/IpAddress.h"
+#include "engine/core/Pdu.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace TransportTest {
+
+// Data of a given size.
+class CData : public Traffic::CPdu
+{
+public:
+    explicit CData(int size)
+        : m_size(size)
+    {
+    }
+    CData* clone() const override { return new CData(*this); }
+    int getSize() const override { return m_size; }
+
+private:
+    int m_size;
+};
 
 // The transport layers joined above a test host's IP layer, as the PC builds them (6 TCP, 17 UDP).
 struct CTransport
@@ -79,10 +97,29 @@ public:
     };
     std::vector<CSegment> sent;
     int dropPureAcks = 0;
+    bool dropAll = false; // every TCP segment
 
 private:
     IpTest::CHost* m_host;
     Test::CSimTime& m_time;
+};
+
+// Sends what reaches it nowhere; counts the sends, as the IP layer would see them.
+class CRecordingIp : public CProcess
+{
+public:
+    using CProcess::CProcess;
+    void init() override { }
+    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        return false;
+    }
+    bool processSend(Traffic::CSignal* signal, Port::CPort*, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance*) override;
+    void processEvent(Device::CDeviceEvent*) override { }
+    std::vector<std::unique_ptr<Traffic::CPdu>> sent;
+    std::vector<CIpAddress> sources, destinations;
+    std::vector<CProcess*> callers;
 };
 
 // "STATE" of every "The device sets the connection state" step recorded at the device, in event order.

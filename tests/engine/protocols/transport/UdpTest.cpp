@@ -16,33 +16,6 @@ namespace {
 
 using namespace TransportTest;
 
-// Sends what reaches it nowhere; counts the sends, as the IP layer would see them.
-class CRecordingIp : public CProcess
-{
-public:
-    using CProcess::CProcess;
-    void init() override { }
-    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
-    {
-        return false;
-    }
-    bool processSend(Traffic::CSignal* signal, Port::CPort*, Param::CParam* param, CProcess* caller,
-        Traffic::CFrameInstance*) override
-    {
-        sent.emplace_back(dynamic_cast<Traffic::CPdu*>(signal)->clone());
-        if (auto* ip = dynamic_cast<Param::CIpParam*>(param)) {
-            sources.push_back(ip->getSenderAddress());
-            destinations.push_back(ip->getDestination());
-        }
-        callers.push_back(caller);
-        return true;
-    }
-    void processEvent(Device::CDeviceEvent*) override { }
-    std::vector<std::unique_ptr<Traffic::CPdu>> sent;
-    std::vector<CIpAddress> sources, destinations;
-    std::vector<CProcess*> callers;
-};
-
 // The ICMP answers that reached the device: IP header, ICMP message, offending IP header.
 struct CUnreachable
 {
