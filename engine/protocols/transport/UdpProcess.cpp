@@ -57,6 +57,12 @@ void CUdpProcess::addEntryToMapTable(CProcess* process, std::uint32_t port)
     m_processMap[process] = port;
 }
 
+void CUdpProcess::mapHigherProcess(std::uint64_t key, CProcess* higher)
+{
+    if (higher && hasHigherProcess(higher) && key <= kMaxPort)
+        addEntryToMapTable(higher, static_cast<std::uint32_t>(key));
+}
+
 void CUdpProcess::removeEntryFromMapTable(CProcess* process, std::uint32_t port)
 {
     m_portMap.erase(port);

@@ -2,6 +2,7 @@
 
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
+#include "engine/devices/HostServices.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +12,7 @@ namespace Udp {
 // The UDP layer of a device: one lower process (the IP layer) and the services above it, each bound to
 // the ports it serves. Datagrams for a port nobody serves are answered with an ICMP port-unreachable
 // message in an event of its own.
-class CUdpProcess : public CProcess
+class CUdpProcess : public CProcess, public Device::CHigherProcessMap
 {
 public:
     static constexpr std::uint32_t kFirstPort = 1025;
@@ -25,6 +26,9 @@ public:
     // process is not one of this process's higher processes.
     void addEntryToMapTable(CProcess* process, std::uint32_t port);
     void removeEntryFromMapTable(CProcess* process, std::uint32_t port);
+    // The device builders' binding (the DHCP client's port): as addEntryToMapTable for a higher process and
+    // a port in range; anything else is ignored, so that building a device never fails on it.
+    void mapHigherProcess(std::uint64_t key, CProcess* higher) override;
     // The wanted port when it is free, otherwise the next free one from the counter; 0 when the counter
     // has passed 65535 (or the wanted port is out of range and the counter is spent). Binds nothing.
     std::uint32_t allocatePort(std::uint32_t wanted = 0);

@@ -1,5 +1,7 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/core/PduTable.h"
+#include "engine/core/UserTraffic.h"
+#include "engine/devices/Pc.h"
 #include "engine/devices/ProcessFactory.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "engine/protocols/ip/IpHeader.h"
@@ -11,6 +13,7 @@
 #include "engine/protocols/transport/TransportFilters.h"
 #include "engine/protocols/transport/UdpHeader.h"
 #include "engine/protocols/transport/UdpProcess.h"
+#include "tests/support/SimTime.h"
 #include "tests/support/XmlRoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +207,18 @@ TEST(TransportStartup, TheDeviceKindsGetTheRealTransportLayers)
     std::unique_ptr<CProcess> udp(Device::createProcess("Udp::CUdpProcess", nullptr));
     EXPECT_NE(dynamic_cast<Tcp::CTcpProcess*>(tcp.get()), nullptr);
     EXPECT_NE(dynamic_cast<Udp::CUdpProcess*>(udp.get()), nullptr);
+
+    // A PC builds them, and its DHCP client is bound to port 68.
+    ::Test::CSimTime time;
+    Device::CPc pc(QStringLiteral("PC0"));
+    auto* pcTcp = pc.getProcess<Tcp::CTcpProcess>();
+    auto* pcUdp = pc.getProcess<Udp::CUdpProcess>();
+    ASSERT_NE(pcTcp, nullptr);
+    ASSERT_NE(pcUdp, nullptr);
+    EXPECT_EQ(pcTcp->getDevice(), &pc);
+    EXPECT_NE(pcUdp->getProcessForPort(68), nullptr);
+    EXPECT_EQ(pc.getUserTrafficProcess(Traffic::eTcpTraffic), pcTcp);
+    EXPECT_EQ(pc.getUserTrafficProcess(Traffic::eUdpTraffic), pcUdp);
 }
 
 } // namespace

@@ -320,6 +320,42 @@ TEST_F(TcpTest, AnUnansweredSegmentIsSentTenTimesThenTheConnectionTimesOut)
     net.simulation.setSimulationMode(false);
 }
 
+TEST_F(TcpTest, TheConnectAndIdleTimersAbort)
+{
+    // Nothing answers: the connect timer (85-100 % of 500 ms) gives up before the tenth expiry.
+    tapA.dropAll = true;
+    const std::uint64_t openedAt = net.time.now();
+    ASSERT_NE(atA([&](Traffic::CFrameInstance* frame) {
+        return ta.tcp->openConnection(CIpAddress("10.0.0.2"), 80, 500, &client, frame);
+    }), nullptr);
+    ASSERT_TRUE(net.time.runUntilDone([&] { return !client.events.empty(); }, 2000));
+    EXPECT_EQ(client.events, std::vector<int> { CTcpEvent::eTimedOut });
+    EXPECT_GE(client.eventTimes[0] - openedAt, 425u);
+    EXPECT_LE(client.eventTimes[0] - openedAt, 504u);
+    EXPECT_EQ(tapA.sent.back().flags, "RST (lost)");
+
+    // An established connection that hears nothing for 300 s is given up.
+    tapA.dropAll = false;
+    client.events.clear();
+    client.eventTimes.clear();
+    ASSERT_NE(tb.tcp->listen(80, &server, false, nullptr), nullptr);
+    CTcpConnection* connection = openToB(80);
+    ASSERT_TRUE(net.time.runUntilDone([&] { return server.events.size() == 1; }, 1000));
+    const std::uint64_t quietFrom = net.time.now();
+    net.time.runFor(200000);
+    // Read against the full 300 s although the timer runs 85-100 % of it.
+    EXPECT_GE(connection->getIdleTime(), 199000u);
+    ASSERT_TRUE(net.time.runUntilDone([&] { return client.events.size() == 2 && server.events.size() == 2; }, 200000));
+    // Whichever end's timer runs out first aborts with a RST, which resets the other.
+    const bool clientFirst = client.events[1] == CTcpEvent::eTimedOut;
+    EXPECT_EQ(clientFirst ? server.events[1] : client.events[1], CTcpEvent::eReset);
+    EXPECT_EQ(clientFirst ? client.events[1] : server.events[1], CTcpEvent::eTimedOut);
+    const std::uint64_t abortedAfter = (clientFirst ? client.eventTimes[1] : server.eventTimes[1]) - quietFrom;
+    EXPECT_GE(abortedAfter, 255000u - 10);
+    EXPECT_LE(abortedAfter, 300004u);
+    EXPECT_EQ(connection->getIdleTime(), 0u); // no idle timer after CLOSED
+}
+
 TEST_F(TcpTest, LargeDataGoesInPiecesAndQueuedDataFollowsTheAcknowledgement)
 {
     net.simulation.setSimulationMode(true);
