@@ -14,6 +14,7 @@
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
 
 namespace Test {
 
@@ -24,6 +25,7 @@ void startWiredEngine()
         static Simulation::CEngineStartup startup;
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
+        Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
