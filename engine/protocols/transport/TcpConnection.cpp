@@ -105,8 +105,11 @@ QString CTcpConnection::getStateName() const
 void CTcpConnection::startTimer(CTimerHandle& handle, std::uint32_t duration, Callback callback)
 {
     // 85 to 100 % of the duration; the timer's own jitter adds 0 to 4 ms.
-    const double scale = 1.0 - Util::random() * 0.15 / Util::kRandomMax;
-    const auto delay = static_cast<std::int64_t>(duration * scale);
+    // Worked in whole numbers: duration x (1 - r x 0.15 / 32767), truncated, is the duration less the
+    // rounded-up share.
+    const std::uint64_t share = static_cast<std::uint64_t>(duration) * static_cast<std::uint64_t>(Util::random()) * 15;
+    const std::uint64_t scale = 100ULL * Util::kRandomMax;
+    const auto delay = static_cast<std::int64_t>(duration - (share + scale - 1) / scale);
     handle.start(new CTimer<CTcpConnection>(delay, this, callback, true));
 }
 
