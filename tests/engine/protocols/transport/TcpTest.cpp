@@ -392,6 +392,39 @@ TEST_F(TcpTest, LargeDataGoesInPiecesAndQueuedDataFollowsTheAcknowledgement)
     net.simulation.setSimulationMode(false);
 }
 
+TEST_F(TcpTest, PiecesAreCountedAgainst1380Bytes)
+{
+    ASSERT_NE(tb.tcp->listen(80, &server, false, nullptr), nullptr);
+    CTcpConnection* connection = openToB(80);
+    ASSERT_TRUE(net.time.runUntilDone([&] { return server.events.size() == 1; }, 1000));
+    const struct {
+        int size;
+        std::vector<std::string> flags;
+    } rows[] = {
+        { 1380, { "PUSH+ACK" } },
+        { 1381, { "ACK", "PUSH+ACK" } },
+        { 2760, { "ACK", "PUSH+ACK" } },
+        { 2761, { "ACK", "ACK", "PUSH+ACK" } },
+    };
+    std::size_t delivered = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size);
+        tapA.sent.clear();
+        send(connection, row.size);
+        net.time.runFor(100);
+        std::vector<std::string> flags;
+        for (const auto& s : tapA.sent) {
+            EXPECT_TRUE(s.payload);
+            flags.push_back(s.flags);
+        }
+        EXPECT_EQ(flags, row.flags);
+        // Every piece carries the whole PDU; it is handed up once, with the last.
+        ASSERT_EQ(server.received.size(), ++delivered);
+        EXPECT_EQ(server.received.back().size, row.size);
+        EXPECT_EQ(connection->getSendQueueLength(), 0u);
+    }
+}
+
 TEST_F(TcpTest, DataOutsideEstablishedIsDroppedAndAGoneConnectionIsNeverRead)
 {
     CTcpConnection* connection = openToB(80); // nobody listens: refused
