@@ -19,6 +19,7 @@
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
 
 namespace Test {
 
@@ -29,6 +30,7 @@ void startWiredEngine()
         static Simulation::CEngineStartup startup;
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
+        Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
