@@ -1,6 +1,7 @@
 #include "tests/support/WiredNetwork.h"
 
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -13,6 +14,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
@@ -20,6 +22,8 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+
+#include <cstdlib>
 
 namespace Test {
 
@@ -34,8 +38,13 @@ void startWiredEngine()
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
+        Dhcp::addDhcpStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
+        CommandSet::addRouterCommandSetStartupHooks(startup);
         startup.runStartup(1);
+        // The engine's shut-down deletes the registered command sets before the process ends, as the program's
+        // does when its window closes.
+        std::atexit([] { startup.runShutdown(); });
         return true;
     }();
     (void)started;
