@@ -1,3 +1,4 @@
+#include "cli/engine/History.h"
 #include "cli/engine/Startup.h"
 #include "cli/sets/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
@@ -5,7 +6,9 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QCoreApplication>
@@ -18,10 +21,14 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
+    // The stored LOGGING preference switches the command log once the engine has started it.
+    COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
     // The preferences come first: they install the language that every text of the table is read in.
     COptions::instance(fileToOpen);
 
+    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
