@@ -1,6 +1,7 @@
 #include "tests/support/WiredNetwork.h"
 
 #include "cli/engine/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -15,6 +16,8 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
+#include <cstdlib>
+
 namespace Test {
 
 void startWiredEngine()
@@ -28,7 +31,10 @@ void startWiredEngine()
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
+        CommandSet::addCommandSetStartupHooks(startup);
         startup.runStartup(1);
+        // The registries (the command sets among them) are emptied as the program's stop does.
+        std::atexit([] { startup.runShutdown(); });
         return true;
     }();
     (void)started;
