@@ -287,9 +287,11 @@ void pcPrintPingStatistics(CLine& line)
     line.flushOutput(-1);
 }
 
+// A job that is no longer the line's (the line was reset when its device went off) has nothing to say there.
 void pcPingFinishedCallBack(void* user)
 {
-    if (CLine* line = lineOf(user)) {
+    CLine* line = lineOf(user);
+    if (line && pingOf(*line)) {
         pcPrintPingStatistics(*line);
         giveLineBack(*line);
     }
@@ -297,7 +299,8 @@ void pcPingFinishedCallBack(void* user)
 
 void pcPingAbortCallBack(void* user)
 {
-    if (CLine* line = lineOf(user)) {
+    CLine* line = lineOf(user);
+    if (line && pingOf(*line)) {
         pcPrintPingStatistics(*line);
         line->println("Control-C");
         line->println("^C");
@@ -332,7 +335,8 @@ void pcTracertTimeoutCallBack(CTerminalLine* terminal)
 
 void pcTracertCompleteCallBack(CTerminalLine* terminal)
 {
-    if (CLine* line = lineOf(terminal)) {
+    CLine* line = lineOf(terminal);
+    if (line && traceOf(*line)) {
         line->println("");
         line->println("");
         line->println("Trace complete.");
@@ -343,7 +347,8 @@ void pcTracertCompleteCallBack(CTerminalLine* terminal)
 
 void pcTracertAbortCallBack(CTerminalLine* terminal)
 {
-    if (CLine* line = lineOf(terminal)) {
+    CLine* line = lineOf(terminal);
+    if (line && traceOf(*line)) {
         line->println("");
         line->println("Control-C");
         line->println("^C");

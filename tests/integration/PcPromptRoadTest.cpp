@@ -233,3 +233,31 @@ TEST_F(PcPromptAcrossARouter, PingTracertAndAnUnreachableHost)
         "\n"
         "PC>");
 }
+
+TEST_F(PcPromptRoad, PowerAndRemovalEndARunningPing)
+{
+    prompt0.run(net, "ipconfig 10.0.0.1 255.255.255.0");
+    prompt1.run(net, "ipconfig 10.0.0.2 255.255.255.0");
+    ASSERT_NE(net.cable(pc0, "FastEthernet", pc1, "FastEthernet", true), nullptr);
+    net.time.runFor(100);
+
+    // Switched off in the middle of a ping: the job goes with the running state, the line is free again.
+    prompt0.take();
+    prompt0.type("ping 10.0.0.2\r");
+    ASSERT_TRUE(net.time.runUntilDone([this] { return prompt0.take().find("Reply") != std::string::npos; }, 10000));
+    pc0->setPower(false);
+    net.time.runFor(10000);
+    pc0->setPower(true);
+    // Nothing of the ping is printed on a PC that goes off; the prompt comes up as at any power-on.
+    EXPECT_EQ(prompt0.take(), "\nCorvalumenix PC Command Line 1.0\nPC>");
+    EXPECT_TRUE(prompt0.idle());
+    EXPECT_EQ(pc0->getLineAt(0)->getCurrentModeName(), "user");
+    EXPECT_EQ(prompt0.run(net, "ping"), "ping\nCorvalumenix PC Ping\n\nUsage: ping [-n count] target\n\nPC>");
+
+    // Deleted in the middle of a ping: nothing of it runs later.
+    prompt1.type("ping 10.0.0.1\r");
+    net.time.runFor(1500);
+    net.network.removeDevice(pc1);
+    pc1 = nullptr;
+    net.time.runFor(30000);
+}
