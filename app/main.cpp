@@ -1,6 +1,7 @@
 #include "cli/engine/History.h"
 #include "cli/engine/Startup.h"
 #include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
     CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";

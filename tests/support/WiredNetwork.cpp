@@ -2,6 +2,7 @@
 
 #include "cli/engine/Startup.h"
 #include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -25,6 +26,8 @@
 
 #include <cstdlib>
 
+#include <cstdlib>
+
 namespace Test {
 
 void startWiredEngine()
@@ -40,6 +43,7 @@ void startWiredEngine()
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
+        CommandSet::addCommandSetStartupHooks(startup);
         CommandSet::addRouterCommandSetStartupHooks(startup);
         startup.runStartup(1);
         // The engine's shut-down deletes the registered command sets before the process ends, as the program's
