@@ -239,6 +239,7 @@ void CHalvoDevice::setBaseMacAddress(const std::string& mac)
         if (port->getType() == Port::eVlan)
             port->setBurnedInAddress(m_baseMacAddress);
     }
+    baseMacAddressChanged();
 }
 
 void CHalvoDevice::setCurrentImage(COsImage* image)
