@@ -37,8 +37,9 @@ int main(int argc, char* argv[])
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
-    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    // The image table's order: the router images, then the switch images, then the PC's prompt.
     CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();

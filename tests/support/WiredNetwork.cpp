@@ -26,8 +26,6 @@
 
 #include <cstdlib>
 
-#include <cstdlib>
-
 namespace Test {
 
 void startWiredEngine()
@@ -43,8 +41,8 @@ void startWiredEngine()
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
-        CommandSet::addCommandSetStartupHooks(startup);
         CommandSet::addRouterCommandSetStartupHooks(startup);
+        CommandSet::addCommandSetStartupHooks(startup);
         startup.runStartup(1);
         // The engine's shut-down deletes the registered command sets before the process ends, as the program's
         // does when its window closes.
