@@ -1,10 +1,13 @@
 #include "cli/engine/History.h"
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
@@ -32,7 +35,10 @@ int main(int argc, char* argv[])
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
