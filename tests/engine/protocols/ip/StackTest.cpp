@@ -763,3 +763,60 @@ TEST_F(StackTest, AnUnknownProtocolFromItselfIsAnsweredFromTheTimer)
 }
 
 } // namespace
+
+namespace {
+
+// Notes the port of every packet handed to it.
+class CPortSink : public CProcess
+{
+public:
+    using CProcess::CProcess;
+    void init() override { }
+    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        return false;
+    }
+    bool processSend(Traffic::CSignal*, Port::CPort* port, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        ports.push_back(port);
+        return true;
+    }
+    void processEvent(Device::CDeviceEvent*) override { }
+    std::vector<Port::CPort*> ports;
+};
+
+TEST(IpWiringTest, EachPortIsReachedThroughTheStackMappedToIt)
+{
+    CNet net;
+    CHost* host = net.addHost(Device::ePc, "PC0", 2);
+    host->setAddress(0, "10.0.0.1", "255.255.255.0");
+    host->setAddress(1, "10.1.0.1", "255.255.255.0");
+    Ip::CHostIp ip(host);
+    CPortSink first(host);
+    CPortSink second(host);
+    ip.mapPort(&first, host->port(0));
+    ip.mapPort(&second, host->port(1));
+    CRecordingUpper upper(host);
+    upper.addLowerProcess(&ip);
+    ip.addEntryToMapTable(&upper, 1);
+    EXPECT_EQ(ip.lowerFor(host->port(1)), &second);
+
+    Icmp::CIcmpMessage echo(8, 0, 0);
+    Param::CIpParam param;
+    param.setDestination(CIpAddress("10.1.0.9"));
+    EXPECT_TRUE(ip.processSend(&echo, host->port(1), &param, &upper, nullptr));
+    EXPECT_EQ(second.ports, std::vector<Port::CPort*> { host->port(1) });
+    EXPECT_TRUE(first.ports.empty());
+    // Without a port the first one sends, through its own stack.
+    param.setDestination(CIpAddress("10.0.0.9"));
+    EXPECT_TRUE(ip.processSend(&echo, nullptr, &param, &upper, nullptr));
+    EXPECT_EQ(first.ports, std::vector<Port::CPort*> { host->port(0) });
+    EXPECT_EQ(second.ports.size(), 1u);
+    // A port without a stack of its own is refused rather than sent down another port's stack.
+    ip.unmapPort(host->port(1));
+    param.setDestination(CIpAddress("10.1.0.9"));
+    EXPECT_FALSE(ip.processSend(&echo, host->port(1), &param, &upper, nullptr));
+    EXPECT_EQ(second.ports.size(), 1u);
+}
+
+} // namespace
