@@ -113,6 +113,41 @@ void CSwitch::removePort(Port::CPort* port)
     m_portAccess.erase(port);
 }
 
+namespace {
+
+void nameSwitchPorts(Port::CModule* module, const std::string& prefix, std::map<std::string, int>& counters)
+{
+    for (int i = 0; i < module->getPortCount(); ++i) {
+        Port::CPort* port = module->getPortAt(i);
+        const std::string type = port->getTypeName();
+        int& counter = counters.try_emplace(type, 1).first->second;
+        const std::string number = prefix + std::to_string(counter++);
+        port->setNumberText(number);
+        port->setName(type + number);
+    }
+    for (int slot = 0; slot < module->getSlotCount(); ++slot) {
+        Port::CModule* child = module->getSlotModuleAt(slot);
+        if (!child)
+            continue;
+        if (child->getType() == Port::eInterfaceCard) {
+            nameSwitchPorts(child, prefix, counters);
+        } else {
+            std::map<std::string, int> fresh;
+            nameSwitchPorts(child, prefix + std::to_string(slot) + "/", fresh);
+        }
+    }
+}
+
+} // namespace
+
+void CSwitch::assignModulePortNames(Port::CModule* root, const std::string& prefix)
+{
+    if (!root)
+        return;
+    std::map<std::string, int> counters;
+    nameSwitchPorts(root, prefix, counters);
+}
+
 void CSwitch::baseMacAddressChanged()
 {
     for (CProcess* process : { m_vlanManager.get(), m_stp.get() }) {

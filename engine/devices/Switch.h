@@ -39,6 +39,8 @@ public:
     // A switch port gets its CSMA/CD under the MAC switcher.
     void addPort(Port::CPort* port) override;
     void removePort(Port::CPort* port) override;
+    // Ports are named by type, module level and a count from 1: FastEthernet0/1, GigabitEthernet0/1.
+    void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
 
     // The VLAN manager, when its family is registered.
     Port::CVlanDatabase* getVlanDatabase() const override;

@@ -4,11 +4,14 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
+#include "engine/devices/Network.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/TraceRouteProcess.h"
 #include "tests/support/TestLineDevices.h"
 #include "tests/support/WiredNetwork.h"
+
+#include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,31 @@ TEST_F(PingRoad, InSimulationModeEveryHopIsRecordedWithItsSteps)
     EXPECT_EQ(hops, (std::vector<std::string> { "PC0", "Switch0", "Router0", "PC1", "Router0", "Switch0", "PC0" }))
         << dump(events);
     net.simulation.setSimulationMode(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PingRoad, TheRoadSavedAndReadBackStillPings)
+{
+    QDomDocument doc;
+    const QDomElement saved = net.network.serialize(doc, nullptr);
+    CNetwork back;
+    CNetwork::setCurrentNetwork(&back);
+    QString error;
+    ASSERT_TRUE(back.deserialize(saved, nullptr, &error)) << error.toStdString();
+    QDomDocument again;
+    EXPECT_EQ(back.serialize(again, nullptr).text(), saved.text());
+    ASSERT_EQ(back.getNumberOfDevices(), 4u);
+    auto* pc0 = dynamic_cast<Device::CPc*>(back.getDeviceByIndex(0));
+    ASSERT_NE(pc0, nullptr);
+    net.time.runFor(31000);
+    ASSERT_TRUE(ping.start(pc0, "192.168.1.2", 3));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 4u);
+    EXPECT_NE(ping.lines[2].find("reply 192.168.1.2"), std::string::npos) << ping.lines[2];
+    CNetwork::setCurrentNetwork(&net.network);
 }
 
 } // namespace
