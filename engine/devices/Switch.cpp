@@ -11,6 +11,8 @@
 #include "engine/devices/catalogue/Module.h"
 #include "engine/ports/SwitchPort.h"
 
+#include <QtXml/QDomDocument>
+
 namespace Device {
 
 CSwitch::CSwitch(const QString& name)
@@ -146,6 +148,24 @@ void CSwitch::assignModulePortNames(Port::CModule* root, const std::string& pref
         return;
     std::map<std::string, int> counters;
     nameSwitchPorts(root, prefix, counters);
+}
+
+QDomElement CSwitch::serialize(QDomDocument& doc) const
+{
+    QDomElement engine = CHalvoDevice::serialize(doc);
+    if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
+        engine.appendChild(vlans->serialize(doc));
+    return engine;
+}
+
+bool CSwitch::deserialize(const QDomElement& engine, QString* error)
+{
+    const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
+    if (auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get()); database && !vlans.isNull()) {
+        if (!database->deserialize(vlans, error))
+            return false;
+    }
+    return CHalvoDevice::deserialize(engine, error);
 }
 
 void CSwitch::baseMacAddressChanged()

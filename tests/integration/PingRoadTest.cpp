@@ -8,6 +8,7 @@
 #include "engine/ports/Port.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/TraceRouteProcess.h"
+#include "engine/protocols/switching/Vlan.h"
 #include "tests/support/TestLineDevices.h"
 #include "tests/support/WiredNetwork.h"
 
@@ -173,6 +174,9 @@ namespace {
 
 TEST_F(PingRoad, TheRoadSavedAndReadBackStillPings)
 {
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(road.sw->getVlanManager());
+    ASSERT_NE(vlans, nullptr);
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Staff")));
     QDomDocument doc;
     const QDomElement saved = net.network.serialize(doc, nullptr);
     CNetwork back;
@@ -184,6 +188,12 @@ TEST_F(PingRoad, TheRoadSavedAndReadBackStillPings)
     ASSERT_EQ(back.getNumberOfDevices(), 4u);
     auto* pc0 = dynamic_cast<Device::CPc*>(back.getDeviceByIndex(0));
     ASSERT_NE(pc0, nullptr);
+    // The switch's VLAN database comes back with it.
+    auto* sw = dynamic_cast<Device::CSwitch*>(back.getDeviceByIndex(1));
+    ASSERT_NE(sw, nullptr);
+    auto* readVlans = dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
+    ASSERT_NE(readVlans->getVlan(10), nullptr);
+    EXPECT_EQ(readVlans->getVlan(10)->getName(), QStringLiteral("Staff"));
     net.time.runFor(31000);
     ASSERT_TRUE(ping.start(pc0, "192.168.1.2", 3));
     ASSERT_TRUE(ping.runToEnd());
