@@ -6,8 +6,11 @@
 #include "engine/devices/Switch.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/TraceRouteProcess.h"
+#include "engine/protocols/routing/RouterPortStacks.h"
 #include "engine/protocols/switching/Vlan.h"
 #include "tests/support/TestLineDevices.h"
 #include "tests/support/WiredNetwork.h"
@@ -200,6 +203,37 @@ TEST_F(PingRoad, TheRoadSavedAndReadBackStillPings)
     ASSERT_EQ(ping.lines.size(), 4u);
     EXPECT_NE(ping.lines[2].find("reply 192.168.1.2"), std::string::npos) << ping.lines[2];
     CNetwork::setCurrentNetwork(&net.network);
+}
+
+} // namespace
+
+namespace {
+
+// PC0 on an access port of VLAN 10; the switch trunks to the router, whose sub-interface FastEthernet0/0.10
+// routes VLAN 10 to PC1.
+TEST_F(PingRoad, ARouterOnATrunkRoutesAVlanThroughItsSubInterface)
+{
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(road.sw->getVlanManager());
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Staff")));
+    auto* access = dynamic_cast<Port::CSwitchPort*>(::Test::switchPortAt(road.sw, 0));
+    auto* trunk = dynamic_cast<Port::CSwitchPort*>(::Test::switchPortAt(road.sw, 1));
+    access->setAccessVlan(10);
+    trunk->setAccessMode(false);
+    auto* parent = dynamic_cast<Port::CRouterPort*>(road.router->getPort("FastEthernet0/0"));
+    parent->setIpAddress(CIpAddress(), CIpAddress());
+    Port::CSubInterface* sub = road.router->createSubInterface(parent, 10, false);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(Routing::setSubInterfaceVlan(*road.router, *sub, 10, false));
+    sub->setIpAddress(CIpAddress("10.0.0.1"), CIpAddress("255.255.255.0"));
+    sub->setPower(true);
+    net.time.runFor(31000);
+    ASSERT_TRUE(sub->isProtocolUp());
+    ASSERT_TRUE(ping.start(road.pc0, "192.168.1.2", 4));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 5u);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(ping.lines[i].find("reply 192.168.1.2"), std::string::npos) << ping.lines[i];
+    EXPECT_NE(ping.lines[3].find("TTL=127"), std::string::npos) << ping.lines[3];
 }
 
 } // namespace
