@@ -96,7 +96,10 @@ TEST_F(ConsoleBoot, TheLinesReadTheDevicesOwnSettings)
     EXPECT_TRUE(routerLine.isPlainRouterOrSwitch());
     EXPECT_TRUE(switchLine.isPlainRouterOrSwitch());
     router->setBannerMotd("#Authorised access only#");
-    EXPECT_EQ(routerLine.getBannerMotd(), "\x03" "Authorised access only" "\x03");
+    EXPECT_EQ(routerLine.getBannerMotd(),
+        "\x03"
+        "Authorised access only"
+        "\x03");
     router->setUserPassword("admin", "secret", 0);
     EXPECT_TRUE(routerLine.acceptsLocalLogin("admin", "secret"));
     EXPECT_FALSE(routerLine.acceptsLocalLogin("admin", "Secret"));

@@ -1,10 +1,10 @@
 #include "engine/catalogue/FlowChartNode.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
+#include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
-#include "engine/devices/Network.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
@@ -63,7 +63,8 @@ std::vector<std::string> devicesWith(const Traffic::CEventList& events, const st
         const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
         for (int i = 0; frame && i < frame->getDecisionCount(); ++i) {
             if (frame->getDecisionAt(i)->getNode()->getName() == step) {
-                devices.push_back(static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString());
+                devices.push_back(
+                    static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString());
                 break;
             }
         }
@@ -127,9 +128,8 @@ TEST_F(PingRoad, ATraceRouteListsBothHops)
     auto abort = [](CommandSet::CTerminalLine* l) { static_cast<CLine*>(l)->done = true; };
     auto* icmp = road.pc0->getProcess<Icmp::CIcmpProcess>();
     ASSERT_NE(icmp, nullptr);
-    line.job = dynamic_cast<Trace*>(
-        icmp->startTraceRoute(CIpAddress("192.168.1.2"), CIpAddress(), 3, 1, 30, &line, lost, hop, complete, abort,
-            5000, 100, 100));
+    line.job = dynamic_cast<Trace*>(icmp->startTraceRoute(CIpAddress("192.168.1.2"), CIpAddress(), 3, 1, 30,
+        &line, lost, hop, complete, abort, 5000, 100, 100));
     ASSERT_NE(line.job, nullptr);
     line.job->start();
     ASSERT_TRUE(net.time.runUntilDone([&] { return line.done; }, 30000));
@@ -162,11 +162,14 @@ TEST_F(PingRoad, InSimulationModeEveryHopIsRecordedWithItsSteps)
         const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
         if (!frame || frame->getUserTraffic() == nullptr || frame->getDecisionCount() == 0)
             continue;
-        const std::string device = static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString();
-        if (frame->getUserTraffic()->getType() == Traffic::eIcmpTraffic && (hops.empty() || hops.back() != device))
+        const std::string device
+            = static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString();
+        if (frame->getUserTraffic()->getType() == Traffic::eIcmpTraffic
+            && (hops.empty() || hops.back() != device))
             hops.push_back(device);
     }
-    EXPECT_EQ(hops, (std::vector<std::string> { "PC0", "Switch0", "Router0", "PC1", "Router0", "Switch0", "PC0" }))
+    EXPECT_EQ(
+        hops, (std::vector<std::string> { "PC0", "Switch0", "Router0", "PC1", "Router0", "Switch0", "PC0" }))
         << dump(events);
     net.simulation.setSimulationMode(false);
 }

@@ -130,7 +130,8 @@ TEST_F(RouterStack, ASubInterfaceGetsAnOnePointQStack)
     EXPECT_EQ(encap->getVlan(), 10);
     EXPECT_EQ(encap->getDispatcher()->getSubInterface(10), sub);
     EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *sub, 4095, false));
-    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false)) << "no 802.1Q stack on the parent";
+    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false))
+        << "no 802.1Q stack on the parent";
     // Tagging off takes it out of the parent's VLAN table; deleting it leaves nothing behind.
     EXPECT_TRUE(router->setSerialEncapsulation(sub, 3));
     EXPECT_EQ(encap->getVlan(), 0);

@@ -60,7 +60,8 @@ void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
 
     if (port.getType() == Port::eSubInterface) {
         Port::CPort* parent = ethernetParent(port);
-        auto* parentDispatcher = parent ? stackProcess<Ethernet::CDot1QSubIntDispatcher>(router, parent) : nullptr;
+        auto* parentDispatcher
+            = parent ? stackProcess<Ethernet::CDot1QSubIntDispatcher>(router, parent) : nullptr;
         if (!parentDispatcher)
             return;
         auto* encap = new Ethernet::CDot1QEncap(&router, parentDispatcher);
@@ -76,8 +77,8 @@ void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
     auto* csma = new Ethernet::CCsmaCdProcess(&router);
     auto* tags = new Ethernet::CDot1QSubIntDispatcher(&router);
     auto* encap = new Ethernet::CEthernetEncapProcess(&router);
-    for (CProcess* process : { static_cast<CProcess*>(csma), static_cast<CProcess*>(tags),
-             static_cast<CProcess*>(encap) })
+    for (CProcess* process :
+        { static_cast<CProcess*>(csma), static_cast<CProcess*>(tags), static_cast<CProcess*>(encap) })
         router.ownPortProcess(&port, process);
     csma->addLowerProcess(&port);
     tags->addLowerProcess(csma);
