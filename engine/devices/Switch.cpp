@@ -319,6 +319,11 @@ void CSwitch::loadVlanDatabase()
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);
     }
+    // A configured switch brings its management interface up with it.
+    if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
+        if (Port::CPort* vlan1 = getPort("Vlan1"))
+            vlan1->setPower(true);
+    }
 }
 
 } // namespace Device

@@ -34,7 +34,7 @@ public:
     void boot(bool explicitBoot, const std::string& imageName) override;
     COsImage* bootImage(bool explicitBoot, const std::string& imageName);
     void abortBoot() override;
-    // Switches the switch ports on again.
+    // Switches the switch ports on again, and Vlan1 when a startup configuration applies.
     void loadVlanDatabase() override;
     // A switch port gets its CSMA/CD under the MAC switcher.
     void addPort(Port::CPort* port) override;

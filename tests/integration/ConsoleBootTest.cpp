@@ -85,6 +85,23 @@ TEST_F(ConsoleBoot, ASwitchsBootTakesNoBreakFromItsConsole)
     EXPECT_EQ(sw->getCurrentImage(), &switchImage);
 }
 
+TEST_F(ConsoleBoot, AConfiguredSwitchBootsWithItsManagementInterfaceOn)
+{
+    auto* sw = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch0");
+    ASSERT_NE(sw, nullptr);
+    net.time.runFor(20000);
+    ASSERT_FALSE(sw->isBooting());
+    ASSERT_NE(sw->getPort("Vlan1"), nullptr);
+    EXPECT_FALSE(sw->getPort("Vlan1")->getPower()) << "no startup configuration";
+    EXPECT_TRUE(sw->getPort("FastEthernet0/1")->getPower());
+    sw->setStartupConfig({ "hostname S1", "end" });
+    sw->setPower(false);
+    sw->setPower(true);
+    net.time.runFor(20000);
+    ASSERT_FALSE(sw->isBooting());
+    EXPECT_TRUE(sw->getPort("Vlan1")->getPower());
+}
+
 TEST_F(ConsoleBoot, TheLinesReadTheDevicesOwnSettings)
 {
     auto* router = net.add<Device::CRouter>(Device::eRouter, "4375", "Router0");
