@@ -82,6 +82,10 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
     ASSERT_NE(router->getPortStack(fa00), nullptr);
     EXPECT_EQ(router->getPortStack(fa00)->size(), 4u);
     EXPECT_NE(fa00->getEncapsulationProcess(), nullptr);
+    EXPECT_NE(fa00->getKeepAliveProcess(), nullptr);
+    EXPECT_NE(dynamic_cast<Ethernet::CDot1QSubIntDispatcher*>(
+                  dynamic_cast<Port::CRouterPort*>(fa00)->getSubInterfaceDispatcher()),
+        nullptr);
     EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
 }
 

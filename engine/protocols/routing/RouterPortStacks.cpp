@@ -84,6 +84,10 @@ void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
     tags->addLowerProcess(csma);
     encap->addLowerProcess(tags);
     joinAbove(router, port, encap, dispatcher, arp);
+    // What the keepalive command and the sub-interfaces reach through the port.
+    port.setKeepAliveProcess(csma);
+    if (auto* routerPort = dynamic_cast<Port::CRouterPort*>(&port))
+        routerPort->setSubInterfaceDispatcher(tags);
     port.init();
     csma->init();
     tags->init();
@@ -95,10 +99,17 @@ void CEthernetPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& po
     // its parent's VLAN table.
     if (stackProcess<Ethernet::CDot1QEncap>(router, &port))
         setSubInterfaceVlan(router, port, 0, false);
-    if (port.getEncapsulationProcess() && router.getPortStack(&port))
+    if (router.getPortStack(&port)) {
         port.setEncapsulationProcess(nullptr);
-    if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp()); arp && arp->getProcessForPort(&port))
-        arp->unmapPort(&port);
+        port.setKeepAliveProcess(nullptr);
+        if (auto* routerPort = dynamic_cast<Port::CRouterPort*>(&port))
+            routerPort->setSubInterfaceDispatcher(nullptr);
+    }
+    if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp())) {
+        if (arp->getProcessForPort(&port))
+            arp->unmapPort(&port);
+        arp->removePort(&port);
+    }
     if (auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
         dispatcher && dispatcher->getProcessForPort(&port))
         dispatcher->unmapPort(&port);

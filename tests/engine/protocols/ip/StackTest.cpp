@@ -820,3 +820,31 @@ TEST(IpWiringTest, EachPortIsReachedThroughTheStackMappedToIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArpPortRemovalTest, APortThatLeavesTakesItsEntriesAndUnansweredRequestsWithIt)
+{
+    CNet net;
+    CHost* a = net.addHost(Device::ePc, "PC0");
+    CHost* b = net.addHost(Device::ePc, "PC1");
+    a->setAddress(0, "10.0.0.1", "255.255.255.0");
+    b->setAddress(0, "10.0.0.2", "255.255.255.0");
+    net.connect(a->port(), b->port());
+    net.time.runFor(100);
+    a->arp->updateEntry(CIpAddress("10.0.0.2"), b->port()->getMacAddress(), a->port());
+    Icmp::CIcmpMessage echo(8, 0, 0);
+    Param::CIpParam param;
+    param.setDestination(CIpAddress("10.0.0.99"));
+    a->ip->processSend(&echo, a->port(), &param, a->icmp.get(), nullptr);
+    ASSERT_EQ(a->arp->getPendingRequestCount(), 1u);
+    ASSERT_NE(a->arp->getTable()->findEntry(CIpAddress("10.0.0.2")), nullptr);
+
+    a->removePort(a->port());
+    EXPECT_EQ(a->arp->getPendingRequestCount(), 0u);
+    EXPECT_EQ(a->arp->getTable()->findEntry(CIpAddress("10.0.0.2")), nullptr);
+    EXPECT_EQ(a->arp->getPortProcess(a->port()), nullptr);
+    net.time.runFor(5000); // no time-out reaches the request
+}
+
+} // namespace
