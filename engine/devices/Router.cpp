@@ -462,6 +462,11 @@ void CRouter::loadVlanDatabase()
     }
 }
 
+bool CRouter::acceptsLocalLogin(const std::string& user, const std::string& password) const
+{
+    return getDeviceType() == eRouter && hasUser(user) && getUserPassword(user) == password;
+}
+
 void CRouter::setUserPassword(const std::string& name, const std::string& password, int type)
 {
     Simulation::CEngineLock lock;

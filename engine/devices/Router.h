@@ -102,6 +102,8 @@ public:
     bool hasUser(const std::string& name) const { return m_users.count(name) != 0; }
     // Decoded when stored in the reversible encoding.
     std::string getUserPassword(const std::string& name) const;
+    // A local user with this clear password (a stored encoded one is decoded first).
+    bool acceptsLocalLogin(const std::string& user, const std::string& password) const override;
     std::string getRawUserPassword(const std::string& name) const;
     int getUserPasswordType(const std::string& name) const;
     int getUserCount() const { return static_cast<int>(m_users.size()); }

@@ -82,6 +82,10 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
     ASSERT_NE(router->getPortStack(fa00), nullptr);
     EXPECT_EQ(router->getPortStack(fa00)->size(), 4u);
     EXPECT_NE(fa00->getEncapsulationProcess(), nullptr);
+    EXPECT_NE(fa00->getKeepAliveProcess(), nullptr);
+    EXPECT_NE(dynamic_cast<Ethernet::CDot1QSubIntDispatcher*>(
+                  dynamic_cast<Port::CRouterPort*>(fa00)->getSubInterfaceDispatcher()),
+        nullptr);
     EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
 }
 
@@ -130,7 +134,8 @@ TEST_F(RouterStack, ASubInterfaceGetsAnOnePointQStack)
     EXPECT_EQ(encap->getVlan(), 10);
     EXPECT_EQ(encap->getDispatcher()->getSubInterface(10), sub);
     EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *sub, 4095, false));
-    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false)) << "no 802.1Q stack on the parent";
+    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false))
+        << "no 802.1Q stack on the parent";
     // Tagging off takes it out of the parent's VLAN table; deleting it leaves nothing behind.
     EXPECT_TRUE(router->setSerialEncapsulation(sub, 3));
     EXPECT_EQ(encap->getVlan(), 0);
