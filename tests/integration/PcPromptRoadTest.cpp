@@ -1,6 +1,8 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
+#include "engine/catalogue/FlowChartNode.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Port.h"
@@ -8,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -260,4 +264,68 @@ TEST_F(PcPromptRoad, PowerAndRemovalEndARunningPing)
     net.network.removeDevice(pc1);
     pc1 = nullptr;
     net.time.runFor(30000);
+}
+
+namespace {
+
+// The events recorded at each device, in order, as "<device>: <step> <step> ...".
+std::vector<std::string> recordedHops(const Simulation::CSimulation& simulation)
+{
+    std::vector<std::string> hops;
+    for (const Traffic::CEvent* event : simulation.getAllEvents()) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        if (!frame || !frame->getDevice())
+            continue;
+        std::string line = frame->getDevice()->getName().toStdString() + ":";
+        for (int i = 0; i < frame->getDecisionCount(); ++i)
+            line += " " + frame->getDecisionAt(i)->getNode()->getName();
+        hops.push_back(line);
+    }
+    return hops;
+}
+
+} // namespace
+
+TEST_F(PcPromptAcrossARouter, SimulationModeRecordsEveryHop)
+{
+    net.simulation.setSimulationMode(true);
+    prompt0.take();
+    prompt0.type("ping -n 2 192.168.1.2\r");
+    for (int step = 0; step < 200 && !prompt0.idle(); ++step)
+        net.simulation.captureForward();
+    ASSERT_TRUE(prompt0.idle());
+    const std::string screen = prompt0.take();
+    EXPECT_NE(screen.find("\n\nRequest timed out.\nReply from 192.168.1.2: bytes=32 time="), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Packets: Sent = 2, Received = 1, Lost = 1 (50% loss),"), std::string::npos) << screen;
+
+    // The first echo waits for PC0's ARP and is dropped while the router asks for PC1; the second one makes
+    // the whole road, every hop with its explanation steps.
+    const std::vector<std::string> hops = recordedHops(net.simulation);
+    ASSERT_GE(hops.size(), 5u);
+    const std::vector<std::string> road(hops.end() - 5, hops.end());
+    const std::vector<std::string> expected {
+        "PC0: CPingProcess_next_ping CPingProcess_echo_request CHostIp_src_address_invalid CHostIp_dest_address_check "
+        "CHostIp_default_gateway CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+        "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps CRoutingProcess_connectedroute_set_port_ps "
+        "CRoutingProcess_decrement_ttl_ps CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "PC1: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_request CIcmpProcess_icmp_set_reply "
+        "CIcmpProcess_icmp_send_down CHostIp_dest_address_check CHostIp_default_gateway CArpLookUp_unicast "
+        "CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+        "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps CRoutingProcess_connectedroute_set_port_ps "
+        "CRoutingProcess_decrement_ttl_ps CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "PC0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_reply CPingProcess_echo_reply",
+    };
+    EXPECT_EQ(road, expected);
+    EXPECT_NE(std::find(hops.begin(), hops.end(),
+                  "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+                  "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps "
+                  "CRoutingProcess_connectedroute_set_port_ps CRoutingProcess_decrement_ttl_ps CArpLookUp_unicast "
+                  "CArpLookUp_not_found_drop"),
+        hops.end());
+    net.simulation.setSimulationMode(false);
 }
