@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/IpAddress.h"
+#include "engine/core/MacAddress.h"
 #include "engine/devices/ProcessFactory.h"
 
 #include <QtCore/QString>
@@ -69,6 +70,14 @@ constexpr std::uint64_t ethernetTypeKey(
     return (static_cast<std::uint64_t>(kind) << 32) | (static_cast<std::uint64_t>(type & 0xFFFF) << 16)
         | ((dsap & 0xFF) << 8) | (ssap & 0xFF);
 }
+
+// A process that takes its device's base MAC address (a switch's VLAN database and spanning tree).
+class CBaseMacAddressUser
+{
+public:
+    virtual ~CBaseMacAddressUser() = default;
+    virtual void setBaseMacAddress(const CMacAddress& address) = 0;
+};
 
 // Maps the key on `lower` when it keeps such a map; a stand-in keeps none.
 void mapHigherProcess(CProcess* lower, std::uint64_t key, CProcess* higher);
