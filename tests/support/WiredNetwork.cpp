@@ -26,8 +26,6 @@
 
 #include <cstdlib>
 
-#include <cstdlib>
-
 namespace Test {
 
 void startWiredEngine()
