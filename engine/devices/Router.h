@@ -77,6 +77,8 @@ public:
     // ("Routing::CRoutingProcess") above the port dispatcher ("Routing::CPortDispatcher"), ICMP (protocol 1
     // of the routing process) and ARP. Never null; stand-ins until the families register.
     CProcess* getRoutingProcess() const { return m_routing.get(); }
+    CProcess* getTcpProcess() const { return m_tcp.get(); }
+    CProcess* getUdpProcess() const { return m_udp.get(); }
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
@@ -132,6 +134,8 @@ private:
     std::unique_ptr<CProcess> m_dispatcher;
     std::unique_ptr<CProcess> m_icmp;
     std::unique_ptr<CProcess> m_arp;
+    std::unique_ptr<CProcess> m_tcp;
+    std::unique_ptr<CProcess> m_udp;
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 

@@ -34,8 +34,10 @@ CSwitch::CSwitch(const QString& name)
     m_arp.reset(createProcess("Arp::CArpProcess", this));
     m_icmp.reset(createProcess("Icmp::CIcmpProcess", this));
     m_hostIp.reset(createProcess("Ip::CHostIp", this));
-    for (CProcess* process :
-        { m_switcher.get(), m_encap.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_hostIp.get() }) {
+    m_tcp.reset(createProcess("Tcp::CTcpProcess", this));
+    m_udp.reset(createProcess("Udp::CUdpProcess", this));
+    for (CProcess* process : { m_switcher.get(), m_encap.get(), m_stp.get(), m_arp.get(), m_icmp.get(),
+             m_hostIp.get(), m_tcp.get(), m_udp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
@@ -50,12 +52,16 @@ CSwitch::CSwitch(const QString& name)
     m_arp->addLowerProcess(m_encap.get());
     m_hostIp->addLowerProcess(m_lookUp.get());
     m_icmp->addLowerProcess(m_hostIp.get());
+    m_tcp->addLowerProcess(m_hostIp.get());
+    m_udp->addLowerProcess(m_hostIp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
     mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
+    mapHigherProcess(m_hostIp.get(), 6, m_tcp.get());
+    mapHigherProcess(m_hostIp.get(), 17, m_udp.get());
     for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
-             m_icmp.get(), m_vlanManager.get() })
+             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
     for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
@@ -192,7 +198,7 @@ void CSwitch::setDefaults()
             switchPort->setAccessVlan(1);
     }
     // The VLANs stay: they live in the VLAN database, not in the running configuration.
-    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get() }) {
+    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_tcp.get(), m_udp.get() }) {
         if (process)
             process->reset();
     }

@@ -53,6 +53,8 @@ public:
     CProcess* getSpanningTree() const { return m_stp.get(); }
     CProcess* getHostIp() const { return m_hostIp.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
+    CProcess* getTcp() const { return m_tcp.get(); }
+    CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
@@ -69,6 +71,8 @@ private:
     std::unique_ptr<CProcess> m_lookUp;
     std::unique_ptr<CProcess> m_hostIp;
     std::unique_ptr<CProcess> m_icmp;
+    std::unique_ptr<CProcess> m_tcp;
+    std::unique_ptr<CProcess> m_udp;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 
