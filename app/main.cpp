@@ -5,6 +5,7 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
+    Eigrp::addEigrpStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());

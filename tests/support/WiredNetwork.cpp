@@ -8,6 +8,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
@@ -25,6 +26,7 @@ void startWiredEngine()
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Eigrp::addEigrpStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
