@@ -82,6 +82,8 @@ public:
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
+    // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
+    CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
     // buildStack hands them over here).
     void ownPortProcess(Port::CPort* port, CProcess* process);
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<CProcess> m_arp;
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
+    std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/dhcp/Startup.h"
+#include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
@@ -37,6 +38,7 @@ void startWiredEngine()
         Ip::addIpStartupHooks(startup);
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Eigrp::addEigrpStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
