@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
     Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
+    // After routing: the serial stacks pass the other ports on to the Ethernet ones.
+    Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());

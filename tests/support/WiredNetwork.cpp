@@ -9,6 +9,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
@@ -25,6 +26,7 @@ void startWiredEngine()
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Hdlc::addHdlcStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
