@@ -8,6 +8,7 @@
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
+    Ppp::addPppStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());

@@ -13,6 +13,7 @@
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
@@ -27,6 +28,7 @@ void startWiredEngine()
         Ip::addIpStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Hdlc::addHdlcStartupHooks(startup);
+        Ppp::addPppStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);

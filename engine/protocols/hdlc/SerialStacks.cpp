@@ -7,6 +7,9 @@
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/hdlc/HdlcFrames.h"
 #include "engine/protocols/hdlc/HdlcProcess.h"
+#include "engine/protocols/ppp/PhoneSignaling.h"
+#include "engine/protocols/ppp/PppFrames.h"
+#include "engine/protocols/ppp/PppProcess.h"
 
 namespace Hdlc {
 namespace {
@@ -24,13 +27,40 @@ public:
     int getSerialEncapsulationKind() const override { return eHdlc; }
 };
 
+class CSerialPpp : public Ppp::CPppProcess, public Port::CSerialEncapsulation
+{
+public:
+    using CPppProcess::CPppProcess;
+    int getSerialEncapsulationKind() const override { return ePpp; }
+};
+
 } // namespace
 
-void CSerialPortStacks::build(Device::CRouter& router, Port::CPort& port, int, bool keepAlive)
+void CSerialPortStacks::build(Device::CRouter& router, Port::CPort& port, int kind, bool keepAlive)
 {
     auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
     if (!dispatcher || router.getPortStack(&port))
         return;
+    if (kind == Port::CSerialEncapsulation::ePpp) {
+        auto* signaling = new Ppp::CPhoneSignaling(&port, &router);
+        auto* ppp = new CSerialPpp(&port, &router);
+        router.ownPortProcess(&port, signaling);
+        router.ownPortProcess(&port, ppp);
+        signaling->addLowerProcess(&port);
+        ppp->addLowerProcess(signaling);
+        dispatcher->mapPort(ppp, &port);
+        ppp->addEntryToMapTable(dispatcher, Ppp::kIpProtocol);
+        port.setEncapsulationProcess(ppp);
+        port.setKeepAliveProcess(ppp);
+        router.addEventListener(ppp);
+        port.init();
+        signaling->init();
+        ppp->init();
+        ppp->setKeepAliveEnabled(keepAlive);
+        if (port.isLinkUp())
+            ppp->start();
+        return;
+    }
     auto* hdlc = new CSerialHdlc(&router, &port);
     router.ownPortProcess(&port, hdlc);
     hdlc->addLowerProcess(&port);
@@ -64,6 +94,8 @@ void CSerialPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& port
     }
     if (!router.getPortStack(&port))
         return;
+    if (auto* ppp = dynamic_cast<Ppp::CPppProcess*>(port.getEncapsulationProcess()))
+        router.removeEventListener(ppp);
     port.setEncapsulationProcess(nullptr);
     port.setKeepAliveProcess(nullptr);
     if (auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
@@ -80,6 +112,9 @@ void CSerialPortStacks::setSerialEncapsulation(Device::CRouter& router, Port::CP
     }
     const auto* current = dynamic_cast<const Port::CSerialEncapsulation*>(port.getEncapsulationProcess());
     if (current && current->getSerialEncapsulationKind() == kind)
+        return;
+    // Frame Relay is not built here yet: the port keeps what it runs.
+    if (kind != Port::CSerialEncapsulation::eHdlc && kind != Port::CSerialEncapsulation::ePpp)
         return;
     const Port::CPortKeepAliveProcess* old = port.getKeepAliveProcess();
     const bool keepAlive = old ? old->isKeepAliveEnabled() : true;

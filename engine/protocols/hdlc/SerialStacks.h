@@ -10,7 +10,7 @@ class CPortKeepAliveProcess;
 namespace Hdlc {
 
 // The router port stacks of the serial encapsulations. A serial port gets its encapsulation (HDLC unless
-// changed) directly on the port, mapped in the router's port dispatcher, with the router's IP side above it;
+// changed; PPP over the phone signalling that queues its frames) on the port, mapped in the router's port dispatcher, with the router's IP side above it;
 // a change of encapsulation replaces that process and hands the keepalive setting over. Every other port is
 // left to the stacks installed before (Ethernet).
 class CSerialPortStacks : public Device::CRouterPortStacks
