@@ -1,16 +1,20 @@
 #include "cli/engine/History.h"
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -29,13 +33,17 @@ int main(int argc, char* argv[])
 
     Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
     Ppp::addPppStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();
