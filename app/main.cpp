@@ -9,9 +9,11 @@
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
+#include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -38,6 +40,8 @@ int main(int argc, char* argv[])
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
     Ppp::addPppStartupHooks(Simulation::engineStartup());
+    FrameRelay::addFrameRelayStartupHooks(Simulation::engineStartup());
+    Repeating::addCloudStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());

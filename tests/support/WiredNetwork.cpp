@@ -17,11 +17,13 @@
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
+#include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -43,6 +45,8 @@ void startWiredEngine()
         Routing::addRoutingStartupHooks(startup);
         Hdlc::addHdlcStartupHooks(startup);
         Ppp::addPppStartupHooks(startup);
+        FrameRelay::addFrameRelayStartupHooks(startup);
+        Repeating::addCloudStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
