@@ -10,7 +10,11 @@
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/framerelay/Startup.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/ppp/Startup.h"
+#include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -35,6 +39,11 @@ int main(int argc, char* argv[])
     Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Eigrp::addEigrpStartupHooks(Simulation::engineStartup());
+    // After routing: the serial stacks pass the other ports on to the Ethernet ones.
+    Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
+    Ppp::addPppStartupHooks(Simulation::engineStartup());
+    FrameRelay::addFrameRelayStartupHooks(Simulation::engineStartup());
+    Repeating::addCloudStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());

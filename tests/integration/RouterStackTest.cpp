@@ -85,7 +85,7 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
     EXPECT_NE(dynamic_cast<Icmp::CIcmpProcess*>(router->getIcmp()), nullptr);
     EXPECT_NE(dynamic_cast<Arp::CArpProcess*>(router->getArp()), nullptr);
     EXPECT_EQ(router->getProcess<Routing::CRoutingProcess>(), router->getRoutingProcess());
-    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; serial ports get none yet.
+    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; a serial port its HDLC.
     Port::CPort* fa00 = router->getPort("FastEthernet0/0");
     auto* dispatcher = dynamic_cast<Routing::CPortDispatcher*>(router->getPortDispatcher());
     ASSERT_NE(dispatcher->getProcessForPort(fa00), nullptr);
@@ -97,6 +97,8 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
                   dynamic_cast<Port::CRouterPort*>(fa00)->getSubInterfaceDispatcher()),
         nullptr);
     EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+    ASSERT_NE(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0"))->size(), 1u);
 }
 
 TEST_F(RouterStack, APcPingsAcrossTheRouter)

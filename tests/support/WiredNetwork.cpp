@@ -18,9 +18,13 @@
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/framerelay/Startup.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/ppp/Startup.h"
+#include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -39,6 +43,10 @@ void startWiredEngine()
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Eigrp::addEigrpStartupHooks(startup);
+        Hdlc::addHdlcStartupHooks(startup);
+        Ppp::addPppStartupHooks(startup);
+        FrameRelay::addFrameRelayStartupHooks(startup);
+        Repeating::addCloudStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
