@@ -9,6 +9,7 @@
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/wireless/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    Wireless::addWirelessStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";

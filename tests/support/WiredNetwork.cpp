@@ -14,6 +14,7 @@
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/wireless/Startup.h"
 
 namespace Test {
 
@@ -27,6 +28,7 @@ void startWiredEngine()
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
+        Wireless::addWirelessStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
         startup.runStartup(1);
         return true;
