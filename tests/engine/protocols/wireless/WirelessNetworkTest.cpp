@@ -1,4 +1,8 @@
+#include "engine/core/Assessment.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/catalogue/FlowChartNode.h"
 #include "engine/devices/DeviceWindows.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/LanDevices.h"
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/devices/Pc.h"
@@ -18,6 +22,9 @@
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -202,6 +209,36 @@ TEST_F(WirelessNetwork, TheStationAssociatesWithTheRightKeyAndPingsTheWiredPc)
     EXPECT_NE(ping.lines[4].find("finished sent=4 received=4"), std::string::npos);
 }
 
+TEST_F(WirelessNetwork, InSimulationModeTheAirCarriesStationAndAccessPointDataFrames)
+{
+    useLabProfile("0123456789");
+    ASSERT_GE(powerOnAndAssociate(), 0);
+    net.simulation.setSimulationMode(true);
+    ASSERT_TRUE(ping.start(station, "10.0.0.2", 1));
+    ASSERT_TRUE(ping.runToEnd(20000));
+    ASSERT_NE(ping.lines[0].find("reply 10.0.0.2"), std::string::npos) << ping.lines[0];
+    std::set<std::pair<std::string, int>> dataFrames; // device, frame control
+    std::set<std::string> steps;
+    const Traffic::CEventList& events = net.simulation.getAllEvents();
+    for (int i = 0; i < events.getCount(); ++i) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(i));
+        if (!frame)
+            continue;
+        for (int d = 0; d < frame->getDecisionCount(); ++d)
+            steps.insert(frame->getDecisionAt(d)->getNode()->getName());
+        const auto* header = dynamic_cast<const Wireless::CWirelessHeader*>(frame->getOutboundPdu());
+        const auto* device = dynamic_cast<const Device::CDevice*>(frame->getDevice());
+        if (header && device && header->isDataFrame())
+            dataFrames.emplace(device->getName().toStdString(), header->getFrameControl());
+    }
+    net.simulation.setSimulationMode(false);
+    const std::set<std::pair<std::string, int>> expected { { "AP0", 0x2040 }, { "Station", 0x2080 } };
+    EXPECT_EQ(dataFrames, expected);
+    for (const char* step : { "CCsmaCaProcess_buffer_frame", "CCsmaCaProcess_send_frame",
+             "CAccessPointSwitcher_forward_to_all", "CAccessPointSwitcher_forward_to_wireless" })
+        EXPECT_EQ(steps.count(step), 1u) << step;
+}
+
 TEST_F(WirelessNetwork, AKeyDifferingInLetterCaseIsNeverAnswered)
 {
     server()->getWepProcess()->setKey("ABCDEF0123");
@@ -289,6 +326,72 @@ TEST_F(WirelessNetwork, SavingAndReopeningKeepsProfilesAndSettings)
     EXPECT_FALSE(current->defaultGateway.isValid());
     EXPECT_EQ(client2->getSsid(), "Lab");
     EXPECT_EQ(client2->getWepProcess()->getKey(), "0123456789");
+}
+
+TEST_F(WirelessNetwork, AProfileAppliesItsAddressesOrStartsDhcp)
+{
+    auto* dhcp = dynamic_cast<Device::CDhcpClientService*>(station->getDhcpClient());
+    auto* dns = dynamic_cast<Device::CDnsClientService*>(station->getDnsClient());
+    ASSERT_NE(dhcp, nullptr);
+    ASSERT_NE(dns, nullptr);
+    auto* host = dynamic_cast<Port::CHostPort*>(wirelessPortOf(station));
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->isDhcpEnabled()) << "the Default profile asks DHCP";
+    EXPECT_EQ(dhcp->getPortDataCount(), 1);
+
+    Wireless::CProfile fixed("Fixed");
+    fixed.dhcpEnabled = false;
+    fixed.ipAddress = CIpAddress("10.0.0.7");
+    fixed.subnetMask = CIpAddress("255.255.255.0");
+    fixed.defaultGateway = CIpAddress("10.0.0.254");
+    fixed.dnsServer = CIpAddress("10.0.0.53");
+    ASSERT_TRUE(client()->setCurrentProfile(&fixed));
+    EXPECT_FALSE(host->isDhcpEnabled());
+    EXPECT_EQ(dhcp->getPortDataCount(), 0) << "DHCP stopped";
+    EXPECT_EQ(host->getIpAddress(), CIpAddress("10.0.0.7"));
+    EXPECT_EQ(host->getSubnetMask(), CIpAddress("255.255.255.0"));
+    EXPECT_EQ(station->getDefaultGateway(), CIpAddress("10.0.0.254"));
+    EXPECT_EQ(dns->getServerAddress(), CIpAddress("10.0.0.53"));
+    EXPECT_NE(client()->getCurrentProfile(), &fixed) << "the client keeps its own copy";
+
+    Wireless::CProfile automatic("Auto");
+    automatic.ssid = "Lab";
+    automatic.authenticationType = 1;
+    automatic.wepKey = "0123456789";
+    ASSERT_TRUE(client()->setCurrentProfile(&automatic));
+    EXPECT_TRUE(host->isDhcpEnabled());
+    EXPECT_EQ(dhcp->getPortDataCount(), 1);
+    EXPECT_EQ(station->getDefaultGateway(), CIpAddress("10.0.0.254")) << "DHCP will say";
+    // With DHCP on, the association starts it again; the stand-in keeps one record per port.
+    ASSERT_GE(powerOnAndAssociate(), 0);
+    EXPECT_EQ(dhcp->getPortDataCount(), 1);
+    EXPECT_EQ(wirelessPortOf(station)->getBandwidth(), 54000u);
+}
+
+TEST_F(WirelessNetwork, ActivityChecksCompareTheWirelessSettings)
+{
+    useLabProfile("0123456789");
+    std::unique_ptr<Activity::CTreeNode> tree(station->compare());
+    Activity::CTreeNode* wireless = nullptr;
+    for (int i = 0; i < tree->getChildCount(); ++i) {
+        if (tree->getChild(i)->getText() == "Wireless")
+            wireless = tree->getChild(i);
+    }
+    ASSERT_NE(wireless, nullptr);
+    ASSERT_EQ(wireless->getChildCount(), 3);
+    // Against the access point's settings: the same SSID, security and key.
+    client()->compareWith(wireless, server());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(wireless->getChild(i)->getCheckType(), Activity::ECheckType::On) << i;
+    server()->getWepProcess()->setKey("0123456789X");
+    client()->compareWith(wireless, server());
+    EXPECT_EQ(wireless->getChild(2)->getCheckType(), Activity::ECheckType::Off);
+
+    std::unique_ptr<Activity::CTreeNode> apTree(ap->compare());
+    bool found = false;
+    for (int i = 0; i < apTree->getChildCount(); ++i)
+        found = found || apTree->getChild(i)->getText() == "Wireless";
+    EXPECT_TRUE(found);
 }
 
 } // namespace
