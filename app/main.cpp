@@ -18,6 +18,7 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "engine/protocols/wireless/Startup.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
+    Wireless::addWirelessStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
     // The image table's order: the router images, then the switch images, then the PC's prompt.
     CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());

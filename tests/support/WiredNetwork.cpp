@@ -28,6 +28,7 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "engine/protocols/wireless/Startup.h"
 
 #include <cstdlib>
 
@@ -50,6 +51,7 @@ void startWiredEngine()
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
+        Wireless::addWirelessStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
         CommandSet::addRouterCommandSetStartupHooks(startup);
         CommandSet::addCommandSetStartupHooks(startup);
