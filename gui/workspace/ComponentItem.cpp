@@ -22,6 +22,7 @@ CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
     , m_device(device)
 {
     setFlag(ItemSendsGeometryChanges);
+    setFlag(ItemIsSelectable);
     setAcceptHoverEvents(false);
 }
 

@@ -17,6 +17,7 @@
 #include "gui/workspace/ComponentItem.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QKeyEvent>
@@ -107,6 +108,7 @@ CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
     setScene(m_scene);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_selectRect = m_scene->addRect(QRectF(), QPen(Qt::black, 2, Qt::DashDotDotLine), Qt::NoBrush);

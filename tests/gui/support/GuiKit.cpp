@@ -1,0 +1,110 @@
+#include "tests/gui/support/GuiKit.h"
+
+#include "cli/engine/Startup.h"
+#include "documents/Options.h"
+#include "documents/Startup.h"
+#include "engine/core/Engine.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/switching/Startup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <cstdlib>
+
+namespace GuiKit {
+namespace {
+
+QTemporaryDir& root()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+void startOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = { name, nullptr };
+    new QApplication(argc, argv);
+    const QString app = root().path() + QStringLiteral("/bin");
+    QDir().mkpath(app);
+    COptions::setApplicationDirectory(app);
+    COptions::instance().setSoundOn(true);
+    Ip::addIpStartupHooks(Simulation::engineStartup());
+    Device::addCatalogueStartupHooks(Simulation::engineStartup());
+    Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    Documents::addDocumentStartupHooks(Simulation::engineStartup());
+    Simulation::startEngine();
+}
+
+QString scratchFolder()
+{
+    static int count = 0;
+    const QString path = root().path() + QStringLiteral("/scratch%1").arg(++count);
+    QDir().mkpath(path);
+    return path;
+}
+
+Device::CDeviceDescriptor* firstModel(int typeCode)
+{
+    return Device::getDeviceDescriptorOfTypeAt(typeCode, 0);
+}
+
+int CRecordingPrompt::question(
+    const QString& caption, const QString& text, const QStringList& buttons, int, int escapeButton)
+{
+    calls.push_back({ "question", caption, text, buttons });
+    if (answers.empty())
+        return escapeButton;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void CRecordingPrompt::warning(const QString& caption, const QString& text)
+{
+    calls.push_back({ "warning", caption, text, {} });
+}
+
+void CRecordingPrompt::critical(const QString& caption, const QString& text)
+{
+    calls.push_back({ "critical", caption, text, {} });
+}
+
+QString CRecordingSeam::openFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (fileNames.empty())
+        return QString();
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString CRecordingSeam::saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return openFileName(parent, caption, start, filter);
+}
+
+int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&)
+{
+    menus.push_back(entries);
+    if (menuChoices.empty())
+        return -1;
+    const QString wanted = menuChoices.front();
+    menuChoices.pop_front();
+    return static_cast<int>(entries.indexOf(wanted));
+}
+
+} // namespace GuiKit
