@@ -1,10 +1,13 @@
+#include "cli/engine/History.h"
 #include "cli/engine/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 #include "gui/shell/AppWindow.h"
@@ -49,10 +52,14 @@ int main(int argc, char* argv[])
     splash->show();
     const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
+    // The stored LOGGING preference switches the command log once the engine has started it.
+    COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
     // The preferences come first: they install the language that every text of the table is read in.
     COptions::instance(fileToOpen);
 
+    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());

@@ -11,6 +11,7 @@ namespace Simulation {
 // controller is created last.
 enum class EStartupStage : int {
     ePduClasses, // the saved PDU classes of the later layers (registerPduCreator)
+    eProcessClasses, // the protocol processes the device kinds build by class name (registerProcessClass)
     eModules, // the hardware module catalogue
     eDeviceModels, // the device-model catalogue, which builds on the modules
     eCommandSets, // the command sets of the operating-system images

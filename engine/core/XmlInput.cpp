@@ -16,7 +16,7 @@ void setError(QString* error, const QString& text)
 
 } // namespace
 
-bool scanXmlDocument(const QByteArray& text, QString* error, qsizetype maxBytes)
+bool scanXmlDocument(const QByteArray& text, QString* error, qsizetype maxBytes, int maxNesting)
 {
     if (text.size() > maxBytes) {
         setError(error, QStringLiteral("The document is larger than %1 bytes.").arg(static_cast<qint64>(maxBytes)));
@@ -27,11 +27,11 @@ bool scanXmlDocument(const QByteArray& text, QString* error, qsizetype maxBytes)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > kMaxXmlNesting) {
+            if (++depth > maxNesting) {
                 setError(error,
                     QStringLiteral("Line %1: elements nest deeper than %2 levels.")
                         .arg(reader.lineNumber())
-                        .arg(kMaxXmlNesting));
+                        .arg(maxNesting));
                 return false;
             }
             break;
@@ -53,10 +53,10 @@ bool scanXmlDocument(const QByteArray& text, QString* error, qsizetype maxBytes)
     return true;
 }
 
-bool parseXmlDocument(const QByteArray& text, QDomDocument& doc, QString* error)
+bool parseXmlDocument(const QByteArray& text, QDomDocument& doc, QString* error, qsizetype maxBytes, int maxNesting)
 {
     doc.clear();
-    if (!scanXmlDocument(text, error))
+    if (!scanXmlDocument(text, error, maxBytes, maxNesting))
         return false;
     QString message;
     int line = 0;

@@ -18,12 +18,15 @@ inline constexpr int kMaxXmlNesting = 64;
 inline constexpr qsizetype kMaxXmlDocumentBytes = qsizetype(256) * 1024 * 1024;
 
 // One streaming pass over the text, before any DOM is built: false, with a message, when it is larger than
-// `maxBytes`, nests elements deeper than kMaxXmlNesting, or is not well-formed XML.
-bool scanXmlDocument(const QByteArray& text, QString* error = nullptr, qsizetype maxBytes = kMaxXmlDocumentBytes);
+// `maxBytes`, nests elements deeper than `maxNesting`, or is not well-formed XML. A whole document may take a
+// few levels more than kMaxXmlNesting: the saved objects inside it are bounded by that, below their root.
+bool scanXmlDocument(const QByteArray& text, QString* error = nullptr, qsizetype maxBytes = kMaxXmlDocumentBytes,
+    int maxNesting = kMaxXmlNesting);
 
 // The scan above, then the DOM. Every reader of a document from outside goes through this, never through
 // QDomDocument::setContent directly. False, with a message and `doc` left empty, on any fault.
-bool parseXmlDocument(const QByteArray& text, QDomDocument& doc, QString* error = nullptr);
+bool parseXmlDocument(const QByteArray& text, QDomDocument& doc, QString* error = nullptr,
+    qsizetype maxBytes = kMaxXmlDocumentBytes, int maxNesting = kMaxXmlNesting);
 
 // Whether any node below `node` lies more than `levels` levels deep (text nodes count as a level). Walks
 // without recursion; for readers handed a DOM that did not come through parseXmlDocument.

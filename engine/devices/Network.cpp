@@ -34,23 +34,30 @@ CNetwork::~CNetwork()
 {
     CNetwork* self = this;
     g_currentNetwork.compare_exchange_strong(self, nullptr);
-    // One pause for the whole network, not one per device.
+    // One pause for the whole network, not one per device, and one pass: the indexes are dropped whole
+    // instead of being kept up to date for a network that is going.
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    while (!m_devices.empty()) {
-        Device::CDevice* device = m_devices.front();
-        removeDevice(device);
-        // Only a device the network could not remove is still listed; it is not ours to delete then.
-        if (m_devices.contains(device)) {
-            m_devices.remove(device);
-            unindexName(device, device->getName());
-        }
-    }
-    // The network owns its cables: one left with no end on any device (drawn, then unplugged) is still ours.
+    std::vector<Device::CDevice*> devices;
+    devices.reserve(m_devices.size());
+    m_devices.forEach([&](Device::CDevice* device) {
+        // Only a device of a kind the network lists is ours to delete.
+        if (m_devicesByType.count(device->getDeviceType()))
+            devices.push_back(device);
+    });
     const std::vector<Link::CLink*> links = m_links.items();
+    m_devices.clear();
+    m_devicesByType.clear();
+    m_names.clear();
     m_links.clear();
-    for (Link::CLink* link : links)
-        if (!isWirelessMedium(link))
-            delete link;
+    // Cables go first, last added first, so no device is deleted with a cable still plugged in. The network
+    // owns every cable, one left with no end on any device (drawn, then unplugged) too.
+    for (auto link = links.rbegin(); link != links.rend(); ++link)
+        if (!isWirelessMedium(*link))
+            delete *link;
+    for (Device::CDevice* device : devices) {
+        device->m_network = nullptr;
+        delete device;
+    }
 }
 
 CNetwork* CNetwork::currentNetwork()

@@ -54,6 +54,9 @@ CPc::CPc(const QString& name)
     m_tcp.reset(createHostProcess("Tcp::CTcpProcess", this));
     m_udp.reset(createHostProcess("Udp::CUdpProcess", this));
     m_hostIp.reset(createHostProcess("Ip::CHostIp", this));
+    // The ports' ARP look-ups find the device's ARP process here.
+    registerProcess(m_arp.get());
+    registerProcess(m_icmp.get());
     registerProcess(m_hostIp.get());
     registerProcess(m_tcp.get());
     registerProcess(m_udp.get());
@@ -198,8 +201,12 @@ void CPc::addPort(Port::CPort* port)
     if (port->isEthernet() || port->isHostWireless()) {
         CProcess* lookUp = own("Arp::CArpLookUp");
         CProcess* encapsulation = own("Ethernet::CEthernetEncapProcess");
-        m_hostIp->addLowerProcess(lookUp);
         lookUp->addLowerProcess(encapsulation);
+        // The IP layer picks the stack by the port it sends on.
+        if (auto* mapped = dynamic_cast<CPortMappedProcess*>(m_hostIp.get()))
+            mapped->mapPort(lookUp, port);
+        else
+            m_hostIp->addLowerProcess(lookUp);
         CProcess* wirelessEncapsulation = nullptr;
         CProcess* access = nullptr;
         if (port->isEthernet()) {
@@ -228,7 +235,10 @@ void CPc::addPort(Port::CPort* port)
     } else if (port->getType() == Port::eModem) {
         CProcess* ppp = own("Ppp::CPppProcess");
         CProcess* signaling = own("Ppp::CPhoneSignaling");
-        m_hostIp->addLowerProcess(ppp);
+        if (auto* mapped = dynamic_cast<CPortMappedProcess*>(m_hostIp.get()))
+            mapped->mapPort(ppp, port);
+        else
+            m_hostIp->addLowerProcess(ppp);
         ppp->addLowerProcess(signaling);
         signaling->addLowerProcess(port);
         mapHigherProcess(ppp, kPppIpProtocol, m_hostIp.get());
@@ -276,8 +286,13 @@ void CPc::unwirePort(Port::CPort* port)
         below = above;
         above = firstHigher(below);
     }
-    if (above)
-        m_hostIp->removeLowerProcess(below);
+    if (above) {
+        auto* mapped = dynamic_cast<CPortMappedProcess*>(m_hostIp.get());
+        if (mapped && mapped->getProcessForPort(port) == below)
+            mapped->unmapPort(port);
+        else
+            m_hostIp->removeLowerProcess(below);
+    }
     if (below != port)
         deleteStackProcess(below);
 }

@@ -5,7 +5,9 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/OsImage.h"
+#include "engine/devices/ProcessFactory.h"
 #include "engine/devices/RouterStacks.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
@@ -105,6 +107,49 @@ CRouter::CRouter(const QString& name)
     m_nullPort->setDevice(this);
     addProcess(m_loopbackManager.get());
     m_firstVirtualLine = 66;
+
+    m_routing.reset(createProcess("Routing::CRoutingProcess", this));
+    m_dispatcher.reset(createProcess("Routing::CPortDispatcher", this));
+    m_icmp.reset(createProcess("Icmp::CIcmpProcess", this));
+    m_arp.reset(createProcess("Arp::CArpProcess", this));
+    // The port stacks find these by class; a stand-in is no process of the class it stands for.
+    for (CProcess* process : { m_routing.get(), m_dispatcher.get(), m_icmp.get(), m_arp.get() }) {
+        if (!dynamic_cast<CStandInProcess*>(process))
+            addProcess(process);
+    }
+    m_routing->addLowerProcess(m_dispatcher.get());
+    m_icmp->addLowerProcess(m_routing.get());
+    mapHigherProcess(m_routing.get(), 1, m_icmp.get());
+    m_dispatcher->init();
+    m_routing->init();
+    m_icmp->init();
+    setUserTrafficProcess(0, m_icmp.get());
+    addEventListener(m_arp.get());
+    addEventListener(m_routing.get());
+}
+
+void CRouter::ownPortProcess(Port::CPort* port, CProcess* process)
+{
+    if (port && process)
+        m_portStacks[port].emplace_back(process);
+}
+
+void CRouter::deletePortStack(Port::CPort* port)
+{
+    const auto it = m_portStacks.find(port);
+    if (it == m_portStacks.end())
+        return;
+    // Each process unlinks itself as it goes; the last built (the top of the stack) goes first.
+    std::vector<std::unique_ptr<CProcess>> stack = std::move(it->second);
+    m_portStacks.erase(it);
+    while (!stack.empty())
+        stack.pop_back();
+}
+
+const std::vector<std::unique_ptr<CProcess>>* CRouter::getPortStack(Port::CPort* port) const
+{
+    const auto it = m_portStacks.find(port);
+    return it == m_portStacks.end() ? nullptr : &it->second;
 }
 
 CRouter::~CRouter()
@@ -119,6 +164,11 @@ CRouter::~CRouter()
     // The module tree and the ports it holds are ours.
     delete m_moduleTree;
     m_nullPort->setDevice(nullptr);
+    removeEventListener(m_routing.get());
+    removeEventListener(m_arp.get());
+    m_userTrafficProcesses.clear();
+    m_processes.clear();
+    m_portStacks.clear();
 }
 
 QString CRouter::getTranslatedTypeName() const
@@ -149,6 +199,8 @@ void CRouter::setDefaults()
     }
     m_nullPort->setDefaultSettings();
     m_users.clear();
+    for (CProcess* process : { m_icmp.get(), m_arp.get(), m_routing.get() })
+        process->reset();
 }
 
 void CRouter::setPower(bool on)
@@ -218,6 +270,7 @@ void CRouter::removePort(Port::CPort* port)
         port->setEncapsulationProcess(nullptr);
     else if (CRouterPortStacks* stacks = routerPortStacks())
         stacks->tearDownStack(*this, *port);
+    deletePortStack(port);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Loopback {
 class CLoopback;
@@ -72,6 +73,20 @@ public:
     // Takes a sub-interface (or any port) down, out of its parent's table and the router, and deletes it.
     void deletePort(Port::CPort* port) override;
 
+    // The IP processes every router has, by class name from the process factory: the routing process
+    // ("Routing::CRoutingProcess") above the port dispatcher ("Routing::CPortDispatcher"), ICMP (protocol 1
+    // of the routing process) and ARP. Never null; stand-ins until the families register.
+    CProcess* getRoutingProcess() const { return m_routing.get(); }
+    CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
+    CProcess* getIcmp() const { return m_icmp.get(); }
+    CProcess* getArp() const { return m_arp.get(); }
+    // The port's stack processes, which the router keeps until the port leaves it (the link layers'
+    // buildStack hands them over here).
+    void ownPortProcess(Port::CPort* port, CProcess* process);
+    // Deletes the port's stack processes (each unlinks itself from its neighbours).
+    void deletePortStack(Port::CPort* port);
+    const std::vector<std::unique_ptr<CProcess>>* getPortStack(Port::CPort* port) const;
+
     Port::CRouterNullPort* getNullPort() const { return m_nullPort.get(); }
     Loopback::CLoopbackManager* getLoopbackManager() const { return m_loopbackManager.get(); }
 
@@ -108,6 +123,11 @@ private:
     std::unique_ptr<Loopback::CLoopbackManager> m_loopbackManager;
     std::map<Port::CPort*, std::unique_ptr<Loopback::CLoopback>> m_loopbackProcesses;
     bool m_switchingEnabled = false;
+    std::unique_ptr<CProcess> m_routing;
+    std::unique_ptr<CProcess> m_dispatcher;
+    std::unique_ptr<CProcess> m_icmp;
+    std::unique_ptr<CProcess> m_arp;
+    std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 
 } // namespace Device

@@ -43,6 +43,13 @@ void CEthernetEncapProcess::addEntryToMapTable(CProcess* higher, const CEthernet
     m_processByKey.insert_or_assign(key, higher);
 }
 
+void CEthernetEncapProcess::mapHigherProcess(std::uint64_t key, CProcess* higher)
+{
+    addEntryToMapTable(higher,
+        CEthernetTypeKey(static_cast<std::int32_t>(key >> 32), static_cast<std::uint16_t>((key >> 16) & 0xFFFF),
+            static_cast<std::uint8_t>((key >> 8) & 0xFF), static_cast<std::uint8_t>(key & 0xFF)));
+}
+
 std::optional<CEthernetTypeKey> CEthernetEncapProcess::findTypeKey(CProcess* higher) const
 {
     const auto it = m_keyByProcess.find(higher);

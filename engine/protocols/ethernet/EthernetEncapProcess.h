@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Process.h"
+#include "engine/devices/HostServices.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 
 #include <map>
@@ -14,7 +15,7 @@ namespace Ethernet {
 
 // The framing process of an Ethernet interface: it wraps what a higher process sends in the header kind of
 // that process's frame-type key and hands frames coming up to the process registered for their key.
-class CEthernetEncapProcess : public CProcess
+class CEthernetEncapProcess : public CProcess, public Device::CHigherProcessMap
 {
 public:
     explicit CEthernetEncapProcess(Device::CDevice* device = nullptr);
@@ -30,6 +31,8 @@ public:
 
     // The process sends frames of this key and receives them; replaces earlier values of either.
     void addEntryToMapTable(CProcess* higher, const CEthernetTypeKey& key);
+    // The device builders' packed form of the same (Device::ethernetTypeKey).
+    void mapHigherProcess(std::uint64_t key, CProcess* higher) override;
     std::optional<CEthernetTypeKey> findTypeKey(CProcess* higher) const;
     CProcess* findHigherProcess(const CEthernetTypeKey& key) const;
     // The header chain for one send; the caller owns it and the PDU sits innermost.

@@ -73,7 +73,7 @@ void CArpPendingRequest::addPacket(Traffic::CSignal* packet, Traffic::CUserTraff
 }
 
 CArpProcess::CArpProcess(Device::CDevice* device)
-    : CProcess(device)
+    : CPortMappedProcess(device)
 {
 }
 
@@ -119,7 +119,7 @@ void CArpProcess::removePort(Port::CPort* port)
 CProcess* CArpProcess::getPortProcess(Port::CPort* port) const
 {
     const auto it = m_ports.find(port);
-    return it == m_ports.end() ? nullptr : it->second;
+    return it == m_ports.end() ? getProcessForPort(port) : it->second;
 }
 
 bool CArpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param,

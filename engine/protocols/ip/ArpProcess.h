@@ -68,8 +68,9 @@ private:
 
 // The device's one ARP engine: its table, its unanswered requests, the answers for its addresses (and on
 // routers by proxy), learning and ageing, and the announcements of its own addresses. Everything it sends
-// leaves through the process registered for the port (the port's frame encapsulation).
-class CArpProcess : public CProcess, public Port::CArpAgeing
+// leaves through the process registered for the port (the port's frame encapsulation), or the one the
+// device builders mapped to it (mapPort).
+class CArpProcess : public CPortMappedProcess, public Port::CArpAgeing
 {
 public:
     static constexpr int kRequestTimeout = 2000; // ms

@@ -41,8 +41,17 @@ bool isLoopbackAddress(const CIpAddress& address)
 } // namespace
 
 CHostIp::CHostIp(Device::CDevice* device)
-    : CProcess(device)
+    : CPortMappedProcess(device)
 {
+}
+
+CProcess* CHostIp::lowerFor(Port::CPort* port) const
+{
+    if (CProcess* mapped = getProcessForPort(port))
+        return mapped;
+    if (!m_portMap.empty())
+        return nullptr; // a mapped device has no stack for an unmapped port
+    return m_lowerProcesses.empty() ? nullptr : m_lowerProcesses.front();
 }
 
 CHostIp::~CHostIp()
@@ -222,11 +231,12 @@ bool CHostIp::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CP
         addStep(frame, CHostIp_default_gateway);
         nextHop = m_defaultGateway;
     }
-    if (m_lowerProcesses.empty())
+    CProcess* lower = lowerFor(sendPort);
+    if (!lower)
         return drop();
     Param::CArpParam arp;
     arp.setAddress(nextHop);
-    return m_lowerProcesses.front()->processSend(header, sendPort, &arp, this, frame);
+    return lower->processSend(header, sendPort, &arp, this, frame);
 }
 
 void CHostIp::deliverLoopback()

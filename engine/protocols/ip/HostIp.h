@@ -3,6 +3,7 @@
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
+#include "engine/devices/HostServices.h"
 
 #include <deque>
 #include <map>
@@ -16,8 +17,9 @@ class CIpHeader;
 // The IP layer of end devices and of a switch's management address. Going down it wraps a PDU in an IP
 // header, picks the port, the source and the next hop and hands the packet to the port's ARP look-up;
 // packets for the device itself are delivered back up from a timer. Going up it accepts packets for its
-// address and the limited broadcast and hands them up by protocol number.
-class CHostIp : public CProcess
+// address and the limited broadcast and hands them up by protocol number. A device with several ports maps
+// each port to the top of its stack (mapPort); without a mapping the first lower process takes everything.
+class CHostIp : public CPortMappedProcess, public Device::CDefaultGatewayHolder, public Device::CHigherProcessMap
 {
 public:
     explicit CHostIp(Device::CDevice* device);
@@ -30,8 +32,16 @@ public:
     int getProtocolOf(const CProcess* process) const; // 0 when not registered
     CProcess* getProcessFor(int protocol) const;
 
-    void setDefaultGateway(const CIpAddress& gateway) { m_defaultGateway = gateway; }
-    CIpAddress getDefaultGateway() const { return m_defaultGateway; }
+    // The device builders' form of addEntryToMapTable: the key is the protocol number.
+    void mapHigherProcess(std::uint64_t key, CProcess* higher) override
+    {
+        addEntryToMapTable(higher, static_cast<int>(key));
+    }
+    // The lower process that reaches the port: its mapping, else the first lower process.
+    CProcess* lowerFor(Port::CPort* port) const;
+
+    void setDefaultGateway(const CIpAddress& gateway) override { m_defaultGateway = gateway; }
+    CIpAddress getDefaultGateway() const override { return m_defaultGateway; }
 
     // At least one higher process.
     void init() override;

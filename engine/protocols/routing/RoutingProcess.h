@@ -3,6 +3,7 @@
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
+#include "engine/devices/HostServices.h"
 #include "engine/protocols/ip/ArpProcess.h"
 
 #include <QtCore/QPointer>
@@ -39,7 +40,7 @@ class CStaticRoute;
 // TTL handling and ICMP errors) or drops it. It owns the routing table, the configured static routes and
 // the default networks, keeps the connected routes in step with the interfaces, and tells the registered
 // routing protocols of table changes.
-class CRoutingProcess : public CProcess
+class CRoutingProcess : public CProcess, public Device::CHigherProcessMap
 {
 public:
     static constexpr int kRefreshTableEvent = 3345;
@@ -60,6 +61,11 @@ public:
 
     // Protocol numbers of the processes above (1 ICMP, 6 TCP, 17 UDP, 88 EIGRP, 89 OSPF).
     void addEntryToMapTable(CProcess* process, int protocol);
+    // The device builders' form of the same: the key is the protocol number.
+    void mapHigherProcess(std::uint64_t key, CProcess* higher) override
+    {
+        addEntryToMapTable(higher, static_cast<int>(key));
+    }
     int getProtocolOfProcess(const CProcess* process) const;
     CProcess* getProcessOfProtocol(int protocol) const;
 

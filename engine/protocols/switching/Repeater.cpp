@@ -268,4 +268,41 @@ void CLoopBreaker::processEvent(Device::CDeviceEvent* event)
     }
 }
 
+CForwardingProcess::CForwardingProcess(Device::CDevice* device)
+    : CProcess(device)
+{
+}
+
+CProcess* CForwardingProcess::lowerFor(const Port::CPort* port) const
+{
+    if (!port)
+        return nullptr;
+    const int index = port->getIndex();
+    if (index < 0 || index >= getLowerProcessCount())
+        return nullptr;
+    return m_lowerProcesses[static_cast<std::size_t>(index)];
+}
+
+bool CForwardingProcess::processReceive(
+    Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
+{
+    Device::CDevice* device = getDevice();
+    const int count = device ? device->getPortCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        Port::CPort* out = device->getPortAt(i);
+        if (!out || out == port || !out->isLinkUp())
+            continue;
+        if (CProcess* lower = lowerFor(out))
+            lower->processSend(signal, out, param, this, frame);
+    }
+    return true;
+}
+
+bool CForwardingProcess::processSend(
+    Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance*)
+{
+    CProcess* lower = lowerFor(port);
+    return lower && lower->processSend(signal, port, param, this, nullptr);
+}
+
 } // namespace Repeating

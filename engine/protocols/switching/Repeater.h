@@ -104,4 +104,24 @@ private:
     CRepeaterProcess* m_repeater = nullptr; // not owned
 };
 
+// A modem's relay: copies every signal from one of its device's ports to the others. Lower process i serves
+// the device's port i (the port itself, or the signalling layer above it).
+class CForwardingProcess : public CProcess
+{
+public:
+    explicit CForwardingProcess(Device::CDevice* device = nullptr);
+
+    void init() override { }
+    // Out of every other port whose link is up, in port order; always true.
+    bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance* frame) override;
+    // Through the lower process at the port's index.
+    bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
+        Traffic::CFrameInstance* frame) override;
+    void processEvent(Device::CDeviceEvent*) override { }
+
+private:
+    CProcess* lowerFor(const Port::CPort* port) const;
+};
+
 } // namespace Repeating

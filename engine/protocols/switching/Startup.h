@@ -6,7 +6,11 @@ class CEngineStartup;
 
 namespace Switching {
 
-// The switching engine's start-up registrations: switch ports make the engine's port security.
+// Registers the hub, repeater and modem processes with the device kinds' process factory
+// ("Repeating::CRepeaterProcess", "Repeating::CLoopBreaker", "Repeating::CForwardingProcess").
+void registerProcessClasses();
+// The switching engine's start-up registrations: the processes above, and switch ports make the engine's
+// port security.
 void addSwitchingStartupHooks(Simulation::CEngineStartup& startup);
 
 } // namespace Switching

@@ -32,6 +32,12 @@ TEST(XmlInput, RefusesDeeperNestingBeforeAnyDomIsBuilt)
         EXPECT_EQ(error, "Line 1: elements nest deeper than 64 levels.");
         EXPECT_TRUE(doc.documentElement().isNull()) << "a refused document leaves nothing behind";
     }
+    // A whole document may be given a few levels more than one saved object.
+    QDomDocument doc;
+    QString error;
+    EXPECT_TRUE(Util::parseXmlDocument(nested(70), doc, &error, Util::kMaxXmlDocumentBytes, 70));
+    EXPECT_FALSE(Util::parseXmlDocument(nested(71), doc, &error, Util::kMaxXmlDocumentBytes, 70));
+    EXPECT_EQ(error, "Line 1: elements nest deeper than 70 levels.");
     // Siblings do not add up: only the depth counts.
     EXPECT_TRUE(Util::scanXmlDocument("<R>" + QByteArray("<A><B/></A>").repeated(1000) + "</R>"));
 }

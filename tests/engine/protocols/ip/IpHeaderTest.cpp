@@ -188,6 +188,7 @@ TEST_F(IpPduTest, CopyOfAnErrorKeepsTheOffendingPacket)
 } // namespace
 
 #include "engine/core/Engine.h"
+#include "engine/devices/ProcessFactory.h"
 
 namespace {
 
@@ -197,8 +198,10 @@ TEST(IpStartupTest, TheStartupRegistersTheSavedClasses)
     Traffic::registerPduCreator(QStringLiteral("CIcmpMessage"), nullptr);
     Simulation::CEngineStartup startup;
     Ip::addIpStartupHooks(startup);
-    EXPECT_EQ(startup.startupOrder(), std::vector<std::string> { "IP stack PDUs" });
+    EXPECT_EQ(startup.startupOrder(), (std::vector<std::string> { "IP stack PDUs", "IP stack processes" }));
     startup.runStartup(1);
+    for (const char* name : { "Ip::CHostIp", "Icmp::CIcmpProcess", "Arp::CArpProcess", "Arp::CArpLookUp" })
+        EXPECT_TRUE(Device::isProcessClassRegistered(name)) << name;
     QDomDocument doc;
     Ip::CIpHeader header(1, CIpAddress("1.1.1.1"), CIpAddress("2.2.2.2"), new Icmp::CIcmpMessage(0, 0, 0));
     std::unique_ptr<Traffic::CPdu> read(Traffic::createPduFromXml(header.serialize(doc)));

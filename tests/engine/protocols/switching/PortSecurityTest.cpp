@@ -1,6 +1,7 @@
 #include "engine/catalogue/FlowChartNode.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Engine.h"
+#include "engine/devices/ProcessFactory.h"
 #include "engine/protocols/switching/PortSecurity.h"
 #include "engine/protocols/switching/Startup.h"
 #include "tests/engine/protocols/switching/SwitchTestbed.h"
@@ -159,8 +160,10 @@ TEST(PortSecurityStartup, TheStartUpHookMakesSwitchPortsUseTheEnginesPortSecurit
 {
     Simulation::CEngineStartup startup;
     Switching::addSwitchingStartupHooks(startup);
-    EXPECT_EQ(startup.startupOrder(), std::vector<std::string> { "port security" });
+    EXPECT_EQ(startup.startupOrder(), (std::vector<std::string> { "switching processes", "port security" }));
     startup.runStartup(1);
+    for (const char* name : { "Repeating::CRepeaterProcess", "Repeating::CLoopBreaker", "Repeating::CForwardingProcess" })
+        EXPECT_TRUE(Device::isProcessClassRegistered(name)) << name;
     Port::CSwitchPort port(Port::eCopperFastEthernet);
     EXPECT_NE(dynamic_cast<CPortSecurityProcess*>(port.getPortSecurity()), nullptr);
     Switching::setPortSecurityCreator(nullptr);

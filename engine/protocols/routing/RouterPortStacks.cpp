@@ -1,0 +1,140 @@
+#include "engine/protocols/routing/RouterPortStacks.h"
+
+#include "engine/devices/Router.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/protocols/ethernet/CsmaCdProcess.h"
+#include "engine/protocols/ethernet/Dot1Q.h"
+#include "engine/protocols/ethernet/EthernetEncapProcess.h"
+#include "engine/protocols/ip/ArpLookUp.h"
+#include "engine/protocols/ip/ArpProcess.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+
+namespace Routing {
+namespace {
+
+template <class T> T* stackProcess(const Device::CRouter& router, Port::CPort* port)
+{
+    if (const auto* stack = router.getPortStack(port)) {
+        for (const auto& process : *stack) {
+            if (auto* found = dynamic_cast<T*>(process.get()))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+Port::CPort* ethernetParent(const Port::CPort& port)
+{
+    const auto* sub = dynamic_cast<const Port::CSubInterface*>(&port);
+    Port::CPort* parent = sub ? sub->getParentPort() : nullptr;
+    return parent && parent->isEthernet() ? parent : nullptr;
+}
+
+// Above the encapsulation: the ARP look-up for IP (mapped in the port dispatcher) and the ARP process.
+void joinAbove(Device::CRouter& router, Port::CPort& port, Ethernet::CEthernetEncapProcess* encap,
+    CPortMappedProcess* dispatcher, Arp::CArpProcess* arp)
+{
+    auto* lookUp = new Arp::CArpLookUp(&router, arp);
+    router.ownPortProcess(&port, lookUp);
+    lookUp->addLowerProcess(encap);
+    dispatcher->mapPort(lookUp, &port);
+    arp->mapPort(encap, &port);
+    encap->addEntryToMapTable(lookUp, Ethernet::ipKey());
+    encap->addEntryToMapTable(arp, Ethernet::arpKey());
+    port.setEncapsulationProcess(encap);
+    encap->init();
+    lookUp->init();
+}
+
+} // namespace
+
+void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
+{
+    auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
+    auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp());
+    if (!dispatcher || !arp || router.getPortStack(&port))
+        return;
+    if (auto* routing = dynamic_cast<CRoutingProcess*>(router.getRoutingProcess()))
+        arp->setRouterLookups(routing->getArpLookups());
+
+    if (port.getType() == Port::eSubInterface) {
+        Port::CPort* parent = ethernetParent(port);
+        auto* parentDispatcher = parent ? stackProcess<Ethernet::CDot1QSubIntDispatcher>(router, parent) : nullptr;
+        if (!parentDispatcher)
+            return;
+        auto* encap = new Ethernet::CDot1QEncap(&router, parentDispatcher);
+        router.ownPortProcess(&port, encap);
+        encap->addLowerProcess(&port);
+        port.addLowerProcess(parentDispatcher);
+        joinAbove(router, port, encap, dispatcher, arp);
+        port.init();
+        return;
+    }
+    if (!port.isEthernet())
+        return;
+    auto* csma = new Ethernet::CCsmaCdProcess(&router);
+    auto* tags = new Ethernet::CDot1QSubIntDispatcher(&router);
+    auto* encap = new Ethernet::CEthernetEncapProcess(&router);
+    for (CProcess* process : { static_cast<CProcess*>(csma), static_cast<CProcess*>(tags),
+             static_cast<CProcess*>(encap) })
+        router.ownPortProcess(&port, process);
+    csma->addLowerProcess(&port);
+    tags->addLowerProcess(csma);
+    encap->addLowerProcess(tags);
+    joinAbove(router, port, encap, dispatcher, arp);
+    port.init();
+    csma->init();
+    tags->init();
+}
+
+void CEthernetPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& port)
+{
+    // The router deletes the stack's processes, which unlinks and unmaps them; a sub-interface also leaves
+    // its parent's VLAN table.
+    if (stackProcess<Ethernet::CDot1QEncap>(router, &port))
+        setSubInterfaceVlan(router, port, 0, false);
+    if (port.getEncapsulationProcess() && router.getPortStack(&port))
+        port.setEncapsulationProcess(nullptr);
+    if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp()); arp && arp->getProcessForPort(&port))
+        arp->unmapPort(&port);
+    if (auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
+        dispatcher && dispatcher->getProcessForPort(&port))
+        dispatcher->unmapPort(&port);
+}
+
+void CEthernetPortStacks::setSerialEncapsulation(Device::CRouter& router, Port::CPort& port, int kind)
+{
+    // Tagging off: the sub-interface keeps its stack and sends nothing until a VLAN is set again.
+    if (kind == 3)
+        setSubInterfaceVlan(router, port, 0, false);
+}
+
+CEthernetPortStacks& ethernetPortStacks()
+{
+    static CEthernetPortStacks stacks;
+    return stacks;
+}
+
+bool setSubInterfaceVlan(Device::CRouter& router, Port::CPort& subInterface, std::int32_t vlan, bool native)
+{
+    auto* encap = stackProcess<Ethernet::CDot1QEncap>(router, &subInterface);
+    if (!encap || vlan < 0 || vlan > 4094)
+        return false;
+    Ethernet::CDot1QSubIntDispatcher* tags = encap->getDispatcher();
+    const std::int32_t old = encap->getVlan();
+    if (old != 0 && tags->getSubInterface(static_cast<std::uint16_t>(old)) == &subInterface) {
+        tags->removeSubInterface(static_cast<std::uint16_t>(old));
+        if (tags->getNativeVlan() == old)
+            tags->setNativeVlan(0);
+    }
+    encap->setVlan(vlan);
+    if (vlan != 0) {
+        tags->addSubInterface(static_cast<std::uint16_t>(vlan), &subInterface);
+        if (native)
+            tags->setNativeVlan(vlan);
+    }
+    return true;
+}
+
+} // namespace Routing

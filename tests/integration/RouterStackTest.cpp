@@ -1,0 +1,146 @@
+#include "engine/devices/Pc.h"
+#include "engine/devices/Router.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/protocols/ethernet/Dot1Q.h"
+#include "engine/protocols/ip/ArpProcess.h"
+#include "engine/protocols/ip/IcmpProcess.h"
+#include "engine/protocols/routing/PortDispatcher.h"
+#include "engine/protocols/routing/RouterPortStacks.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/routing/RoutingTable.h"
+#include "tests/support/WiredNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Test::CPingRecorder;
+using Test::CWiredNetwork;
+
+// PC0 10.0.0.2/24 - FastEthernet0/0 10.0.0.1/24, router, FastEthernet1/0 192.168.1.1/24 - PC1 192.168.1.2/24.
+class RouterStack : public ::testing::Test
+{
+protected:
+    CWiredNetwork net;
+    Device::CPc* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CRouter* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "Router0");
+    Device::CPc* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    CPingRecorder ping { net.time };
+
+    void SetUp() override
+    {
+        ASSERT_NE(pc0, nullptr);
+        ASSERT_NE(router, nullptr);
+        ASSERT_NE(pc1, nullptr);
+        // Without an operating-system image the router stops in the ROM monitor at once; with one it boots
+        // first. Its interfaces start shut down either way.
+        ASSERT_TRUE(net.time.runUntilDone([this] { return !router->isBooting(); }, 60000));
+        ASSERT_TRUE(CWiredNetwork::setAddress(pc0, "FastEthernet", "10.0.0.2", "255.255.255.0"));
+        ASSERT_TRUE(CWiredNetwork::setAddress(pc1, "FastEthernet", "192.168.1.2", "255.255.255.0"));
+        pc0->setDefaultGateway(CIpAddress("10.0.0.1"));
+        pc1->setDefaultGateway(CIpAddress("192.168.1.1"));
+        ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.0.0.1", "255.255.255.0"));
+        ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet1/0", "192.168.1.1", "255.255.255.0"));
+        router->getPort("FastEthernet0/0")->setPower(true);
+        router->getPort("FastEthernet1/0")->setPower(true);
+        toPc0 = net.cable(pc0, "FastEthernet", router, "FastEthernet0/0", true);
+        ASSERT_NE(toPc0, nullptr);
+        ASSERT_NE(net.cable(pc1, "FastEthernet", router, "FastEthernet1/0", true), nullptr);
+        net.time.runFor(100);
+    }
+
+    Routing::CRoutingTable* table() const
+    {
+        return dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess())->getRoutingTable();
+    }
+    bool hasConnectedRoute(const char* network) const
+    {
+        return table()->findNetwork(CIpAddress(network), CIpAddress("255.255.255.0")) != nullptr;
+    }
+
+    bool fa00Up() const { return router->getPort("FastEthernet0/0")->isProtocolUp(); }
+
+    Link::CCopper* toPc0 = nullptr;
+};
+
+TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
+{
+    EXPECT_NE(dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess()), nullptr);
+    EXPECT_NE(dynamic_cast<Routing::CPortDispatcher*>(router->getPortDispatcher()), nullptr);
+    EXPECT_NE(dynamic_cast<Icmp::CIcmpProcess*>(router->getIcmp()), nullptr);
+    EXPECT_NE(dynamic_cast<Arp::CArpProcess*>(router->getArp()), nullptr);
+    EXPECT_EQ(router->getProcess<Routing::CRoutingProcess>(), router->getRoutingProcess());
+    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; serial ports get none yet.
+    Port::CPort* fa00 = router->getPort("FastEthernet0/0");
+    auto* dispatcher = dynamic_cast<Routing::CPortDispatcher*>(router->getPortDispatcher());
+    ASSERT_NE(dispatcher->getProcessForPort(fa00), nullptr);
+    ASSERT_NE(router->getPortStack(fa00), nullptr);
+    EXPECT_EQ(router->getPortStack(fa00)->size(), 4u);
+    EXPECT_NE(fa00->getEncapsulationProcess(), nullptr);
+    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+}
+
+TEST_F(RouterStack, APcPingsAcrossTheRouter)
+{
+    ASSERT_TRUE(fa00Up());
+    ASSERT_TRUE(ping.start(pc0, "192.168.1.2", 4));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 5u);
+    // The first echo may be lost while the router resolves the far PC; the others come back through it.
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(ping.lines[i].find("reply 192.168.1.2 time="), std::string::npos) << ping.lines[i];
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(ping.lines[i].find("TTL=127"), std::string::npos) << ping.lines[i];
+    EXPECT_TRUE(ping.lines[0].find("timeout") != std::string::npos
+        || ping.lines[0].find("reply 192.168.1.2") != std::string::npos)
+        << ping.lines[0];
+    EXPECT_NE(ping.lines[4].find("finished sent=4"), std::string::npos) << ping.lines[4];
+}
+
+TEST_F(RouterStack, ConnectedRoutesFollowTheLineProtocol)
+{
+    EXPECT_TRUE(hasConnectedRoute("10.0.0.0"));
+    EXPECT_TRUE(hasConnectedRoute("192.168.1.0"));
+    net.network.removeLink(toPc0);
+    net.time.runFor(100);
+    EXPECT_FALSE(router->getPort("FastEthernet0/0")->isProtocolUp());
+    EXPECT_FALSE(hasConnectedRoute("10.0.0.0"));
+    EXPECT_TRUE(hasConnectedRoute("192.168.1.0"));
+    ASSERT_NE(net.cable(pc0, "FastEthernet", router, "FastEthernet0/0", true), nullptr);
+    net.time.runFor(100);
+    EXPECT_TRUE(hasConnectedRoute("10.0.0.0"));
+    router->getPort("FastEthernet1/0")->setPower(false); // shutdown
+    net.time.runFor(100);
+    EXPECT_FALSE(hasConnectedRoute("192.168.1.0"));
+}
+
+TEST_F(RouterStack, ASubInterfaceGetsAnOnePointQStack)
+{
+    auto* parent = dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet0/0"));
+    Port::CSubInterface* sub = router->createSubInterface(parent, 10, false);
+    ASSERT_NE(sub, nullptr);
+    auto* encap = dynamic_cast<Ethernet::CDot1QEncap*>(sub->getEncapsulationProcess());
+    ASSERT_NE(encap, nullptr);
+    EXPECT_TRUE(Routing::setSubInterfaceVlan(*router, *sub, 10, false));
+    EXPECT_EQ(encap->getVlan(), 10);
+    EXPECT_EQ(encap->getDispatcher()->getSubInterface(10), sub);
+    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *sub, 4095, false));
+    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false)) << "no 802.1Q stack on the parent";
+    // Tagging off takes it out of the parent's VLAN table; deleting it leaves nothing behind.
+    EXPECT_TRUE(router->setSerialEncapsulation(sub, 3));
+    EXPECT_EQ(encap->getVlan(), 0);
+    Ethernet::CDot1QSubIntDispatcher* tags = encap->getDispatcher();
+    EXPECT_EQ(tags->getSubInterface(10), nullptr);
+    ASSERT_TRUE(Routing::setSubInterfaceVlan(*router, *sub, 20, true));
+    router->deletePort(sub);
+    EXPECT_EQ(tags->getSubInterface(20), nullptr);
+    EXPECT_EQ(tags->getNativeVlan(), 0);
+    EXPECT_EQ(tags->getHigherProcessCount(), 1);
+}
+
+} // namespace
