@@ -13,7 +13,6 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -97,12 +96,19 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(box.currentCategory(), 0);
     EXPECT_EQ(box.modelButtons().size(), static_cast<size_t>(Device::getDeviceDescriptorCountOfType(Device::eRouter)));
 
-    QSignalSpy chosen(&box, &CNetworkComponentBox::signalDevSel);
+    struct CChoice {
+        QString code;
+        Device::CDeviceDescriptor* model;
+        bool keep;
+    };
+    std::vector<CChoice> chosen;
+    QObject::connect(&box, &CNetworkComponentBox::signalDevSel, [&](const QString& code, Device::CDeviceDescriptor* model,
+                                                                    bool keep) { chosen.push_back({ code, model, keep }); });
     ASSERT_FALSE(box.modelButtons().empty());
     QTest::mouseClick(box.modelButtons().front(), Qt::LeftButton);
-    ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen[0][1].value<Device::CDeviceDescriptor*>(), GuiKit::firstModel(Device::eRouter));
-    EXPECT_FALSE(chosen[0][2].toBool());
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].model, GuiKit::firstModel(Device::eRouter));
+    EXPECT_FALSE(chosen[0].keep);
 
     QTest::mouseClick(box.categoryButton(4), Qt::LeftButton);
     EXPECT_EQ(box.currentCategory(), 4);
@@ -112,9 +118,9 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(cables, (QStringList { "Auto", "R", "S", "X", "F", "P", "Y", "C", "T" }));
     EXPECT_EQ(box.modelButtons().front()->label(), QStringLiteral("Automatically Choose Connection Type"));
     QTest::mouseClick(box.modelButtons().front(), Qt::LeftButton);
-    ASSERT_EQ(chosen.count(), 2);
-    EXPECT_EQ(chosen[1][0].toString(), QStringLiteral("Auto"));
-    EXPECT_EQ(chosen[1][1].value<Device::CDeviceDescriptor*>(), nullptr);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[1].code, QStringLiteral("Auto"));
+    EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
 }
 

@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "cli/engine/History.h"
+#include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 
 #include <QtCore/QDir>
@@ -40,8 +43,11 @@ void startOnce()
     const QString app = root().path() + QStringLiteral("/bin");
     QDir().mkpath(app);
     COptions::setApplicationDirectory(app);
+    COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
     COptions::instance().setSoundOn(true);
+    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
@@ -108,3 +114,9 @@ int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&)
 }
 
 } // namespace GuiKit
+
+// Fontconfig keeps its caches until the process ends; the sanitizer counts them as leaks of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

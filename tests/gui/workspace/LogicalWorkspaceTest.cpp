@@ -13,6 +13,9 @@
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -382,6 +385,43 @@ TEST_F(LogicalViewTest, LinkItemShapesPensAndLights)
     ASSERT_TRUE(shortLink.hasLights());
     EXPECT_EQ(shortLink.lightPoint(0), QPointF(30, 0));
     EXPECT_EQ(shortLink.lightPoint(1), QPointF(70, 0));
+}
+
+TEST_F(LogicalViewTest, LightsAreDrawnInThePortsColoursAndATrafficFlashShowsOnce)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 300));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(500, 300));
+    autoConnect(pc, sw);
+    auto* cable = static_cast<Link::CCable*>(network.getLinkAt(0));
+    Item* item = view->findLinkItem(cable);
+    ASSERT_TRUE(item && item->hasLights());
+    auto render = [&] {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->canvas()->render(&painter, QRectF(0, 0, 1600, 1200), QRectF(0, 0, 1600, 1200));
+        return image;
+    };
+    Port::CPort* first = cable->getFromPort();
+    Port::CPort* second = cable->getToPort();
+    struct Row {
+        int light;
+        QColor colour;
+    };
+    const Row rows[] = { { Port::CPort::eLightAmber, QColor(255, 128, 64) }, { Port::CPort::eLightGreen, Qt::green },
+        { Port::CPort::eLightOff, Qt::red } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.light);
+        second->setLinkLight(row.light);
+        QCoreApplication::sendPostedEvents(view);
+        EXPECT_EQ(render().pixelColor(item->lightPoint(1).toPoint()), row.colour);
+    }
+    // A flash is drawn dark green once; the light it replaced comes back.
+    first->setLinkLight(Port::CPort::eLightGreen);
+    first->flashLinkLight();
+    EXPECT_EQ(render().pixelColor(item->lightPoint(0).toPoint()), QColor(Qt::darkGreen));
+    EXPECT_EQ(first->getLinkLight(), Port::CPort::eLightGreen);
+    EXPECT_EQ(render().pixelColor(item->lightPoint(0).toPoint()), QColor(Qt::green));
 }
 
 TEST_F(LogicalViewTest, ThreeLinksBetweenTwoIconsLieSideBySide)
