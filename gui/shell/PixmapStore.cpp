@@ -3,7 +3,11 @@
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtGui/QPainter>
@@ -209,8 +213,8 @@ QPixmap cachedPixmap(const QString& name)
     const auto found = pixmaps.constFind(name);
     if (found != pixmaps.constEnd())
         return *found;
-    QPixmap pixmap;
-    if (!name.isEmpty())
+    QPixmap pixmap = CPixmapStore::instance().find(name);
+    if (pixmap.isNull() && !name.isEmpty())
         pixmap.load(resolve(name));
     if (pixmap.isNull()) {
         const int type = typeOfArtName(name);
@@ -261,3 +265,74 @@ void clearPixmapCache()
 }
 
 } // namespace Art
+
+namespace {
+
+QString goldenPath()
+{
+    return QDir(COptions::applicationDirectory()).filePath(QStringLiteral("pmStore_golden.dat"));
+}
+
+} // namespace
+
+CPixmapStore::CPixmapStore(const QString& file)
+    : m_file(file)
+{
+    if (file.isEmpty())
+        return;
+    const QFileInfo golden(goldenPath());
+    const QFileInfo own(file);
+    if (golden.exists() && golden.absoluteFilePath() != own.absoluteFilePath()
+        && golden.size() > (own.exists() ? own.size() : 0)) {
+        QFile::remove(file);
+        QFile::copy(golden.absoluteFilePath(), file);
+    }
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = input.readAll();
+    QDataStream in(bytes);
+    while (!in.atEnd()) {
+        QString name;
+        QPixmap pixmap;
+        in >> name >> pixmap;
+        if (in.status() != QDataStream::Ok || pixmap.isNull())
+            break;
+        m_pixmaps[name] = pixmap;
+    }
+}
+
+CPixmapStore& CPixmapStore::instance()
+{
+    static CPixmapStore* store = [] {
+        auto* made = new CPixmapStore(QDir(COptions::applicationDirectory()).filePath(QStringLiteral("pmStore.dat")));
+        // Written while the application object still exists; the store itself lives to process exit.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [made] {
+                if (!QFileInfo::exists(goldenPath()))
+                    made->save();
+            });
+        return made;
+    }();
+    return *store;
+}
+
+QPixmap CPixmapStore::find(const QString& name) const
+{
+    const auto it = m_pixmaps.find(name);
+    return it == m_pixmaps.end() ? QPixmap() : it->second;
+}
+
+bool CPixmapStore::save() const
+{
+    if (m_file.isEmpty())
+        return false;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        for (const auto& [name, pixmap] : m_pixmaps)
+            out << name << pixmap;
+    }
+    QSaveFile file(m_file);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}

@@ -24,6 +24,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <atomic>
@@ -107,6 +108,7 @@ CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
     m_scene->setBackgroundBrush(Qt::white);
     setScene(m_scene);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setResizeAnchor(QGraphicsView::NoAnchor);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setMouseTracking(true);
@@ -930,6 +932,17 @@ void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
         return;
     }
     QGraphicsView::keyPressEvent(event);
+}
+
+void CLogicalWorkspace::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    // The canvas is shown from its top-left corner, where devices are placed first.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
 }
 
 bool CLogicalWorkspace::event(QEvent* event)

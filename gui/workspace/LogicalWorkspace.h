@@ -146,6 +146,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -184,6 +185,7 @@ private:
     QPointF m_pressPoint;
     QPointF m_lastPoint;
     double m_zoom = 1.0;
+    bool m_shownOnce = false;
 };
 
 // The logical view the engine's events go to (the shown workspace's); null when none.

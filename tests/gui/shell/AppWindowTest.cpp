@@ -15,6 +15,7 @@
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtGui/QImage>
@@ -212,6 +213,31 @@ TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlik
     pairs.sort();
     EXPECT_EQ(pairs, (QStringList { "PC0-Switch0", "PC1-Switch0", "Router0-Switch0" }));
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("office.cxn")));
+}
+
+// The picture of the worked network; CI takes it under Xvfb (CX_SCREENSHOT names the file to write).
+TEST_F(AppWindowTest, PictureOfTheWorkedNetworkIsNotBlank)
+{
+    Device::CDevice* router = dragFromPalette(0, Device::eRouter, QPointF(420, 70));
+    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(420, 220), "Switch-CX");
+    Device::CDevice* pc0 = dragFromPalette(5, Device::ePc, QPointF(250, 380));
+    Device::CDevice* pc1 = dragFromPalette(5, Device::ePc, QPointF(590, 380));
+    ASSERT_TRUE(router && sw && pc0 && pc1);
+    autoCable(pc0, sw);
+    autoCable(pc1, sw);
+    autoCable(router, sw);
+    window->resize(1000, 720);
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty())
+        EXPECT_TRUE(shot.save(target));
 }
 
 TEST_F(AppWindowTest, CommandLineFileOpensBeforeTheWindowShows)

@@ -10,6 +10,7 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
@@ -46,6 +47,34 @@ TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingAr
     const QPixmap router = Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"));
     EXPECT_FALSE(Art::isPlaceholder(router));
     EXPECT_FALSE(router.toImage().isNull());
+}
+
+TEST_F(ShellPartsTest, PersistedStoreReadsRecordsUntilANullPictureAndWritesThemBack)
+{
+    const QString file = GuiKit::scratchFolder() + QStringLiteral("/pmStore.dat");
+    QPixmap red(4, 4);
+    red.fill(Qt::red);
+    QPixmap blue(2, 3);
+    blue.fill(Qt::blue);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        QDataStream stream(&out);
+        stream << QStringLiteral("../art/b.png") << blue << QStringLiteral("../art/a.png") << red
+               << QStringLiteral("../art/none.png") << QPixmap() << QStringLiteral("../art/c.png") << red;
+    }
+    CPixmapStore store(file);
+    EXPECT_EQ(store.count(), 2);
+    EXPECT_EQ(store.find(QStringLiteral("../art/b.png")).size(), QSize(2, 3));
+    EXPECT_TRUE(store.find(QStringLiteral("../art/c.png")).isNull());
+    ASSERT_TRUE(store.save());
+    CPixmapStore again(file);
+    EXPECT_EQ(again.count(), 2);
+    EXPECT_EQ(again.find(QStringLiteral("../art/a.png")).toImage().pixelColor(0, 0), QColor(Qt::red));
+    // A store without a file reads and writes nothing.
+    CPixmapStore none { QString() };
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_FALSE(none.save());
 }
 
 TEST_F(ShellPartsTest, DragDataCarriesTypeCodeAndModelNameNotAnAddress)
