@@ -35,7 +35,9 @@ void startOnce()
     if (started)
         return;
     started = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a display is asked for (the CI picture is taken under Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "test_gui";
     static char* argv[] = { name, nullptr };
@@ -115,8 +117,8 @@ int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&)
 
 } // namespace GuiKit
 
-// Fontconfig keeps its caches until the process ends; the sanitizer counts them as leaks of ours.
+// Fontconfig and D-Bus (under X) keep their caches until the process ends; the sanitizer counts them as ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
