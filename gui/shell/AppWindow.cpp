@@ -248,7 +248,8 @@ void CAppWindow::buildCentralArea()
     tools->setContentsMargins(2, 4, 2, 4);
     auto* group = new QButtonGroup(m_toolBox);
     const std::pair<const char*, const char*> toolRows[] = { { "selectButton", "Select" }, { "moveButton", "Move" },
-        { "noteButton", "Note" }, { "deleteButton", "Delete" }, { "inspectButton", "Inspect" } };
+        { "noteButton", "Note" }, { "deleteButton", "Delete" }, { "inspectButton", "Inspect" },
+        { "addSimplePDUButton", "Simple PDU" }, { "addComplexPDUButton", "Complex PDU" } };
     int id = 0;
     for (const auto& [name, text] : toolRows) {
         auto* button = new QToolButton(m_toolBox);
@@ -273,6 +274,8 @@ void CAppWindow::buildCentralArea()
         case 2: view->doNote(); break;
         case 3: view->doDelete(); break;
         case 4: view->doInspect(); break;
+        case 5:
+        case 6: view->doAddPdu(); break;
         default: break;
         }
     });
@@ -344,10 +347,19 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
     CLogicalWorkspace* view = workspace->logicalView();
     m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::signalDevSel, view, &CLogicalWorkspace::addItem));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, this, [this](int state) {
-        const char* names[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton" };
-        if (state >= 0 && state <= 4)
+        const char* names[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
+            "addSimplePDUButton", "addComplexPDUButton" };
+        if (state >= 0 && state <= 6) {
             if (QToolButton* button = toolButton(QString::fromLatin1(names[state])))
                 button->setChecked(true);
+            return;
+        }
+        // Placing a device: no tool is on.
+        auto* group = m_toolBox->findChild<QButtonGroup*>();
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
     }));
     m_wired = workspace;
 }

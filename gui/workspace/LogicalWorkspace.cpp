@@ -834,6 +834,10 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
     m_lastPoint = point;
     m_pressedItem = topItemAt(point);
     switch (m_state) {
+    case eHand:
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        m_panFrom = event->position().toPoint();
+        return;
     case ePlaceOnce:
     case ePlaceRepeat:
         placeDevice(point, m_placeImage, m_placeDescriptor);
@@ -868,6 +872,13 @@ void CLogicalWorkspace::moveSelection(const QPointF& offset)
 void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = mapToScene(event->position().toPoint());
+    if (m_state == eHand && (event->buttons() & Qt::LeftButton)) {
+        const QPoint now = event->position().toPoint();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (now.x() - m_panFrom.x()));
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (now.y() - m_panFrom.y()));
+        m_panFrom = now;
+        return;
+    }
     if ((m_state == eCableSecond || m_state == eAutoSecond) && m_connectLine) {
         m_connectLine->setEndPoints(m_connectLine->getStartPoint(), point);
         return;
@@ -898,6 +909,9 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPointF point = mapToScene(event->position().toPoint());
     switch (m_state) {
+    case eHand:
+        viewport()->setCursor(Qt::OpenHandCursor);
+        return;
     case eButtonDown:
     case eDragging:
         m_selectRect->hide();

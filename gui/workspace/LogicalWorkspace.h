@@ -186,6 +186,7 @@ private:
     QPointF m_lastPoint;
     double m_zoom = 1.0;
     bool m_shownOnce = false;
+    QPoint m_panFrom;
 };
 
 // The logical view the engine's events go to (the shown workspace's); null when none.

@@ -3,6 +3,7 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/PortServices.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
@@ -16,6 +17,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -350,6 +352,49 @@ TEST_F(LogicalViewTest, CableBetweenDevicesWithAWirelessAssociationIsStillDrawn)
     QCoreApplication::sendPostedEvents(view);
     ASSERT_EQ(view->linkItems().size(), 1u);
     EXPECT_EQ(view->linkItems().front()->getConnectType(), Item::CONNECT_STRAIGHT);
+}
+
+TEST_F(LogicalViewTest, EngineEventsReachOnlyTheShownViewByPostedEvents)
+{
+    Device::CDevice* a = dropModel(Device::ePc, QPointF(100, 100));
+    Device::CDevice* b = dropModel(Device::eAccessPoint, QPointF(400, 100));
+    ASSERT_TRUE(a && b);
+    installWorkspaceNotifier();
+    workspace->start();
+    ASSERT_EQ(currentLogicalView(), view);
+    Port::CWorkspaceNotifier* notifier = Port::workspaceNotifier();
+    ASSERT_NE(notifier, nullptr);
+    // Nothing is drawn until the posted event is delivered on this thread.
+    notifier->connection(a, b, Item::CONNECT_WIRELESS);
+    EXPECT_TRUE(view->linkItems().empty());
+    QCoreApplication::sendPostedEvents(view);
+    ASSERT_EQ(view->linkItems().size(), 1u);
+    EXPECT_EQ(view->linkItems().front()->getConnectType(), Item::CONNECT_WIRELESS);
+    notifier->disconnection(b, a);
+    QCoreApplication::sendPostedEvents(view);
+    EXPECT_TRUE(view->linkItems().empty());
+    // Without a shown view the events are dropped.
+    setCurrentLogicalView(nullptr);
+    notifier->connection(a, b, Item::CONNECT_WIRELESS);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(view->linkItems().empty());
+    Port::setWorkspaceNotifier(nullptr);
+}
+
+TEST_F(LogicalViewTest, HandToolPansTheCanvas)
+{
+    workspace->resize(400, 300);
+    QCoreApplication::processEvents();
+    view->doHand();
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eHand);
+    const int before = view->horizontalScrollBar()->value();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(200, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view->viewport()->mapToGlobal(QPointF(150, 150)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(view->horizontalScrollBar()->value(), before + 50);
+    EXPECT_EQ(network.getNumberOfDevices(), 0u);
 }
 
 TEST_F(LogicalViewTest, LinkItemShapesPensAndLights)
