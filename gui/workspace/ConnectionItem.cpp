@@ -1,6 +1,8 @@
 #include "gui/workspace/ConnectionItem.h"
 
+#include "documents/Options.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
@@ -13,6 +15,9 @@
 #include <cmath>
 
 namespace {
+
+constexpr double kLabelWidth = 64.0;
+constexpr double kLabelHeight = 12.0;
 
 QPointF along(const QPointF& p, double angle, double u, double v)
 {
@@ -43,6 +48,7 @@ CConnectionItem::CConnectionItem(CComponentItem* from, CComponentItem* to, CONNE
     if (m_from && m_to) {
         m_from->addStartLink(this);
         m_to->addEndLink(this);
+        setAcceptHoverEvents(true);
     }
 }
 
@@ -250,12 +256,55 @@ void CConnectionItem::layoutEnds()
         place(link, true);
 }
 
+QRectF CConnectionItem::labelRect(int end) const
+{
+    // The label sits off the light on the side away from the link's direction.
+    const QPointF light = end == 0 ? m_light1 : m_light2;
+    const QPointF other = end == 0 ? m_end : m_start;
+    const double dx = other.x() - light.x();
+    const double dy = other.y() - light.y();
+    const QSizeF size(kLabelWidth, kLabelHeight);
+    QPointF corner(light.x() + (dx > 0 ? -size.width() - 6 : 6), light.y() + (dy > 0 ? -size.height() - 2 : 2));
+    return QRectF(corner, size);
+}
+
 QRectF CConnectionItem::boundingRect() const
 {
     QRectF r = m_area.boundingRect().united(m_path.boundingRect());
     if (m_lightsShown)
-        r = r.united(QRectF(m_light1 - QPointF(6, 6), QSizeF(15, 15))).united(QRectF(m_light2 - QPointF(6, 6), QSizeF(15, 15)));
+        r = r.united(QRectF(m_light1 - QPointF(6, 6), QSizeF(15, 15)))
+                .united(QRectF(m_light2 - QPointF(6, 6), QSizeF(15, 15)))
+                .united(labelRect(0))
+                .united(labelRect(1));
     return r.adjusted(-3, -3, 3, 3);
+}
+
+QString CConnectionItem::portLabel(const Port::CPort* port)
+{
+    if (!port)
+        return QString();
+    const Device::CDevice* device = port->getDevice();
+    const int type = device ? device->getDeviceType() : -1;
+    if (type >= Device::eRouter && type <= Device::eBridge && !port->getNumberText().empty())
+        return QString::fromStdString(port->getShortTypeName() + port->getNumberText());
+    return QString::fromStdString(port->getName());
+}
+
+void CConnectionItem::showPortLabels()
+{
+    m_labelCountdown = 200;
+    update();
+}
+
+bool CConnectionItem::labelsShown() const
+{
+    return m_labelCountdown > 0 || COptions::instance().isPortShown();
+}
+
+void CConnectionItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    showPortLabels();
+    QGraphicsItem::hoverEnterEvent(event);
 }
 
 QPainterPath CConnectionItem::shape() const
@@ -294,11 +343,28 @@ void CConnectionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     }
     if (!m_link || !m_lightsShown)
         return;
-    painter->setPen(Qt::NoPen);
+    const bool lights = COptions::instance().isLinkLightsShown();
+    const bool labels = labelsShown();
+    if (m_labelCountdown > 0)
+        --m_labelCountdown;
     for (int end = 0; end < 2; ++end) {
         Port::CPort* port = endPort(end);
         if (!port)
             continue;
+        if (labels) {
+            const QRectF box = labelRect(end);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Qt::white);
+            painter->drawRect(box);
+            painter->setPen(Qt::black);
+            QFont font = painter->font();
+            font.setPointSizeF(7);
+            painter->setFont(font);
+            painter->drawText(box, Qt::AlignCenter, portLabel(port));
+        }
+        if (!lights)
+            continue;
+        painter->setPen(Qt::NoPen);
         int light = 0;
         {
             Simulation::CEngineLock lock;

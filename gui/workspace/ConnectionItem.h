@@ -59,6 +59,16 @@ public:
     // The connect type a cable's kind decides.
     static CONNECT_TYPES connectTypeOf(const Link::CCable* cable);
     void invalidateLights();
+    // The port labels show for the next 200 drawings (the mouse rests on the link), or always when the
+    // preferences say so.
+    void showPortLabels();
+    bool labelsShown() const;
+    // A port's label: the short type and number for routers, switches, clouds and bridges, else its name.
+    static QString portLabel(const Port::CPort* port);
+    QRectF labelRect(int end) const;
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
     Port::CPort* endPort(int end) const;
@@ -74,4 +84,5 @@ private:
     QPointF m_light1;
     QPointF m_light2;
     bool m_lightsShown = false;
+    unsigned m_labelCountdown = 0;
 };

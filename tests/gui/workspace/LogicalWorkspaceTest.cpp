@@ -1,3 +1,4 @@
+#include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -467,6 +468,32 @@ TEST_F(LogicalViewTest, LightsAreDrawnInThePortsColoursAndATrafficFlashShowsOnce
     EXPECT_EQ(render().pixelColor(item->lightPoint(0).toPoint()), QColor(Qt::darkGreen));
     EXPECT_EQ(first->getLinkLight(), Port::CPort::eLightGreen);
     EXPECT_EQ(render().pixelColor(item->lightPoint(0).toPoint()), QColor(Qt::green));
+}
+
+TEST_F(LogicalViewTest, PortLabelsShowForAWhileOrAlwaysByPreference)
+{
+    Device::CDevice* router = dropModel(Device::eRouter, QPointF(100, 300));
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(500, 300));
+    autoConnect(router, pc);
+    auto* cable = static_cast<Link::CCable*>(network.getLinkAt(0));
+    Item* item = view->findLinkItem(cable);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Item::portLabel(cable->getFromPort()),
+        QString::fromStdString(cable->getFromPort()->getShortTypeName() + cable->getFromPort()->getNumberText()));
+    EXPECT_EQ(Item::portLabel(cable->getToPort()), QStringLiteral("FastEthernet"));
+    COptions::instance().setPortShown(false);
+    EXPECT_FALSE(item->labelsShown());
+    item->showPortLabels();
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(item->labelsShown());
+        QPainter painter(&image);
+        item->paint(&painter, nullptr, nullptr);
+    }
+    EXPECT_FALSE(item->labelsShown());
+    COptions::instance().setPortShown(true);
+    EXPECT_TRUE(item->labelsShown());
+    COptions::instance().setPortShown(false);
 }
 
 TEST_F(LogicalViewTest, ThreeLinksBetweenTwoIconsLieSideBySide)
