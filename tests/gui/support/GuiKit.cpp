@@ -1,16 +1,20 @@
 #include "tests/gui/support/GuiKit.h"
 
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/Startup.h"
 #include "cli/engine/History.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -47,12 +51,17 @@ void startOnce()
     COptions::setApplicationDirectory(app);
     COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
     COptions::instance().setSoundOn(true);
+    // The program's own start-up hooks, in its order (app/main.cpp).
     Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
     Ip::addIpStartupHooks(Simulation::engineStartup());
+    Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     Simulation::startEngine();
 }
