@@ -64,6 +64,8 @@ void startOnce()
     CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     Simulation::startEngine();
+    // The command sets and the rest of the engine go at exit, before the leak check.
+    std::atexit([] { Simulation::stopEngine(); });
 }
 
 QString scratchFolder()

@@ -254,8 +254,9 @@ TEST_F(LogicalViewTest, DeviceWithoutFreePortsOffersNoAvailablePorts)
     view->addItem(QStringLiteral("S"), nullptr, false);
     click(view->findComponentItem(a)->centrePoint());
     ASSERT_FALSE(seam.menus.empty());
-    if (left.empty())
+    if (left.empty()) {
         EXPECT_EQ(seam.menus.back(), QStringList { QStringLiteral("No Available Ports") });
+    }
     EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableFirst);
 }
 
