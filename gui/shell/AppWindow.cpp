@@ -346,6 +346,15 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
     m_wiring.clear();
     CLogicalWorkspace* view = workspace->logicalView();
     m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::signalDevSel, view, &CLogicalWorkspace::addItem));
+    m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::cancelled, view, &CLogicalWorkspace::cancelItem));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::reset, m_componentBox, &CNetworkComponentBox::resetButtons));
+    m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::placeByKey, view,
+        [view](const QString& code, Device::CDeviceDescriptor* model) {
+            if (model)
+                view->placeDevice(QPointF(110, 71), QPixmap(), model);
+            else
+                view->addItem(code, nullptr, false);
+        }));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, this, [this](int state) {
         const char* names[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
             "addSimplePDUButton", "addComplexPDUButton" };

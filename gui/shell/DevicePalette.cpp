@@ -6,6 +6,7 @@
 #include "gui/shell/PixmapStore.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -29,6 +30,14 @@ CDeviceButton::CDeviceButton(const QPixmap& picture, const QString& label, QWidg
         setFixedSize(40, 40);
 }
 
+void CDeviceButton::setArmed(bool armed)
+{
+    m_armed = armed;
+    setText(armed ? tr("Cancel") : QString());
+    // The "Cancel" text shows beside the picture.
+    setFixedSize(armed ? QSize(96, 56) : QSize(56, 56));
+}
+
 void CDeviceButton::mousePressEvent(QMouseEvent* event)
 {
     m_pressPoint = event->position().toPoint();
@@ -37,8 +46,9 @@ void CDeviceButton::mousePressEvent(QMouseEvent* event)
 
 void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
 {
+    // More than 8 pixels from the press starts the drag.
     if (!m_category && m_descriptor && (event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        && (event->position().toPoint() - m_pressPoint).manhattanLength() > 8) {
         setDown(false);
         ComponentDrag::run(*m_descriptor, this);
         return;
@@ -182,9 +192,42 @@ void CNetworkComponentBox::showCategory(int index)
         m_modelLayout->addWidget(button);
         m_modelButtons.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, button] {
-            m_hint->setText(button->label());
-            emit signalDevSel(button->code(), button->descriptor(), false);
+            buttonClicked(button, QApplication::keyboardModifiers() == Qt::ShiftModifier);
         });
     }
     m_modelLayout->addStretch(1);
+    for (QObject* shortcut : m_shortcuts)
+        delete shortcut;
+    m_shortcuts.clear();
+    for (int i = 0; i < static_cast<int>(m_modelButtons.size()) && i < 9; ++i) {
+        CDeviceButton* button = m_modelButtons[i];
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+            [this, button] { emit placeByKey(button->code(), button->descriptor()); });
+        m_shortcuts.push_back(shortcut);
+    }
+}
+
+void CNetworkComponentBox::buttonClicked(CDeviceButton* button, bool keep)
+{
+    m_hint->setText(button->label());
+    if (button->isArmed()) {
+        button->setArmed(false);
+        emit cancelled();
+        return;
+    }
+    // Picking another model restores the one still armed.
+    for (CDeviceButton* other : m_modelButtons)
+        if (other != button && other->isArmed())
+            other->setArmed(false);
+    button->setArmed(true);
+    emit signalDevSel(button->code(), button->descriptor(), keep);
+}
+
+void CNetworkComponentBox::resetButtons()
+{
+    for (CDeviceButton* button : m_modelButtons)
+        if (button->isArmed())
+            button->setArmed(false);
 }

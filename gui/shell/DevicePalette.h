@@ -26,6 +26,9 @@ public:
     Device::CDeviceDescriptor* descriptor() const { return m_descriptor; }
     void setDescriptor(Device::CDeviceDescriptor* descriptor) { m_descriptor = descriptor; }
     QString label() const { return m_label; }
+    // Armed: the workspace waits to place this model or draw this cable; the button offers "Cancel".
+    bool isArmed() const { return m_armed; }
+    void setArmed(bool armed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -36,6 +39,7 @@ private:
     QString m_code;
     Device::CDeviceDescriptor* m_descriptor = nullptr;
     bool m_category;
+    bool m_armed = false;
     QPoint m_pressPoint;
 };
 
@@ -69,11 +73,21 @@ public:
     CDeviceButton* categoryButton(int index) const { return m_categoryButtons.at(index); }
     QString hint() const;
 
+public slots:
+    // The workspace left its placing or wiring: every armed button is idle again.
+    void resetButtons();
+
 signals:
     void signalDevSel(const QString& code, Device::CDeviceDescriptor* model, bool keep);
+    // A second click on an armed button.
+    void cancelled();
+    // The keyboard accelerator of a model button (Alt and its position in the row): one device of the model,
+    // or the cable, at once.
+    void placeByKey(const QString& code, Device::CDeviceDescriptor* model);
 
 private:
     void buildCategories();
+    void buttonClicked(CDeviceButton* button, bool keep);
 
     std::vector<CCategory> m_categories;
     std::vector<CDeviceButton*> m_categoryButtons;
@@ -83,4 +97,5 @@ private:
     QWidget* m_modelRow = nullptr;
     QHBoxLayout* m_modelLayout = nullptr;
     int m_current = -1;
+    std::vector<QObject*> m_shortcuts;
 };

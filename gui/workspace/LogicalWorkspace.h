@@ -92,6 +92,8 @@ public:
     std::vector<QGraphicsItem*> selectedItems() const;
     CComponentItem* findComponentItem(const Device::CDevice* device) const;
     CConnectionItem* findLinkItem(const Link::CLink* link) const;
+    // The device icon under the canvas point, or null.
+    CComponentItem* iconAtPoint(const QPointF& point) const { return iconAt(point); }
     CConnectionItem* connectLine() const { return m_connectLine.get(); }
     Link::CCable* pendingCable() const { return m_pendingCable.get(); }
 

@@ -241,6 +241,41 @@ TEST_F(AppWindowTest, PictureOfTheWorkedNetworkIsNotBlank)
     }
 }
 
+TEST_F(AppWindowTest, PaletteButtonIsArmedUntilThePlacementEndsAndASecondClickCancels)
+{
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(5);
+    CDeviceButton* pc = box->modelButtons().front();
+    QTest::mouseClick(pc, Qt::LeftButton);
+    EXPECT_TRUE(pc->isArmed());
+    EXPECT_EQ(pc->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
+    QTest::mouseClick(pc, Qt::LeftButton);
+    EXPECT_FALSE(pc->isArmed());
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+
+    QTest::mouseClick(pc, Qt::LeftButton);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(300, 200)));
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+    EXPECT_FALSE(pc->isArmed());
+
+    // With Shift the model is placed again and again.
+    QTest::mouseClick(pc, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceRepeat);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(100, 300)));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(200, 300)));
+    EXPECT_EQ(network()->getNumberOfDevices(), 3u);
+    EXPECT_TRUE(pc->isArmed());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_FALSE(pc->isArmed());
+
+    // The accelerator places one device at once.
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(network()->getNumberOfDevices(), 4u);
+    EXPECT_NE(view()->iconAtPoint(QPointF(110, 71)), nullptr);
+}
+
 TEST_F(AppWindowTest, CommandLineFileOpensBeforeTheWindowShows)
 {
     dragFromPalette(5, Device::ePc, QPointF(200, 200));
