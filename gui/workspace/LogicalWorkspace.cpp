@@ -15,6 +15,7 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/CursorBank.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -102,6 +103,7 @@ void setWorkspaceClosing(bool closing)
 CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
+    , m_cursors(std::make_unique<CCursorBank>())
 {
     setObjectName(QStringLiteral("Logical Workspace"));
     m_scene->setSceneRect(0, 0, 1600, 1200);
@@ -190,7 +192,7 @@ void CLogicalWorkspace::addItem(const QString& text, Device::CDeviceDescriptor* 
         m_state = keep ? ePlaceRepeat : ePlaceOnce;
         m_placeDescriptor = model;
         m_placeImage = workspacePicture(model, model->getTypeCode());
-        viewport()->setCursor(Qt::CrossCursor);
+        setToolCursor(4);
         emit changePLToolBoxState(8);
         return;
     }
@@ -214,6 +216,12 @@ void CLogicalWorkspace::cancelItem()
     m_repeatCableLetter = 0;
 }
 
+void CLogicalWorkspace::setToolCursor(int index)
+{
+    if (const QCursor* cursor = m_cursors->getCursor(index))
+        viewport()->setCursor(*cursor);
+}
+
 void CLogicalWorkspace::doSelect()
 {
     cancelItem();
@@ -224,7 +232,7 @@ void CLogicalWorkspace::doHand()
 {
     cancelItem();
     m_state = eHand;
-    viewport()->setCursor(Qt::OpenHandCursor);
+    setToolCursor(0);
     emit changePLToolBoxState(1);
 }
 
@@ -241,7 +249,7 @@ void CLogicalWorkspace::doInspect()
 {
     cancelItem();
     m_state = eInspect;
-    viewport()->setCursor(Qt::WhatsThisCursor);
+    setToolCursor(5);
     emit changePLToolBoxState(4);
 }
 
@@ -249,7 +257,7 @@ void CLogicalWorkspace::doAddPdu()
 {
     cancelItem();
     m_state = eAddPdu;
-    viewport()->setCursor(Qt::PointingHandCursor);
+    setToolCursor(6);
 }
 
 void CLogicalWorkspace::doDelete()
@@ -272,7 +280,7 @@ void CLogicalWorkspace::doDelete()
         m_scene->clearSelection();
     }
     cancelItem();
-    viewport()->setCursor(Qt::ForbiddenCursor);
+    setToolCursor(3);
     m_state = eDeleteTool;
     emit changePLToolBoxState(3);
 }
@@ -377,7 +385,7 @@ void CLogicalWorkspace::dropEvent(QDropEvent* event)
 
 void CLogicalWorkspace::connection(char letter)
 {
-    viewport()->setCursor(Qt::CrossCursor);
+    setToolCursor(2);
     m_pendingCable.reset();
     m_dceEnd = -1;
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -835,7 +843,7 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
     m_pressedItem = topItemAt(point);
     switch (m_state) {
     case eHand:
-        viewport()->setCursor(Qt::ClosedHandCursor);
+        setToolCursor(1);
         m_panFrom = event->position().toPoint();
         return;
     case ePlaceOnce:
@@ -910,7 +918,7 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
     const QPointF point = mapToScene(event->position().toPoint());
     switch (m_state) {
     case eHand:
-        viewport()->setCursor(Qt::OpenHandCursor);
+        setToolCursor(0);
         return;
     case eButtonDown:
     case eDragging:

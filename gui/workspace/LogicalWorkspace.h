@@ -13,6 +13,7 @@
 #include <vector>
 
 class CComponentItem;
+class CCursorBank;
 class QGraphicsRectItem;
 class QGraphicsScene;
 namespace Device {
@@ -158,6 +159,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A cursor of the workspace cursor bank on the viewport.
+    void setToolCursor(int index);
     QGraphicsItem* topItemAt(const QPointF& point) const;
     CComponentItem* iconAt(const QPointF& point) const;
     Port::CPort* choosePort(CComponentItem* icon);
@@ -169,6 +172,8 @@ private:
     void deleteUnderTool(QGraphicsItem* item);
 
     QGraphicsScene* m_scene;
+    // The view's own cursors, made once and kept while it lives.
+    std::unique_ptr<CCursorBank> m_cursors;
     int m_state = eSelect;
     Device::CDeviceDescriptor* m_placeDescriptor = nullptr;
     QPixmap m_placeImage;

@@ -8,6 +8,7 @@
 #include "gui/shell/ComponentDrag.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
+#include "gui/workspace/CursorBank.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
@@ -381,6 +382,27 @@ TEST_F(LogicalViewTest, EngineEventsReachOnlyTheShownViewByPostedEvents)
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(view->linkItems().empty());
     Port::setWorkspaceNotifier(nullptr);
+}
+
+TEST_F(LogicalViewTest, ToolsShowTheirOwnCursors)
+{
+    CCursorBank bank;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(bank.getCursor(i), nullptr);
+        if (i >= 2) {
+            EXPECT_FALSE(bank.getCursor(i)->pixmap().isNull());
+        }
+    }
+    EXPECT_EQ(bank.getCursor(7), nullptr);
+    EXPECT_EQ(bank.getCursor(2)->hotSpot(), QPoint(1, 1));
+    view->doDelete();
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(view->viewport()->cursor().pixmap().size(), bank.getCursor(3)->pixmap().size());
+    view->doHand();
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    view->doSelect();
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(LogicalViewTest, HandToolPansTheCanvas)
