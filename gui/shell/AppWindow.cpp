@@ -237,9 +237,14 @@ void CAppWindow::buildCentralArea()
     };
     grid->addWidget(bar("m_PLFrame", QColor(177, 45, 248)), 0, 0, 1, 2);
 
-    m_viewStack = new QStackedWidget(central);
+    // The inner window that holds the workspace stack (and, later, the dock windows of the views).
+    m_viewArea = new QMainWindow(central);
+    m_viewArea->setObjectName(QStringLiteral("ViewArea_Window"));
+    m_viewArea->setWindowFlags(Qt::Widget);
+    m_viewStack = new QStackedWidget(m_viewArea);
     m_viewStack->setObjectName(QStringLiteral("m_viewStack"));
-    grid->addWidget(m_viewStack, 1, 0);
+    m_viewArea->setCentralWidget(m_viewStack);
+    grid->addWidget(m_viewArea, 1, 0);
 
     m_toolBox = new QFrame(central);
     m_toolBox->setObjectName(QStringLiteral("m_pPLToolBox"));

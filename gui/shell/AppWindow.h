@@ -27,6 +27,7 @@ public:
 
     CWorkspace* currentWorkspace() const;
     CNetworkComponentBox* componentBox() const { return m_componentBox; }
+    QMainWindow* viewAreaWindow() const { return m_viewArea; }
     QAction* action(const QString& objectName) const;
     QToolButton* toolButton(const QString& objectName) const;
 
@@ -64,6 +65,7 @@ private:
     void releaseNetworkFile(CNetworkFile* document);
     void installNewDocument(CNetworkFile* document);
 
+    QMainWindow* m_viewArea = nullptr;
     QStackedWidget* m_viewStack = nullptr;
     CNetworkComponentBox* m_componentBox = nullptr;
     QPointer<CWorkspace> m_wired;

@@ -9,8 +9,8 @@ namespace Device {
 class CDeviceDescriptor;
 }
 
-// What a drag from the device palette carries: the model's type code and name, never a pointer, so that
-// data from another program or another build cannot point anywhere.
+// What a drag from the device palette carries: the model's picture, then its type code and name, never a
+// pointer, so that data from another program or another build cannot point anywhere.
 namespace ComponentDrag {
 
 // The drag type of a new device.

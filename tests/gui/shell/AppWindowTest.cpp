@@ -129,6 +129,10 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(window->action("fileSaveAsAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(window->action("zoomInAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     ASSERT_NE(window->currentWorkspace(), nullptr);
+    // The view-area window holds the workspace stack.
+    ASSERT_NE(window->viewAreaWindow(), nullptr);
+    EXPECT_EQ(window->viewAreaWindow()->objectName(), QStringLiteral("ViewArea_Window"));
+    EXPECT_TRUE(window->viewAreaWindow()->centralWidget()->isAncestorOf(window->currentWorkspace()));
     EXPECT_TRUE(view()->icons().empty());
     EXPECT_EQ(network()->getNumberOfDevices(), 0u);
     EXPECT_NE(window->componentBox(), nullptr);

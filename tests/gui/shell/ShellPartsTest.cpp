@@ -83,10 +83,13 @@ TEST_F(ShellPartsTest, DragDataCarriesTypeCodeAndModelNameNotAnAddress)
     ASSERT_NE(model, nullptr);
     std::unique_ptr<QMimeData> data(ComponentDrag::encode(*model));
     EXPECT_EQ(ComponentDrag::decode(data.get()), model);
+    EXPECT_EQ(ComponentDrag::mimeType(), QStringLiteral("corvalumenix4/component-new"));
     QDataStream in(data->data(ComponentDrag::mimeType()));
+    QImage image;
     qint32 type = -1;
     QString name;
-    in >> type >> name;
+    in >> image >> type >> name;
+    EXPECT_FALSE(image.isNull());
     EXPECT_EQ(type, Device::eSwitch);
     EXPECT_EQ(name, QString::fromStdString(model->getModel()));
 
@@ -97,7 +100,7 @@ TEST_F(ShellPartsTest, DragDataCarriesTypeCodeAndModelNameNotAnAddress)
     QByteArray wrongType;
     {
         QDataStream out(&wrongType, QIODevice::WriteOnly);
-        out << qint32(Device::eRouter) << name; // a switch model asked for as a router
+        out << image << qint32(Device::eRouter) << name; // a switch model asked for as a router
     }
     QByteArray trailing = data->data(ComponentDrag::mimeType()) + QByteArray("x");
     const Row rows[] = { { "empty", QByteArray() }, { "eight address bytes", QByteArray(8, '\x7f') },
