@@ -280,7 +280,8 @@ void CHalvoDevice::printLoginPrompt()
         line->println("Press RETURN to get started!");
         line->println(std::string());
         line->flushOutput(-1);
-        line->setMode("logout");
+        // Waiting for RETURN, without the availability text that a logout prints.
+        line->setMode("logout", true);
     }
 }
 

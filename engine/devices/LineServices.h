@@ -9,16 +9,14 @@ class CTerminalLine;
 }
 
 // A one-shot job run for a terminal line (ping, traceroute, a telnet session, a file transfer). While it runs
-// in the foreground it is the line's current job; the line's busy keys end it through finish. The one
-// definition for the command line and the protocols alike.
+// in the foreground it is the line's current job; the line's busy keys end it through finish.
 class CJob
 {
 public:
     virtual ~CJob() = default;
-    // Starts the job on the line (or the callbacks) it was made for.
-    virtual void start() = 0;
-    // Binds the job to the line and (re)starts it in the foreground; a job made for its line just starts.
-    virtual void start(CommandSet::CTerminalLine*) { start(); }
+    // Binds the job to the line and (re)starts it in the foreground. The ICMP jobs already know their line and
+    // are started without one.
+    virtual void start(CommandSet::CTerminalLine* line = nullptr) = 0;
     // Ends or suspends the job; the job hands the line back to its mode's prompt.
     virtual void finish() = 0;
 };
@@ -29,9 +27,6 @@ namespace CommandSet {
 class CLineSession : public CJob
 {
 public:
-    // A session is always started for its line.
-    void start(CommandSet::CTerminalLine* line) override = 0;
-    void start() override { start(nullptr); }
     // The far end; 0.0.0.0 while not connected.
     virtual CIpAddress getRemoteAddress() const = 0;
     // Sends a typed key to the far end while the connection is established.

@@ -1,6 +1,8 @@
 #include "tests/support/WiredNetwork.h"
 
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -13,12 +15,16 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
+
+#include <cstdlib>
 
 namespace Test {
 
@@ -29,11 +35,18 @@ void startWiredEngine()
         static Simulation::CEngineStartup startup;
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
+        Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
+        Dhcp::addDhcpStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
+        CommandSet::addRouterCommandSetStartupHooks(startup);
+        CommandSet::addCommandSetStartupHooks(startup);
         startup.runStartup(1);
+        // The engine's shut-down deletes the registered command sets before the process ends, as the program's
+        // does when its window closes.
+        std::atexit([] { startup.runShutdown(); });
         return true;
     }();
     (void)started;

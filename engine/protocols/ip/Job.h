@@ -1,4 +1,5 @@
 #pragma once
 
-// The job a terminal line runs on simulated time (a ping, a traceroute): one definition, with the line's.
+// The ping and traceroute jobs are jobs of a terminal line: one interface serves the line, its busy keys and
+// the protocol jobs.
 #include "engine/devices/LineServices.h"
