@@ -176,6 +176,11 @@ TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
     EXPECT_EQ(showMessage(QStringLiteral("Done"), 2), 1);
     EXPECT_EQ(seam.informations.back(), QStringLiteral("Information: Done"));
     EXPECT_EQ(showMessage(QStringLiteral("Nothing"), 7), 0);
+    // With the sound option off an error plays nothing.
+    COptions::instance().setSoundOn(false);
+    showMessage(QStringLiteral("Broken again"), 1);
+    COptions::instance().setSoundOn(true);
+    EXPECT_EQ(seam.sounds.size(), 1u);
     EXPECT_EQ(applicationBanner(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
     EXPECT_EQ(messageSuppressionToken(), QStringLiteral("!@#SurpressMessage!@#"));
 }
