@@ -175,8 +175,7 @@ TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlik
         EXPECT_EQ(item->getConnectType(), Item::CONNECT_STRAIGHT);
 
     // Each link item shows its ports' own lights. Switches and routers come up only once an operating
-    // system image boots them (the program registers none yet); until then their ports, and the PCs'
-    // ports facing them, stay down (red).
+    // system image boots them; until then their ports, and the PCs' ports facing them, stay down (red).
     runSeconds(60);
     const QImage picture = sceneImage();
     for (unsigned i = 0; i < 3; ++i) {
