@@ -1,5 +1,6 @@
 #include "engine/catalogue/steps/Eigrp.h"
 #include "engine/core/Assessment.h"
+#include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ports/PortEvent.h"
@@ -524,6 +525,43 @@ TEST_F(EigrpProcess, TheProcessLeavesNoPortSettingsNorRegistrationsBehind)
     EXPECT_EQ(main->getProcessCount(), 0);
     EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
     EXPECT_FALSE(main->isDebugPackets());
+}
+
+TEST_F(EigrpProcess, OnePacketAtATimeIsOnTheWire)
+{
+    adjacency(0, "10.0.0.2");
+    Eigrp::CEigrpNeighbor* peer = neighbor("10.0.0.2");
+    capture(0).sent.clear();
+    CEigrpPacket first(CEigrpPacket::kUpdate, 40, 0, 100);
+    CEigrpPacket second(CEigrpPacket::kUpdate, 41, 0, 100);
+    Traffic::CFrameInstance frame(nullptr, router.get(), nullptr, nullptr, nullptr, nullptr, 0);
+    peer->sendReliable(&first, nullptr);
+    peer->sendReliable(&second, &frame);
+    EXPECT_EQ(peer->getPacketInQueueCount(), 2);
+    ASSERT_EQ(sentOn(0).size(), 1u);
+    EXPECT_EQ(frame.getDecisionAt(frame.getDecisionCount() - 1)->getNode(),
+        &Catalogue::Eigrp::CEigrpNeighbor_queue_packet);
+    // An acknowledgement of another number changes nothing; the head goes out again on the timer, carrying
+    // the sequence number heard by then.
+    peer->processAck(41, nullptr);
+    EXPECT_EQ(peer->getPacketInQueueCount(), 2);
+    peer->setLastSequence(9);
+    time.runFor(520);
+    auto sent = sentOn(0);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->getSequence(), 40u);
+    EXPECT_EQ(sent[1]->getAck(), 9u);
+    peer->processAck(40, nullptr);
+    sent = sentOn(0);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2]->getSequence(), 41u);
+    EXPECT_THROW(peer->getPacketInQueueAt(1), Util::CEngineException);
+
+    // A later hello with another hold time applies from then on.
+    deliver(*hello(0, 6000), 0, "10.0.0.2");
+    EXPECT_EQ(peer->getHoldTime(), 6000u);
+    EXPECT_LE(peer->getHoldTimeRemaining(), 6004u);
+    EXPECT_GT(peer->getHoldTimeRemaining(), 5000u);
 }
 
 } // namespace
