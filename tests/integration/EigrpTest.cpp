@@ -5,6 +5,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Loopback.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/ports/SummaryAddress.h"
 #include "engine/protocols/eigrp/EigrpMainProcess.h"
 #include "engine/protocols/eigrp/EigrpNeighbor.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
@@ -231,4 +232,40 @@ TEST(EigrpSummary, TwoMajorNetworksMakeAnAutomaticSummary)
     EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
 }
 
+// An interface summary enters its route through the null interface when its port starts, and is taken out
+// again when the port stops.
+TEST(EigrpSummary, AnInterfaceSummaryFollowsItsPort)
+{
+    CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    auto* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    ASSERT_TRUE(net.time.runUntilDone([router] { return !router->isBooting(); }, 60000));
+    ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.1.1.1", "255.255.255.0"));
+    auto* port = dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet0/0"));
+    ASSERT_NE(port, nullptr);
+    port->setPower(true);
+    Link::CLink* toPc = net.cable(pc0, "FastEthernet", router, "FastEthernet0/0", true);
+    ASSERT_NE(toPc, nullptr);
+    net.time.runFor(100);
+    ASSERT_TRUE(port->addEigrpSummaryAddress(100, new Eigrp::CSummaryAddress(ip("10.0.0.0"), ip("255.0.0.0"), 7)));
+
+    auto* main = dynamic_cast<Eigrp::CEigrpMainProcess*>(router->getEigrpMainProcess());
+    ASSERT_TRUE(main->addProcess(100));
+    Eigrp::CEigrpProcess* process = main->findProcess(100);
+    process->addNetwork(CIpNetwork(ip("10.0.0.0"), ip("0.255.255.255")));
+    Eigrp::CEigrpTopologyEntry* summary = process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->getEigrpRoutingEntryAt(0)->getPort(), router->getNullPort());
+    EXPECT_EQ(summary->getEigrpRoutingEntryAt(0)->getAdminDistance(), 7u);
+    EXPECT_EQ(summary->getEigrpRoutingEntryAt(0)->getReportedDistance(), 0u);
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+    EXPECT_NE(routing->getRoutingTable()->findNetwork(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+
+    net.network.removeLink(toPc);
+    net.time.runFor(100);
+    EXPECT_EQ(process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+    EXPECT_EQ(routing->getRoutingTable()->findNetwork(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+}
+
 } // namespace
+
