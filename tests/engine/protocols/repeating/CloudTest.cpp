@@ -215,3 +215,29 @@ TEST_F(DialUp, BusyNotFoundAndNoDialTone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DialUp, TheQueueHoldsElevenAndStatusesOutsideTheTableAreIgnored)
+{
+    Ppp::CPhoneSignaling* signaling = ppp(pcModem)->getSignaling();
+    net.network.removeLink(pcModem->getLink());
+    // No cable: nothing can leave, so everything waits; past 11 the queue refuses.
+    for (int i = 0; i < 12; ++i) {
+        Ppp::CDialFrame frame(true, std::to_string(i), 9, std::string());
+        EXPECT_FALSE(signaling->processSend(&frame, pcModem, nullptr, signaling, nullptr));
+    }
+    EXPECT_EQ(signaling->getQueueSize(), 11u);
+    signaling->reset();
+    EXPECT_EQ(signaling->getQueueSize(), 0u);
+    // Statuses outside the table, from the cloud to the PC and from a modem to the cloud, change nothing.
+    Ppp::CDialFrame odd(false, std::string(), 42, std::string());
+    EXPECT_FALSE(signaling->processReceive(&odd, pcModem, nullptr, pcModem, nullptr));
+    EXPECT_FALSE(pcModem->isLinkUp());
+    Ppp::CDialFrame toCloud(true, std::string(), 42, std::string());
+    EXPECT_FALSE(cloud->getSwitcher()->processReceive(&toCloud, cloudPort("Modem4"), nullptr, nullptr, nullptr));
+    EXPECT_EQ(cloud->getCallCount(), 0);
+    EXPECT_TRUE(delivered().empty());
+}
+
+} // namespace
