@@ -123,6 +123,30 @@ TEST_F(Cloud, APcBehindADslModemReachesARouterOnTheCloudsEthernetPort)
     EXPECT_NE(ping.lines[1].find("reply 192.168.0.1"), std::string::npos) << ping.lines[1];
 }
 
+TEST_F(Cloud, APcBehindACableModemReachesTheRouterAndTheCloudLearnsItsAddress)
+{
+    auto* pc = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CDevice* modem = net.add(Device::eCableModem, "Cable-Modem-CX", "Modem0");
+    ASSERT_NE(pc, nullptr);
+    ASSERT_NE(modem, nullptr);
+    ASSERT_TRUE(::Test::CWiredNetwork::setAddress(pc, "FastEthernet", "192.168.0.2", "255.255.255.0"));
+    ASSERT_TRUE(::Test::CWiredNetwork::setAddress(router, "FastEthernet0/0", "192.168.0.1", "255.255.255.0"));
+    router->getPort("FastEthernet0/0")->setPower(true);
+    ASSERT_NE(net.cable(pc, "FastEthernet", modem, "Port 1"), nullptr);
+    Link::CCable* coax = line(modem->getPort("Port 0"), cloudPort("Coaxial7"), new Link::CCoaxialLine(0));
+    ASSERT_NE(coax, nullptr);
+    net.network.addLink(coax);
+    ASSERT_NE(net.cable(cloud, "Ethernet6", router, "FastEthernet0/0"), nullptr);
+    cloud->addModemConnection(cloudPort("Coaxial7"), cloudPort("Ethernet6"));
+    cloud->setModemConnectionType(cloudPort("Ethernet6"), false);
+    net.time.runFor(200);
+    ::Test::CPingRecorder ping(net.time);
+    ASSERT_TRUE(ping.start(pc, "192.168.0.1", 3));
+    ASSERT_TRUE(ping.runToEnd());
+    EXPECT_EQ(ping.lines.back().find("received=0"), std::string::npos) << ping.lines.back();
+    EXPECT_EQ(cloud->findPortByMac(pc->getPort("FastEthernet")->getMacAddress().toString()), cloudPort("Coaxial7"));
+}
+
 class DialUp : public Cloud
 {
 protected:
@@ -183,6 +207,13 @@ TEST_F(DialUp, APcDialsTheRoutersModemAndComesUpByChap)
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0], "Dialing...");
     EXPECT_EQ(texts.back(), "Connected.");
+    EXPECT_EQ(cloud->getCallCount(), 1);
+    // Pulling the PC's telephone cable hangs the call up at the router's end.
+    net.network.removeLink(pcModem->getLink());
+    EXPECT_EQ(cloud->getCallCount(), 0);
+    net.time.runFor(100);
+    EXPECT_FALSE(routerModem->isLinkUp());
+    EXPECT_FALSE(routerModem->isProtocolUp());
 }
 
 TEST_F(DialUp, AWrongPasswordHangsTheCallUp)
