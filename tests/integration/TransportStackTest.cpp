@@ -275,6 +275,36 @@ TEST_F(TransportStack, AUserDatagramToAClosedPortSucceedsWhileTheReceiverAnswers
     EXPECT_EQ(traffic->getState(), Traffic::eStateSuccessful);
 }
 
+TEST_F(TransportStack, AUserSegmentOpensARealConnection)
+{
+    CApp server(pcB, net.time);
+    ASSERT_NE(tcpB->listen(80, &server, false, nullptr), nullptr);
+    auto* traffic = new Traffic::CUserTraffic(0x0000FF, Traffic::eTcpTraffic, pcA, pcB, QStringLiteral("10.0.0.2"),
+        nullptr, pcA->getPort("FastEthernet"));
+    traffic->setOwnedPdu(std::make_unique<Ip::CIpHeader>(6, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.2"),
+        new Tcp::CTcpHeader(nullptr, 1030, 80, 0, 0, Tcp::CTcpHeader::eSyn)));
+    net.simulation.registerObject(traffic);
+    net.simulation.addReference(traffic);
+    records.push_back(traffic);
+    EXPECT_TRUE(traffic->send());
+    EXPECT_EQ(traffic->getState(), Traffic::eStateInProgress);
+    net.time.runFor(200);
+    EXPECT_EQ(traffic->getState(), Traffic::eStateSuccessful);
+    EXPECT_EQ(server.events, (std::vector<int> { CTcpEvent::eEstablished, CTcpEvent::eClosedByPeer }));
+
+    // Nobody listens on 81: refused, and the record fails.
+    auto* refused = new Traffic::CUserTraffic(0x0000FF, Traffic::eTcpTraffic, pcA, pcB, QStringLiteral("10.0.0.2"),
+        nullptr, pcA->getPort("FastEthernet"));
+    refused->setOwnedPdu(std::make_unique<Ip::CIpHeader>(6, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.2"),
+        new Tcp::CTcpHeader(nullptr, 1031, 81, 0, 0, Tcp::CTcpHeader::eSyn)));
+    net.simulation.registerObject(refused);
+    net.simulation.addReference(refused);
+    records.push_back(refused);
+    EXPECT_TRUE(refused->send());
+    net.time.runFor(200);
+    EXPECT_EQ(refused->getState(), Traffic::eStateFailed);
+}
+
 TEST_F(TransportStack, AConnectionOpensCarriesDataOnceThroughALostAcknowledgementAndCloses)
 {
     CApp client(pcA, net.time), server(pcB, net.time);

@@ -208,7 +208,6 @@ bool CTcpConnection::sendSegment(std::uint8_t flags, Traffic::CFrameInstance* fr
             ++m_sendSequence;
             header.setSequenceNumber(m_sendSequence);
             dropSendQueue();
-            header.detachPayload();
         }
         startTimer(m_retransmissionTimer, m_retransmissionTimeout, &CTcpConnection::onRetransmissionTimeout);
     }
