@@ -96,7 +96,6 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
     EXPECT_NE(dynamic_cast<Ethernet::CDot1QSubIntDispatcher*>(
                   dynamic_cast<Port::CRouterPort*>(fa00)->getSubInterfaceDispatcher()),
         nullptr);
-    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
     ASSERT_NE(router->getPortStack(router->getPort("Serial2/0")), nullptr);
     EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0"))->size(), 1u);
 }
