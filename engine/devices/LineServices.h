@@ -9,8 +9,7 @@ class CTerminalLine;
 }
 
 // A one-shot job run for a terminal line (ping, traceroute, a telnet session, a file transfer). While it runs
-// in the foreground it is the line's current job; the line's busy keys end it through finish. The one
-// definition for the command line and the protocols alike.
+// in the foreground it is the line's current job; the line's busy keys end it through finish.
 class CJob
 {
 public:
@@ -28,8 +27,6 @@ namespace CommandSet {
 class CLineSession : public CJob
 {
 public:
-    // A session is always started for its line.
-    void start(CommandSet::CTerminalLine* line) override = 0;
     // The far end; 0.0.0.0 while not connected.
     virtual CIpAddress getRemoteAddress() const = 0;
     // Sends a typed key to the far end while the connection is established.
