@@ -115,22 +115,31 @@ CQelCommandSet::CQelCommandSet(const std::string& name, const std::string& versi
     setVersion(version);
 }
 
-void CQelCommandSet::applyStartupConfig(CLine& line, const std::vector<std::string>& lines)
+std::vector<std::string> CQelCommandSet::applyStartupConfig(CLine& line, const std::vector<std::string>& lines)
 {
     CCommandMode* const start = line.getCurrentMode();
+    std::vector<std::string> failed;
     line.setOutputSuppressed(true);
-    const auto run = [&line](const std::string& command) {
+    // The text is configuration whatever mode the line is in (the ROM monitor at boot, enable for a copy),
+    // and need not open with "!".
+    line.setMode("global", false);
+    const auto run = [&line, &failed](const std::string& command) {
         CCommandMode* mode = line.getCurrentMode();
-        if (!mode)
+        if (!mode) {
+            failed.push_back(command);
             return;
+        }
         CParseResult result;
         CWords words;
         try {
             mode->parse(result, command, 0, words, line, eExecute, false, false);
+            if (result.m_code != CParseResult::eDone)
+                failed.push_back(command);
         } catch (const Util::CEngineException& error) {
             // One bad line must not stop the rest of the configuration.
             qCWarning(lcCommandSet).noquote()
                 << "Configuration line failed:" << QString::fromStdString(command) << error.what();
+            failed.push_back(command);
         }
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -139,7 +148,8 @@ void CQelCommandSet::applyStartupConfig(CLine& line, const std::vector<std::stri
             line.setMode("global", false);
             continue;
         }
-        if (text.empty())
+        // Empty lines and comments, as at the prompt.
+        if (text.empty() || text.front() == '!')
             continue;
         if (text.compare(0, 11, "banner motd") == 0) {
             std::string banner = text;
@@ -153,12 +163,16 @@ void CQelCommandSet::applyStartupConfig(CLine& line, const std::vector<std::stri
             i = last;
             if (delimiters >= 2)
                 run(banner);
+            else
+                failed.push_back(banner);
             continue;
         }
         run(text);
     }
-    line.setCommandMode(start, false);
+    // Back where it was: a return, not an entry, so the mode's entry action does not run again.
+    line.setCommandMode(start, true);
     line.setOutputSuppressed(false);
+    return failed;
 }
 
 } // namespace CommandSet

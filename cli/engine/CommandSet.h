@@ -115,9 +115,10 @@ public:
     const std::string& getVersionBanner() const { return m_versionBanner; }
     const std::string& getImageName() const { return m_imageName; }
 
-    // Runs configuration text on the line as typed commands, with its output suppressed, and returns the
-    // line to the mode it was in. Lines not accepted are skipped silently.
-    static void applyStartupConfig(CLine& line, const std::vector<std::string>& lines);
+    // Runs configuration text on the line as typed commands in global configuration mode, with its output
+    // suppressed, and returns the line to the mode it was in. Answers the lines that the tree did not accept
+    // or whose handler failed, in order; the other lines still run.
+    static std::vector<std::string> applyStartupConfig(CLine& line, const std::vector<std::string>& lines);
 
 private:
     LineCallBack m_bootBannerCallBack;

@@ -24,6 +24,9 @@ void shutdownCallBack(const CWords& words, CLine& line);
 // "exit" of the configuration sub-modes: back to global configuration.
 void extNaclExitCallBack(const CWords& words, CLine& line);
 
+// Opening a telnet session (stand-in until the Telnet client exists; the PC's "telnet WORD" runs it too).
+void telnetCallBack(const CWords& words, CLine& line);
+
 // ROM monitor (stand-ins, but the entry callback, which does nothing).
 void rommonEnterCallBack(CLine& line);
 void rommonBootCallBack(const CWords& words, CLine& line);

@@ -144,6 +144,9 @@ public:
     // The device's position among the devices of the network element being written or read.
     int getSaveOrder() const override { return m_saveOrder; }
     void setSaveOrder(int order) { m_saveOrder = order; }
+    // The network that lists the device, null while none does. Commands that look across the network (the
+    // duplicate-address checks) ask this one, not the network shown in the window.
+    CNetwork* getNetwork() const { return m_network; }
 
     CDeviceDescriptor* getDescriptor() const { return m_descriptor; }
     void setDescriptor(CDeviceDescriptor* descriptor) { m_descriptor = descriptor; }

@@ -239,6 +239,7 @@ void CHalvoDevice::setBaseMacAddress(const std::string& mac)
         if (port->getType() == Port::eVlan)
             port->setBurnedInAddress(m_baseMacAddress);
     }
+    baseMacAddressChanged();
 }
 
 void CHalvoDevice::setCurrentImage(COsImage* image)
@@ -276,7 +277,8 @@ void CHalvoDevice::printLoginPrompt()
         line->println("Press RETURN to get started!");
         line->println(std::string());
         line->flushOutput(-1);
-        line->setMode("logout");
+        // Waiting for RETURN, without the availability text that a logout prints.
+        line->setMode("logout", true);
     }
 }
 

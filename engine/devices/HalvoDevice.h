@@ -97,6 +97,7 @@ public:
     void setPasswordEncryption(bool on) { m_passwordEncryption = on; }
     bool isPasswordEncryption() const { return m_passwordEncryption; }
     // Also the burned-in address of every VLAN interface of the device.
+    // Also tells the kind (baseMacAddressChanged).
     void setBaseMacAddress(const std::string& mac);
     const CMacAddress& getBaseMacAddress() const { return m_baseMacAddress; }
     std::uint16_t getFirstVirtualLineNumber() const { return m_firstVirtualLine; }
@@ -112,6 +113,8 @@ public:
     void printLoginPrompt();
 
 protected:
+    // The base MAC address changed; the kind passes it to its processes.
+    virtual void baseMacAddressChanged() { }
     // The first tick of an image's boot, 200 ms from now; the kind has printed "##".
     void startBootTicks(COsImage* image);
     void cancelBootTimer();

@@ -1,5 +1,8 @@
 #include "engine/devices/HostServices.h"
 
+#include "engine/devices/Pc.h"
+#include "engine/ports/HostPort.h"
+
 #include <algorithm>
 
 namespace Device {
@@ -29,6 +32,21 @@ void CStandInDhcpClient::startOnPort(Port::CPort* port)
 void CStandInDhcpClient::stopOnPort(Port::CPort* port)
 {
     m_ports.erase(std::remove(m_ports.begin(), m_ports.end(), port), m_ports.end());
+}
+
+bool CStandInDhcpClient::usesDhcp(Port::CPort* port) const
+{
+    return port && std::find(m_ports.begin(), m_ports.end(), port) != m_ports.end();
+}
+
+void CStandInDhcpClient::releaseAddress(Port::CPort* port)
+{
+    if (auto* host = dynamic_cast<Port::CHostPort*>(port))
+        host->setIpAddress(CIpAddress(), CIpAddress());
+    if (usesDhcp(port)) {
+        if (auto* pc = dynamic_cast<CPc*>(getDevice()))
+            pc->setDefaultGateway(CIpAddress());
+    }
 }
 
 CStandInDnsClient::CStandInDnsClient(CDevice* device)

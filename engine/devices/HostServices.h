@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/IpAddress.h"
+#include "engine/core/MacAddress.h"
 #include "engine/devices/ProcessFactory.h"
 
 #include <QtCore/QString>
@@ -9,9 +10,35 @@
 #include <string>
 #include <vector>
 
+class CJob;
+namespace CommandSet {
+class CTerminalLine;
+}
 namespace Port {
 class CPort;
 }
+
+namespace Dns {
+
+// What a name look-up tells the command that asked for it. Codes of a failure: 2 name look-ups are off (the
+// answer comes at once), 3 the name server gave no address or never answered.
+class CDnsCallback
+{
+public:
+    virtual ~CDnsCallback() = default;
+    virtual void onLookupStart() { }
+    virtual void onLookupFailed(const std::string& name, int code) { }
+    virtual void onLookupSucceeded(const std::vector<CIpAddress>& addresses) { }
+    virtual void onLookupAborted() { }
+    // The look-up that drives the callback; null until one starts.
+    CJob* getLookup() const { return m_lookup; }
+    void setLookup(CJob* lookup) { m_lookup = lookup; }
+
+private:
+    CJob* m_lookup = nullptr;
+};
+
+} // namespace Dns
 
 namespace Device {
 
@@ -44,6 +71,14 @@ constexpr std::uint64_t ethernetTypeKey(
         | ((dsap & 0xFF) << 8) | (ssap & 0xFF);
 }
 
+// A process that takes its device's base MAC address (a switch's VLAN database and spanning tree).
+class CBaseMacAddressUser
+{
+public:
+    virtual ~CBaseMacAddressUser() = default;
+    virtual void setBaseMacAddress(const CMacAddress& address) = 0;
+};
+
 // Maps the key on `lower` when it keeps such a map; a stand-in keeps none.
 void mapHigherProcess(CProcess* lower, std::uint64_t key, CProcess* higher);
 
@@ -53,8 +88,17 @@ class CDhcpClientService
 public:
     virtual ~CDhcpClientService() = default;
     virtual void startOnPort(Port::CPort* port) = 0;
+    // As startOnPort, for a command typed on the line: the request's result is reported there.
+    virtual void startOnPort(Port::CPort* port, CommandSet::CTerminalLine* line) { startOnPort(port); }
     virtual void stopOnPort(Port::CPort* port) = 0;
     virtual int getPortDataCount() const = 0;
+    // Whether the port has a record, that is, takes its address by DHCP.
+    virtual bool usesDhcp(Port::CPort* port) const { return false; }
+    // Forgets the address, mask and gateway learned for the port, so that the next request asks anew.
+    virtual void clearLearnedSettings(Port::CPort* port) { }
+    // Gives the lease back: the port loses its address and mask, the device its default gateway; the port
+    // keeps using DHCP.
+    virtual void releaseAddress(Port::CPort* port) { }
 };
 
 // The DNS resolver's server address.
@@ -92,9 +136,12 @@ class CStandInDhcpClient : public CStandInSavedProcess, public CDhcpClientServic
 {
 public:
     explicit CStandInDhcpClient(CDevice* device);
+    using CDhcpClientService::startOnPort;
     void startOnPort(Port::CPort* port) override;
     void stopOnPort(Port::CPort* port) override;
     int getPortDataCount() const override { return static_cast<int>(m_ports.size()); }
+    bool usesDhcp(Port::CPort* port) const override;
+    void releaseAddress(Port::CPort* port) override;
     void reset() override { m_ports.clear(); }
 
 private:
@@ -127,6 +174,33 @@ private:
     Port::CPort* m_port = nullptr; // not owned
     std::vector<std::pair<QString, QString>> m_profiles; // name, SSID
     int m_current = -1;
+};
+
+// The DNS resolver's look-ups, as the commands that resolve a name use them.
+class CDnsResolver
+{
+public:
+    virtual ~CDnsResolver() = default;
+    // The started look-up, which owns the callback from then on and is the job that the asking line's busy
+    // keys abort; null when the answer was given at once, inside this call (the callback stays the caller's).
+    virtual CJob* resolve(const std::string& name, Dns::CDnsCallback* callback) = 0;
+};
+
+// The TCP process's connections, as the PC's netstat lists them.
+class CTcpConnectionTable
+{
+public:
+    struct CConnection
+    {
+        CIpAddress localAddress;
+        std::uint16_t localPort = 0;
+        CIpAddress remoteAddress;
+        std::uint16_t remotePort = 0;
+        int state = 0; // 0 CLOSED ... 4 LISTEN ... 10 CLOSING
+    };
+    virtual ~CTcpConnectionTable() = default;
+    // In the process's order, listening ones included.
+    virtual std::vector<CConnection> getConnections() const = 0;
 };
 
 // The stand-ins of the host stack by class name, for createProcess and createSavedProcess when the family has

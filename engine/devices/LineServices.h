@@ -14,8 +14,9 @@ class CJob
 {
 public:
     virtual ~CJob() = default;
-    // Binds the job to the line and (re)starts it in the foreground.
-    virtual void start(CommandSet::CTerminalLine* line) = 0;
+    // Binds the job to the line and (re)starts it in the foreground. The ICMP jobs already know their line and
+    // are started without one.
+    virtual void start(CommandSet::CTerminalLine* line = nullptr) = 0;
     // Ends or suspends the job; the job hands the line back to its mode's prompt.
     virtual void finish() = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/Antenna.h"
+#include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 
@@ -177,6 +178,18 @@ Device::CDevice* CNetwork::getDevice(const QString& name) const
         if (m_devices.before(device, first))
             first = device;
     return first;
+}
+
+Port::CHostPort* CNetwork::findHostPortByIp(const CIpAddress& address) const
+{
+    for (Device::CDevice* device : m_devices) {
+        for (int i = 0; i < device->getPortCount(); ++i) {
+            auto* port = dynamic_cast<Port::CHostPort*>(device->getPortAt(i));
+            if (port && port->getIpAddress() == address)
+                return port;
+        }
+    }
+    return nullptr;
 }
 
 void CNetwork::clearDevices()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assessment.h"
 #include "engine/core/IndexedList.h"
+#include "engine/core/IpAddress.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -16,6 +17,9 @@ class QDomElement;
 
 namespace Device {
 class CDevice;
+}
+namespace Port {
+class CHostPort;
 }
 namespace Link {
 class CLink;
@@ -56,6 +60,9 @@ public:
     Device::CDevice* getDevice(const QString& name) const;
     // Empties the device list without deleting anything; the lists per type stay.
     void clearDevices();
+    // The first host port holding this address, devices in list order and each device's ports in order; null
+    // when none does. An unset address matches only an unset one.
+    Port::CHostPort* findHostPortByIp(const CIpAddress& address) const;
 
     // Appends a link unless it is listed.
     void addLink(Link::CLink* link);

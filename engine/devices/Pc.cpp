@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/OsImage.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/ports/Antenna.h"
 #include "engine/ports/Console.h"
@@ -46,6 +47,9 @@ CPc::CPc(const QString& name)
     , m_rs232(std::make_unique<Port::CRs232>(Port::eRs232))
 {
     m_hostName = "PC";
+    // The command prompt's set, registered at start-up; a PC made before (or without) it has no commands.
+    if (COsImage* image = findOsImage(ePc, kPcImageId))
+        setCurrentCommandSet(image->getCommandSet());
     m_rs232->setDevice(this);
     m_rs232->setTerminalLine(getLineAt(0));
 

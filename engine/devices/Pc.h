@@ -12,6 +12,9 @@ class CRs232;
 
 namespace Device {
 
+// The image id under which the PC's command prompt is registered (with the PC's type code).
+inline constexpr char kPcImageId[] = "1.0";
+
 // The end host: one network interface (Ethernet, wireless or dial-up, as its module provides), an RS-232 port
 // for a console cable, the IP host stack, a DHCP client, a DNS resolver, a web-browser client and a wireless
 // client with the profile "Default". No boot: powering on puts the command prompt into its first mode.

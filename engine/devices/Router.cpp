@@ -106,6 +106,11 @@ CRouter::CRouter(const QString& name)
     m_nextConfigRegister = kDefaultConfigRegister;
     m_nullPort->setDevice(this);
     addProcess(m_loopbackManager.get());
+    // Only the real server: a stand-in would take the stand-in class's place among the processes.
+    if (isProcessClassRegistered("Dhcp::CDhcpServerProcess")) {
+        m_dhcpServer.reset(createProcess("Dhcp::CDhcpServerProcess", this));
+        addProcess(m_dhcpServer.get());
+    }
     m_firstVirtualLine = 66;
 
     m_routing.reset(createProcess("Routing::CRoutingProcess", this));
@@ -182,6 +187,8 @@ void CRouter::setDefaults()
     CHalvoDevice::setDefaults();
     m_hostName = "Router";
     m_loopbackManager->reset();
+    if (m_dhcpServer)
+        m_dhcpServer->reset();
     for (int i = 0; i < getPortCount();) {
         Port::CPort* port = getPortAt(i);
         if (port->getType() == Port::eSubInterface || dynamic_cast<Port::CSubInterface*>(port)) {

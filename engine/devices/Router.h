@@ -89,6 +89,8 @@ public:
 
     Port::CRouterNullPort* getNullPort() const { return m_nullPort.get(); }
     Loopback::CLoopbackManager* getLoopbackManager() const { return m_loopbackManager.get(); }
+    // The DHCP server with the router's pools; null when no DHCP server class is registered.
+    CProcess* getDhcpServerProcess() const { return m_dhcpServer.get(); }
 
     // Builds the switching part once; later calls do nothing.
     void enableSwitching();
@@ -121,6 +123,7 @@ private:
     std::map<std::string, CUserEntry> m_users;
     std::unique_ptr<Port::CRouterNullPort> m_nullPort;
     std::unique_ptr<Loopback::CLoopbackManager> m_loopbackManager;
+    std::unique_ptr<CProcess> m_dhcpServer;
     std::map<Port::CPort*, std::unique_ptr<Loopback::CLoopback>> m_loopbackProcesses;
     bool m_switchingEnabled = false;
     std::unique_ptr<CProcess> m_routing;

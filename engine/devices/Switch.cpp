@@ -3,7 +3,9 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/OsImage.h"
+#include "engine/devices/ProcessFactory.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
 #include "engine/devices/catalogue/Module.h"
@@ -22,12 +24,101 @@ CSwitch::CSwitch(const QString& name)
         for (int number = 5; number <= 15; ++number)
             addLine(factory->createVirtualLine(this, number));
     }
+
+    // The switcher first: the VLAN database reports its tables' changes to it; ARP before its look-up.
+    m_switcher.reset(createProcess("Switching::CMacSwitcher", this));
+    m_encap.reset(createProcess("Ethernet::CEthernetEncapProcess", this));
+    m_stp.reset(createProcess("Stp::CStpMainProcess", this));
+    m_arp.reset(createProcess("Arp::CArpProcess", this));
+    m_icmp.reset(createProcess("Icmp::CIcmpProcess", this));
+    m_hostIp.reset(createProcess("Ip::CHostIp", this));
+    for (CProcess* process :
+        { m_switcher.get(), m_encap.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_hostIp.get() }) {
+        if (!dynamic_cast<CStandInProcess*>(process))
+            addProcess(process);
+    }
+    m_vlanManager.reset(createProcess("Switching::CVlanManager", this));
+    if (!dynamic_cast<CStandInProcess*>(m_vlanManager.get()))
+        addProcess(m_vlanManager.get());
+    m_lookUp.reset(createProcess("Arp::CArpLookUp", this));
+
+    m_encap->addLowerProcess(m_switcher.get());
+    m_stp->addLowerProcess(m_encap.get());
+    m_lookUp->addLowerProcess(m_encap.get());
+    m_arp->addLowerProcess(m_encap.get());
+    m_hostIp->addLowerProcess(m_lookUp.get());
+    m_icmp->addLowerProcess(m_hostIp.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
+    mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
+    for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
+             m_icmp.get(), m_vlanManager.get() })
+        process->init();
+    setUserTrafficProcess(0, m_icmp.get());
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+        addEventListener(listener);
 }
 
 CSwitch::~CSwitch()
 {
     setPower(false);
     delete m_moduleTree;
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+        removeEventListener(listener);
+    m_userTrafficProcesses.clear();
+    m_processes.clear();
+    // The VLAN interfaces leave with the VLAN database, before the processes above them.
+    m_vlanManager.reset();
+    m_portAccess.clear();
+}
+
+Port::CVlanDatabase* CSwitch::getVlanDatabase() const
+{
+    return dynamic_cast<Port::CVlanDatabase*>(m_vlanManager.get());
+}
+
+CProcess* CSwitch::getPortAccess(Port::CPort* port) const
+{
+    const auto it = m_portAccess.find(port);
+    return it == m_portAccess.end() ? nullptr : it->second.get();
+}
+
+void CSwitch::addPort(Port::CPort* port)
+{
+    if (!port || port->getDevice() == this)
+        return;
+    Simulation::CEngineLock lock;
+    CHalvoDevice::addPort(port);
+    if (!dynamic_cast<Port::CSwitchPort*>(port) || m_portAccess.count(port))
+        return;
+    CProcess* access = createProcess("Ethernet::CCsmaCdProcess", this, port);
+    m_portAccess.emplace(port, access);
+    access->addLowerProcess(port);
+    if (auto* switcher = dynamic_cast<CPortMappedProcess*>(m_switcher.get()))
+        switcher->mapPort(access, port);
+    else
+        m_switcher->addLowerProcess(access);
+    port->init();
+    access->init();
+}
+
+void CSwitch::removePort(Port::CPort* port)
+{
+    if (!port || port->getDevice() != this)
+        return;
+    Simulation::CEngineLock lock;
+    CHalvoDevice::removePort(port);
+    // Deleting the process unlinks it and takes it out of the switcher's map.
+    m_portAccess.erase(port);
+}
+
+void CSwitch::baseMacAddressChanged()
+{
+    for (CProcess* process : { m_vlanManager.get(), m_stp.get() }) {
+        if (auto* user = dynamic_cast<CBaseMacAddressUser*>(process))
+            user->setBaseMacAddress(getBaseMacAddress());
+    }
 }
 
 QString CSwitch::getTranslatedTypeName() const
@@ -44,6 +135,11 @@ void CSwitch::setDefaults()
         port->setDefaultSettings();
         if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port))
             switchPort->setAccessVlan(1);
+    }
+    // The VLANs stay: they live in the VLAN database, not in the running configuration.
+    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get() }) {
+        if (process)
+            process->reset();
     }
 }
 

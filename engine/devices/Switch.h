@@ -1,15 +1,21 @@
 #pragma once
 
 #include "engine/devices/HalvoDevice.h"
+#include "engine/ports/SubInterface.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace Device {
 
 // A LAN switch (type code 1) that runs the operating system: its boot loader with the flash listing, its
-// image check and the switch ports coming up after the boot. The switching engines hang their processes on
-// it as they arrive.
-class CSwitch : public CHalvoDevice
+// image check and the switch ports coming up after the boot. Its processes come from the process factory by
+// class name: the MAC switcher ("Switching::CMacSwitcher") with each switch port's CSMA/CD mapped below it,
+// the switch's Ethernet encapsulation above it carrying the spanning tree ("Stp::CStpMainProcess"), the
+// VLAN database ("Switching::CVlanManager") and the management stack (host IP layer, ARP look-up, ARP,
+// ICMP) that runs through the active VLAN interface.
+class CSwitch : public CHalvoDevice, public Port::CVlanDatabaseHolder
 {
 public:
     static constexpr std::uint16_t kDefaultConfigRegister = 0x000F;
@@ -30,6 +36,34 @@ public:
     void abortBoot() override;
     // Switches the switch ports on again.
     void loadVlanDatabase() override;
+    // A switch port gets its CSMA/CD under the MAC switcher.
+    void addPort(Port::CPort* port) override;
+    void removePort(Port::CPort* port) override;
+
+    // The VLAN manager, when its family is registered.
+    Port::CVlanDatabase* getVlanDatabase() const override;
+    CProcess* getSwitcher() const { return m_switcher.get(); }
+    CProcess* getVlanManager() const { return m_vlanManager.get(); }
+    CProcess* getSpanningTree() const { return m_stp.get(); }
+    CProcess* getHostIp() const { return m_hostIp.get(); }
+    CProcess* getIcmp() const { return m_icmp.get(); }
+    CProcess* getArp() const { return m_arp.get(); }
+    // The port's CSMA/CD process, or null.
+    CProcess* getPortAccess(Port::CPort* port) const;
+
+protected:
+    void baseMacAddressChanged() override;
+
+private:
+    std::unique_ptr<CProcess> m_switcher;
+    std::unique_ptr<CProcess> m_vlanManager;
+    std::unique_ptr<CProcess> m_encap;
+    std::unique_ptr<CProcess> m_stp;
+    std::unique_ptr<CProcess> m_arp;
+    std::unique_ptr<CProcess> m_lookUp;
+    std::unique_ptr<CProcess> m_hostIp;
+    std::unique_ptr<CProcess> m_icmp;
+    std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 
 } // namespace Device

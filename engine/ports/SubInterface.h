@@ -60,13 +60,16 @@ private:
     std::int32_t m_kind = eMultipoint;
 };
 
+class CVlanInterface;
+
 // What a VLAN interface needs of its device's VLAN database: whether the VLAN exists. The VLAN manager
-// implements it; the device answers it.
+// implements it; the device answers it. The device's own IP traffic runs through the active interface.
 class CVlanDatabase
 {
 public:
     virtual ~CVlanDatabase() = default;
     virtual bool hasVlan(std::int32_t number) const = 0;
+    virtual CVlanInterface* getActiveVlanInterface() const { return nullptr; }
 };
 
 class CVlanDatabaseHolder

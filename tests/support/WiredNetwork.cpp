@@ -1,20 +1,31 @@
 #include "tests/support/WiredNetwork.h"
 
 #include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/Router.h"
+#include "engine/devices/Switch.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/SwitchPort.h"
+#include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
 #include "engine/protocols/wireless/Startup.h"
+
+#include <cstdlib>
 
 namespace Test {
 
@@ -25,12 +36,19 @@ void startWiredEngine()
         static Simulation::CEngineStartup startup;
         Ethernet::addEthernetStartupHooks(startup);
         Ip::addIpStartupHooks(startup);
+        Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Wireless::addWirelessStartupHooks(startup);
+        Dhcp::addDhcpStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
+        CommandSet::addRouterCommandSetStartupHooks(startup);
+        CommandSet::addCommandSetStartupHooks(startup);
         startup.runStartup(1);
+        // The engine's shut-down deletes the registered command sets before the process ends, as the program's
+        // does when its window closes.
+        std::atexit([] { startup.runShutdown(); });
         return true;
     }();
     (void)started;
@@ -67,8 +85,11 @@ Device::CDevice* CWiredNetwork::add(int type, const char* model, const char* nam
 Link::CCopper* CWiredNetwork::cable(
     Device::CDevice* a, const std::string& portA, Device::CDevice* b, const std::string& portB, bool crossOver)
 {
-    Port::CPort* first = a ? a->getPort(portA) : nullptr;
-    Port::CPort* second = b ? b->getPort(portB) : nullptr;
+    return cable(a ? a->getPort(portA) : nullptr, b ? b->getPort(portB) : nullptr, crossOver);
+}
+
+Link::CCopper* CWiredNetwork::cable(Port::CPort* first, Port::CPort* second, bool crossOver)
+{
     if (!first || !second)
         return nullptr;
     auto* copper = new Link::CCopper(crossOver ? Link::CCopper::eCrossOver : Link::CCopper::eStraightThrough, 0);
@@ -80,6 +101,24 @@ Link::CCopper* CWiredNetwork::cable(
     return copper;
 }
 
+bool CWiredNetwork::settle(Device::CDevice* device)
+{
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device);
+    if (!halvo)
+        return true;
+    if (!time.runUntilDone([halvo] { return !halvo->isBooting(); }, 60000))
+        return false;
+    if (auto* sw = dynamic_cast<Device::CSwitch*>(device)) {
+        for (int i = 0; i < sw->getPortCount(); ++i) {
+            if (dynamic_cast<Port::CSwitchPort*>(sw->getPortAt(i)) && !sw->getPortAt(i)->getPower()) {
+                sw->loadVlanDatabase();
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 bool CWiredNetwork::setAddress(Device::CDevice* device, const std::string& port, const char* address, const char* mask)
 {
     auto* host = dynamic_cast<Port::CHostPort*>(device ? device->getPort(port) : nullptr);
@@ -87,6 +126,48 @@ bool CWiredNetwork::setAddress(Device::CDevice* device, const std::string& port,
         return false;
     host->setIpAddress(CIpAddress(address), CIpAddress(mask));
     return true;
+}
+
+Port::CPort* switchPortAt(const Device::CSwitch* sw, int n)
+{
+    for (int i = 0; sw && i < sw->getOrderedPortCount(); ++i) {
+        if (auto* port = dynamic_cast<Port::CSwitchPort*>(sw->getOrderedPortAt(i)); port && n-- == 0)
+            return port;
+    }
+    return nullptr;
+}
+
+CPingRoad buildPingRoad(CWiredNetwork& net)
+{
+    CPingRoad road;
+    auto* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    auto* sw = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch0");
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "Router0");
+    auto* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    if (!pc0 || !sw || !router || !pc1 || !net.settle(sw) || !net.settle(router))
+        return road;
+    const bool addressed = CWiredNetwork::setAddress(pc0, "FastEthernet", "10.0.0.2", "255.255.255.0")
+        && CWiredNetwork::setAddress(pc1, "FastEthernet", "192.168.1.2", "255.255.255.0")
+        && CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.0.0.1", "255.255.255.0")
+        && CWiredNetwork::setAddress(router, "FastEthernet1/0", "192.168.1.1", "255.255.255.0");
+    if (!addressed)
+        return road;
+    pc0->setDefaultGateway(CIpAddress("10.0.0.1"));
+    pc1->setDefaultGateway(CIpAddress("192.168.1.1"));
+    // A router's interfaces start shut down.
+    router->getPort("FastEthernet0/0")->setPower(true);
+    router->getPort("FastEthernet1/0")->setPower(true);
+    const bool cabled = net.cable(pc0->getPort("FastEthernet"), switchPortAt(sw, 0))
+        && net.cable(switchPortAt(sw, 1), router->getPort("FastEthernet0/0"))
+        && net.cable(router->getPort("FastEthernet1/0"), pc1->getPort("FastEthernet"), true);
+    if (!cabled)
+        return road;
+    net.time.runFor(100);
+    road.pc0 = pc0;
+    road.sw = sw;
+    road.router = router;
+    road.pc1 = pc1;
+    return road;
 }
 
 using Ping = CPingProcess<Device::CDevice>;

@@ -12,7 +12,10 @@
 class CJob;
 namespace Device {
 class CDevice;
-}
+class CPc;
+class CRouter;
+class CSwitch;
+} // namespace Device
 namespace Icmp {
 class CIcmpProcess;
 }
@@ -46,6 +49,11 @@ public:
     // A straight-through (or crossover) cable between the named ports; null when a port is missing or taken.
     Link::CCopper* cable(Device::CDevice* a, const std::string& portA, Device::CDevice* b, const std::string& portB,
         bool crossOver = false);
+    Link::CCopper* cable(Port::CPort* a, Port::CPort* b, bool crossOver = false);
+    // Runs simulated time until the router or switch has finished booting (at once without an operating-system
+    // image, which stops it in the ROM monitor or boot loader); a switch's ports are then switched on as its
+    // boot would. False when it is still booting after a minute.
+    bool settle(Device::CDevice* device);
     // Sets the host port's address; false when the port is missing or carries none.
     static bool setAddress(Device::CDevice* device, const std::string& port, const char* address, const char* mask);
 
@@ -62,6 +70,25 @@ public:
     Simulation::CSimulation simulation;
     CNetwork network;
 };
+
+// The n-th switch port of the switch in module order (0 the first), or null.
+Port::CPort* switchPortAt(const Device::CSwitch* sw, int n);
+
+// The ping road, every device from the catalogue and cabled:
+//   PC0 10.0.0.2/24 gateway 10.0.0.1 - switch port 0 | switch port 1 - router FastEthernet0/0 10.0.0.1/24 |
+//   router FastEthernet1/0 192.168.1.1/24 - PC1 192.168.1.2/24 gateway 192.168.1.1 (crossover).
+// The router and the switch have finished booting and the router's two interfaces are up. The switch ports
+// start listening: nothing crosses the switch until its spanning tree forwards, 30 s later.
+struct CPingRoad
+{
+    Device::CPc* pc0 = nullptr;
+    Device::CSwitch* sw = nullptr;
+    Device::CRouter* router = nullptr;
+    Device::CPc* pc1 = nullptr;
+    // Every device was made and every cable joined.
+    bool complete() const { return pc0 && sw && router && pc1; }
+};
+CPingRoad buildPingRoad(CWiredNetwork& net);
 
 // A ping job of a device's ICMP process and what its callbacks reported, each line with the clock:
 // "<ms> reply <address> time=<ms> TTL=<ttl>", "<ms> timeout", "<ms> unreachable <address>",

@@ -119,7 +119,14 @@ void CArpProcess::removePort(Port::CPort* port)
 CProcess* CArpProcess::getPortProcess(Port::CPort* port) const
 {
     const auto it = m_ports.find(port);
-    return it == m_ports.end() ? getProcessForPort(port) : it->second;
+    if (it != m_ports.end())
+        return it->second;
+    if (CProcess* mapped = getProcessForPort(port))
+        return mapped;
+    // A switch runs ARP over its one encapsulation, whichever VLAN interface is active.
+    if (Ip::isSwitch(getDevice()) && m_lowerProcesses.size() == 1)
+        return m_lowerProcesses.front();
+    return nullptr;
 }
 
 bool CArpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param,

@@ -5,6 +5,7 @@
 #include "engine/devices/Device.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/SubInterface.h"
 
 namespace Ip {
 
@@ -73,9 +74,12 @@ bool isCommandLanguageDevice(const Device::CDevice* device)
     return isRouter(device) || isSwitch(device);
 }
 
-Port::CPort* activeVlanInterface(const Device::CDevice*)
+Port::CPort* activeVlanInterface(const Device::CDevice* device)
 {
-    return nullptr;
+    const auto* holder = dynamic_cast<const Port::CVlanDatabaseHolder*>(device);
+    const Port::CVlanDatabase* database = holder ? holder->getVlanDatabase() : nullptr;
+    Port::CPort* active = database ? database->getActiveVlanInterface() : nullptr;
+    return isUsableHostPort(active) ? active : nullptr;
 }
 
 Traffic::CFrameInstance* openFrame(Traffic::CUserTraffic* traffic, Device::CDevice* device)

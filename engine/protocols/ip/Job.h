@@ -1,12 +1,5 @@
 #pragma once
 
-// A one-shot activity that a terminal line runs on simulated time (a ping, a traceroute) until it ends by
-// itself or the user aborts it. The line holds its running job through this interface.
-class CJob
-{
-public:
-    virtual ~CJob() = default;
-    virtual void start() = 0;
-    // Ends the job at once, on the user's request.
-    virtual void finish() = 0;
-};
+// The ping and traceroute jobs are jobs of a terminal line: one interface serves the line, its busy keys and
+// the protocol jobs.
+#include "engine/devices/LineServices.h"

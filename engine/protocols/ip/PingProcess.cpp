@@ -61,7 +61,7 @@ bool CPingProcess<Device::CDevice>::processSend(Traffic::CSignal* signal, Port::
     return true;
 }
 
-void CPingProcess<Device::CDevice>::start()
+void CPingProcess<Device::CDevice>::start(CommandSet::CTerminalLine*)
 {
     sendEcho();
 }

@@ -34,7 +34,7 @@ public:
     // Passes the echo to the ICMP process.
     bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* frame) override;
-    void start() override;
+    void start(CommandSet::CTerminalLine* line = nullptr) override;
     void finish() override;
     void abandon() override;
 

@@ -52,7 +52,7 @@ bool CTraceRouteProcess<Device::CDevice>::processSend(Traffic::CSignal* signal, 
     return true;
 }
 
-void CTraceRouteProcess<Device::CDevice>::start()
+void CTraceRouteProcess<Device::CDevice>::start(CommandSet::CTerminalLine*)
 {
     m_currentTtl = m_minimumTtl - 1;
     // A range that holds no hop is a trace with nothing to probe.

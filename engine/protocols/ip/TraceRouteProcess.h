@@ -30,7 +30,7 @@ public:
         Traffic::CFrameInstance* frame) override;
     bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* frame) override;
-    void start() override;
+    void start(CommandSet::CTerminalLine* line = nullptr) override;
     void finish() override;
     void abandon() override;
 

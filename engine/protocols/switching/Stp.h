@@ -3,6 +3,7 @@
 #include "engine/core/Assessment.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
+#include "engine/devices/HostServices.h"
 #include "engine/protocols/switching/StpFrame.h"
 
 #include <QtCore/QString>
@@ -155,7 +156,8 @@ private:
 // One per switch: one spanning-tree instance per VLAN, created when the first port of the VLAN comes up and
 // deleted when its last port leaves; BPDUs are handed to the instance of their VLAN and sent down with the
 // spanning-tree group address and the instance's VLAN.
-class CStpMainProcess : public CProcess, public Activity::CComparable, public Activity::CInitialPopulator
+class CStpMainProcess : public CProcess, public Activity::CComparable, public Activity::CInitialPopulator,
+                        public Device::CBaseMacAddressUser
 {
 public:
     explicit CStpMainProcess(Device::CDevice* device);
@@ -190,7 +192,7 @@ public:
     // The source of every bridge identifier: the switch's base MAC address. Until it is set, the burned-in
     // address of the device's first port.
     CMacAddress getBaseMacAddress() const;
-    void setBaseMacAddress(const CMacAddress& address) { m_baseMac = address; }
+    void setBaseMacAddress(const CMacAddress& address) override { m_baseMac = address; }
 
 private:
     CStpProcess* getOrCreate(int vlan);

@@ -3,6 +3,7 @@
 #include "engine/core/MacAddress.h"
 #include "engine/core/Process.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/HostServices.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/protocols/switching/MacTable.h"
 
@@ -67,7 +68,7 @@ private:
 
 // The VLAN database of a switch: its VLANs (the five built-in ones and the user's), the limit on their
 // number and unique names, and the "VLANS" element that the network file and vlan.dat carry.
-class CVlanManager : public CProcess, public Port::CVlanDatabase
+class CVlanManager : public CProcess, public Port::CVlanDatabase, public Device::CBaseMacAddressUser
 {
 public:
     static constexpr int kDefaultMaxVlans = 64;
@@ -114,10 +115,10 @@ public:
     int getVlanInterfaceCount() const { return static_cast<int>(m_interfaces.size()); }
     // The interface the switch's own traffic runs through: the preferred one, then the others by VLAN, the
     // first that is up with an address, else the first up, else the first with its link up.
-    Port::CVlanInterface* getActiveVlanInterface() const;
+    Port::CVlanInterface* getActiveVlanInterface() const override;
     void setPreferredVlanInterface(Port::CVlanInterface* vlanInterface) { m_preferred = vlanInterface; }
     // The address every VLAN interface takes (the device's base MAC address); null leaves each its own.
-    void setBaseMacAddress(const CMacAddress& address) { m_baseMac = address; }
+    void setBaseMacAddress(const CMacAddress& address) override { m_baseMac = address; }
 
     // The owner every VLAN's address table tells of its changes (the device's switcher).
     void setMacTableOwner(CMacTableOwner* owner);

@@ -80,9 +80,10 @@ TEST_F(CommandSetTest, ConfigurationTextRunsLineByLineSilently)
     enterMode("enable");
     console().showPrompt();
     screen.take();
-    CQelCommandSet::applyStartupConfig(console(),
+    const std::vector<std::string> failed = CQelCommandSet::applyStartupConfig(console(),
         { "!", "hostname R9", "interface FastEthernet0/0", "ip address 10.0.0.1 255.0.0.0", "!", "line vty 0",
             "", "no such command", "interface Serial0/1", "!", "banner motd \x03", "Hello", "there\x03", "show" });
+    EXPECT_EQ(failed, (std::vector<std::string> { "no such command", "show" }));
     EXPECT_EQ(router.getHostName(), "R9");
     const std::vector<CommandSet::CWords> expected = {
         { "hostname", "R9" },
@@ -105,12 +106,30 @@ TEST_F(CommandSetTest, ConfigurationTextRunsLineByLineSilently)
     EXPECT_EQ(router.getHostName(), "R9");
 }
 
+TEST_F(CommandSetTest, ConfigurationTextRunsInGlobalModeWhateverTheLineIsIn)
+{
+    // At boot the line is in the ROM monitor, for a copy in enable mode; the text need not open with "!".
+    for (const char* start : { "rommon", "enable", "interface" }) {
+        SCOPED_TRACE(start);
+        enterMode(start);
+        CliTest::calls().clear();
+        const std::vector<std::string> failed
+            = CQelCommandSet::applyStartupConfig(console(), { "hostname R4", "interface FastEthernet0/0" });
+        EXPECT_TRUE(failed.empty());
+        EXPECT_EQ(router.getHostName(), "R4");
+        EXPECT_EQ(CliTest::calls().words.size(), 2u);
+        EXPECT_EQ(console().getCurrentModeName(), start);
+        router.setHostName("R1");
+    }
+}
+
 TEST_F(CommandSetTest, AHandlerThatThrowsDoesNotStopTheConfigurationOrTheLine)
 {
     commands.mode("global").addCommand("explode", "")->setEnterHandler(
         [](const CommandSet::CWords&, CommandSet::CLine&) { throw Util::CEngineException("% boom"); });
     enterMode("global");
-    CQelCommandSet::applyStartupConfig(console(), { "explode", "hostname R5" });
+    EXPECT_EQ(CQelCommandSet::applyStartupConfig(console(), { "explode", "hostname R5" }),
+        std::vector<std::string> { "explode" });
     EXPECT_EQ(router.getHostName(), "R5");
     EXPECT_FALSE(console().isOutputSuppressed());
     console().showPrompt();

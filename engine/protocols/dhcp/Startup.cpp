@@ -1,0 +1,19 @@
+#include "engine/protocols/dhcp/Startup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/protocols/dhcp/DhcpServer.h"
+
+namespace Dhcp {
+
+void registerProcessClasses()
+{
+    Device::registerProcessClass(CDhcpServerProcess::kClassName,
+        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CDhcpServerProcess(device); });
+}
+
+void addDhcpStartupHooks(Simulation::CEngineStartup& startup)
+{
+    startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "DHCP server", &registerProcessClasses);
+}
+
+} // namespace Dhcp

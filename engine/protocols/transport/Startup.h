@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Simulation {
+class CEngineStartup;
+}
+
+namespace Transport {
+
+// Registers the saved PDU classes "CTcpHeader" and "CUdpHeader" with the PDU table.
+void registerPduClasses();
+// Registers "Tcp::CTcpProcess" and "Udp::CUdpProcess" with the device process factory, so that the device
+// kinds build the real transport layers in place of stand-ins.
+void registerProcessClasses();
+// Adds both to the PDU stage of the engine start-up. The application calls it once before
+// Simulation::startEngine.
+void addTransportStartupHooks(Simulation::CEngineStartup& startup);
+
+} // namespace Transport

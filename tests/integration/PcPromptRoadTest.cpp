@@ -1,0 +1,263 @@
+#include "cli/engine/ConsoleLine.h"
+#include "cli/engine/KeyListeners.h"
+#include "cli/engine/Line.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/Router.h"
+#include "engine/ports/Port.h"
+#include "tests/support/WiredNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Test::CWiredNetwork;
+
+// A PC's command prompt as the student uses it: keys typed into the console line, the text that reached the
+// screen read back.
+class CPrompt
+{
+public:
+    explicit CPrompt(Device::CPc* pc)
+        : m_line(dynamic_cast<CommandSet::CConsoleLine*>(pc ? pc->getLineAt(0) : nullptr))
+    {
+    }
+
+    bool valid() const { return m_line != nullptr; }
+    void type(const std::string& keys)
+    {
+        for (const char key : keys) {
+            const auto code = static_cast<unsigned char>(key);
+            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
+        }
+    }
+    // The screen since the last call.
+    std::string take()
+    {
+        const std::string text = m_line->getScreenText();
+        m_line->setScreenText(std::string());
+        return text;
+    }
+    bool idle() const
+    {
+        return dynamic_cast<CommandSet::CCommandPromptKeyListener*>(m_line->getKeyListener()) != nullptr;
+    }
+    // Types the command and runs simulated time until the prompt is back; answers the screen since the command.
+    std::string run(CWiredNetwork& net, const std::string& command)
+    {
+        take();
+        type(command + "\r");
+        EXPECT_TRUE(net.time.runUntilDone([this] { return idle(); }, 200000)) << command << ": still busy";
+        return take();
+    }
+
+private:
+    CommandSet::CConsoleLine* m_line;
+};
+
+class PcPromptRoad : public ::testing::Test
+{
+protected:
+    CWiredNetwork net;
+    Device::CPc* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CPc* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    CPrompt prompt0 { pc0 };
+    CPrompt prompt1 { pc1 };
+};
+
+} // namespace
+
+TEST_F(PcPromptRoad, APoweredCataloguePcShowsItsPrompt)
+{
+    ASSERT_TRUE(prompt0.valid());
+    EXPECT_EQ(prompt0.take(), "\nCorvalumenix PC Command Line 1.0\nPC>");
+    EXPECT_EQ(prompt0.run(net, "ipconfig 10.0.0.1 255.255.255.0"), "ipconfig 10.0.0.1 255.255.255.0\nPC>");
+    const std::string mac = pc0->getPort("FastEthernet")->getMacAddress().toString();
+    EXPECT_EQ(prompt0.run(net, "ipconfig /all"),
+        "ipconfig /all\n"
+        "\n"
+        "Physical Address............: " + mac + "\n"
+        "IP Address......................: 10.0.0.1\n"
+        "Subnet Mask.....................: 255.255.255.0\n"
+        "Default Gateway.................: 0.0.0.0\n"
+        "DNS Servers.....................: 0.0.0.0\n"
+        "\n"
+        "PC>");
+}
+
+TEST_F(PcPromptRoad, TwoCataloguePcsPingAtThePrompt)
+{
+    prompt0.take();
+    prompt1.take();
+    EXPECT_EQ(prompt0.run(net, "ipconfig 10.0.0.1 255.255.255.0"), "ipconfig 10.0.0.1 255.255.255.0\nPC>");
+    EXPECT_EQ(prompt1.run(net, "ipconfig 10.0.0.2 255.255.255.0"), "ipconfig 10.0.0.2 255.255.255.0\nPC>");
+    EXPECT_EQ(prompt1.run(net, "ipconfig 10.0.0.1 255.255.255.0"),
+        "ipconfig 10.0.0.1 255.255.255.0\n%Duplicate IP address on FastEthernet of PC0\nPC>");
+    ASSERT_NE(net.cable(pc0, "FastEthernet", pc1, "FastEthernet", true), nullptr);
+    net.time.runFor(100);
+
+    EXPECT_EQ(prompt0.run(net, "ping 10.0.0.2"),
+        "ping 10.0.0.2\n"
+        "\n"
+        "Pinging 10.0.0.2 with 32 bytes of data:\n"
+        "\n"
+        "Reply from 10.0.0.2: bytes=32 time=6ms TTL=128\n"
+        "Reply from 10.0.0.2: bytes=32 time=4ms TTL=128\n"
+        "Reply from 10.0.0.2: bytes=32 time=3ms TTL=128\n"
+        "Reply from 10.0.0.2: bytes=32 time=5ms TTL=128\n"
+        "\n"
+        "Ping statistics for 10.0.0.2:\n"
+        "    Packets: Sent = 4, Received = 4, Lost = 0 (0% loss),\n"
+        "Approximate round trip times in milli-seconds:\n"
+        "    Minimum = 3ms, Maximum = 6ms, Average = 4ms\n"
+        "\n"
+        "PC>");
+    const std::string mac1 = pc1->getPort("FastEthernet")->getMacAddress().toString();
+    std::string lower;
+    for (const char c : mac1)
+        lower += static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+    EXPECT_EQ(prompt0.run(net, "arp -a"),
+        "arp -a\n"
+        "  Internet Address      Physical Address      Type\n"
+        "  10.0.0.2              " + lower + "        dynamic\n"
+        "\n"
+        "PC>");
+}
+
+namespace {
+
+// PC0 10.0.0.2/24 — FastEthernet0/0 10.0.0.1/24, Router0, FastEthernet1/0 192.168.1.1/24 — PC1 192.168.1.2/24,
+// the PCs configured at their prompts.
+class PcPromptAcrossARouter : public PcPromptRoad
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(router, nullptr);
+        ASSERT_TRUE(net.time.runUntilDone([this] { return !router->isBooting(); }, 60000));
+        ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.0.0.1", "255.255.255.0"));
+        ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet1/0", "192.168.1.1", "255.255.255.0"));
+        router->getPort("FastEthernet0/0")->setPower(true);
+        router->getPort("FastEthernet1/0")->setPower(true);
+        ASSERT_NE(net.cable(pc0, "FastEthernet", router, "FastEthernet0/0", true), nullptr);
+        ASSERT_NE(net.cable(pc1, "FastEthernet", router, "FastEthernet1/0", true), nullptr);
+        net.time.runFor(100);
+        prompt0.run(net, "ipconfig 10.0.0.2 255.255.255.0 10.0.0.1");
+        prompt1.run(net, "ipconfig 192.168.1.2 255.255.255.0 192.168.1.1");
+    }
+
+    Device::CRouter* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "Router0");
+};
+
+} // namespace
+
+TEST_F(PcPromptAcrossARouter, PingTracertAndAnUnreachableHost)
+{
+    // The first echo times out while the router resolves PC1's address.
+    EXPECT_EQ(prompt0.run(net, "ping 192.168.1.2"),
+        "ping 192.168.1.2\n"
+        "\n"
+        "Pinging 192.168.1.2 with 32 bytes of data:\n"
+        "\n"
+        "Request timed out.\n"
+        "Reply from 192.168.1.2: bytes=32 time=7ms TTL=127\n"
+        "Reply from 192.168.1.2: bytes=32 time=9ms TTL=127\n"
+        "Reply from 192.168.1.2: bytes=32 time=9ms TTL=127\n"
+        "\n"
+        "Ping statistics for 192.168.1.2:\n"
+        "    Packets: Sent = 4, Received = 3, Lost = 1 (25% loss),\n"
+        "Approximate round trip times in milli-seconds:\n"
+        "    Minimum = 7ms, Maximum = 9ms, Average = 8ms\n"
+        "\n"
+        "PC>");
+    EXPECT_EQ(prompt0.run(net, "tracert 192.168.1.2"),
+        "tracert 192.168.1.2\n"
+        "\n"
+        "Tracing route to 192.168.1.2 over a maximum of 30 hops: \n"
+        "\n"
+        "  1   5 ms      4 ms      4 ms      10.0.0.1\n"
+        "  2   9 ms      7 ms      10 ms     192.168.1.2\n"
+        "\n"
+        "Trace complete.\n"
+        "\n"
+        "PC>");
+    // A trace to the PC's own gateway ends after the first hop.
+    const std::string toGateway = prompt0.run(net, "tracert 10.0.0.1");
+    EXPECT_NE(toGateway.find("hops: \n\n  1   "), std::string::npos) << toGateway;
+    EXPECT_NE(toGateway.find("10.0.0.1\n\nTrace complete.\n\nPC>"), std::string::npos) << toGateway;
+    EXPECT_EQ(toGateway.find("  2   "), std::string::npos) << toGateway;
+
+    // No address answers behind the router: every echo times out.
+    EXPECT_EQ(prompt0.run(net, "ping -n 2 192.168.1.99"),
+        "ping -n 2 192.168.1.99\n"
+        "\n"
+        "Pinging 192.168.1.99 with 32 bytes of data:\n"
+        "\n"
+        "Request timed out.\n"
+        "Request timed out.\n"
+        "\n"
+        "Ping statistics for 192.168.1.99:\n"
+        "    Packets: Sent = 2, Received = 0, Lost = 2 (100% loss),\n"
+        "\n"
+        "PC>");
+    // No route: the router reports the host unreachable, which counts as lost.
+    EXPECT_EQ(prompt0.run(net, "ping -n 2 172.16.0.1"),
+        "ping -n 2 172.16.0.1\n"
+        "\n"
+        "Pinging 172.16.0.1 with 32 bytes of data:\n"
+        "\n"
+        "Reply from 10.0.0.1: Destination host unreachable.\n"
+        "Reply from 10.0.0.1: Destination host unreachable.\n"
+        "\n"
+        "Ping statistics for 172.16.0.1:\n"
+        "    Packets: Sent = 2, Received = 0, Lost = 2 (100% loss),\n"
+        "\n"
+        "PC>");
+    EXPECT_EQ(prompt0.run(net, "netstat -r"),
+        "netstat -r\n"
+        "\n"
+        "Route Table\n"
+        + std::string(75, '=') + "\n"
+        "Interface List\n"
+        "0x1 ........................... CX TCP Loopback interface\n"
+        "0x2 ...00 16 6f 0d 88 ec ...... CX Ethernet interface\n"
+        + std::string(75, '=') + "\n" + std::string(75, '=') + "\n"
+        "Active Routes:\n"
+        "Network Destination        Netmask          Gateway       Interface  Metric\n"
+        "          0.0.0.0          0.0.0.0         10.0.0.1        10.0.0.2       1\n"
+        "Default Gateway:      10.0.0.1\n"
+        + std::string(75, '=') + "\n"
+        "Persistent Routes:\n"
+        "  None\n"
+        "\n"
+        "PC>");
+}
+
+TEST_F(PcPromptRoad, PowerAndRemovalEndARunningPing)
+{
+    prompt0.run(net, "ipconfig 10.0.0.1 255.255.255.0");
+    prompt1.run(net, "ipconfig 10.0.0.2 255.255.255.0");
+    ASSERT_NE(net.cable(pc0, "FastEthernet", pc1, "FastEthernet", true), nullptr);
+    net.time.runFor(100);
+
+    // Switched off in the middle of a ping: the job goes with the running state, the line is free again.
+    prompt0.take();
+    prompt0.type("ping 10.0.0.2\r");
+    ASSERT_TRUE(net.time.runUntilDone([this] { return prompt0.take().find("Reply") != std::string::npos; }, 10000));
+    pc0->setPower(false);
+    net.time.runFor(10000);
+    pc0->setPower(true);
+    // Nothing of the ping is printed on a PC that goes off; the prompt comes up as at any power-on.
+    EXPECT_EQ(prompt0.take(), "\nCorvalumenix PC Command Line 1.0\nPC>");
+    EXPECT_TRUE(prompt0.idle());
+    EXPECT_EQ(pc0->getLineAt(0)->getCurrentModeName(), "user");
+    EXPECT_EQ(prompt0.run(net, "ping"), "ping\nCorvalumenix PC Ping\n\nUsage: ping [-n count] target\n\nPC>");
+
+    // Deleted in the middle of a ping: nothing of it runs later.
+    prompt1.type("ping 10.0.0.1\r");
+    net.time.runFor(1500);
+    net.network.removeDevice(pc1);
+    pc1 = nullptr;
+    net.time.runFor(30000);
+}

@@ -1,0 +1,115 @@
+#include "engine/devices/Pc.h"
+#include "engine/devices/Switch.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/SwitchPort.h"
+#include "engine/protocols/ip/HostPortAccess.h"
+#include "engine/protocols/switching/MacSwitcher.h"
+#include "engine/protocols/switching/Stp.h"
+#include "engine/protocols/switching/Vlan.h"
+#include "tests/support/WiredNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Test::CPingRecorder;
+using Test::CWiredNetwork;
+
+// Two PCs (10.0.0.1 and 10.0.0.2) on the first two switch ports of a catalogue switch.
+class SwitchStack : public ::testing::Test
+{
+protected:
+    CWiredNetwork net;
+    Device::CPc* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CPc* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    Device::CSwitch* sw = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch0");
+    CPingRecorder ping { net.time };
+
+    void SetUp() override
+    {
+        ASSERT_NE(pc0, nullptr);
+        ASSERT_NE(pc1, nullptr);
+        ASSERT_NE(sw, nullptr);
+        ASSERT_TRUE(net.settle(sw));
+        ASSERT_TRUE(CWiredNetwork::setAddress(pc0, "FastEthernet", "10.0.0.1", "255.255.255.0"));
+        ASSERT_TRUE(CWiredNetwork::setAddress(pc1, "FastEthernet", "10.0.0.2", "255.255.255.0"));
+        ASSERT_NE(net.cable(pc0->getPort("FastEthernet"), switchPort(0)), nullptr);
+        ASSERT_NE(net.cable(pc1->getPort("FastEthernet"), switchPort(1)), nullptr);
+        net.time.runFor(100);
+    }
+
+    // The n-th switch port in module order.
+    Port::CSwitchPort* switchPort(int n) const
+    {
+        for (int i = 0; i < sw->getOrderedPortCount(); ++i) {
+            if (auto* port = dynamic_cast<Port::CSwitchPort*>(sw->getOrderedPortAt(i)); port && n-- == 0)
+                return port;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(SwitchStack, TheSwitchRunsTheRealSwitchingProcesses)
+{
+    EXPECT_NE(dynamic_cast<Switching::CMacSwitcher*>(sw->getSwitcher()), nullptr);
+    EXPECT_NE(dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager()), nullptr);
+    EXPECT_NE(dynamic_cast<Stp::CStpMainProcess*>(sw->getSpanningTree()), nullptr);
+    EXPECT_EQ(sw->getVlanDatabase(), dynamic_cast<Port::CVlanDatabase*>(sw->getVlanManager()));
+    auto* switcher = dynamic_cast<Switching::CMacSwitcher*>(sw->getSwitcher());
+    EXPECT_EQ(switcher->getProcessForPort(switchPort(0)), sw->getPortAccess(switchPort(0)));
+    EXPECT_NE(sw->getPortAccess(switchPort(0)), nullptr);
+    EXPECT_TRUE(switchPort(0)->isProtocolUp());
+}
+
+TEST_F(SwitchStack, NothingCrossesUntilTheSpanningTreeForwards)
+{
+    EXPECT_EQ(switchPort(0)->getStpPortState(1), Port::CSwitchPort::eStpListening);
+    ASSERT_TRUE(ping.start(pc0, "10.0.0.2", 1));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 2u);
+    EXPECT_NE(ping.lines[0].find("timeout"), std::string::npos) << ping.lines[0];
+    // Listening, then learning: still nothing forwarded.
+    net.time.runFor(16000);
+    EXPECT_EQ(switchPort(0)->getStpPortState(1), Port::CSwitchPort::eStpLearning);
+    ASSERT_TRUE(ping.start(pc0, "10.0.0.2", 1));
+    ASSERT_TRUE(ping.runToEnd());
+    EXPECT_NE(ping.lines[0].find("timeout"), std::string::npos) << ping.lines[0];
+    // After 30 s of listening and learning the ports forward.
+    net.time.runFor(15000);
+    EXPECT_EQ(switchPort(0)->getStpPortState(1), Port::CSwitchPort::eStpForwarding);
+    ASSERT_TRUE(ping.start(pc0, "10.0.0.2", 2));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 3u);
+    EXPECT_NE(ping.lines[0].find("reply 10.0.0.2"), std::string::npos) << ping.lines[0];
+    EXPECT_NE(ping.lines[1].find("reply 10.0.0.2"), std::string::npos) << ping.lines[1];
+    EXPECT_NE(ping.lines[1].find("TTL=128"), std::string::npos) << ping.lines[1];
+    EXPECT_NE(ping.lines[2].find("finished sent=2 received=2"), std::string::npos);
+    // The switch learned both PCs on VLAN 1.
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
+    Switching::CMacTable* table = vlans->getVlan(1)->getMacTable();
+    EXPECT_NE(table->findEntry(pc0->getPort("FastEthernet")->getMacAddress()), nullptr);
+    EXPECT_NE(table->findEntry(pc1->getPort("FastEthernet")->getMacAddress()), nullptr);
+}
+
+TEST_F(SwitchStack, TheSwitchAnswersPingsOnItsManagementAddress)
+{
+    EXPECT_EQ(Ip::activeVlanInterface(sw), nullptr) << "no address yet";
+    Switching::CVlanManager* vlans = dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
+    Port::CVlanInterface* vlan1 = vlans->getVlanInterface(1);
+    ASSERT_NE(vlan1, nullptr);
+    vlan1->setIpAddress(CIpAddress("10.0.0.254"), CIpAddress("255.255.255.0"));
+    vlan1->setPower(true);
+    net.time.runFor(31000);
+    ASSERT_TRUE(vlan1->isProtocolUp());
+    EXPECT_EQ(Ip::activeVlanInterface(sw), vlan1);
+    ASSERT_TRUE(ping.start(pc0, "10.0.0.254", 2));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 3u);
+    EXPECT_NE(ping.lines[1].find("reply 10.0.0.254"), std::string::npos) << ping.lines[1];
+    EXPECT_NE(ping.lines[1].find("TTL=255"), std::string::npos) << ping.lines[1];
+}
+
+} // namespace
