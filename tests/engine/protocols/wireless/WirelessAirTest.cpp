@@ -170,6 +170,18 @@ TEST_F(WirelessAir, TheStrongerAccessPointWins)
     EXPECT_EQ(far.data.received, 0);
 }
 
+TEST_F(WirelessAir, OfEquallyStrongAccessPointsTheFirstToAnswerWins)
+{
+    accessPoint(Port::eAccessPointWirelessG, "Lab", 5.0);
+    accessPoint(Port::eAccessPointWirelessG, "Lab", -5.0);
+    CRadio& me = station(Port::eHostWirelessG);
+    me.start(network);
+    ASSERT_TRUE(associate());
+    ASSERT_EQ(client->getScanResults().size(), 2u);
+    EXPECT_DOUBLE_EQ(client->getScanResults()[0]->signalStrength, client->getScanResults()[1]->signalStrength);
+    EXPECT_EQ(client->getAccessPoint(), client->getScanResults()[0]->accessPoint);
+}
+
 TEST_F(WirelessAir, StaleAndLateAnswersAreIgnored)
 {
     CRadio& ap = accessPoint(Port::eAccessPointWirelessG, "Lab", 5.0);
