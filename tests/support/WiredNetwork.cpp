@@ -20,6 +20,7 @@
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/rip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -39,6 +40,7 @@ void startWiredEngine()
         Ip::addIpStartupHooks(startup);
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Rip::addRipStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
