@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
@@ -38,7 +39,10 @@ class CRipRoutingEntry;
 // RIP versions 1 and 2 on one router: idle until started, then on the ports of its classful networks,
 // above UDP port 520. It keeps its own database of local and learned routes and enters the learned ones
 // into the routing table.
-class CRipProcess : public CProcess, public Routing::CRoutingProtocol
+class CRipProcess : public CProcess,
+                    public Routing::CRoutingProtocol,
+                    public Activity::CComparable,
+                    public Activity::CInitialPopulator
 {
 public:
     static constexpr std::uint32_t kRipPort = 520;
@@ -74,6 +78,12 @@ public:
     void reinstallRoute(const CIpAddress& address, const CIpAddress& mask) override;
     void onRouteChanged(Routing::CRoutingEntry* route, bool defaultCandidate) override;
     Routing::CRoutingEntry* findOwnRoute(const Routing::CRoutingEntry& copy) const override;
+
+    // Check tree and initial setup.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode* node) override;
 
     // Configuration.
     void start();
