@@ -350,4 +350,99 @@ TEST_F(RipNetwork, ADatagramOnPort520WithoutARipMessageIsDroppedWithAStep)
     EXPECT_EQ(routeText(r2, "172.21.0.0", "255.255.0.0"), "none");
 }
 
+TEST_F(RipNetwork, UpdatesSplitTheHorizonSummariseAndHoldAtMost25Entries)
+{
+    startVersion2();
+    net.time.runFor(30004);
+    CRipProcess* process = rip(r1);
+    auto* fa00 = dynamic_cast<Port::CRouterPort*>(r1->getPort("FastEthernet0/0"));
+    auto* fa10 = dynamic_cast<Port::CRouterPort*>(r1->getPort("FastEthernet1/0"));
+    for (int i = 0; i < 30; ++i)
+        process->addLocalNetwork(ip(("10.2." + std::to_string(i) + ".0").c_str()), ip("255.255.255.0"), fa10, 1);
+    const auto entriesOf = [](const std::vector<Rip::CRipPacket*>& messages) {
+        std::vector<std::string> out;
+        for (Rip::CRipPacket* message : messages) {
+            for (int i = 0; i < message->getRouteCount(); ++i) {
+                const Rip::CRipRoutePacket* entry = message->getRouteAt(i);
+                out.push_back(entry->getNetwork().toString() + "/" + std::to_string(entry->getSubnetMask().getMaskBits())
+                    + " " + std::to_string(entry->getMetric()) + " " + entry->getNextHop().toString());
+            }
+            delete message;
+        }
+        return out;
+    };
+    // Version 2 with auto-summary off: every subnet with its mask, none of those learned on the port itself.
+    process->setAutoSummary(false);
+    std::vector<Rip::CRipPacket*> messages = process->buildUpdatePackets(nullptr, fa00, nullptr);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]->getRouteCount(), 25);
+    EXPECT_EQ(messages[1]->getRouteCount(), 6);
+    std::vector<std::string> entries = entriesOf(messages);
+    EXPECT_EQ(entries.front(), "10.2.0.0/24 1 10.0.0.1");
+    EXPECT_EQ(entries.back(), "192.168.1.0/24 1 10.0.0.1");
+    for (const std::string& entry : entries)
+        EXPECT_EQ(entry.find("192.168.3.0"), std::string::npos) << entry;
+    // Out of the other major network they summarise to 10.0.0.0/8.
+    process->setAutoSummary(true);
+    entries = entriesOf(process->buildUpdatePackets(nullptr, fa10, nullptr));
+    EXPECT_EQ(entries, (std::vector<std::string> { "10.0.0.0/8 1 192.168.1.1", "192.168.3.0/24 3 192.168.1.1" }));
+    // Version 1: no masks, no next hop.
+    process->setVersion(1);
+    entries = entriesOf(process->buildUpdatePackets(nullptr, fa10, nullptr));
+    EXPECT_EQ(entries, (std::vector<std::string> { "10.0.0.0/0 1 0.0.0.0", "192.168.3.0/0 3 0.0.0.0" }));
+    // Only the whole-table request is answered.
+    std::unique_ptr<Rip::CRipPacket> request(Rip::CRipPacket::wholeTableRequest(1));
+    EXPECT_EQ(entriesOf(process->buildUpdatePackets(request.get(), fa10, nullptr)).size(), 2u);
+    request->getRouteAt(0)->setAddressFamily(2);
+    EXPECT_TRUE(process->buildUpdatePackets(request.get(), fa10, nullptr).empty());
+}
+
+TEST_F(RipNetwork, HoldDownIgnoresWorseNewsFromTheSameNeighbour)
+{
+    startVersion2();
+    net.time.runFor(30004);
+    Port::CPort* fa00 = r1->getPort("FastEthernet0/0");
+    const auto hear = [&](unsigned int metric) {
+        Rip::CRipPacket response(2);
+        response.setCommand(Rip::CRipPacket::kResponse);
+        response.addRoute(
+            new Rip::CRipRoutePacket(2, 0, ip("192.168.3.0"), ip("255.255.255.0"), CIpAddress(0u), metric));
+        Param::CUdpParam param(ip("10.0.0.2"), ip("224.0.0.9"), 520, 520);
+        rip(r1)->processReceive(&response, fa00, &param, nullptr, nullptr);
+    };
+    ASSERT_TRUE(databaseRoute(r1, "192.168.3.0")->isInHoldDown());
+    hear(5);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+    net.time.runFor(181000);
+    ASSERT_FALSE(databaseRoute(r1, "192.168.3.0")->isInHoldDown());
+    hear(5);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/5] via 10.0.0.2");
+    EXPECT_TRUE(databaseRoute(r1, "192.168.3.0")->isHoldDownTimerRunning());
+    hear(7);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/5] via 10.0.0.2");
+    // Better news still applies.
+    hear(2);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+}
+
+TEST_F(RipNetwork, APassivePortSendsNoUpdatesAndAVersion1ProcessIgnoresVersion2)
+{
+    startVersion2();
+    net.time.runFor(30004);
+    dynamic_cast<Port::CRouterPort*>(r1->getPort("FastEthernet0/0"))->setRipPassive(true);
+    rip(r1)->setDebug(true);
+    screen(r1);
+    net.time.runFor(31000);
+    std::string text = screen(r1);
+    EXPECT_EQ(text.find("via FastEthernet0/0"), std::string::npos) << text;
+    EXPECT_NE(text.find("RIP: sending  v2 update to 224.0.0.9 via FastEthernet1/0 (192.168.1.1)"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("RIP: received v2 update from 10.0.0.2 on FastEthernet0/0"), std::string::npos) << text;
+    rip(r1)->setVersion(1);
+    screen(r1);
+    net.time.runFor(31000);
+    text = screen(r1);
+    EXPECT_NE(text.find("RIP: ignored v2 packet from 10.0.0.2 (illegal version)\n"), std::string::npos) << text;
+}
+
 } // namespace
