@@ -3,13 +3,16 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
+#include "cli/sets/DnsLineCallback.h"
 #include "engine/core/IpAddress.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace CommandSet {
 namespace {
@@ -83,6 +86,34 @@ void finishPing(CLine& line)
     line.setJob(nullptr);
 }
 
+// The name look-up of one ping: the first address found starts the echoes.
+class CQelPingDnsCallback : public Dns::CDnsTerminalLineCallback
+{
+public:
+    CQelPingDnsCallback(CLine& line, std::string name)
+        : CDnsTerminalLineCallback(line)
+        , m_name(std::move(name))
+    {
+    }
+
+    void onLookupFailed(const std::string& name, int code) override { pingLookupFailed(getLine(), name, code); }
+    void onLookupSucceeded(const std::vector<CIpAddress>& addresses) override
+    {
+        if (addresses.empty())
+            pingLookupFailed(getLine(), m_name, 3);
+        else
+            pingLookupSucceeded(getLine(), addresses.front());
+    }
+    void onLookupAborted() override
+    {
+        getLine().print(" % Name lookup aborted");
+        onLookupFailed(m_name, 3);
+    }
+
+private:
+    std::string m_name;
+};
+
 } // namespace
 
 void pingCallBack(const CWords& words, CLine& line)
@@ -97,10 +128,8 @@ void pingCallBack(const CWords& words, CLine& line)
         startEchoes(line, address, count);
         return;
     }
-    // Names are resolved by the device's DNS client, which is not built yet: it answers as a client whose
-    // look-ups are switched off does, at once.
-    line.setKeyListener(CBusyKeyListener::getInstance());
-    pingLookupFailed(line, target, 2);
+    // A device without a name client answers at once, as one whose look-ups are switched off.
+    resolveForLine(line, target, std::make_unique<CQelPingDnsCallback>(line, target));
 }
 
 void pingLookupSucceeded(CLine& line, const CIpAddress& address)

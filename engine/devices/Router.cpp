@@ -119,9 +119,10 @@ CRouter::CRouter(const QString& name)
     m_arp.reset(createProcess("Arp::CArpProcess", this));
     m_tcp.reset(createProcess("Tcp::CTcpProcess", this));
     m_udp.reset(createProcess("Udp::CUdpProcess", this));
+    m_eigrp.reset(createProcess("Eigrp::CEigrpMainProcess", this));
     // The port stacks find these by class; a stand-in is no process of the class it stands for.
-    for (CProcess* process :
-        { m_routing.get(), m_dispatcher.get(), m_icmp.get(), m_arp.get(), m_tcp.get(), m_udp.get() }) {
+    for (CProcess* process : { m_routing.get(), m_dispatcher.get(), m_icmp.get(), m_arp.get(), m_tcp.get(),
+             m_udp.get(), m_eigrp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
@@ -132,11 +133,14 @@ CRouter::CRouter(const QString& name)
     mapHigherProcess(m_routing.get(), 1, m_icmp.get());
     mapHigherProcess(m_routing.get(), 6, m_tcp.get());
     mapHigherProcess(m_routing.get(), 17, m_udp.get());
+    m_eigrp->addLowerProcess(m_routing.get());
+    mapHigherProcess(m_routing.get(), 88, m_eigrp.get());
     m_dispatcher->init();
     m_routing->init();
     m_icmp->init();
     m_tcp->init();
     m_udp->init();
+    m_eigrp->init();
     // RIP registers itself with the routing process; only the real one, idle until "router rip".
     if (isProcessClassRegistered("Rip::CRipProcess")) {
         m_rip.reset(createProcess("Rip::CRipProcess", this));
@@ -176,6 +180,8 @@ const std::vector<std::unique_ptr<CProcess>>* CRouter::getPortStack(Port::CPort*
 CRouter::~CRouter()
 {
     setPower(false);
+    // EIGRP forgets its per-port settings while the ports are still there.
+    m_eigrp->reset();
     m_loopbackManager->reset();
     // Sub-interfaces go before their parents, which would otherwise hand them back to us half-destroyed.
     for (int i = getPortCount() - 1; i >= 0; --i) {
@@ -480,6 +486,11 @@ void CRouter::loadVlanDatabase()
                 port->setPower(true);
         }
     }
+}
+
+bool CRouter::acceptsLocalLogin(const std::string& user, const std::string& password) const
+{
+    return getDeviceType() == eRouter && hasUser(user) && getUserPassword(user) == password;
 }
 
 void CRouter::setUserPassword(const std::string& name, const std::string& password, int type)

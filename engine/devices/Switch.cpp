@@ -11,6 +11,8 @@
 #include "engine/devices/catalogue/Module.h"
 #include "engine/ports/SwitchPort.h"
 
+#include <QtXml/QDomDocument>
+
 namespace Device {
 
 CSwitch::CSwitch(const QString& name)
@@ -117,6 +119,59 @@ void CSwitch::removePort(Port::CPort* port)
     CHalvoDevice::removePort(port);
     // Deleting the process unlinks it and takes it out of the switcher's map.
     m_portAccess.erase(port);
+}
+
+namespace {
+
+void nameSwitchPorts(Port::CModule* module, const std::string& prefix, std::map<std::string, int>& counters)
+{
+    for (int i = 0; i < module->getPortCount(); ++i) {
+        Port::CPort* port = module->getPortAt(i);
+        const std::string type = port->getTypeName();
+        int& counter = counters.try_emplace(type, 1).first->second;
+        const std::string number = prefix + std::to_string(counter++);
+        port->setNumberText(number);
+        port->setName(type + number);
+    }
+    for (int slot = 0; slot < module->getSlotCount(); ++slot) {
+        Port::CModule* child = module->getSlotModuleAt(slot);
+        if (!child)
+            continue;
+        if (child->getType() == Port::eInterfaceCard) {
+            nameSwitchPorts(child, prefix, counters);
+        } else {
+            std::map<std::string, int> fresh;
+            nameSwitchPorts(child, prefix + std::to_string(slot) + "/", fresh);
+        }
+    }
+}
+
+} // namespace
+
+void CSwitch::assignModulePortNames(Port::CModule* root, const std::string& prefix)
+{
+    if (!root)
+        return;
+    std::map<std::string, int> counters;
+    nameSwitchPorts(root, prefix, counters);
+}
+
+QDomElement CSwitch::serialize(QDomDocument& doc) const
+{
+    QDomElement engine = CHalvoDevice::serialize(doc);
+    if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
+        engine.appendChild(vlans->serialize(doc));
+    return engine;
+}
+
+bool CSwitch::deserialize(const QDomElement& engine, QString* error)
+{
+    const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
+    if (auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get()); database && !vlans.isNull()) {
+        if (!database->deserialize(vlans, error))
+            return false;
+    }
+    return CHalvoDevice::deserialize(engine, error);
 }
 
 void CSwitch::baseMacAddressChanged()
@@ -269,6 +324,11 @@ void CSwitch::loadVlanDatabase()
     for (Port::CPort* port : m_ports) {
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);
+    }
+    // A configured switch brings its management interface up with it.
+    if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
+        if (Port::CPort* vlan1 = getPort("Vlan1"))
+            vlan1->setPower(true);
     }
 }
 

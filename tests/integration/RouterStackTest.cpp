@@ -85,14 +85,19 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
     EXPECT_NE(dynamic_cast<Icmp::CIcmpProcess*>(router->getIcmp()), nullptr);
     EXPECT_NE(dynamic_cast<Arp::CArpProcess*>(router->getArp()), nullptr);
     EXPECT_EQ(router->getProcess<Routing::CRoutingProcess>(), router->getRoutingProcess());
-    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; serial ports get none yet.
+    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; a serial port its HDLC.
     Port::CPort* fa00 = router->getPort("FastEthernet0/0");
     auto* dispatcher = dynamic_cast<Routing::CPortDispatcher*>(router->getPortDispatcher());
     ASSERT_NE(dispatcher->getProcessForPort(fa00), nullptr);
     ASSERT_NE(router->getPortStack(fa00), nullptr);
     EXPECT_EQ(router->getPortStack(fa00)->size(), 4u);
     EXPECT_NE(fa00->getEncapsulationProcess(), nullptr);
-    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+    EXPECT_NE(fa00->getKeepAliveProcess(), nullptr);
+    EXPECT_NE(dynamic_cast<Ethernet::CDot1QSubIntDispatcher*>(
+                  dynamic_cast<Port::CRouterPort*>(fa00)->getSubInterfaceDispatcher()),
+        nullptr);
+    ASSERT_NE(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0"))->size(), 1u);
 }
 
 TEST_F(RouterStack, APcPingsAcrossTheRouter)
@@ -140,7 +145,8 @@ TEST_F(RouterStack, ASubInterfaceGetsAnOnePointQStack)
     EXPECT_EQ(encap->getVlan(), 10);
     EXPECT_EQ(encap->getDispatcher()->getSubInterface(10), sub);
     EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *sub, 4095, false));
-    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false)) << "no 802.1Q stack on the parent";
+    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false))
+        << "no 802.1Q stack on the parent";
     // Tagging off takes it out of the parent's VLAN table; deleting it leaves nothing behind.
     EXPECT_TRUE(router->setSerialEncapsulation(sub, 3));
     EXPECT_EQ(encap->getVlan(), 0);

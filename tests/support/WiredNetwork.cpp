@@ -16,16 +16,20 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/dhcp/Startup.h"
+#include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/framerelay/Startup.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/ppp/Startup.h"
+#include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/rip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
-
-#include <cstdlib>
+#include "engine/protocols/wireless/Startup.h"
 
 #include <cstdlib>
 
@@ -41,12 +45,18 @@ void startWiredEngine()
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
         Rip::addRipStartupHooks(startup);
+        Eigrp::addEigrpStartupHooks(startup);
+        Hdlc::addHdlcStartupHooks(startup);
+        Ppp::addPppStartupHooks(startup);
+        FrameRelay::addFrameRelayStartupHooks(startup);
+        Repeating::addCloudStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
+        Wireless::addWirelessStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
-        CommandSet::addCommandSetStartupHooks(startup);
         CommandSet::addRouterCommandSetStartupHooks(startup);
+        CommandSet::addCommandSetStartupHooks(startup);
         startup.runStartup(1);
         // The engine's shut-down deletes the registered command sets before the process ends, as the program's
         // does when its window closes.
@@ -84,8 +94,8 @@ Device::CDevice* CWiredNetwork::add(int type, const char* model, const char* nam
     return device;
 }
 
-Link::CCopper* CWiredNetwork::cable(
-    Device::CDevice* a, const std::string& portA, Device::CDevice* b, const std::string& portB, bool crossOver)
+Link::CCopper* CWiredNetwork::cable(Device::CDevice* a, const std::string& portA, Device::CDevice* b,
+    const std::string& portB, bool crossOver)
 {
     return cable(a ? a->getPort(portA) : nullptr, b ? b->getPort(portB) : nullptr, crossOver);
 }
@@ -94,7 +104,8 @@ Link::CCopper* CWiredNetwork::cable(Port::CPort* first, Port::CPort* second, boo
 {
     if (!first || !second)
         return nullptr;
-    auto* copper = new Link::CCopper(crossOver ? Link::CCopper::eCrossOver : Link::CCopper::eStraightThrough, 0);
+    auto* copper
+        = new Link::CCopper(crossOver ? Link::CCopper::eCrossOver : Link::CCopper::eStraightThrough, 0);
     if (!copper->connectPorts(first, second)) {
         delete copper;
         return nullptr;
@@ -121,7 +132,8 @@ bool CWiredNetwork::settle(Device::CDevice* device)
     return true;
 }
 
-bool CWiredNetwork::setAddress(Device::CDevice* device, const std::string& port, const char* address, const char* mask)
+bool CWiredNetwork::setAddress(
+    Device::CDevice* device, const std::string& port, const char* address, const char* mask)
 {
     auto* host = dynamic_cast<Port::CHostPort*>(device ? device->getPort(port) : nullptr);
     if (!host)
@@ -181,8 +193,8 @@ bool CPingRecorder::start(Device::CDevice* device, const char* destination, int 
         return false;
     lines.clear();
     finished = false;
-    m_job = icmp->startPing(CIpAddress(destination), CIpAddress(), count, this, &onTimeout, &onReply, &onFinished,
-        &onAbort, &onUnreachable, timeout, 1000, 100);
+    m_job = icmp->startPing(CIpAddress(destination), CIpAddress(), count, this, &onTimeout, &onReply,
+        &onFinished, &onAbort, &onUnreachable, timeout, 1000, 100);
     if (!m_job)
         return false;
     m_job->start();
@@ -203,8 +215,8 @@ void CPingRecorder::onReply(void* user)
 {
     auto* r = static_cast<CPingRecorder*>(user);
     auto* job = dynamic_cast<Ping*>(r->m_job);
-    r->add("reply " + job->getReplyAddress().toString() + " time=" + std::to_string(job->getLastRoundTripTime())
-        + " TTL=" + std::to_string(job->getLastTtl()));
+    r->add("reply " + job->getReplyAddress().toString() + " time="
+        + std::to_string(job->getLastRoundTripTime()) + " TTL=" + std::to_string(job->getLastTtl()));
 }
 
 void CPingRecorder::onTimeout(void* user)
@@ -222,7 +234,8 @@ void CPingRecorder::onFinished(void* user)
 {
     auto* r = static_cast<CPingRecorder*>(user);
     auto* job = dynamic_cast<Ping*>(r->m_job);
-    r->add("finished sent=" + std::to_string(job->getSentCount()) + " received=" + std::to_string(job->getReceivedCount()));
+    r->add("finished sent=" + std::to_string(job->getSentCount())
+        + " received=" + std::to_string(job->getReceivedCount()));
     r->finished = true;
 }
 

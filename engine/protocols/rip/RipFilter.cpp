@@ -2,7 +2,10 @@
 
 #include "engine/protocols/ethernet/Dot1qHeader.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
+#include "engine/protocols/framerelay/FrameRelayFrames.h"
+#include "engine/protocols/hdlc/HdlcFrames.h"
 #include "engine/protocols/ip/IpHeader.h"
+#include "engine/protocols/ppp/PppFrames.h"
 #include "engine/protocols/rip/RipPacket.h"
 #include "engine/protocols/transport/UdpHeader.h"
 
@@ -36,6 +39,9 @@ bool CRipPacketFilter::accepts(const Traffic::CEvent* event) const
     // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
         pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = peel<Hdlc::CHdlcFrame>(pdu);
+    pdu = peel<Ppp::CPppFrame>(pdu);
+    pdu = peel<FrameRelay::CFrameRelayHeader>(pdu);
     pdu = peel<Switching::CDot1qHeader>(pdu);
     pdu = peel<Ip::CIpHeader>(pdu);
     pdu = peel<Udp::CUdpHeader>(pdu);

@@ -4,8 +4,8 @@
 
 namespace Rip {
 
-// The event list's RIP filter: RIP messages under the link layer, a tag, IP and UDP; and collision jam
-// signals.
+// The event list's RIP filter: RIP messages under an Ethernet, HDLC, PPP or Frame Relay header, a tag, IP
+// and UDP; and collision jam signals.
 class CRipPacketFilter : public Traffic::CPacketFilter
 {
 public:

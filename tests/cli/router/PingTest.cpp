@@ -1,4 +1,6 @@
+#include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
+#include "cli/router/RouterPing.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/ip/IcmpMessage.h"
@@ -137,6 +139,27 @@ TEST_F(PingCommandTest, ANameIsNotResolvedWhileTheDeviceHasNoNameClient)
     EXPECT_TRUE(r.peer.destinations.empty());
     r.type("ping 10.0.0.2\r");
     EXPECT_EQ(r.screen.take(), "ping 10.0.0.2\n" + kSending5);
+}
+
+TEST_F(PingCommandTest, TheEndsOfANameLookUpStartTheEchoesOrGiveTheLineBack)
+{
+    // A found name pings its first address, shown in dotted form.
+    r.console().setKeyListener(CommandSet::CBusyKeyListener::getInstance());
+    CommandSet::pingLookupSucceeded(r.console(), CIpAddress(std::string("10.0.0.2")));
+    EXPECT_EQ(r.screen.take(), kSending5);
+    ASSERT_NE(r.console().getJob(), nullptr);
+    r.type("\x03");
+    EXPECT_EQ(r.screen.take(), "\nSuccess rate is 0 percent (0/1)\n\nRouter#");
+
+    // A look-up that ran and found nothing ends the open line and shows the prompt itself.
+    r.console().setKeyListener(CommandSet::CBusyKeyListener::getInstance());
+    r.console().getInput() = "stale";
+    CommandSet::pingLookupFailed(r.console(), "server", 3);
+    EXPECT_EQ(r.screen.take(), "\n% Unrecognized host or address or protocol not running.\n\nRouter#");
+    EXPECT_EQ(r.console().getInput(), "");
+    EXPECT_EQ(r.console().getJob(), nullptr);
+    r.type("ping 10.0.0.2\r");
+    EXPECT_EQ(r.screen.take(), "ping 10.0.0.2\n" + kSending5) << "the mode's own keys are back";
 }
 
 TEST(PingCommand, ADeviceWithoutItsIpStackSaysSo)

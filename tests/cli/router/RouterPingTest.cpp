@@ -1,3 +1,4 @@
+#include "cli/engine/CommandSet.h"
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/Line.h"
 #include "engine/devices/Pc.h"
@@ -105,6 +106,36 @@ TEST_F(RouterPingTest, SwitchingTheRouterOffEndsARunningPing)
     console().setMode("enable", true);
     screen.take();
     EXPECT_EQ(ping("10.0.0.1").find("% Unrecognized"), std::string::npos);
+}
+
+// The shared ping road: its router's own image is not registered yet, so its console runs the base set.
+TEST(RouterPingRoad, TheRouterPingsBothPcsAcrossTheSwitchAndItsOwnLink)
+{
+    RouterKit::registerOnce();
+    ::Test::CWiredNetwork net;
+    const ::Test::CPingRoad road = ::Test::buildPingRoad(net);
+    ASSERT_TRUE(road.complete());
+    net.time.runFor(31000); // the switch port forwards
+    road.router->setCurrentCommandSet(CommandSet::CCommandSet::getCommandSet(Device::eRouter, "5450_31.6"));
+    auto& console = *dynamic_cast<CommandSet::CConsoleLine*>(road.router->getConsoleLine());
+    CliTest::CScreen screen;
+    console.setDisplay(&screen);
+    console.setMode("enable", true);
+    const auto ping = [&](const std::string& target) {
+        screen.take();
+        CliTest::type(console, "ping " + target + "\r");
+        EXPECT_TRUE(net.time.runUntilDone([&] { return console.getJob() == nullptr; }, 20000));
+        return screen.take();
+    };
+    for (const char* target : { "10.0.0.2", "192.168.1.2" }) {
+        SCOPED_TRACE(target);
+        ping(target); // the first may lose an echo to address resolution
+        const std::string text = ping(target);
+        EXPECT_NE(text.find("\n!!!!!\nSuccess rate is 100 percent (5/5), round-trip min/avg/max = "),
+            std::string::npos)
+            << text;
+    }
+    console.setDisplay(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/core/UserTraffic.h"
 #include "engine/protocols/ethernet/Dot1qHeader.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
+#include "engine/protocols/hdlc/HdlcFrames.h"
+#include "engine/protocols/ppp/PppFrames.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
 #include "engine/protocols/rip/RipFilter.h"
@@ -91,6 +93,8 @@ TEST_F(CFilterFixture, TheFilterShowsRipUnderUdpIpEthernetAndATagAndJamSignals)
     EXPECT_TRUE(filter.accepts(frameWith(new Ethernet::CEthernetIIHeader(rip(), CMacAddress(), CMacAddress(), 0x0800)).get()));
     EXPECT_TRUE(filter.accepts(frameWith(new Switching::CDot1qHeader(rip(), CMacAddress(), CMacAddress(), 10, 0x0800)).get()));
     EXPECT_TRUE(filter.accepts(frameWith(rip()).get()));
+    EXPECT_TRUE(filter.accepts(frameWith(new Hdlc::CHdlcFrame(0x0F, 0x0800, rip())).get()));
+    EXPECT_TRUE(filter.accepts(frameWith(new Ppp::CPppFrame(0xFF, 0x0021, rip())).get()));
     EXPECT_TRUE(filter.accepts(frameWith(new Ethernet::CJamSignal).get()));
     EXPECT_FALSE(filter.accepts(frameWith(new Ip::CIpHeader(1, CIpAddress(std::string("10.0.0.1")),
                                                   CIpAddress(std::string("10.0.0.2")), new Icmp::CIcmpMessage(8, 0, 0)))
