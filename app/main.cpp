@@ -15,6 +15,7 @@
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
+#include "engine/protocols/rip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
+    Rip::addRipStartupHooks(Simulation::engineStartup());
     Eigrp::addEigrpStartupHooks(Simulation::engineStartup());
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
