@@ -7,9 +7,11 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -33,6 +35,8 @@ int main(int argc, char* argv[])
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
+    Acl::addAclStartupHooks(Simulation::engineStartup());
+    Nat::addNatStartupHooks(Simulation::engineStartup());
     Device::addCatalogueStartupHooks(Simulation::engineStartup());
     Switching::addSwitchingStartupHooks(Simulation::engineStartup());
     Dhcp::addDhcpStartupHooks(Simulation::engineStartup());

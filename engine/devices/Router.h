@@ -80,6 +80,10 @@ public:
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
+    // Between the routing process and the port dispatcher, when their classes are registered: the NAT
+    // process ("Nat::CNatProcess") above the access-list process ("Acl::CAclProcess"); null otherwise.
+    CProcess* getAclProcess() const { return m_acl.get(); }
+    CProcess* getNatProcess() const { return m_nat.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
     // buildStack hands them over here).
     void ownPortProcess(Port::CPort* port, CProcess* process);
@@ -130,6 +134,8 @@ private:
     std::unique_ptr<CProcess> m_dispatcher;
     std::unique_ptr<CProcess> m_icmp;
     std::unique_ptr<CProcess> m_arp;
+    std::unique_ptr<CProcess> m_acl;
+    std::unique_ptr<CProcess> m_nat;
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 
