@@ -11,3 +11,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build/test"
 ctest --output-on-failure -j "$CX_JOBS" --timeout 300
+
+# The picture of the worked network, taken with the X platform under Xvfb; the test fails on a blank window.
+QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/shell/test_gui_shell" --gtest_filter='AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
+echo "Window picture: build/test/window.png"

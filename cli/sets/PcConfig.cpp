@@ -9,6 +9,8 @@
 #include "engine/ports/PortType.h"
 #include "engine/protocols/ip/ArpProcess.h"
 #include "engine/protocols/ip/ArpTable.h"
+#include "engine/protocols/transport/TcpConnection.h"
+#include "engine/protocols/transport/TcpProcess.h"
 
 #include <string>
 
@@ -93,12 +95,7 @@ bool setAddress(CLine& line, const CWords& words, std::size_t at)
     return true;
 }
 
-const char* stateName(int state)
-{
-    static const char* const kNames[] = { "CLOSED", "SYN_SENT", "SYN_RECEIVED", "ESTABLISHED", "LISTEN",
-        "FIN_WAIT_1", "TIMED_WAIT", "CLOSE_WAIT", "FIN_WAIT_2", "LAST_ACK", "CLOSING" };
-    return state >= 0 && state < 11 ? kNames[state] : "";
-}
+constexpr int kListen = 4;
 
 } // namespace
 
@@ -197,20 +194,21 @@ void pcArpClearCallBack(const CWords&, CLine& line)
 
 void pcNetstatCallBack(const CWords&, CLine& line)
 {
-    const Device::CTcpConnectionTable* tcp = PcParts::tcp(line);
+    const Tcp::CTcpProcess* tcp = PcParts::tcp(line);
     if (!tcp)
         return;
     line.println("");
     line.println("Active Connections");
     line.println("");
     line.println("  Proto  Local Address          Foreign Address        State");
-    for (const auto& connection : tcp->getConnections()) {
-        if (connection.state == 4)
+    for (std::size_t i = 0; i < tcp->getConnectionCount(); ++i) {
+        const Tcp::CTcpConnection* connection = tcp->getConnectionAt(i);
+        if (connection->getState() == kListen)
             continue;
-        line.println("  TCP    "
-            + padRight(connection.localAddress.toString() + ":" + std::to_string(connection.localPort), 23)
-            + padRight(connection.remoteAddress.toString() + ":" + std::to_string(connection.remotePort), 23)
-            + stateName(connection.state));
+        const Tcp::CSocketPair pair = connection->getSocketPair();
+        line.println("  TCP    " + padRight(pair.localAddress.toString() + ":" + std::to_string(pair.localPort), 23)
+            + padRight(pair.remoteAddress.toString() + ":" + std::to_string(pair.remotePort), 23)
+            + connection->getStateName().toStdString());
     }
 }
 

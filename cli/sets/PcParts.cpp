@@ -7,6 +7,7 @@
 #include "engine/protocols/ip/ArpProcess.h"
 #include "engine/protocols/ip/HostIp.h"
 #include "engine/protocols/ip/IcmpProcess.h"
+#include "engine/protocols/transport/TcpProcess.h"
 
 namespace CommandSet::PcParts {
 namespace {
@@ -86,10 +87,9 @@ Device::CDnsResolver* resolver(CLine& line)
     return nullptr;
 }
 
-Device::CTcpConnectionTable* tcp(CLine& line)
+Tcp::CTcpProcess* tcp(CLine& line)
 {
-    Device::CPc* pc = pcOf(line);
-    return pc ? dynamic_cast<Device::CTcpConnectionTable*>(pc->getTcp()) : nullptr;
+    return part<Tcp::CTcpProcess>(line, &Device::CPc::getTcp);
 }
 
 } // namespace CommandSet::PcParts

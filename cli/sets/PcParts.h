@@ -16,8 +16,10 @@ namespace Device {
 class CDhcpClientService;
 class CDnsClientService;
 class CDnsResolver;
-class CTcpConnectionTable;
 } // namespace Device
+namespace Tcp {
+class CTcpProcess;
+}
 
 namespace CommandSet {
 
@@ -38,8 +40,8 @@ void setDefaultGateway(CLine& line, const CIpAddress& gateway);
 Device::CDhcpClientService* dhcp(CLine& line);
 Device::CDnsClientService* dnsSettings(CLine& line);
 Device::CDnsResolver* resolver(CLine& line);
-// The TCP process's connections; null when the device has no TCP process (or only a stand-in).
-Device::CTcpConnectionTable* tcp(CLine& line);
+// The TCP process; null when the device has none (or only a stand-in).
+Tcp::CTcpProcess* tcp(CLine& line);
 
 } // namespace PcParts
 } // namespace CommandSet

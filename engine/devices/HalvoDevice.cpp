@@ -177,12 +177,15 @@ bool CHalvoDevice::unsetRommonVariable(const std::string& name)
     return m_rommonVariables.erase(name) != 0;
 }
 
-std::pair<std::string, std::string> CHalvoDevice::getRommonVariable(const std::string& name) const
+std::string CHalvoDevice::getRommonVariable(const std::string& name) const
 {
     const auto it = m_rommonVariables.find(name);
-    if (it == m_rommonVariables.end())
-        return {};
-    return { it->first, it->second };
+    return it == m_rommonVariables.end() ? std::string() : it->second;
+}
+
+bool CHalvoDevice::isPlainRouterOrSwitch() const
+{
+    return getDeviceType() == eRouter || getDeviceType() == eSwitch;
 }
 
 std::pair<std::string, std::string> CHalvoDevice::getRommonVariableAt(int index) const

@@ -2,6 +2,7 @@
 
 #include "engine/core/MacAddress.h"
 #include "engine/core/Timer.h"
+#include "engine/devices/LineServices.h"
 #include "engine/devices/TerminalLineDevice.h"
 
 #include <cstdint>
@@ -26,7 +27,8 @@ class COsImage;
 // rebuilds (register in use, ROM-monitor variables, the booted image) and the part of the boot that routers
 // and switches share: the progress ticks, the completion with the startup configuration or the setup
 // dialogue, and the login prompt.
-class CHalvoDevice : public CTerminalLineDevice
+// Its console and virtual lines reach it through CHalvoLineServices.
+class CHalvoDevice : public CTerminalLineDevice, public CHalvoLineServices
 {
 public:
     static constexpr std::int64_t kBootTickMs = 200;
@@ -41,7 +43,7 @@ public:
     // Starts the boot; fromRomMonitor skips the boot field's stop in the ROM monitor or boot loader.
     virtual void boot(bool fromRomMonitor, const std::string& imageName) = 0;
     // Break while booting: into the ROM monitor or boot loader.
-    virtual void abortBoot() = 0;
+    void abortBoot() override = 0;
     // The kind's step after a successful boot, just before the startup configuration applies.
     virtual void loadVlanDatabase() = 0;
 
@@ -74,7 +76,8 @@ public:
 
     bool setRommonVariable(const std::string& name, const std::string& value);
     bool unsetRommonVariable(const std::string& name);
-    std::pair<std::string, std::string> getRommonVariable(const std::string& name) const;
+    // The value, or the empty text when the name is not set.
+    std::string getRommonVariable(const std::string& name) const override;
     std::pair<std::string, std::string> getRommonVariableAt(int index) const;
     int getRommonVariableCount() const { return static_cast<int>(m_rommonVariables.size()); }
 
@@ -85,7 +88,15 @@ public:
 
     // Stores the text with character 3 as its first and last character; an empty text clears the banner.
     void setBannerMotd(const std::string& text);
-    const std::string& getBannerMotd() const { return m_bannerMotd; }
+    std::string getBannerMotd() const override { return m_bannerMotd; }
+
+    // A router or switch proper (type code 0 or 1), not a kind built on one.
+    bool isPlainRouterOrSwitch() const override;
+    // Only a router keeps local users; this part has none.
+    bool acceptsLocalLogin(const std::string&, const std::string&) const override { return false; }
+    // Raised by the ROM monitor after each executed line; 1 on a new device.
+    unsigned getRommonCommandCount() const override { return m_rommonCommandCount; }
+    void incrementRommonCommandCount() override { ++m_rommonCommandCount; }
     char getBannerDelimiter() const { return m_bannerDelimiter; }
 
     void setHostName(const std::string& name);
@@ -142,6 +153,7 @@ protected:
     CTimerHandle m_bootTimer;
     int m_bootCounter = 0;
     std::map<std::string, std::string> m_rommonVariables;
+    unsigned m_rommonCommandCount = 1;
     std::uint16_t m_firstVirtualLine = 0;
     std::string m_bannerMotd;
     char m_bannerDelimiter = ' ';

@@ -186,23 +186,6 @@ public:
     virtual CJob* resolve(const std::string& name, Dns::CDnsCallback* callback) = 0;
 };
 
-// The TCP process's connections, as the PC's netstat lists them.
-class CTcpConnectionTable
-{
-public:
-    struct CConnection
-    {
-        CIpAddress localAddress;
-        std::uint16_t localPort = 0;
-        CIpAddress remoteAddress;
-        std::uint16_t remotePort = 0;
-        int state = 0; // 0 CLOSED ... 4 LISTEN ... 10 CLOSING
-    };
-    virtual ~CTcpConnectionTable() = default;
-    // In the process's order, listening ones included.
-    virtual std::vector<CConnection> getConnections() const = 0;
-};
-
 // The stand-ins of the host stack by class name, for createProcess and createSavedProcess when the family has
 // registered nothing.
 CProcess* createHostProcess(const std::string& className, CDevice* device);

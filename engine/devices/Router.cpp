@@ -117,8 +117,12 @@ CRouter::CRouter(const QString& name)
     m_dispatcher.reset(createProcess("Routing::CPortDispatcher", this));
     m_icmp.reset(createProcess("Icmp::CIcmpProcess", this));
     m_arp.reset(createProcess("Arp::CArpProcess", this));
+    m_tcp.reset(createProcess("Tcp::CTcpProcess", this));
+    m_udp.reset(createProcess("Udp::CUdpProcess", this));
+    m_eigrp.reset(createProcess("Eigrp::CEigrpMainProcess", this));
     // The port stacks find these by class; a stand-in is no process of the class it stands for.
-    for (CProcess* process : { m_routing.get(), m_dispatcher.get(), m_icmp.get(), m_arp.get() }) {
+    for (CProcess* process : { m_routing.get(), m_dispatcher.get(), m_icmp.get(), m_arp.get(), m_tcp.get(),
+             m_udp.get(), m_eigrp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
@@ -135,7 +139,13 @@ CRouter::CRouter(const QString& name)
         m_routing->addLowerProcess(m_dispatcher.get());
     }
     m_icmp->addLowerProcess(m_routing.get());
+    m_tcp->addLowerProcess(m_routing.get());
+    m_udp->addLowerProcess(m_routing.get());
     mapHigherProcess(m_routing.get(), 1, m_icmp.get());
+    mapHigherProcess(m_routing.get(), 6, m_tcp.get());
+    mapHigherProcess(m_routing.get(), 17, m_udp.get());
+    m_eigrp->addLowerProcess(m_routing.get());
+    mapHigherProcess(m_routing.get(), 88, m_eigrp.get());
     m_dispatcher->init();
     m_routing->init();
     if (m_nat) {
@@ -143,6 +153,9 @@ CRouter::CRouter(const QString& name)
         m_nat->init();
     }
     m_icmp->init();
+    m_tcp->init();
+    m_udp->init();
+    m_eigrp->init();
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
@@ -177,6 +190,8 @@ const std::vector<std::unique_ptr<CProcess>>* CRouter::getPortStack(Port::CPort*
 CRouter::~CRouter()
 {
     setPower(false);
+    // EIGRP forgets its per-port settings while the ports are still there.
+    m_eigrp->reset();
     m_loopbackManager->reset();
     // Sub-interfaces go before their parents, which would otherwise hand them back to us half-destroyed.
     for (int i = getPortCount() - 1; i >= 0; --i) {
@@ -229,7 +244,7 @@ void CRouter::setDefaults()
     }
     m_nullPort->setDefaultSettings();
     m_users.clear();
-    for (CProcess* process : { m_icmp.get(), m_arp.get(), m_routing.get() })
+    for (CProcess* process : { m_icmp.get(), m_arp.get(), m_routing.get(), m_tcp.get(), m_udp.get() })
         process->reset();
 }
 
@@ -483,6 +498,11 @@ void CRouter::loadVlanDatabase()
                 port->setPower(true);
         }
     }
+}
+
+bool CRouter::acceptsLocalLogin(const std::string& user, const std::string& password) const
+{
+    return getDeviceType() == eRouter && hasUser(user) && getUserPassword(user) == password;
 }
 
 void CRouter::setUserPassword(const std::string& name, const std::string& password, int type)

@@ -77,6 +77,8 @@ public:
     // ("Routing::CRoutingProcess") above the port dispatcher ("Routing::CPortDispatcher"), ICMP (protocol 1
     // of the routing process) and ARP. Never null; stand-ins until the families register.
     CProcess* getRoutingProcess() const { return m_routing.get(); }
+    CProcess* getTcpProcess() const { return m_tcp.get(); }
+    CProcess* getUdpProcess() const { return m_udp.get(); }
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
@@ -84,6 +86,8 @@ public:
     // process ("Nat::CNatProcess") above the access-list process ("Acl::CAclProcess"); null otherwise.
     CProcess* getAclProcess() const { return m_acl.get(); }
     CProcess* getNatProcess() const { return m_nat.get(); }
+    // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
+    CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
     // buildStack hands them over here).
     void ownPortProcess(Port::CPort* port, CProcess* process);
@@ -106,6 +110,8 @@ public:
     bool hasUser(const std::string& name) const { return m_users.count(name) != 0; }
     // Decoded when stored in the reversible encoding.
     std::string getUserPassword(const std::string& name) const;
+    // A local user with this clear password (a stored encoded one is decoded first).
+    bool acceptsLocalLogin(const std::string& user, const std::string& password) const override;
     std::string getRawUserPassword(const std::string& name) const;
     int getUserPasswordType(const std::string& name) const;
     int getUserCount() const { return static_cast<int>(m_users.size()); }
@@ -136,6 +142,9 @@ private:
     std::unique_ptr<CProcess> m_arp;
     std::unique_ptr<CProcess> m_acl;
     std::unique_ptr<CProcess> m_nat;
+    std::unique_ptr<CProcess> m_tcp;
+    std::unique_ptr<CProcess> m_udp;
+    std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 

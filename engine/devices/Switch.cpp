@@ -11,6 +11,8 @@
 #include "engine/devices/catalogue/Module.h"
 #include "engine/ports/SwitchPort.h"
 
+#include <QtXml/QDomDocument>
+
 namespace Device {
 
 CSwitch::CSwitch(const QString& name)
@@ -32,8 +34,10 @@ CSwitch::CSwitch(const QString& name)
     m_arp.reset(createProcess("Arp::CArpProcess", this));
     m_icmp.reset(createProcess("Icmp::CIcmpProcess", this));
     m_hostIp.reset(createProcess("Ip::CHostIp", this));
-    for (CProcess* process :
-        { m_switcher.get(), m_encap.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_hostIp.get() }) {
+    m_tcp.reset(createProcess("Tcp::CTcpProcess", this));
+    m_udp.reset(createProcess("Udp::CUdpProcess", this));
+    for (CProcess* process : { m_switcher.get(), m_encap.get(), m_stp.get(), m_arp.get(), m_icmp.get(),
+             m_hostIp.get(), m_tcp.get(), m_udp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
@@ -48,12 +52,16 @@ CSwitch::CSwitch(const QString& name)
     m_arp->addLowerProcess(m_encap.get());
     m_hostIp->addLowerProcess(m_lookUp.get());
     m_icmp->addLowerProcess(m_hostIp.get());
+    m_tcp->addLowerProcess(m_hostIp.get());
+    m_udp->addLowerProcess(m_hostIp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
     mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
+    mapHigherProcess(m_hostIp.get(), 6, m_tcp.get());
+    mapHigherProcess(m_hostIp.get(), 17, m_udp.get());
     for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
-             m_icmp.get(), m_vlanManager.get() })
+             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
     for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
@@ -113,6 +121,59 @@ void CSwitch::removePort(Port::CPort* port)
     m_portAccess.erase(port);
 }
 
+namespace {
+
+void nameSwitchPorts(Port::CModule* module, const std::string& prefix, std::map<std::string, int>& counters)
+{
+    for (int i = 0; i < module->getPortCount(); ++i) {
+        Port::CPort* port = module->getPortAt(i);
+        const std::string type = port->getTypeName();
+        int& counter = counters.try_emplace(type, 1).first->second;
+        const std::string number = prefix + std::to_string(counter++);
+        port->setNumberText(number);
+        port->setName(type + number);
+    }
+    for (int slot = 0; slot < module->getSlotCount(); ++slot) {
+        Port::CModule* child = module->getSlotModuleAt(slot);
+        if (!child)
+            continue;
+        if (child->getType() == Port::eInterfaceCard) {
+            nameSwitchPorts(child, prefix, counters);
+        } else {
+            std::map<std::string, int> fresh;
+            nameSwitchPorts(child, prefix + std::to_string(slot) + "/", fresh);
+        }
+    }
+}
+
+} // namespace
+
+void CSwitch::assignModulePortNames(Port::CModule* root, const std::string& prefix)
+{
+    if (!root)
+        return;
+    std::map<std::string, int> counters;
+    nameSwitchPorts(root, prefix, counters);
+}
+
+QDomElement CSwitch::serialize(QDomDocument& doc) const
+{
+    QDomElement engine = CHalvoDevice::serialize(doc);
+    if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
+        engine.appendChild(vlans->serialize(doc));
+    return engine;
+}
+
+bool CSwitch::deserialize(const QDomElement& engine, QString* error)
+{
+    const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
+    if (auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get()); database && !vlans.isNull()) {
+        if (!database->deserialize(vlans, error))
+            return false;
+    }
+    return CHalvoDevice::deserialize(engine, error);
+}
+
 void CSwitch::baseMacAddressChanged()
 {
     for (CProcess* process : { m_vlanManager.get(), m_stp.get() }) {
@@ -137,7 +198,7 @@ void CSwitch::setDefaults()
             switchPort->setAccessVlan(1);
     }
     // The VLANs stay: they live in the VLAN database, not in the running configuration.
-    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get() }) {
+    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_tcp.get(), m_udp.get() }) {
         if (process)
             process->reset();
     }
@@ -263,6 +324,11 @@ void CSwitch::loadVlanDatabase()
     for (Port::CPort* port : m_ports) {
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);
+    }
+    // A configured switch brings its management interface up with it.
+    if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
+        if (Port::CPort* vlan1 = getPort("Vlan1"))
+            vlan1->setPower(true);
     }
 }
 

@@ -34,11 +34,17 @@ public:
     void boot(bool explicitBoot, const std::string& imageName) override;
     COsImage* bootImage(bool explicitBoot, const std::string& imageName);
     void abortBoot() override;
-    // Switches the switch ports on again.
+    // Switches the switch ports on again, and Vlan1 when a startup configuration applies.
     void loadVlanDatabase() override;
     // A switch port gets its CSMA/CD under the MAC switcher.
     void addPort(Port::CPort* port) override;
     void removePort(Port::CPort* port) override;
+    // Ports are named by type, module level and a count from 1: FastEthernet0/1, GigabitEthernet0/1.
+    void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
+    // The operating-system device's element, then the VLAN database's VLANS.
+    QDomElement serialize(QDomDocument& doc) const override;
+    // VLANS first (when present), then the operating-system device's part.
+    bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
 
     // The VLAN manager, when its family is registered.
     Port::CVlanDatabase* getVlanDatabase() const override;
@@ -47,6 +53,8 @@ public:
     CProcess* getSpanningTree() const { return m_stp.get(); }
     CProcess* getHostIp() const { return m_hostIp.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
+    CProcess* getTcp() const { return m_tcp.get(); }
+    CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
@@ -63,6 +71,8 @@ private:
     std::unique_ptr<CProcess> m_lookUp;
     std::unique_ptr<CProcess> m_hostIp;
     std::unique_ptr<CProcess> m_icmp;
+    std::unique_ptr<CProcess> m_tcp;
+    std::unique_ptr<CProcess> m_udp;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 

@@ -305,6 +305,9 @@ void CPort::updateStatus()
         if (m_antenna && m_link == m_antenna)
             m_antenna->updateCoverage();
         fireDeviceEvent(m_linkUp ? eLinkUp : eLinkDown);
+        // A wireless port's medium access hears of it too: a frame it was sending will never end.
+        if (isWireless())
+            sendToHigher(m_linkUp ? eLinkUp : eLinkDown);
     }
     bool protocol = announceLinkState();
     if (!m_linkUp)

@@ -159,6 +159,7 @@ void CRouterPort::resetRouterSettings(bool announce)
     m_eigrpPassive.clear();
     m_ospfPassive.clear();
     m_eigrpHelloIntervals.clear();
+    m_eigrpHoldTimes.clear();
     clearSummaries();
     m_ospfDeadInterval = 0;
     m_ospfHelloInterval = 0;
@@ -334,6 +335,12 @@ std::uint16_t CRouterPort::getEigrpHelloInterval(std::uint16_t as) const
 {
     const auto it = m_eigrpHelloIntervals.find(as);
     return it == m_eigrpHelloIntervals.end() ? m_defaultEigrpHelloInterval : it->second;
+}
+
+std::uint16_t CRouterPort::getEigrpHoldTime(std::uint16_t as) const
+{
+    const auto it = m_eigrpHoldTimes.find(as);
+    return it == m_eigrpHoldTimes.end() ? kDefaultEigrpHoldTime : it->second;
 }
 
 std::pair<std::uint16_t, std::uint16_t> CRouterPort::getEntryAs2helloIntAt(int index) const

@@ -121,6 +121,11 @@ public:
     std::uint16_t getEigrpHelloInterval(std::uint16_t as) const;
     std::uint16_t getDefaultEigrpHelloInterval() const { return m_defaultEigrpHelloInterval; }
     int getEigrpHelloIntervalCount() const { return static_cast<int>(m_eigrpHelloIntervals.size()); }
+    // Milliseconds a neighbour keeps this router without hearing its hellos, per AS (15000 unless set).
+    void setEigrpHoldTime(std::uint16_t as, std::uint16_t holdTime) { m_eigrpHoldTimes[as] = holdTime; }
+    void resetEigrpHoldTime(std::uint16_t as) { m_eigrpHoldTimes.erase(as); }
+    std::uint16_t getEigrpHoldTime(std::uint16_t as) const;
+    std::uint16_t getDefaultEigrpHoldTime() const { return kDefaultEigrpHoldTime; }
     // Throws "Port::getEntryAs2helloIntAt(): out of bound" at or past the count.
     std::pair<std::uint16_t, std::uint16_t> getEntryAs2helloIntAt(int index) const;
     // True when the port took the entry over; false leaves it with the caller.
@@ -199,6 +204,8 @@ protected:
     std::uint8_t m_load = 1;
     std::uint16_t m_defaultEigrpHelloInterval = 5000;
     std::map<std::uint16_t, std::uint16_t> m_eigrpHelloIntervals;
+    static constexpr std::uint16_t kDefaultEigrpHoldTime = 15000;
+    std::map<std::uint16_t, std::uint16_t> m_eigrpHoldTimes;
     std::map<std::uint16_t, std::vector<Eigrp::CSummaryAddress*>> m_eigrpSummaries; // owned
     std::map<std::int32_t, bool> m_ospfPassive;
     std::uint16_t m_ospfCost = 1;

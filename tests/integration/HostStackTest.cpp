@@ -36,9 +36,9 @@ protected:
 
 TEST_F(HostStack, TheHostStackClassesAreTheRealOnes)
 {
-    for (const char* name : { "Ethernet::CCsmaCdProcess", "Ethernet::CEthernetEncapProcess", "Arp::CArpLookUp",
-             "Arp::CArpProcess", "Ip::CHostIp", "Icmp::CIcmpProcess", "Repeating::CRepeaterProcess",
-             "Repeating::CLoopBreaker", "Repeating::CForwardingProcess" })
+    for (const char* name : { "Ethernet::CCsmaCdProcess", "Ethernet::CEthernetEncapProcess",
+             "Arp::CArpLookUp", "Arp::CArpProcess", "Ip::CHostIp", "Icmp::CIcmpProcess",
+             "Repeating::CRepeaterProcess", "Repeating::CLoopBreaker", "Repeating::CForwardingProcess" })
         EXPECT_TRUE(Device::isProcessClassRegistered(name)) << name;
     EXPECT_NE(dynamic_cast<Ip::CHostIp*>(pc0->getHostIp()), nullptr);
     EXPECT_NE(pc0->getProcess<Arp::CArpProcess>(), nullptr);

@@ -1,14 +1,19 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
+#include "engine/catalogue/FlowChartNode.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/transport/TcpProcess.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -260,4 +265,231 @@ TEST_F(PcPromptRoad, PowerAndRemovalEndARunningPing)
     net.network.removeDevice(pc1);
     pc1 = nullptr;
     net.time.runFor(30000);
+}
+
+namespace {
+
+// The events recorded at each device, in order, as "<device>: <step> <step> ...".
+std::vector<std::string> recordedHops(const Simulation::CSimulation& simulation)
+{
+    std::vector<std::string> hops;
+    for (const Traffic::CEvent* event : simulation.getAllEvents()) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        if (!frame || !frame->getDevice())
+            continue;
+        std::string line = frame->getDevice()->getName().toStdString() + ":";
+        for (int i = 0; i < frame->getDecisionCount(); ++i)
+            line += " " + frame->getDecisionAt(i)->getNode()->getName();
+        hops.push_back(line);
+    }
+    return hops;
+}
+
+} // namespace
+
+TEST_F(PcPromptAcrossARouter, SimulationModeRecordsEveryHop)
+{
+    net.simulation.setSimulationMode(true);
+    prompt0.take();
+    prompt0.type("ping -n 2 192.168.1.2\r");
+    for (int step = 0; step < 200 && !prompt0.idle(); ++step)
+        net.simulation.captureForward();
+    ASSERT_TRUE(prompt0.idle());
+    const std::string screen = prompt0.take();
+    EXPECT_NE(screen.find("\n\nRequest timed out.\nReply from 192.168.1.2: bytes=32 time="), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Packets: Sent = 2, Received = 1, Lost = 1 (50% loss),"), std::string::npos) << screen;
+
+    // The first echo waits for PC0's ARP and is dropped while the router asks for PC1; the second one makes
+    // the whole road, every hop with its explanation steps.
+    const std::vector<std::string> hops = recordedHops(net.simulation);
+    ASSERT_GE(hops.size(), 5u);
+    const std::vector<std::string> road(hops.end() - 5, hops.end());
+    const std::vector<std::string> expected {
+        "PC0: CPingProcess_next_ping CPingProcess_echo_request CHostIp_src_address_invalid CHostIp_dest_address_check "
+        "CHostIp_default_gateway CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+        "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps CRoutingProcess_connectedroute_set_port_ps "
+        "CRoutingProcess_decrement_ttl_ps CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "PC1: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_request CIcmpProcess_icmp_set_reply "
+        "CIcmpProcess_icmp_send_down CHostIp_dest_address_check CHostIp_default_gateway CArpLookUp_unicast "
+        "CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+        "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps CRoutingProcess_connectedroute_set_port_ps "
+        "CRoutingProcess_decrement_ttl_ps CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        "PC0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_reply CPingProcess_echo_reply",
+    };
+    EXPECT_EQ(road, expected);
+    EXPECT_NE(std::find(hops.begin(), hops.end(),
+                  "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+                  "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps "
+                  "CRoutingProcess_connectedroute_set_port_ps CRoutingProcess_decrement_ttl_ps CArpLookUp_unicast "
+                  "CArpLookUp_not_found_drop"),
+        hops.end());
+    net.simulation.setSimulationMode(false);
+}
+
+namespace {
+
+// The first milestone's road: PC0 10.0.0.2/24 (gateway 10.0.0.1) — switch — router (10.0.0.1/24,
+// 192.168.1.1/24) — PC1 192.168.1.2/24 (gateway 192.168.1.1), all from the catalogue, typed at PC0's prompt.
+class PcPromptOnThePingRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(road.complete());
+        ASSERT_TRUE(prompt.valid());
+        // The switch port forwards once its spanning tree has passed listening and learning.
+        net.time.runFor(31000);
+        prompt.take();
+    }
+
+    CWiredNetwork net;
+    ::Test::CPingRoad road = ::Test::buildPingRoad(net);
+    CPrompt prompt { road.pc0 };
+};
+
+} // namespace
+
+TEST_F(PcPromptOnThePingRoad, PingAndTracertAtPc0sPrompt)
+{
+    EXPECT_EQ(prompt.run(net, "ipconfig"),
+        "ipconfig\n"
+        "\n"
+        "IP Address......................: 10.0.0.2\n"
+        "Subnet Mask.....................: 255.255.255.0\n"
+        "Default Gateway.................: 10.0.0.1\n"
+        "\n"
+        "PC>");
+    // The first echo times out while the router resolves PC1's address.
+    EXPECT_EQ(prompt.run(net, "ping 192.168.1.2"),
+        "ping 192.168.1.2\n"
+        "\n"
+        "Pinging 192.168.1.2 with 32 bytes of data:\n"
+        "\n"
+        "Request timed out.\n"
+        "Reply from 192.168.1.2: bytes=32 time=14ms TTL=127\n"
+        "Reply from 192.168.1.2: bytes=32 time=11ms TTL=127\n"
+        "Reply from 192.168.1.2: bytes=32 time=11ms TTL=127\n"
+        "\n"
+        "Ping statistics for 192.168.1.2:\n"
+        "    Packets: Sent = 4, Received = 3, Lost = 1 (25% loss),\n"
+        "Approximate round trip times in milli-seconds:\n"
+        "    Minimum = 11ms, Maximum = 14ms, Average = 12ms\n"
+        "\n"
+        "PC>");
+    EXPECT_EQ(prompt.run(net, "tracert 192.168.1.2"),
+        "tracert 192.168.1.2\n"
+        "\n"
+        "Tracing route to 192.168.1.2 over a maximum of 30 hops: \n"
+        "\n"
+        "  1   9 ms      9 ms      7 ms      10.0.0.1\n"
+        "  2   11 ms     12 ms     10 ms     192.168.1.2\n"
+        "\n"
+        "Trace complete.\n"
+        "\n"
+        "PC>");
+}
+
+TEST_F(PcPromptOnThePingRoad, SimulationModeRecordsTheHopsOfThePing)
+{
+    net.simulation.setSimulationMode(true);
+    prompt.type("ping -n 2 192.168.1.2\r");
+    for (int step = 0; step < 400 && !prompt.idle(); ++step)
+        net.simulation.captureForward();
+    ASSERT_TRUE(prompt.idle());
+    const std::string screen = prompt.take();
+    EXPECT_NE(screen.find("\n\nRequest timed out.\nReply from 192.168.1.2: bytes=32 time="), std::string::npos)
+        << screen;
+
+    // The second echo's whole road, hop by hop, each with its explanation steps; the switch forwards known
+    // unicasts by its MAC table.
+    const std::vector<std::string> hops = recordedHops(net.simulation);
+    ASSERT_GE(hops.size(), 7u);
+    const std::vector<std::string> road(hops.end() - 7, hops.end());
+    const std::string switched = "Switch0: CPort_receive CMacSwitcher_mac_address_exists "
+                                 "CMacSwitcher_unicast_to_process_in CMacSwitcher_unicast_to_the_access_port CPort_send";
+    const std::string routed = "Router0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap "
+                               "CRoutingProcess_lookup_table_in CRoutingProcess_matching_entry_ps "
+                               "CRoutingProcess_connectedroute_set_port_ps CRoutingProcess_decrement_ttl_ps "
+                               "CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send";
+    const std::vector<std::string> expected {
+        "PC0: CPingProcess_next_ping CPingProcess_echo_request CHostIp_src_address_invalid CHostIp_dest_address_check "
+        "CHostIp_default_gateway CArpLookUp_unicast CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        switched,
+        routed,
+        "PC1: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_request CIcmpProcess_icmp_set_reply "
+        "CIcmpProcess_icmp_send_down CHostIp_dest_address_check CHostIp_default_gateway CArpLookUp_unicast "
+        "CArpLookUp_found CEthernetEncapProcess_encap CPort_send",
+        routed,
+        switched,
+        "PC0: CPort_receive CEthernetEncapProcess_mac_match CEthernetEncapProcess_decap CHostIp_match_ip_broadcast "
+        "CIcmpProcess_icmp_packet CIcmpProcess_icmp_echo_reply CPingProcess_echo_reply",
+    };
+    EXPECT_EQ(road, expected);
+    // The first echo: PC0 resolves its gateway through the switch's flood, the router drops the echo while it
+    // resolves PC1.
+    EXPECT_NE(std::find_if(hops.begin(), hops.end(),
+                  [](const std::string& hop) {
+                      return hop.rfind("Switch0: CPort_receive CMacSwitcher_add_new_mac_add CMacSwitcher_broadcast", 0)
+                          == 0;
+                  }),
+        hops.end());
+    EXPECT_NE(std::find_if(hops.begin(), hops.end(),
+                  [](const std::string& hop) {
+                      return hop.rfind("Router0:", 0) == 0 && hop.find("CArpLookUp_not_found_drop") != std::string::npos;
+                  }),
+        hops.end());
+    net.simulation.setSimulationMode(false);
+}
+
+namespace {
+
+// An application above TCP that takes what comes and ignores the events.
+class CSilentApp : public CProcess
+{
+public:
+    using CProcess::CProcess;
+    void init() override { }
+    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        return true;
+    }
+    bool processSend(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        return false;
+    }
+    void processEvent(Device::CDeviceEvent*) override { }
+};
+
+} // namespace
+
+TEST_F(PcPromptRoad, NetstatListsTheConnectionsButNotTheListeners)
+{
+    prompt0.run(net, "ipconfig 10.0.0.1 255.255.255.0");
+    prompt1.run(net, "ipconfig 10.0.0.2 255.255.255.0");
+    ASSERT_NE(net.cable(pc0, "FastEthernet", pc1, "FastEthernet", true), nullptr);
+    net.time.runFor(100);
+    const std::string heading = "netstat\n\nActive Connections\n\n  Proto  Local Address          Foreign Address        State\n";
+    EXPECT_EQ(prompt0.run(net, "netstat"), heading + "PC>");
+
+    auto* tcp0 = dynamic_cast<Tcp::CTcpProcess*>(pc0->getTcp());
+    auto* tcp1 = dynamic_cast<Tcp::CTcpProcess*>(pc1->getTcp());
+    ASSERT_NE(tcp0, nullptr);
+    ASSERT_NE(tcp1, nullptr);
+    CSilentApp client(pc0), server(pc1);
+    ASSERT_NE(tcp1->listen(80, &server, false, nullptr), nullptr);
+    EXPECT_EQ(prompt1.run(net, "netstat"), heading + "PC>") << "a listener is no connection";
+    ASSERT_NE(tcp0->openConnection(CIpAddress("10.0.0.2"), 80, 60000, &client, nullptr), nullptr);
+    net.time.runFor(1000);
+    EXPECT_EQ(prompt0.run(net, "netstat"),
+        heading + "  TCP    10.0.0.1:1025          10.0.0.2:80            ESTABLISHED\nPC>");
+    EXPECT_EQ(prompt1.run(net, "netstat"),
+        heading + "  TCP    10.0.0.2:80            10.0.0.1:1025          ESTABLISHED\nPC>");
+    tcp0->reset();
+    tcp1->reset();
 }

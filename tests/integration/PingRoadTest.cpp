@@ -1,14 +1,21 @@
 #include "engine/catalogue/FlowChartNode.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
+#include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/TraceRouteProcess.h"
+#include "engine/protocols/routing/RouterPortStacks.h"
+#include "engine/protocols/switching/Vlan.h"
 #include "tests/support/TestLineDevices.h"
 #include "tests/support/WiredNetwork.h"
+
+#include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +63,8 @@ std::vector<std::string> devicesWith(const Traffic::CEventList& events, const st
         const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
         for (int i = 0; frame && i < frame->getDecisionCount(); ++i) {
             if (frame->getDecisionAt(i)->getNode()->getName() == step) {
-                devices.push_back(static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString());
+                devices.push_back(
+                    static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString());
                 break;
             }
         }
@@ -120,9 +128,8 @@ TEST_F(PingRoad, ATraceRouteListsBothHops)
     auto abort = [](CommandSet::CTerminalLine* l) { static_cast<CLine*>(l)->done = true; };
     auto* icmp = road.pc0->getProcess<Icmp::CIcmpProcess>();
     ASSERT_NE(icmp, nullptr);
-    line.job = dynamic_cast<Trace*>(
-        icmp->startTraceRoute(CIpAddress("192.168.1.2"), CIpAddress(), 3, 1, 30, &line, lost, hop, complete, abort,
-            5000, 100, 100));
+    line.job = dynamic_cast<Trace*>(icmp->startTraceRoute(CIpAddress("192.168.1.2"), CIpAddress(), 3, 1, 30,
+        &line, lost, hop, complete, abort, 5000, 100, 100));
     ASSERT_NE(line.job, nullptr);
     line.job->start();
     ASSERT_TRUE(net.time.runUntilDone([&] { return line.done; }, 30000));
@@ -155,13 +162,81 @@ TEST_F(PingRoad, InSimulationModeEveryHopIsRecordedWithItsSteps)
         const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
         if (!frame || frame->getUserTraffic() == nullptr || frame->getDecisionCount() == 0)
             continue;
-        const std::string device = static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString();
-        if (frame->getUserTraffic()->getType() == Traffic::eIcmpTraffic && (hops.empty() || hops.back() != device))
+        const std::string device
+            = static_cast<const Device::CDevice*>(frame->getDevice())->getName().toStdString();
+        if (frame->getUserTraffic()->getType() == Traffic::eIcmpTraffic
+            && (hops.empty() || hops.back() != device))
             hops.push_back(device);
     }
-    EXPECT_EQ(hops, (std::vector<std::string> { "PC0", "Switch0", "Router0", "PC1", "Router0", "Switch0", "PC0" }))
+    EXPECT_EQ(
+        hops, (std::vector<std::string> { "PC0", "Switch0", "Router0", "PC1", "Router0", "Switch0", "PC0" }))
         << dump(events);
     net.simulation.setSimulationMode(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PingRoad, TheRoadSavedAndReadBackStillPings)
+{
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(road.sw->getVlanManager());
+    ASSERT_NE(vlans, nullptr);
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Staff")));
+    QDomDocument doc;
+    const QDomElement saved = net.network.serialize(doc, nullptr);
+    CNetwork back;
+    CNetwork::setCurrentNetwork(&back);
+    QString error;
+    ASSERT_TRUE(back.deserialize(saved, nullptr, &error)) << error.toStdString();
+    QDomDocument again;
+    EXPECT_EQ(back.serialize(again, nullptr).text(), saved.text());
+    ASSERT_EQ(back.getNumberOfDevices(), 4u);
+    auto* pc0 = dynamic_cast<Device::CPc*>(back.getDeviceByIndex(0));
+    ASSERT_NE(pc0, nullptr);
+    // The switch's VLAN database comes back with it.
+    auto* sw = dynamic_cast<Device::CSwitch*>(back.getDeviceByIndex(1));
+    ASSERT_NE(sw, nullptr);
+    auto* readVlans = dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
+    ASSERT_NE(readVlans->getVlan(10), nullptr);
+    EXPECT_EQ(readVlans->getVlan(10)->getName(), QStringLiteral("Staff"));
+    net.time.runFor(31000);
+    ASSERT_TRUE(ping.start(pc0, "192.168.1.2", 3));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 4u);
+    EXPECT_NE(ping.lines[2].find("reply 192.168.1.2"), std::string::npos) << ping.lines[2];
+    CNetwork::setCurrentNetwork(&net.network);
+}
+
+} // namespace
+
+namespace {
+
+// PC0 on an access port of VLAN 10; the switch trunks to the router, whose sub-interface FastEthernet0/0.10
+// routes VLAN 10 to PC1.
+TEST_F(PingRoad, ARouterOnATrunkRoutesAVlanThroughItsSubInterface)
+{
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(road.sw->getVlanManager());
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Staff")));
+    auto* access = dynamic_cast<Port::CSwitchPort*>(::Test::switchPortAt(road.sw, 0));
+    auto* trunk = dynamic_cast<Port::CSwitchPort*>(::Test::switchPortAt(road.sw, 1));
+    access->setAccessVlan(10);
+    trunk->setAccessMode(false);
+    auto* parent = dynamic_cast<Port::CRouterPort*>(road.router->getPort("FastEthernet0/0"));
+    parent->setIpAddress(CIpAddress(), CIpAddress());
+    Port::CSubInterface* sub = road.router->createSubInterface(parent, 10, false);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(Routing::setSubInterfaceVlan(*road.router, *sub, 10, false));
+    sub->setIpAddress(CIpAddress("10.0.0.1"), CIpAddress("255.255.255.0"));
+    sub->setPower(true);
+    net.time.runFor(31000);
+    ASSERT_TRUE(sub->isProtocolUp());
+    ASSERT_TRUE(ping.start(road.pc0, "192.168.1.2", 4));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 5u);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(ping.lines[i].find("reply 192.168.1.2"), std::string::npos) << ping.lines[i];
+    EXPECT_NE(ping.lines[3].find("TTL=127"), std::string::npos) << ping.lines[3];
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/core/FrameInstance.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Link.h"
@@ -10,10 +12,18 @@
 #include "engine/protocols/routing/RouterPortStacks.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
+#include "engine/protocols/ethernet/EthernetHeaders.h"
+#include "engine/protocols/ip/IcmpMessage.h"
+#include "engine/protocols/ip/IpHeader.h"
+#include "engine/protocols/transport/TcpHeader.h"
+#include "engine/protocols/transport/TcpProcess.h"
+#include "engine/protocols/transport/UdpHeader.h"
+#include "engine/protocols/transport/UdpProcess.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,14 +85,19 @@ TEST_F(RouterStack, TheRouterRunsTheRealIpProcesses)
     EXPECT_NE(dynamic_cast<Icmp::CIcmpProcess*>(router->getIcmp()), nullptr);
     EXPECT_NE(dynamic_cast<Arp::CArpProcess*>(router->getArp()), nullptr);
     EXPECT_EQ(router->getProcess<Routing::CRoutingProcess>(), router->getRoutingProcess());
-    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; serial ports get none yet.
+    // Each Ethernet port: look-up, encapsulation, 802.1Q dispatcher, CSMA/CD; a serial port its HDLC.
     Port::CPort* fa00 = router->getPort("FastEthernet0/0");
     auto* dispatcher = dynamic_cast<Routing::CPortDispatcher*>(router->getPortDispatcher());
     ASSERT_NE(dispatcher->getProcessForPort(fa00), nullptr);
     ASSERT_NE(router->getPortStack(fa00), nullptr);
     EXPECT_EQ(router->getPortStack(fa00)->size(), 4u);
     EXPECT_NE(fa00->getEncapsulationProcess(), nullptr);
-    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+    EXPECT_NE(fa00->getKeepAliveProcess(), nullptr);
+    EXPECT_NE(dynamic_cast<Ethernet::CDot1QSubIntDispatcher*>(
+                  dynamic_cast<Port::CRouterPort*>(fa00)->getSubInterfaceDispatcher()),
+        nullptr);
+    ASSERT_NE(router->getPortStack(router->getPort("Serial2/0")), nullptr);
+    EXPECT_EQ(router->getPortStack(router->getPort("Serial2/0"))->size(), 1u);
 }
 
 TEST_F(RouterStack, APcPingsAcrossTheRouter)
@@ -130,7 +145,8 @@ TEST_F(RouterStack, ASubInterfaceGetsAnOnePointQStack)
     EXPECT_EQ(encap->getVlan(), 10);
     EXPECT_EQ(encap->getDispatcher()->getSubInterface(10), sub);
     EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *sub, 4095, false));
-    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false)) << "no 802.1Q stack on the parent";
+    EXPECT_FALSE(Routing::setSubInterfaceVlan(*router, *parent, 10, false))
+        << "no 802.1Q stack on the parent";
     // Tagging off takes it out of the parent's VLAN table; deleting it leaves nothing behind.
     EXPECT_TRUE(router->setSerialEncapsulation(sub, 3));
     EXPECT_EQ(encap->getVlan(), 0);
@@ -144,3 +160,57 @@ TEST_F(RouterStack, ASubInterfaceGetsAnOnePointQStack)
 }
 
 } // namespace
+
+namespace {
+
+// What reached PC0 from the router above IP: "icmp <type>/<code>" or "tcp <flags>".
+std::vector<std::string> answersAtPc0(const CWiredNetwork& net, const Device::CDevice* pc0)
+{
+    std::vector<std::string> found;
+    for (const Traffic::CEvent* event : net.simulation.getAllEvents()) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        const auto* eth = frame && frame->getDevice() == pc0
+            ? dynamic_cast<const Ethernet::CEthernetIIHeader*>(frame->getInboundPdu())
+            : nullptr;
+        const auto* ip = eth ? dynamic_cast<const Ip::CIpHeader*>(eth->getPayload()) : nullptr;
+        if (!ip || ip->getSourceAddress() != CIpAddress("10.0.0.1"))
+            continue;
+        if (const auto* icmp = dynamic_cast<const Icmp::CIcmpMessage*>(ip->getPayload()))
+            found.push_back("icmp " + std::to_string(icmp->getType()) + "/" + std::to_string(icmp->getCode()));
+        else if (const auto* tcp = dynamic_cast<const Tcp::CTcpHeader*>(ip->getPayload()))
+            found.push_back("tcp " + tcp->getFlagText().toStdString());
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(RouterStack, TheRouterAnswersClosedTransportPortsItself)
+{
+    ASSERT_NE(dynamic_cast<Tcp::CTcpProcess*>(router->getTcpProcess()), nullptr);
+    ASSERT_NE(dynamic_cast<Udp::CUdpProcess*>(router->getUdpProcess()), nullptr);
+    EXPECT_EQ(router->getProcess<Udp::CUdpProcess>(), router->getUdpProcess());
+    net.simulation.setSimulationMode(true);
+    std::vector<Traffic::CUserTraffic*> records;
+    const auto send = [&](Ip::CIpHeader* pdu, int kind) {
+        auto* traffic = new Traffic::CUserTraffic(0x00FF00, kind, pc0, router, QStringLiteral("10.0.0.1"), nullptr,
+            pc0->getPort("FastEthernet"));
+        traffic->setOwnedPdu(std::unique_ptr<Ip::CIpHeader>(pdu));
+        net.simulation.registerObject(traffic);
+        net.simulation.addReference(traffic);
+        records.push_back(traffic);
+        traffic->send(); // false while the PC still resolves the router's address
+        net.time.runFor(200);
+    };
+    send(new Ip::CIpHeader(17, CIpAddress("10.0.0.2"), CIpAddress("10.0.0.1"), new Udp::CUdpHeader(new Traffic::CPdu, 1025, 5000)),
+        Traffic::eUdpTraffic);
+    EXPECT_EQ(answersAtPc0(net, pc0), std::vector<std::string> { "icmp 3/3" });
+    send(new Ip::CIpHeader(6, CIpAddress("10.0.0.2"), CIpAddress("10.0.0.1"),
+             new Tcp::CTcpHeader(nullptr, 1030, 81, 0, 0, Tcp::CTcpHeader::eSyn)),
+        Traffic::eTcpTraffic);
+    EXPECT_EQ(answersAtPc0(net, pc0), (std::vector<std::string> { "icmp 3/3", "tcp RST+ACK" }));
+    EXPECT_EQ(records[1]->getState(), Traffic::eStateFailed);
+    for (Traffic::CUserTraffic* record : records)
+        net.simulation.releaseReference(record);
+    net.simulation.setSimulationMode(false);
+}

@@ -62,6 +62,10 @@ TEST_F(SwitchStack, TheSwitchRunsTheRealSwitchingProcesses)
     EXPECT_EQ(switcher->getProcessForPort(switchPort(0)), sw->getPortAccess(switchPort(0)));
     EXPECT_NE(sw->getPortAccess(switchPort(0)), nullptr);
     EXPECT_TRUE(switchPort(0)->isProtocolUp());
+    // Named by type, module and a count from 1.
+    EXPECT_EQ(switchPort(0)->getName(), "FastEthernet0/1");
+    EXPECT_EQ(switchPort(1)->getName(), "FastEthernet0/2");
+    EXPECT_EQ(sw->getPort("FastEthernet0/2"), switchPort(1));
 }
 
 TEST_F(SwitchStack, NothingCrossesUntilTheSpanningTreeForwards)

@@ -16,13 +16,19 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/dhcp/Startup.h"
+#include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/framerelay/Startup.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/ppp/Startup.h"
+#include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "engine/protocols/wireless/Startup.h"
 
 #include <cstdlib>
 
@@ -37,9 +43,15 @@ void startWiredEngine()
         Ip::addIpStartupHooks(startup);
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Eigrp::addEigrpStartupHooks(startup);
+        Hdlc::addHdlcStartupHooks(startup);
+        Ppp::addPppStartupHooks(startup);
+        FrameRelay::addFrameRelayStartupHooks(startup);
+        Repeating::addCloudStartupHooks(startup);
         Device::addCatalogueStartupHooks(startup);
         Switching::addSwitchingStartupHooks(startup);
         Dhcp::addDhcpStartupHooks(startup);
+        Wireless::addWirelessStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
         CommandSet::addRouterCommandSetStartupHooks(startup);
         CommandSet::addCommandSetStartupHooks(startup);
@@ -80,8 +92,8 @@ Device::CDevice* CWiredNetwork::add(int type, const char* model, const char* nam
     return device;
 }
 
-Link::CCopper* CWiredNetwork::cable(
-    Device::CDevice* a, const std::string& portA, Device::CDevice* b, const std::string& portB, bool crossOver)
+Link::CCopper* CWiredNetwork::cable(Device::CDevice* a, const std::string& portA, Device::CDevice* b,
+    const std::string& portB, bool crossOver)
 {
     return cable(a ? a->getPort(portA) : nullptr, b ? b->getPort(portB) : nullptr, crossOver);
 }
@@ -90,7 +102,8 @@ Link::CCopper* CWiredNetwork::cable(Port::CPort* first, Port::CPort* second, boo
 {
     if (!first || !second)
         return nullptr;
-    auto* copper = new Link::CCopper(crossOver ? Link::CCopper::eCrossOver : Link::CCopper::eStraightThrough, 0);
+    auto* copper
+        = new Link::CCopper(crossOver ? Link::CCopper::eCrossOver : Link::CCopper::eStraightThrough, 0);
     if (!copper->connectPorts(first, second)) {
         delete copper;
         return nullptr;
@@ -117,7 +130,8 @@ bool CWiredNetwork::settle(Device::CDevice* device)
     return true;
 }
 
-bool CWiredNetwork::setAddress(Device::CDevice* device, const std::string& port, const char* address, const char* mask)
+bool CWiredNetwork::setAddress(
+    Device::CDevice* device, const std::string& port, const char* address, const char* mask)
 {
     auto* host = dynamic_cast<Port::CHostPort*>(device ? device->getPort(port) : nullptr);
     if (!host)
@@ -177,8 +191,8 @@ bool CPingRecorder::start(Device::CDevice* device, const char* destination, int 
         return false;
     lines.clear();
     finished = false;
-    m_job = icmp->startPing(CIpAddress(destination), CIpAddress(), count, this, &onTimeout, &onReply, &onFinished,
-        &onAbort, &onUnreachable, timeout, 1000, 100);
+    m_job = icmp->startPing(CIpAddress(destination), CIpAddress(), count, this, &onTimeout, &onReply,
+        &onFinished, &onAbort, &onUnreachable, timeout, 1000, 100);
     if (!m_job)
         return false;
     m_job->start();
@@ -199,8 +213,8 @@ void CPingRecorder::onReply(void* user)
 {
     auto* r = static_cast<CPingRecorder*>(user);
     auto* job = dynamic_cast<Ping*>(r->m_job);
-    r->add("reply " + job->getReplyAddress().toString() + " time=" + std::to_string(job->getLastRoundTripTime())
-        + " TTL=" + std::to_string(job->getLastTtl()));
+    r->add("reply " + job->getReplyAddress().toString() + " time="
+        + std::to_string(job->getLastRoundTripTime()) + " TTL=" + std::to_string(job->getLastTtl()));
 }
 
 void CPingRecorder::onTimeout(void* user)
@@ -218,7 +232,8 @@ void CPingRecorder::onFinished(void* user)
 {
     auto* r = static_cast<CPingRecorder*>(user);
     auto* job = dynamic_cast<Ping*>(r->m_job);
-    r->add("finished sent=" + std::to_string(job->getSentCount()) + " received=" + std::to_string(job->getReceivedCount()));
+    r->add("finished sent=" + std::to_string(job->getSentCount())
+        + " received=" + std::to_string(job->getReceivedCount()));
     r->finished = true;
 }
 

@@ -47,15 +47,16 @@ public:
         return dynamic_cast<T*>(add(type, model, name));
     }
     // A straight-through (or crossover) cable between the named ports; null when a port is missing or taken.
-    Link::CCopper* cable(Device::CDevice* a, const std::string& portA, Device::CDevice* b, const std::string& portB,
-        bool crossOver = false);
+    Link::CCopper* cable(Device::CDevice* a, const std::string& portA, Device::CDevice* b,
+        const std::string& portB, bool crossOver = false);
     Link::CCopper* cable(Port::CPort* a, Port::CPort* b, bool crossOver = false);
-    // Runs simulated time until the router or switch has finished booting (at once without an operating-system
-    // image, which stops it in the ROM monitor or boot loader); a switch's ports are then switched on as its
-    // boot would. False when it is still booting after a minute.
+    // Runs simulated time until the router or switch has finished booting (at once without an
+    // operating-system image, which stops it in the ROM monitor or boot loader); a switch's ports are then
+    // switched on as its boot would. False when it is still booting after a minute.
     bool settle(Device::CDevice* device);
     // Sets the host port's address; false when the port is missing or carries none.
-    static bool setAddress(Device::CDevice* device, const std::string& port, const char* address, const char* mask);
+    static bool setAddress(
+        Device::CDevice* device, const std::string& port, const char* address, const char* mask);
 
 private:
     struct CRestore

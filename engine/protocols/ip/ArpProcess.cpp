@@ -114,6 +114,12 @@ void CArpProcess::addPort(Port::CPort* port, CProcess* sendProcess)
 void CArpProcess::removePort(Port::CPort* port)
 {
     m_ports.erase(port);
+    // Nothing may keep the port (or its stack's look-up, which goes with it) once it has left the device.
+    removeEntriesOfPort(port);
+    m_pending.remove_if([port](const std::unique_ptr<CArpPendingRequest>& request) {
+        return request->getPort() == port;
+    });
+    postRefresh();
 }
 
 CProcess* CArpProcess::getPortProcess(Port::CPort* port) const
@@ -414,6 +420,8 @@ void CArpProcess::processEvent(Device::CDeviceEvent* event)
                 removeEntriesOfPort(port);
                 postRefresh();
             }
+        } else if (portEvent->getKind() == Port::ePortRemoved && port) {
+            removePort(port);
         }
     }
 }

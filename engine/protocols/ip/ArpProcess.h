@@ -96,6 +96,8 @@ public:
 
     // A port keeps its first registration.
     void addPort(Port::CPort* port, CProcess* sendProcess);
+    // Also forgets the port's entries and its unanswered requests; a port that leaves the device (its
+    // removal event) is forgotten so.
     void removePort(Port::CPort* port);
     CProcess* getPortProcess(Port::CPort* port) const;
     CArpTable* getTable() { return &m_table; }

@@ -7,8 +7,8 @@
 #include "engine/protocols/ip/ArpLookUp.h"
 #include "engine/protocols/ip/ArpProcess.h"
 #include "engine/protocols/ip/HostIp.h"
-#include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/IcmpMessage.h"
+#include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/IpHeader.h"
 
 namespace Ip {
@@ -35,8 +35,8 @@ void registerPduClasses()
 
 void registerProcessClasses()
 {
-    Device::registerProcessClass(
-        "Ip::CHostIp", [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CHostIp(device); });
+    Device::registerProcessClass("Ip::CHostIp",
+        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CHostIp(device); });
     Device::registerProcessClass("Icmp::CIcmpProcess",
         [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new Icmp::CIcmpProcess(device); });
     Device::registerProcessClass("Arp::CArpProcess",
@@ -50,7 +50,8 @@ void registerProcessClasses()
 void addIpStartupHooks(Simulation::CEngineStartup& startup)
 {
     startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "IP stack PDUs", &registerPduClasses);
-    startup.addStartupHook(Simulation::EStartupStage::eProcessClasses, "IP stack processes", &registerProcessClasses);
+    startup.addStartupHook(
+        Simulation::EStartupStage::eProcessClasses, "IP stack processes", &registerProcessClasses);
 }
 
 } // namespace Ip

@@ -60,7 +60,8 @@ void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
 
     if (port.getType() == Port::eSubInterface) {
         Port::CPort* parent = ethernetParent(port);
-        auto* parentDispatcher = parent ? stackProcess<Ethernet::CDot1QSubIntDispatcher>(router, parent) : nullptr;
+        auto* parentDispatcher
+            = parent ? stackProcess<Ethernet::CDot1QSubIntDispatcher>(router, parent) : nullptr;
         if (!parentDispatcher)
             return;
         auto* encap = new Ethernet::CDot1QEncap(&router, parentDispatcher);
@@ -76,13 +77,17 @@ void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
     auto* csma = new Ethernet::CCsmaCdProcess(&router);
     auto* tags = new Ethernet::CDot1QSubIntDispatcher(&router);
     auto* encap = new Ethernet::CEthernetEncapProcess(&router);
-    for (CProcess* process : { static_cast<CProcess*>(csma), static_cast<CProcess*>(tags),
-             static_cast<CProcess*>(encap) })
+    for (CProcess* process :
+        { static_cast<CProcess*>(csma), static_cast<CProcess*>(tags), static_cast<CProcess*>(encap) })
         router.ownPortProcess(&port, process);
     csma->addLowerProcess(&port);
     tags->addLowerProcess(csma);
     encap->addLowerProcess(tags);
     joinAbove(router, port, encap, dispatcher, arp);
+    // What the keepalive command and the sub-interfaces reach through the port.
+    port.setKeepAliveProcess(csma);
+    if (auto* routerPort = dynamic_cast<Port::CRouterPort*>(&port))
+        routerPort->setSubInterfaceDispatcher(tags);
     port.init();
     csma->init();
     tags->init();
@@ -94,10 +99,17 @@ void CEthernetPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& po
     // its parent's VLAN table.
     if (stackProcess<Ethernet::CDot1QEncap>(router, &port))
         setSubInterfaceVlan(router, port, 0, false);
-    if (port.getEncapsulationProcess() && router.getPortStack(&port))
+    if (router.getPortStack(&port)) {
         port.setEncapsulationProcess(nullptr);
-    if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp()); arp && arp->getProcessForPort(&port))
-        arp->unmapPort(&port);
+        port.setKeepAliveProcess(nullptr);
+        if (auto* routerPort = dynamic_cast<Port::CRouterPort*>(&port))
+            routerPort->setSubInterfaceDispatcher(nullptr);
+    }
+    if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp())) {
+        if (arp->getProcessForPort(&port))
+            arp->unmapPort(&port);
+        arp->removePort(&port);
+    }
     if (auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
         dispatcher && dispatcher->getProcessForPort(&port))
         dispatcher->unmapPort(&port);

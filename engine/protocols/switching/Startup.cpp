@@ -13,32 +13,39 @@ namespace Switching {
 
 void registerProcessClasses()
 {
-    Device::registerProcessClass("Repeating::CRepeaterProcess",
-        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new Repeating::CRepeaterProcess(device); });
-    Device::registerProcessClass("Repeating::CLoopBreaker",
-        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new Repeating::CLoopBreaker(device); });
-    Device::registerProcessClass("Repeating::CForwardingProcess", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
-        return new Repeating::CForwardingProcess(device);
-    });
+    Device::registerProcessClass(
+        "Repeating::CRepeaterProcess", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
+            return new Repeating::CRepeaterProcess(device);
+        });
+    Device::registerProcessClass(
+        "Repeating::CLoopBreaker", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
+            return new Repeating::CLoopBreaker(device);
+        });
+    Device::registerProcessClass(
+        "Repeating::CForwardingProcess", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
+            return new Repeating::CForwardingProcess(device);
+        });
     Device::registerProcessClass("Switching::CMacSwitcher",
         [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CMacSwitcher(device); });
     // The VLAN database reports its tables' changes to the device's switcher, made before it.
-    Device::registerProcessClass("Switching::CVlanManager", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
-        auto* manager = new CVlanManager(device);
-        if (CMacSwitcher* switcher = device ? device->getProcess<CMacSwitcher>() : nullptr)
-            manager->setMacTableOwner(switcher);
-        if (const auto* halvo = dynamic_cast<const Device::CHalvoDevice*>(device);
-            halvo && !halvo->getBaseMacAddress().toString().empty())
-            manager->setBaseMacAddress(halvo->getBaseMacAddress());
-        return manager;
-    });
-    Device::registerProcessClass("Stp::CStpMainProcess", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
-        auto* stp = new Stp::CStpMainProcess(device);
-        if (const auto* halvo = dynamic_cast<const Device::CHalvoDevice*>(device);
-            halvo && !halvo->getBaseMacAddress().toString().empty())
-            stp->setBaseMacAddress(halvo->getBaseMacAddress());
-        return stp;
-    });
+    Device::registerProcessClass(
+        "Switching::CVlanManager", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
+            auto* manager = new CVlanManager(device);
+            if (CMacSwitcher* switcher = device ? device->getProcess<CMacSwitcher>() : nullptr)
+                manager->setMacTableOwner(switcher);
+            if (const auto* halvo = dynamic_cast<const Device::CHalvoDevice*>(device);
+                halvo && !halvo->getBaseMacAddress().toString().empty())
+                manager->setBaseMacAddress(halvo->getBaseMacAddress());
+            return manager;
+        });
+    Device::registerProcessClass(
+        "Stp::CStpMainProcess", [](Device::CDevice* device, Port::CPort*) -> CProcess* {
+            auto* stp = new Stp::CStpMainProcess(device);
+            if (const auto* halvo = dynamic_cast<const Device::CHalvoDevice*>(device);
+                halvo && !halvo->getBaseMacAddress().toString().empty())
+                stp->setBaseMacAddress(halvo->getBaseMacAddress());
+            return stp;
+        });
 }
 
 void addSwitchingStartupHooks(Simulation::CEngineStartup& startup)

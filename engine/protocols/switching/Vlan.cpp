@@ -204,6 +204,16 @@ QDomElement CVlanManager::serialize(QDomDocument& doc) const
     return vlans;
 }
 
+bool CVlanManager::deserialize(const QDomElement& element, QString* error)
+{
+    if (element.tagName() != QLatin1String("VLANS")) {
+        if (error)
+            *error = QStringLiteral("A VLANS element was expected, not %1.").arg(element.tagName());
+        return false;
+    }
+    return deserialize(element);
+}
+
 bool CVlanManager::deserialize(const QDomElement& element)
 {
     std::vector<std::uint32_t> userVlans;

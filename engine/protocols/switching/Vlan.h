@@ -68,7 +68,8 @@ private:
 
 // The VLAN database of a switch: its VLANs (the five built-in ones and the user's), the limit on their
 // number and unique names, and the "VLANS" element that the network file and vlan.dat carry.
-class CVlanManager : public CProcess, public Port::CVlanDatabase, public Device::CBaseMacAddressUser
+class CVlanManager : public CProcess, public Port::CVlanDatabase, public Device::CBaseMacAddressUser,
+                     public Device::CSavedProcess
 {
 public:
     static constexpr int kDefaultMaxVlans = 64;
@@ -125,9 +126,11 @@ public:
     CMacTableOwner* getMacTableOwner() const { return m_tableOwner; }
 
     // "VLANS" with one "VLAN" (name, number) per VLAN in number order.
-    QDomElement serialize(QDomDocument& doc) const;
+    QDomElement serialize(QDomDocument& doc) const override;
     // Replaces the user VLANs by those listed; built-in ones are emptied and take a listed name. True.
     bool deserialize(const QDomElement& element);
+    // The switch's reader: a VLANS element as above; another element is refused with a message.
+    bool deserialize(const QDomElement& element, QString* error) override;
 
 private:
     void fire(std::uint32_t vlan, std::int32_t kind);

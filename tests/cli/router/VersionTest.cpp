@@ -60,7 +60,8 @@ TEST(RouterBoot, ACatalogueRouterBootsTheBaseImageWithItsBannerToTheLoginPrompt)
     EXPECT_EQ(r.console().getCurrentModeName(), "logout");
 
     r.type("\r");
-    EXPECT_EQ(r.screen.take(), "\nRouter>");
+    // A plain router prints its message of the day first: without one set, an empty line.
+    EXPECT_EQ(r.screen.take(), "\n\nRouter>");
     EXPECT_EQ(r.console().getCurrentModeName(), "user");
 }
 

@@ -55,7 +55,8 @@ TEST_F(HalvoDevice, BootListAndRomMonitorVariables)
     EXPECT_TRUE(device.setRommonVariable("TFTP_FILE", "x"));
     EXPECT_TRUE(device.setRommonVariable("IP_ADDRESS", "10.0.0.1"));
     EXPECT_EQ(device.getRommonVariableAt(0).first, "IP_ADDRESS");
-    EXPECT_EQ(device.getRommonVariable("nothing"), (std::pair<std::string, std::string>()));
+    EXPECT_EQ(device.getRommonVariable("IP_ADDRESS"), "10.0.0.1");
+    EXPECT_EQ(device.getRommonVariable("nothing"), "");
     EXPECT_FALSE(device.unsetRommonVariable("nothing"));
     EXPECT_THROW(device.getRommonVariableAt(2), Util::CEngineException);
 

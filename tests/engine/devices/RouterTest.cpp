@@ -95,7 +95,7 @@ TEST_F(Routers, ANewRouterBootsItsFlashImageIntoTheSetupDialogue)
     router->setPower(true);
     EXPECT_EQ(screen(*router), kRomBanner + "Self decompressing the image :\n##");
     EXPECT_TRUE(CBootLineFactory::console(*router)->bootListener);
-    EXPECT_EQ(router->getRommonVariable("PS1").second, "rommon ! > ");
+    EXPECT_EQ(router->getRommonVariable("PS1"), "rommon ! > ");
     time.runFor(200 * 49 + 4 * 49);
     EXPECT_EQ(screen(*router), kRomBanner + "Self decompressing the image :\n##" + hashes(49));
     time.runFor(300);

@@ -763,3 +763,88 @@ TEST_F(StackTest, AnUnknownProtocolFromItselfIsAnsweredFromTheTimer)
 }
 
 } // namespace
+
+namespace {
+
+// Notes the port of every packet handed to it.
+class CPortSink : public CProcess
+{
+public:
+    using CProcess::CProcess;
+    void init() override { }
+    bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        return false;
+    }
+    bool processSend(Traffic::CSignal*, Port::CPort* port, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    {
+        ports.push_back(port);
+        return true;
+    }
+    void processEvent(Device::CDeviceEvent*) override { }
+    std::vector<Port::CPort*> ports;
+};
+
+TEST(IpWiringTest, EachPortIsReachedThroughTheStackMappedToIt)
+{
+    CNet net;
+    CHost* host = net.addHost(Device::ePc, "PC0", 2);
+    host->setAddress(0, "10.0.0.1", "255.255.255.0");
+    host->setAddress(1, "10.1.0.1", "255.255.255.0");
+    Ip::CHostIp ip(host);
+    CPortSink first(host);
+    CPortSink second(host);
+    ip.mapPort(&first, host->port(0));
+    ip.mapPort(&second, host->port(1));
+    CRecordingUpper upper(host);
+    upper.addLowerProcess(&ip);
+    ip.addEntryToMapTable(&upper, 1);
+    EXPECT_EQ(ip.lowerFor(host->port(1)), &second);
+
+    Icmp::CIcmpMessage echo(8, 0, 0);
+    Param::CIpParam param;
+    param.setDestination(CIpAddress("10.1.0.9"));
+    EXPECT_TRUE(ip.processSend(&echo, host->port(1), &param, &upper, nullptr));
+    EXPECT_EQ(second.ports, std::vector<Port::CPort*> { host->port(1) });
+    EXPECT_TRUE(first.ports.empty());
+    // Without a port the first one sends, through its own stack.
+    param.setDestination(CIpAddress("10.0.0.9"));
+    EXPECT_TRUE(ip.processSend(&echo, nullptr, &param, &upper, nullptr));
+    EXPECT_EQ(first.ports, std::vector<Port::CPort*> { host->port(0) });
+    EXPECT_EQ(second.ports.size(), 1u);
+    // A port without a stack of its own is refused rather than sent down another port's stack.
+    ip.unmapPort(host->port(1));
+    param.setDestination(CIpAddress("10.1.0.9"));
+    EXPECT_FALSE(ip.processSend(&echo, host->port(1), &param, &upper, nullptr));
+    EXPECT_EQ(second.ports.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ArpPortRemovalTest, APortThatLeavesTakesItsEntriesAndUnansweredRequestsWithIt)
+{
+    CNet net;
+    CHost* a = net.addHost(Device::ePc, "PC0");
+    CHost* b = net.addHost(Device::ePc, "PC1");
+    a->setAddress(0, "10.0.0.1", "255.255.255.0");
+    b->setAddress(0, "10.0.0.2", "255.255.255.0");
+    net.connect(a->port(), b->port());
+    net.time.runFor(100);
+    a->arp->updateEntry(CIpAddress("10.0.0.2"), b->port()->getMacAddress(), a->port());
+    Icmp::CIcmpMessage echo(8, 0, 0);
+    Param::CIpParam param;
+    param.setDestination(CIpAddress("10.0.0.99"));
+    a->ip->processSend(&echo, a->port(), &param, a->icmp.get(), nullptr);
+    ASSERT_EQ(a->arp->getPendingRequestCount(), 1u);
+    ASSERT_NE(a->arp->getTable()->findEntry(CIpAddress("10.0.0.2")), nullptr);
+
+    a->removePort(a->port());
+    EXPECT_EQ(a->arp->getPendingRequestCount(), 0u);
+    EXPECT_EQ(a->arp->getTable()->findEntry(CIpAddress("10.0.0.2")), nullptr);
+    EXPECT_EQ(a->arp->getPortProcess(a->port()), nullptr);
+    net.time.runFor(5000); // no time-out reaches the request
+}
+
+} // namespace

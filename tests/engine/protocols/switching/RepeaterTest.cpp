@@ -295,3 +295,40 @@ TEST_F(RepeatingFixture, ProbesOfOtherDevicesAreRepeatedAndOwnOnesStop)
     EXPECT_EQ(own.getSignalName(), "CHubSignal");
     EXPECT_EQ(own.getClassName(), "CSignal");
 }
+
+TEST_F(RepeatingFixture, TheForwardingProcessCopiesToEveryOtherPortWithItsLinkUp)
+{
+    build(Device::eHub); // for its hosts
+    auto* modem = new ::Test::CTestDevice(Device::eDslModem, "Modem0");
+    network.addDevice(modem);
+    modem->setFixedProcessingDelay(1);
+    CForwardingProcess relay(modem);
+    for (int i = 0; i < 3; ++i) {
+        Port::CPort* port = modem->createPort(Port::eCopperFastEthernet, "Port" + std::to_string(i));
+        port->setWiringClass(false);
+        relay.addLowerProcess(port);
+        port->init();
+    }
+    relay.init();
+    modem->setPower(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* cable = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+        cable->connectPorts(modem->getPortAt(i), hostPorts[static_cast<std::size_t>(i)]);
+        network.addLink(cable);
+    }
+    time.runFor(100);
+    for (auto& host : hosts)
+        host->clear();
+    Ethernet::CEthernetIIHeader sent = frame();
+    ASSERT_TRUE(hosts[0]->send(&sent));
+    time.runFor(100);
+    EXPECT_TRUE(hosts[0]->receptions.empty()) << "never back out of the arrival port";
+    EXPECT_EQ(hosts[1]->receptions.size(), 1u);
+    EXPECT_TRUE(hosts[2]->receptions.empty()) << "port 2 has no link";
+    // Sending goes out of the one port asked for.
+    EXPECT_TRUE(relay.processSend(&sent, modem->getPortAt(1), nullptr, nullptr, nullptr));
+    EXPECT_FALSE(relay.processSend(&sent, nullptr, nullptr, nullptr, nullptr));
+    time.runFor(100);
+    EXPECT_EQ(hosts[1]->receptions.size(), 2u);
+    EXPECT_TRUE(hosts[0]->receptions.empty());
+}

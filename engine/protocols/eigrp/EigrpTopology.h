@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/core/IpAddress.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Eigrp {
+
+class CEigrpInternal;
+class CEigrpNeighbor;
+class CEigrpProcess;
+
+// An EIGRP path ('D'): a route built from a route TLV, of which it keeps its own copy, with the distance the
+// neighbour reported.
+class CEigrpRoutingEntry : public Routing::CRoutingEntry
+{
+public:
+    CEigrpRoutingEntry(const CEigrpInternal& tlv, Port::CPort* port, CEigrpProcess* process);
+    CEigrpRoutingEntry(const CEigrpRoutingEntry& other);
+    ~CEigrpRoutingEntry() override;
+
+    CRoutingEntry* clone() const override { return new CEigrpRoutingEntry(*this); }
+    CEigrpRoutingEntry* cloneRoute() const { return new CEigrpRoutingEntry(*this); }
+
+    void copyFrom(const CEigrpRoutingEntry& other);
+    // Keeps a copy; metric and reported distance become its metric with the owner's weights.
+    void setTlv(const CEigrpInternal& tlv);
+    CEigrpInternal* getTlv() const { return m_tlv; }
+    std::uint32_t getReportedDistance() const { return m_reportedDistance; }
+    void setReportedDistance(std::uint32_t distance) { m_reportedDistance = distance; }
+    CEigrpProcess* getProcess() const { return m_process; }
+    // A valid next hop other than 0.0.0.0.
+    bool isLearned() const;
+    // Makes the path unreachable: bandwidth 0, delay, metric and reported distance all ones.
+    void makeUnreachable();
+
+private:
+    CEigrpInternal* m_tlv = nullptr; // owned
+    std::uint32_t m_reportedDistance = 0;
+    CEigrpProcess* m_process;
+};
+
+// The bookkeeping of one active destination.
+class CEigrpReplyTable
+{
+public:
+    CEigrpReplyTable() = default;
+    ~CEigrpReplyTable();
+    CEigrpReplyTable(const CEigrpReplyTable&) = delete;
+    CEigrpReplyTable& operator=(const CEigrpReplyTable&) = delete;
+
+    void clear();
+    void setBestReply(const CEigrpRoutingEntry* route);
+    CEigrpRoutingEntry* getBestReply() const { return m_bestReply; }
+    void addQueryOrigin(CEigrpNeighbor* neighbor) { m_origins.push_back(neighbor); }
+    void addExpectedReply(CEigrpNeighbor* neighbor) { m_expected.push_back(neighbor); }
+    bool removeQueryOrigin(const CEigrpNeighbor* neighbor);
+    bool removeExpectedReply(const CEigrpNeighbor* neighbor);
+    const std::vector<CEigrpNeighbor*>& getQueryOrigins() const { return m_origins; }
+    const std::vector<CEigrpNeighbor*>& getExpectedReplies() const { return m_expected; }
+    void setExpectedCount(std::uint32_t count) { m_expectedCount = count; }
+    std::uint32_t getExpectedCount() const { return m_expectedCount; }
+    void setActiveSince(std::uint64_t time) { m_activeSince = time; }
+    std::uint64_t getActiveSince() const { return m_activeSince; }
+
+private:
+    std::vector<CEigrpNeighbor*> m_origins; // not owned
+    std::vector<CEigrpNeighbor*> m_expected; // not owned
+    std::uint32_t m_expectedCount = 0;
+    CEigrpRoutingEntry* m_bestReply = nullptr; // owned
+    std::uint64_t m_activeSince = 0;
+};
+
+// One destination: its paths best first, the feasible distance and how many of the first paths are
+// successors.
+class CEigrpTopologyEntry
+{
+public:
+    enum EState : int { ePassive = 0, eActive = 1, eUpdate = 2, eQuery = 3, eReply = 4 };
+
+    CEigrpTopologyEntry();
+    ~CEigrpTopologyEntry();
+    CEigrpTopologyEntry(const CEigrpTopologyEntry&) = delete;
+    CEigrpTopologyEntry& operator=(const CEigrpTopologyEntry&) = delete;
+
+    // Takes the path over and recomputes.
+    void addEigrpRoutingEntry(CEigrpRoutingEntry* route);
+    void removeEigrpRoutingEntry(CEigrpRoutingEntry* route);
+    int getEigrpRoutingEntryCount() const { return static_cast<int>(m_paths.size()); }
+    CEigrpRoutingEntry* getEigrpRoutingEntryAt(int index) const;
+    // Hands the path back to the caller without recomputing.
+    CEigrpRoutingEntry* removeEigrpRoutingEntryAt(int index);
+
+    void setState(int state);
+    int getState() const { return m_state; }
+    bool isActive() const { return m_state == eActive; }
+    std::string getStateCode() const;
+    std::string getStateName() const;
+    const CIpAddress& getNetwork() const { return m_network; }
+    const CIpAddress& getSubnetMask() const { return m_mask; }
+    std::uint32_t getFeasibleDistance() const { return m_feasibleDistance; }
+    std::uint32_t getSuccessorCount() const { return m_successorCount; }
+    bool isChanging() const { return m_changing; }
+    void setChanging(bool changing) { m_changing = changing; }
+    CEigrpReplyTable* getReplyTable() const { return m_replyTable; }
+
+private:
+    void recompute();
+
+    int m_state = ePassive;
+    CIpAddress m_network;
+    CIpAddress m_mask;
+    std::uint32_t m_feasibleDistance = 0xFFFFFFFFu;
+    std::uint32_t m_successorCount = 0;
+    std::vector<CEigrpRoutingEntry*> m_paths; // owned
+    bool m_changing = false;
+    CEigrpReplyTable* m_replyTable; // owned
+};
+
+// The destinations of one process, in the order they were first learned.
+class CEigrpTopologyTable
+{
+public:
+    CEigrpTopologyTable() = default;
+    ~CEigrpTopologyTable() { clear(); }
+    CEigrpTopologyTable(const CEigrpTopologyTable&) = delete;
+    CEigrpTopologyTable& operator=(const CEigrpTopologyTable&) = delete;
+
+    void clear();
+    void addEntry(CEigrpTopologyEntry* entry) { m_entries.push_back(entry); }
+    void removeEntry(CEigrpTopologyEntry* entry);
+    int getEntryCount() const { return static_cast<int>(m_entries.size()); }
+    CEigrpTopologyEntry* getEntryAt(int index) const;
+    void removeEntryAt(int index);
+    CEigrpTopologyEntry* findEntry(const CIpAddress& network, const CIpAddress& mask) const;
+    bool contains(const CEigrpTopologyEntry* entry) const;
+    // Into the entry of its network and mask, made when there is none.
+    void addRoute(CEigrpRoutingEntry* route);
+
+private:
+    std::vector<CEigrpTopologyEntry*> m_entries; // owned
+};
+
+} // namespace Eigrp

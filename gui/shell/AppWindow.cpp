@@ -1,0 +1,585 @@
+#include "gui/shell/AppWindow.h"
+
+#include "documents/Container.h"
+#include "documents/NetworkFile.h"
+#include "documents/XmlScan.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Network.h"
+#include "gui/shell/DevicePalette.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/PixmapStore.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+#include <QtXml/QDomDocument>
+
+namespace {
+
+CAppWindow* g_mainWindow = nullptr;
+bool g_resumeSchedulers = true;
+
+void resume(CNetworkFile* document)
+{
+    if (g_resumeSchedulers && document && document->getScheduler())
+        document->getScheduler()->resume();
+}
+
+QString suffixed(const QString& caption)
+{
+    return caption + QStringLiteral(" -- Corvalumenix 4.11");
+}
+
+// The root element's name of a network or activity file, in either stored form; empty when the file cannot
+// be read or decoded, and `hasRoot` false for a document without a root.
+bool readRoot(const QString& name, QString* root, bool* hasRoot)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Documents::kMaxUnpackedSize)
+        return false;
+    const QByteArray bytes = file.readAll();
+    QDomDocument doc;
+    QString why;
+    if (!Documents::parseDocument(bytes, doc, &why)) {
+        const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
+        if (!text) {
+            qDebug().noquote() << "unable to decompress";
+            return false;
+        }
+        doc = QDomDocument();
+        if (!Documents::parseDocument(Documents::textBeforeZero(*text), doc, &why))
+            return false;
+    }
+    const QDomElement element = doc.documentElement();
+    *hasRoot = !element.isNull();
+    *root = element.tagName();
+    return true;
+}
+
+} // namespace
+
+void CAppWindow::setSchedulersResumed(bool resumed)
+{
+    g_resumeSchedulers = resumed;
+}
+
+CAppWindow* mainWindow()
+{
+    return g_mainWindow;
+}
+
+CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("CAppWindow"));
+    qDebug().noquote() << " Initialization the CAppWindow ... ";
+    if (!g_mainWindow)
+        g_mainWindow = this;
+    setDocumentHost(this);
+    installWorkspaceNotifier();
+    setWorkspaceClosing(false);
+    setWindowTitle(applicationBanner());
+    setWindowIcon(QIcon(Art::devicePicture(0, 32)));
+    setMinimumSize(650, 650);
+    resize(1000, 720);
+    buildActions();
+    buildCentralArea();
+    statusBar()->hide();
+
+    qDebug().noquote() << " Initialization the CAppWindow 1 ... ";
+    auto* document = new CNetworkFile();
+    setNetworkFile(document);
+    connectWorkspaceSignals(document->getWorkspace(), true);
+    resume(document);
+
+    qDebug().noquote() << " Initialization the CAppWindow 3 ... ";
+    if (!fileToOpen.isEmpty())
+        fileOpen(fileToOpen);
+}
+
+CAppWindow::~CAppWindow()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (document) {
+        if (document->getScheduler())
+            document->getScheduler()->pause();
+        setNetworkFile(nullptr);
+        delete document;
+    }
+    setCurrentLogicalView(nullptr);
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+    setDocumentHost(nullptr);
+}
+
+void CAppWindow::buildActions()
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* shortcut;
+        QStyle::StandardPixmap icon;
+    };
+    const Row rows[] = {
+        { "fileNewAction", "&New", "Ctrl+N", QStyle::SP_FileIcon },
+        { "fileOpenAction", "&Open...", "Ctrl+O", QStyle::SP_DialogOpenButton },
+        { "fileSaveAction", "&Save", "Ctrl+S", QStyle::SP_DialogSaveButton },
+        { "fileSaveAsAction", "Save &As...", "Ctrl+Shift+S", QStyle::SP_CustomBase },
+        { "filePrintAction", "&Print...", "Ctrl+P", QStyle::SP_CustomBase },
+        { "fileActivityWizardAction", "Activity Wizard...", "Ctrl+W", QStyle::SP_CustomBase },
+        { "fileExitAction", "E&xit", "", QStyle::SP_CustomBase },
+        { "editCopyAction", "Copy", "Ctrl+C", QStyle::SP_CustomBase },
+        { "editPasteAction", "Paste", "Ctrl+V", QStyle::SP_CustomBase },
+        { "editUndoAction", "Undo", "Ctrl+Z", QStyle::SP_CustomBase },
+        { "optionsPreferencesAction", "Prefe&rences", "Ctrl+R", QStyle::SP_CustomBase },
+        { "helpContentsAction", "&Contents...", "F1", QStyle::SP_CustomBase },
+        { "helpTutorialsAction", "&Tutorials", "F11", QStyle::SP_CustomBase },
+        { "helpAboutAction", "&About", "F12", QStyle::SP_CustomBase },
+        { "zoomInAction", "Zoom In", "Ctrl+I", QStyle::SP_CustomBase },
+        { "zoomOutAction", "Zoom Out", "Ctrl+U", QStyle::SP_CustomBase },
+        { "zoomResetAction", "Zoom Reset", "Ctrl+T", QStyle::SP_CustomBase },
+    };
+    for (const Row& row : rows) {
+        auto* made = new QAction(tr(row.text), this);
+        made->setObjectName(QString::fromLatin1(row.name));
+        if (*row.shortcut)
+            made->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.icon != QStyle::SP_CustomBase)
+            made->setIcon(style()->standardIcon(row.icon));
+    }
+    connect(action("fileNewAction"), &QAction::triggered, this, [this] { fileNew(); });
+    connect(action("fileOpenAction"), &QAction::triggered, this, [this] { fileOpen(); });
+    connect(action("fileSaveAction"), &QAction::triggered, this, [this] { fileSave(); });
+    connect(action("fileSaveAsAction"), &QAction::triggered, this, [this] { fileSaveAs(); });
+    connect(action("fileExitAction"), &QAction::triggered, this, &CAppWindow::fileExit);
+    connect(action("helpAboutAction"), &QAction::triggered, this, &CAppWindow::helpAbout);
+    connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
+    connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
+    connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
+    connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
+        prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
+    });
+    // Printing, the clipboard, undo, preferences and help come with their own windows.
+    for (const char* later : { "filePrintAction", "editCopyAction", "editPasteAction", "editUndoAction",
+             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction" })
+        action(later)->setEnabled(false);
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("File Menu"));
+    file->addActions({ action("fileNewAction"), action("fileOpenAction"), action("fileSaveAction"),
+        action("fileSaveAsAction") });
+    file->addSeparator();
+    file->addAction(action("filePrintAction"));
+    file->addSeparator();
+    file->addAction(action("fileActivityWizardAction"));
+    file->addSeparator();
+    file->addAction(action("fileExitAction"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit Menu"));
+    edit->addActions({ action("editCopyAction"), action("editPasteAction") });
+    edit->addSeparator();
+    edit->addAction(action("editUndoAction"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    options->setObjectName(QStringLiteral("Options Menu"));
+    options->addAction(action("optionsPreferencesAction"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("Help Menu"));
+    help->addActions({ action("helpContentsAction"), action("helpTutorialsAction") });
+    help->addSeparator();
+    help->addAction(action("helpAboutAction"));
+    for (QMenu* menu : { file, edit, options, help })
+        connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/menuSound.wav")); });
+
+    QToolBar* bar = addToolBar(tr("Tools"));
+    bar->setObjectName(QStringLiteral("Main Toolbar"));
+    bar->setMovable(false);
+    bar->addActions({ action("fileNewAction"), action("fileOpenAction"), action("fileSaveAction"),
+        action("filePrintAction"), action("fileActivityWizardAction") });
+    bar->addSeparator();
+    bar->addActions({ action("editCopyAction"), action("editPasteAction"), action("editUndoAction") });
+    bar->addSeparator();
+    bar->addActions({ action("zoomInAction"), action("zoomResetAction"), action("zoomOutAction") });
+}
+
+void CAppWindow::buildCentralArea()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("qt_central_widget"));
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    // The four thin mode bars keep their colours; their switches come with the physical and simulation views.
+    auto bar = [central](const char* name, const QColor& colour) {
+        auto* frame = new QFrame(central);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setFixedHeight(25);
+        frame->setAutoFillBackground(true);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, colour);
+        frame->setPalette(palette);
+        return frame;
+    };
+    grid->addWidget(bar("m_PLFrame", QColor(177, 45, 248)), 0, 0, 1, 2);
+
+    // The inner window that holds the workspace stack (and, later, the dock windows of the views).
+    m_viewArea = new QMainWindow(central);
+    m_viewArea->setObjectName(QStringLiteral("ViewArea_Window"));
+    m_viewArea->setWindowFlags(Qt::Widget);
+    m_viewStack = new QStackedWidget(m_viewArea);
+    m_viewStack->setObjectName(QStringLiteral("m_viewStack"));
+    m_viewArea->setCentralWidget(m_viewStack);
+    grid->addWidget(m_viewArea, 1, 0);
+
+    m_toolBox = new QFrame(central);
+    m_toolBox->setObjectName(QStringLiteral("m_pPLToolBox"));
+    m_toolBox->setFixedWidth(69);
+    auto* tools = new QVBoxLayout(m_toolBox);
+    tools->setContentsMargins(2, 4, 2, 4);
+    auto* group = new QButtonGroup(m_toolBox);
+    const std::pair<const char*, const char*> toolRows[] = { { "selectButton", "Select" }, { "moveButton", "Move" },
+        { "noteButton", "Note" }, { "deleteButton", "Delete" }, { "inspectButton", "Inspect" },
+        { "addSimplePDUButton", "Simple PDU" }, { "addComplexPDUButton", "Complex PDU" } };
+    int id = 0;
+    for (const auto& [name, text] : toolRows) {
+        auto* button = new QToolButton(m_toolBox);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(tr(text));
+        button->setToolTip(tr(text));
+        button->setCheckable(true);
+        button->setFixedSize(62, 30);
+        group->addButton(button, id++);
+        tools->addWidget(button);
+    }
+    tools->addStretch(1);
+    group->button(0)->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, [this](int tool) {
+        CWorkspace* workspace = currentWorkspace();
+        if (!workspace)
+            return;
+        CLogicalWorkspace* view = workspace->logicalView();
+        switch (tool) {
+        case 0: view->doSelect(); break;
+        case 1: view->doHand(); break;
+        case 2: view->doNote(); break;
+        case 3: view->doDelete(); break;
+        case 4: view->doInspect(); break;
+        case 5:
+        case 6: view->doAddPdu(); break;
+        default: break;
+        }
+    });
+    grid->addWidget(m_toolBox, 1, 1);
+    grid->addWidget(bar("m_RSFrame", QColor(236, 31, 31)), 2, 0, 1, 2);
+
+    m_componentBox = new CNetworkComponentBox(central);
+    grid->addWidget(m_componentBox, 3, 0, 1, 2);
+    setCentralWidget(central);
+}
+
+QAction* CAppWindow::action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+QToolButton* CAppWindow::toolButton(const QString& objectName) const
+{
+    return m_toolBox->findChild<QToolButton*>(objectName);
+}
+
+CWorkspace* CAppWindow::currentWorkspace() const
+{
+    return m_viewStack ? qobject_cast<CWorkspace*>(m_viewStack->currentWidget()) : nullptr;
+}
+
+std::unique_ptr<CNetworkWorkspace> CAppWindow::createWorkspace()
+{
+    return std::make_unique<CWorkspace>();
+}
+
+void CAppWindow::addWorkspaceWidget(CNetworkWorkspace* workspace)
+{
+    if (auto* widget = dynamic_cast<CWorkspace*>(workspace))
+        m_viewStack->addWidget(widget);
+}
+
+void CAppWindow::removeWorkspaceWidget(CNetworkWorkspace* workspace)
+{
+    if (auto* widget = dynamic_cast<CWorkspace*>(workspace)) {
+        if (m_wired == widget) {
+            for (const auto& connection : m_wiring)
+                disconnect(connection);
+            m_wiring.clear();
+            m_wired = nullptr;
+        }
+        m_viewStack->removeWidget(widget);
+        widget->setParent(nullptr);
+        if (currentLogicalView() == widget->logicalView())
+            setCurrentLogicalView(nullptr);
+    }
+}
+
+void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bool reconnect)
+{
+    auto* workspace = dynamic_cast<CWorkspace*>(networkWorkspace);
+    if (!workspace)
+        return;
+    m_viewStack->setCurrentWidget(workspace);
+    for (int i = 0; i < m_viewStack->count(); ++i)
+        if (auto* other = qobject_cast<CWorkspace*>(m_viewStack->widget(i)))
+            other->stop();
+    workspace->start();
+    if (!reconnect || !m_componentBox)
+        return;
+    for (const auto& connection : m_wiring)
+        disconnect(connection);
+    m_wiring.clear();
+    CLogicalWorkspace* view = workspace->logicalView();
+    m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::signalDevSel, view, &CLogicalWorkspace::addItem));
+    m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::cancelled, view, &CLogicalWorkspace::cancelItem));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::reset, m_componentBox, &CNetworkComponentBox::resetButtons));
+    m_wiring.push_back(connect(m_componentBox, &CNetworkComponentBox::placeByKey, view,
+        [view](const QString& code, Device::CDeviceDescriptor* model) {
+            if (model)
+                view->placeDevice(QPointF(110, 71), QPixmap(), model);
+            else
+                view->addItem(code, nullptr, false);
+        }));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, this, [this](int state) {
+        const char* names[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
+            "addSimplePDUButton", "addComplexPDUButton" };
+        if (state >= 0 && state <= 6) {
+            if (QToolButton* button = toolButton(QString::fromLatin1(names[state])))
+                button->setChecked(true);
+            return;
+        }
+        // Placing a device: no tool is on.
+        auto* group = m_toolBox->findChild<QButtonGroup*>();
+        group->setExclusive(false);
+        for (QAbstractButton* button : group->buttons())
+            button->setChecked(false);
+        group->setExclusive(true);
+    }));
+    m_wired = workspace;
+}
+
+void CAppWindow::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString CAppWindow::getCaption() const
+{
+    return windowTitle();
+}
+
+QString CAppWindow::applicationTitle() const
+{
+    return applicationBanner();
+}
+
+bool CAppWindow::hasUnsavedWork() const
+{
+    CNetworkFile* document = getNetworkFile();
+    if (document && document->getNetwork() && document->getNetwork()->getNumberOfDevices() > 0)
+        return true;
+    CWorkspace* workspace = currentWorkspace();
+    return workspace && !workspace->logicalView()->icons().empty();
+}
+
+bool CAppWindow::askToSave(const QString& caption, bool* result)
+{
+    if (!hasUnsavedWork())
+        return true;
+    const int answer = prompt()->question(suffixed(caption),
+        tr("Any unsaved changes will be lost. Do you want to save your network?"),
+        { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);
+    if (answer == 0) {
+        if (!fileSave()) {
+            *result = false;
+            return false;
+        }
+        return true;
+    }
+    if (answer == 1)
+        return true;
+    *result = true;
+    return false;
+}
+
+void CAppWindow::releaseNetworkFile(CNetworkFile* document)
+{
+    if (!document)
+        return;
+    if (document->getScheduler())
+        document->getScheduler()->pause();
+    if (getNetworkFile() == document)
+        setNetworkFile(nullptr);
+    if (CWorkspace* workspace = dynamic_cast<CWorkspace*>(document->getWorkspace()))
+        workspace->logicalView()->cancelItem();
+    delete document;
+}
+
+void CAppWindow::installNewDocument(CNetworkFile* document)
+{
+    setNetworkFile(document);
+    connectWorkspaceSignals(document->getWorkspace(), true);
+    resume(document);
+}
+
+bool CAppWindow::fileNew()
+{
+    bool result = true;
+    if (!askToSave(tr("New"), &result))
+        return result;
+    releaseNetworkFile(getNetworkFile());
+    installNewDocument(new CNetworkFile());
+    setWindowTitle(applicationBanner());
+    return true;
+}
+
+bool CAppWindow::fileOpen()
+{
+    bool result = true;
+    if (!askToSave(tr("Open"), &result))
+        return result;
+    QString folder = QStringLiteral("../SAVES");
+    if (CNetworkFile* document = getNetworkFile(); document && !document->getFilePath().isEmpty())
+        folder = QFileInfo(document->getFilePath()).absolutePath();
+    const QString name = guiSeam()->openFileName(this, tr("Choose a file to open"), folder,
+        tr("Corvalumenix 4 File (*.cxa *.cxn)"));
+    if (name.isEmpty())
+        return false;
+    return fileOpen(name);
+}
+
+bool CAppWindow::fileOpen(const QString& name)
+{
+    const QString invalid = tr("The file %1 is not a valid Corvalumenix file.").arg(name);
+    QString root;
+    bool hasRoot = false;
+    // A file that cannot be read, decoded or that holds no document opens nothing: the answer is false.
+    if (!readRoot(name, &root, &hasRoot)) {
+        prompt()->warning(suffixed(tr("Invalid File")), invalid);
+        return false;
+    }
+    if (!hasRoot)
+        return false;
+    if (root != QLatin1String("CORVALUMENIX")) {
+        qDebug().noquote() << "CX Activity File";
+        prompt()->warning(suffixed(tr("Invalid File")),
+            tr("The file %1 is an activity; activities cannot be opened yet.").arg(name));
+        return false;
+    }
+    qDebug().noquote() << "CX Regular File";
+    CNetworkFile* old = getNetworkFile();
+    if (old && old->getScheduler())
+        old->getScheduler()->pause();
+    auto* document = new CNetworkFile();
+    if (document->openFile(name)) {
+        qDebug().noquote() << "CX Regular File opened successfully";
+        if (document->getScheduler())
+            document->getScheduler()->pause();
+        releaseNetworkFile(old);
+        installNewDocument(document);
+        setWindowTitle(applicationBanner() + QStringLiteral(" - ") + QFileInfo(name).absoluteFilePath());
+        return true;
+    }
+    const QString why = document->getLastError();
+    releaseNetworkFile(document);
+    if (old) {
+        setNetworkFile(old);
+        connectWorkspaceSignals(old->getWorkspace(), true);
+        resume(old);
+    }
+    qDebug().noquote() << why;
+    prompt()->warning(suffixed(tr("Invalid File")), invalid);
+    return false;
+}
+
+bool CAppWindow::fileSave()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (!document)
+        return false;
+    if (document->getFilePath().isEmpty())
+        return fileSaveAs();
+    return document->saveFile(document->getFilePath());
+}
+
+bool CAppWindow::fileSaveAs()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (!document)
+        return false;
+    const QString start = document->getFilePath().isEmpty() ? QStringLiteral("../SAVES")
+                                                             : QFileInfo(document->getFilePath()).absoluteFilePath();
+    const QString name = guiSeam()->saveFileName(this, tr("Choose a filename to save under"), start,
+        tr("Corvalumenix 4 Network File (*.cxn)"));
+    if (name.isEmpty())
+        return false;
+    return document->saveFile(name);
+}
+
+void CAppWindow::fileExit()
+{
+    close();
+}
+
+void CAppWindow::helpAbout()
+{
+    guiSeam()->information(this, suffixed(tr("About")), applicationBanner());
+}
+
+bool CAppWindow::zoomIn()
+{
+    if (CWorkspace* workspace = currentWorkspace())
+        workspace->logicalView()->zoomIn();
+    return true;
+}
+
+bool CAppWindow::zoomOut()
+{
+    if (CWorkspace* workspace = currentWorkspace())
+        workspace->logicalView()->zoomOut();
+    return true;
+}
+
+bool CAppWindow::zoomReset()
+{
+    if (CWorkspace* workspace = currentWorkspace())
+        workspace->logicalView()->zoomReset();
+    return true;
+}
+
+void CAppWindow::closeEvent(QCloseEvent* event)
+{
+    if (hasUnsavedWork()) {
+        const int answer = prompt()->question(suffixed(tr("Exit")),
+            tr("Any unsaved changes will be lost. Do you want to save your work?"),
+            { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);
+        if (answer == 2 || (answer == 0 && !fileSave())) {
+            event->ignore();
+            return;
+        }
+    }
+    if (CNetworkFile* document = getNetworkFile(); document && document->getScheduler())
+        document->getScheduler()->pause();
+    setWorkspaceClosing(true);
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,63 @@
+#include "gui/shell/ComponentDrag.h"
+
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/shell/PixmapStore.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
+#include <QtCore/QMimeData>
+#include <QtGui/QDrag>
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
+namespace ComponentDrag {
+
+QString mimeType()
+{
+    return QStringLiteral("corvalumenix4/component-new");
+}
+
+QMimeData* encode(const Device::CDeviceDescriptor& model)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QImage image = Art::cachedPixmap(QString::fromStdString(model.getWorkspaceIcon())).toImage();
+    out << image << qint32(model.getTypeCode()) << QString::fromStdString(model.getModel());
+    auto* data = new QMimeData;
+    data->setData(mimeType(), bytes);
+    return data;
+}
+
+Device::CDeviceDescriptor* decode(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(mimeType()))
+        return nullptr;
+    const QByteArray bytes = data->data(mimeType());
+    QDataStream in(bytes);
+    QImage image;
+    qint32 type = -1;
+    QString model;
+    in >> image >> type >> model;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || model.isEmpty())
+        return nullptr;
+    return Device::findDeviceDescriptor(type, model.toStdString());
+}
+
+bool canDecode(const QMimeData* data)
+{
+    return data && data->hasFormat(mimeType());
+}
+
+void run(const Device::CDeviceDescriptor& model, QWidget* source)
+{
+    auto* drag = new QDrag(source);
+    drag->setMimeData(encode(model));
+    const QPixmap picture = Art::cachedPixmap(QString::fromStdString(model.getWorkspaceIcon()));
+    const QPixmap scaled = picture.scaled(picture.width() * 100 / 85, picture.height() * 100 / 85,
+        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drag->setPixmap(scaled);
+    drag->setHotSpot(QPoint(scaled.width() / 2, scaled.height() / 2));
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace ComponentDrag

@@ -1,0 +1,233 @@
+#include "gui/shell/DevicePalette.h"
+
+#include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/shell/ComponentDrag.h"
+#include "gui/shell/PixmapStore.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+CDeviceButton::CDeviceButton(const QPixmap& picture, const QString& label, QWidget* parent, bool category)
+    : QPushButton(parent)
+    , m_label(label)
+    , m_category(category)
+{
+    setIcon(QIcon(picture));
+    setIconSize(category ? QSize(25, 25) : QSize(40, 40));
+    setFlat(true);
+    setToolTip(label);
+    setAccessibleName(label);
+    if (!category)
+        setFixedSize(56, 56);
+    else
+        setFixedSize(40, 40);
+}
+
+void CDeviceButton::setArmed(bool armed)
+{
+    m_armed = armed;
+    setText(armed ? tr("Cancel") : QString());
+    // The "Cancel" text shows beside the picture.
+    setFixedSize(armed ? QSize(96, 56) : QSize(56, 56));
+}
+
+void CDeviceButton::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPoint = event->position().toPoint();
+    QPushButton::mousePressEvent(event);
+}
+
+void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // More than 8 pixels from the press starts the drag.
+    if (!m_category && m_descriptor && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - m_pressPoint).manhattanLength() > 8) {
+        setDown(false);
+        ComponentDrag::run(*m_descriptor, this);
+        return;
+    }
+    QPushButton::mouseMoveEvent(event);
+}
+
+CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CNetworkComponentBox"));
+    buildCategories();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* typesBox = new QWidget(this);
+    typesBox->setObjectName(QStringLiteral("CDeviceTypesBox"));
+    typesBox->setFixedSize(175, 100);
+    auto* typesLayout = new QVBoxLayout(typesBox);
+    typesLayout->setContentsMargins(2, 2, 2, 2);
+    typesLayout->setSpacing(1);
+    m_title = new QLabel(typesBox);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFrameShape(QFrame::Box);
+    typesLayout->addWidget(m_title);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    typesLayout->addLayout(grid);
+    for (int i = 0; i < static_cast<int>(m_categories.size()); ++i) {
+        const CCategory& category = m_categories[i];
+        // Without the art file the category shows the picture of its first kind.
+        QPixmap picture = Art::cachedPixmap(category.icon);
+        if (Art::isPlaceholder(picture))
+            picture = category.connections ? Art::cablePicture(QStringLiteral("S"), 25)
+                                           : Art::devicePicture(category.typeCode, 25);
+        auto* button = new CDeviceButton(picture, category.name, typesBox, true);
+        button->setObjectName(category.name);
+        grid->addWidget(button, i / 4, i % 4);
+        m_categoryButtons.push_back(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { showCategory(i); });
+    }
+    row->addWidget(typesBox);
+
+    auto* specific = new QWidget(this);
+    specific->setObjectName(QStringLiteral("CDeviceSpecificBox"));
+    auto* specificLayout = new QVBoxLayout(specific);
+    specificLayout->setContentsMargins(2, 2, 2, 2);
+    specificLayout->setSpacing(1);
+    auto* scroll = new QScrollArea(specific);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_modelRow = new QWidget(scroll);
+    m_modelLayout = new QHBoxLayout(m_modelRow);
+    m_modelLayout->setContentsMargins(0, 0, 0, 0);
+    m_modelLayout->setSpacing(2);
+    scroll->setWidget(m_modelRow);
+    specificLayout->addWidget(scroll);
+    m_hint = new QLabel(specific);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setFrameShape(QFrame::Box);
+    m_hint->setText(tr(" (Select a Device to Drag and Drop to the Workspace) "));
+    specificLayout->addWidget(m_hint);
+    row->addWidget(specific, 1);
+
+    setFixedHeight(104);
+    showCategory(0);
+}
+
+void CNetworkComponentBox::buildCategories()
+{
+    struct Row {
+        const char* name;
+        const char* icon;
+        bool connections;
+        std::vector<int> types;
+    };
+    const Row rows[] = {
+        { "Routers", "../art/ComponentBox/Router25x25.xpm", false, { Device::eRouter } },
+        { "Switches", "../art/ComponentBox/Switch25x25.xpm", false, { Device::eSwitch, Device::eBridge } },
+        { "Hubs", "../art/ComponentBox/Hub25x25.xpm", false, { Device::eHub, Device::eRepeater } },
+        { "Wireless Devices", "../art/ComponentBox/Wireless25x25.xpm", false,
+            { Device::eAccessPoint, Device::eWirelessRouter } },
+        { "Connections", "../art/ComponentBox/Connections25x25.xpm", true, {} },
+        { "End Devices", "../art/ComponentBox/EndTypes25x25.xpm", false,
+            { Device::ePc, Device::eServer, Device::ePrinter, Device::eIpPhone } },
+        { "WAN Emulation", "../art/ComponentBox/WANEmulation25x25.png", false,
+            { Device::eCloud, Device::eDslModem, Device::eCableModem } },
+    };
+    for (const Row& row : rows) {
+        CCategory category;
+        category.name = tr(row.name);
+        category.icon = QString::fromLatin1(row.icon);
+        category.connections = row.connections;
+        category.typeCode = row.types.empty() ? -1 : row.types.front();
+        for (int type : row.types) {
+            for (int i = 0; i < Device::getDeviceDescriptorCountOfType(type); ++i) {
+                Device::CDeviceDescriptor* model = Device::getDeviceDescriptorOfTypeAt(type, i);
+                if (!model)
+                    continue;
+                category.entries.push_back({ QString::fromStdString(model->getModel()),
+                    QString::fromStdString(model->getModel()), model,
+                    QString::fromStdString(model->getDeviceBoxIcon()) });
+            }
+        }
+        if (row.connections) {
+            const std::pair<const char*, const char*> cables[] = { { "Auto", "Automatically Choose Connection Type" },
+                { "R", "Console" }, { "S", "Copper Straight-through" }, { "X", "Copper Cross-over" },
+                { "F", "Fiber" }, { "P", "Phone" }, { "Y", "Coaxial" }, { "C", "Serial DCE" },
+                { "T", "Serial DTE" } };
+            for (const auto& [code, label] : cables)
+                category.entries.push_back({ tr(label), QString::fromLatin1(code), nullptr, QString() });
+        }
+        m_categories.push_back(std::move(category));
+    }
+}
+
+QString CNetworkComponentBox::hint() const
+{
+    return m_hint->text();
+}
+
+void CNetworkComponentBox::showCategory(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_categories.size()))
+        return;
+    m_current = index;
+    const CCategory& category = m_categories[index];
+    m_title->setText(category.name);
+    for (CDeviceButton* button : m_modelButtons)
+        delete button;
+    m_modelButtons.clear();
+    while (QLayoutItem* item = m_modelLayout->takeAt(0))
+        delete item;
+    for (const CEntry& entry : category.entries) {
+        const QPixmap picture = entry.descriptor ? Art::cachedPixmap(entry.icon) : Art::cablePicture(entry.code, 40);
+        auto* button = new CDeviceButton(picture, entry.label, m_modelRow, false);
+        button->setObjectName(entry.label);
+        button->setCode(entry.code);
+        button->setDescriptor(entry.descriptor);
+        m_modelLayout->addWidget(button);
+        m_modelButtons.push_back(button);
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            buttonClicked(button, QApplication::keyboardModifiers() == Qt::ShiftModifier);
+        });
+    }
+    m_modelLayout->addStretch(1);
+    for (QObject* shortcut : m_shortcuts)
+        delete shortcut;
+    m_shortcuts.clear();
+    for (int i = 0; i < static_cast<int>(m_modelButtons.size()) && i < 9; ++i) {
+        CDeviceButton* button = m_modelButtons[i];
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+            [this, button] { emit placeByKey(button->code(), button->descriptor()); });
+        m_shortcuts.push_back(shortcut);
+    }
+}
+
+void CNetworkComponentBox::buttonClicked(CDeviceButton* button, bool keep)
+{
+    m_hint->setText(button->label());
+    if (button->isArmed()) {
+        button->setArmed(false);
+        emit cancelled();
+        return;
+    }
+    // Picking another model restores the one still armed.
+    for (CDeviceButton* other : m_modelButtons)
+        if (other != button && other->isArmed())
+            other->setArmed(false);
+    button->setArmed(true);
+    emit signalDevSel(button->code(), button->descriptor(), keep);
+}
+
+void CNetworkComponentBox::resetButtons()
+{
+    for (CDeviceButton* button : m_modelButtons)
+        if (button->isArmed())
+            button->setArmed(false);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "gui/shell/EngineTypes.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+namespace Device {
+class CDeviceDescriptor;
+}
+
+// One button of the palette: a category, a model (dragged or clicked) or a cable (clicked).
+class CDeviceButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    CDeviceButton(const QPixmap& picture, const QString& label, QWidget* parent, bool category);
+
+    QString code() const { return m_code; }
+    void setCode(const QString& code) { m_code = code; }
+    Device::CDeviceDescriptor* descriptor() const { return m_descriptor; }
+    void setDescriptor(Device::CDeviceDescriptor* descriptor) { m_descriptor = descriptor; }
+    QString label() const { return m_label; }
+    // Armed: the workspace waits to place this model or draw this cable; the button offers "Cancel".
+    bool isArmed() const { return m_armed; }
+    void setArmed(bool armed);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString m_label;
+    QString m_code;
+    Device::CDeviceDescriptor* m_descriptor = nullptr;
+    bool m_category;
+    bool m_armed = false;
+    QPoint m_pressPoint;
+};
+
+// The device palette at the bottom left: device categories on the left, the models (or cable kinds) of the
+// chosen category on the right. Everything it asks of the workspace leaves through signalDevSel.
+class CNetworkComponentBox : public QWidget
+{
+    Q_OBJECT
+public:
+    struct CEntry {
+        QString label;
+        QString code;
+        Device::CDeviceDescriptor* descriptor = nullptr;
+        QString icon;
+    };
+    struct CCategory {
+        QString name;
+        QString icon;
+        bool connections = false;
+        int typeCode = -1;
+        std::vector<CEntry> entries;
+    };
+
+    explicit CNetworkComponentBox(QWidget* parent = nullptr);
+
+    const std::vector<CCategory>& categories() const { return m_categories; }
+    int currentCategory() const { return m_current; }
+    void showCategory(int index);
+    // The model buttons of the shown category, in order.
+    const std::vector<CDeviceButton*>& modelButtons() const { return m_modelButtons; }
+    CDeviceButton* categoryButton(int index) const { return m_categoryButtons.at(index); }
+    QString hint() const;
+
+public slots:
+    // The workspace left its placing or wiring: every armed button is idle again.
+    void resetButtons();
+
+signals:
+    void signalDevSel(const QString& code, Device::CDeviceDescriptor* model, bool keep);
+    // A second click on an armed button.
+    void cancelled();
+    // The keyboard accelerator of a model button (Alt and its position in the row): one device of the model,
+    // or the cable, at once.
+    void placeByKey(const QString& code, Device::CDeviceDescriptor* model);
+
+private:
+    void buildCategories();
+    void buttonClicked(CDeviceButton* button, bool keep);
+
+    std::vector<CCategory> m_categories;
+    std::vector<CDeviceButton*> m_categoryButtons;
+    std::vector<CDeviceButton*> m_modelButtons;
+    QLabel* m_title = nullptr;
+    QLabel* m_hint = nullptr;
+    QWidget* m_modelRow = nullptr;
+    QHBoxLayout* m_modelLayout = nullptr;
+    int m_current = -1;
+    std::vector<QObject*> m_shortcuts;
+};

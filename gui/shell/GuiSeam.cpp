@@ -1,0 +1,124 @@
+#include "gui/shell/GuiSeam.h"
+
+#include "documents/Options.h"
+
+#include <QtCore/QDebug>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+CGuiSeam g_realSeam;
+CGuiSeam* g_seam = nullptr;
+
+QString withSuffix(const QString& caption)
+{
+    const QString suffix = QStringLiteral(" -- Corvalumenix 4.11");
+    return caption.endsWith(suffix) ? caption : caption + suffix;
+}
+
+} // namespace
+
+QString CGuiSeam::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint)
+{
+    QMenu menu;
+    for (int i = 0; i < entries.size(); ++i)
+        menu.addAction(entries[i])->setData(i);
+    QAction* chosen = menu.exec(screenPoint);
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+void CGuiSeam::playSound(const QString& file)
+{
+    // No audio back end is linked yet: the sound is named in the log so that it is not silently lost.
+    qDebug().noquote() << "sound" << file;
+}
+
+void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox::information(parent, caption, text);
+}
+
+CGuiSeam* guiSeam()
+{
+    return g_seam ? g_seam : &g_realSeam;
+}
+
+void setGuiSeam(CGuiSeam* seam)
+{
+    g_seam = seam;
+}
+
+int CMessageBoxPrompt::question(
+    const QString& caption, const QString& text, const QStringList& buttons, int defaultButton, int escapeButton)
+{
+    QMessageBox box(QMessageBox::Warning, withSuffix(caption), text, QMessageBox::NoButton,
+        QApplication::activeWindow());
+    QList<QAbstractButton*> made;
+    for (const QString& label : buttons)
+        made.push_back(box.addButton(label, QMessageBox::ActionRole));
+    if (defaultButton >= 0 && defaultButton < made.size())
+        box.setDefaultButton(static_cast<QPushButton*>(made[defaultButton]));
+    if (escapeButton >= 0 && escapeButton < made.size())
+        box.setEscapeButton(made[escapeButton]);
+    box.exec();
+    const int index = made.indexOf(box.clickedButton());
+    return index < 0 ? escapeButton : index;
+}
+
+void CMessageBoxPrompt::warning(const QString& caption, const QString& text)
+{
+    QMessageBox::warning(QApplication::activeWindow(), withSuffix(caption), text);
+}
+
+void CMessageBoxPrompt::critical(const QString& caption, const QString& text)
+{
+    QMessageBox::critical(QApplication::activeWindow(), withSuffix(caption), text);
+}
+
+int showMessage(const QString& text, int kind, QWidget* parent)
+{
+    switch (kind) {
+    case 0:
+        return prompt()->question(QObject::tr("Question"), text, { QObject::tr("OK"), QObject::tr("Cancel") }, 0, 1)
+            + 1;
+    case 1:
+        guiSeam()->playSound(QStringLiteral("/../Sounds/errorMsg.wav"));
+        prompt()->critical(QObject::tr("Error"), text);
+        return 1;
+    case 2:
+        guiSeam()->information(parent, QObject::tr("Information"), text);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+QString applicationBanner()
+{
+    return QStringLiteral("Corvalumenix 4.11 by Halvo");
+}
+
+QString messageSuppressionToken()
+{
+    return QStringLiteral("!@#SurpressMessage!@#");
+}
+
+void playOptionSound(const QString& file)
+{
+    if (COptions::instance().isSoundOn())
+        guiSeam()->playSound(file);
+}

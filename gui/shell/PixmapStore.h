@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QPixmap>
+
+#include <map>
+
+// The program's pictures, by art name relative to the application directory ("../art/Toolbar/iTBNew.png").
+// A file that exists is loaded once and cached; a name without a file is drawn by the program itself (the
+// device pictures and the cable buttons), and anything else becomes a plain placeholder, never a crash.
+namespace Art {
+
+QPixmap cachedPixmap(const QString& name);
+// Scaled copies, cached as well.
+QPixmap loadScaledPixmap(const QString& name, double factor);
+QPixmap loadPixmap(const QString& name, int width, int height);
+// Whether the name was drawn as the placeholder (neither a file nor a picture of our own).
+bool isPlaceholder(const QPixmap& pixmap);
+
+// The picture of a device type code (0-13) and of a cable letter or "Auto", at the given size.
+QPixmap devicePicture(int typeCode, int size);
+QPixmap cablePicture(const QString& code, int size);
+
+// Empties the cache (tests, and a change of the application directory).
+void clearPixmapCache();
+
+} // namespace Art
+
+// Pictures kept in a file between runs ("pmStore.dat" in the application directory): a QDataStream of
+// (name, pixmap) records until the end of the data or the first null pixmap. The process-wide store is read at
+// its first use and written back as the event loop ends (never from a static destructor, when the
+// application object is gone), unless "pmStore_golden.dat" is there to replace it.
+class CPixmapStore
+{
+public:
+    // Reads the file (none: an empty store); a larger golden file beside it replaces it first.
+    explicit CPixmapStore(const QString& file);
+
+    static CPixmapStore& instance();
+
+    // Null when the store has no picture of that name.
+    QPixmap find(const QString& name) const;
+    int count() const { return static_cast<int>(m_pixmaps.size()); }
+    void insert(const QString& name, const QPixmap& pixmap) { m_pixmaps[name] = pixmap; }
+    // Writes every picture in name order; false when the file cannot be written.
+    bool save() const;
+
+private:
+    QString m_file;
+    std::map<QString, QPixmap> m_pixmaps;
+};

@@ -1,0 +1,104 @@
+#include "gui/workspace/ComponentItem.h"
+
+#include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/workspace/ConnectionItem.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLabelHeight = 30.0;
+constexpr double kLabelWidth = 120.0;
+
+} // namespace
+
+CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
+    : m_picture(picture)
+    , m_device(device)
+{
+    setFlag(ItemSendsGeometryChanges);
+    setFlag(ItemIsSelectable);
+    setAcceptHoverEvents(false);
+}
+
+CComponentItem::~CComponentItem()
+{
+    for (CConnectionItem* link : m_startLinks)
+        link->detachEnds();
+    for (CConnectionItem* link : m_endLinks)
+        link->detachEnds();
+}
+
+QRectF CComponentItem::labelRect() const
+{
+    const double w = m_picture.width();
+    return QRectF(w / 2 - kLabelWidth / 2, m_picture.height(), kLabelWidth, kLabelHeight);
+}
+
+QRectF CComponentItem::boundingRect() const
+{
+    return QRectF(0, 0, m_picture.width(), m_picture.height()).united(labelRect()).adjusted(-2, -2, 2, 2);
+}
+
+QPainterPath CComponentItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(QRectF(0, 0, m_picture.width(), m_picture.height()));
+    return path;
+}
+
+QString CComponentItem::modelLine() const
+{
+    if (!m_device || !m_device->getDescriptor())
+        return QString();
+    return QString::fromStdString(m_device->getDescriptor()->getModel());
+}
+
+void CComponentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->drawPixmap(0, 0, m_picture);
+    const QRectF label = labelRect();
+    painter->setPen(Qt::black);
+    QFont font = painter->font();
+    font.setPointSizeF(8);
+    painter->setFont(font);
+    const QString name = m_device ? m_device->getName() : QString();
+    painter->drawText(label, Qt::AlignHCenter | Qt::AlignTop, modelLine() + QLatin1Char('\n') + name);
+    if (isSelected()) {
+        painter->setPen(QPen(QColor(40, 90, 200), 1, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(0, 0, m_picture.width(), m_picture.height()).adjusted(-1, -1, 1, 1));
+    }
+}
+
+QPointF CComponentItem::centrePoint() const
+{
+    return pos() + QPointF(m_picture.width() / 2, m_picture.height() / 2);
+}
+
+void CComponentItem::centreOn(const QPointF& point)
+{
+    setPos(point.x() - m_picture.width() / 2, point.y() - m_picture.height() / 2);
+}
+
+void CComponentItem::removeLink(CConnectionItem* link)
+{
+    m_startLinks.erase(std::remove(m_startLinks.begin(), m_startLinks.end(), link), m_startLinks.end());
+    m_endLinks.erase(std::remove(m_endLinks.begin(), m_endLinks.end(), link), m_endLinks.end());
+}
+
+QVariant CComponentItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged) {
+        for (CConnectionItem* link : m_startLinks)
+            link->layoutEnds();
+        for (CConnectionItem* link : m_endLinks)
+            link->layoutEnds();
+    }
+    return QGraphicsItem::itemChange(change, value);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QGraphicsItem>
+
+#include <vector>
+
+namespace Device {
+class CDevice;
+}
+class CConnectionItem;
+
+// A device on the logical view: its picture, its name and its model line below it. It moves its links with
+// it. It does not own the device: the view removes the device from the network when the user deletes it.
+class CComponentItem : public QGraphicsItem
+{
+public:
+    enum { Type = 1100 };
+
+    CComponentItem(const QPixmap& picture, Device::CDevice* device);
+    ~CComponentItem() override;
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    Device::CDevice* getDevice() const { return m_device; }
+    QSize getImageSize() const { return m_picture.size(); }
+    // The centre of the picture, in scene coordinates.
+    QPointF centrePoint() const;
+    // Moves the icon so that the picture's centre lies on the point (integer halves).
+    void centreOn(const QPointF& point);
+    QString modelLine() const;
+
+    const std::vector<CConnectionItem*>& startLinks() const { return m_startLinks; }
+    const std::vector<CConnectionItem*>& endLinks() const { return m_endLinks; }
+    void addStartLink(CConnectionItem* link) { m_startLinks.push_back(link); }
+    void addEndLink(CConnectionItem* link) { m_endLinks.push_back(link); }
+    void removeLink(CConnectionItem* link);
+
+    QString clusterId() const { return m_clusterId; }
+    void setClusterId(const QString& id) { m_clusterId = id; }
+    QPointF keyPoint() const { return m_keyPoint; }
+    void setKeyPoint(const QPointF& point) { m_keyPoint = point; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    QRectF labelRect() const;
+
+    QPixmap m_picture;
+    Device::CDevice* m_device;
+    std::vector<CConnectionItem*> m_startLinks;
+    std::vector<CConnectionItem*> m_endLinks;
+    QString m_clusterId = QStringLiteral("1-1");
+    QPointF m_keyPoint;
+};

@@ -1,0 +1,991 @@
+#include "gui/workspace/LogicalWorkspace.h"
+
+#include "documents/Prompt.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Console.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortServices.h"
+#include "engine/ports/PortType.h"
+#include "gui/shell/ComponentDrag.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/PixmapStore.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/CursorBank.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QMimeData>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QGraphicsRectItem>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+QPointer<CLogicalWorkspace> g_currentView;
+std::atomic<bool> g_closing { false };
+
+// Reaches the shown logical view only by posted events: it is called on the scheduler thread.
+class CPostingNotifier : public Port::CWorkspaceNotifier
+{
+public:
+    bool isClosing() const override { return g_closing.load(); }
+    bool isSimulationToolbarShown() const override { return false; }
+    bool isLogicalShown() const override { return true; }
+    bool isRackViewShown() const override { return false; }
+    void updateCanvas(Link::CLink* link) override { post(new CLinkLightEvent(link)); }
+    void postRackViewUpdate(Device::CDevice*, Port::CPort*, int) override { }
+    void disconnection(Device::CDevice* first, Device::CDevice* second) override
+    {
+        post(new CDisconnectionEvent(first, second));
+    }
+    void connection(Device::CDevice* first, Device::CDevice* second, int type) override
+    {
+        post(new CConnectionEvent(first, second, static_cast<CConnectionItem::CONNECT_TYPES>(type), nullptr));
+    }
+
+private:
+    static void post(QEvent* event)
+    {
+        // The pointer is read on this thread; a view deleted meanwhile drops the event with it.
+        CLogicalWorkspace* view = g_currentView.data();
+        if (view)
+            QCoreApplication::postEvent(view, event);
+        else
+            delete event;
+    }
+};
+
+CNetwork* network()
+{
+    return CNetwork::currentNetwork();
+}
+
+bool isCopper(int type)
+{
+    return type == Port::eCopperEthernet || type == Port::eCopperFastEthernet || type == Port::eCopperGigabitEthernet;
+}
+
+} // namespace
+
+CLogicalWorkspace* currentLogicalView()
+{
+    return g_currentView.data();
+}
+
+void setCurrentLogicalView(CLogicalWorkspace* view)
+{
+    g_currentView = view;
+}
+
+void installWorkspaceNotifier()
+{
+    static CPostingNotifier notifier;
+    Port::setWorkspaceNotifier(&notifier);
+}
+
+void setWorkspaceClosing(bool closing)
+{
+    g_closing.store(closing);
+}
+
+CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
+    : QGraphicsView(parent)
+    , m_scene(new QGraphicsScene(this))
+    , m_cursors(std::make_unique<CCursorBank>())
+{
+    setObjectName(QStringLiteral("Logical Workspace"));
+    m_scene->setSceneRect(0, 0, 1600, 1200);
+    m_scene->setBackgroundBrush(Qt::white);
+    setScene(m_scene);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    m_selectRect = m_scene->addRect(QRectF(), QPen(Qt::black, 2, Qt::DashDotDotLine), Qt::NoBrush);
+    m_selectRect->setZValue(1e9);
+    m_selectRect->hide();
+}
+
+CLogicalWorkspace::~CLogicalWorkspace()
+{
+    m_connectLine.reset();
+    m_pendingCable.reset();
+    clearItems();
+}
+
+void CLogicalWorkspace::clearItems()
+{
+    for (CConnectionItem* item : linkItems())
+        delete item;
+    for (CComponentItem* icon : m_icons)
+        delete icon;
+    m_icons.clear();
+    m_pressedItem = nullptr;
+    m_autoConnectFirst = nullptr;
+}
+
+std::vector<CConnectionItem*> CLogicalWorkspace::linkItems() const
+{
+    std::vector<CConnectionItem*> links;
+    for (QGraphicsItem* item : m_scene->items(Qt::AscendingOrder))
+        if (item->type() == CConnectionItem::Type && item != m_connectLine.get())
+            links.push_back(static_cast<CConnectionItem*>(item));
+    return links;
+}
+
+std::vector<QGraphicsItem*> CLogicalWorkspace::selectedItems() const
+{
+    std::vector<QGraphicsItem*> selected;
+    for (CComponentItem* icon : m_icons)
+        if (icon->isSelected())
+            selected.push_back(icon);
+    return selected;
+}
+
+CComponentItem* CLogicalWorkspace::findComponentItem(const Device::CDevice* device) const
+{
+    for (CComponentItem* icon : m_icons)
+        if (icon->getDevice() == device)
+            return icon;
+    return nullptr;
+}
+
+CConnectionItem* CLogicalWorkspace::findLinkItem(const Link::CLink* link) const
+{
+    if (!link)
+        return nullptr;
+    for (CConnectionItem* item : linkItems())
+        if (item->getLink() == link)
+            return item;
+    return nullptr;
+}
+
+QPixmap CLogicalWorkspace::workspacePicture(const Device::CDeviceDescriptor* model, int typeCode)
+{
+    if (model) {
+        const QPixmap picture = Art::cachedPixmap(QString::fromStdString(model->getWorkspaceIcon()));
+        if (!Art::isPlaceholder(picture))
+            return picture;
+    }
+    return Art::devicePicture(typeCode, 50);
+}
+
+// --- Tools -----------------------------------------------------------------------------------------------
+
+void CLogicalWorkspace::addItem(const QString& text, Device::CDeviceDescriptor* model, bool keep)
+{
+    if (model) {
+        m_state = keep ? ePlaceRepeat : ePlaceOnce;
+        m_placeDescriptor = model;
+        m_placeImage = workspacePicture(model, model->getTypeCode());
+        setToolCursor(4);
+        emit changePLToolBoxState(8);
+        return;
+    }
+    if (!text.isEmpty() && text.at(0) != QChar(0)) {
+        const char letter = text.at(0).toUpper().toLatin1();
+        m_repeatCableLetter = keep ? letter : 0;
+        connection(letter);
+    }
+}
+
+void CLogicalWorkspace::cancelItem()
+{
+    m_pendingCable.reset();
+    m_connectLine.reset();
+    m_connectPort1 = nullptr;
+    m_autoConnectFirst = nullptr;
+    viewport()->unsetCursor();
+    m_state = eSelect;
+    unsetCursor();
+    emit reset();
+    m_repeatCableLetter = 0;
+}
+
+void CLogicalWorkspace::setToolCursor(int index)
+{
+    if (const QCursor* cursor = m_cursors->getCursor(index))
+        viewport()->setCursor(*cursor);
+}
+
+void CLogicalWorkspace::doSelect()
+{
+    cancelItem();
+    emit changePLToolBoxState(0);
+}
+
+void CLogicalWorkspace::doHand()
+{
+    cancelItem();
+    m_state = eHand;
+    setToolCursor(0);
+    emit changePLToolBoxState(1);
+}
+
+// The note, inspect and PDU tools arm their states; what they do on the canvas comes with their windows.
+void CLogicalWorkspace::doNote()
+{
+    cancelItem();
+    m_state = eNote;
+    viewport()->setCursor(Qt::IBeamCursor);
+    emit changePLToolBoxState(2);
+}
+
+void CLogicalWorkspace::doInspect()
+{
+    cancelItem();
+    m_state = eInspect;
+    setToolCursor(5);
+    emit changePLToolBoxState(4);
+}
+
+void CLogicalWorkspace::doAddPdu()
+{
+    cancelItem();
+    m_state = eAddPdu;
+    setToolCursor(6);
+}
+
+void CLogicalWorkspace::doDelete()
+{
+    const std::vector<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() > 1) {
+        const int answer = prompt()->question(tr("Confirm Delete"),
+            tr("Do you want to delete the %1 selected items?").arg(selected.size()),
+            { tr("Yes"), tr("No"), tr("Cancel") }, 0, 2);
+        if (answer == 2) {
+            m_scene->clearSelection();
+            doSelect();
+            return;
+        }
+        if (answer == 0) {
+            deleteSelection();
+            doSelect();
+            return;
+        }
+        m_scene->clearSelection();
+    }
+    cancelItem();
+    setToolCursor(3);
+    m_state = eDeleteTool;
+    emit changePLToolBoxState(3);
+}
+
+void CLogicalWorkspace::zoomIn()
+{
+    m_zoom *= 1.25;
+    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+}
+
+void CLogicalWorkspace::zoomOut()
+{
+    m_zoom /= 1.25;
+    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+}
+
+void CLogicalWorkspace::zoomReset()
+{
+    m_zoom = 1.0;
+    setTransform(QTransform());
+}
+
+// --- Placing ---------------------------------------------------------------------------------------------
+
+Device::CDevice* CLogicalWorkspace::placeDevice(const QPointF& point, const QPixmap& picture,
+    Device::CDeviceDescriptor* model)
+{
+    playOptionSound(QStringLiteral("/../Sounds/devicePlacement.wav"));
+    if (!model)
+        return nullptr;
+    Device::CDeviceDescriptor* registered = Device::findDeviceDescriptor(model->getTypeCode(), model->getModel());
+    CNetwork* net = network();
+    if (registered != model || !net)
+        return nullptr;
+    Device::CDevice* device = nullptr;
+    {
+        // The scheduler thread runs the network meanwhile: joining it and switching on hold the engine lock.
+        Simulation::CEngineLock lock;
+        device = model->createDevice();
+        if (!device)
+            return nullptr;
+        net->addDevice(device);
+    }
+    auto* icon = new CComponentItem(picture.isNull() ? workspacePicture(model, model->getTypeCode()) : picture, device);
+    m_scene->addItem(icon);
+    m_icons.push_back(icon);
+    {
+        Simulation::CEngineLock lock;
+        device->setPower(true);
+    }
+    emit deviceCreated(device);
+    icon->setZValue(m_nextIconZ);
+    m_nextIconZ += 1.0;
+    icon->centreOn(QPointF(std::floor(point.x()), std::floor(point.y())));
+    icon->setClusterId(QStringLiteral("1-1"));
+    icon->setKeyPoint(point);
+    return device;
+}
+
+CComponentItem* CLogicalWorkspace::addDeviceIcon(const QPointF& point, const QPixmap& picture, Device::CDevice* device,
+    const QString& clusterId)
+{
+    auto* icon = new CComponentItem(picture, device);
+    m_scene->addItem(icon);
+    m_icons.push_back(icon);
+    icon->setZValue(m_nextIconZ);
+    m_nextIconZ += 1.0;
+    icon->centreOn(point);
+    icon->setClusterId(clusterId);
+    icon->setKeyPoint(point);
+    return icon;
+}
+
+void CLogicalWorkspace::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (ComponentDrag::canDecode(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CLogicalWorkspace::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (ComponentDrag::canDecode(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CLogicalWorkspace::dropEvent(QDropEvent* event)
+{
+    Device::CDeviceDescriptor* model = ComponentDrag::decode(event->mimeData());
+    if (!model) {
+        event->ignore();
+        return;
+    }
+    placeDevice(mapToScene(event->position().toPoint()), workspacePicture(model, model->getTypeCode()), model);
+    event->acceptProposedAction();
+}
+
+// --- Wiring ----------------------------------------------------------------------------------------------
+
+void CLogicalWorkspace::connection(char letter)
+{
+    setToolCursor(2);
+    m_pendingCable.reset();
+    m_dceEnd = -1;
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'A':
+        m_state = eAutoFirst;
+        return;
+    case 'C':
+        m_pendingCable = std::make_unique<Link::CSerial>(0);
+        m_dceEnd = 0;
+        m_connectType = CConnectionItem::CONNECT_SERIAL;
+        break;
+    case 'F':
+        m_pendingCable = std::make_unique<Link::CFiber>(0);
+        m_connectType = CConnectionItem::CONNECT_FIBER;
+        break;
+    case 'P':
+        m_pendingCable = std::make_unique<Link::CPhoneLine>(0);
+        m_connectType = CConnectionItem::CONNECT_PHONE;
+        break;
+    case 'R':
+        m_pendingCable = std::make_unique<Link::CCopper>(Link::CCopper::eRollOver, 0);
+        m_connectType = CConnectionItem::CONNECT_CONSOLE;
+        break;
+    case 'S':
+        m_pendingCable = std::make_unique<Link::CCopper>(Link::CCopper::eStraightThrough, 0);
+        m_connectType = CConnectionItem::CONNECT_STRAIGHT;
+        break;
+    case 'T':
+        m_pendingCable = std::make_unique<Link::CSerial>(0);
+        m_dceEnd = 1;
+        m_connectType = CConnectionItem::CONNECT_SERIAL;
+        break;
+    case 'X':
+        m_pendingCable = std::make_unique<Link::CCopper>(Link::CCopper::eCrossOver, 0);
+        m_connectType = CConnectionItem::CONNECT_CROSS;
+        break;
+    case 'Y':
+        m_pendingCable = std::make_unique<Link::CCoaxialLine>(0);
+        m_connectType = CConnectionItem::CONNECT_COAXIAL;
+        break;
+    default:
+        // An unknown letter arms nothing: there is no cable to attach a port to.
+        doSelect();
+        return;
+    }
+    m_state = eCableFirst;
+}
+
+std::vector<Port::CPort*> CLogicalWorkspace::freePorts(Device::CDevice* device)
+{
+    std::vector<Port::CPort*> ports;
+    if (!device)
+        return ports;
+    const int type = device->getDeviceType();
+    if (type == Device::eRouter || type == Device::eSwitch || type == Device::ePc) {
+        if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device)) {
+            Port::CPort* console = halvo->getConsolePort();
+            if (console && !console->getLink())
+                ports.push_back(console);
+        }
+    }
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        Port::CPort* port = device->getPortAt(i);
+        if (!port || !port->isPhysical() || port->getLink())
+            continue;
+        if (std::find(ports.begin(), ports.end(), port) == ports.end())
+            ports.push_back(port);
+    }
+    return ports;
+}
+
+Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
+{
+    const std::vector<Port::CPort*> ports = freePorts(icon->getDevice());
+    QStringList entries;
+    for (Port::CPort* port : ports)
+        entries << QString::fromStdString(port->getName());
+    if (entries.isEmpty())
+        entries << tr("No Available Ports");
+    const QPoint screen = viewport()->mapToGlobal(mapFromScene(icon->pos()));
+    const int chosen = guiSeam()->popupMenu(entries, screen);
+    if (chosen < 0 || chosen >= static_cast<int>(ports.size()))
+        return nullptr;
+    return ports[chosen];
+}
+
+bool CLogicalWorkspace::findCableType(const Port::CPort* a, const Port::CPort* b, int* linkType, int* copperKind)
+{
+    if (!a || !b)
+        return false;
+    const int ta = a->getType();
+    const int tb = b->getType();
+    *copperKind = -1;
+    if ((ta == Port::eConsole && tb == Port::eRs232) || (ta == Port::eRs232 && tb == Port::eConsole)) {
+        *linkType = Link::eCopper;
+        *copperKind = Link::CCopper::eRollOver;
+        return true;
+    }
+    if (isCopper(ta) && isCopper(tb)) {
+        *linkType = Link::eCopper;
+        *copperKind = a->getWiringClass() == b->getWiringClass() ? Link::CCopper::eCrossOver
+                                                                 : Link::CCopper::eStraightThrough;
+        return true;
+    }
+    auto among = [](int t, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), t) != set.end(); };
+    if (among(ta, { Port::eFiberFastEthernet, Port::eFiberGigabitEthernet })
+        && among(tb, { Port::eFiberFastEthernet, Port::eFiberGigabitEthernet })) {
+        *linkType = Link::eFiber;
+        return true;
+    }
+    if (among(ta, { Port::eSerial, Port::eSmartSerial }) && among(tb, { Port::eSerial, Port::eSmartSerial })) {
+        *linkType = Link::eSerial;
+        return true;
+    }
+    if (ta == Port::eModem && tb == Port::eModem) {
+        *linkType = Link::ePhoneLine;
+        return true;
+    }
+    if (ta == Port::eCopperCoaxial && tb == Port::eCopperCoaxial) {
+        *linkType = Link::eCoaxial;
+        return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Link::CCable> CLogicalWorkspace::autoConnect(Device::CDevice* a, Device::CDevice* b,
+    CConnectionItem::CONNECT_TYPES* type)
+{
+    if (!a || !b || a == b)
+        return nullptr;
+    const std::vector<Port::CPort*> portsA = freePorts(a);
+    const std::vector<Port::CPort*> portsB = freePorts(b);
+    auto isSerial = [](const Port::CPort* p) { return p->getType() == Port::eSerial || p->getType() == Port::eSmartSerial; };
+    if (a->getDeviceType() == Device::eRouter && b->getDeviceType() == Device::eRouter) {
+        for (Port::CPort* pa : portsA) {
+            if (!isSerial(pa))
+                continue;
+            for (Port::CPort* pb : portsB) {
+                if (!isSerial(pb))
+                    continue;
+                auto serial = std::make_unique<Link::CSerial>(0);
+                serial->setDcePort(pa);
+                if (serial->setFromPort(pa) && serial->setToPort(pb)) {
+                    *type = CConnectionItem::CONNECT_SERIAL;
+                    return serial;
+                }
+            }
+        }
+    }
+    for (Port::CPort* pa : portsA) {
+        for (Port::CPort* pb : portsB) {
+            int linkType = -1;
+            int copperKind = -1;
+            if (!findCableType(pa, pb, &linkType, &copperKind))
+                continue;
+            std::unique_ptr<Link::CCable> cable;
+            switch (linkType) {
+            case Link::eCopper:
+                cable = std::make_unique<Link::CCopper>(copperKind, 0);
+                break;
+            case Link::eFiber:
+                cable = std::make_unique<Link::CFiber>(0);
+                break;
+            case Link::ePhoneLine:
+                cable = std::make_unique<Link::CPhoneLine>(0);
+                break;
+            case Link::eCoaxial:
+                cable = std::make_unique<Link::CCoaxialLine>(0);
+                break;
+            default: {
+                auto serial = std::make_unique<Link::CSerial>(0);
+                serial->setDcePort(pa);
+                cable = std::move(serial);
+                break;
+            }
+            }
+            if (cable->setFromPort(pa) && cable->setToPort(pb)) {
+                *type = CConnectionItem::connectTypeOf(cable.get());
+                return cable;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CLogicalWorkspace::connectionError()
+{
+    guiSeam()->information(this, tr("Connection Error"), tr("The cable cannot be connected to that port."));
+}
+
+void CLogicalWorkspace::finishLink(Device::CDevice* a, Device::CDevice* b)
+{
+    Link::CCable* cable = m_pendingCable.release();
+    {
+        // Attached ends start the link's timers at once: the network takes the cable under the engine lock.
+        Simulation::CEngineLock lock;
+        if (CNetwork* net = network())
+            net->addLink(cable);
+    }
+    playOptionSound(QStringLiteral("/../Sounds/connect2.wav"));
+    connection(a, b, m_connectType, cable);
+    emit connectionCreated(cable);
+    m_connectLine.reset();
+    if (m_repeatCableLetter) {
+        const char letter = m_repeatCableLetter;
+        connection(letter);
+    } else {
+        doSelect();
+    }
+}
+
+void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& point)
+{
+    if (!icon)
+        return;
+    switch (m_state) {
+    case eCableFirst: {
+        Port::CPort* port = choosePort(icon);
+        if (!port || !m_pendingCable)
+            return;
+        bool accepted = false;
+        {
+            Simulation::CEngineLock lock;
+            accepted = m_pendingCable->setFromPort(port);
+            if (accepted && m_dceEnd == 0)
+                static_cast<Link::CSerial*>(m_pendingCable.get())->setDcePort(port);
+        }
+        if (!accepted) {
+            connectionError();
+            return;
+        }
+        m_connectPort1 = port;
+        playOptionSound(QStringLiteral("/../Sounds/connect1.wav"));
+        m_connectLine = std::make_unique<CConnectionItem>(nullptr, nullptr, m_connectType, nullptr);
+        m_scene->addItem(m_connectLine.get());
+        m_connectLine->setZValue(1e8);
+        m_connectLine->setEndPoints(icon->centrePoint(), point);
+        m_state = eCableSecond;
+        return;
+    }
+    case eCableSecond: {
+        Port::CPort* port = choosePort(icon);
+        if (!port || !m_pendingCable)
+            return;
+        bool accepted = false;
+        {
+            Simulation::CEngineLock lock;
+            accepted = m_pendingCable->setToPort(port);
+            if (accepted && m_dceEnd == 1)
+                static_cast<Link::CSerial*>(m_pendingCable.get())->setDcePort(port);
+        }
+        if (!accepted) {
+            connectionError();
+            return;
+        }
+        finishLink(m_connectPort1->getDevice(), port->getDevice());
+        return;
+    }
+    case eAutoFirst:
+        m_autoConnectFirst = icon;
+        playOptionSound(QStringLiteral("/../Sounds/connect1.wav"));
+        m_connectLine = std::make_unique<CConnectionItem>(nullptr, nullptr, CConnectionItem::CONNECT_AUTOMATIC, nullptr);
+        m_scene->addItem(m_connectLine.get());
+        m_connectLine->setZValue(1e8);
+        m_connectLine->setEndPoints(icon->centrePoint(), point);
+        m_state = eAutoSecond;
+        return;
+    case eAutoSecond: {
+        CConnectionItem::CONNECT_TYPES type = CConnectionItem::CONNECT_STRAIGHT;
+        std::unique_ptr<Link::CCable> cable;
+        {
+            Simulation::CEngineLock lock;
+            cable = autoConnect(m_autoConnectFirst ? m_autoConnectFirst->getDevice() : nullptr, icon->getDevice(), &type);
+        }
+        if (!cable) {
+            connectionError();
+            return;
+        }
+        m_pendingCable = std::move(cable);
+        m_connectType = type;
+        finishLink(m_autoConnectFirst->getDevice(), icon->getDevice());
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CLogicalWorkspace::connection(Device::CDevice* a, Device::CDevice* b, CConnectionItem::CONNECT_TYPES type,
+    Link::CCable* cable)
+{
+    CComponentItem* iconA = findComponentItem(a);
+    CComponentItem* iconB = findComponentItem(b);
+    if (!iconA || !iconB)
+        return;
+    if (cable && findLinkItem(cable))
+        return;
+    // A pair with a wireless association still gets an item for a cable, so that the cable can be seen and
+    // deleted; only a second association item is refused.
+    if (type == CConnectionItem::CONNECT_WIRELESS) {
+        for (CConnectionItem* item : linkItems())
+            if (item->getConnectType() == CConnectionItem::CONNECT_WIRELESS
+                && ((item->fromItem() == iconA && item->toItem() == iconB)
+                    || (item->fromItem() == iconB && item->toItem() == iconA)))
+                return;
+    }
+    auto* item = new CConnectionItem(iconA, iconB, type, cable);
+    m_scene->addItem(item);
+    item->setZValue(m_nextLinkZ);
+    m_nextLinkZ += 1.0;
+    item->layoutEnds();
+}
+
+void CLogicalWorkspace::connection(Link::CCable* cable)
+{
+    if (!cable || !cable->getFromPort() || !cable->getToPort())
+        return;
+    connection(cable->getFromPort()->getDevice(), cable->getToPort()->getDevice(), CConnectionItem::connectTypeOf(cable),
+        cable);
+}
+
+void CLogicalWorkspace::disconnection(Device::CDevice* a, Device::CDevice* b)
+{
+    CNetwork* net = network();
+    for (CConnectionItem* item : linkItems()) {
+        const bool pair = (item->fromItem() && item->toItem())
+            && ((item->fromItem()->getDevice() == a && item->toItem()->getDevice() == b)
+                || (item->fromItem()->getDevice() == b && item->toItem()->getDevice() == a));
+        if (!pair)
+            continue;
+        // A cable the engine took away leaves an item over a deleted link: it goes with it.
+        if (item->getConnectType() == CConnectionItem::CONNECT_WIRELESS || !net || !net->hasLink(item->getLink())) {
+            if (item->getConnectType() == CConnectionItem::CONNECT_WIRELESS && net && item->getLink()
+                && net->hasLink(item->getLink())) {
+                Simulation::CEngineLock lock(Simulation::CEngineLock::Pause);
+                net->removeLink(item->getLink());
+            }
+            delete item;
+        }
+    }
+}
+
+void CLogicalWorkspace::disconnection(Link::CLink* link)
+{
+    delete findLinkItem(link);
+}
+
+// --- Deleting --------------------------------------------------------------------------------------------
+
+void CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
+{
+    if (!item)
+        return;
+    Link::CLink* link = item->getLink();
+    playOptionSound(QStringLiteral("/../Sounds/removeLink.wav"));
+    delete item;
+    if (link) {
+        emit connectionDeleted(link);
+        Simulation::CEngineLock lock(Simulation::CEngineLock::Pause);
+        if (CNetwork* net = network(); net && net->hasLink(link))
+            net->removeLink(link);
+    }
+}
+
+void CLogicalWorkspace::removeDevice(CComponentItem* icon)
+{
+    if (!icon)
+        return;
+    playOptionSound(QStringLiteral("/../Sounds/removeDevice.wav"));
+    Device::CDevice* device = icon->getDevice();
+    emit deviceDeleted(device);
+    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), icon), m_icons.end());
+    // The links' items go first, so that no item is left over a deleted cable.
+    std::vector<CConnectionItem*> links = icon->startLinks();
+    links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
+    for (CConnectionItem* link : links)
+        delete link;
+    if (m_pressedItem == icon)
+        m_pressedItem = nullptr;
+    if (m_autoConnectFirst == icon)
+        m_autoConnectFirst = nullptr;
+    delete icon;
+    Simulation::CEngineLock lock(Simulation::CEngineLock::Pause);
+    if (CNetwork* net = network())
+        net->removeDevice(device);
+}
+
+void CLogicalWorkspace::dropIcon(Device::CDevice* device)
+{
+    CComponentItem* icon = findComponentItem(device);
+    if (!icon)
+        return;
+    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), icon), m_icons.end());
+    std::vector<CConnectionItem*> links = icon->startLinks();
+    links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
+    for (CConnectionItem* link : links)
+        delete link;
+    if (m_pressedItem == icon)
+        m_pressedItem = nullptr;
+    if (m_autoConnectFirst == icon)
+        m_autoConnectFirst = nullptr;
+    delete icon;
+}
+
+void CLogicalWorkspace::deleteSelection()
+{
+    for (QGraphicsItem* item : selectedItems())
+        if (item->type() == CComponentItem::Type)
+            removeDevice(static_cast<CComponentItem*>(item));
+}
+
+void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (item->type() == CComponentItem::Type)
+        removeDevice(static_cast<CComponentItem*>(item));
+    else if (item->type() == CConnectionItem::Type
+        && static_cast<CConnectionItem*>(item)->getConnectType() != CConnectionItem::CONNECT_WIRELESS)
+        removeLinkItem(static_cast<CConnectionItem*>(item));
+    else
+        return;
+    doSelect();
+}
+
+// --- Mouse -----------------------------------------------------------------------------------------------
+
+QGraphicsItem* CLogicalWorkspace::topItemAt(const QPointF& point) const
+{
+    for (QGraphicsItem* item : m_scene->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (item == m_selectRect || item == m_connectLine.get())
+            continue;
+        if (item->type() == CComponentItem::Type || item->type() == CConnectionItem::Type)
+            return item;
+    }
+    return nullptr;
+}
+
+CComponentItem* CLogicalWorkspace::iconAt(const QPointF& point) const
+{
+    QGraphicsItem* item = topItemAt(point);
+    return item && item->type() == CComponentItem::Type ? static_cast<CComponentItem*>(item) : nullptr;
+}
+
+void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        if (event->button() == Qt::RightButton && m_state != eSelect)
+            doSelect();
+        return;
+    }
+    const QPointF point = mapToScene(event->position().toPoint());
+    m_pressPoint = point;
+    m_lastPoint = point;
+    m_pressedItem = topItemAt(point);
+    switch (m_state) {
+    case eHand:
+        setToolCursor(1);
+        m_panFrom = event->position().toPoint();
+        return;
+    case ePlaceOnce:
+    case ePlaceRepeat:
+        placeDevice(point, m_placeImage, m_placeDescriptor);
+        if (m_state == ePlaceOnce)
+            doSelect();
+        return;
+    case eSelect:
+        if (m_pressedItem && m_pressedItem->type() == CComponentItem::Type) {
+            if (!m_pressedItem->isSelected()) {
+                if (!(event->modifiers() & Qt::ShiftModifier))
+                    m_scene->clearSelection();
+                m_pressedItem->setSelected(true);
+            }
+        } else {
+            m_pressedItem = nullptr;
+            m_scene->clearSelection();
+            m_selectRect->setRect(QRectF(point, point));
+        }
+        m_state = eButtonDown;
+        return;
+    default:
+        return;
+    }
+}
+
+void CLogicalWorkspace::moveSelection(const QPointF& offset)
+{
+    for (QGraphicsItem* item : selectedItems())
+        item->moveBy(offset.x(), offset.y());
+}
+
+void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF point = mapToScene(event->position().toPoint());
+    if (m_state == eHand && (event->buttons() & Qt::LeftButton)) {
+        const QPoint now = event->position().toPoint();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (now.x() - m_panFrom.x()));
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (now.y() - m_panFrom.y()));
+        m_panFrom = now;
+        return;
+    }
+    if ((m_state == eCableSecond || m_state == eAutoSecond) && m_connectLine) {
+        m_connectLine->setEndPoints(m_connectLine->getStartPoint(), point);
+        return;
+    }
+    if (m_state == eButtonDown) {
+        if ((point - m_pressPoint).manhattanLength() < 6)
+            return;
+        m_state = eDragging;
+        if (!m_pressedItem)
+            m_selectRect->show();
+    }
+    if (m_state != eDragging)
+        return;
+    if (m_pressedItem) {
+        moveSelection(point - m_lastPoint);
+    } else {
+        const QRectF band = QRectF(m_pressPoint, point).normalized();
+        m_selectRect->setRect(band);
+        for (CComponentItem* icon : m_icons)
+            icon->setSelected(band.intersects(icon->sceneBoundingRect()));
+    }
+    m_lastPoint = point;
+}
+
+void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF point = mapToScene(event->position().toPoint());
+    switch (m_state) {
+    case eHand:
+        setToolCursor(0);
+        return;
+    case eButtonDown:
+    case eDragging:
+        m_selectRect->hide();
+        m_state = eSelect;
+        m_pressedItem = nullptr;
+        return;
+    case eCableFirst:
+    case eCableSecond:
+    case eAutoFirst:
+    case eAutoSecond:
+        releaseInWiring(iconAt(point), point);
+        return;
+    case eDeleteTool: {
+        QGraphicsItem* item = topItemAt(point);
+        if (item && item == m_pressedItem)
+            deleteUnderTool(item);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        doDelete();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        doSelect();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void CLogicalWorkspace::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    // The canvas is shown from its top-left corner, where devices are placed first.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    }
+}
+
+bool CLogicalWorkspace::event(QEvent* event)
+{
+    if (event->type() == CLinkLightEvent::kType) {
+        auto* lights = static_cast<CLinkLightEvent*>(event);
+        CNetwork* net = network();
+        if (net && net->hasLink(lights->link))
+            if (CConnectionItem* item = findLinkItem(lights->link))
+                item->invalidateLights();
+        return true;
+    }
+    if (event->type() == CConnectionEvent::kType) {
+        auto* made = static_cast<CConnectionEvent*>(event);
+        connection(made->first, made->second, made->type, made->cable);
+        return true;
+    }
+    if (event->type() == CDisconnectionEvent::kType) {
+        auto* gone = static_cast<CDisconnectionEvent*>(event);
+        disconnection(gone->first, gone->second);
+        return true;
+    }
+    return QGraphicsView::event(event);
+}

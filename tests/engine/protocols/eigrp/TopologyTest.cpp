@@ -1,0 +1,123 @@
+#include "engine/core/Exception.h"
+#include "engine/protocols/eigrp/EigrpPacket.h"
+#include "engine/protocols/eigrp/EigrpProcess.h"
+#include "engine/protocols/eigrp/EigrpTopology.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Eigrp;
+
+CIpAddress ip(const char* text)
+{
+    return CIpAddress(std::string(text));
+}
+
+// A path to 192.168.1.0/24 via the next hop whose metric and reported distance are as given.
+CEigrpRoutingEntry* path(const char* nextHop, std::uint32_t metric, std::uint32_t rd, unsigned int distance = 90)
+{
+    CEigrpInternal tlv(ip(nextHop), ip("192.168.1.0"), 24);
+    tlv.setBandwidth(100000);
+    tlv.setDelay(100);
+    auto* route = new CEigrpRoutingEntry(tlv, nullptr, nullptr);
+    route->setMetric(metric);
+    route->setReportedDistance(rd);
+    route->setAdminDistance(distance);
+    return route;
+}
+
+std::string order(const CEigrpTopologyEntry& entry)
+{
+    std::string text;
+    for (int i = 0; i < entry.getEigrpRoutingEntryCount(); ++i)
+        text += (i ? " " : "") + entry.getEigrpRoutingEntryAt(i)->getNextHop().toString() + "="
+            + std::to_string(entry.getEigrpRoutingEntryAt(i)->getMetric());
+    return text;
+}
+
+TEST(EigrpTopology, PathsSortBestFirstAndKeepOnlyFeasibleOnes)
+{
+    CEigrpTopologyEntry entry;
+    entry.addEigrpRoutingEntry(path("10.0.0.3", 300, 100));
+    entry.addEigrpRoutingEntry(path("10.0.0.1", 200, 100));
+    entry.addEigrpRoutingEntry(path("10.0.0.2", 200, 100));
+    EXPECT_EQ(order(entry), "10.0.0.1=200 10.0.0.2=200 10.0.0.3=300");
+    EXPECT_EQ(entry.getNetwork(), ip("192.168.1.0"));
+    EXPECT_EQ(entry.getFeasibleDistance(), 200u);
+    EXPECT_EQ(entry.getSuccessorCount(), 2u); // variance 1: only the equal-cost pair
+
+    // A reported distance above FD cuts off that path and every one after it, even a feasible one.
+    entry.addEigrpRoutingEntry(path("10.0.0.4", 250, 201));
+    EXPECT_EQ(order(entry), "10.0.0.1=200 10.0.0.2=200");
+    // RD equal to FD stays.
+    entry.addEigrpRoutingEntry(path("10.0.0.5", 400, 200));
+    EXPECT_EQ(entry.getEigrpRoutingEntryCount(), 3);
+    // A lower distance wins over any metric and drops the paths of a higher one.
+    entry.addEigrpRoutingEntry(path("0.0.0.0", 28160, 0, 0));
+    EXPECT_EQ(order(entry), "0.0.0.0=28160");
+    EXPECT_THROW(entry.getEigrpRoutingEntryAt(1), Util::CEngineException);
+    try {
+        entry.removeEigrpRoutingEntryAt(5);
+        FAIL();
+    } catch (const Util::CEngineException& error) {
+        EXPECT_STREQ(error.what(), "CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
+    }
+}
+
+TEST(EigrpTopology, UnreachableBestKeepsEveryPathWithoutSuccessors)
+{
+    CEigrpTopologyEntry entry;
+    entry.addEigrpRoutingEntry(path("10.0.0.1", 0xFFFFFFFFu, 0xFFFFFFFFu));
+    entry.addEigrpRoutingEntry(path("10.0.0.2", 0xFFFFFFFFu, 0xFFFFFFFFu));
+    EXPECT_EQ(entry.getEigrpRoutingEntryCount(), 2);
+    EXPECT_EQ(entry.getSuccessorCount(), 0u);
+}
+
+TEST(EigrpTopology, StatesReplyTableAndTable)
+{
+    CEigrpTopologyEntry entry;
+    EXPECT_EQ(entry.getStateCode(), "P");
+    entry.setState(7);
+    EXPECT_EQ(entry.getStateCode(), "");
+    EXPECT_EQ(entry.getStateName(), "");
+    entry.setState(CEigrpTopologyEntry::eActive);
+    EXPECT_EQ(entry.getStateName(), "Active");
+    auto* someone = reinterpret_cast<CEigrpNeighbor*>(&entry);
+    entry.getReplyTable()->addQueryOrigin(someone);
+    entry.getReplyTable()->addExpectedReply(someone);
+    std::unique_ptr<CEigrpRoutingEntry> best(path("10.0.0.1", 200, 100));
+    entry.getReplyTable()->setBestReply(best.get());
+    entry.setState(CEigrpTopologyEntry::ePassive);
+    EXPECT_TRUE(entry.getReplyTable()->getQueryOrigins().empty());
+    EXPECT_TRUE(entry.getReplyTable()->getExpectedReplies().empty());
+    EXPECT_EQ(entry.getReplyTable()->getBestReply(), nullptr);
+    EXPECT_FALSE(entry.getReplyTable()->removeExpectedReply(someone));
+
+    CEigrpTopologyTable table;
+    table.addRoute(path("10.0.0.1", 200, 100));
+    table.addRoute(path("10.0.0.2", 300, 100));
+    ASSERT_EQ(table.getEntryCount(), 1);
+    EXPECT_EQ(table.findEntry(ip("192.168.1.0"), ip("255.255.255.0"))->getEigrpRoutingEntryCount(), 2);
+    EXPECT_EQ(table.findEntry(ip("192.168.1.0"), ip("255.255.0.0")), nullptr);
+    try {
+        table.removeEntryAt(1);
+        FAIL();
+    } catch (const Util::CEngineException& error) {
+        EXPECT_STREQ(error.what(), "CEigrpTopologyTable::removeEntryAt(): out of bound");
+    }
+}
+
+TEST(EigrpTopology, ACopyReportsItsOwnMetric)
+{
+    std::unique_ptr<CEigrpRoutingEntry> original(path("10.0.0.1", 200, 100));
+    std::unique_ptr<CEigrpRoutingEntry> copy(original->cloneRoute());
+    EXPECT_EQ(copy->getMetric(), 28160u);
+    EXPECT_EQ(copy->getReportedDistance(), copy->getMetric());
+    EXPECT_EQ(copy->getType(), 'D');
+    EXPECT_EQ(copy->getSubnetMask(), ip("255.255.255.0"));
+}
+
+} // namespace

@@ -1,0 +1,365 @@
+#include "documents/NetworkFile.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DevicePalette.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/ConnectionItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+#include "tests/gui/support/GuiKit.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using Item = CConnectionItem;
+
+class AppWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiKit::startOnce();
+        // The tests step the documents' clocks themselves.
+        CAppWindow::setSchedulersResumed(false);
+        window = std::make_unique<CAppWindow>();
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+
+    CNetwork* network() const { return window->getNetworkFile()->getNetwork(); }
+    CLogicalWorkspace* view() const { return window->currentWorkspace()->logicalView(); }
+    QPoint at(const QPointF& scene) const { return view()->mapFromScene(scene); }
+
+    // Drags the palette's model of the category onto the view, as a drag from its button carries it.
+    Device::CDevice* dragFromPalette(int category, int type, const QPointF& scene, const std::string& name = {})
+    {
+        CNetworkComponentBox* box = window->componentBox();
+        box->showCategory(category);
+        Device::CDeviceDescriptor* model = nullptr;
+        for (CDeviceButton* button : box->modelButtons())
+            if (button->descriptor() && button->descriptor()->getTypeCode() == type
+                && (name.empty() || button->descriptor()->getModel() == name)) {
+                model = button->descriptor();
+                break;
+            }
+        if (!model)
+            return nullptr;
+        std::unique_ptr<QMimeData> data(ComponentDrag::encode(*model));
+        QDragEnterEvent enter(at(scene), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view()->viewport(), &enter);
+        QDragMoveEvent move(at(scene), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view()->viewport(), &move);
+        QDropEvent drop(at(scene), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view()->viewport(), &drop);
+        return network()->getDeviceByIndex(network()->getNumberOfDevices() - 1);
+    }
+
+    // "Automatically Choose Connection Type" from the palette, then the two devices.
+    void autoCable(Device::CDevice* a, Device::CDevice* b)
+    {
+        CNetworkComponentBox* box = window->componentBox();
+        box->showCategory(4);
+        QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(a)->centrePoint()));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(b)->centrePoint()));
+    }
+
+    // Steps the installed document's clock by whole seconds (the scheduler fires what is due).
+    void runSeconds(int seconds)
+    {
+        Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+        const std::uint64_t end = scheduler->currentTime() + seconds * 1000ull;
+        for (int guard = 0; guard < seconds * 20 && scheduler->currentTime() < end; ++guard)
+            scheduler->advance(1000);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QImage sceneImage() const
+    {
+        QGraphicsScene* scene = view()->canvas();
+        QImage image(scene->sceneRect().size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(QPointF(0, 0), image.size()), scene->sceneRect());
+        return image;
+    }
+
+    static Port::CPort* portOf(Link::CLink* link, const Device::CDevice* device)
+    {
+        auto* cable = dynamic_cast<Link::CCable*>(link);
+        if (!cable)
+            return nullptr;
+        return cable->getFromPort()->getDevice() == device ? cable->getFromPort() : cable->getToPort();
+    }
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    std::unique_ptr<CAppWindow> window;
+};
+
+TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
+    EXPECT_EQ(mainWindow(), window.get());
+    QStringList menus;
+    for (QAction* entry : window->menuBar()->actions())
+        menus << entry->text();
+    EXPECT_EQ(menus, (QStringList { "&File", "&Edit", "&Options", "&Help" }));
+    EXPECT_EQ(window->action("fileNewAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(window->action("fileSaveAsAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(window->action("zoomInAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    ASSERT_NE(window->currentWorkspace(), nullptr);
+    // The view-area window holds the workspace stack.
+    ASSERT_NE(window->viewAreaWindow(), nullptr);
+    EXPECT_EQ(window->viewAreaWindow()->objectName(), QStringLiteral("ViewArea_Window"));
+    EXPECT_TRUE(window->viewAreaWindow()->centralWidget()->isAncestorOf(window->currentWorkspace()));
+    EXPECT_TRUE(view()->icons().empty());
+    EXPECT_EQ(network()->getNumberOfDevices(), 0u);
+    EXPECT_NE(window->componentBox(), nullptr);
+
+    // Opening a menu plays the menu sound.
+    QMenu* file = window->menuBar()->actions().front()->menu();
+    emit file->aboutToShow();
+    EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/menuSound.wav"));
+
+    // The tool buttons switch the view's tool and follow it.
+    QTest::mouseClick(window->toolButton(QStringLiteral("deleteButton")), Qt::LeftButton);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eDeleteTool);
+    view()->doSelect();
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+}
+
+TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlike)
+{
+    Device::CDevice* router = dragFromPalette(0, Device::eRouter, QPointF(400, 80));
+    // The switch model whose ports have names of their own, so that its cables are read back.
+    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(400, 250), "Switch-CX");
+    Device::CDevice* pc0 = dragFromPalette(5, Device::ePc, QPointF(250, 420));
+    Device::CDevice* pc1 = dragFromPalette(5, Device::ePc, QPointF(550, 420));
+    ASSERT_TRUE(router && sw && pc0 && pc1);
+    EXPECT_EQ(network()->getNumberOfDevices(), 4u);
+    for (Device::CDevice* device : { router, sw, pc0, pc1 })
+        EXPECT_TRUE(device->isPowerOn());
+
+    autoCable(pc0, sw);
+    autoCable(pc1, sw);
+    autoCable(router, sw);
+    ASSERT_EQ(network()->getNumberOfLinks(), 3u);
+    for (Item* item : view()->linkItems())
+        EXPECT_EQ(item->getConnectType(), Item::CONNECT_STRAIGHT);
+
+    // Each link item shows its ports' own lights. Switches and routers come up only once an operating
+    // system image boots them; until then their ports, and the PCs' ports facing them, stay down (red).
+    runSeconds(60);
+    const QImage picture = sceneImage();
+    for (unsigned i = 0; i < 3; ++i) {
+        auto* cable = static_cast<Link::CCable*>(network()->getLinkAt(i));
+        Item* item = view()->findLinkItem(cable);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->hasLights());
+        EXPECT_EQ(picture.pixelColor(item->lightPoint(0).toPoint()), Item::lightColour(cable->getFromPort()->getLinkLight()));
+        EXPECT_EQ(picture.pixelColor(item->lightPoint(1).toPoint()), Item::lightColour(cable->getToPort()->getLinkLight()));
+    }
+    EXPECT_EQ(portOf(network()->getLinkAt(2), router)->getLinkLight(), Port::CPort::eLightOff);
+
+    std::map<QString, QPointF> positions;
+    for (CComponentItem* icon : view()->icons())
+        positions[icon->getDevice()->getName()] = icon->centrePoint();
+    const QString path = GuiKit::scratchFolder() + QStringLiteral("/office.cxn");
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvalumenix 4.11 by Halvo - ") + path);
+
+    prompt.answers = { 1 }; // "&No": it was saved
+    ASSERT_TRUE(window->fileNew());
+    EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("New -- Corvalumenix 4.11"));
+    EXPECT_EQ(network()->getNumberOfDevices(), 0u);
+    EXPECT_TRUE(view()->icons().empty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
+
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileOpen());
+    EXPECT_EQ(network()->getNumberOfDevices(), 4u);
+    ASSERT_EQ(network()->getNumberOfLinks(), 3u);
+    ASSERT_EQ(view()->icons().size(), 4u);
+    for (CComponentItem* icon : view()->icons()) {
+        SCOPED_TRACE(icon->getDevice()->getName().toStdString());
+        ASSERT_EQ(positions.count(icon->getDevice()->getName()), 1u);
+        EXPECT_EQ(icon->centrePoint(), positions[icon->getDevice()->getName()]);
+    }
+    const std::vector<Item*> links = view()->linkItems();
+    ASSERT_EQ(links.size(), 3u);
+    QStringList pairs;
+    for (Item* item : links) {
+        EXPECT_EQ(item->getConnectType(), Item::CONNECT_STRAIGHT);
+        pairs << item->fromItem()->getDevice()->getName() + QLatin1Char('-') + item->toItem()->getDevice()->getName();
+    }
+    pairs.sort();
+    EXPECT_EQ(pairs, (QStringList { "PC0-Switch0", "PC1-Switch0", "Router0-Switch0" }));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("office.cxn")));
+}
+
+// The picture of the worked network; CI takes it under Xvfb (CX_SCREENSHOT names the file to write).
+TEST_F(AppWindowTest, PictureOfTheWorkedNetworkIsNotBlank)
+{
+    Device::CDevice* router = dragFromPalette(0, Device::eRouter, QPointF(420, 70));
+    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(420, 220), "Switch-CX");
+    Device::CDevice* pc0 = dragFromPalette(5, Device::ePc, QPointF(250, 380));
+    Device::CDevice* pc1 = dragFromPalette(5, Device::ePc, QPointF(590, 380));
+    ASSERT_TRUE(router && sw && pc0 && pc1);
+    autoCable(pc0, sw);
+    autoCable(pc1, sw);
+    autoCable(router, sw);
+    window->resize(1000, 720);
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(shot.save(target));
+    }
+}
+
+TEST_F(AppWindowTest, PaletteButtonIsArmedUntilThePlacementEndsAndASecondClickCancels)
+{
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(5);
+    CDeviceButton* pc = box->modelButtons().front();
+    QTest::mouseClick(pc, Qt::LeftButton);
+    EXPECT_TRUE(pc->isArmed());
+    EXPECT_EQ(pc->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
+    QTest::mouseClick(pc, Qt::LeftButton);
+    EXPECT_FALSE(pc->isArmed());
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+
+    QTest::mouseClick(pc, Qt::LeftButton);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(300, 200)));
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+    EXPECT_FALSE(pc->isArmed());
+
+    // With Shift the model is placed again and again.
+    QTest::mouseClick(pc, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceRepeat);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(100, 300)));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(200, 300)));
+    EXPECT_EQ(network()->getNumberOfDevices(), 3u);
+    EXPECT_TRUE(pc->isArmed());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_FALSE(pc->isArmed());
+
+    // The accelerator places one device at once.
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(network()->getNumberOfDevices(), 4u);
+    EXPECT_NE(view()->iconAtPoint(QPointF(110, 71)), nullptr);
+}
+
+TEST_F(AppWindowTest, CommandLineFileOpensBeforeTheWindowShows)
+{
+    dragFromPalette(5, Device::ePc, QPointF(200, 200));
+    const QString path = GuiKit::scratchFolder() + QStringLiteral("/one.cxn");
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileSave());
+    prompt.answers = { 1 };
+    window.reset();
+    window = std::make_unique<CAppWindow>(path);
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+    ASSERT_EQ(view()->icons().size(), 1u);
+    EXPECT_EQ(view()->icons().front()->centrePoint(), QPointF(200, 200));
+}
+
+TEST_F(AppWindowTest, FilesThatCannotBeOpenedAnswerFalseAndKeepTheShownNetwork)
+{
+    Device::CDevice* kept = dragFromPalette(5, Device::ePc, QPointF(200, 200));
+    ASSERT_NE(kept, nullptr);
+    const QString folder = GuiKit::scratchFolder();
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    struct Row {
+        const char* what;
+        QString path;
+    };
+    const Row rows[] = { { "missing", folder + QStringLiteral("/none.cxn") },
+        { "not a document", write(QStringLiteral("noise.cxn"), QByteArray("\x01\x02\x03 not xml", 12)) },
+        { "rejected content", write(QStringLiteral("bad.cxn"), QByteArray("<CORVALUMENIX><VERSION>4.11</VERSION></CORVALUMENIX>")) } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        prompt.calls.clear();
+        EXPECT_FALSE(window->fileOpen(row.path));
+        ASSERT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(prompt.calls[0].kind, "warning");
+        EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Invalid File -- Corvalumenix 4.11"));
+        EXPECT_EQ(prompt.calls[0].text, QStringLiteral("The file %1 is not a valid Corvalumenix file.").arg(row.path));
+        EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+        EXPECT_EQ(view()->findComponentItem(kept) != nullptr, true);
+    }
+    // Activities are refused with a message until they are built.
+    prompt.calls.clear();
+    EXPECT_FALSE(window->fileOpen(write(QStringLiteral("a.cxa"), QByteArray("<ACTIVITY><VERSION/></ACTIVITY>"))));
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+}
+
+TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)
+{
+    dragFromPalette(0, Device::eRouter, QPointF(200, 200));
+    prompt.answers = { 2 }; // Cancel
+    EXPECT_TRUE(window->fileNew());
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your network?"));
+    EXPECT_EQ(prompt.calls[0].buttons, (QStringList { "&Yes", "&No", "Cancel" }));
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+
+    prompt.answers = { 0 }; // Yes, then no file name is chosen
+    EXPECT_FALSE(window->fileNew());
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+
+    prompt.answers = { 2 };
+    EXPECT_TRUE(window->fileOpen());
+    EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Open -- Corvalumenix 4.11"));
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+}
+
+TEST_F(AppWindowTest, ClosingAsksAboutUnsavedWork)
+{
+    dragFromPalette(5, Device::ePc, QPointF(200, 200));
+    prompt.answers = { 2 };
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Exit -- Corvalumenix 4.11"));
+    EXPECT_EQ(prompt.calls.back().text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your work?"));
+    prompt.answers = { 1 };
+    EXPECT_TRUE(window->close());
+}
+
+} // namespace

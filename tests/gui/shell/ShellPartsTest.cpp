@@ -1,0 +1,189 @@
+#include "documents/Options.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/shell/ComponentDrag.h"
+#include "gui/shell/CrashHandler.h"
+#include "gui/shell/DevicePalette.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/PixmapStore.h"
+#include "tests/gui/support/GuiKit.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QIODevice>
+#include <QtCore/QMimeData>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+
+#include <memory>
+
+namespace {
+
+class ShellPartsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { GuiKit::startOnce(); }
+};
+
+TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingArt)
+{
+    Art::clearPixmapCache();
+    const QString folder = COptions::applicationDirectory();
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/../art-test.png")));
+    const QPixmap loaded = Art::cachedPixmap(QStringLiteral("../art-test.png"));
+    EXPECT_EQ(loaded.size(), QSize(8, 6));
+    EXPECT_FALSE(Art::isPlaceholder(loaded));
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art-test.png")).cacheKey(), loaded.cacheKey());
+    EXPECT_EQ(Art::loadPixmap(QStringLiteral("../art-test.png"), 16, 12).size(), QSize(16, 12));
+    EXPECT_EQ(Art::loadScaledPixmap(QStringLiteral("../art-test.png"), 0.5).size(), QSize(4, 3));
+
+    const QPixmap missing = Art::cachedPixmap(QStringLiteral("../art/Toolbar/iTBNothing.png"));
+    EXPECT_FALSE(missing.isNull());
+    EXPECT_TRUE(Art::isPlaceholder(missing));
+    // A device picture without its file is drawn by the program.
+    const QPixmap router = Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"));
+    EXPECT_FALSE(Art::isPlaceholder(router));
+    EXPECT_FALSE(router.toImage().isNull());
+}
+
+TEST_F(ShellPartsTest, PersistedStoreReadsRecordsUntilANullPictureAndWritesThemBack)
+{
+    const QString file = GuiKit::scratchFolder() + QStringLiteral("/pmStore.dat");
+    QPixmap red(4, 4);
+    red.fill(Qt::red);
+    QPixmap blue(2, 3);
+    blue.fill(Qt::blue);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        QDataStream stream(&out);
+        stream << QStringLiteral("../art/b.png") << blue << QStringLiteral("../art/a.png") << red
+               << QStringLiteral("../art/none.png") << QPixmap() << QStringLiteral("../art/c.png") << red;
+    }
+    CPixmapStore store(file);
+    EXPECT_EQ(store.count(), 2);
+    EXPECT_EQ(store.find(QStringLiteral("../art/b.png")).size(), QSize(2, 3));
+    EXPECT_TRUE(store.find(QStringLiteral("../art/c.png")).isNull());
+    ASSERT_TRUE(store.save());
+    CPixmapStore again(file);
+    EXPECT_EQ(again.count(), 2);
+    EXPECT_EQ(again.find(QStringLiteral("../art/a.png")).toImage().pixelColor(0, 0), QColor(Qt::red));
+    // A store without a file reads and writes nothing.
+    CPixmapStore none { QString() };
+    EXPECT_EQ(none.count(), 0);
+    EXPECT_FALSE(none.save());
+}
+
+TEST_F(ShellPartsTest, DragDataCarriesTypeCodeAndModelNameNotAnAddress)
+{
+    Device::CDeviceDescriptor* model = GuiKit::firstModel(Device::eSwitch);
+    ASSERT_NE(model, nullptr);
+    std::unique_ptr<QMimeData> data(ComponentDrag::encode(*model));
+    EXPECT_EQ(ComponentDrag::decode(data.get()), model);
+    EXPECT_EQ(ComponentDrag::mimeType(), QStringLiteral("corvalumenix4/component-new"));
+    QDataStream in(data->data(ComponentDrag::mimeType()));
+    QImage image;
+    qint32 type = -1;
+    QString name;
+    in >> image >> type >> name;
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(type, Device::eSwitch);
+    EXPECT_EQ(name, QString::fromStdString(model->getModel()));
+
+    struct Row {
+        const char* what;
+        QByteArray bytes;
+    };
+    QByteArray wrongType;
+    {
+        QDataStream out(&wrongType, QIODevice::WriteOnly);
+        out << image << qint32(Device::eRouter) << name; // a switch model asked for as a router
+    }
+    QByteArray trailing = data->data(ComponentDrag::mimeType()) + QByteArray("x");
+    const Row rows[] = { { "empty", QByteArray() }, { "eight address bytes", QByteArray(8, '\x7f') },
+        { "wrong type", wrongType }, { "trailing bytes", trailing } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QMimeData forged;
+        forged.setData(ComponentDrag::mimeType(), row.bytes);
+        EXPECT_EQ(ComponentDrag::decode(&forged), nullptr);
+    }
+    QMimeData text;
+    text.setText(name);
+    EXPECT_FALSE(ComponentDrag::canDecode(&text));
+    EXPECT_EQ(ComponentDrag::decode(nullptr), nullptr);
+}
+
+TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
+{
+    CNetworkComponentBox box;
+    QStringList names;
+    for (const auto& category : box.categories())
+        names << category.name;
+    EXPECT_EQ(names, (QStringList { "Routers", "Switches", "Hubs", "Wireless Devices", "Connections", "End Devices",
+                         "WAN Emulation" }));
+    EXPECT_EQ(box.currentCategory(), 0);
+    EXPECT_EQ(box.modelButtons().size(), static_cast<size_t>(Device::getDeviceDescriptorCountOfType(Device::eRouter)));
+
+    struct CChoice {
+        QString code;
+        Device::CDeviceDescriptor* model;
+        bool keep;
+    };
+    std::vector<CChoice> chosen;
+    QObject::connect(&box, &CNetworkComponentBox::signalDevSel, [&](const QString& code, Device::CDeviceDescriptor* model,
+                                                                    bool keep) { chosen.push_back({ code, model, keep }); });
+    ASSERT_FALSE(box.modelButtons().empty());
+    QTest::mouseClick(box.modelButtons().front(), Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].model, GuiKit::firstModel(Device::eRouter));
+    EXPECT_FALSE(chosen[0].keep);
+
+    QTest::mouseClick(box.categoryButton(4), Qt::LeftButton);
+    EXPECT_EQ(box.currentCategory(), 4);
+    QStringList cables;
+    for (CDeviceButton* button : box.modelButtons())
+        cables << button->code();
+    EXPECT_EQ(cables, (QStringList { "Auto", "R", "S", "X", "F", "P", "Y", "C", "T" }));
+    EXPECT_EQ(box.modelButtons().front()->label(), QStringLiteral("Automatically Choose Connection Type"));
+    QTest::mouseClick(box.modelButtons().front(), Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(chosen[1].code, QStringLiteral("Auto"));
+    EXPECT_EQ(chosen[1].model, nullptr);
+    EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
+}
+
+TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
+{
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    prompt.answers = { 1 };
+    EXPECT_EQ(showMessage(QStringLiteral("Sure?"), 0), 2);
+    EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Question"));
+    EXPECT_EQ(prompt.calls.back().buttons, (QStringList { "OK", "Cancel" }));
+    EXPECT_TRUE(seam.sounds.empty());
+    EXPECT_EQ(showMessage(QStringLiteral("Broken"), 1), 1);
+    EXPECT_EQ(prompt.calls.back().kind, "critical");
+    EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Error"));
+    ASSERT_EQ(seam.sounds.size(), 1u);
+    EXPECT_EQ(seam.sounds[0], QStringLiteral("/../Sounds/errorMsg.wav"));
+    EXPECT_EQ(showMessage(QStringLiteral("Done"), 2), 1);
+    EXPECT_EQ(seam.informations.back(), QStringLiteral("Information: Done"));
+    EXPECT_EQ(showMessage(QStringLiteral("Nothing"), 7), 0);
+    EXPECT_EQ(applicationBanner(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
+    EXPECT_EQ(messageSuppressionToken(), QStringLiteral("!@#SurpressMessage!@#"));
+}
+
+TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)
+{
+    Shell::installCrashHandler(nullptr);
+    EXPECT_STREQ(Shell::crashTitle(), "Corvalumenix");
+    Shell::installCrashHandler("Corvalumenix 4.11");
+    EXPECT_STREQ(Shell::crashTitle(), "Corvalumenix 4.11");
+    EXPECT_NE(std::string(Shell::crashText()).find("stopped working unexpectedly"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "tests/gui/support/GuiKit.h"
+
+#include "cli/engine/Startup.h"
+#include "cli/router/Startup.h"
+#include "cli/sets/Startup.h"
+#include "documents/Options.h"
+#include "documents/Startup.h"
+#include "engine/core/Engine.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/Startup.h"
+#include "cli/engine/History.h"
+#include "engine/protocols/dhcp/Startup.h"
+#include "engine/protocols/ethernet/Startup.h"
+#include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/routing/Startup.h"
+#include "engine/protocols/switching/Startup.h"
+#include "engine/protocols/transport/Startup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <cstdlib>
+
+namespace GuiKit {
+namespace {
+
+QTemporaryDir& root()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+} // namespace
+
+void startOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    // Offscreen unless a display is asked for (the CI picture is taken under Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = { name, nullptr };
+    new QApplication(argc, argv);
+    const QString app = root().path() + QStringLiteral("/bin");
+    QDir().mkpath(app);
+    COptions::setApplicationDirectory(app);
+    COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
+    COptions::instance().setSoundOn(true);
+    // The program's own start-up hooks, in its order (app/main.cpp).
+    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
+    Ip::addIpStartupHooks(Simulation::engineStartup());
+    Transport::addTransportStartupHooks(Simulation::engineStartup());
+    Routing::addRoutingStartupHooks(Simulation::engineStartup());
+    Device::addCatalogueStartupHooks(Simulation::engineStartup());
+    Switching::addSwitchingStartupHooks(Simulation::engineStartup());
+    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
+    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
+    Documents::addDocumentStartupHooks(Simulation::engineStartup());
+    Simulation::startEngine();
+    // The command sets and the rest of the engine go at exit, before the leak check.
+    std::atexit([] { Simulation::stopEngine(); });
+}
+
+QString scratchFolder()
+{
+    static int count = 0;
+    const QString path = root().path() + QStringLiteral("/scratch%1").arg(++count);
+    QDir().mkpath(path);
+    return path;
+}
+
+Device::CDeviceDescriptor* firstModel(int typeCode)
+{
+    return Device::getDeviceDescriptorOfTypeAt(typeCode, 0);
+}
+
+int CRecordingPrompt::question(
+    const QString& caption, const QString& text, const QStringList& buttons, int, int escapeButton)
+{
+    calls.push_back({ "question", caption, text, buttons });
+    if (answers.empty())
+        return escapeButton;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void CRecordingPrompt::warning(const QString& caption, const QString& text)
+{
+    calls.push_back({ "warning", caption, text, {} });
+}
+
+void CRecordingPrompt::critical(const QString& caption, const QString& text)
+{
+    calls.push_back({ "critical", caption, text, {} });
+}
+
+QString CRecordingSeam::openFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (fileNames.empty())
+        return QString();
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString CRecordingSeam::saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    return openFileName(parent, caption, start, filter);
+}
+
+int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&)
+{
+    menus.push_back(entries);
+    if (menuChoices.empty())
+        return -1;
+    const QString wanted = menuChoices.front();
+    menuChoices.pop_front();
+    return static_cast<int>(entries.indexOf(wanted));
+}
+
+} // namespace GuiKit
+
+// Fontconfig and D-Bus (under X) keep their caches until the process ends; the sanitizer counts them as ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}

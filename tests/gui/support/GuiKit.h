@@ -1,0 +1,73 @@
+#pragma once
+
+#include "documents/Prompt.h"
+#include "gui/shell/GuiSeam.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class QWidget;
+namespace Device {
+class CDeviceDescriptor;
+}
+
+namespace GuiKit {
+
+// Once per process: the widget application (offscreen), the options in a scratch folder and the engine
+// started with the program's own start-up hooks.
+void startOnce();
+// A fresh empty folder for saved files.
+QString scratchFolder();
+// The first registered model of the type code.
+Device::CDeviceDescriptor* firstModel(int typeCode);
+
+// Answers the prompt's questions from a queue (the escape answer when empty) and records what it was told.
+class CRecordingPrompt : public CPrompt
+{
+public:
+    CRecordingPrompt() { setPrompt(this); }
+    ~CRecordingPrompt() override { setPrompt(nullptr); }
+    int question(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton,
+        int escapeButton) override;
+    void warning(const QString& caption, const QString& text) override;
+    void critical(const QString& caption, const QString& text) override;
+
+    struct CCall {
+        std::string kind;
+        QString caption;
+        QString text;
+        QStringList buttons;
+    };
+    std::vector<CCall> calls;
+    std::deque<int> answers;
+};
+
+// File names, menu choices and information boxes from queues; sounds recorded.
+class CRecordingSeam : public CGuiSeam
+{
+public:
+    CRecordingSeam() { setGuiSeam(this); }
+    ~CRecordingSeam() override { setGuiSeam(nullptr); }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    // Chooses the entry named by the front of `menuChoices` (an empty text or none dismisses the menu).
+    int popupMenu(const QStringList& entries, const QPoint& screenPoint) override;
+    void playSound(const QString& file) override { sounds.push_back(file); }
+    void information(QWidget*, const QString& caption, const QString& text) override
+    {
+        informations.push_back(caption + QStringLiteral(": ") + text);
+    }
+
+    std::deque<QString> fileNames;
+    std::deque<QString> menuChoices;
+    std::vector<QStringList> menus;
+    std::vector<QString> sounds;
+    std::vector<QString> informations;
+};
+
+} // namespace GuiKit

@@ -1,0 +1,542 @@
+#include "documents/Options.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortServices.h"
+#include "gui/shell/ComponentDrag.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/ConnectionItem.h"
+#include "gui/workspace/CursorBank.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+#include "tests/gui/support/GuiKit.h"
+#include "tests/support/SimTime.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QScrollBar>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Item = CConnectionItem;
+
+class LogicalViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiKit::startOnce();
+        CNetwork::setCurrentNetwork(&network);
+        workspace = std::make_unique<CWorkspace>();
+        workspace->resize(1000, 800);
+        workspace->show();
+        view = workspace->logicalView();
+    }
+    void TearDown() override
+    {
+        workspace.reset();
+        CNetwork::setCurrentNetwork(nullptr);
+    }
+
+    QPoint at(const QPointF& scene) const { return view->mapFromScene(scene); }
+
+    bool drop(QMimeData* data, const QPointF& scene)
+    {
+        const unsigned before = network.getNumberOfDevices();
+        // A drag enters, moves and drops, as a real drag from the palette does.
+        QDragEnterEvent enter(at(scene), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at(scene), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent event(at(scene), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+        return network.getNumberOfDevices() > before;
+    }
+
+    Device::CDevice* dropModel(int type, const QPointF& scene)
+    {
+        std::unique_ptr<QMimeData> data(ComponentDrag::encode(*GuiKit::firstModel(type)));
+        if (!drop(data.get(), scene))
+            return nullptr;
+        return network.getDeviceByIndex(network.getNumberOfDevices() - 1);
+    }
+
+    void click(const QPointF& scene, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(scene));
+    }
+
+    // Arms the automatic cable and clicks the two devices' icons.
+    void autoConnect(Device::CDevice* a, Device::CDevice* b)
+    {
+        view->addItem(QStringLiteral("Auto"), nullptr, false);
+        click(view->findComponentItem(a)->centrePoint());
+        click(view->findComponentItem(b)->centrePoint());
+    }
+
+    ::Test::CSimTime sim;
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    CNetwork network;
+    std::unique_ptr<CWorkspace> workspace;
+    CLogicalWorkspace* view = nullptr;
+};
+
+TEST_F(LogicalViewTest, DroppedModelBecomesAPoweredDeviceCentredOnTheDrop)
+{
+    Device::CDevice* router = dropModel(Device::eRouter, QPointF(200, 150));
+    ASSERT_NE(router, nullptr);
+    EXPECT_TRUE(router->isPowerOn());
+    EXPECT_EQ(router->getName(), QStringLiteral("Router0"));
+    CComponentItem* icon = view->findComponentItem(router);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->type(), 1100);
+    EXPECT_NEAR(icon->centrePoint().x(), 200, 1);
+    EXPECT_NEAR(icon->centrePoint().y(), 150, 1);
+    EXPECT_EQ(icon->modelLine(), QString::fromStdString(router->getDescriptor()->getModel()));
+    EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/devicePlacement.wav"));
+    // The drop does not change the tool.
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+}
+
+TEST_F(LogicalViewTest, ForeignOrUnknownDropDataPlacesNothing)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("Router0"));
+    EXPECT_FALSE(drop(&text, QPointF(100, 100)));
+
+    // Drag data that is cut short or names no registered model.
+    QMimeData truncated;
+    truncated.setData(ComponentDrag::mimeType(), QByteArray("\x00\x00", 2));
+    EXPECT_FALSE(drop(&truncated, QPointF(100, 100)));
+    Device::CDeviceDescriptor unknown(Device::eRouter, "NO-SUCH-MODEL");
+    std::unique_ptr<QMimeData> forged(ComponentDrag::encode(unknown));
+    EXPECT_EQ(ComponentDrag::decode(forged.get()), nullptr);
+    EXPECT_FALSE(drop(forged.get(), QPointF(100, 100)));
+    EXPECT_TRUE(view->icons().empty());
+}
+
+TEST_F(LogicalViewTest, ArmedModelIsPlacedByClicksOnceOrUntilAnotherTool)
+{
+    Device::CDeviceDescriptor* pc = GuiKit::firstModel(Device::ePc);
+    view->addItem(QString(), pc, false);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::ePlaceOnce);
+    click(QPointF(100, 100));
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+
+    view->addItem(QString(), pc, true);
+    click(QPointF(300, 100));
+    click(QPointF(400, 100));
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::ePlaceRepeat);
+    ASSERT_EQ(view->icons().size(), 3u);
+    EXPECT_DOUBLE_EQ(view->icons()[2]->zValue() - view->icons()[1]->zValue(), 1.0);
+    EXPECT_NEAR(view->icons()[2]->centrePoint().x(), 400, 1);
+    view->cancelItem();
+    click(QPointF(500, 300));
+    EXPECT_EQ(network.getNumberOfDevices(), 3u);
+}
+
+TEST_F(LogicalViewTest, AutomaticCableChoosesByThePortsWiringClass)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 300));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(400, 300));
+    Device::CDevice* sw2 = dropModel(Device::eSwitch, QPointF(700, 300));
+    ASSERT_TRUE(pc && sw && sw2);
+
+    autoConnect(pc, sw);
+    autoConnect(sw, sw2);
+    ASSERT_EQ(network.getNumberOfLinks(), 2u);
+    const std::vector<Item*> links = view->linkItems();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->type(), 1101);
+    EXPECT_EQ(links[0]->getConnectType(), Item::CONNECT_STRAIGHT);
+    EXPECT_EQ(links[1]->getConnectType(), Item::CONNECT_CROSS);
+    EXPECT_EQ(Item::penOf(links[1]->getConnectType()).style(), Qt::DashLine);
+    auto* copper = dynamic_cast<Link::CCopper*>(network.getLinkAt(0));
+    ASSERT_NE(copper, nullptr);
+    EXPECT_TRUE(copper->isStraightThrough());
+    EXPECT_EQ(copper->getFromPort()->getDevice(), pc);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_EQ(view->connectLine(), nullptr);
+    EXPECT_TRUE(links[0]->hasLights());
+}
+
+TEST_F(LogicalViewTest, AutomaticCableBetweenRoutersIsSerialWithTheFirstAsDce)
+{
+    Device::CDevice* a = dropModel(Device::eRouter, QPointF(100, 300));
+    Device::CDevice* b = dropModel(Device::eRouter, QPointF(500, 300));
+    CConnectionItem::CONNECT_TYPES type = Item::CONNECT_STRAIGHT;
+    std::unique_ptr<Link::CCable> cable = CLogicalWorkspace::autoConnect(a, b, &type);
+    ASSERT_NE(cable, nullptr);
+    // The first router model may have no serial port: then Ethernet is the fit.
+    if (auto* serial = dynamic_cast<Link::CSerial*>(cable.get())) {
+        EXPECT_EQ(type, Item::CONNECT_SERIAL);
+        EXPECT_EQ(serial->getDcePort()->getDevice(), a);
+    } else {
+        EXPECT_EQ(type, Item::CONNECT_CROSS);
+    }
+    cable.reset(); // lets both ports go
+    EXPECT_EQ(CLogicalWorkspace::autoConnect(a, a, &type), nullptr);
+    EXPECT_EQ(CLogicalWorkspace::autoConnect(a, nullptr, &type), nullptr);
+}
+
+TEST_F(LogicalViewTest, HandCableTakesPortsFromTheMenusAndRefusesAWrongMedium)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 300));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(400, 300));
+    const std::vector<Port::CPort*> pcPorts = CLogicalWorkspace::freePorts(pc);
+    const std::vector<Port::CPort*> swPorts = CLogicalWorkspace::freePorts(sw);
+    ASSERT_FALSE(pcPorts.empty());
+    Port::CPort* pcEthernet = nullptr;
+    for (Port::CPort* port : pcPorts)
+        if (port->getType() == Port::eCopperFastEthernet)
+            pcEthernet = port;
+    ASSERT_NE(pcEthernet, nullptr);
+
+    // A serial cable offered the PC's Fast Ethernet port: the tool keeps waiting.
+    view->addItem(QStringLiteral("C"), nullptr, false);
+    seam.menuChoices.push_back(QString::fromStdString(pcEthernet->getName()));
+    click(view->findComponentItem(pc)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableFirst);
+    ASSERT_FALSE(seam.informations.empty());
+    EXPECT_EQ(seam.informations.back(), QStringLiteral("Connection Error: The cable cannot be connected to that port."));
+
+    // Straight-through, kept for a second cable.
+    view->addItem(QStringLiteral("s"), nullptr, true);
+    seam.menuChoices.push_back(QString::fromStdString(pcEthernet->getName()));
+    click(view->findComponentItem(pc)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableSecond);
+    ASSERT_NE(view->connectLine(), nullptr);
+    seam.menuChoices.push_back(QString::fromStdString(swPorts.back()->getName()));
+    click(view->findComponentItem(sw)->centrePoint());
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+    EXPECT_EQ(view->linkItems().front()->getConnectType(), Item::CONNECT_STRAIGHT);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableFirst);
+    ASSERT_NE(view->pendingCable(), nullptr);
+
+    // A dismissed menu leaves the tool where it was; a device without free ports offers none.
+    click(view->findComponentItem(pc)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableFirst);
+    view->cancelItem();
+    EXPECT_EQ(view->pendingCable(), nullptr);
+}
+
+TEST_F(LogicalViewTest, DeviceWithoutFreePortsOffersNoAvailablePorts)
+{
+    Device::CDevice* a = dropModel(Device::ePc, QPointF(100, 300));
+    Device::CDevice* b = dropModel(Device::ePc, QPointF(400, 300));
+    // Link every port of the first PC by hand so that none is free.
+    std::vector<std::unique_ptr<Link::CCable>> kept;
+    for (Port::CPort* port : CLogicalWorkspace::freePorts(a))
+        for (Port::CPort* other : CLogicalWorkspace::freePorts(b)) {
+            int linkType = 0;
+            int kind = 0;
+            if (!other->getLink() && CLogicalWorkspace::findCableType(port, other, &linkType, &kind)
+                && linkType == Link::eCopper) {
+                auto cable = std::make_unique<Link::CCopper>(kind, 0);
+                if (cable->connectPorts(port, other)) {
+                    network.addLink(cable.release());
+                    break;
+                }
+            }
+        }
+    const std::vector<Port::CPort*> left = CLogicalWorkspace::freePorts(a);
+    view->addItem(QStringLiteral("S"), nullptr, false);
+    click(view->findComponentItem(a)->centrePoint());
+    ASSERT_FALSE(seam.menus.empty());
+    if (left.empty()) {
+        EXPECT_EQ(seam.menus.back(), QStringList { QStringLiteral("No Available Ports") });
+    }
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableFirst);
+}
+
+TEST_F(LogicalViewTest, RubberBandSelectsAndTheMouseMovesTheSelectionWithItsLinks)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 100));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(300, 100));
+    Device::CDevice* far = dropModel(Device::ePc, QPointF(700, 600));
+    autoConnect(pc, sw);
+
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(QPointF(20, 20)));
+    QTest::mouseMove(view->viewport(), at(QPointF(200, 120)));
+    QTest::mouseMove(view->viewport(), at(QPointF(400, 200)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(QPointF(400, 200)));
+    EXPECT_TRUE(view->findComponentItem(pc)->isSelected());
+    EXPECT_TRUE(view->findComponentItem(sw)->isSelected());
+    EXPECT_FALSE(view->findComponentItem(far)->isSelected());
+
+    CComponentItem* icon = view->findComponentItem(pc);
+    const QPointF before = icon->centrePoint();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(before));
+    QTest::mouseMove(view->viewport(), at(before + QPointF(20, 20)));
+    QTest::mouseMove(view->viewport(), at(before + QPointF(50, 40)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(before + QPointF(50, 40)));
+    EXPECT_NEAR(icon->centrePoint().x(), before.x() + 50, 1);
+    EXPECT_NEAR(view->findComponentItem(sw)->centrePoint().y(), 140, 1);
+    Item* link = view->linkItems().front();
+    EXPECT_NEAR(link->getStartPoint().x(), icon->centrePoint().x(), 1);
+    EXPECT_NEAR(link->getEndPoint().y(), view->findComponentItem(sw)->centrePoint().y(), 1);
+    // A press on empty canvas clears the selection.
+    click(QPointF(900, 50));
+    EXPECT_TRUE(view->selectedItems().empty());
+}
+
+TEST_F(LogicalViewTest, DeletingSeveralItemsAsksFirstAndTakesDevicesAndLinksOutOfTheNetwork)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 100));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(300, 100));
+    dropModel(Device::ePc, QPointF(700, 600));
+    autoConnect(pc, sw);
+    view->findComponentItem(pc)->setSelected(true);
+    view->findComponentItem(sw)->setSelected(true);
+
+    prompt.answers = { 2 }; // Cancel
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Confirm Delete"));
+    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Do you want to delete the 2 selected items?"));
+    EXPECT_EQ(prompt.calls[0].buttons, (QStringList { "Yes", "No", "Cancel" }));
+    EXPECT_EQ(network.getNumberOfDevices(), 3u);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+
+    view->findComponentItem(pc)->setSelected(true);
+    view->findComponentItem(sw)->setSelected(true);
+    prompt.answers = { 0 }; // Yes
+    view->doDelete();
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(network.getNumberOfLinks(), 0u);
+    EXPECT_TRUE(view->linkItems().empty());
+    EXPECT_EQ(view->icons().size(), 1u);
+}
+
+TEST_F(LogicalViewTest, DeleteToolRemovesOneLinkOrDeviceAndReturnsToSelect)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 100));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(400, 100));
+    autoConnect(pc, sw);
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+
+    view->doDelete();
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eDeleteTool);
+    click(QPointF(250, 100)); // the middle of the link
+    EXPECT_EQ(network.getNumberOfLinks(), 0u);
+    EXPECT_TRUE(view->linkItems().empty());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+
+    view->doDelete();
+    click(view->findComponentItem(sw)->centrePoint());
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(view->findComponentItem(sw), nullptr);
+}
+
+TEST_F(LogicalViewTest, CableBetweenDevicesWithAWirelessAssociationIsStillDrawn)
+{
+    Device::CDevice* a = dropModel(Device::ePc, QPointF(100, 100));
+    Device::CDevice* b = dropModel(Device::eSwitch, QPointF(400, 100));
+    view->connection(a, b, Item::CONNECT_WIRELESS, nullptr);
+    view->connection(b, a, Item::CONNECT_WIRELESS, nullptr);
+    EXPECT_EQ(view->linkItems().size(), 1u);
+    autoConnect(a, b);
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+    ASSERT_NE(view->findLinkItem(network.getLinkAt(0)), nullptr);
+    // The association goes through the engine's posted event; the cable's item stays.
+    QCoreApplication::postEvent(view, new CDisconnectionEvent(a, b));
+    QCoreApplication::sendPostedEvents(view);
+    ASSERT_EQ(view->linkItems().size(), 1u);
+    EXPECT_EQ(view->linkItems().front()->getConnectType(), Item::CONNECT_STRAIGHT);
+}
+
+TEST_F(LogicalViewTest, EngineEventsReachOnlyTheShownViewByPostedEvents)
+{
+    Device::CDevice* a = dropModel(Device::ePc, QPointF(100, 100));
+    Device::CDevice* b = dropModel(Device::eAccessPoint, QPointF(400, 100));
+    ASSERT_TRUE(a && b);
+    installWorkspaceNotifier();
+    workspace->start();
+    ASSERT_EQ(currentLogicalView(), view);
+    Port::CWorkspaceNotifier* notifier = Port::workspaceNotifier();
+    ASSERT_NE(notifier, nullptr);
+    // Nothing is drawn until the posted event is delivered on this thread.
+    notifier->connection(a, b, Item::CONNECT_WIRELESS);
+    EXPECT_TRUE(view->linkItems().empty());
+    QCoreApplication::sendPostedEvents(view);
+    ASSERT_EQ(view->linkItems().size(), 1u);
+    EXPECT_EQ(view->linkItems().front()->getConnectType(), Item::CONNECT_WIRELESS);
+    notifier->disconnection(b, a);
+    QCoreApplication::sendPostedEvents(view);
+    EXPECT_TRUE(view->linkItems().empty());
+    // Without a shown view the events are dropped.
+    setCurrentLogicalView(nullptr);
+    notifier->connection(a, b, Item::CONNECT_WIRELESS);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(view->linkItems().empty());
+    Port::setWorkspaceNotifier(nullptr);
+}
+
+TEST_F(LogicalViewTest, ToolsShowTheirOwnCursors)
+{
+    CCursorBank bank;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(bank.getCursor(i), nullptr);
+        if (i >= 2) {
+            EXPECT_FALSE(bank.getCursor(i)->pixmap().isNull());
+        }
+    }
+    EXPECT_EQ(bank.getCursor(7), nullptr);
+    EXPECT_EQ(bank.getCursor(2)->hotSpot(), QPoint(1, 1));
+    view->doDelete();
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(view->viewport()->cursor().pixmap().size(), bank.getCursor(3)->pixmap().size());
+    view->doHand();
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    view->doSelect();
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LogicalViewTest, HandToolPansTheCanvas)
+{
+    workspace->resize(400, 300);
+    QCoreApplication::processEvents();
+    view->doHand();
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eHand);
+    const int before = view->horizontalScrollBar()->value();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(200, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view->viewport()->mapToGlobal(QPointF(150, 150)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(view->horizontalScrollBar()->value(), before + 50);
+    EXPECT_EQ(network.getNumberOfDevices(), 0u);
+}
+
+TEST_F(LogicalViewTest, LinkItemShapesPensAndLights)
+{
+    struct Row {
+        Item::CONNECT_TYPES type;
+        QColor colour;
+        Qt::PenStyle style;
+        int width;
+    };
+    const Row rows[] = { { Item::CONNECT_STRAIGHT, Qt::black, Qt::SolidLine, 3 },
+        { Item::CONNECT_CROSS, Qt::black, Qt::DashLine, 3 }, { Item::CONNECT_FIBER, Qt::red, Qt::SolidLine, 3 },
+        { Item::CONNECT_PHONE, Qt::black, Qt::DashLine, 3 }, { Item::CONNECT_SERIAL, Qt::red, Qt::SolidLine, 3 },
+        { Item::CONNECT_AUTOMATIC, Qt::black, Qt::SolidLine, 3 }, { Item::CONNECT_CONSOLE, Qt::cyan, Qt::SolidLine, 3 },
+        { Item::CONNECT_WIRELESS, Qt::black, Qt::SolidLine, 0 }, { Item::CONNECT_COAXIAL, Qt::blue, Qt::SolidLine, 3 },
+        { static_cast<Item::CONNECT_TYPES>(8102), Qt::black, Qt::SolidLine, 3 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        const QPen pen = Item::penOf(row.type);
+        EXPECT_EQ(pen.color(), row.colour);
+        EXPECT_EQ(pen.style(), row.style);
+        EXPECT_EQ(pen.width(), row.width);
+    }
+    EXPECT_EQ(Item::lightColour(Port::CPort::eLightGreen), QColor(Qt::green));
+    EXPECT_EQ(Item::lightColour(Port::CPort::eLightAmber), QColor(255, 128, 64));
+    EXPECT_EQ(Item::lightColour(Port::CPort::eLightTraffic), QColor(Qt::darkGreen));
+    EXPECT_EQ(Item::lightColour(Port::CPort::eLightOff), QColor(Qt::red));
+
+    Item shortLink(nullptr, nullptr, Item::CONNECT_STRAIGHT, nullptr);
+    shortLink.setEndPoints(QPointF(0, 0), QPointF(60, 0));
+    EXPECT_FALSE(shortLink.hasLights());
+    shortLink.setEndPoints(QPointF(0, 0), QPointF(100, 0));
+    ASSERT_TRUE(shortLink.hasLights());
+    EXPECT_EQ(shortLink.lightPoint(0), QPointF(30, 0));
+    EXPECT_EQ(shortLink.lightPoint(1), QPointF(70, 0));
+}
+
+TEST_F(LogicalViewTest, LightsAreDrawnInThePortsColoursAndATrafficFlashShowsOnce)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(100, 300));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(500, 300));
+    autoConnect(pc, sw);
+    auto* cable = static_cast<Link::CCable*>(network.getLinkAt(0));
+    Item* item = view->findLinkItem(cable);
+    ASSERT_TRUE(item && item->hasLights());
+    auto render = [&] {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->canvas()->render(&painter, QRectF(0, 0, 1600, 1200), QRectF(0, 0, 1600, 1200));
+        return image;
+    };
+    Port::CPort* first = cable->getFromPort();
+    Port::CPort* second = cable->getToPort();
+    struct Row {
+        int light;
+        QColor colour;
+    };
+    const Row rows[] = { { Port::CPort::eLightAmber, QColor(255, 128, 64) }, { Port::CPort::eLightGreen, Qt::green },
+        { Port::CPort::eLightOff, Qt::red } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.light);
+        second->setLinkLight(row.light);
+        QCoreApplication::sendPostedEvents(view);
+        EXPECT_EQ(render().pixelColor(item->lightPoint(1).toPoint()), row.colour);
+    }
+    // A flash is drawn dark green once; the light it replaced comes back.
+    first->setLinkLight(Port::CPort::eLightGreen);
+    first->flashLinkLight();
+    EXPECT_EQ(render().pixelColor(item->lightPoint(0).toPoint()), QColor(Qt::darkGreen));
+    EXPECT_EQ(first->getLinkLight(), Port::CPort::eLightGreen);
+    EXPECT_EQ(render().pixelColor(item->lightPoint(0).toPoint()), QColor(Qt::green));
+}
+
+TEST_F(LogicalViewTest, PortLabelsShowForAWhileOrAlwaysByPreference)
+{
+    Device::CDevice* router = dropModel(Device::eRouter, QPointF(100, 300));
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(500, 300));
+    autoConnect(router, pc);
+    auto* cable = static_cast<Link::CCable*>(network.getLinkAt(0));
+    Item* item = view->findLinkItem(cable);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Item::portLabel(cable->getFromPort()),
+        QString::fromStdString(cable->getFromPort()->getShortTypeName() + cable->getFromPort()->getNumberText()));
+    EXPECT_EQ(Item::portLabel(cable->getToPort()), QStringLiteral("FastEthernet"));
+    COptions::instance().setPortShown(false);
+    EXPECT_FALSE(item->labelsShown());
+    item->showPortLabels();
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(item->labelsShown());
+        QPainter painter(&image);
+        item->paint(&painter, nullptr, nullptr);
+    }
+    EXPECT_FALSE(item->labelsShown());
+    COptions::instance().setPortShown(true);
+    EXPECT_TRUE(item->labelsShown());
+    COptions::instance().setPortShown(false);
+}
+
+TEST_F(LogicalViewTest, ThreeLinksBetweenTwoIconsLieSideBySide)
+{
+    Device::CDevice* a = dropModel(Device::eSwitch, QPointF(100, 300));
+    Device::CDevice* b = dropModel(Device::eSwitch, QPointF(500, 300));
+    autoConnect(a, b);
+    autoConnect(a, b);
+    autoConnect(b, a);
+    const std::vector<Item*> links = view->linkItems();
+    ASSERT_EQ(links.size(), 3u);
+    const int h = view->findComponentItem(a)->getImageSize().height();
+    const int step = h / 3;
+    const double top = view->findComponentItem(a)->centrePoint().y() + step / 2 - h / 2;
+    // Whichever way each link runs, its end at the first icon takes one of the three rows.
+    std::vector<double> rows;
+    for (Item* link : links)
+        rows.push_back(link->fromItem() == view->findComponentItem(a) ? link->getStartPoint().y() : link->getEndPoint().y());
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<double> { top, top + step, top + 2 * step }));
+}
+
+} // namespace
