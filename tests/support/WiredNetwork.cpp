@@ -15,6 +15,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
@@ -23,6 +24,7 @@
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/routing/Startup.h"
@@ -43,6 +45,8 @@ void startWiredEngine()
         Ip::addIpStartupHooks(startup);
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Acl::addAclStartupHooks(startup);
+        Nat::addNatStartupHooks(startup);
         Eigrp::addEigrpStartupHooks(startup);
         Hdlc::addHdlcStartupHooks(startup);
         Ppp::addPppStartupHooks(startup);
