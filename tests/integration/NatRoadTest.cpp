@@ -12,9 +12,12 @@
 #include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/transport/TcpConnection.h"
 #include "engine/protocols/transport/TcpProcess.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -197,6 +200,46 @@ TEST_F(NatRoad, TelnetFromPc0DiesAtTheInboundList)
     EXPECT_EQ(statement("101", 1)->getMatchCount(), 0u);
     tcp->reset();
     serverTcp->reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NatRoad, TheRouterTreeHoldsItsAccessListsAndNatSettings)
+{
+    std::unique_ptr<Activity::CTreeNode> tree(r1->compare());
+    Activity::CTreeNode* aclNode = tree->findChild(QStringLiteral("ACL"));
+    Activity::CTreeNode* natNode = tree->findChild(QStringLiteral("NAT"));
+    ASSERT_TRUE(aclNode && natNode);
+    EXPECT_EQ(aclNode->getChildCount(), 2);
+    ASSERT_NE(natNode->findChild(QStringLiteral("Inside Source Static")), nullptr);
+    EXPECT_EQ(natNode->findChild(QStringLiteral("Inside Source Static"))->getChild(0)->getText(),
+        QStringLiteral("192.168.1.10 200.0.0.2 "));
+
+    // Another router without the settings: its lists are missing, and populating gives it the static.
+    Device::CRouter* r2 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R2");
+    ASSERT_NE(r2, nullptr);
+    ASSERT_TRUE(net.time.runUntilDone([r2] { return !r2->isBooting(); }, 60000));
+    r2->compareWith(tree.get(), r1);
+    EXPECT_EQ(aclNode->getChild(0)->getCheckType(), Activity::ECheckType::Off);
+    r1->compareWith(tree.get(), r1);
+    EXPECT_EQ(aclNode->getChild(0)->getCheckType(), Activity::ECheckType::On);
+    auto* nat2 = dynamic_cast<Nat::CNatProcess*>(r2->getNatProcess());
+    ASSERT_NE(nat2, nullptr);
+    r2->populate(tree.get());
+    EXPECT_EQ(nat2->getStaticEntryCount(), 0); // outside an activity no value resolves
+    {
+        ::Test::CFakeActivity activity;
+        Activity::CTreeNode* statics = natNode->findChild(QStringLiteral("Inside Source Static"));
+        statics->getChild(0)->setVariableName(statics->getChild(0)->getText());
+        r2->populate(tree.get());
+        r2->populate(tree.get());
+    }
+    ASSERT_EQ(nat2->getStaticEntryCount(), 1);
+    Nat::CNatEntry probe(ip("192.168.1.10"), ip("200.0.0.2"), CIpAddress(), CIpAddress());
+    EXPECT_TRUE(nat2->hasStaticEntry(probe));
+    EXPECT_EQ(nat2->getTranslationTable()->getEntryCount(), 1);
 }
 
 } // namespace
