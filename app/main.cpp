@@ -17,6 +17,7 @@
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
+#include "engine/protocols/rip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[])
     Ip::addIpStartupHooks(Simulation::engineStartup());
     Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
+    Rip::addRipStartupHooks(Simulation::engineStartup());
     Acl::addAclStartupHooks(Simulation::engineStartup());
     Nat::addNatStartupHooks(Simulation::engineStartup());
     Eigrp::addEigrpStartupHooks(Simulation::engineStartup());

@@ -158,6 +158,13 @@ CRouter::CRouter(const QString& name)
     m_tcp->init();
     m_udp->init();
     m_eigrp->init();
+    // RIP registers itself with the routing process; only the real one, idle until "router rip".
+    if (isProcessClassRegistered("Rip::CRipProcess")) {
+        m_rip.reset(createProcess("Rip::CRipProcess", this));
+        addProcess(m_rip.get());
+        m_rip->addLowerProcess(m_udp.get());
+        m_rip->init();
+    }
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
@@ -209,6 +216,8 @@ CRouter::~CRouter()
     removeEventListener(m_arp.get());
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    // RIP withdraws its routes while the routing process and the ports still exist.
+    m_rip.reset();
     m_portStacks.clear();
 }
 
@@ -248,6 +257,8 @@ void CRouter::setDefaults()
     m_users.clear();
     for (CProcess* process : { m_icmp.get(), m_arp.get(), m_routing.get(), m_tcp.get(), m_udp.get() })
         process->reset();
+    if (m_rip)
+        m_rip->reset();
 }
 
 void CRouter::setPower(bool on)

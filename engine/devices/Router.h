@@ -79,6 +79,8 @@ public:
     CProcess* getRoutingProcess() const { return m_routing.get(); }
     CProcess* getTcpProcess() const { return m_tcp.get(); }
     CProcess* getUdpProcess() const { return m_udp.get(); }
+    // The RIP process, when its class is registered; null otherwise.
+    CProcess* getRipProcess() const { return m_rip.get(); }
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
@@ -144,6 +146,7 @@ private:
     std::unique_ptr<CProcess> m_nat;
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
+    std::unique_ptr<CProcess> m_rip;
     std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };

@@ -27,6 +27,7 @@
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
+#include "engine/protocols/rip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -47,6 +48,7 @@ void startWiredEngine()
         Routing::addRoutingStartupHooks(startup);
         Acl::addAclStartupHooks(startup);
         Nat::addNatStartupHooks(startup);
+        Rip::addRipStartupHooks(startup);
         Eigrp::addEigrpStartupHooks(startup);
         Hdlc::addHdlcStartupHooks(startup);
         Ppp::addPppStartupHooks(startup);

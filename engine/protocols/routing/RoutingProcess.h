@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
@@ -41,7 +42,10 @@ class CStaticRoute;
 // TTL handling and ICMP errors) or drops it. It owns the routing table, the configured static routes and
 // the default networks, keeps the connected routes in step with the interfaces, and tells the registered
 // routing protocols of table changes.
-class CRoutingProcess : public CProcess, public Device::CHigherProcessMap
+class CRoutingProcess : public CProcess,
+                        public Device::CHigherProcessMap,
+                        public Activity::CComparable,
+                        public Activity::CInitialPopulator
 {
 public:
     static constexpr int kRefreshTableEvent = 3345;
@@ -57,6 +61,11 @@ public:
         Traffic::CFrameInstance* frame) override;
     void processEvent(Device::CDeviceEvent* event) override;
     void reset() override;
+    // The static routes and default networks of an activity's check tree; static-route set-up items.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode* node) override;
     virtual QObject* getGuiReceiver() const { return m_guiReceiver.data(); }
     virtual void setGuiReceiver(QObject* receiver) { m_guiReceiver = receiver; }
 
