@@ -79,9 +79,15 @@ public:
     CProcess* getRoutingProcess() const { return m_routing.get(); }
     CProcess* getTcpProcess() const { return m_tcp.get(); }
     CProcess* getUdpProcess() const { return m_udp.get(); }
+    // The RIP process, when its class is registered; null otherwise.
+    CProcess* getRipProcess() const { return m_rip.get(); }
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
+    // Between the routing process and the port dispatcher, when their classes are registered: the NAT
+    // process ("Nat::CNatProcess") above the access-list process ("Acl::CAclProcess"); null otherwise.
+    CProcess* getAclProcess() const { return m_acl.get(); }
+    CProcess* getNatProcess() const { return m_nat.get(); }
     // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
     CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
@@ -136,8 +142,11 @@ private:
     std::unique_ptr<CProcess> m_dispatcher;
     std::unique_ptr<CProcess> m_icmp;
     std::unique_ptr<CProcess> m_arp;
+    std::unique_ptr<CProcess> m_acl;
+    std::unique_ptr<CProcess> m_nat;
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
+    std::unique_ptr<CProcess> m_rip;
     std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };

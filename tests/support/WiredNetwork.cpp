@@ -25,6 +25,7 @@
 #include "engine/protocols/ip/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
+#include "engine/protocols/rip/Startup.h"
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
@@ -43,6 +44,7 @@ void startWiredEngine()
         Ip::addIpStartupHooks(startup);
         Transport::addTransportStartupHooks(startup);
         Routing::addRoutingStartupHooks(startup);
+        Rip::addRipStartupHooks(startup);
         Eigrp::addEigrpStartupHooks(startup);
         Hdlc::addHdlcStartupHooks(startup);
         Ppp::addPppStartupHooks(startup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
@@ -9,6 +10,7 @@
 #include <QtCore/QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +42,10 @@ class CStaticRoute;
 // TTL handling and ICMP errors) or drops it. It owns the routing table, the configured static routes and
 // the default networks, keeps the connected routes in step with the interfaces, and tells the registered
 // routing protocols of table changes.
-class CRoutingProcess : public CProcess, public Device::CHigherProcessMap
+class CRoutingProcess : public CProcess,
+                        public Device::CHigherProcessMap,
+                        public Activity::CComparable,
+                        public Activity::CInitialPopulator
 {
 public:
     static constexpr int kRefreshTableEvent = 3345;
@@ -56,6 +61,11 @@ public:
         Traffic::CFrameInstance* frame) override;
     void processEvent(Device::CDeviceEvent* event) override;
     void reset() override;
+    // The static routes and default networks of an activity's check tree; static-route set-up items.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode* node) override;
     virtual QObject* getGuiReceiver() const { return m_guiReceiver.data(); }
     virtual void setGuiReceiver(QObject* receiver) { m_guiReceiver = receiver; }
 
@@ -119,6 +129,8 @@ public:
 
     // The proxy-ARP view of this router's table for its ARP process.
     const Arp::IRouterLookups* getArpLookups() const { return &m_arpLookups; }
+    // Whether an address is an inside global address of the router's translations; none without NAT.
+    void setInsideGlobalLookup(std::function<bool(const CIpAddress&)> lookup) { m_insideGlobal = std::move(lookup); }
 
 private:
     class CArpLookups : public Arp::IRouterLookups
@@ -129,8 +141,10 @@ private:
         {
         }
         int getNatSide(const Port::CPort* port) const override;
-        // Until the router has a NAT process there is no translation table to ask.
-        bool hasInsideGlobal(const CIpAddress&) const override { return false; }
+        bool hasInsideGlobal(const CIpAddress& address) const override
+        {
+            return m_owner->m_insideGlobal && m_owner->m_insideGlobal(address);
+        }
         bool findBestRoutePort(const CIpAddress& address, Port::CPort*& port) const override;
 
     private:
@@ -168,6 +182,7 @@ private:
     bool m_debugPacket = false;
     bool m_debugRouting = false;
     std::vector<CRoutingProtocol*> m_protocols; // not owned
+    std::function<bool(const CIpAddress&)> m_insideGlobal;
     CArpLookups m_arpLookups { this };
 };
 

@@ -120,6 +120,11 @@ TEST_F(PppLink, ChapRefusesAResponseWithoutAChallengeAndAnEmptyStoredPassword)
     ASSERT_EQ(challenge.size(), 4u);
     CChapPacket empty(CChapPacket::eResponse, 0, Util::md5Crypt("", challenge.c_str()), "R3");
     EXPECT_FALSE(chap->processReceive(&empty, s1(), nullptr, nullptr, nullptr));
+    // A challenge from a name the router holds no password for gets no answer at all.
+    CChapPacket stranger(CChapPacket::eChallenge, 0, "abcd", "Nobody");
+    const std::size_t queued = ppp(s1())->getSignaling()->getQueueSize();
+    EXPECT_FALSE(chap->processReceive(&stranger, s1(), nullptr, nullptr, nullptr));
+    EXPECT_EQ(ppp(s1())->getSignaling()->getQueueSize(), queued);
     // And the challenge is spent: the right answer to it no longer counts.
     CChapPacket late(CChapPacket::eResponse, 0, Util::md5Crypt("secret", challenge.c_str()), "R2");
     EXPECT_FALSE(chap->processReceive(&late, s1(), nullptr, nullptr, nullptr));
@@ -161,6 +166,34 @@ TEST_F(PppLink, ASilentPeerDropsTheLineAfterOneAndAHalfPeriodsAndBadLcpCodesAreI
     const std::uint64_t silent = net.time.now();
     ASSERT_GE(until(s1(), false, 20000), 0);
     EXPECT_LE(net.time.now() - silent, 15100u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PppLink, AuthenticationSwitchedOnWhileUpRenegotiatesAndAChangeBetweenKindsDoesNot)
+{
+    r1->setUserPassword("R2", "secret", 0);
+    r2->setUserPassword("R1", "secret", 0);
+    join();
+    ASSERT_GE(until(s1(), true, 7000), 0);
+    ASSERT_TRUE(ppp(s1())->setAuthentication(CPppProcess::eChap));
+    EXPECT_FALSE(s1()->isProtocolUp()) << "renegotiating";
+    EXPECT_GE(until(s1(), true, 1000), 0) << "CHAP passes";
+    EXPECT_GE(until(s2(), true, 1000), 0);
+    ASSERT_TRUE(ppp(s1())->setAuthentication(CPppProcess::ePap));
+    EXPECT_TRUE(s1()->isProtocolUp());
+}
+
+TEST_F(PppLink, WithKeepalivesOffASilentPeerLeavesTheLineUp)
+{
+    join();
+    ASSERT_GE(until(s1(), true, 7000), 0);
+    keepAlive(s1())->setKeepAliveEnabled(false);
+    ASSERT_TRUE(r2->setSerialEncapsulation(s2(), 0));
+    net.time.runFor(30000);
+    EXPECT_TRUE(s1()->isProtocolUp());
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+#include "engine/protocols/rip/RipPacket.h"
+
+#include <algorithm>
+
+namespace Rip {
+
+CRipRoutePacket::CRipRoutePacket(std::uint16_t family, std::uint16_t tag, const CIpAddress& network,
+    const CIpAddress& mask, const CIpAddress& nextHop, std::uint32_t metric)
+    : m_family(family)
+    , m_tag(tag)
+    , m_network(network)
+    , m_mask(mask)
+    , m_nextHop(nextHop)
+    , m_metric(metric)
+{
+}
+
+QString CRipRoutePacket::getClassName() const
+{
+    return QStringLiteral("CRipRoutePacket");
+}
+
+int CRipRoutePacket::getSize() const
+{
+    return CPdu::getSize() + 20;
+}
+
+CRipPacket::CRipPacket(std::uint8_t version)
+    : m_version(version)
+{
+}
+
+CRipPacket::CRipPacket(const CRipPacket& other)
+    : CPdu(other)
+    , m_command(other.m_command)
+    , m_version(other.m_version)
+{
+    m_routes.reserve(other.m_routes.size());
+    for (const CRipRoutePacket* route : other.m_routes)
+        m_routes.push_back(route->clone());
+}
+
+CRipPacket::~CRipPacket()
+{
+    for (CRipRoutePacket* route : m_routes)
+        delete route;
+}
+
+QString CRipPacket::getClassName() const
+{
+    return QStringLiteral("CRipPacket");
+}
+
+int CRipPacket::getSize() const
+{
+    int size = 4;
+    for (const CRipRoutePacket* route : m_routes)
+        size += route->getSize();
+    return size;
+}
+
+bool CRipPacket::addRoute(CRipRoutePacket* route)
+{
+    if (!route || static_cast<int>(m_routes.size()) >= kMaxEntries)
+        return false;
+    m_routes.push_back(route);
+    return true;
+}
+
+void CRipPacket::removeRoute(CRipRoutePacket* route)
+{
+    const auto it = std::find(m_routes.begin(), m_routes.end(), route);
+    if (it == m_routes.end())
+        return;
+    m_routes.erase(it);
+    delete route;
+}
+
+CRipRoutePacket* CRipPacket::getRouteAt(int index) const
+{
+    return index >= 0 && index < getRouteCount() ? m_routes[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool CRipPacket::isWholeTableRequest() const
+{
+    return m_routes.size() == 1 && m_routes.front()->getAddressFamily() == 0 && m_routes.front()->getMetric() == 16;
+}
+
+CRipPacket* CRipPacket::wholeTableRequest(std::uint8_t version)
+{
+    auto* request = new CRipPacket(version);
+    request->setCommand(kRequest);
+    auto* entry = new CRipRoutePacket;
+    entry->setMetric(16);
+    request->addRoute(entry);
+    return request;
+}
+
+} // namespace Rip
