@@ -7,12 +7,14 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
 #include "engine/protocols/rip/Startup.h"
@@ -73,6 +75,8 @@ int main(int argc, char* argv[])
     Transport::addTransportStartupHooks(Simulation::engineStartup());
     Routing::addRoutingStartupHooks(Simulation::engineStartup());
     Rip::addRipStartupHooks(Simulation::engineStartup());
+    Acl::addAclStartupHooks(Simulation::engineStartup());
+    Nat::addNatStartupHooks(Simulation::engineStartup());
     Eigrp::addEigrpStartupHooks(Simulation::engineStartup());
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(Simulation::engineStartup());

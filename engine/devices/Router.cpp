@@ -126,7 +126,18 @@ CRouter::CRouter(const QString& name)
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
-    m_routing->addLowerProcess(m_dispatcher.get());
+    // Only real filters: a stand-in in the IP road would stop every packet.
+    if (isProcessClassRegistered("Acl::CAclProcess") && isProcessClassRegistered("Nat::CNatProcess")) {
+        m_acl.reset(createProcess("Acl::CAclProcess", this));
+        m_nat.reset(createProcess("Nat::CNatProcess", this));
+        addProcess(m_acl.get());
+        addProcess(m_nat.get());
+        m_routing->addLowerProcess(m_nat.get());
+        m_nat->addLowerProcess(m_acl.get());
+        m_acl->addLowerProcess(m_dispatcher.get());
+    } else {
+        m_routing->addLowerProcess(m_dispatcher.get());
+    }
     m_icmp->addLowerProcess(m_routing.get());
     m_tcp->addLowerProcess(m_routing.get());
     m_udp->addLowerProcess(m_routing.get());
@@ -137,6 +148,10 @@ CRouter::CRouter(const QString& name)
     mapHigherProcess(m_routing.get(), 88, m_eigrp.get());
     m_dispatcher->init();
     m_routing->init();
+    if (m_nat) {
+        m_acl->init();
+        m_nat->init();
+    }
     m_icmp->init();
     m_tcp->init();
     m_udp->init();
@@ -151,6 +166,8 @@ CRouter::CRouter(const QString& name)
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
+    if (m_nat)
+        addEventListener(m_nat.get());
 }
 
 void CRouter::ownPortProcess(Port::CPort* port, CProcess* process)
@@ -191,6 +208,8 @@ CRouter::~CRouter()
     // The module tree and the ports it holds are ours.
     delete m_moduleTree;
     m_nullPort->setDevice(nullptr);
+    if (m_nat)
+        removeEventListener(m_nat.get());
     removeEventListener(m_routing.get());
     removeEventListener(m_arp.get());
     m_userTrafficProcesses.clear();
@@ -213,6 +232,10 @@ void CRouter::setDefaults()
     m_loopbackManager->reset();
     if (m_dhcpServer)
         m_dhcpServer->reset();
+    if (m_nat) {
+        m_nat->reset();
+        m_acl->reset();
+    }
     for (int i = 0; i < getPortCount();) {
         Port::CPort* port = getPortAt(i);
         if (port->getType() == Port::eSubInterface || dynamic_cast<Port::CSubInterface*>(port)) {

@@ -84,6 +84,10 @@ public:
     CProcess* getPortDispatcher() const { return m_dispatcher.get(); }
     CProcess* getIcmp() const { return m_icmp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
+    // Between the routing process and the port dispatcher, when their classes are registered: the NAT
+    // process ("Nat::CNatProcess") above the access-list process ("Acl::CAclProcess"); null otherwise.
+    CProcess* getAclProcess() const { return m_acl.get(); }
+    CProcess* getNatProcess() const { return m_nat.get(); }
     // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
     CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
@@ -138,6 +142,8 @@ private:
     std::unique_ptr<CProcess> m_dispatcher;
     std::unique_ptr<CProcess> m_icmp;
     std::unique_ptr<CProcess> m_arp;
+    std::unique_ptr<CProcess> m_acl;
+    std::unique_ptr<CProcess> m_nat;
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_rip;

@@ -118,6 +118,7 @@ public:
     void removeEigrpPassive(std::int32_t as) { m_eigrpPassive.erase(as); }
     bool isEigrpPassive(std::int32_t as) const;
     void setEigrpHelloInterval(std::uint16_t as, std::uint16_t interval) { m_eigrpHelloIntervals[as] = interval; }
+    void resetEigrpHelloInterval(std::uint16_t as) { m_eigrpHelloIntervals.erase(as); }
     std::uint16_t getEigrpHelloInterval(std::uint16_t as) const;
     std::uint16_t getDefaultEigrpHelloInterval() const { return m_defaultEigrpHelloInterval; }
     int getEigrpHelloIntervalCount() const { return static_cast<int>(m_eigrpHelloIntervals.size()); }

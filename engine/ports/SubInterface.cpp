@@ -112,7 +112,9 @@ bool CVlanInterface::announceLinkState()
     const Device::CDevice* device = getDevice();
     for (int i = 0; device && i < device->getPortCount(); ++i) {
         const auto* port = dynamic_cast<const CSwitchPort*>(device->getPortAt(i));
-        if (!port || !port->isLinkUp())
+        // The port's line protocol, not just its link: a port whose link is up but whose protocol is down
+        // carries nothing for the interface.
+        if (!port || !port->isProtocolUp())
             continue;
         if (port->isAccessMode() ? port->getAccessVlan() == m_vlanNumber
                                  : m_vlanNumber >= 0 && port->isVlanAllowed(static_cast<std::uint32_t>(m_vlanNumber)))

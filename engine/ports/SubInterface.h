@@ -80,7 +80,7 @@ public:
 };
 
 // A switch virtual interface ("Vlan" and the VLAN number): its link is up while the VLAN exists, its line
-// protocol while one of the device's switch ports with its link up carries the VLAN.
+// protocol while one of the device's switch ports with its line protocol up carries the VLAN.
 class CVlanInterface : public CRouterPort
 {
 public:

@@ -254,15 +254,15 @@ void CAppWindow::buildCentralArea()
     auto* group = new QButtonGroup(m_toolBox);
     const std::pair<const char*, const char*> toolRows[] = { { "selectButton", "Select" }, { "moveButton", "Move" },
         { "noteButton", "Note" }, { "deleteButton", "Delete" }, { "inspectButton", "Inspect" },
-        { "addSimplePDUButton", "Simple PDU" }, { "addComplexPDUButton", "Complex PDU" } };
+        { "addSimplePDUButton", "Simple\nPDU" }, { "addComplexPDUButton", "Complex\nPDU" } };
     int id = 0;
     for (const auto& [name, text] : toolRows) {
         auto* button = new QToolButton(m_toolBox);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(tr(text));
-        button->setToolTip(tr(text));
+        button->setToolTip(tr(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         button->setCheckable(true);
-        button->setFixedSize(62, 30);
+        button->setFixedSize(62, QString::fromLatin1(text).contains(QLatin1Char('\n')) ? 40 : 30);
         group->addButton(button, id++);
         tools->addWidget(button);
     }

@@ -96,7 +96,7 @@ int showMessage(const QString& text, int kind, QWidget* parent)
         return prompt()->question(QObject::tr("Question"), text, { QObject::tr("OK"), QObject::tr("Cancel") }, 0, 1)
             + 1;
     case 1:
-        guiSeam()->playSound(QStringLiteral("/../Sounds/errorMsg.wav"));
+        playOptionSound(QStringLiteral("/../Sounds/errorMsg.wav"));
         prompt()->critical(QObject::tr("Error"), text);
         return 1;
     case 2:

@@ -3,7 +3,9 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Link.h"
+#include "engine/ports/Loopback.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/ports/SummaryAddress.h"
 #include "engine/protocols/eigrp/EigrpMainProcess.h"
 #include "engine/protocols/eigrp/EigrpNeighbor.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
@@ -181,4 +183,89 @@ TEST_F(EigrpSquare, PullingACableMovesToTheFeasibleSuccessorOrGoesActive)
     EXPECT_EQ(routes(r3, "10.1.1.0"), "D via 10.0.13.1 [90/284160]");
 }
 
+// One router between 10.1.1.0/24 and 192.168.1.0/24: with auto-summary on, the second major network makes it
+// summarise 10.0.0.0/8 through its null interface, and losing that network withdraws the summary.
+TEST(EigrpSummary, TwoMajorNetworksMakeAnAutomaticSummary)
+{
+    CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    auto* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    auto* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    ASSERT_TRUE(net.time.runUntilDone([router] { return !router->isBooting(); }, 60000));
+    ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.1.1.1", "255.255.255.0"));
+    ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet1/0", "192.168.1.1", "255.255.255.0"));
+    router->getPort("FastEthernet0/0")->setPower(true);
+    router->getPort("FastEthernet1/0")->setPower(true);
+    ASSERT_NE(net.cable(pc0, "FastEthernet", router, "FastEthernet0/0", true), nullptr);
+    Link::CLink* toPc1 = net.cable(pc1, "FastEthernet", router, "FastEthernet1/0", true);
+    ASSERT_NE(toPc1, nullptr);
+    net.time.runFor(100);
+
+    auto* main = dynamic_cast<Eigrp::CEigrpMainProcess*>(router->getEigrpMainProcess());
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->addProcess(100));
+    EXPECT_FALSE(main->addProcess(100));
+    Eigrp::CEigrpProcess* process = main->findProcess(100);
+    process->addNetwork(CIpNetwork(ip("10.0.0.0"), ip("0.255.255.255")));
+    EXPECT_EQ(process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+    process->addNetwork(CIpNetwork(ip("192.168.1.0"), ip("0.0.0.255")));
+    Eigrp::CEigrpTopologyEntry* summary = process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0"));
+    ASSERT_NE(summary, nullptr);
+    Eigrp::CEigrpRoutingEntry* viaNull = summary->getEigrpRoutingEntryAt(0);
+    EXPECT_EQ(viaNull->getPort(), router->getNullPort());
+    EXPECT_EQ(viaNull->getAdminDistance(), 5u);
+    EXPECT_EQ(viaNull->getMetric(), 28160u);
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+    Routing::CRoutingNetwork* installed = routing->getRoutingTable()->findNetwork(ip("10.0.0.0"), ip("255.0.0.0"));
+    ASSERT_NE(installed, nullptr);
+    EXPECT_TRUE(installed->holds(viaNull));
+
+    net.network.removeLink(toPc1);
+    net.time.runFor(100);
+    EXPECT_EQ(process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+    EXPECT_EQ(routing->getRoutingTable()->findNetwork(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+
+    // Removing the process withdraws what it installed and leaves no registration behind.
+    const int protocols = routing->getRoutingProtocolCount();
+    EXPECT_TRUE(main->removeProcess(100));
+    EXPECT_FALSE(main->removeProcess(200));
+    EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
+}
+
+// An interface summary enters its route through the null interface when its port starts, and is taken out
+// again when the port stops.
+TEST(EigrpSummary, AnInterfaceSummaryFollowsItsPort)
+{
+    CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    auto* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    ASSERT_TRUE(net.time.runUntilDone([router] { return !router->isBooting(); }, 60000));
+    ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.1.1.1", "255.255.255.0"));
+    auto* port = dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet0/0"));
+    ASSERT_NE(port, nullptr);
+    port->setPower(true);
+    Link::CLink* toPc = net.cable(pc0, "FastEthernet", router, "FastEthernet0/0", true);
+    ASSERT_NE(toPc, nullptr);
+    net.time.runFor(100);
+    ASSERT_TRUE(port->addEigrpSummaryAddress(100, new Eigrp::CSummaryAddress(ip("10.0.0.0"), ip("255.0.0.0"), 7)));
+
+    auto* main = dynamic_cast<Eigrp::CEigrpMainProcess*>(router->getEigrpMainProcess());
+    ASSERT_TRUE(main->addProcess(100));
+    Eigrp::CEigrpProcess* process = main->findProcess(100);
+    process->addNetwork(CIpNetwork(ip("10.0.0.0"), ip("0.255.255.255")));
+    Eigrp::CEigrpTopologyEntry* summary = process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->getEigrpRoutingEntryAt(0)->getPort(), router->getNullPort());
+    EXPECT_EQ(summary->getEigrpRoutingEntryAt(0)->getAdminDistance(), 7u);
+    EXPECT_EQ(summary->getEigrpRoutingEntryAt(0)->getReportedDistance(), 0u);
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+    EXPECT_NE(routing->getRoutingTable()->findNetwork(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+
+    net.network.removeLink(toPc);
+    net.time.runFor(100);
+    EXPECT_EQ(process->getTopologyTable()->findEntry(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+    EXPECT_EQ(routing->getRoutingTable()->findNetwork(ip("10.0.0.0"), ip("255.0.0.0")), nullptr);
+}
+
 } // namespace
+

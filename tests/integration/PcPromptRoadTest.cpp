@@ -118,6 +118,10 @@ TEST_F(PcPromptRoad, TwoCataloguePcsPingAtThePrompt)
         "    Minimum = 3ms, Maximum = 6ms, Average = 4ms\n"
         "\n"
         "PC>");
+    // The PC's own address answers from the PC itself.
+    const std::string self = prompt0.run(net, "ping -n 1 10.0.0.1");
+    EXPECT_NE(self.find("\nReply from 10.0.0.1: bytes=32 time="), std::string::npos) << self;
+    EXPECT_NE(self.find("Packets: Sent = 1, Received = 1, Lost = 0 (0% loss),"), std::string::npos) << self;
     const std::string mac1 = pc1->getPort("FastEthernet")->getMacAddress().toString();
     std::string lower;
     for (const char c : mac1)

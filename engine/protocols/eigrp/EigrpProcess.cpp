@@ -106,7 +106,7 @@ CEigrpProcess::~CEigrpProcess()
     const auto as = static_cast<std::uint16_t>(m_asNumber);
     for (Port::CRouterPort* port : routerPorts()) {
         port->removeEigrpPassive(static_cast<std::int32_t>(m_asNumber));
-        port->setEigrpHelloInterval(as, port->getDefaultEigrpHelloInterval());
+        port->resetEigrpHelloInterval(as);
         port->resetEigrpHoldTime(as);
         while (port->getEigrpSummaryAddressCount(as) > 0)
             port->removeEigrpSummaryAddress(as, port->getEigrpSummaryAddressAt(as, 0));

@@ -149,6 +149,8 @@ bool CLmiSignaling::processSend(
     Traffic::addStep(frame, Steps::CLmiSignaling_add_frame_to_buffer);
     if (frame)
         frame->setBuffered(true, signal);
+    // A port that is free while frames wait takes the oldest.
+    sendNextFrame();
     return false;
 }
 

@@ -172,6 +172,8 @@ bool CHdlcProcess::processSend(
             Traffic::addStep(frame, Steps::CHdlcProcess_add_frame_to_buffer);
             if (frame)
                 frame->setBuffered(true, &hdlc);
+            // A port that is free while frames wait takes the oldest.
+            sendNextFrame();
         }
     }
     hdlc.detachPayload();

@@ -22,9 +22,10 @@
 namespace Hdlc {
 namespace {
 
+// Modem ports run PPP only; serial ports whatever they are set to.
 bool isSerialPort(const Port::CPort& port)
 {
-    return port.getType() == Port::eSerial || port.getType() == Port::eSmartSerial;
+    return port.getType() == Port::eSerial || port.getType() == Port::eSmartSerial || port.getType() == Port::eModem;
 }
 
 // Tells the sub-interface code which encapsulation a serial port runs.
@@ -184,7 +185,8 @@ void CSerialPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
             m_next->buildStack(router, port);
         return;
     }
-    build(router, port, Port::CSerialEncapsulation::eHdlc, true);
+    build(router, port,
+        port.getType() == Port::eModem ? Port::CSerialEncapsulation::ePpp : Port::CSerialEncapsulation::eHdlc, true);
 }
 
 void CSerialPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& port)
@@ -221,7 +223,8 @@ void CSerialPortStacks::setSerialEncapsulation(Device::CRouter& router, Port::CP
     const auto* current = dynamic_cast<const Port::CSerialEncapsulation*>(port.getEncapsulationProcess());
     if (current && current->getSerialEncapsulationKind() == kind)
         return;
-    if (kind < Port::CSerialEncapsulation::eHdlc || kind > Port::CSerialEncapsulation::eFrameRelay)
+    if (kind < Port::CSerialEncapsulation::eHdlc || kind > Port::CSerialEncapsulation::eFrameRelay
+        || port.getType() == Port::eModem)
         return;
     const Port::CPortKeepAliveProcess* old = port.getKeepAliveProcess();
     const bool keepAlive = old ? old->isKeepAliveEnabled() : true;

@@ -62,6 +62,8 @@ bool CPhoneSignaling::processSend(
     Traffic::addStep(frame, Steps::CPhoneSignaling_add_frame_to_buffer);
     if (frame)
         frame->setBuffered(true, signal);
+    // A port that is free while frames wait takes the oldest.
+    sendHead();
     return false;
 }
 

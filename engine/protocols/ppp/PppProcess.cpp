@@ -40,10 +40,6 @@ CPppProcess::CPppProcess(Port::CPort* port, Device::CDevice* device)
     , m_chap(std::make_unique<CChapProcess>(device, port))
     , m_pap(std::make_unique<CPAPProcess>(device, port))
 {
-    m_chap->addLowerProcess(this);
-    m_pap->addLowerProcess(this);
-    addEntryToMapTable(m_chap.get(), kChapProtocol);
-    addEntryToMapTable(m_pap.get(), kPapProtocol);
 }
 
 CPppProcess::~CPppProcess()
@@ -62,6 +58,14 @@ void CPppProcess::init()
     m_lower = dynamic_cast<CPhoneSignaling*>(m_lowerProcesses.front());
     if (!m_lower)
         fail("Exception in CPppProcess::init() :: the lower process is not the phone signalling.");
+    // Linked after the device's own higher process, so that the stack's first higher process stays the IP
+    // side, as the device kinds walk their stacks.
+    if (!m_chap->hasLowerProcess(this)) {
+        m_chap->addLowerProcess(this);
+        m_pap->addLowerProcess(this);
+        addEntryToMapTable(m_chap.get(), kChapProtocol);
+        addEntryToMapTable(m_pap.get(), kPapProtocol);
+    }
     m_chap->init();
     m_pap->init();
 }

@@ -27,7 +27,8 @@ public:
     CPppProcess(Port::CPort* port, Device::CDevice* device);
     ~CPppProcess() override;
 
-    // At least one higher process and exactly one lower process, the phone signalling.
+    // At least one higher process and exactly one lower process, the phone signalling; links CHAP and PAP
+    // above (protocols 0xC223 and 0xC023) after the device's own higher processes.
     void init() override;
     bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* frame) override;

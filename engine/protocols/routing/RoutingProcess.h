@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -128,6 +129,8 @@ public:
 
     // The proxy-ARP view of this router's table for its ARP process.
     const Arp::IRouterLookups* getArpLookups() const { return &m_arpLookups; }
+    // Whether an address is an inside global address of the router's translations; none without NAT.
+    void setInsideGlobalLookup(std::function<bool(const CIpAddress&)> lookup) { m_insideGlobal = std::move(lookup); }
 
 private:
     class CArpLookups : public Arp::IRouterLookups
@@ -138,8 +141,10 @@ private:
         {
         }
         int getNatSide(const Port::CPort* port) const override;
-        // Until the router has a NAT process there is no translation table to ask.
-        bool hasInsideGlobal(const CIpAddress&) const override { return false; }
+        bool hasInsideGlobal(const CIpAddress& address) const override
+        {
+            return m_owner->m_insideGlobal && m_owner->m_insideGlobal(address);
+        }
         bool findBestRoutePort(const CIpAddress& address, Port::CPort*& port) const override;
 
     private:
@@ -177,6 +182,7 @@ private:
     bool m_debugPacket = false;
     bool m_debugRouting = false;
     std::vector<CRoutingProtocol*> m_protocols; // not owned
+    std::function<bool(const CIpAddress&)> m_insideGlobal;
     CArpLookups m_arpLookups { this };
 };
 

@@ -1,5 +1,7 @@
 #include "engine/protocols/switching/PortSecurity.h"
 
+#include "engine/catalogue/steps/Switching.h"
+#include "engine/core/Assessment.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/ports/SwitchPort.h"
@@ -224,6 +226,116 @@ void CPortSecurityProcess::reset()
     m_sticky = false;
     m_secure.clear();
     stopListening();
+}
+
+namespace {
+
+Activity::CTreeNode* itemNode(const Activity::CCheckItem& item, const QString& value = QString())
+{
+    return new Activity::CTreeNode(Activity::eSwitchingClass, item.label(), item.key(), value);
+}
+
+QString macText(const CMacAddress& address)
+{
+    return QString::fromStdString(address.toString());
+}
+
+// The address a list child names: its value, else its key.
+QString childAddress(const Activity::CTreeNode* child)
+{
+    const QString value = child->getResolvedValue();
+    return value.isEmpty() ? child->getText() : value;
+}
+
+} // namespace
+
+Activity::CTreeNode* CPortSecurityProcess::compare()
+{
+    using namespace Catalogue::Switching;
+    Activity::CTreeNode* root = itemNode(itemPortSecurity);
+    root->addChild(itemNode(itemEnabled, m_enabled ? QStringLiteral("1") : QStringLiteral("0")));
+    Activity::CTreeNode* statics = itemNode(itemStaticMacs);
+    Activity::CTreeNode* stickies = itemNode(itemStickyMacs);
+    for (const auto& [address, kind] : m_secure) {
+        const QString text = macText(address);
+        QString label = itemSecureMacAddress.label();
+        label.replace(QStringLiteral("[[MAC]]"), text);
+        (kind == eSticky ? stickies : statics)
+            ->addChild(new Activity::CTreeNode(Activity::eSwitchingClass, label, text, text));
+    }
+    root->addChild(statics);
+    root->addChild(itemNode(itemViolation, QString::number(m_violationMode)));
+    root->addChild(itemNode(itemMaxSecureMac, QString::number(m_maximum)));
+    root->addChild(itemNode(itemStickyEnabled, m_sticky ? QStringLiteral("1") : QStringLiteral("0")));
+    root->addChild(stickies);
+    return root;
+}
+
+void CPortSecurityProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    auto* answer = dynamic_cast<CPortSecurityProcess*>(other);
+    if (!node || !answer)
+        return;
+    using namespace Catalogue::Switching;
+    const auto check = [](Activity::CTreeNode* child, std::int64_t mine, std::int64_t theirs) {
+        const QString expected = child->getResolvedValue();
+        child->setChecked(expected.isEmpty() ? mine == theirs
+                                             : Activity::compareWithVariable(expected, QString::number(mine)));
+    };
+    const auto checkList = [this](Activity::CTreeNode* list, int kind) {
+        bool all = true;
+        for (int i = 0; i < list->getChildCount(); ++i) {
+            Activity::CTreeNode* child = list->getChild(i);
+            const std::string text = childAddress(child).toStdString();
+            const auto it = !CMacAddress::isValid(text) ? m_secure.end() : m_secure.find(CMacAddress(text));
+            const bool ok = it != m_secure.end() && it->second == kind;
+            child->setChecked(ok);
+            all = all && ok;
+        }
+        list->setChecked(all);
+    };
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString& key = child->getText();
+        if (key == itemEnabled.key())
+            check(child, m_enabled ? 1 : 0, answer->m_enabled ? 1 : 0);
+        else if (key == itemStickyEnabled.key())
+            check(child, m_sticky ? 1 : 0, answer->m_sticky ? 1 : 0);
+        else if (key == itemMaxSecureMac.key())
+            check(child, m_maximum, answer->m_maximum);
+        else if (key == itemViolation.key())
+            check(child, m_violationMode, answer->m_violationMode);
+        else if (key == itemStaticMacs.key())
+            checkList(child, eStatic);
+        else if (key == itemStickyMacs.key())
+            checkList(child, eSticky);
+    }
+}
+
+void CPortSecurityProcess::populate(Activity::CTreeNode* node)
+{
+    if (!node)
+        return;
+    using namespace Catalogue::Switching;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString& key = child->getText();
+        bool ok = false;
+        const std::int64_t number = child->getResolvedValue().toLongLong(&ok, 10);
+        if (key == itemMaxSecureMac.key()) {
+            if (ok && number >= 0 && number <= UINT32_MAX)
+                setMaximum(static_cast<std::uint32_t>(number));
+        } else if (key == itemViolation.key()) {
+            if (ok && number >= INT32_MIN && number <= INT32_MAX)
+                m_violationMode = static_cast<std::int32_t>(number);
+        } else if (key == itemStaticMacs.key()) {
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                const std::string text = childAddress(child->getChild(j)).toStdString();
+                if (CMacAddress::isValid(text))
+                    addSecureAddress(CMacAddress(text), eSticky);
+            }
+        }
+    }
 }
 
 } // namespace Switching

@@ -63,6 +63,14 @@ public:
     // The access VLAN of an access port; every existing VLAN a trunk allows.
     std::vector<CVlan*> getPortVlans() const;
 
+    // "Port Security" with its settings and secure addresses, static and sticky apart.
+    Activity::CTreeNode* compare() override;
+    // Settings against the answer node's values (or the answer's own when none); each listed address must be
+    // secure here with the kind of its list.
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    // Maximum, violation mode and addresses (taken as sticky) from an initial set-up.
+    void populate(Activity::CTreeNode* node) override;
+
     // The switch ports' creator of this class, registered at start-up.
     static CPortSecurity* create(Port::CSwitchPort* port);
 

@@ -169,6 +169,9 @@ TEST_F(PcConfigTest, ReleaseAndRenewOnAPc)
     EXPECT_EQ(run("ipconfig /renew"), "ipconfig /renew\nDevice has no ports.\nPC>");
     EXPECT_EQ(run("ipconfig 10.0.0.1 255.0.0.0"), "ipconfig 10.0.0.1 255.0.0.0\nDevice has no ports.\nPC>");
     EXPECT_EQ(run("ipconfig"), "ipconfig\n" + kUnset + "PC>");
+    EXPECT_EQ(run("ipconfig /all"),
+        "ipconfig /all\n\nPhysical Address............: 0000.0000.0000\n" + kUnset.substr(1, kUnset.size() - 2)
+            + "DNS Servers.....................: 0.0.0.0\n\nPC>");
     EXPECT_EQ(run("netstat -r"),
         "netstat -r\n\nRoute Table\n" + std::string(75, '=') + "\nInterface List\n" + std::string(75, '=') + "\n"
             + std::string(75, '=') + "\nActive Routes:\n"

@@ -1,5 +1,6 @@
 #include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Timer.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -84,15 +85,21 @@ protected:
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(b)->centrePoint()));
     }
 
-    // Steps the installed document's clock by whole seconds (the scheduler fires what is due).
+    // Fires, in order, every timer of the installed document due within the span (its clock stands still
+    // while paused, so the timers are fired one due time after the other).
     void runSeconds(int seconds)
     {
         Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
-        const std::uint64_t end = scheduler->currentTime() + seconds * 1000ull;
-        for (int guard = 0; guard < seconds * 20 && scheduler->currentTime() < end; ++guard)
-            scheduler->advance(1000);
+        m_clock += seconds * 1000ull;
+        for (;;) {
+            CNTTimer* next = scheduler->peekNextTimer();
+            if (!next || next->getDueTime() > m_clock)
+                break;
+            scheduler->fireNextTimer();
+        }
         QCoreApplication::sendPostedEvents();
     }
+    std::uint64_t m_clock = 0;
 
     QImage sceneImage() const
     {
@@ -152,8 +159,7 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
 TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlike)
 {
     Device::CDevice* router = dragFromPalette(0, Device::eRouter, QPointF(400, 80));
-    // The switch model whose ports have names of their own, so that its cables are read back.
-    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(400, 250), "Switch-CX");
+    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(400, 250));
     Device::CDevice* pc0 = dragFromPalette(5, Device::ePc, QPointF(250, 420));
     Device::CDevice* pc1 = dragFromPalette(5, Device::ePc, QPointF(550, 420));
     ASSERT_TRUE(router && sw && pc0 && pc1);
@@ -223,7 +229,7 @@ TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlik
 TEST_F(AppWindowTest, PictureOfTheWorkedNetworkIsNotBlank)
 {
     Device::CDevice* router = dragFromPalette(0, Device::eRouter, QPointF(420, 70));
-    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(420, 220), "Switch-CX");
+    Device::CDevice* sw = dragFromPalette(1, Device::eSwitch, QPointF(420, 220));
     Device::CDevice* pc0 = dragFromPalette(5, Device::ePc, QPointF(250, 380));
     Device::CDevice* pc1 = dragFromPalette(5, Device::ePc, QPointF(590, 380));
     ASSERT_TRUE(router && sw && pc0 && pc1);

@@ -5,6 +5,7 @@
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/InfoDialog.h"
 #include "gui/shell/PixmapStore.h"
 #include "tests/gui/support/GuiKit.h"
 
@@ -14,6 +15,8 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QTextEdit>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -173,8 +176,51 @@ TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
     EXPECT_EQ(showMessage(QStringLiteral("Done"), 2), 1);
     EXPECT_EQ(seam.informations.back(), QStringLiteral("Information: Done"));
     EXPECT_EQ(showMessage(QStringLiteral("Nothing"), 7), 0);
+    // With the sound option off an error plays nothing.
+    COptions::instance().setSoundOn(false);
+    showMessage(QStringLiteral("Broken again"), 1);
+    COptions::instance().setSoundOn(true);
+    EXPECT_EQ(seam.sounds.size(), 1u);
     EXPECT_EQ(applicationBanner(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
     EXPECT_EQ(messageSuppressionToken(), QStringLiteral("!@#SurpressMessage!@#"));
+}
+
+TEST_F(ShellPartsTest, InfoDialogPassesEveryChangeOnAndNeverANullText)
+{
+    CInfoDialog dialog;
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("CInfoDialog"));
+    std::vector<QString> texts;
+    QObject::connect(&dialog, &CInfoDialog::updateText, [&](const QString& text) { texts.push_back(text); });
+    dialog.m_txtInfo->setPlainText(QStringLiteral("Lab 1"));
+    dialog.m_txtInfo->clear();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), QStringLiteral("Lab 1"));
+    EXPECT_FALSE(texts.back().isNull());
+    EXPECT_TRUE(texts.back().isEmpty());
+}
+
+TEST_F(ShellPartsTest, GradientRunsInHsvFromTheFirstColourToTheSecond)
+{
+    const QColor a = QColor::fromHsv(0, 0, 100);
+    const QColor b = QColor::fromHsv(0, 0, 200);
+    auto paint = [&](int w, int h, bool sunken, bool horizontal, bool flat) {
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        MetalStyle::drawGradient(painter, 0, 0, w, h, sunken, horizontal, flat, a, b);
+        return image;
+    };
+    EXPECT_EQ(paint(10, 1, false, true, false).pixel(5, 2), QColor::fromHsv(0, 0, 150).rgb());
+    const QImage two = paint(10, 2, false, true, false);
+    EXPECT_EQ(two.pixel(5, 2), a.rgb());
+    EXPECT_EQ(two.pixel(5, 3), b.rgb());
+    const QImage sunken = paint(10, 2, true, true, false);
+    EXPECT_EQ(sunken.pixel(5, 2), b.rgb());
+    const QImage flat = paint(10, 10, false, true, true);
+    EXPECT_EQ(flat.pixel(2, 2), a.rgb());
+    EXPECT_EQ(flat.pixel(7, 7), a.rgb());
+    EXPECT_EQ(flat.pixel(8, 8), QColor(Qt::black).rgb());
+    EXPECT_EQ(flat.pixel(1, 1), QColor(Qt::black).rgb());
 }
 
 TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)

@@ -1,5 +1,6 @@
 #include "engine/catalogue/steps/Eigrp.h"
 #include "engine/core/Assessment.h"
+#include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Scheduler.h"
 #include "engine/ports/PortEvent.h"
@@ -441,4 +442,127 @@ TEST_F(EigrpProcess, CheckTreeComparesAndSetsUpTheVarianceUnderMetrics)
     EXPECT_EQ(process()->getNetworkAt(2).getAddress(), ip("30.0.0.0"));
 }
 
+TEST_F(EigrpProcess, DebugLinesAreExact)
+{
+    process()->setDebugPackets(true);
+    takeOutput();
+    process()->findHelloSender(ports[0])->sendHello();
+    EXPECT_EQ(takeOutput(), "\nEIGRP: Sending HELLO on FastEthernet0/0\n  AS 100, Flags 0x0, Seq 1/0 idbQ 0/0 iidbQ un/rely 0/0");
+    process()->setDebugPackets(false);
+
+    adjacency(0, "10.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    drain("10.0.0.2");
+    process()->setDebugFsm(true);
+    takeOutput();
+    process()->linkDown(neighbor("10.0.0.2"));
+    const std::string text = takeOutput();
+    EXPECT_EQ(text.rfind("\nDUAL: linkdown: start - 10.0.0.2 via FastEthernet0/0", 0), 0u) << text;
+    EXPECT_NE(text.find("\nDUAL: Destination 30.0.0.0/24"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nDUAL: Dest 30.0.0.0/24 (No peers) not entering active state.\nDUAL: Removing dest "
+                        "30.0.0.0/24, nexthop 0.0.0.0\nDUAL: No routes.  Flushing dest 30.0.0.0/24"),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(text.substr(text.size() - std::string("\nDUAL: linkdown: finish").size()), "\nDUAL: linkdown: finish");
+}
+
+TEST_F(EigrpProcess, VarianceAddsUnequalSuccessors)
+{
+    process()->setVariance(2);
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    // 256*(100+30) = 33280 is within twice 30720, and its RD 28160 is below FD.
+    ASSERT_TRUE(update(1, "20.0.0.2", 1, { route("30.0.0.0", 200, 100000) }));
+    ASSERT_EQ(entry("30.0.0.0")->getSuccessorCount(), 2u);
+    EXPECT_EQ(entry("30.0.0.0")->getEigrpRoutingEntryAt(1)->getNextHop(), ip("20.0.0.2"));
+    // Both are offered; the routing table keeps equal-cost paths only.
+    EXPECT_EQ(table("30.0.0.0"), "D via 10.0.0.2 [90/30720]");
+    // A path above twice FD is kept as feasible but is no successor.
+    process()->setVariance(1);
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    ASSERT_TRUE(update(1, "20.0.0.2", 1, { route("30.0.0.0", 200, 100000) }));
+    EXPECT_EQ(entry("30.0.0.0")->getSuccessorCount(), 1u);
+    EXPECT_EQ(entry("30.0.0.0")->getEigrpRoutingEntryCount(), 2);
+}
+
+TEST_F(EigrpProcess, AddressAndMetricChangesRebuildTheConnectedNetwork)
+{
+    ports[0]->setIpAddress(ip("10.9.9.1"), ip("255.255.255.0"));
+    EXPECT_EQ(entry("10.0.0.0"), nullptr);
+    ASSERT_NE(entry("10.9.9.0"), nullptr);
+    EXPECT_TRUE(process()->isEigrpPort(ports[0]));
+    ports[1]->setDelay(1000);
+    ASSERT_NE(entry("20.0.0.0"), nullptr);
+    EXPECT_EQ(entry("20.0.0.0")->getFeasibleDistance(), 256u * (100u + 100u));
+}
+
+TEST_F(EigrpProcess, TheProcessLeavesNoPortSettingsNorRegistrationsBehind)
+{
+    process()->setPassiveInterface(ports[0], true);
+    ports[0]->setEigrpHelloInterval(100, 2000);
+    ports[0]->setEigrpHoldTime(100, 6000);
+    EXPECT_TRUE(process()->addSummaryAddress(ports[1], new Eigrp::CSummaryAddress(ip("20.0.0.0"), ip("255.0.0.0"), 5)));
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(1, "20.0.0.2", 1, { route("30.0.0.0", 100) }));
+    ASSERT_NE(installed("30.0.0.0"), nullptr);
+    const int protocols = routing->getRoutingProtocolCount();
+    main->setDebugPackets(true);
+    EXPECT_TRUE(main->removeProcess(100));
+    EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
+    EXPECT_EQ(installed("30.0.0.0"), nullptr);
+    EXPECT_FALSE(ports[0]->isEigrpPassive(100));
+    EXPECT_EQ(ports[0]->getEigrpHelloInterval(100), ports[0]->getDefaultEigrpHelloInterval());
+    EXPECT_EQ(ports[0]->getEigrpHelloIntervalCount(), 0);
+    EXPECT_EQ(ports[0]->getEigrpHoldTime(100), 15000);
+    EXPECT_EQ(ports[1]->getEigrpSummaryAddressCount(100), 0);
+    // A process made later takes the flags set before it.
+    EXPECT_TRUE(main->addProcess(1));
+    EXPECT_TRUE(main->findProcess(1)->isDebugPackets());
+    main->reset();
+    EXPECT_EQ(main->getProcessCount(), 0);
+    EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
+    EXPECT_FALSE(main->isDebugPackets());
+}
+
+TEST_F(EigrpProcess, OnePacketAtATimeIsOnTheWire)
+{
+    adjacency(0, "10.0.0.2");
+    Eigrp::CEigrpNeighbor* peer = neighbor("10.0.0.2");
+    capture(0).sent.clear();
+    CEigrpPacket first(CEigrpPacket::kUpdate, 40, 0, 100);
+    CEigrpPacket second(CEigrpPacket::kUpdate, 41, 0, 100);
+    Traffic::CFrameInstance frame(nullptr, router.get(), nullptr, nullptr, nullptr, nullptr, 0);
+    peer->sendReliable(&first, nullptr);
+    peer->sendReliable(&second, &frame);
+    EXPECT_EQ(peer->getPacketInQueueCount(), 2);
+    ASSERT_EQ(sentOn(0).size(), 1u);
+    EXPECT_EQ(frame.getDecisionAt(frame.getDecisionCount() - 1)->getNode(),
+        &Catalogue::Eigrp::CEigrpNeighbor_queue_packet);
+    // An acknowledgement of another number changes nothing; the head goes out again on the timer, carrying
+    // the sequence number heard by then.
+    peer->processAck(41, nullptr);
+    EXPECT_EQ(peer->getPacketInQueueCount(), 2);
+    peer->setLastSequence(9);
+    time.runFor(520);
+    auto sent = sentOn(0);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->getSequence(), 40u);
+    EXPECT_EQ(sent[1]->getAck(), 9u);
+    peer->processAck(40, nullptr);
+    sent = sentOn(0);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2]->getSequence(), 41u);
+    EXPECT_THROW(peer->getPacketInQueueAt(1), Util::CEngineException);
+
+    // A later hello with another hold time applies from then on.
+    deliver(*hello(0, 6000), 0, "10.0.0.2");
+    EXPECT_EQ(peer->getHoldTime(), 6000u);
+    EXPECT_LE(peer->getHoldTimeRemaining(), 6004u);
+    EXPECT_GT(peer->getHoldTimeRemaining(), 5000u);
+}
+
 } // namespace
+

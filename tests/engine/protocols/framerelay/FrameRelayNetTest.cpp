@@ -2,6 +2,7 @@
 #include "engine/devices/Cloud.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/CloudPorts.h"
+#include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
@@ -207,6 +208,74 @@ TEST_F(FrameRelayNet, FramesOfTheWrongKindAndUnknownCircuitsAreDropped)
     FrameRelay::CFrameRelayHeader stray(555, true, 0x0800, new Traffic::CHeader());
     EXPECT_FALSE(switcher->processReceive(&stray, cloudPorts[0], nullptr, nullptr, nullptr));
     EXPECT_FALSE(switcher->processReceive(&notFrameRelay, cloudPorts[0], nullptr, nullptr, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrameRelayNet, LearnedEntriesGoWithTheLinkOrAnAddressChangeAndConfiguredOnesStay)
+{
+    join();
+    net.time.runUntil(31000);
+    ASSERT_EQ(table(0)->getMapEntryCount(), 2);
+    auto* configured = new FrameRelay::CDlciMapEntry(
+        CIpAddress(std::string("10.0.0.9")), 109, false, FrameRelay::CDlciMapEntry::eIetf, serial(0), false);
+    ASSERT_EQ(frameRelay(0)->addMapEntry(configured), nullptr);
+    // A new address forgets what was learned on the port.
+    ASSERT_TRUE(::Test::CWiredNetwork::setAddress(routers[0], "Serial2/0", "10.0.0.11", "255.255.255.0"));
+    EXPECT_EQ(table(0)->getMapEntryCount(), 1);
+    EXPECT_FALSE(table(0)->getMapEntryAt(0)->isDynamic());
+    // The next cycle learns them again; then the link goes and takes them, keeping the configured one.
+    net.time.runFor(31000);
+    EXPECT_EQ(table(0)->getMapEntryCount(), 3);
+    cloudPorts[0]->setPower(false);
+    EXPECT_EQ(table(0)->getMapEntryCount(), 1);
+    EXPECT_EQ(table(0)->getMapEntryAt(0)->getOptionsText(), "10.0.0.9 109 ietf");
+}
+
+TEST_F(FrameRelayNet, ASerialPortWithoutAnAddressNeitherAsksNorAnswers)
+{
+    auto* r3 = dynamic_cast<Port::CHostPort*>(serial(2));
+    ASSERT_NE(r3, nullptr);
+    r3->setIpAddress(CIpAddress(), CIpAddress());
+    join();
+    net.time.runUntil(31000);
+    EXPECT_EQ(table(2)->getMapEntryCount(), 0);
+    ASSERT_EQ(table(0)->getMapEntryCount(), 1) << "R1 learns only R2";
+    EXPECT_EQ(table(0)->getMapEntryAt(0)->getDlci(), 102);
+}
+
+TEST_F(FrameRelayNet, TheEncapsulationTravelsInTheMakerFlag)
+{
+    join();
+    net.time.runFor(5200);
+    // What R2's Frame Relay process hands up for a frame that R1 sent as "ietf".
+    struct CUp : CProcess
+    {
+        void init() override { }
+        bool processReceive(Traffic::CSignal*, Port::CPort*, Param::CParam* param, CProcess*, Traffic::CFrameInstance*) override
+        {
+            if (auto* circuit = dynamic_cast<Param::CFrameRelayParam*>(param))
+                values.push_back(circuit->getMapValue());
+            return true;
+        }
+        bool processSend(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+        {
+            return false;
+        }
+        void processEvent(Device::CDeviceEvent*) override { }
+        std::vector<int> values;
+    } up;
+    CFrameRelayProcess* process = frameRelay(1);
+    FrameRelay::CFrameRelayHeader ietf(201, false, 0x0777, new Traffic::CHeader());
+    FrameRelay::CFrameRelayHeader halvo(201, true, 0x0777, new Traffic::CHeader());
+    up.addLowerProcess(process);
+    process->addEntryToMapTable(&up, 0x0777);
+    EXPECT_TRUE(process->processReceive(&ietf, serial(1), nullptr, nullptr, nullptr));
+    EXPECT_TRUE(process->processReceive(&halvo, serial(1), nullptr, nullptr, nullptr));
+    EXPECT_EQ(up.values, (std::vector<int> { 1, 0 }));
+    up.removeLowerProcess(process);
 }
 
 } // namespace

@@ -164,3 +164,31 @@ TEST_F(PppLink, ASilentPeerDropsTheLineAfterOneAndAHalfPeriodsAndBadLcpCodesAreI
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PppLink, AuthenticationSwitchedOnWhileUpRenegotiatesAndAChangeBetweenKindsDoesNot)
+{
+    r1->setUserPassword("R2", "secret", 0);
+    r2->setUserPassword("R1", "secret", 0);
+    join();
+    ASSERT_GE(until(s1(), true, 7000), 0);
+    ASSERT_TRUE(ppp(s1())->setAuthentication(CPppProcess::eChap));
+    EXPECT_FALSE(s1()->isProtocolUp()) << "renegotiating";
+    EXPECT_GE(until(s1(), true, 1000), 0) << "CHAP passes";
+    EXPECT_GE(until(s2(), true, 1000), 0);
+    ASSERT_TRUE(ppp(s1())->setAuthentication(CPppProcess::ePap));
+    EXPECT_TRUE(s1()->isProtocolUp());
+}
+
+TEST_F(PppLink, WithKeepalivesOffASilentPeerLeavesTheLineUp)
+{
+    join();
+    ASSERT_GE(until(s1(), true, 7000), 0);
+    keepAlive(s1())->setKeepAliveEnabled(false);
+    ASSERT_TRUE(r2->setSerialEncapsulation(s2(), 0));
+    net.time.runFor(30000);
+    EXPECT_TRUE(s1()->isProtocolUp());
+}
+
+} // namespace

@@ -5,6 +5,9 @@
 #include "engine/protocols/switching/PortSecurity.h"
 #include "engine/protocols/switching/Startup.h"
 #include "tests/engine/protocols/switching/SwitchTestbed.h"
+#include "tests/support/FakeActivity.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,81 @@ TEST_F(PortSecurity, StickyLearningMakesLearnedAddressesSecure)
     arrive(kMacA);
     EXPECT_EQ(security->getSecureAddressKind(kMacA), CPortSecurityProcess::eSticky);
     EXPECT_FALSE(sw->table()->findEntry(kMacA)->isDynamic());
+}
+
+TEST_F(PortSecurity, TheCheckTreeListsSettingsAndAddressesAndComparesWithTheAnswer)
+{
+    security->setEnabled(true);
+    security->setMaximum(4);
+    security->setViolationMode(2);
+    security->addSecureAddress(kMacB, CPortSecurityProcess::eStatic);
+    security->addSecureAddress(kMacA, CPortSecurityProcess::eSticky);
+    std::unique_ptr<Activity::CTreeNode> tree(security->compare());
+    ASSERT_EQ(tree->getText(), "Port Security");
+    const std::vector<std::pair<QString, QString>> expected { { "Enabled", "1" }, { "MAC", "" }, { "Violation", "2" },
+        { "Max Secure Mac", "4" }, { "Sticky Enabled", "0" }, { "Sticky MAC", "" } };
+    ASSERT_EQ(tree->getChildCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < tree->getChildCount(); ++i) {
+        EXPECT_EQ(tree->getChild(i)->getText(), expected[i].first);
+        EXPECT_EQ(tree->getChild(i)->getNodeValue(), expected[i].second);
+    }
+    EXPECT_EQ(tree->getChild(2)->getName(), "Port Security Violation");
+    EXPECT_EQ(tree->getChild(3)->getName(), "Maximum Static MACs");
+    ASSERT_EQ(tree->findChild("MAC")->getChildCount(), 1);
+    EXPECT_EQ(tree->findChild("MAC")->getChild(0)->getName(), "000B.000B.000B");
+    ASSERT_EQ(tree->findChild("Sticky MAC")->getChildCount(), 1);
+    EXPECT_EQ(tree->findChild("Sticky MAC")->getChild(0)->getNodeValue(), "000A.000A.000A");
+
+    EXPECT_EQ(tree->findChild("MAC")->getChild(0)->getText(), "000B.000B.000B");
+
+    // The answer is port 1's security: the same mode, a maximum of 3 and no addresses; B is listed as sticky.
+    auto* answer = dynamic_cast<CPortSecurityProcess*>(sw->ports[1]->getPortSecurity());
+    ASSERT_NE(answer, nullptr);
+    answer->setEnabled(true);
+    answer->setMaximum(3);
+    answer->setViolationMode(2);
+    std::unique_ptr<Activity::CTreeNode> check(security->compare());
+    check->findChild("Sticky MAC")->getChild(0)->setText("000B.000B.000B");
+    security->compareWith(check.get(), answer);
+    EXPECT_EQ(check->findChild("Enabled")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(check->findChild("Violation")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(check->findChild("Sticky Enabled")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(check->findChild("Max Secure Mac")->getCheckType(), Activity::ECheckType::Off);
+    EXPECT_EQ(check->findChild("MAC")->getChild(0)->getCheckType(), Activity::ECheckType::On);
+    // B is secure here, but static, not sticky.
+    EXPECT_EQ(check->findChild("Sticky MAC")->getChild(0)->getCheckType(), Activity::ECheckType::Off);
+    EXPECT_EQ(check->findChild("Sticky MAC")->getCheckType(), Activity::ECheckType::Off);
+    // In an activity the author's value decides over the answer's own setting.
+    ::Test::CFakeActivity activity;
+    check->findChild("Max Secure Mac")->setVariableName("4");
+    check->findChild("Violation")->setVariableName("1");
+    security->compareWith(check.get(), answer);
+    EXPECT_EQ(check->findChild("Max Secure Mac")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(check->findChild("Violation")->getCheckType(), Activity::ECheckType::Off);
+}
+
+TEST_F(PortSecurity, AnInitialSetUpSetsTheLimitsAndAddsStickyAddresses)
+{
+    ::Test::CFakeActivity activity;
+    const auto item = [](const char* key, const char* value) {
+        auto* node = new Activity::CTreeNode(Activity::eSwitchingClass, key, key);
+        node->setVariableName(value);
+        return node;
+    };
+    Activity::CTreeNode node(Activity::eSwitchingClass, "Port Security", "Port Security");
+    node.addChild(item("Max Secure Mac", "3"));
+    node.addChild(item("Violation", "1"));
+    node.addChild(item("Enabled", "1")); // not part of a set-up
+    Activity::CTreeNode* macs = item("MAC", "");
+    macs->addChild(item("a", "000A.000A.000A"));
+    macs->addChild(item("x", "not a mac"));
+    node.addChild(macs);
+    security->populate(&node);
+    EXPECT_EQ(security->getMaximum(), 3u);
+    EXPECT_EQ(security->getViolationMode(), 1);
+    EXPECT_FALSE(security->isEnabled());
+    EXPECT_EQ(security->getConfiguredAddressCount(), 1);
+    EXPECT_EQ(security->getSecureAddressKind(kMacA), CPortSecurityProcess::eSticky);
 }
 
 TEST(PortSecurityStartup, TheStartUpHookMakesSwitchPortsUseTheEnginesPortSecurity)

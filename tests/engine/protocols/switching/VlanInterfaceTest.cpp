@@ -107,6 +107,30 @@ TEST_F(SwitchVlanInterfaces, TheActiveInterfaceIsUpAndPrefersAnAddress)
     EXPECT_FALSE(vlan10->isLinkUp());
 }
 
+TEST_F(SwitchVlanInterfaces, TheInterfaceFollowsTheLineProtocolOfThePortsCarryingItsVlan)
+{
+    Switching::CVlanManager& vlans = *sw->vlans;
+    vlans.addVlan(10, "");
+    vlans.addVlanInterface(10);
+    Port::CVlanInterface* vlan10 = vlans.getVlanInterface(10);
+    vlan10->updateStatus();
+    sw->ports[0]->setAccessVlan(10);
+    ::Test::connect(network, host->port, sw->ports[0]);
+    ASSERT_TRUE(vlan10->isProtocolUp());
+    // The port's link stays up while its line protocol goes down: the interface follows the protocol.
+    sw->ports[0]->setProtocolUp(false);
+    EXPECT_TRUE(sw->ports[0]->isLinkUp());
+    EXPECT_FALSE(vlan10->isProtocolUp());
+    sw->ports[0]->setProtocolUp(true);
+    EXPECT_TRUE(vlan10->isProtocolUp());
+    // Moving the only port away from VLAN 10 takes it down; a trunk allowing VLAN 10 brings it back.
+    sw->ports[0]->setAccessVlan(1);
+    EXPECT_FALSE(vlan10->isProtocolUp());
+    EXPECT_TRUE(vlans.getVlanInterface(1)->isProtocolUp());
+    sw->ports[0]->setAccessMode(false);
+    EXPECT_TRUE(vlan10->isProtocolUp());
+}
+
 TEST_F(SwitchVlanInterfaces, TheSwitchHearsFramesForItsInterfaceAndSendsThroughIt)
 {
     ::Test::connect(network, host->port, sw->ports[0]);

@@ -170,6 +170,18 @@ TEST_F(WirelessAir, TheStrongerAccessPointWins)
     EXPECT_EQ(far.data.received, 0);
 }
 
+TEST_F(WirelessAir, OfEquallyStrongAccessPointsTheFirstToAnswerWins)
+{
+    accessPoint(Port::eAccessPointWirelessG, "Lab", 5.0);
+    accessPoint(Port::eAccessPointWirelessG, "Lab", -5.0);
+    CRadio& me = station(Port::eHostWirelessG);
+    me.start(network);
+    ASSERT_TRUE(associate());
+    ASSERT_EQ(client->getScanResults().size(), 2u);
+    EXPECT_DOUBLE_EQ(client->getScanResults()[0]->signalStrength, client->getScanResults()[1]->signalStrength);
+    EXPECT_EQ(client->getAccessPoint(), client->getScanResults()[0]->accessPoint);
+}
+
 TEST_F(WirelessAir, StaleAndLateAnswersAreIgnored)
 {
     CRadio& ap = accessPoint(Port::eAccessPointWirelessG, "Lab", 5.0);
@@ -187,6 +199,14 @@ TEST_F(WirelessAir, StaleAndLateAnswersAreIgnored)
         header->setSequence(sequence);
         return client->processReceive(header.get(), me.port, &param, me.encap.get(), nullptr);
     };
+    // Without a management payload, or with a frame control nobody knows, nothing happens.
+    Wireless::CWirelessHeader bare(nullptr, 0x0100, me.port->getMacAddress(), ap.port->getMacAddress(),
+        Wireless::broadcastMac(), Wireless::broadcastMac(), number);
+    EXPECT_FALSE(client->processReceive(&bare, me.port, &param, me.encap.get(), nullptr));
+    EXPECT_TRUE(response(0x0C00, number)) << "an unknown management frame is accepted and ignored";
+    EXPECT_FALSE(client->processReceive(&bare, me.port, nullptr, me.encap.get(), nullptr));
+    EXPECT_TRUE(client->isAssociated());
+
     // The access point now stops answering: the station searches, gives up after its two timers.
     static_cast<Wireless::CWirelessServerProcess*>(ap.protocol)->setSsid("Elsewhere");
     client->startAssociation();
