@@ -180,6 +180,7 @@ void CPort::setDefaultSettings()
     m_inputBytes = 0;
     m_outputBytes = 0;
     m_collisions = 0;
+    m_inputBroadcasts = 0;
     m_inputPacketSamples.clear();
     m_outputPacketSamples.clear();
     m_inputBitSamples.clear();
@@ -645,6 +646,11 @@ std::uint32_t CPort::rateOf(std::vector<CRateSample>& samples)
         ++it;
     }
     return static_cast<std::uint32_t>(sum / kRateWindow);
+}
+
+void CPort::addInputBroadcasts(std::uint32_t count)
+{
+    m_inputBroadcasts += count;
 }
 
 void CPort::recordInputPacket(std::uint32_t count)

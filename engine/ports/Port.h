@@ -185,6 +185,9 @@ public:
     std::uint32_t getInputBytes() const { return m_inputBytes; }
     std::uint32_t getOutputBytes() const { return m_outputBytes; }
     std::uint32_t getCollisions() const { return m_collisions; }
+    // IP packets to the limited broadcast received on the port.
+    std::uint32_t getInputBroadcasts() const { return m_inputBroadcasts; }
+    void addInputBroadcasts(std::uint32_t count);
     void recordInputPacket(std::uint32_t count);
     void recordOutputPacket(std::uint32_t count);
     void recordInputBytes(std::uint32_t bytes);
@@ -260,6 +263,7 @@ protected:
     std::uint32_t m_inputBytes = 0;
     std::uint32_t m_outputBytes = 0;
     std::uint32_t m_collisions = 0;
+    std::uint32_t m_inputBroadcasts = 0;
     std::vector<CRateSample> m_inputPacketSamples;
     std::vector<CRateSample> m_outputPacketSamples;
     std::vector<CRateSample> m_inputBitSamples;

@@ -11,6 +11,7 @@
 #include "engine/protocols/routing/PortDispatcher.h"
 #include "engine/protocols/routing/RouterPortStacks.h"
 #include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingTable.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "engine/protocols/ip/IcmpMessage.h"
@@ -115,6 +116,71 @@ TEST_F(RouterStack, APcPingsAcrossTheRouter)
         || ping.lines[0].find("reply 192.168.1.2") != std::string::npos)
         << ping.lines[0];
     EXPECT_NE(ping.lines[4].find("finished sent=4"), std::string::npos) << ping.lines[4];
+}
+
+TEST_F(RouterStack, TheRouterAnswersArpByProxyForAnAddressItRoutesElsewhere)
+{
+    // PC0 takes 192.168.0.0/16 for its own subnet and has no gateway: it asks ARP for PC1 directly, and the
+    // router, which routes 192.168.1.0/24 out of another port, answers with its own address.
+    ASSERT_TRUE(CWiredNetwork::setAddress(pc0, "FastEthernet", "192.168.0.2", "255.255.0.0"));
+    pc0->setDefaultGateway(CIpAddress());
+    ASSERT_TRUE(CWiredNetwork::setAddress(router, "FastEthernet0/0", "192.168.0.1", "255.255.255.0"));
+    net.time.runFor(100);
+    ASSERT_TRUE(fa00Up());
+    auto* routerArp = dynamic_cast<Arp::CArpProcess*>(router->getArp());
+    ASSERT_NE(routerArp, nullptr);
+    ASSERT_TRUE(ping.start(pc0, "192.168.1.2", 3));
+    ASSERT_TRUE(ping.runToEnd());
+    auto* pcArp = dynamic_cast<Arp::CArpProcess*>(pc0->getArp());
+    ASSERT_NE(pcArp, nullptr);
+    const Arp::CArpEntry* entry = pcArp->getTable()->findEntry(CIpAddress("192.168.1.2"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getMacAddress(), router->getPort("FastEthernet0/0")->getMacAddress());
+    // The replies came back through the router.
+    int replies = 0;
+    for (const std::string& line : ping.lines)
+        replies += line.find("reply 192.168.1.2") != std::string::npos ? 1 : 0;
+    EXPECT_GE(replies, 2);
+    // Nothing is answered for an address the router has no route to.
+    ASSERT_TRUE(ping.start(pc0, "192.168.7.7", 1));
+    ASSERT_TRUE(ping.runToEnd());
+    EXPECT_EQ(pcArp->getTable()->findEntry(CIpAddress("192.168.7.7")), nullptr);
+}
+
+TEST_F(RouterStack, RecursiveStaticRoutesForwardAndLoopingOnesAnswerUnreachable)
+{
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+    ASSERT_NE(routing, nullptr);
+    const auto addStatic = [routing](const char* network, const char* mask, const char* hop) {
+        routing->addStaticRoute(
+            new Routing::CStaticRoute(CIpAddress(network), CIpAddress(mask), CIpAddress(hop), nullptr, 1));
+    };
+    // 172.20.0.0/16 resolves through a second static route to PC1 on FastEthernet1/0.
+    addStatic("172.20.0.0", "255.255.0.0", "10.9.9.9");
+    addStatic("10.9.9.0", "255.255.255.0", "192.168.1.2");
+    // Two routes whose next hops lean on each other: neither resolves.
+    addStatic("172.16.0.0", "255.255.0.0", "172.17.0.1");
+    addStatic("172.17.0.0", "255.255.0.0", "172.16.0.1");
+    EXPECT_NE(table()->findNetwork(CIpAddress("172.20.0.0"), CIpAddress("255.255.0.0")), nullptr);
+    EXPECT_EQ(table()->findNetwork(CIpAddress("172.16.0.0"), CIpAddress("255.255.0.0")), nullptr);
+
+    // The echoes leave FastEthernet1/0 for PC1, which is not 172.20.0.5 and keeps silent.
+    Port::CPort* fa10 = router->getPort("FastEthernet1/0");
+    const std::uint32_t sentBefore = fa10->getOutputPackets();
+    ASSERT_TRUE(ping.start(pc0, "172.20.0.5", 3));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(ping.lines[i].find("timeout"), std::string::npos) << ping.lines[i];
+    EXPECT_GE(fa10->getOutputPackets() - sentBefore, 2u);
+    // No route: the router answers host unreachable from the port the echo came in on.
+    const std::uint32_t sentBeforeLoop = fa10->getOutputPackets();
+    ASSERT_TRUE(ping.start(pc0, "172.16.0.5", 2));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(ping.lines[i].find("unreachable 10.0.0.1"), std::string::npos) << ping.lines[i];
+    EXPECT_EQ(fa10->getOutputPackets(), sentBeforeLoop);
 }
 
 TEST_F(RouterStack, ConnectedRoutesFollowTheLineProtocol)

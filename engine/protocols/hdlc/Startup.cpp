@@ -2,9 +2,34 @@
 
 #include "engine/core/Engine.h"
 #include "engine/devices/RouterStacks.h"
+#include "engine/protocols/framerelay/FrameRelayFrames.h"
+#include "engine/protocols/hdlc/HdlcFrames.h"
 #include "engine/protocols/hdlc/SerialStacks.h"
+#include "engine/protocols/ip/PacketFilters.h"
+#include "engine/protocols/ppp/PppFrames.h"
 
 namespace Hdlc {
+
+namespace {
+
+template <class H> bool peelHeader(const Traffic::CSignal* signal, const Traffic::CSignal*& payload)
+{
+    const auto* header = dynamic_cast<const H*>(signal);
+    if (!header)
+        return false;
+    payload = header->getPayload();
+    return true;
+}
+
+} // namespace
+
+// Registered here, where all three serial families are in reach.
+void registerSerialHeaderPeelers()
+{
+    Icmp::registerLinkHeaderPeeler(Icmp::eHdlcHeader, &peelHeader<CHdlcFrame>);
+    Icmp::registerLinkHeaderPeeler(Icmp::ePppHeader, &peelHeader<Ppp::CPppFrame>);
+    Icmp::registerLinkHeaderPeeler(Icmp::eFrameRelayHeader, &peelHeader<FrameRelay::CFrameRelayHeader>);
+}
 
 void registerProcessClasses()
 {
@@ -13,6 +38,7 @@ void registerProcessClasses()
     if (installed != &stacks)
         stacks.setNext(installed);
     Device::setRouterPortStacks(&stacks);
+    registerSerialHeaderPeelers();
 }
 
 void addHdlcStartupHooks(Simulation::CEngineStartup& startup)

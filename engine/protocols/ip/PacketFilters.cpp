@@ -6,6 +6,8 @@
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
 
+#include <array>
+#include <atomic>
 #include <typeinfo>
 
 namespace {
@@ -45,6 +47,23 @@ bool CArpPacketFilter::accepts(const Traffic::CEvent* event) const
 
 namespace Icmp {
 
+namespace {
+
+std::array<std::atomic<LinkHeaderPeeler>, eLinkHeaderCount>& linkPeelers()
+{
+    static std::array<std::atomic<LinkHeaderPeeler>, eLinkHeaderCount> peelers {};
+    return peelers;
+}
+
+} // namespace
+
+void registerLinkHeaderPeeler(ELinkHeader kind, LinkHeaderPeeler peeler)
+{
+    if (kind < 0 || kind >= eLinkHeaderCount)
+        return;
+    linkPeelers()[static_cast<std::size_t>(kind)].store(peeler);
+}
+
 CIcmpPacketFilter::CIcmpPacketFilter()
     : CPacketFilter("ICMP")
 {
@@ -59,6 +78,12 @@ bool CIcmpPacketFilter::accepts(const Traffic::CEvent* event) const
         return true;
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
         pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
+    for (const auto& slot : linkPeelers()) {
+        const LinkHeaderPeeler peeler = slot.load();
+        const Traffic::CSignal* payload = nullptr;
+        if (pdu && peeler && peeler(pdu, payload))
+            pdu = payload;
+    }
     pdu = peel<Switching::CDot1qHeader>(pdu);
     pdu = peel<Ip::CIpHeader>(pdu);
     return pdu && typeid(*pdu) == typeid(CIcmpMessage);

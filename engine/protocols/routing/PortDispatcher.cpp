@@ -3,6 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Pdu.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/ip/IpHeader.h"
 
 #include <iostream>
 
@@ -32,6 +33,9 @@ bool CPortDispatcher::processReceive(
         if (const auto* pdu = dynamic_cast<const Traffic::CPdu*>(signal)) {
             port->recordInputBytes(static_cast<std::uint32_t>(pdu->getSize()));
             port->recordInputPacket(1);
+            const auto* ip = dynamic_cast<const Ip::CIpHeader*>(pdu);
+            if (ip && ip->getDestinationAddress() == CIpAddress::broadcastAddress())
+                port->addInputBroadcasts(1);
         }
     }
     CProcess* higher = m_higher ? m_higher : (m_higherProcesses.empty() ? nullptr : m_higherProcesses.front());

@@ -98,7 +98,7 @@ public:
     std::set<std::int32_t> vlans { 1, 10 };
 };
 
-TEST(VlanInterface, IsUpWhileItsVlanExistsAndCarriesALiveMember)
+TEST(VlanInterface, IsUpWhileItsVlanExistsAndCarriesAMemberWithItsLineProtocolUp)
 {
     ::Test::CSimTime time;
     CVlanSwitch device;
@@ -117,6 +117,9 @@ TEST(VlanInterface, IsUpWhileItsVlanExistsAndCarriesALiveMember)
 
     member->setAccessVlan(10);
     member->setLinkUp(true);
+    svi->updateStatus();
+    EXPECT_FALSE(svi->isProtocolUp()) << "a member whose line protocol is down carries nothing";
+    member->setProtocolUp(true);
     svi->updateStatus();
     EXPECT_TRUE(svi->isProtocolUp());
     EXPECT_FALSE(svi->isProtocolPossible());

@@ -120,6 +120,11 @@ TEST_F(PppLink, ChapRefusesAResponseWithoutAChallengeAndAnEmptyStoredPassword)
     ASSERT_EQ(challenge.size(), 4u);
     CChapPacket empty(CChapPacket::eResponse, 0, Util::md5Crypt("", challenge.c_str()), "R3");
     EXPECT_FALSE(chap->processReceive(&empty, s1(), nullptr, nullptr, nullptr));
+    // A challenge from a name the router holds no password for gets no answer at all.
+    CChapPacket stranger(CChapPacket::eChallenge, 0, "abcd", "Nobody");
+    const std::size_t queued = ppp(s1())->getSignaling()->getQueueSize();
+    EXPECT_FALSE(chap->processReceive(&stranger, s1(), nullptr, nullptr, nullptr));
+    EXPECT_EQ(ppp(s1())->getSignaling()->getQueueSize(), queued);
     // And the challenge is spent: the right answer to it no longer counts.
     CChapPacket late(CChapPacket::eResponse, 0, Util::md5Crypt("secret", challenge.c_str()), "R2");
     EXPECT_FALSE(chap->processReceive(&late, s1(), nullptr, nullptr, nullptr));

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+
+#include <utility>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -430,6 +434,79 @@ TEST_F(StackTest, FiltersRecogniseArpAndIcmpUnderTheirFrames)
     EXPECT_FALSE(icmpFilter.accepts(event(taggedArp).get()));
     EXPECT_EQ(arpFilter.getName(), QStringLiteral("ARP"));
     EXPECT_EQ(icmpFilter.getName(), QStringLiteral("ICMP"));
+}
+
+namespace {
+
+// Posted and sent events need an application object to be delivered; it lives until the process ends.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "test_protocols_ip";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication* application
+        = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)application;
+}
+
+// Stands for the open ARP table window: counts the refreshes and closes it is sent.
+class CArpWindowProbe : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == static_cast<QEvent::Type>(Arp::CArpProcess::kGuiRefreshEvent)) {
+            ++refreshes;
+            return true;
+        }
+        if (event->type() == static_cast<QEvent::Type>(Arp::CArpProcess::kGuiCloseEvent)) {
+            ++closes;
+            return true;
+        }
+        return QObject::event(event);
+    }
+    // Delivers what was posted; the refreshes since the last call.
+    int takeRefreshes()
+    {
+        QCoreApplication::sendPostedEvents(this);
+        return std::exchange(refreshes, 0);
+    }
+
+    int refreshes = 0;
+    int closes = 0;
+};
+
+} // namespace
+
+TEST_F(StackTest, TheArpWindowIsToldOfTableChangesAndOfTheEnd)
+{
+    ensureApplication();
+    auto arp = std::make_unique<Arp::CArpProcess>(a);
+    CArpWindowProbe window;
+    arp->setGuiReceiver(&window);
+    const CIpAddress address("10.0.0.9");
+    arp->updateEntry(address, CMacAddress("0009.0009.0009"), a->port());
+    EXPECT_EQ(window.takeRefreshes(), 1);
+    // A new MAC address for a known entry is no change the window is told of.
+    arp->updateEntry(address, CMacAddress("0009.0009.000A"), a->port());
+    EXPECT_EQ(window.takeRefreshes(), 0);
+    arp->entryExpired(arp->getTable()->findEntry(address));
+    EXPECT_EQ(arp->getTable()->findEntry(address), nullptr);
+    EXPECT_EQ(window.takeRefreshes(), 1);
+    arp->reset();
+    EXPECT_EQ(window.takeRefreshes(), 1);
+    EXPECT_EQ(window.closes, 0);
+    // The close is sent at once, not posted.
+    arp.reset();
+    EXPECT_EQ(window.closes, 1);
+
+    // A window that closed first is never reached afterwards.
+    auto second = std::make_unique<Arp::CArpProcess>(a);
+    auto gone = std::make_unique<CArpWindowProbe>();
+    second->setGuiReceiver(gone.get());
+    gone.reset();
+    second->updateEntry(address, CMacAddress("0009.0009.0009"), a->port());
+    EXPECT_NO_FATAL_FAILURE(second.reset());
 }
 
 TEST(TraceRouteTest, HopsUpToTheDestination)

@@ -446,6 +446,30 @@ TEST_F(RoutingProcess, DispatcherWiringAndCounters)
     EXPECT_TRUE(fixture.dispatcher->processSend(&echo, fixture.ports[0], nullptr, nullptr, nullptr));
 }
 
+TEST_F(RoutingProcess, DispatcherCountsReceivedLimitedBroadcasts)
+{
+    Port::CPort* port = fixture.ports[0];
+    Ip::CIpHeader broadcast(
+        17, ip("10.0.0.2"), ip("255.255.255.255"), new Icmp::CIcmpMessage(Icmp::CIcmpMessage::eEchoRequest, 0, 0));
+    Ip::CIpHeader directed(17, ip("10.0.0.2"), ip("10.0.0.255"), nullptr);
+    Icmp::CIcmpMessage notIp(Icmp::CIcmpMessage::eEchoRequest, 0, 0);
+    const std::uint32_t packets = port->getInputPackets();
+    const std::uint32_t bytes = port->getInputBytes();
+    fixture.dispatcher->processReceive(&broadcast, port, nullptr, nullptr, nullptr);
+    EXPECT_EQ(port->getInputBroadcasts(), 1u);
+    EXPECT_EQ(port->getInputPackets(), packets + 1);
+    EXPECT_EQ(port->getInputBytes(), bytes + static_cast<std::uint32_t>(broadcast.getSize()));
+    fixture.dispatcher->processReceive(&directed, port, nullptr, nullptr, nullptr);
+    fixture.dispatcher->processReceive(&notIp, port, nullptr, nullptr, nullptr);
+    EXPECT_EQ(port->getInputBroadcasts(), 1u);
+    EXPECT_EQ(port->getInputPackets(), packets + 3);
+    // Without a port nothing is counted.
+    fixture.dispatcher->processReceive(&broadcast, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(port->getInputBroadcasts(), 1u);
+    port->Port::CPort::setDefaultSettings();
+    EXPECT_EQ(port->getInputBroadcasts(), 0u);
+}
+
 TEST_F(RoutingProcess, RoutingProcessWiringAndRegistry)
 {
     CRoutingProcess lonely(fixture.router.get());

@@ -216,3 +216,26 @@ TEST_F(TwoSwitches, TaggedBpdusOnATrunkReachTheInstanceOfTheirVlan)
     EXPECT_EQ(high->stp->getProcess(1)->getRootPort(), high->ports[0]);
     EXPECT_EQ(high->ports[0]->getStpPortState(10), CSwitchPort::eStpForwarding);
 }
+
+TEST_F(TwoSwitches, ChangingATrunksAccessVlanLeavesItsSpanningTreesForwarding)
+{
+    for (::Test::CTestSwitch* sw : { low.get(), high.get() }) {
+        sw->vlans->addVlan(10, "");
+        sw->vlans->addVlan(20, "");
+        sw->ports[0]->setAccessMode(false);
+    }
+    ::Test::connect(network, low->ports[0], high->ports[0]);
+    time.runFor(40000);
+    for (int vlan : { 1, 10, 20 })
+        ASSERT_EQ(high->ports[0]->getStpPortState(vlan), CSwitchPort::eStpForwarding) << vlan;
+    // A trunk's access VLAN carries none of its frames: no instance starts the port over.
+    high->ports[0]->setAccessVlan(20);
+    for (int vlan : { 1, 10, 20 })
+        EXPECT_EQ(high->ports[0]->getStpPortState(vlan), CSwitchPort::eStpForwarding) << vlan;
+    EXPECT_NE(high->stp->getProcess(1), nullptr);
+    // Back to access mode, the port joins its access VLAN's tree alone and starts there again.
+    high->ports[0]->setAccessMode(true);
+    EXPECT_EQ(high->ports[0]->getStpPortState(20), CSwitchPort::eStpListening);
+    EXPECT_EQ(high->ports[0]->getStpPortState(1), CSwitchPort::eStpUnknown);
+    EXPECT_EQ(high->ports[0]->getStpPortState(10), CSwitchPort::eStpUnknown);
+}
