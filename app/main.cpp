@@ -2,6 +2,7 @@
 #include "cli/engine/Startup.h"
 #include "cli/router/Startup.h"
 #include "cli/sets/Startup.h"
+#include "cli/switch/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[])
     CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
     // The image table's order: the router images, then the switch images, then the PC's prompt.
     CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
+    CommandSet::addSwitchCommandSetStartupHooks(Simulation::engineStartup());
     CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";

@@ -3,6 +3,7 @@
 #include "cli/engine/Startup.h"
 #include "cli/router/Startup.h"
 #include "cli/sets/Startup.h"
+#include "cli/switch/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -56,6 +57,7 @@ void startWiredEngine()
         Wireless::addWirelessStartupHooks(startup);
         CommandSet::addCommandLineStartupHooks(startup);
         CommandSet::addRouterCommandSetStartupHooks(startup);
+        CommandSet::addSwitchCommandSetStartupHooks(startup);
         CommandSet::addCommandSetStartupHooks(startup);
         startup.runStartup(1);
         // The engine's shut-down deletes the registered command sets before the process ends, as the program's
