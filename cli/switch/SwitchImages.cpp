@@ -21,8 +21,6 @@
 namespace CommandSet {
 namespace {
 
-const char kCopyright1986To2006[] = "Copyright (c) 1986-2006 by Halvo Quvok Systems, Inc.";
-
 std::string banner(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -226,7 +224,7 @@ CQelCommandSet* createSwitch7134NewCommandSet()
 {
     const std::string text = banner({ "Halvo Quvok Exec Lambda Software",
         "QEL (tm) K7134 Software (K7134-N3R7J5-R), Version 31.5(19)RK8, RELEASE SOFTWARE (fc1)",
-        kCopyright1986To2006, "Compiled Fri 12-May-06 17:19 by relbuild" });
+        Legal::kCopyright1986To2006, "Compiled Fri 12-May-06 17:19 by relbuild" });
     return deriveSet("7134_31.5_RK4",
         new CQelCommandSet("7134_31.5_RK8", "31.5", text, "7134", "K7134-N3R7J5-R", 3117390));
 }
@@ -245,7 +243,7 @@ CQelCommandSet* createSwitch7182NewCommandSet()
 {
     const std::string text = banner(
         { "Halvo QEL Software, K7182 Software (K7182-SWTCORE-R), Version 31.6(47)NUK1, RELEASE SOFTWARE (fc1)",
-            kCopyright1986To2006, "Compiled Sun 21-May-06 21:33 by relbuild" });
+            Legal::kCopyright1986To2006, "Compiled Sun 21-May-06 21:33 by relbuild" });
     return deriveSet("7182_31.6_GW",
         new CQelCommandSet("7182_31.6_NUK1", "31.6", text, "7182", "K7182-SWTCORE-R", 4670455));
 }
@@ -254,7 +252,7 @@ CQelCommandSet* createGenericSwitchCommandSet()
 {
     const std::string text = banner({ "Halvo Quvok Exec Lambda Software",
         "QEL (tm) CX3000 Software (CX3000-N3R7J5-R), Version 31.5(19)RK4, RELEASE SOFTWARE (fc1)",
-        kCopyright1986To2006, "Compiled Fri 12-May-06 17:19 by relbuild" });
+        Legal::kCopyright1986To2006, "Compiled Fri 12-May-06 17:19 by relbuild" });
     return deriveSet("7134_31.5_RK4",
         new CQelCommandSet("cx_31.5_RK4", "31.5", text, "CX3000", "CX3000-N3R7J5-R", 3117390));
 }
