@@ -178,4 +178,94 @@ INSTANTIATE_TEST_SUITE_P(Models, CatalogueSwitch,
         return name;
     });
 
+// A catalogue switch booted on simulated time, its console on a screen.
+struct CBootedSwitch
+{
+    explicit CBootedSwitch(const char* model)
+    {
+        sw = net.add<Device::CSwitch>(Device::eSwitch, model, "Switch");
+        if (!sw)
+            return;
+        console = dynamic_cast<CommandSet::CConsoleLine*>(sw->getConsoleLine());
+        console->setDisplay(&screen);
+        booted = net.time.runUntilDone([this] { return !sw->isBooting(); }, 60000);
+        screen.take();
+    }
+    ~CBootedSwitch()
+    {
+        if (console)
+            console->setDisplay(nullptr);
+    }
+    std::string showVersion()
+    {
+        auto* set = dynamic_cast<CQelCommandSet*>(console->getCommandSet());
+        if (!set)
+            return "<no image set>";
+        set->getShowVersionCallBack()(*console);
+        console->flushOutput(1000);
+        return screen.take();
+    }
+
+    ::Test::CWiredNetwork net;
+    CliTest::CScreen screen;
+    Device::CSwitch* sw = nullptr;
+    CommandSet::CConsoleLine* console = nullptr;
+    bool booted = false;
+};
+
+TEST(SwitchVersion, The7134TextNamesTheModelTheMacAddressAndTheUptime)
+{
+    CBootedSwitch s("7134-86");
+    ASSERT_TRUE(s.booted);
+    ASSERT_TRUE(s.sw->setDateTime(12, 0, 0, 1, 3, 1993));
+    const std::string text = s.showVersion();
+    const std::string head = switchSet("7134_31.5_RK4")->getVersionBanner()
+        + "\nImage text-base: 0x80010000, data-base: 0x80562000\n\n"
+          "ROM: Bootstrap program is is K7134 boot loader\n\n"
+          // The parts that are 0 are left out, and the comma after the last part stays.
+          "Switch uptime is 12 hours, \n"
+          "System returned to ROM by power-on\n\n"
+          "Halvo GB-K7134-86 (RC32300) processor (revision C0) with 21039K bytes of memory.\n"
+          "Processor board ID RBN3582Y7QS\n"
+          "Last reset from system-reset\n"
+          "Running Standard Image\n";
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    const std::string tail = "\n32K bytes of flash-simulated non-volatile configuration memory.\n"
+                             "Base ethernet MAC Address: "
+        + s.sw->getBaseMacAddress().toString()
+        + "\nMotherboard assembly number: 46-2938-27 \n"
+          "Power supply part number: 58-2713-46\n"
+          "Motherboard serial number: GUW937528KB\n"
+          "Power supply serial number: KEH3518463R\n"
+          "Model revision number: C0\n"
+          "Motherboard revision number: A0\n"
+          "Model number: GB-K7134-86\n"
+          "System serial number: RBN3582Y7QS\n"
+          "Configuration register is 0xF\n\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    EXPECT_NE(text.find(" FastEthernet/IEEE 802.3 interface(s)\n"), std::string::npos) << text;
+}
+
+TEST(SwitchVersion, The7182TextsCarryTheInventoryRowAndAFixedRegister)
+{
+    CBootedSwitch s("7182-86RR");
+    ASSERT_TRUE(s.booted);
+    s.sw->setNextConfigRegister(0x2102);
+    const std::string text = s.showVersion();
+    EXPECT_EQ(text.find(switchSet("7182_31.6_GW")->getVersionBanner() + "\n\nROM: "), 0u) << text;
+    EXPECT_NE(text.find("24 FastEthernet/IEEE 802.3 interface(s)\n2 Gigabit Ethernet/IEEE 802.3 interface(s)\n\n"
+                        "64K bytes of flash-simulated non-volatile configuration memory.\n"
+                        "Base ethernet MAC Address       : "
+            + s.sw->getBaseMacAddress().toString() + "\n"),
+        std::string::npos)
+        << text;
+    const std::string table = "Switch   Ports  Model              SW Version              SW Image\n"
+                              "------   -----  -----              ----------              ----------\n"
+                              "*    1   26     GB-K7182-86RR      31.6                    K7182-SWTCORE-R\n"
+                              "\nConfiguration register is 0xF\n\n";
+    ASSERT_GE(text.size(), table.size());
+    EXPECT_EQ(text.substr(text.size() - table.size()), table) << text;
+}
+
 } // namespace
