@@ -1,28 +1,9 @@
+#include "app/EngineHooks.h"
 #include "cli/engine/History.h"
-#include "cli/engine/Startup.h"
-#include "cli/router/Startup.h"
-#include "cli/sets/Startup.h"
-#include "cli/switch/Startup.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
-#include "engine/devices/catalogue/Startup.h"
-#include "engine/protocols/acl/Startup.h"
-#include "engine/protocols/dhcp/Startup.h"
-#include "engine/protocols/eigrp/Startup.h"
-#include "engine/protocols/ethernet/Startup.h"
-#include "engine/protocols/framerelay/Startup.h"
-#include "engine/protocols/hdlc/Startup.h"
-#include "engine/protocols/ip/Startup.h"
-#include "engine/protocols/nat/Startup.h"
-#include "engine/protocols/ppp/Startup.h"
-#include "engine/protocols/repeating/Startup.h"
-#include "engine/protocols/rip/Startup.h"
-#include "engine/protocols/routing/Startup.h"
-#include "engine/protocols/switching/Startup.h"
-#include "engine/protocols/transport/Startup.h"
-#include "engine/protocols/wireless/Startup.h"
 
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/CrashHandler.h"
@@ -71,28 +52,7 @@ int main(int argc, char* argv[])
     // The preferences come first: they install the language that every text of the table is read in.
     COptions::instance(fileToOpen);
 
-    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
-    Ip::addIpStartupHooks(Simulation::engineStartup());
-    Transport::addTransportStartupHooks(Simulation::engineStartup());
-    Routing::addRoutingStartupHooks(Simulation::engineStartup());
-    Rip::addRipStartupHooks(Simulation::engineStartup());
-    Acl::addAclStartupHooks(Simulation::engineStartup());
-    Nat::addNatStartupHooks(Simulation::engineStartup());
-    Eigrp::addEigrpStartupHooks(Simulation::engineStartup());
-    // After routing: the serial stacks pass the other ports on to the Ethernet ones.
-    Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
-    Ppp::addPppStartupHooks(Simulation::engineStartup());
-    FrameRelay::addFrameRelayStartupHooks(Simulation::engineStartup());
-    Repeating::addCloudStartupHooks(Simulation::engineStartup());
-    Device::addCatalogueStartupHooks(Simulation::engineStartup());
-    Switching::addSwitchingStartupHooks(Simulation::engineStartup());
-    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
-    Wireless::addWirelessStartupHooks(Simulation::engineStartup());
-    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
-    // The image table's order: the router images, then the switch images, then the PC's prompt.
-    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
-    CommandSet::addSwitchCommandSetStartupHooks(Simulation::engineStartup());
-    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    App::addEngineStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     qInfo().noquote() << "Initializing the engine ... ";
     Simulation::startEngine();

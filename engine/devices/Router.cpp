@@ -1,7 +1,9 @@
 #include "engine/devices/Router.h"
 
 #include "engine/catalogue/TranslationDB.h"
+#include "engine/catalogue/steps/Acl.h"
 #include "engine/catalogue/steps/Device.h"
+#include "engine/catalogue/steps/Nat.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
@@ -655,16 +657,30 @@ Activity::CTreeNode* CRouter::compare()
         users->addChild(user);
     }
     root->addChild(users);
+    // The access lists and the NAT settings bring their own subtrees.
+    for (CProcess* process : { m_acl.get(), m_nat.get() }) {
+        if (auto* comparable = dynamic_cast<Activity::CComparable*>(process))
+            root->addChild(comparable->compare());
+    }
     return root;
 }
 
 void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
 {
     CHalvoDevice::compareWith(node, other);
-    if (!node || !dynamic_cast<CRouter*>(other))
+    auto* answer = dynamic_cast<CRouter*>(other);
+    if (!node || !answer)
         return;
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
+        const bool acl = child->getText() == Catalogue::Acl::itemAcl.key();
+        if (acl || child->getText() == Catalogue::Nat::kNatItem.key()) {
+            auto* mine = dynamic_cast<Activity::CComparable*>(acl ? m_acl.get() : m_nat.get());
+            auto* theirs = dynamic_cast<Activity::CComparable*>(acl ? answer->m_acl.get() : answer->m_nat.get());
+            if (mine)
+                mine->compareWith(child, theirs);
+            continue;
+        }
         if (child->getText() != Catalogue::Device::itemUserNames.key())
             continue;
         if (child->getChildCount() == 0) {
@@ -689,6 +705,11 @@ void CRouter::populate(Activity::CTreeNode* node)
         return;
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() == Catalogue::Nat::kNatItem.key()) {
+            if (auto* nat = dynamic_cast<Activity::CInitialPopulator*>(m_nat.get()))
+                nat->populate(child);
+            continue;
+        }
         if (child->getText() != Catalogue::Device::itemUserNames.key())
             continue;
         for (int j = 0; j < child->getChildCount(); ++j) {

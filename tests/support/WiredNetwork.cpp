@@ -1,9 +1,7 @@
 #include "tests/support/WiredNetwork.h"
 
-#include "cli/engine/Startup.h"
-#include "cli/router/Startup.h"
-#include "cli/sets/Startup.h"
-#include "cli/switch/Startup.h"
+#include "app/EngineHooks.h"
+
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -11,26 +9,12 @@
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
-#include "engine/devices/catalogue/Startup.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
-#include "engine/protocols/dhcp/Startup.h"
-#include "engine/protocols/eigrp/Startup.h"
-#include "engine/protocols/ethernet/Startup.h"
-#include "engine/protocols/framerelay/Startup.h"
-#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
-#include "engine/protocols/ip/Startup.h"
-#include "engine/protocols/ppp/Startup.h"
-#include "engine/protocols/repeating/Startup.h"
-#include "engine/protocols/rip/Startup.h"
-#include "engine/protocols/routing/Startup.h"
-#include "engine/protocols/switching/Startup.h"
-#include "engine/protocols/transport/Startup.h"
-#include "engine/protocols/wireless/Startup.h"
 
 #include <cstdlib>
 
@@ -41,24 +25,7 @@ void startWiredEngine()
     static const bool started = [] {
         // The same hooks, in the same order, as the program's main function.
         static Simulation::CEngineStartup startup;
-        Ethernet::addEthernetStartupHooks(startup);
-        Ip::addIpStartupHooks(startup);
-        Transport::addTransportStartupHooks(startup);
-        Routing::addRoutingStartupHooks(startup);
-        Rip::addRipStartupHooks(startup);
-        Eigrp::addEigrpStartupHooks(startup);
-        Hdlc::addHdlcStartupHooks(startup);
-        Ppp::addPppStartupHooks(startup);
-        FrameRelay::addFrameRelayStartupHooks(startup);
-        Repeating::addCloudStartupHooks(startup);
-        Device::addCatalogueStartupHooks(startup);
-        Switching::addSwitchingStartupHooks(startup);
-        Dhcp::addDhcpStartupHooks(startup);
-        Wireless::addWirelessStartupHooks(startup);
-        CommandSet::addCommandLineStartupHooks(startup);
-        CommandSet::addRouterCommandSetStartupHooks(startup);
-        CommandSet::addSwitchCommandSetStartupHooks(startup);
-        CommandSet::addCommandSetStartupHooks(startup);
+        App::addEngineStartupHooks(startup);
         startup.runStartup(1);
         // The engine's shut-down deletes the registered command sets before the process ends, as the program's
         // does when its window closes.

@@ -1,34 +1,16 @@
 #include "tests/gui/support/GuiKit.h"
 
-#include "cli/engine/Startup.h"
-#include "cli/router/Startup.h"
-#include "cli/sets/Startup.h"
+#include "app/EngineHooks.h"
+
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
-#include "engine/devices/catalogue/Startup.h"
 #include "cli/engine/History.h"
-#include "cli/engine/Startup.h"
-#include "cli/router/Startup.h"
-#include "cli/sets/Startup.h"
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
-#include "engine/devices/catalogue/Startup.h"
-#include "engine/protocols/dhcp/Startup.h"
-#include "engine/protocols/eigrp/Startup.h"
-#include "engine/protocols/ethernet/Startup.h"
-#include "engine/protocols/framerelay/Startup.h"
-#include "engine/protocols/hdlc/Startup.h"
-#include "engine/protocols/ip/Startup.h"
-#include "engine/protocols/ppp/Startup.h"
-#include "engine/protocols/repeating/Startup.h"
-#include "engine/protocols/routing/Startup.h"
-#include "engine/protocols/switching/Startup.h"
-#include "engine/protocols/transport/Startup.h"
-#include "engine/protocols/wireless/Startup.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
@@ -66,22 +48,7 @@ void startOnce()
     COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
     COptions::instance().setSoundOn(true);
     // The program's own start-up hooks, in its order (app/main.cpp).
-    Ethernet::addEthernetStartupHooks(Simulation::engineStartup());
-    Ip::addIpStartupHooks(Simulation::engineStartup());
-    Transport::addTransportStartupHooks(Simulation::engineStartup());
-    Routing::addRoutingStartupHooks(Simulation::engineStartup());
-    Eigrp::addEigrpStartupHooks(Simulation::engineStartup());
-    Hdlc::addHdlcStartupHooks(Simulation::engineStartup());
-    Ppp::addPppStartupHooks(Simulation::engineStartup());
-    FrameRelay::addFrameRelayStartupHooks(Simulation::engineStartup());
-    Repeating::addCloudStartupHooks(Simulation::engineStartup());
-    Device::addCatalogueStartupHooks(Simulation::engineStartup());
-    Switching::addSwitchingStartupHooks(Simulation::engineStartup());
-    Dhcp::addDhcpStartupHooks(Simulation::engineStartup());
-    Wireless::addWirelessStartupHooks(Simulation::engineStartup());
-    CommandSet::addCommandLineStartupHooks(Simulation::engineStartup());
-    CommandSet::addRouterCommandSetStartupHooks(Simulation::engineStartup());
-    CommandSet::addCommandSetStartupHooks(Simulation::engineStartup());
+    App::addEngineStartupHooks(Simulation::engineStartup());
     Documents::addDocumentStartupHooks(Simulation::engineStartup());
     Simulation::startEngine();
     // The command sets and the rest of the engine go at exit, before the leak check.

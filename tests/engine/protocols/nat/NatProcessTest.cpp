@@ -51,9 +51,12 @@ public:
     {
         if (e->type() == QEvent::Type(CNatProcess::kTableResetEvent))
             ++resets;
+        if (e->type() == QEvent::Type(CNatProcess::kTableChangedEvent))
+            ++changes;
         return true;
     }
     int resets = 0;
+    int changes = 0;
 };
 
 std::vector<std::string> stepNames(const Traffic::CFrameInstance& frame)
@@ -363,12 +366,25 @@ TEST_F(NatProcessTest, ReplaceTranslationsAndReset)
         app = std::make_unique<QCoreApplication>(argc, nullptr);
     CWindow window;
     nat.setTableWindow(&window);
+    // Table changes are posted, never delivered on the spot.
+    nat.clearTranslations();
+    EXPECT_EQ(window.changes, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.changes, 2);
     nat.reset();
     EXPECT_EQ(window.resets, 1);
     EXPECT_EQ(nat.getTableWindow(), &window);
     EXPECT_EQ(nat.getRuleCount(), 0);
     EXPECT_EQ(nat.getStaticEntryCount(), 0);
     EXPECT_EQ(nat.getTranslationTable()->getEntryCount(), 0);
+    // A window that went away is not reached.
+    {
+        CWindow gone;
+        nat.setTableWindow(&gone);
+    }
+    EXPECT_EQ(nat.getTableWindow(), nullptr);
+    nat.reset();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(NatProcessTest, CheckTreeAndInitialSettings)
