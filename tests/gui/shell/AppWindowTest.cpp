@@ -29,6 +29,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -174,17 +175,23 @@ TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlik
     for (Item* item : view()->linkItems())
         EXPECT_EQ(item->getConnectType(), Item::CONNECT_STRAIGHT);
 
-    // Each link item shows its ports' own lights. Switches and routers come up only once an operating
-    // system image boots them; until then their ports, and the PCs' ports facing them, stay down (red).
+    // Each link item shows its ports' own lights, as they were when it was drawn: the switch has booted its
+    // image and its ports pass spanning-tree frames, and a traffic flash lasts one drawing. The router's
+    // interfaces start shut down.
     runSeconds(60);
+    std::vector<std::pair<int, int>> lights;
+    for (unsigned i = 0; i < 3; ++i) {
+        auto* cable = static_cast<Link::CCable*>(network()->getLinkAt(i));
+        lights.emplace_back(cable->getFromPort()->getLinkLight(), cable->getToPort()->getLinkLight());
+    }
     const QImage picture = sceneImage();
     for (unsigned i = 0; i < 3; ++i) {
         auto* cable = static_cast<Link::CCable*>(network()->getLinkAt(i));
         Item* item = view()->findLinkItem(cable);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->hasLights());
-        EXPECT_EQ(picture.pixelColor(item->lightPoint(0).toPoint()), Item::lightColour(cable->getFromPort()->getLinkLight()));
-        EXPECT_EQ(picture.pixelColor(item->lightPoint(1).toPoint()), Item::lightColour(cable->getToPort()->getLinkLight()));
+        EXPECT_EQ(picture.pixelColor(item->lightPoint(0).toPoint()), Item::lightColour(lights[i].first)) << i;
+        EXPECT_EQ(picture.pixelColor(item->lightPoint(1).toPoint()), Item::lightColour(lights[i].second)) << i;
     }
     EXPECT_EQ(portOf(network()->getLinkAt(2), router)->getLinkLight(), Port::CPort::eLightOff);
 
