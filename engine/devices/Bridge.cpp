@@ -4,6 +4,7 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/ports/SwitchPort.h"
 
@@ -59,6 +60,8 @@ CIPPhone::CIPPhone(const QString& name)
     m_hostName = "IP Phone";
     if (!m_ports.empty())
         m_ports.front()->setPower(false);
+    if (auto* lnq = dynamic_cast<CNeighbourDiscovery*>(getLnq()))
+        lnq->startDiscovery();
 }
 
 CIPPhone::~CIPPhone()
