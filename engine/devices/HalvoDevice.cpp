@@ -5,6 +5,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/OsImage.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/ports/Console.h"
@@ -318,6 +319,9 @@ void CHalvoDevice::completeBoot(COsImage* image)
     if (image && line)
         image->printBootBanner(line);
     m_bootCounter = 0;
+    // Neighbour discovery runs from the end of the boot, whether or not a configuration follows.
+    if (auto* discovery = dynamic_cast<CNeighbourDiscovery*>(getNeighbourDiscovery()))
+        discovery->startDiscovery();
     if (ignoresStartupConfig() || m_startupConfig.empty()) {
         if (runsSetupWithoutConfig()) {
             // Without its dialogue the image shows the login prompt at once, as a cancelled setup does.

@@ -46,6 +46,8 @@ public:
     void abortBoot() override = 0;
     // The kind's step after a successful boot, just before the startup configuration applies.
     virtual void loadVlanDatabase() = 0;
+    // The kind's neighbour discovery, started when a boot completes; none by default.
+    virtual CProcess* getNeighbourDiscovery() const { return nullptr; }
 
     // Keeps the flash, the startup configuration, both registers, the boot list and the base address.
     void setDefaults() override;

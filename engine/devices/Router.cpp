@@ -165,6 +165,12 @@ CRouter::CRouter(const QString& name)
         m_rip->addLowerProcess(m_udp.get());
         m_rip->init();
     }
+    // Neighbour discovery hears each port through its encapsulation, mapped as the port stacks are built.
+    if (isProcessClassRegistered("Lnq::CLnqProcess")) {
+        m_lnq.reset(createProcess("Lnq::CLnqProcess", this));
+        addProcess(m_lnq.get());
+        m_lnq->init();
+    }
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
@@ -199,6 +205,8 @@ const std::vector<std::unique_ptr<CProcess>>* CRouter::getPortStack(Port::CPort*
 CRouter::~CRouter()
 {
     setPower(false);
+    // It leaves the listeners before the ports go.
+    m_lnq.reset();
     // EIGRP forgets its per-port settings while the ports are still there.
     m_eigrp->reset();
     m_loopbackManager->reset();
@@ -271,6 +279,9 @@ void CRouter::setPower(bool on)
     if (on) {
         for (Port::CPort* port : m_ports)
             port->setPower(false);
+    } else if (m_lnq) {
+        // It starts again when the next boot loads the VLAN database.
+        m_lnq->reset();
     }
     CHalvoDevice::setPower(on);
     if (on)

@@ -90,6 +90,9 @@ public:
     CProcess* getNatProcess() const { return m_nat.get(); }
     // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
     CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
+    // Neighbour discovery, a port-mapped process; null until its family registers.
+    CProcess* getLnq() const { return m_lnq.get(); }
+    CProcess* getNeighbourDiscovery() const override { return m_lnq.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
     // buildStack hands them over here).
     void ownPortProcess(Port::CPort* port, CProcess* process);
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_rip;
     std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
+    std::unique_ptr<CProcess> m_lnq;
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 

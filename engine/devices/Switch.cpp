@@ -327,13 +327,14 @@ void CSwitch::abortBoot()
     stopBootIntoRomMonitor("Boot process terminated.");
 }
 
+CProcess* CSwitch::getNeighbourDiscovery() const
+{
+    // A bridge does not run it.
+    return getDeviceType() == eBridge ? nullptr : m_lnq.get();
+}
+
 void CSwitch::loadVlanDatabase()
 {
-    // Neighbour discovery runs from here on; a bridge does not run it.
-    if (getDeviceType() != eBridge) {
-        if (auto* lnq = dynamic_cast<CNeighbourDiscovery*>(m_lnq.get()))
-            lnq->startDiscovery();
-    }
     for (Port::CPort* port : m_ports) {
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);

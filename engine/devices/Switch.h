@@ -58,6 +58,7 @@ public:
     CProcess* getArp() const { return m_arp.get(); }
     // Neighbour discovery; null on a bridge's own kinds until they build one.
     CProcess* getLnq() const { return m_lnq.get(); }
+    CProcess* getNeighbourDiscovery() const override;
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
 

@@ -113,9 +113,12 @@ void CLnqProcess::processEvent(Device::CDeviceEvent* event)
 
 CProcess* CLnqProcess::lowerFor(Port::CPort* port) const
 {
-    if (m_lowerProcesses.size() == 1)
+    if (CProcess* mapped = getProcessForPort(port))
+        return mapped;
+    // A switch's one encapsulation serves all its ports unmapped.
+    if (m_portMap.empty() && m_lowerProcesses.size() == 1)
         return m_lowerProcesses.front();
-    return getProcessForPort(port);
+    return nullptr;
 }
 
 bool CLnqProcess::isEligible(Port::CPort* port) const

@@ -42,6 +42,10 @@ void joinAbove(Device::CRouter& router, Port::CPort& port, Ethernet::CEthernetEn
     arp->mapPort(encap, &port);
     encap->addEntryToMapTable(lookUp, Ethernet::ipKey());
     encap->addEntryToMapTable(arp, Ethernet::arpKey());
+    if (auto* lnq = dynamic_cast<CPortMappedProcess*>(router.getLnq()); lnq && !lnq->getProcessForPort(&port)) {
+        lnq->mapPort(encap, &port);
+        encap->addEntryToMapTable(lnq, Ethernet::lnqKey());
+    }
     port.setEncapsulationProcess(encap);
     encap->init();
     lookUp->init();
@@ -105,6 +109,8 @@ void CEthernetPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& po
         if (auto* routerPort = dynamic_cast<Port::CRouterPort*>(&port))
             routerPort->setSubInterfaceDispatcher(nullptr);
     }
+    if (auto* lnq = dynamic_cast<CPortMappedProcess*>(router.getLnq()); lnq && lnq->getProcessForPort(&port))
+        lnq->unmapPort(&port);
     if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp())) {
         if (arp->getProcessForPort(&port))
             arp->unmapPort(&port);

@@ -1,4 +1,5 @@
 #include "cli/engine/ConsoleLine.h"
+#include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/ports/SwitchPort.h"
@@ -117,6 +118,32 @@ TEST_F(LnqPair, ANativeVlanMismatchIsReportedAtEveryAdvertisement)
     net.time.runFor(60000);
     const std::string later = console(s2);
     EXPECT_GT(later.rfind(expected), first.rfind(expected)) << "it repeats with the next advertisement";
+}
+
+TEST_F(LnqPair, ARouterPortAdvertisesItsAddressAndHearsTheSwitch)
+{
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    ASSERT_NE(router, nullptr);
+    ASSERT_TRUE(net.settle(router));
+    ASSERT_TRUE(::Test::CWiredNetwork::setAddress(router, "FastEthernet0/0", "10.0.0.1", "255.255.255.0"));
+    router->getPort("FastEthernet0/0")->setPower(true);
+    ASSERT_NE(net.cable(::Test::switchPortAt(s1, 1), router->getPort("FastEthernet0/0")), nullptr);
+    auto* lnq = dynamic_cast<CLnqProcess*>(router->getLnq());
+    ASSERT_NE(lnq, nullptr);
+    EXPECT_TRUE(lnq->isRunning());
+    net.time.runFor(130000);
+    const CLnqNeighbor* heard = find(lnq1, "R1");
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->getRemotePortId(), "FastEthernet0/0");
+    EXPECT_EQ(heard->getCapabilities(), CLnqCapability::kRouter);
+    ASSERT_EQ(heard->getAddressCount(), 1);
+    EXPECT_EQ(heard->getAddressAt(0)->getAddress(), "10.0.0.1");
+    EXPECT_EQ(heard->getNativeVlan(), 0) << "a router port advertises none";
+    const CLnqNeighbor* back = find(lnq, "S1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getLocalPort(), router->getPort("FastEthernet0/0"));
+    // The router hears and sends through each port's own encapsulation.
+    EXPECT_NE(lnq->getProcessForPort(router->getPort("FastEthernet0/0")), nullptr);
 }
 
 // Advertisements handed straight to the process, as the port's stack would.
