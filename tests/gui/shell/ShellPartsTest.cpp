@@ -4,6 +4,7 @@
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/GridDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/PixmapStore.h"
@@ -16,6 +17,11 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QTest>
 
@@ -183,6 +189,94 @@ TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
     EXPECT_EQ(seam.sounds.size(), 1u);
     EXPECT_EQ(applicationBanner(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
     EXPECT_EQ(messageSuppressionToken(), QStringLiteral("!@#SurpressMessage!@#"));
+}
+
+TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSounds)
+{
+    GuiKit::CRecordingSeam seam;
+    using namespace MessageButton;
+    seam.boxAnswers = { No };
+    EXPECT_EQ(showQuestionBox(QStringLiteral("Delete it?"), nullptr, QStringLiteral("Delete"), Yes | Default,
+                  No | Escape),
+        No);
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].icon, EMessageIcon::eQuestion);
+    EXPECT_EQ(seam.boxes[0].caption, QStringLiteral("Delete"));
+    EXPECT_EQ(seam.boxes[0].text, QStringLiteral("Delete it?"));
+    EXPECT_EQ(seam.boxes[0].buttons, (QList<int> { Yes, No }));
+    EXPECT_TRUE(seam.sounds.empty());
+
+    EXPECT_EQ(showInformationBox(QStringLiteral("Saved"), nullptr, QStringLiteral("Save")), Ok);
+    EXPECT_EQ(seam.boxes.back().icon, EMessageIcon::eInformation);
+    EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
+    EXPECT_TRUE(seam.sounds.empty());
+
+    seam.boxAnswers = { Retry };
+    EXPECT_EQ(showErrorBox(QStringLiteral("No link"), nullptr, QStringLiteral("Connect"), Retry, Cancel), Retry);
+    EXPECT_EQ(seam.boxes.back().icon, EMessageIcon::eCritical);
+    EXPECT_EQ(seam.boxes.back().caption, QStringLiteral("Connect"));
+    ASSERT_EQ(seam.sounds.size(), 1u);
+    EXPECT_EQ(seam.sounds[0], QStringLiteral("/../Sounds/errorMsg.wav"));
+    COptions::instance().setSoundOn(false);
+    showErrorBox(QStringLiteral("Still no link"), nullptr, QStringLiteral("Connect"));
+    COptions::instance().setSoundOn(true);
+    EXPECT_EQ(seam.sounds.size(), 1u);
+
+    // Unknown codes and repeats are dropped; with nothing left the box has OK alone.
+    showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), 99, None, None);
+    EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
+    showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), Yes, Yes, Cancel);
+    EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Yes, Cancel }));
+}
+
+TEST_F(ShellPartsTest, GridDialogStartsUncheckedAtItsDefaultsAndKeepsSpacingsInRange)
+{
+    CBaseGridDlg dialog(nullptr, QString(), false);
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("CBaseGridDlg"));
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Grid Preferences"));
+    EXPECT_EQ(dialog.groupBox1->title(), QStringLiteral("Grid Scale"));
+    EXPECT_EQ(dialog.groupBox1_2->title(), QStringLiteral("Grid Line Color"));
+    EXPECT_EQ(dialog.m_gridColorBtn->text(), QStringLiteral("Select Grid Color"));
+    EXPECT_EQ(dialog.textLabel3_2_2->text(), QStringLiteral("Wiring closets do not have a scale."));
+    EXPECT_GE(dialog.width(), 318);
+    EXPECT_GE(dialog.height(), 314);
+    for (QCheckBox* box : { dialog.m_interCB, dialog.m_cityCB, dialog.m_buildCB })
+        EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(dialog.m_interCB->text(), QStringLiteral("Intercity"));
+    const std::vector<std::pair<QSpinBox*, int>> defaults = { { dialog.m_interXSpin, 2000 },
+        { dialog.m_interYSpin, 2000 }, { dialog.m_cityXSpin, 200 }, { dialog.m_cityYSpin, 200 },
+        { dialog.m_buildXSpin, 20 }, { dialog.m_buildYSpin, 20 } };
+    for (const auto& [spin, value] : defaults)
+        EXPECT_EQ(spin->value(), value) << spin->objectName().toStdString();
+    dialog.m_cityXSpin->setValue(10);
+    EXPECT_EQ(dialog.m_cityXSpin->value(), 20);
+    dialog.m_buildYSpin->setValue(500);
+    EXPECT_EQ(dialog.m_buildYSpin->value(), 200);
+    dialog.m_interXSpin->setValue(30000);
+    EXPECT_EQ(dialog.m_interXSpin->value(), 20000);
+    EXPECT_EQ(dialog.m_cityYSpin->singleStep(), 20);
+    EXPECT_EQ(dialog.m_buildXSpin->singleStep(), 5);
+
+    // One default button; the colour swatch is a framed box with no text.
+    int defaults_ = 0;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        defaults_ += button->isDefault() ? 1 : 0;
+    EXPECT_EQ(defaults_, 1);
+    EXPECT_TRUE(dialog.m_okBtn->isDefault());
+    EXPECT_TRUE(dialog.m_gridColorLbl->text().isEmpty());
+    EXPECT_EQ(dialog.m_gridColorLbl->frameShape(), QFrame::Box);
+    EXPECT_EQ(dialog.m_gridColorLbl->palette().color(QPalette::Window), QColor(248, 0, 0));
+    // Tab runs through the levels in order and ends on OK (a spin box's own editor is part of it).
+    auto next = [](QWidget* widget) {
+        QWidget* after = widget->nextInFocusChain();
+        while (after && widget->isAncestorOf(after))
+            after = after->nextInFocusChain();
+        return after;
+    };
+    EXPECT_EQ(next(dialog.m_interCB), dialog.m_interXSpin);
+    EXPECT_EQ(next(dialog.m_cityYSpin), dialog.m_buildCB);
+    EXPECT_EQ(next(dialog.m_buildYSpin), dialog.m_okBtn);
 }
 
 TEST_F(ShellPartsTest, InfoDialogPassesEveryChangeOnAndNeverANullText)

@@ -63,6 +63,26 @@ public:
         informations.push_back(caption + QStringLiteral(": ") + text);
     }
 
+    // Answers with the front of `boxAnswers`, or the box's first button when it is empty.
+    int messageBox(QWidget*, EMessageIcon icon, const QString& caption, const QString& text,
+        const QList<int>& buttons) override
+    {
+        boxes.push_back({ icon, caption, text, buttons });
+        if (boxAnswers.empty())
+            return buttons.isEmpty() ? 0 : buttons.front();
+        const int answer = boxAnswers.front();
+        boxAnswers.pop_front();
+        return answer;
+    }
+
+    struct CBox {
+        EMessageIcon icon;
+        QString caption;
+        QString text;
+        QList<int> buttons;
+    };
+    std::vector<CBox> boxes;
+    std::deque<int> boxAnswers;
     std::deque<QString> fileNames;
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
