@@ -60,11 +60,15 @@ QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QS
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
 }
 
-int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint)
+int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures)
 {
     QMenu menu;
-    for (int i = 0; i < entries.size(); ++i)
-        menu.addAction(entries[i])->setData(i);
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction* entry = menu.addAction(entries[i]);
+        entry->setData(i);
+        if (i < pictures.size() && !pictures[i].isNull())
+            entry->setIcon(QIcon(pictures[i]));
+    }
     QAction* chosen = menu.exec(screenPoint);
     return chosen ? chosen->data().toInt() : -1;
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QPixmap>
 
 class QWidget;
 
@@ -39,8 +40,9 @@ public:
         const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& start,
         const QString& filter);
-    // Pops up the entries at the screen point; the index of the one chosen, -1 when dismissed.
-    virtual int popupMenu(const QStringList& entries, const QPoint& screenPoint);
+    // Pops up the entries at the screen point, each with its picture when one is given (a null picture: none);
+    // the index of the one chosen, -1 when dismissed.
+    virtual int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {});
     // A sound file (relative to the application directory), played only when the options have sounds on.
     virtual void playSound(const QString& file);
     // An information box with one OK button.

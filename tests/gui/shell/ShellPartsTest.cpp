@@ -1,6 +1,7 @@
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/PortType.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/DevicePalette.h"
@@ -56,6 +57,64 @@ TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingAr
     const QPixmap router = Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"));
     EXPECT_FALSE(Art::isPlaceholder(router));
     EXPECT_FALSE(router.toImage().isNull());
+}
+
+TEST_F(ShellPartsTest, ScaledArtPrefersItsDrawnVariantAndOtherwiseScalesOnce)
+{
+    Art::clearPixmapCache();
+    const QString folder = COptions::applicationDirectory();
+    QImage icon(25, 25, QImage::Format_RGB32);
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(folder + QStringLiteral("/../art-icon.png")));
+    const QString name = QStringLiteral("../art-icon.png");
+
+    // Factors of 1, 0 or below give the picture itself.
+    for (const double factor : { 1.0, 0.0, -2.0 })
+        EXPECT_EQ(Art::loadScaledPixmap(name, factor).cacheKey(), Art::cachedPixmap(name).cacheKey()) << factor;
+    // Without a variant: scaled, truncated, and the copy kept.
+    const QPixmap half = Art::loadScaledPixmap(name, 0.5);
+    EXPECT_EQ(half.size(), QSize(12, 12));
+    EXPECT_EQ(Art::loadScaledPixmap(name, 0.5).cacheKey(), half.cacheKey());
+    EXPECT_EQ(Art::loadPixmap(name, 12, 12).cacheKey(), half.cacheKey());
+
+    EXPECT_EQ(Art::scaledVariantName(QStringLiteral("../art/RackView/gRealRack.png"), 0.5),
+        QStringLiteral("../art/RackView/gRealRack_50.png"));
+    EXPECT_EQ(Art::scaledVariantName(name, 1.25), QStringLiteral("../art-icon_125.png"));
+    EXPECT_EQ(Art::scaledVariantName(name, 0.333), QStringLiteral("../art-icon_33.png"));
+
+    // A drawn variant beside the art is taken as it is, not scaled.
+    QImage drawn(9, 7, QImage::Format_RGB32);
+    drawn.fill(Qt::green);
+    ASSERT_TRUE(drawn.save(folder + QStringLiteral("/../art-icon_125.png")));
+    const QPixmap variant = Art::loadScaledPixmap(name, 1.25);
+    EXPECT_EQ(variant.size(), QSize(9, 7));
+    EXPECT_EQ(variant.toImage().pixelColor(0, 0), QColor(Qt::green));
+
+    // Missing art scales its placeholder.
+    const QPixmap missing = Art::loadScaledPixmap(QStringLiteral("../art/Misc/iNothingHere.png"), 0.5);
+    EXPECT_FALSE(missing.isNull());
+    EXPECT_EQ(missing.size(), QSize(16, 16));
+    QFile::remove(folder + QStringLiteral("/../art-icon.png"));
+    QFile::remove(folder + QStringLiteral("/../art-icon_125.png"));
+}
+
+TEST_F(ShellPartsTest, PortMenuPicturesByPortType)
+{
+    using namespace Port;
+    const int pictured[] = { eConsole, eCopperEthernet, eCopperFastEthernet, eCopperGigabitEthernet,
+        eFiberFastEthernet, eFiberGigabitEthernet, eSerial, eModem, eCopperCoaxial };
+    std::vector<QImage> seen;
+    for (const int type : pictured) {
+        const QPixmap picture = Art::portPicture(type);
+        ASSERT_FALSE(picture.isNull()) << type;
+        EXPECT_EQ(picture.size(), QSize(16, 16));
+        for (const QImage& other : seen)
+            EXPECT_NE(picture.toImage(), other) << type;
+        seen.push_back(picture.toImage());
+    }
+    EXPECT_EQ(Art::portPicture(eSmartSerial).toImage(), Art::portPicture(eSerial).toImage());
+    for (const int type : { int(eAux), int(eHostWirelessG), int(eLoopback), int(eVlan), int(eRs232), -1, 99 })
+        EXPECT_TRUE(Art::portPicture(type).isNull()) << type;
 }
 
 TEST_F(ShellPartsTest, PersistedStoreReadsRecordsUntilANullPictureAndWritesThemBack)

@@ -56,7 +56,7 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
     // Chooses the entry named by the front of `menuChoices` (an empty text or none dismisses the menu).
-    int popupMenu(const QStringList& entries, const QPoint& screenPoint) override;
+    int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {}) override;
     void playSound(const QString& file) override { sounds.push_back(file); }
     void information(QWidget*, const QString& caption, const QString& text) override
     {
@@ -86,6 +86,7 @@ public:
     std::deque<QString> fileNames;
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
+    std::vector<QList<QPixmap>> menuPictures;
     std::vector<QString> sounds;
     std::vector<QString> informations;
 };
