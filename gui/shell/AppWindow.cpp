@@ -17,6 +17,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -321,6 +322,11 @@ void CAppWindow::initSwitchesAndToolbars()
     m_realtimeToolbar->m_resetNetwork->setEnabled(false);
     rsLayout->addWidget(m_realtimeToolbar);
     rsLayout->addStretch(1);
+    // The bar's clock follows the installed document's simulated time.
+    auto* clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("realtimeClock"));
+    connect(clock, &QTimer::timeout, this, &CAppWindow::updateRealtimeClock);
+    clock->start(500);
 
     qDebug().noquote() << "  Initializing Switches 1 ... ";
     m_plSwitch = new CPLSwitch(centralWidget(), QStringLiteral("Physical/Logical Switch"));
@@ -330,6 +336,13 @@ void CAppWindow::initSwitchesAndToolbars()
     m_rsSwitch->raise();
     placeSwitches();
     qDebug().noquote() << "  END Init Switches 2 ... ";
+}
+
+void CAppWindow::updateRealtimeClock()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (m_realtimeToolbar && document && document->getScheduler())
+        m_realtimeToolbar->showTime(static_cast<qint64>(document->getScheduler()->currentTime()));
 }
 
 void CAppWindow::placeSwitches()

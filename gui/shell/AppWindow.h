@@ -60,6 +60,8 @@ public:
     bool isRealtimeMode() const;
     bool isLogicalView() const;
     bool isPhysicalView() const;
+    // Shows the installed document's simulated time on the real-time bar (a timer calls it twice a second).
+    void updateRealtimeClock();
 
     // CDocumentHost
     std::unique_ptr<CNetworkWorkspace> createWorkspace() override;

@@ -239,6 +239,8 @@ CModeSwitch::CModeSwitch(QWidget* parent, const QString& name, const QString& fi
     };
     m_first = make(first, firstColour);
     m_second = make(second, secondColour);
+    m_firstColour = firstColour;
+    m_secondColour = secondColour;
     m_first->setObjectName(QStringLiteral("firstButton"));
     m_second->setObjectName(QStringLiteral("secondButton"));
     setBackground(this, QColor(248, 248, 248));
@@ -251,6 +253,19 @@ void CModeSwitch::setFirstOn(bool on)
     m_firstOn = on;
     m_first->setChecked(on);
     m_second->setChecked(!on);
+    // The side that is on wears its bar's colour; the other is pale with its colour in the text.
+    auto dress = [](QToolButton* button, const QColor& colour, bool lit) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Window, lit ? colour : QColor(248, 248, 248));
+        palette.setColor(QPalette::Button, lit ? colour : QColor(248, 248, 248));
+        palette.setColor(QPalette::ButtonText, lit ? QColor(Qt::black) : colour.darker(130));
+        button->setPalette(palette);
+        QFont font = button->font();
+        font.setBold(lit);
+        button->setFont(font);
+    };
+    dress(m_first, m_firstColour, on);
+    dress(m_second, m_secondColour, !on);
     if (changed)
         emit switched(on);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 class QFrame;
@@ -94,6 +95,8 @@ protected:
 private:
     QToolButton* m_first;
     QToolButton* m_second;
+    QColor m_firstColour;
+    QColor m_secondColour;
     bool m_firstOn = true;
 };
 

@@ -171,6 +171,12 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     EXPECT_EQ(realtime->m_resetNetwork->text(), QStringLiteral("Power Cycle Devices"));
     realtime->showTime(3723000);
     EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: 1:2:03"));
+    // The clock shows the installed document's simulated time.
+    runSeconds(65);
+    window->updateRealtimeClock();
+    const qint64 now = static_cast<qint64>(window->getNetworkFile()->getScheduler()->currentTime());
+    EXPECT_EQ(realtime->m_timeLbl->text(),
+        QStringLiteral("Time: %1:%2:%3").arg(now / 3600000).arg(now / 60000 % 60).arg(now / 1000 % 60, 2, 10, QLatin1Char('0')));
     CLogicalToolbar* logical = window->getLogicalToolbar();
     ASSERT_NE(logical, nullptr);
     EXPECT_EQ(logical->objectName(), QStringLiteral("Logical Toolbar"));
