@@ -338,6 +338,12 @@ void CAppWindow::initSwitchesAndToolbars()
     qDebug().noquote() << "  END Init Switches 2 ... ";
 }
 
+void CAppWindow::updateNetworkInfo(const QString& text)
+{
+    if (CNetworkFile* document = getNetworkFile(); document && m_networkInfo)
+        document->setDescription(text);
+}
+
 void CAppWindow::updateRealtimeClock()
 {
     CNetworkFile* document = getNetworkFile();
@@ -391,6 +397,7 @@ void CAppWindow::initDockWindows()
     m_scenarioInfoDock->setWindowTitle(QString());
     m_scenarioInfoDock->setGeometry(
         QRect(QPoint(width() / 2 + 10, height() / 2 + 10), m_scenarioInfo->sizeHint()));
+    connect(m_networkInfo, &CInfoDialog::updateText, this, &CAppWindow::updateNetworkInfo);
     m_physicalLocationDock = addDock(nullptr, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
     m_pduListDock = addDock(nullptr, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
     m_pduListDock->setWindowTitle(tr("PDU List Window"));

@@ -73,6 +73,8 @@ public:
     QString applicationTitle() const override;
 
 public slots:
+    // The network description edited in its dock goes into the installed document.
+    void updateNetworkInfo(const QString& text);
     bool fileNew();
     bool fileOpen();
     bool fileOpen(const QString& name);

@@ -29,6 +29,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 
@@ -233,6 +234,9 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     EXPECT_EQ(window->getPduInfoDock(), window->dockWindow(QStringLiteral("PDU Info")));
     EXPECT_EQ(window->getPhysicalLocationDock(), window->dockWindow(QStringLiteral("Physical Location:")));
     EXPECT_EQ(window->networkInfo()->objectName(), QStringLiteral("info dock widget"));
+    // What is typed in the network description dock becomes the document's description.
+    window->networkInfo()->m_txtInfo->setPlainText(QStringLiteral("Lab 3: two PCs"));
+    EXPECT_EQ(window->getNetworkFile()->getDescription(), QStringLiteral("Lab 3: two PCs"));
 
     // A dock made for a widget shows it under the widget's name; painting makes it current, hiding clears it.
     auto* table = new QLabel(QStringLiteral("inspect"));
