@@ -3,6 +3,7 @@
 #include "cli/engine/Startup.h"
 #include "cli/router/Startup.h"
 #include "cli/sets/Startup.h"
+#include "cli/switch/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/acl/Startup.h"
@@ -45,6 +46,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     CommandSet::addCommandLineStartupHooks(startup);
     // The image table's order: the router images, then the switch images, then the PC's prompt.
     CommandSet::addRouterCommandSetStartupHooks(startup);
+    CommandSet::addSwitchCommandSetStartupHooks(startup);
     CommandSet::addCommandSetStartupHooks(startup);
 }
 

@@ -19,6 +19,23 @@ namespace CommandSet {
 namespace Legal {
 const char kTechnicalSupport[] = "Technical Support: http://www.halvoquvok.example/techsupport";
 const char kCopyright1986To2005[] = "Copyright (c) 1986-2005 by Halvo Quvok Systems, Inc.";
+const char kCopyright1986To2006[] = "Copyright (c) 1986-2006 by Halvo Quvok Systems, Inc.";
+const std::vector<std::string> kExportNotice = {
+    "This product contains cryptographic features and is subject to the",
+    "laws that govern the import, export, transfer and use of such features",
+    "in every country concerned. Delivery of this product does not give any",
+    "third party the right to import, export, distribute or use encryption.",
+    "Importers, exporters, distributors and users remain responsible for",
+    "obeying those laws. By using this product you agree to obey them.",
+    "If you are unable to obey them, return this product at once.",
+    "Local laws may add conditions of their own.",
+    "",
+    "A summary of the laws that apply to these products may be found at:",
+    "http://www.halvoquvok.example/export/crypto",
+    "",
+    "If you need further assistance please contact us by sending email to",
+    "export@halvoquvok.example.",
+};
 const char kLegendHeading[] = "              Restricted Rights Legend";
 const std::vector<std::string> kLegend = {
     "Use, copying or disclosure of this software by any government",

@@ -22,6 +22,10 @@ void showVersionRouter5450(CLine& line);
 namespace Legal {
 extern const char kTechnicalSupport[];
 extern const char kCopyright1986To2005[];
+extern const char kCopyright1986To2006[];
+// The notice on products with cryptographic features: eight lines, an empty line, two lines, an empty line,
+// two lines.
+extern const std::vector<std::string> kExportNotice;
 // The heading (indented) and the six lines of the restricted-rights legend.
 extern const char kLegendHeading[];
 extern const std::vector<std::string> kLegend;

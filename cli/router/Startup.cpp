@@ -2,16 +2,27 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/router/Router5450.h"
+#include "cli/router/RouterImages.h"
 #include "cli/sets/ImageRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
+
+#include <array>
 
 namespace CommandSet {
 
 void createRouterCommandSets()
 {
-    // The ROM monitor, the derived images and the image with its own trees join here in table order.
+    // The ROM monitor joins first when it is built.
     registerCommandSet(Device::eRouter, "5450_31.6", createRouter5450CommandSet());
+    using SetUp = CQelCommandSet* (*)();
+    static const std::array<SetUp, 6> rows = { &createRouter5450NewCommandSet, &createRouter4370CommandSet,
+        &createRouter4370NewCommandSet, &createRouter6093CommandSet, &createRouter6093NewCommandSet,
+        &createGenericRouterCommandSet };
+    for (SetUp setUp : rows) {
+        if (CQelCommandSet* set = setUp())
+            registerCommandSet(Device::eRouter, set->getName(), set);
+    }
 }
 
 void addRouterCommandSetStartupHooks(Simulation::CEngineStartup& startup)

@@ -414,7 +414,9 @@ bool CHalvoDevice::deserialize(const QDomElement& engine, QString* error)
     if (!startup.empty())
         startup.emplace_back();
     std::vector<std::string> running = readLines(runningList);
-    running.emplace_back();
+    // An empty saved configuration is none: read as one, it would switch on every interface.
+    if (!running.empty())
+        running.emplace_back();
 
     // The saved running configuration is applied as a boot would apply a startup configuration.
     setStartupConfig(running);

@@ -238,6 +238,8 @@ void CRouter::setDefaults()
     CHalvoDevice::setDefaults();
     m_hostName = "Router";
     m_loopbackManager->reset();
+    // Every EIGRP process goes, while the ports it ran on are still as it left them.
+    m_eigrp->reset();
     if (m_dhcpServer)
         m_dhcpServer->reset();
     if (m_nat) {

@@ -230,6 +230,13 @@ TEST(EigrpSummary, TwoMajorNetworksMakeAnAutomaticSummary)
     EXPECT_TRUE(main->removeProcess(100));
     EXPECT_FALSE(main->removeProcess(200));
     EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
+
+    // The router's reset to its defaults takes every process with it.
+    ASSERT_TRUE(main->addProcess(100));
+    main->findProcess(100)->addNetwork(CIpNetwork(ip("10.0.0.0"), ip("0.255.255.255")));
+    router->setDefaults();
+    EXPECT_EQ(main->getProcessCount(), 0);
+    EXPECT_EQ(routing->getRoutingProtocolCount(), protocols - 1);
 }
 
 // An interface summary enters its route through the null interface when its port starts, and is taken out

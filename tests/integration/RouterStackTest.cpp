@@ -8,6 +8,8 @@
 #include "engine/protocols/ethernet/Dot1Q.h"
 #include "engine/protocols/ip/ArpProcess.h"
 #include "engine/protocols/ip/IcmpProcess.h"
+#include "engine/protocols/nat/NatProcess.h"
+#include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/routing/PortDispatcher.h"
 #include "engine/protocols/routing/RouterPortStacks.h"
 #include "engine/protocols/routing/RoutingProcess.h"
@@ -150,6 +152,32 @@ TEST_F(RouterStack, TheRouterAnswersArpByProxyForAnAddressItRoutesElsewhere)
     ASSERT_TRUE(ping.start(pc0, "192.168.7.7", 1));
     ASSERT_TRUE(ping.runToEnd());
     EXPECT_EQ(pcArp->getTable()->findEntry(CIpAddress("192.168.7.7")), nullptr);
+}
+
+TEST_F(RouterStack, TheOutsidePortAnswersArpForAStaticInsideGlobalAddress)
+{
+    auto* nat = dynamic_cast<Nat::CNatProcess*>(router->getNatProcess());
+    ASSERT_NE(nat, nullptr);
+    dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet0/0"))->setNatSide(Port::CRouterPort::eNatInside);
+    dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet1/0"))->setNatSide(Port::CRouterPort::eNatOutside);
+    // PC0 is seen outside as 192.168.1.50, an address of PC1's own subnet: PC1 asks ARP for it directly.
+    ASSERT_TRUE(nat->addStaticEntry(
+        new Nat::CNatEntry(CIpAddress("10.0.0.2"), CIpAddress("192.168.1.50"), CIpAddress(), CIpAddress())));
+    ASSERT_TRUE(ping.start(pc1, "192.168.1.50", 3));
+    ASSERT_TRUE(ping.runToEnd());
+    auto* pcArp = dynamic_cast<Arp::CArpProcess*>(pc1->getArp());
+    ASSERT_NE(pcArp, nullptr);
+    const Arp::CArpEntry* entry = pcArp->getTable()->findEntry(CIpAddress("192.168.1.50"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getMacAddress(), router->getPort("FastEthernet1/0")->getMacAddress());
+    int replies = 0;
+    for (const std::string& line : ping.lines)
+        replies += line.find("reply 192.168.1.50") != std::string::npos ? 1 : 0;
+    EXPECT_GE(replies, 2) << ping.lines.front();
+    // Another address of that subnet is nobody's: no answer.
+    ASSERT_TRUE(ping.start(pc1, "192.168.1.51", 1));
+    ASSERT_TRUE(ping.runToEnd());
+    EXPECT_EQ(pcArp->getTable()->findEntry(CIpAddress("192.168.1.51")), nullptr);
 }
 
 TEST_F(RouterStack, RecursiveStaticRoutesForwardAndLoopingOnesAnswerUnreachable)

@@ -111,7 +111,8 @@ TEST(RouterRegistry, TheBaseImageHoldsItsTwentyOneModesWithPromptsAndParents)
         EXPECT_EQ(mode->getKeyword(), rows[i].name);
         EXPECT_EQ(mode->getPrompt(), rows[i].prompt);
         EXPECT_EQ(mode->getHelpHeader(), rows[i].header);
-        EXPECT_EQ(mode->getCommandSet(), set);
+        // A shared mode names the last set that took it over: the generic router image, last of the table.
+        EXPECT_EQ(mode->getCommandSet(), CCommandSet::getCommandSet(Device::eRouter, "cx_31.6"));
         EXPECT_NE(mode->getKeyListener(), nullptr);
         EXPECT_EQ(mode->getParentMode(), i > 3 ? global : nullptr);
     }

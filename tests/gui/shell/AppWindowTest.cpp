@@ -174,17 +174,35 @@ TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlik
     for (Item* item : view()->linkItems())
         EXPECT_EQ(item->getConnectType(), Item::CONNECT_STRAIGHT);
 
-    // Each link item shows its ports' own lights. Switches and routers come up only once an operating
-    // system image boots them; until then their ports, and the PCs' ports facing them, stay down (red).
+    // The switch boots and holds its ports out of forwarding (amber) for the spanning-tree delay, then lets
+    // them forward (green); the router's interface stays down until it is configured.
+    int amber = 0;
+    for (int second = 0; second < 20 && amber < 2; ++second) {
+        runSeconds(1);
+        amber = 0;
+        for (unsigned i = 0; i < 2; ++i)
+            amber += portOf(network()->getLinkAt(i), sw)->getLinkLight() == Port::CPort::eLightAmber;
+    }
+    EXPECT_EQ(amber, 2) << "the switch's ports toward the PCs turn amber once it has booted";
     runSeconds(60);
+    for (unsigned i = 0; i < 2; ++i) {
+        const int light = portOf(network()->getLinkAt(i), sw)->getLinkLight();
+        EXPECT_TRUE(light == Port::CPort::eLightGreen || light == Port::CPort::eLightTraffic) << light;
+    }
+    // Each link item shows its ports' own lights; a light that traffic is flashing shows the traffic colour.
     const QImage picture = sceneImage();
     for (unsigned i = 0; i < 3; ++i) {
         auto* cable = static_cast<Link::CCable*>(network()->getLinkAt(i));
         Item* item = view()->findLinkItem(cable);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->hasLights());
-        EXPECT_EQ(picture.pixelColor(item->lightPoint(0).toPoint()), Item::lightColour(cable->getFromPort()->getLinkLight()));
-        EXPECT_EQ(picture.pixelColor(item->lightPoint(1).toPoint()), Item::lightColour(cable->getToPort()->getLinkLight()));
+        const Port::CPort* ends[] = { cable->getFromPort(), cable->getToPort() };
+        for (int end = 0; end < 2; ++end) {
+            const QColor shown = picture.pixelColor(item->lightPoint(end).toPoint());
+            const int light = ends[end]->getLinkLight();
+            const bool flashing = light == Port::CPort::eLightGreen && shown == Item::lightColour(Port::CPort::eLightTraffic);
+            EXPECT_TRUE(shown == Item::lightColour(light) || flashing) << "link " << i << " end " << end;
+        }
     }
     EXPECT_EQ(portOf(network()->getLinkAt(2), router)->getLinkLight(), Port::CPort::eLightOff);
 

@@ -71,6 +71,8 @@ protected:
 
     void join()
     {
+        // The routers boot their images first; the network's times count from here.
+        joinedAt = net.time.now();
         for (int i = 0; i < 3; ++i) {
             auto* cable = new Link::CSerial(0);
             ASSERT_TRUE(cable->connectPorts(serial(i), cloudPorts[i]));
@@ -79,6 +81,7 @@ protected:
         }
     }
 
+    std::uint64_t joinedAt = 0;
     Port::CPort* serial(int i) const { return routers[i]->getPort("Serial2/0"); }
     CFrameRelayProcess* frameRelay(int i) const
     {
@@ -100,7 +103,7 @@ TEST_F(FrameRelayNet, ComeUpAtTheFirstStatusLearnNeighboursByThirtyOneSecondsAnd
     EXPECT_EQ(table(0)->getLmiPvcCount(), 2);
     EXPECT_TRUE(table(0)->isLmiPvcActiveAt(0));
     EXPECT_EQ(table(0)->getMapEntryCount(), 0);
-    net.time.runUntil(31000);
+    net.time.runUntil(joinedAt + 31000);
     const char* expected[3][2] = { { "10.0.0.2 102 broadcast", "10.0.0.3 103 broadcast" },
         { "10.0.0.1 201 broadcast", "10.0.0.3 203 broadcast" }, { "10.0.0.1 301 broadcast", "10.0.0.2 302 broadcast" } };
     for (int i = 0; i < 3; ++i) {
@@ -175,7 +178,7 @@ TEST_F(FrameRelayNet, APointToPointSubInterfaceIsNeverAskedOnAndBroadcastsLeaveO
     sub->setPower(true);
     ASSERT_EQ(frameRelay(0)->addPvc(sub, 102), nullptr);
     join();
-    net.time.runUntil(31000);
+    net.time.runUntil(joinedAt + 31000);
     EXPECT_TRUE(sub->isProtocolUp());
     // R2's request on its side of the circuit still teaches R1 the address there; a broadcast on the
     // sub-interface leaves on its PVC once all the same.
@@ -217,7 +220,7 @@ namespace {
 TEST_F(FrameRelayNet, LearnedEntriesGoWithTheLinkOrAnAddressChangeAndConfiguredOnesStay)
 {
     join();
-    net.time.runUntil(31000);
+    net.time.runUntil(joinedAt + 31000);
     ASSERT_EQ(table(0)->getMapEntryCount(), 2);
     auto* configured = new FrameRelay::CDlciMapEntry(
         CIpAddress(std::string("10.0.0.9")), 109, false, FrameRelay::CDlciMapEntry::eIetf, serial(0), false);
@@ -240,7 +243,7 @@ TEST_F(FrameRelayNet, ASerialPortWithoutAnAddressNeitherAsksNorAnswers)
     ASSERT_NE(r3, nullptr);
     r3->setIpAddress(CIpAddress(), CIpAddress());
     join();
-    net.time.runUntil(31000);
+    net.time.runUntil(joinedAt + 31000);
     EXPECT_EQ(table(2)->getMapEntryCount(), 0);
     ASSERT_EQ(table(0)->getMapEntryCount(), 1) << "R1 learns only R2";
     EXPECT_EQ(table(0)->getMapEntryAt(0)->getDlci(), 102);

@@ -75,8 +75,8 @@ TEST_F(Hdlc, BothSidesComeUpAtTheFirstKeepaliveAndAPingCrosses)
     // each side up as they arrive.
     EXPECT_GE(untilProtocol(s1(), true, 6000), 0);
     EXPECT_GE(untilProtocol(s2(), true, 100), 0);
-    EXPECT_GE(net.time.now(), 5000u);
-    EXPECT_LT(net.time.now(), 5100u);
+    EXPECT_GE(net.time.now() - joinedAt, 5000u);
+    EXPECT_LT(net.time.now() - joinedAt, 5100u);
     net.time.runFor(60000);
     EXPECT_TRUE(s1()->isProtocolUp());
     EXPECT_TRUE(s2()->isProtocolUp());

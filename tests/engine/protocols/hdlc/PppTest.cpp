@@ -46,7 +46,7 @@ protected:
     {
         for (std::uint64_t t = 0; t <= limit; t += 10) {
             if (port->isProtocolUp() == up)
-                return static_cast<std::int64_t>(net.time.now());
+                return static_cast<std::int64_t>(net.time.now() - joinedAt);
             net.time.runFor(10);
         }
         return -1;

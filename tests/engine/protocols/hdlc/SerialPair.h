@@ -19,6 +19,7 @@ protected:
     Device::CRouter* r1 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
     Device::CRouter* r2 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R2");
     Link::CSerial* cable = nullptr;
+    std::uint64_t joinedAt = 0;
 
     void SetUp() override
     {
@@ -34,6 +35,8 @@ protected:
 
     void join()
     {
+        // The routers boot their images first; the link's times count from here.
+        joinedAt = net.time.now();
         cable = new Link::CSerial(0);
         ASSERT_TRUE(cable->connectPorts(s1(), s2()));
         net.network.addLink(cable);

@@ -445,4 +445,40 @@ TEST_F(RipNetwork, APassivePortSendsNoUpdatesAndAVersion1ProcessIgnoresVersion2)
     EXPECT_NE(text.find("RIP: ignored v2 packet from 10.0.0.2 (illegal version)\n"), std::string::npos) << text;
 }
 
+TEST_F(RipNetwork, APortGoingDownPoisonsItsRoutesAndAnAddressChangeMovesThePort)
+{
+    startVersion2();
+    net.time.runFor(30004);
+    ASSERT_EQ(routeText(r3, "192.168.1.0"), "R [120/2] via 10.0.1.1");
+    // While R3 holds its route down, worse news is ignored; afterwards it is taken at once.
+    ASSERT_TRUE(databaseRoute(r3, "192.168.1.0")->isInHoldDown());
+    net.time.runFor(181000);
+    // R2's link to R1 goes down: what it learned there is poisoned and announced to R3 at once.
+    r2->getPort("FastEthernet0/0")->setPower(false);
+    net.time.runFor(100);
+    CRipRoutingEntry* poisoned = databaseRoute(r2, "192.168.1.0");
+    ASSERT_NE(poisoned, nullptr);
+    EXPECT_EQ(poisoned->getMetric(), 16u);
+    EXPECT_TRUE(poisoned->isPossiblyDown());
+    EXPECT_TRUE(poisoned->isHoldDownTimerRunning());
+    EXPECT_EQ(rip(r2)->findDatabaseEntry(ip("10.0.0.0"), ip("255.255.255.0")), nullptr);
+    EXPECT_FALSE(rip(r2)->hasInterface(dynamic_cast<Port::CRouterPort*>(r2->getPort("FastEthernet0/0"))));
+    EXPECT_EQ(routeText(r3, "192.168.1.0"), "R [120/16] via 10.0.1.1 possibly down");
+
+    // R3's LAN moves into a network RIP does not run: it leaves RIP and its old network is gone.
+    ASSERT_TRUE(CWiredNetwork::setAddress(r3, "FastEthernet1/0", "172.30.0.1", "255.255.0.0"));
+    net.time.runFor(100);
+    auto* lan = dynamic_cast<Port::CRouterPort*>(r3->getPort("FastEthernet1/0"));
+    EXPECT_FALSE(rip(r3)->hasInterface(lan));
+    EXPECT_EQ(rip(r3)->findDatabaseEntry(ip("192.168.3.0"), ip("255.255.255.0")), nullptr);
+    // Back into a configured network, on a running line: it joins at once.
+    rip(r3)->addNetwork(ip("172.30.0.0"));
+    EXPECT_TRUE(rip(r3)->hasInterface(lan));
+    ASSERT_TRUE(CWiredNetwork::setAddress(r3, "FastEthernet1/0", "192.168.3.1", "255.255.255.0"));
+    net.time.runFor(100);
+    EXPECT_TRUE(rip(r3)->hasInterface(lan));
+    EXPECT_NE(rip(r3)->findDatabaseEntry(ip("192.168.3.0"), ip("255.255.255.0")), nullptr);
+    EXPECT_EQ(rip(r3)->findDatabaseEntry(ip("172.30.0.0"), ip("255.255.0.0")), nullptr);
+}
+
 } // namespace

@@ -1,0 +1,32 @@
+#include "cli/switch/Startup.h"
+
+#include "cli/engine/CommandSet.h"
+#include "cli/sets/ImageRegistry.h"
+#include "cli/switch/SwitchImages.h"
+#include "engine/core/Engine.h"
+#include "engine/devices/Device.h"
+
+#include <array>
+
+namespace CommandSet {
+
+void createSwitchCommandSets()
+{
+    // The switch ROM monitor joins first when it is built.
+    using SetUp = CQelCommandSet* (*)();
+    static const std::array<SetUp, 5> rows = { &createSwitch7134CommandSet, &createSwitch7134NewCommandSet,
+        &createSwitch7182CommandSet, &createSwitch7182NewCommandSet, &createGenericSwitchCommandSet };
+    for (SetUp setUp : rows) {
+        CQelCommandSet* set = setUp();
+        if (set)
+            registerCommandSet(Device::eSwitch, set->getName(), set);
+    }
+}
+
+void addSwitchCommandSetStartupHooks(Simulation::CEngineStartup& startup)
+{
+    startup.addStartupHook(
+        Simulation::EStartupStage::eCommandSets, "switch command sets", &createSwitchCommandSets);
+}
+
+} // namespace CommandSet
