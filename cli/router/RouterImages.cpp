@@ -7,7 +7,7 @@
 #include "cli/router/DhcpMode.h"
 #include "cli/router/Router5450.h"
 #include "cli/router/RouterModes.h"
-#include "cli/router/RouterVersion.h"
+#include "cli/router/VersionText.h"
 #include "cli/sets/LogoutMode.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"

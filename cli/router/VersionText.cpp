@@ -1,4 +1,4 @@
-#include "cli/router/RouterVersion.h"
+#include "cli/router/VersionText.h"
 
 #include "cli/engine/Line.h"
 #include "engine/devices/Router.h"
@@ -19,7 +19,7 @@ CRouterModel routerModel(CLine& line)
     return model;
 }
 
-std::vector<std::string> interfaceCountLines(const Device::CDevice& device)
+std::vector<std::string> interfaceCountLines(const Device::CDevice& device, unsigned* total)
 {
     static const std::array<const char*, 4> kinds = { "Ethernet", "FastEthernet", "GigabitEthernet", "Serial" };
     static const std::array<const char*, 4> texts = { " Ethernet/IEEE 802.3 interface(s)",
@@ -39,7 +39,11 @@ std::vector<std::string> interfaceCountLines(const Device::CDevice& device)
         }
     }
     std::vector<std::string> lines;
+    if (total)
+        *total = 0;
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        if (total)
+            *total += counts[kind];
         if (counts[kind] > 0)
             lines.push_back(std::to_string(counts[kind]) + texts[kind]);
     }

@@ -24,8 +24,8 @@ struct CRouterModel
 
 CRouterModel routerModel(CLine& line);
 
-// The interface count lines of the version texts, in the order of the kinds, each only when some port (not a
-// sub-interface) is of its kind.
-std::vector<std::string> interfaceCountLines(const Device::CDevice& device);
+// The interface count lines of the routers' and switches' version texts, in the order of the kinds, each only
+// when some port (not a sub-interface) is of its kind; `total`, when given, gets the number of ports counted.
+std::vector<std::string> interfaceCountLines(const Device::CDevice& device, unsigned* total = nullptr);
 
 } // namespace CommandSet
