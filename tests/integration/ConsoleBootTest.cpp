@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,17 +20,22 @@ class ConsoleBoot : public ::testing::Test
 protected:
     ConsoleBoot()
     {
-        Device::registerOsImage(Device::eRouter, "rom", &routerRom);
-        Device::registerOsImage(Device::eRouter, "4370_31.8", &routerImage);
-        Device::registerOsImage(Device::eSwitch, "rom", &switchRom);
-        Device::registerOsImage(Device::eSwitch, "7134_31.5_RK4", &switchImage);
+        replace(Device::eRouter, "rom", &routerRom);
+        replace(Device::eRouter, "4370_31.8", &routerImage);
+        replace(Device::eSwitch, "rom", &switchRom);
+        replace(Device::eSwitch, "7134_31.5_RK4", &switchImage);
     }
+    // The registered images come back, so that later tests of the program boot the real ones.
     ~ConsoleBoot() override
     {
-        for (const char* name : { "rom", "4370_31.8" })
-            Device::registerOsImage(Device::eRouter, name, nullptr);
-        for (const char* name : { "rom", "7134_31.5_RK4" })
-            Device::registerOsImage(Device::eSwitch, name, nullptr);
+        for (const CReplaced& entry : m_replaced)
+            Device::registerOsImage(entry.type, entry.id, entry.image);
+    }
+
+    void replace(int type, const char* id, Device::COsImage* fake)
+    {
+        m_replaced.push_back({ type, id, Device::findOsImage(type, id) });
+        Device::registerOsImage(type, id, fake);
     }
 
     static void ctrlC(Device::CHalvoDevice* device)
@@ -44,6 +50,15 @@ protected:
     ::Test::CFakeImage switchRom { "rom", "", false };
     ::Test::CFakeImage switchImage { "7134_31.5_RK4", "7134" };
     CWiredNetwork net;
+
+private:
+    struct CReplaced
+    {
+        int type;
+        const char* id;
+        Device::COsImage* image;
+    };
+    std::vector<CReplaced> m_replaced;
 };
 
 TEST_F(ConsoleBoot, CtrlCAtABootingRoutersConsoleBreaksIntoTheRomMonitor)

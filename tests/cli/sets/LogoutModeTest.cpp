@@ -1,6 +1,7 @@
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
 #include "cli/sets/LogoutMode.h"
+#include "cli/sets/Rommon.h"
 #include "cli/sets/StandIns.h"
 #include "engine/core/Random.h"
 #include "tests/cli/engine/CliTestSupport.h"
