@@ -20,7 +20,6 @@ Handler notBuilt(const std::string& what)
         line.println(notBuiltText(what));                                                                      \
     }
 
-CX_STAND_IN(showVersionCallBack, "show version")
 CX_STAND_IN(descriptionCallBack, "description")
 CX_STAND_IN(duplexCallBack, "duplex")
 CX_STAND_IN(speedCallBack, "speed")

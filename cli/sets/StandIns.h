@@ -14,8 +14,7 @@ Handler notBuilt(const std::string& what);
 // The text the stand-ins print.
 std::string notBuiltText(const std::string& what);
 
-// Interface and EXEC handlers (stand-ins).
-void showVersionCallBack(const CWords& words, CLine& line);
+// Interface handlers (stand-ins).
 void descriptionCallBack(const CWords& words, CLine& line);
 void duplexCallBack(const CWords& words, CLine& line);
 void speedCallBack(const CWords& words, CLine& line);

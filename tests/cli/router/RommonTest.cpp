@@ -1,5 +1,6 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
+#include "cli/sets/ShowCommands.h"
 #include "engine/devices/OsImage.h"
 #include "tests/cli/router/RouterKit.h"
 
@@ -214,6 +215,30 @@ TEST(RouterBreak, CtrlCWhileBootingLandsInAWorkingMonitor)
     r.type("boot\r");
     r.time.runFor(15000);
     EXPECT_NE(r.screen.take().find("Press RETURN to get started!"), std::string::npos);
+}
+
+TEST(ShowVersionHandler, PrintsTheRunningImagesTextAndNothingInTheMonitor)
+{
+    RouterKit::CBootedRouter r("4375");
+    auto* set = dynamic_cast<CommandSet::CQelCommandSet*>(r.console().getCommandSet());
+    ASSERT_NE(set, nullptr);
+    r.screen.take();
+    set->getShowVersionCallBack()(r.console());
+    r.console().flushOutput(1000);
+    const std::string expected = r.screen.take();
+    ASSERT_NE(expected.find("Configuration register is 0x2102"), std::string::npos) << expected;
+    CommandSet::showVersionCallBack({ "show", "version" }, r.console());
+    r.console().flushOutput(1000);
+    EXPECT_EQ(r.screen.take(), expected);
+
+    RouterKit::CBootedRouter rom("4375", false);
+    rom.router->setNextConfigRegister(0x2100);
+    rom.powerOnAndBoot();
+    ASSERT_EQ(rom.console().getCommandSet(), CCommandSet::getCommandSet(Device::eRouter, "rom"));
+    rom.screen.take();
+    CommandSet::showVersionCallBack({ "show", "version" }, rom.console());
+    rom.console().flushOutput(1000);
+    EXPECT_EQ(rom.screen.take(), "");
 }
 
 } // namespace
