@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -20,22 +21,17 @@ class ConsoleBoot : public ::testing::Test
 protected:
     ConsoleBoot()
     {
-        replace(Device::eRouter, "rom", &routerRom);
-        replace(Device::eRouter, "4370_31.8", &routerImage);
-        replace(Device::eSwitch, "rom", &switchRom);
-        replace(Device::eSwitch, "7134_31.5_RK4", &switchImage);
+        for (auto& [type, name, image] : fakes()) {
+            m_saved.push_back(Device::findOsImage(type, name));
+            Device::registerOsImage(type, name, image);
+        }
     }
-    // The registered images come back, so that later tests of the program boot the real ones.
     ~ConsoleBoot() override
     {
-        for (const CReplaced& entry : m_replaced)
-            Device::registerOsImage(entry.type, entry.id, entry.image);
-    }
-
-    void replace(int type, const char* id, Device::COsImage* fake)
-    {
-        m_replaced.push_back({ type, id, Device::findOsImage(type, id) });
-        Device::registerOsImage(type, id, fake);
+        // The images the engine start-up registered come back for the tests that run after these.
+        int i = 0;
+        for (auto& [type, name, image] : fakes())
+            Device::registerOsImage(type, name, m_saved[i++]);
     }
 
     static void ctrlC(Device::CHalvoDevice* device)
@@ -52,13 +48,12 @@ protected:
     CWiredNetwork net;
 
 private:
-    struct CReplaced
+    std::vector<std::tuple<int, std::string, Device::COsImage*>> fakes()
     {
-        int type;
-        const char* id;
-        Device::COsImage* image;
-    };
-    std::vector<CReplaced> m_replaced;
+        return { { Device::eRouter, "rom", &routerRom }, { Device::eRouter, "4370_31.8", &routerImage },
+            { Device::eSwitch, "rom", &switchRom }, { Device::eSwitch, "7134_31.5_RK4", &switchImage } };
+    }
+    std::vector<Device::COsImage*> m_saved;
 };
 
 TEST_F(ConsoleBoot, CtrlCAtABootingRoutersConsoleBreaksIntoTheRomMonitor)
