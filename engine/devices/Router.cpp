@@ -165,6 +165,11 @@ CRouter::CRouter(const QString& name)
         m_rip->addLowerProcess(m_udp.get());
         m_rip->init();
     }
+    if (m_dhcpServer) {
+        m_dhcpServer->addLowerProcess(m_udp.get());
+        mapHigherProcess(m_udp.get(), 67, m_dhcpServer.get());
+        m_dhcpServer->init();
+    }
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
