@@ -94,6 +94,9 @@ void CFileManager::deserialize(const QDomElement& element)
     // An empty element (written before the file system was built) keeps the stores the device made.
     if (saved.isNull())
         return;
+    if (saved.tagName() != QLatin1String("FILE"))
+        throw Util::CEngineException(
+            QStringLiteral("a FILE element was expected, not %1.").arg(saved.tagName()).toStdString());
     CDirectory root;
     root.CDirectory::deserialize(saved);
     // Only a complete read replaces the file systems the device made.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/protocols/files/FileContent.h"
+#include "engine/protocols/files/FileFlashStore.h"
 #include "engine/protocols/files/FileManager.h"
 #include "engine/protocols/files/HttpPage.h"
 
@@ -14,6 +15,9 @@ void registerFileClassesAndProcesses()
     Http::CHttpPage::registerFactory();
     Device::registerProcessClass(CFileManager::kClassName,
         [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CFileManager(device); });
+    Device::setFlashStoreFactory([]() -> std::unique_ptr<Device::CFlashStore> {
+        return std::make_unique<CFileFlashStore>();
+    });
 }
 
 void addFileStartupHooks(Simulation::CEngineStartup& startup)
