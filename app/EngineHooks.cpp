@@ -9,6 +9,7 @@
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
+#include "engine/protocols/files/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
@@ -42,6 +43,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Device::addCatalogueStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
+    File::addFileStartupHooks(startup);
     Wireless::addWirelessStartupHooks(startup);
     CommandSet::addCommandLineStartupHooks(startup);
     // The image table's order: the router images, then the switch images, then the PC's prompt.
