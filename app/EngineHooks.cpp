@@ -14,6 +14,7 @@
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
@@ -42,6 +43,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Repeating::addCloudStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
+    Lnq::addLnqStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
     Wireless::addWirelessStartupHooks(startup);
