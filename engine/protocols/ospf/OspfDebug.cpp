@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-namespace Ospf
-{
+namespace Ospf {
 
 std::string formatDebugTimestamp(const Device::CDevice& device)
 {
@@ -23,7 +22,8 @@ std::string formatDuration(long long seconds)
     if (inDay < 0)
         inDay += 86400;
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(inDay / 3600), int(inDay / 60 % 60), int(inDay % 60));
+    std::snprintf(
+        text, sizeof text, "%02d:%02d:%02d", int(inDay / 3600), int(inDay / 60 % 60), int(inDay % 60));
     return text;
 }
 

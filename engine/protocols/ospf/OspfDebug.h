@@ -6,8 +6,7 @@ namespace Device {
 class CDevice;
 }
 
-namespace Ospf
-{
+namespace Ospf {
 
 // The prefix of every OSPF debug line: a line break and the device clock as "hh:mm:ss:".
 std::string formatDebugTimestamp(const Device::CDevice& device);

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <vector>
 
-namespace Ospf
-{
+namespace Ospf {
 
 COspfLSA* COspfLSA::clone() const
 {
@@ -30,7 +29,8 @@ bool COspfLSA::isSameInstance(const COspfLSA& other) const
 
 std::vector<std::uint8_t> COspfLSA::image() const
 {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<int>(getLength(), getEncodedSize())), 0);
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::max<int>(getLength(), getEncodedSize())), 0);
     encode(bytes.data());
     bytes.resize(getLength());
     return bytes;
@@ -229,8 +229,8 @@ std::string commonItems(const COspfLSA& lsa, const char* typeName)
 
 std::string formatRouterLsa(const COspfRouterLSA& lsa)
 {
-    std::string text = commonItems(lsa, lsaTypeName(lsa.getType())) + " length=" + std::to_string(lsa.getLength())
-        + " link#=" + std::to_string(lsa.getLinkCount());
+    std::string text = commonItems(lsa, lsaTypeName(lsa.getType()))
+        + " length=" + std::to_string(lsa.getLength()) + " link#=" + std::to_string(lsa.getLinkCount());
     for (int i = 0; i < lsa.getLinkCount(); ++i) {
         const COspfRouterLink link = lsa.getLink(i);
         text += "\n link_id=" + link.getLinkId().toString() + " link_data=" + link.getLinkData().toString()
@@ -241,8 +241,8 @@ std::string formatRouterLsa(const COspfRouterLSA& lsa)
 
 std::string formatNetworkLsa(const COspfNetworkLSA& lsa)
 {
-    std::string text = commonItems(lsa, lsaTypeName(lsa.getType())) + " length=" + std::to_string(lsa.getLength())
-        + " router#=" + std::to_string(lsa.getAttachedRouterCount());
+    std::string text = commonItems(lsa, lsaTypeName(lsa.getType())) + " length="
+        + std::to_string(lsa.getLength()) + " router#=" + std::to_string(lsa.getAttachedRouterCount());
     if (lsa.getAttachedRouterCount() > 0)
         text += "\n mask=" + lsa.getNetworkMask().toString();
     for (int i = 0; i < lsa.getAttachedRouterCount(); ++i)

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Ospf
-{
+namespace Ospf {
 
 // An advertisement as a value: a header and the body of its kind. Its byte
 // form exists only for the LS checksum and the message-digest input.
@@ -67,7 +66,8 @@ public:
     enum Type : std::uint8_t { kPointToPoint = 1, kTransit = 2, kStub = 3, kVirtual = 4 };
 
     COspfRouterLink() = default;
-    COspfRouterLink(const CIpAddress& linkId, const CIpAddress& linkData, std::uint8_t type, std::uint16_t metric);
+    COspfRouterLink(
+        const CIpAddress& linkId, const CIpAddress& linkData, std::uint8_t type, std::uint16_t metric);
     COspfRouterLink(const COspfRouterLink&) = default;
     COspfRouterLink& operator=(const COspfRouterLink&) = default;
     virtual ~COspfRouterLink() = default;

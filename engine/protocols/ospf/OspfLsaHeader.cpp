@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-namespace Ospf
-{
+namespace Ospf {
 
 void putAddress(std::uint8_t* buffer, const CIpAddress& address)
 {

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-namespace Ospf
-{
+namespace Ospf {
 
 // Protocol constants shared by the LSA records, the database and the flooding code.
 inline constexpr int kLsaHeaderSize = 20;

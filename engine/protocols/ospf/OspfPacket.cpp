@@ -7,8 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace Ospf
-{
+namespace Ospf {
 
 COspfPacket* COspfPacket::clone() const
 {
@@ -154,8 +153,8 @@ int COspfDDPacket::getSize() const
 
 bool COspfDDPacket::isDuplicateOf(const COspfDDPacket& other) const
 {
-    return m_mtu == other.m_mtu && m_init == other.m_init && m_master == other.m_master && m_more == other.m_more
-        && m_sequenceNumber == other.m_sequenceNumber;
+    return m_mtu == other.m_mtu && m_init == other.m_init && m_master == other.m_master
+        && m_more == other.m_more && m_sequenceNumber == other.m_sequenceNumber;
 }
 
 std::uint8_t COspfDDPacket::getFlags() const

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Ospf
-{
+namespace Ospf {
 
 class COspfLSA;
 
@@ -21,7 +20,13 @@ class COspfPacket : public Traffic::CPdu
 {
 public:
     static constexpr int kHeaderSize = 24;
-    enum Type : std::uint8_t { kHello = 1, kDatabaseDescription = 2, kLinkStateRequest = 3, kLinkStateUpdate = 4, kLinkStateAck = 5 };
+    enum Type : std::uint8_t {
+        kHello = 1,
+        kDatabaseDescription = 2,
+        kLinkStateRequest = 3,
+        kLinkStateUpdate = 4,
+        kLinkStateAck = 5
+    };
     enum AuthType : std::uint16_t { kAuthNone = 0, kAuthSimple = 1, kAuthDigest = 2 };
     using Digest = std::array<std::uint8_t, 16>;
 

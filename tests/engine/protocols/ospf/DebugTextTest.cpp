@@ -22,7 +22,11 @@ TEST(OspfDebugText, TimestampIsTheDeviceClockWithALeadingBreak)
 TEST(OspfDebugText, DurationsWrapAtADay)
 {
     const std::pair<long long, const char*> cases[] = {
-        { 0, "00:00:00" }, { 35, "00:00:35" }, { 4000, "01:06:40" }, { 86399, "23:59:59" }, { 86400, "00:00:00" },
+        { 0, "00:00:00" },
+        { 35, "00:00:35" },
+        { 4000, "01:06:40" },
+        { 86399, "23:59:59" },
+        { 86400, "00:00:00" },
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Ospf::formatDuration(seconds), text) << seconds;

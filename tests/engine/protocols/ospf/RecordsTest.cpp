@@ -110,9 +110,10 @@ TEST(OspfRecords, HeaderImageAndAuthentication)
     ack.addHeader(COspfLSAHeader());
     std::uint8_t image[24] = {};
     ack.encodeHeader(image);
-    const std::uint8_t expected[24] = { 2, 5, 0, 44, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 1, 's', 'e', 'c', 'r', 'e',
-        't', 'p', 'a' };
-    EXPECT_TRUE(std::equal(image, image + 24, expected)) << "area ID not valid writes zeros; password cut at 8";
+    const std::uint8_t expected[24]
+        = { 2, 5, 0, 44, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 1, 's', 'e', 'c', 'r', 'e', 't', 'p', 'a' };
+    EXPECT_TRUE(std::equal(image, image + 24, expected))
+        << "area ID not valid writes zeros; password cut at 8";
     EXPECT_TRUE(ack.isPasswordEqual("secretpa"));
     EXPECT_TRUE(ack.isPasswordEqual("secretpassword"));
     EXPECT_FALSE(ack.isPasswordEqual("secret"));
@@ -141,8 +142,8 @@ TEST(OspfRecords, HelloDigestCoversTheImageAndTheKey)
     hello.addNeighbor(ip("4.4.4.4"));
 
     std::vector<std::uint8_t> image(48 + 16, 0);
-    const std::uint8_t head[] = { 2, 1, 0, 48, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 16, 0, 0, 0, 5, 255,
-        255, 255, 0, 0, 10, 0, 1, 0, 0, 0, 0x28, 10, 0, 0, 4, 0, 0, 0, 0, 4, 4, 4, 4 };
+    const std::uint8_t head[] = { 2, 1, 0, 48, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 16, 0, 0, 0, 5,
+        255, 255, 255, 0, 0, 10, 0, 1, 0, 0, 0, 0x28, 10, 0, 0, 4, 0, 0, 0, 0, 4, 4, 4, 4 };
     std::copy(std::begin(head), std::end(head), image.begin());
     const std::string key = "0123456789abcdefXYZ";
     std::copy_n(key.begin(), 16, image.begin() + 48);
@@ -366,7 +367,8 @@ TEST(OspfRecords, TextDumps)
     external.setLinkStateId(ip("0.0.0.0"));
     external.setAdvertisingRouter(ip("2.2.2.2"));
     EXPECT_EQ(formatAsExternalLsa(external),
-        " age=0 type=external linkid=0.0.0.0 adv=2.2.2.2 seq=0x00000000 sum=0x000000 mask=0.0.0.0 type2 metric=1"
+        " age=0 type=external linkid=0.0.0.0 adv=2.2.2.2 seq=0x00000000 sum=0x000000 mask=0.0.0.0 type2 "
+        "metric=1"
         " forward=0.0.0.0 tag=1");
 }
 
