@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 
@@ -18,7 +19,7 @@ class COspfProcess;
 
 // The router's OSPF demultiplexer: protocol 89 of the routing process, the
 // "router ospf" processes above it, their router IDs and the debug flags.
-class COspfMainProcess : public CProcess
+class COspfMainProcess : public CProcess, public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     COspfMainProcess(Device::CDevice* router, Routing::CRoutingProcess* routingProcess);
@@ -56,6 +57,13 @@ public:
     void setSpfDebug(bool on) { m_spfDebug = on; }
 
     Routing::CRoutingProcess* getRoutingProcess() const { return m_routingProcess; }
+
+    // The "OSPF" check tree: one child per process, in creation order.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    // Applies each child to the existing process of its ID; creates none.
+    void populate(Activity::CTreeNode* node) override;
 
 private:
     CIpAddress bestAddress(bool loopbacksOnly) const;

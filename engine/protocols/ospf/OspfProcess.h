@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/protocols/routing/RoutingProtocol.h"
@@ -19,7 +20,7 @@ class COspfMainProcess;
 
 // One "router ospf" process: its router ID and settings. It is a routing
 // protocol of the router's routing process with distance 110.
-class COspfProcess : public CProcess, public Routing::CRoutingProtocol
+class COspfProcess : public CProcess, public Routing::CRoutingProtocol, public Activity::CComparable
 {
 public:
     static constexpr int kDistance = 110;
@@ -54,6 +55,10 @@ public:
     bool isPassiveInterfaceDefault() const { return m_passiveDefault; }
     // Stores the port's passive flag for this process; an equal value changes nothing.
     void setPassiveInterface(Port::CRouterPort* port, bool passive);
+
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node);
 
     // The next sequence number of a message-digest packet; it only grows until reset.
     std::uint32_t takeCryptoSequenceNumber() { return m_cryptoSequence++; }

@@ -1,3 +1,4 @@
+#include "engine/core/Assessment.h"
 #include "engine/core/Exception.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Loopback.h"
@@ -6,10 +7,12 @@
 #include "engine/protocols/ospf/OspfMainProcess.h"
 #include "engine/protocols/ospf/OspfProcess.h"
 #include "engine/protocols/routing/RoutingProcess.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -122,6 +125,65 @@ TEST_F(OspfProcesses, SettingsAndReset)
     main()->reset();
     EXPECT_EQ(main()->getProcessCount(), 0);
     EXPECT_TRUE(main()->addProcess(7)) << "the reset gave the router ID back";
+}
+
+TEST_F(OspfProcesses, CheckTreeCarriesTheModesAsNumbers)
+{
+    up("FastEthernet0/0", "10.0.0.1");
+    ASSERT_TRUE(main()->addProcess(5));
+    COspfProcess* process = main()->findProcess(5);
+    process->setLogAdjacencyChanges(COspfProcess::kLogDetail);
+    process->setDefaultInformationOriginate(COspfProcess::kDefaultOriginate);
+
+    std::unique_ptr<Activity::CTreeNode> tree(main()->compare());
+    EXPECT_EQ(tree->getText(), "OSPF");
+    ASSERT_EQ(tree->getChildCount(), 1);
+    const Activity::CTreeNode* node = tree->getChild(0);
+    EXPECT_EQ(node->getText(), "5");
+    EXPECT_EQ(node->getName(), "Process ID 5");
+    const Activity::CTreeNode* log = node->findChild("Log Adjacengy Changes");
+    ASSERT_NE(log, nullptr) << "the saved key keeps its spelling";
+    EXPECT_EQ(log->getNodeValue(), "2") << "the value is the mode, not the key";
+    EXPECT_EQ(node->findChild("Default Information")->getNodeValue(), "1");
+    const Activity::CTreeNode* passive = node->findChild("Passive Interface");
+    ASSERT_NE(passive, nullptr);
+    EXPECT_EQ(passive->getChild(0)->getText(), "Default");
+    EXPECT_NE(passive->findChild("FastEthernet0/0"), nullptr);
+
+    // A set-up tree with the modes as values applies them to the existing process only.
+    ::Test::CFakeActivity activity;
+    Activity::CTreeNode setup(Activity::eRoutingClass, "OSPF", "OSPF");
+    for (const char* id : { "5", "6" }) {
+        auto* child = new Activity::CTreeNode(Activity::eRoutingClass, id, id);
+        auto* item = new Activity::CTreeNode(Activity::eRoutingClass, "Log", "Log Adjacengy Changes");
+        item->setVariableName("0");
+        child->addChild(item);
+        auto* info = new Activity::CTreeNode(Activity::eRoutingClass, "Info", "Default Information");
+        info->setVariableName("2");
+        child->addChild(info);
+        setup.addChild(child);
+    }
+    main()->populate(&setup);
+    EXPECT_EQ(process->getLogAdjacencyChanges(), COspfProcess::kLogOff);
+    EXPECT_EQ(process->getDefaultInformationOriginate(), COspfProcess::kDefaultAlways);
+    EXPECT_EQ(main()->getProcessCount(), 1) << "populate creates no process";
+
+    // Comparing with a second router: equal modes are On, different ones Off.
+    Device::CRouter* other = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R2");
+    ASSERT_TRUE(net.settle(other));
+    ASSERT_TRUE(CWiredNetwork::setAddress(other, "FastEthernet0/0", "10.0.0.2", "255.255.255.0"));
+    other->getPort("FastEthernet0/0")->setPower(true);
+    auto* otherMain = dynamic_cast<COspfMainProcess*>(other->getOspfMainProcess());
+    ASSERT_TRUE(otherMain->addProcess(5));
+    otherMain->findProcess(5)->setLogAdjacencyChanges(COspfProcess::kLogOff);
+    std::unique_ptr<Activity::CTreeNode> answer(main()->compare());
+    otherMain->compareWith(answer.get(), main());
+    const Activity::CTreeNode* judged = answer->getChild(0);
+    EXPECT_EQ(judged->findChild("Log Adjacengy Changes")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(judged->findChild("Default Information")->getCheckType(), Activity::ECheckType::Off);
+    EXPECT_EQ(judged->findChild("Networks")->getCheckType(), Activity::ECheckType::On) << "no statements";
+    EXPECT_EQ(judged->findChild("Passive Interface")->findChild("FastEthernet0/0")->getCheckType(),
+        Activity::ECheckType::On);
 }
 
 TEST(OspfWiring, WrongWiringIsReported)
