@@ -10,6 +10,7 @@
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/files/Startup.h"
+#include "engine/protocols/ospf/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
@@ -36,6 +37,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Acl::addAclStartupHooks(startup);
     Nat::addNatStartupHooks(startup);
     Eigrp::addEigrpStartupHooks(startup);
+    Ospf::addOspfStartupHooks(startup);
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(startup);
     Ppp::addPppStartupHooks(startup);
