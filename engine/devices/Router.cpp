@@ -165,6 +165,18 @@ CRouter::CRouter(const QString& name)
         m_rip->addLowerProcess(m_udp.get());
         m_rip->init();
     }
+    if (m_dhcpServer) {
+        m_dhcpServer->addLowerProcess(m_udp.get());
+        mapHigherProcess(m_udp.get(), 67, m_dhcpServer.get());
+        m_dhcpServer->init();
+    }
+    if (isProcessClassRegistered("Ospf::COspfMainProcess")) {
+        m_ospf.reset(createProcess("Ospf::COspfMainProcess", this));
+        addProcess(m_ospf.get());
+        m_ospf->addLowerProcess(m_routing.get());
+        mapHigherProcess(m_routing.get(), 89, m_ospf.get());
+        m_ospf->init();
+    }
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
@@ -201,6 +213,8 @@ CRouter::~CRouter()
     setPower(false);
     // EIGRP forgets its per-port settings while the ports are still there.
     m_eigrp->reset();
+    if (m_ospf)
+        m_ospf->reset();
     m_loopbackManager->reset();
     // Sub-interfaces go before their parents, which would otherwise hand them back to us half-destroyed.
     for (int i = getPortCount() - 1; i >= 0; --i) {
@@ -238,8 +252,10 @@ void CRouter::setDefaults()
     CHalvoDevice::setDefaults();
     m_hostName = "Router";
     m_loopbackManager->reset();
-    // Every EIGRP process goes, while the ports it ran on are still as it left them.
+    // Every EIGRP and OSPF process goes, while the ports it ran on are still as it left them.
     m_eigrp->reset();
+    if (m_ospf)
+        m_ospf->reset();
     if (m_dhcpServer)
         m_dhcpServer->reset();
     if (m_nat) {

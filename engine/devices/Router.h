@@ -90,6 +90,8 @@ public:
     CProcess* getNatProcess() const { return m_nat.get(); }
     // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
     CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
+    // The OSPF demultiplexer ("Ospf::COspfMainProcess"), protocol 89, when its class is registered.
+    CProcess* getOspfMainProcess() const { return m_ospf.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
     // buildStack hands them over here).
     void ownPortProcess(Port::CPort* port, CProcess* process);
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_rip;
     std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
+    std::unique_ptr<CProcess> m_ospf; // likewise
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 
