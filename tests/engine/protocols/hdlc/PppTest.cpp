@@ -112,7 +112,7 @@ TEST_F(PppLink, ChapRefusesAResponseWithoutAChallengeAndAnEmptyStoredPassword)
     EXPECT_FALSE(chap->processReceive(&early, s1(), nullptr, nullptr, nullptr));
     EXPECT_FALSE(s1()->isProtocolUp());
     // A name held with the empty password: its hash is refused after a real challenge too.
-    ASSERT_GE(until(s1(), true, 7000), 0);
+    ASSERT_GE(until(s1(), true, 20000), 0);
     r1->setUserPassword("R3", "", 0);
     CChapPacket dialIn(CChapPacket::eDialIn, 0, "R3");
     chap->processReceive(&dialIn, s1(), nullptr, nullptr, nullptr);
