@@ -170,6 +170,14 @@ CRouter::CRouter(const QString& name)
         mapHigherProcess(m_udp.get(), 67, m_dhcpServer.get());
         m_dhcpServer->init();
     }
+    if (isProcessClassRegistered("Dhcp::CDhcpClientProcess")) {
+        m_dhcpClient.reset(createProcess("Dhcp::CDhcpClientProcess", this));
+        addProcess(m_dhcpClient.get());
+        m_dhcpClient->addLowerProcess(m_udp.get());
+        mapHigherProcess(m_udp.get(), 68, m_dhcpClient.get());
+        m_dhcpClient->init();
+        addEventListener(m_dhcpClient.get());
+    }
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
@@ -217,6 +225,8 @@ CRouter::~CRouter()
     m_nullPort->setDevice(nullptr);
     if (m_nat)
         removeEventListener(m_nat.get());
+    if (m_dhcpClient)
+        removeEventListener(m_dhcpClient.get());
     removeEventListener(m_routing.get());
     removeEventListener(m_arp.get());
     m_userTrafficProcesses.clear();
