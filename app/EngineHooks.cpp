@@ -9,10 +9,13 @@
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
+#include "engine/protocols/files/Startup.h"
+#include "engine/protocols/ospf/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
@@ -34,6 +37,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Acl::addAclStartupHooks(startup);
     Nat::addNatStartupHooks(startup);
     Eigrp::addEigrpStartupHooks(startup);
+    Ospf::addOspfStartupHooks(startup);
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(startup);
     Ppp::addPppStartupHooks(startup);
@@ -41,7 +45,9 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Repeating::addCloudStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
+    Lnq::addLnqStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
+    File::addFileStartupHooks(startup);
     Wireless::addWirelessStartupHooks(startup);
     CommandSet::addCommandLineStartupHooks(startup);
     // The image table's order: the router images, then the switch images, then the PC's prompt.
