@@ -11,10 +11,12 @@
 #include "engine/protocols/dns/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/files/Startup.h"
+#include "engine/protocols/ospf/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
@@ -36,6 +38,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Acl::addAclStartupHooks(startup);
     Nat::addNatStartupHooks(startup);
     Eigrp::addEigrpStartupHooks(startup);
+    Ospf::addOspfStartupHooks(startup);
     // After routing: the serial stacks pass the other ports on to the Ethernet ones.
     Hdlc::addHdlcStartupHooks(startup);
     Ppp::addPppStartupHooks(startup);
@@ -43,6 +46,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Repeating::addCloudStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
+    Lnq::addLnqStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
     Dns::addDnsStartupHooks(startup);

@@ -5,6 +5,7 @@
 #include "cli/engine/TextHelpers.h"
 #include "cli/router/DhcpMode.h"
 #include "cli/router/RouterModes.h"
+#include "cli/router/VersionText.h"
 #include "cli/sets/LogoutMode.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
@@ -62,51 +63,6 @@ const char kVersionBanner[]
       "Compiled Wed 27-Apr-04 19:01 by relbuild";
 const char kCompiled[] = "Compiled Wed 27-Apr-04 19:01 by relbuild";
 
-struct CModel
-{
-    Device::CRouter* router = nullptr;
-    const Device::CRouterDescriptor* descriptor = nullptr;
-    explicit operator bool() const { return router && descriptor; }
-};
-
-CModel routerModel(CLine& line)
-{
-    CModel model;
-    model.router = dynamic_cast<Device::CRouter*>(line.getDevice());
-    if (model.router)
-        model.descriptor = dynamic_cast<const Device::CRouterDescriptor*>(model.router->getDescriptor());
-    return model;
-}
-
-// The interface count lines, in the order of the kinds, each only when some port is of its kind.
-std::vector<std::string> countLines(const Device::CDevice& device)
-{
-    static const std::array<const char*, 4> kinds
-        = { "Ethernet", "FastEthernet", "GigabitEthernet", "Serial" };
-    static const std::array<const char*, 4> texts = { " Ethernet/IEEE 802.3 interface(s)",
-        " FastEthernet/IEEE 802.3 interface(s)", " Gigabit Ethernet/IEEE 802.3 interface(s)",
-        " Low-speed serial(sync/async) network interface(s)" };
-    std::array<unsigned, 4> counts {};
-    for (int i = 0; i < device.getPortCount(); ++i) {
-        const Port::CPort* port = device.getPortAt(i);
-        if (!port || port->getType() == Port::eSubInterface)
-            continue;
-        const std::string name = port->getTypeName();
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            if (name == kinds[kind]) {
-                ++counts[kind];
-                break;
-            }
-        }
-    }
-    std::vector<std::string> lines;
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-        if (counts[kind] > 0)
-            lines.push_back(std::to_string(counts[kind]) + texts[kind]);
-    }
-    return lines;
-}
-
 void printHardware(CLine& line, const Device::CRouterDescriptor& descriptor)
 {
     line.println(descriptor.getProcessorLine());
@@ -162,7 +118,7 @@ CQelCommandSet* createRouter5450CommandSet()
 
 void bootBannerRouter5450(CLine& line)
 {
-    const CModel model = routerModel(line);
+    const CRouterModel model = routerModel(line);
     if (!model)
         return;
     line.println("");
@@ -180,7 +136,7 @@ void bootBannerRouter5450(CLine& line)
     line.println("");
     line.flushOutput();
 
-    const std::vector<std::string> counts = countLines(*model.router);
+    const std::vector<std::string> counts = interfaceCountLines(*model.router);
     const auto* set = dynamic_cast<const CQelCommandSet*>(line.getCommandSet());
     line.println(set ? set->getVersionBanner() : std::string());
     line.println("");
@@ -195,10 +151,10 @@ void bootBannerRouter5450(CLine& line)
 
 void showVersionRouter5450(CLine& line)
 {
-    const CModel model = routerModel(line);
+    const CRouterModel model = routerModel(line);
     if (!model)
         return;
-    const std::vector<std::string> counts = countLines(*model.router);
+    const std::vector<std::string> counts = interfaceCountLines(*model.router);
     const std::string platform = model.descriptor->getPlatform();
     line.println("Halvo Quvok Exec Lambda Software");
     line.println("QEL (tm) " + versionLine(platform));

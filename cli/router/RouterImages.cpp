@@ -7,6 +7,7 @@
 #include "cli/router/DhcpMode.h"
 #include "cli/router/Router5450.h"
 #include "cli/router/RouterModes.h"
+#include "cli/router/VersionText.h"
 #include "cli/sets/LogoutMode.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/catalogue/HalvoDeviceDescriptor.h"
@@ -20,49 +21,6 @@
 namespace CommandSet {
 namespace {
 
-struct CModel
-{
-    Device::CRouter* router = nullptr;
-    const Device::CRouterDescriptor* descriptor = nullptr;
-    explicit operator bool() const { return router && descriptor; }
-};
-
-CModel routerModel(CLine& line)
-{
-    CModel model;
-    model.router = dynamic_cast<Device::CRouter*>(line.getDevice());
-    if (model.router)
-        model.descriptor = dynamic_cast<const Device::CRouterDescriptor*>(model.router->getDescriptor());
-    return model;
-}
-
-std::vector<std::string> countLines(const Device::CDevice& device)
-{
-    static const std::array<const char*, 4> kinds
-        = { "Ethernet", "FastEthernet", "GigabitEthernet", "Serial" };
-    static const std::array<const char*, 4> texts = { " Ethernet/IEEE 802.3 interface(s)",
-        " FastEthernet/IEEE 802.3 interface(s)", " Gigabit Ethernet/IEEE 802.3 interface(s)",
-        " Low-speed serial(sync/async) network interface(s)" };
-    std::array<unsigned, 4> counts {};
-    for (int i = 0; i < device.getPortCount(); ++i) {
-        const Port::CPort* port = device.getPortAt(i);
-        if (!port || port->getType() == Port::eSubInterface)
-            continue;
-        const std::string name = port->getTypeName();
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            if (name == kinds[kind]) {
-                ++counts[kind];
-                break;
-            }
-        }
-    }
-    std::vector<std::string> lines;
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-        if (counts[kind] > 0)
-            lines.push_back(std::to_string(counts[kind]) + texts[kind]);
-    }
-    return lines;
-}
 
 void printLines(CLine& line, const std::vector<std::string>& lines)
 {
@@ -143,7 +101,7 @@ std::vector<std::string> versionBlock(const CImageTexts& texts)
 
 void bootBannerDerived(CLine& line, const CImageTexts& texts)
 {
-    const CModel model = routerModel(line);
+    const CRouterModel model = routerModel(line);
     if (!model)
         return;
     std::string first = legalText() + joined(versionBlock(texts)) + "\n" + texts.textBase + "\n";
@@ -153,7 +111,7 @@ void bootBannerDerived(CLine& line, const CImageTexts& texts)
         first += "\nPort Statistics for unclassified packets is not turned on.";
     line.println(first);
     line.flushOutput();
-    const std::vector<std::string> counts = countLines(*model.router);
+    const std::vector<std::string> counts = interfaceCountLines(*model.router);
     printHardware(line, *model.descriptor);
     line.flushOutput();
     printLines(line, counts);
@@ -169,10 +127,10 @@ void bootBannerDerived(CLine& line, const CImageTexts& texts)
 
 void showVersionDerived(CLine& line, const CImageTexts& texts)
 {
-    const CModel model = routerModel(line);
+    const CRouterModel model = routerModel(line);
     if (!model)
         return;
-    const std::vector<std::string> counts = countLines(*model.router);
+    const std::vector<std::string> counts = interfaceCountLines(*model.router);
     printLines(line, versionBlock(texts));
     line.println("");
     line.println("ROM: " + model.descriptor->getBootRomText());
@@ -310,7 +268,7 @@ CQelCommandSet* createGenericRouterCommandSet()
 
 void bootBannerRouter4370(CLine& line)
 {
-    const CModel model = routerModel(line);
+    const CRouterModel model = routerModel(line);
     if (!model)
         return;
     line.println(Legal::kLegendHeading);
@@ -323,7 +281,7 @@ void bootBannerRouter4370(CLine& line)
     line.println("");
     line.println("");
     line.flushOutput();
-    const std::vector<std::string> counts = countLines(*model.router);
+    const std::vector<std::string> counts = interfaceCountLines(*model.router);
     printLines(line, version4370());
     line.println("Image text-base: 0x40095498, data-base: 0x414E0000");
     line.println("");
@@ -340,10 +298,10 @@ void bootBannerRouter4370(CLine& line)
 
 void showVersionRouter4370(CLine& line)
 {
-    const CModel model = routerModel(line);
+    const CRouterModel model = routerModel(line);
     if (!model)
         return;
-    const std::vector<std::string> counts = countLines(*model.router);
+    const std::vector<std::string> counts = interfaceCountLines(*model.router);
     printLines(line, version4370());
     line.println("");
     line.println("ROM: " + model.descriptor->getBootRomText());

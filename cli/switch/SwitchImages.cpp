@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/Line.h"
+#include "cli/router/VersionText.h"
 #include "cli/engine/TextHelpers.h"
 #include "cli/router/Router5450.h"
 #include "cli/sets/LogoutMode.h"
@@ -51,33 +52,10 @@ struct CCounts
     unsigned total = 0;
 };
 
-// The interface count lines, in the order of the kinds, each only when some port is of its kind.
 CCounts countPorts(const Device::CDevice& device)
 {
-    static const std::array<const char*, 4> kinds
-        = { "Ethernet", "FastEthernet", "GigabitEthernet", "Serial" };
-    static const std::array<const char*, 4> texts = { " Ethernet/IEEE 802.3 interface(s)",
-        " FastEthernet/IEEE 802.3 interface(s)", " Gigabit Ethernet/IEEE 802.3 interface(s)",
-        " Low-speed serial(sync/async) network interface(s)" };
-    std::array<unsigned, 4> counts {};
-    for (int i = 0; i < device.getPortCount(); ++i) {
-        const Port::CPort* port = device.getPortAt(i);
-        if (!port || port->getType() == Port::eSubInterface)
-            continue;
-        const std::string name = port->getTypeName();
-        for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-            if (name == kinds[kind]) {
-                ++counts[kind];
-                break;
-            }
-        }
-    }
     CCounts result;
-    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-        result.total += counts[kind];
-        if (counts[kind] > 0)
-            result.lines.push_back(std::to_string(counts[kind]) + texts[kind]);
-    }
+    result.lines = interfaceCountLines(device, &result.total);
     return result;
 }
 

@@ -4,7 +4,9 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/catalogue/Module.h"
+#include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
 
 namespace Device {
@@ -59,6 +61,8 @@ CIPPhone::CIPPhone(const QString& name)
     m_hostName = "IP Phone";
     if (!m_ports.empty())
         m_ports.front()->setPower(false);
+    if (auto* lnq = dynamic_cast<CNeighbourDiscovery*>(getLnq()))
+        lnq->startDiscovery();
 }
 
 CIPPhone::~CIPPhone()
@@ -100,8 +104,56 @@ void CIPPhone::assignModulePortNames(Port::CModule* root, const std::string&)
 
 void CIPPhone::setVoiceVlan(std::int32_t vlan)
 {
-    // The VLAN manager, which moves the management interface, comes with the switching core.
+    Simulation::CEngineLock lock;
+    Port::CVlanDatabase* vlans = getVlanDatabase();
+    if (vlans) {
+        CIpAddress keptAddress;
+        CIpAddress keptMask;
+        // An addressed interface in the old voice VLAN hands its address over to the new one.
+        Port::CVlanInterface* active = vlans->getActiveVlanInterface();
+        if (active && active->getVlanNumber() == m_voiceVlan && vlan != m_voiceVlan) {
+            keptAddress = active->getIpAddress();
+            keptMask = active->getSubnetMask();
+            active->setPower(false);
+            if (active->getVlanNumber() != 1) {
+                const auto old = static_cast<std::uint32_t>(m_voiceVlan);
+                vlans->removeVlanInterface(old);
+                vlans->removeVlan(old);
+            }
+            vlans->setPreferredVlanInterface(nullptr);
+        }
+        if (!vlans->getActiveVlanInterface())
+            joinVoiceVlan(*vlans, static_cast<std::uint32_t>(vlan), keptAddress, keptMask);
+    }
     m_voiceVlan = vlan;
+}
+
+void CIPPhone::joinVoiceVlan(
+    Port::CVlanDatabase& vlans, std::uint32_t vlan, const CIpAddress& keptAddress, const CIpAddress& keptMask)
+{
+    vlans.addVlan(vlan, QString(), false);
+    vlans.addVlanInterface(vlan, false);
+    Port::CVlanInterface* joined = vlans.getVlanInterface(vlan);
+    if (!joined)
+        return;
+    joined->setLinkUp(true);
+    joined->setProtocolUp(true);
+    vlans.setPreferredVlanInterface(joined);
+    // The PC port trunks the voice VLAN; a phone without one skips it.
+    if (m_ports.size() > 1) {
+        if (auto* pcPort = dynamic_cast<Port::CSwitchPort*>(m_ports[1]))
+            pcPort->addTrunkVlanRange(vlan, vlan);
+    }
+    if (keptAddress.isValid()) {
+        joined->setIpAddress(keptAddress, keptMask);
+        return;
+    }
+    for (const auto& [type, process] : m_processes) {
+        if (auto* dhcp = dynamic_cast<CDhcpClientService*>(process)) {
+            dhcp->startOnPort(joined);
+            break;
+        }
+    }
 }
 
 } // namespace Device

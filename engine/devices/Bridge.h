@@ -50,6 +50,9 @@ public:
     std::int32_t getVoiceVlan() const { return m_voiceVlan; }
 
 private:
+    void joinVoiceVlan(Port::CVlanDatabase& vlans, std::uint32_t vlan, const CIpAddress& keptAddress,
+        const CIpAddress& keptMask);
+
     std::int32_t m_voiceVlan = 0;
 };
 

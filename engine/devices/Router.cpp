@@ -165,6 +165,18 @@ CRouter::CRouter(const QString& name)
         m_rip->addLowerProcess(m_udp.get());
         m_rip->init();
     }
+    if (m_dhcpServer) {
+        m_dhcpServer->addLowerProcess(m_udp.get());
+        mapHigherProcess(m_udp.get(), 67, m_dhcpServer.get());
+        m_dhcpServer->init();
+    }
+    if (isProcessClassRegistered("Ospf::COspfMainProcess")) {
+        m_ospf.reset(createProcess("Ospf::COspfMainProcess", this));
+        addProcess(m_ospf.get());
+        m_ospf->addLowerProcess(m_routing.get());
+        mapHigherProcess(m_routing.get(), 89, m_ospf.get());
+        m_ospf->init();
+    }
     setUserTrafficProcess(0, m_icmp.get());
     addEventListener(m_arp.get());
     addEventListener(m_routing.get());
@@ -201,6 +213,8 @@ CRouter::~CRouter()
     setPower(false);
     // EIGRP forgets its per-port settings while the ports are still there.
     m_eigrp->reset();
+    if (m_ospf)
+        m_ospf->reset();
     m_loopbackManager->reset();
     // Sub-interfaces go before their parents, which would otherwise hand them back to us half-destroyed.
     for (int i = getPortCount() - 1; i >= 0; --i) {
@@ -214,8 +228,14 @@ CRouter::~CRouter()
         removeEventListener(m_nat.get());
     removeEventListener(m_routing.get());
     removeEventListener(m_arp.get());
+    if (m_switchingEnabled) {
+        removeEventListener(m_switcher.get());
+        removeEventListener(m_stp.get());
+    }
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    // The VLAN interfaces leave with the VLAN database, before the processes above them.
+    m_vlanManager.reset();
     // RIP withdraws its routes while the routing process and the ports still exist.
     m_rip.reset();
     m_portStacks.clear();
@@ -232,8 +252,10 @@ void CRouter::setDefaults()
     CHalvoDevice::setDefaults();
     m_hostName = "Router";
     m_loopbackManager->reset();
-    // Every EIGRP process goes, while the ports it ran on are still as it left them.
+    // Every EIGRP and OSPF process goes, while the ports it ran on are still as it left them.
     m_eigrp->reset();
+    if (m_ospf)
+        m_ospf->reset();
     if (m_dhcpServer)
         m_dhcpServer->reset();
     if (m_nat) {
@@ -410,10 +432,45 @@ void CRouter::deletePort(Port::CPort* port)
     delete port;
 }
 
+void CRouter::baseMacAddressChanged()
+{
+    for (CProcess* process : { m_vlanManager.get(), m_stp.get() }) {
+        if (auto* user = dynamic_cast<CBaseMacAddressUser*>(process))
+            user->setBaseMacAddress(getBaseMacAddress());
+    }
+}
+
 void CRouter::enableSwitching()
 {
-    // The switching engines add their processes here as they arrive; the flag is what the router keeps.
+    Simulation::CEngineLock lock;
+    if (m_switchingEnabled)
+        return;
     m_switchingEnabled = true;
+    // The switcher first: the VLAN database reports its tables' changes to it.
+    m_switcher.reset(createProcess("Switching::CMacSwitcher", this));
+    m_switchEncap.reset(createProcess("Ethernet::CEthernetEncapProcess", this));
+    m_stp.reset(createProcess("Stp::CStpMainProcess", this));
+    m_vlanManager.reset(createProcess("Switching::CVlanManager", this));
+    m_switchLookUp.reset(createProcess("Arp::CArpLookUp", this));
+    for (CProcess* process : { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get() }) {
+        if (!dynamic_cast<CStandInProcess*>(process))
+            addProcess(process);
+    }
+    m_switchEncap->addLowerProcess(m_switcher.get());
+    m_stp->addLowerProcess(m_switchEncap.get());
+    m_switchLookUp->addLowerProcess(m_switchEncap.get());
+    // The port dispatcher hands the VLAN interfaces' traffic to the switching ARP look-up.
+    m_dispatcher->addLowerProcess(m_switchLookUp.get());
+    m_arp->addLowerProcess(m_switchEncap.get());
+    mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
+    mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_switchLookUp.get());
+    mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
+    for (CProcess* process : { m_switchEncap.get(), m_switcher.get(), m_stp.get(), m_switchLookUp.get(),
+             m_vlanManager.get() })
+        process->init();
+    baseMacAddressChanged();
+    addEventListener(m_switcher.get());
+    addEventListener(m_stp.get());
 }
 
 void CRouter::boot(bool fromRomMonitor, const std::string& imageName)
@@ -591,12 +648,24 @@ std::pair<std::string, std::string> splitUserItem(const QString& text)
 
 QDomElement CRouter::serialize(QDomDocument& doc) const
 {
-    return CHalvoDevice::serialize(doc);
+    QDomElement engine = CHalvoDevice::serialize(doc);
+    if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
+        engine.appendChild(vlans->serialize(doc));
+    return engine;
 }
 
 bool CRouter::deserialize(const QDomElement& engine, QString* error)
 {
-    return CHalvoDevice::deserialize(engine, error);
+    const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
+    auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get());
+    if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    if (!CHalvoDevice::deserialize(engine, error))
+        return false;
+    // Once more after the configuration: applying it may have touched the VLANs.
+    if (database && !vlans.isNull())
+        return database->deserialize(vlans, error);
+    return true;
 }
 
 namespace {

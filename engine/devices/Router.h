@@ -90,6 +90,8 @@ public:
     CProcess* getNatProcess() const { return m_nat.get(); }
     // The EIGRP demultiplexer ("Eigrp::CEigrpMainProcess"), protocol 88 of the routing process.
     CProcess* getEigrpMainProcess() const { return m_eigrp.get(); }
+    // The OSPF demultiplexer ("Ospf::COspfMainProcess"), protocol 89, when its class is registered.
+    CProcess* getOspfMainProcess() const { return m_ospf.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
     // buildStack hands them over here).
     void ownPortProcess(Port::CPort* port, CProcess* process);
@@ -105,6 +107,8 @@ public:
     // Builds the switching part once; later calls do nothing.
     void enableSwitching();
     bool isSwitchingEnabled() const { return m_switchingEnabled; }
+    // The VLAN manager of the switching part; null before switching is enabled.
+    CProcess* getVlanManager() const { return m_vlanManager.get(); }
 
     // The local user list, by name.
     void setUserPassword(const std::string& name, const std::string& password, int type);
@@ -128,6 +132,7 @@ public:
 
 protected:
     bool runsSetupWithoutConfig() const override { return true; }
+    void baseMacAddressChanged() override;
 
 private:
     const std::pair<const std::string, CUserEntry>& userAt(int index) const;
@@ -138,6 +143,12 @@ private:
     std::unique_ptr<CProcess> m_dhcpServer;
     std::map<Port::CPort*, std::unique_ptr<Loopback::CLoopback>> m_loopbackProcesses;
     bool m_switchingEnabled = false;
+    // The switching part; the VLAN manager last, so its VLAN interfaces leave first.
+    std::unique_ptr<CProcess> m_switcher;
+    std::unique_ptr<CProcess> m_switchEncap;
+    std::unique_ptr<CProcess> m_stp;
+    std::unique_ptr<CProcess> m_switchLookUp;
+    std::unique_ptr<CProcess> m_vlanManager;
     std::unique_ptr<CProcess> m_routing;
     std::unique_ptr<CProcess> m_dispatcher;
     std::unique_ptr<CProcess> m_icmp;
@@ -148,6 +159,7 @@ private:
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_rip;
     std::unique_ptr<CProcess> m_eigrp; // before the routing process goes: it withdraws its routes there
+    std::unique_ptr<CProcess> m_ospf; // likewise
     std::map<Port::CPort*, std::vector<std::unique_ptr<CProcess>>> m_portStacks;
 };
 

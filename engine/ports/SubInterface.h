@@ -70,6 +70,15 @@ public:
     virtual ~CVlanDatabase() = default;
     virtual bool hasVlan(std::int32_t number) const = 0;
     virtual CVlanInterface* getActiveVlanInterface() const { return nullptr; }
+
+    // What an IP phone needs to move its management interface into the voice VLAN; a database that holds
+    // no VLANs of its own refuses.
+    virtual bool addVlan(std::uint32_t, const QString&, bool) { return false; }
+    virtual bool removeVlan(std::uint32_t) { return false; }
+    virtual bool addVlanInterface(std::uint32_t, bool) { return false; }
+    virtual bool removeVlanInterface(std::uint32_t) { return false; }
+    virtual CVlanInterface* getVlanInterface(std::uint32_t) const { return nullptr; }
+    virtual void setPreferredVlanInterface(CVlanInterface*) { }
 };
 
 class CVlanDatabaseHolder

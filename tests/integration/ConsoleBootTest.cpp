@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -19,17 +21,17 @@ class ConsoleBoot : public ::testing::Test
 protected:
     ConsoleBoot()
     {
-        Device::registerOsImage(Device::eRouter, "rom", &routerRom);
-        Device::registerOsImage(Device::eRouter, "4370_31.8", &routerImage);
-        Device::registerOsImage(Device::eSwitch, "rom", &switchRom);
-        Device::registerOsImage(Device::eSwitch, "7134_31.5_RK4", &switchImage);
+        for (auto& [type, name, image] : fakes()) {
+            m_saved.push_back(Device::findOsImage(type, name));
+            Device::registerOsImage(type, name, image);
+        }
     }
     ~ConsoleBoot() override
     {
-        for (const char* name : { "rom", "4370_31.8" })
-            Device::registerOsImage(Device::eRouter, name, nullptr);
-        for (const char* name : { "rom", "7134_31.5_RK4" })
-            Device::registerOsImage(Device::eSwitch, name, nullptr);
+        // The images the engine start-up registered come back for the tests that run after these.
+        int i = 0;
+        for (auto& [type, name, image] : fakes())
+            Device::registerOsImage(type, name, m_saved[i++]);
     }
 
     static void ctrlC(Device::CHalvoDevice* device)
@@ -44,6 +46,14 @@ protected:
     ::Test::CFakeImage switchRom { "rom", "", false };
     ::Test::CFakeImage switchImage { "7134_31.5_RK4", "7134" };
     CWiredNetwork net;
+
+private:
+    std::vector<std::tuple<int, std::string, Device::COsImage*>> fakes()
+    {
+        return { { Device::eRouter, "rom", &routerRom }, { Device::eRouter, "4370_31.8", &routerImage },
+            { Device::eSwitch, "rom", &switchRom }, { Device::eSwitch, "7134_31.5_RK4", &switchImage } };
+    }
+    std::vector<Device::COsImage*> m_saved;
 };
 
 TEST_F(ConsoleBoot, CtrlCAtABootingRoutersConsoleBreaksIntoTheRomMonitor)

@@ -15,6 +15,9 @@
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingTable.h"
+#include "engine/protocols/switching/MacSwitcher.h"
+#include "engine/protocols/switching/Stp.h"
+#include "engine/protocols/switching/Vlan.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
@@ -23,6 +26,8 @@
 #include "engine/protocols/transport/UdpHeader.h"
 #include "engine/protocols/transport/UdpProcess.h"
 #include "tests/support/WiredNetwork.h"
+
+#include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -308,3 +313,40 @@ TEST_F(RouterStack, TheRouterAnswersClosedTransportPortsItself)
         net.simulation.releaseReference(record);
     net.simulation.setSimulationMode(false);
 }
+
+namespace {
+
+// A router model with switch modules: its switching part holds the VLANs, which the device element keeps.
+TEST(RouterSwitching, TheVlansOfARouterWithSwitchModulesSurviveASaveAndReload)
+{
+    CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "4375", "Router0");
+    auto* plain = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "Router1");
+    ASSERT_NE(router, nullptr);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(router->isSwitchingEnabled());
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(router->getVlanManager());
+    ASSERT_NE(vlans, nullptr);
+    EXPECT_NE(router->getProcess<Switching::CMacSwitcher>(), nullptr);
+    EXPECT_NE(router->getProcess<Stp::CStpMainProcess>(), nullptr);
+    router->enableSwitching();
+    EXPECT_EQ(router->getVlanManager(), vlans) << "built once";
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Office")));
+
+    QDomDocument doc;
+    const QDomElement saved = router->serialize(doc);
+    EXPECT_FALSE(saved.firstChildElement(QStringLiteral("VLANS")).isNull());
+    EXPECT_TRUE(plain->serialize(doc).firstChildElement(QStringLiteral("VLANS")).isNull())
+        << "no switching part, no VLANS";
+
+    auto* back = net.add<Device::CRouter>(Device::eRouter, "4375", "Router2");
+    ASSERT_NE(back, nullptr);
+    QString error;
+    ASSERT_TRUE(back->deserialize(saved, &error)) << error.toStdString();
+    auto* restored = dynamic_cast<Switching::CVlanManager*>(back->getVlanManager());
+    ASSERT_NE(restored, nullptr);
+    ASSERT_NE(restored->getVlan(10), nullptr);
+    EXPECT_EQ(restored->getVlan(10)->getName(), QStringLiteral("Office"));
+}
+
+} // namespace

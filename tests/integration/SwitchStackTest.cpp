@@ -1,6 +1,8 @@
+#include "engine/devices/Bridge.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ip/HostPortAccess.h"
 #include "engine/protocols/switching/MacSwitcher.h"
@@ -114,6 +116,44 @@ TEST_F(SwitchStack, TheSwitchAnswersPingsOnItsManagementAddress)
     ASSERT_EQ(ping.lines.size(), 3u);
     EXPECT_NE(ping.lines[1].find("reply 10.0.0.254"), std::string::npos) << ping.lines[1];
     EXPECT_NE(ping.lines[1].find("TTL=255"), std::string::npos) << ping.lines[1];
+}
+
+} // namespace
+
+namespace {
+
+// The phone's management interface follows the advertised voice VLAN and takes its address along.
+TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress)
+{
+    CWiredNetwork net;
+    auto* phone = net.add<Device::CIPPhone>(Device::eIpPhone, "3815", "Phone0");
+    ASSERT_NE(phone, nullptr);
+    phone->setPower(true);
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(phone->getVlanManager());
+    ASSERT_NE(vlans, nullptr);
+
+    phone->setVoiceVlan(10);
+    EXPECT_EQ(phone->getVoiceVlan(), 10);
+    ASSERT_NE(vlans->getVlan(10), nullptr);
+    Port::CVlanInterface* voice = vlans->getVlanInterface(10);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_TRUE(voice->isLinkUp());
+    EXPECT_TRUE(voice->isProtocolUp());
+    auto* pcPort = dynamic_cast<Port::CSwitchPort*>(phone->getPort("PC"));
+    ASSERT_NE(pcPort, nullptr);
+    EXPECT_TRUE(pcPort->isVlanAllowed(10));
+
+    voice->setPower(true);
+    voice->setIpAddress(CIpAddress("10.1.1.5"), CIpAddress("255.255.255.0"));
+    ASSERT_EQ(vlans->getActiveVlanInterface(), voice);
+    phone->setVoiceVlan(20);
+    EXPECT_EQ(vlans->getVlanInterface(10), nullptr);
+    EXPECT_EQ(vlans->getVlan(10), nullptr);
+    Port::CVlanInterface* moved = vlans->getVlanInterface(20);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->getIpAddress(), CIpAddress("10.1.1.5"));
+    EXPECT_EQ(moved->getSubnetMask(), CIpAddress("255.255.255.0"));
+    EXPECT_EQ(phone->getVoiceVlan(), 20);
 }
 
 } // namespace

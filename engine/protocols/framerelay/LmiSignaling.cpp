@@ -21,6 +21,7 @@ namespace Steps = Catalogue::FrameRelay;
 CLmiSignaling::CLmiSignaling(Port::CPort* port, Device::CDevice* device)
     : CProcess(device)
     , m_port(port)
+    , m_queue(*this, Steps::CLmiSignaling_add_frame_to_buffer, Steps::CLmiSignaling_take_out_from_buffer)
 {
 }
 
@@ -28,8 +29,7 @@ CLmiSignaling::~CLmiSignaling()
 {
     m_statusTimer.cancel();
     m_enquiryTimer.cancel();
-    while (!m_queue.empty())
-        popFront();
+    m_queue.clear();
 }
 
 void CLmiSignaling::init()
@@ -137,57 +137,7 @@ bool CLmiSignaling::processSend(
                     other->getPort() && other->getPort()->isProtocolUp());
         }
     }
-    CEntry entry;
-    entry.frame.reset(signal->clone());
-    entry.traffic = frame ? frame->getUserTraffic() : nullptr;
-    if (Simulation::CSimulation* simulation = Simulation::getSimulation())
-        entry.counted = simulation->addReference(entry.traffic);
-    m_queue.push_back(std::move(entry));
-    // Older frames that wait go first: the new one leaves at once only when it is alone.
-    if (m_queue.size() == 1 && m_port->isReadyToSend())
-        return m_port->processSend(m_queue.back().frame.get(), m_port, nullptr, this, frame);
-    Traffic::addStep(frame, Steps::CLmiSignaling_add_frame_to_buffer);
-    if (frame)
-        frame->setBuffered(true, signal);
-    // A port that is free while frames wait takes the oldest.
-    sendNextFrame();
-    return false;
-}
-
-void CLmiSignaling::sendNextFrame()
-{
-    if (!m_port || !m_port->isReadyToSend() || m_queue.empty())
-        return;
-    Simulation::CSimulation* simulation = Simulation::getSimulation();
-    Traffic::CFrameInstance* instance = nullptr;
-    const CEntry& front = m_queue.front();
-    if (front.traffic) {
-        instance = new Traffic::CFrameInstance(front.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
-        if (simulation)
-            simulation->registerFrameInstance(instance);
-        Traffic::addStep(instance, Steps::CLmiSignaling_take_out_from_buffer);
-    }
-    m_port->processSend(front.frame.get(), m_port, nullptr, this, instance);
-    if (instance) {
-        if (simulation) {
-            simulation->addEvent(instance);
-            simulation->deleteFrameInstance(instance);
-        } else {
-            delete instance;
-        }
-    }
-}
-
-void CLmiSignaling::popFront()
-{
-    if (m_queue.empty())
-        return;
-    CEntry entry = std::move(m_queue.front());
-    m_queue.pop_front();
-    if (entry.counted) {
-        if (Simulation::CSimulation* simulation = Simulation::getSimulation())
-            simulation->releaseReference(entry.traffic);
-    }
+    return m_queue.send(*m_port, *signal, frame);
 }
 
 bool CLmiSignaling::processReceive(
@@ -248,11 +198,10 @@ void CLmiSignaling::processEvent(Device::CDeviceEvent* event)
         }
         break;
     case Port::eTransmissionOver:
-        popFront();
+        m_queue.popFront();
         [[fallthrough]];
     case Port::eReceptionOver:
-        if (!m_queue.empty())
-            sendNextFrame();
+        m_queue.sendFront(m_port);
         break;
     default:
         break;
@@ -265,8 +214,7 @@ void CLmiSignaling::reset()
     m_statusReceived = 0;
     m_statusTimer.cancel();
     m_enquiryTimer.cancel();
-    while (!m_queue.empty())
-        popFront();
+    m_queue.clear();
     if (!isCloud()) {
         if (CFrameRelayProcess* process = frameRelay())
             process->clearLmiPvcStatus();

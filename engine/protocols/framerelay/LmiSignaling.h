@@ -2,6 +2,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
+#include "engine/ports/SendQueue.h"
 
 #include <deque>
 #include <memory>
@@ -45,23 +46,14 @@ public:
     std::uint32_t getStatusReceived() const { return m_statusReceived; }
 
 private:
-    struct CEntry
-    {
-        std::unique_ptr<Traffic::CSignal> frame;
-        Traffic::CUserTraffic* traffic = nullptr;
-        bool counted = false;
-    };
-
     bool isCloud() const;
     CFrameRelayProcess* frameRelay() const;
     void setAllProtocolUp(bool up);
     void onEnquiryTimer();
     void onStatusTimeout();
-    void sendNextFrame();
-    void popFront();
 
     Port::CPort* m_port;
-    std::deque<CEntry> m_queue;
+    Port::CPortSendQueue m_queue;
     CTimerHandle m_statusTimer;
     CTimerHandle m_enquiryTimer;
     std::uint32_t m_enquiriesSent = 0;

@@ -35,6 +35,7 @@ void drop(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, c
 CHdlcProcess::CHdlcProcess(Device::CDevice* device, Port::CPort* port)
     : CPortKeepAliveProcess(device)
     , m_port(port)
+    , m_queue(*this, Steps::CHdlcProcess_add_frame_to_buffer, Steps::CHdlcProcess_take_out_from_buffer)
 {
     m_keepAlivePeriod = kPeriod;
 }
@@ -158,24 +159,8 @@ bool CHdlcProcess::processSend(
     Traffic::addStep(frame, Steps::CHdlcProcess_encapsulate);
     CHdlcFrame hdlc(0x8F, type, pdu);
     bool sent = false;
-    if (m_queue.size() <= kQueueLimit) {
-        CEntry entry;
-        entry.frame.reset(hdlc.clone());
-        entry.traffic = frame ? frame->getUserTraffic() : nullptr;
-        if (Simulation::CSimulation* simulation = Simulation::getSimulation())
-            entry.counted = simulation->addReference(entry.traffic);
-        m_queue.push_back(std::move(entry));
-        // Older frames that wait go first: the new one leaves at once only when it is alone.
-        if (m_queue.size() == 1 && m_port->isReadyToSend()) {
-            sent = m_port->processSend(&hdlc, m_port, nullptr, this, frame);
-        } else {
-            Traffic::addStep(frame, Steps::CHdlcProcess_add_frame_to_buffer);
-            if (frame)
-                frame->setBuffered(true, &hdlc);
-            // A port that is free while frames wait takes the oldest.
-            sendNextFrame();
-        }
-    }
+    if (m_queue.size() <= kQueueLimit)
+        sent = m_queue.send(*m_port, hdlc, frame);
     hdlc.detachPayload();
     return sent;
 }
@@ -226,43 +211,6 @@ void CHdlcProcess::onReceiveTimeout()
     setProtocolUp(false);
 }
 
-bool CHdlcProcess::sendNextFrame()
-{
-    if (!m_port || !m_port->isReadyToSend() || m_queue.empty())
-        return false;
-    Simulation::CSimulation* simulation = Simulation::getSimulation();
-    Traffic::CFrameInstance* instance = nullptr;
-    const CEntry& front = m_queue.front();
-    if (front.traffic) {
-        instance = new Traffic::CFrameInstance(front.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
-        if (simulation)
-            simulation->registerFrameInstance(instance);
-        Traffic::addStep(instance, Steps::CHdlcProcess_take_out_from_buffer);
-    }
-    const bool sent = m_port->processSend(front.frame.get(), m_port, nullptr, this, instance);
-    if (instance) {
-        if (simulation) {
-            simulation->addEvent(instance);
-            simulation->deleteFrameInstance(instance);
-        } else {
-            delete instance;
-        }
-    }
-    return sent;
-}
-
-void CHdlcProcess::popFront()
-{
-    if (m_queue.empty())
-        return;
-    CEntry entry = std::move(m_queue.front());
-    m_queue.pop_front();
-    if (entry.counted) {
-        if (Simulation::CSimulation* simulation = Simulation::getSimulation())
-            simulation->releaseReference(entry.traffic);
-    }
-}
-
 void CHdlcProcess::processEvent(Device::CDeviceEvent* event)
 {
     auto* portEvent = dynamic_cast<Port::CPortEvent*>(event);
@@ -270,11 +218,10 @@ void CHdlcProcess::processEvent(Device::CDeviceEvent* event)
         return;
     switch (portEvent->getKind()) {
     case Port::eTransmissionOver:
-        popFront();
+        m_queue.popFront();
         [[fallthrough]];
     case Port::eReceptionOver:
-        if (!m_queue.empty())
-            sendNextFrame();
+        m_queue.sendFront(m_port);
         break;
     case Port::eMediumUp:
         if (m_keepAliveEnabled)
@@ -294,8 +241,7 @@ void CHdlcProcess::processEvent(Device::CDeviceEvent* event)
 void CHdlcProcess::reset()
 {
     stopKeepAlive();
-    while (!m_queue.empty())
-        popFront();
+    m_queue.clear();
 }
 
 } // namespace Hdlc

@@ -2,6 +2,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/ports/KeepAlive.h"
+#include "engine/ports/SendQueue.h"
 
 #include <cstdint>
 #include <deque>
@@ -58,20 +59,11 @@ public:
     bool isReceiveTimerPending() const { return m_receiveTimer.isPending(); }
 
 private:
-    struct CEntry
-    {
-        std::unique_ptr<Traffic::CSignal> frame; // our copy
-        Traffic::CUserTraffic* traffic = nullptr; // the record of the copy's event, or null
-        bool counted = false; // we hold a reference on it
-    };
-
     void onKeepAliveTimer();
     void sendSlarp(std::uint32_t code);
-    bool sendNextFrame();
-    void popFront();
 
     Port::CPort* m_port; // not owned
-    std::deque<CEntry> m_queue;
+    Port::CPortSendQueue m_queue;
     CTimerHandle m_keepAliveTimer;
     CTimerHandle m_receiveTimer;
     bool m_running = false;

@@ -25,6 +25,7 @@ namespace Steps = Catalogue::Ppp;
 CPhoneSignaling::CPhoneSignaling(Port::CPort* port, Device::CDevice* device)
     : CProcess(device)
     , m_port(port)
+    , m_queue(*this, Steps::CPhoneSignaling_add_frame_to_buffer, Steps::CPhoneSignaling_take_out_from_buffer)
 {
 }
 
@@ -50,57 +51,7 @@ bool CPhoneSignaling::processSend(
 {
     if (!signal || !m_port || m_queue.size() > kQueueLimit)
         return false;
-    CEntry entry;
-    entry.signal.reset(signal->clone());
-    entry.traffic = frame ? frame->getUserTraffic() : nullptr;
-    if (Simulation::CSimulation* simulation = Simulation::getSimulation())
-        entry.counted = simulation->addReference(entry.traffic);
-    m_queue.push_back(std::move(entry));
-    // Older frames that wait go first: the new one leaves at once only when it is alone.
-    if (m_queue.size() == 1 && m_port->isReadyToSend())
-        return m_port->processSend(signal, m_port, nullptr, this, frame);
-    Traffic::addStep(frame, Steps::CPhoneSignaling_add_frame_to_buffer);
-    if (frame)
-        frame->setBuffered(true, signal);
-    // A port that is free while frames wait takes the oldest.
-    sendHead();
-    return false;
-}
-
-void CPhoneSignaling::sendHead()
-{
-    if (!m_port || !m_port->isReadyToSend() || m_queue.empty())
-        return;
-    Simulation::CSimulation* simulation = Simulation::getSimulation();
-    Traffic::CFrameInstance* instance = nullptr;
-    const CEntry& head = m_queue.front();
-    if (head.traffic) {
-        instance = new Traffic::CFrameInstance(head.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
-        if (simulation)
-            simulation->registerFrameInstance(instance);
-        Traffic::addStep(instance, Steps::CPhoneSignaling_take_out_from_buffer);
-    }
-    m_port->processSend(head.signal.get(), m_port, nullptr, this, instance);
-    if (instance) {
-        if (simulation) {
-            simulation->addEvent(instance);
-            simulation->deleteFrameInstance(instance);
-        } else {
-            delete instance;
-        }
-    }
-}
-
-void CPhoneSignaling::popFront()
-{
-    if (m_queue.empty())
-        return;
-    CEntry entry = std::move(m_queue.front());
-    m_queue.pop_front();
-    if (entry.counted) {
-        if (Simulation::CSimulation* simulation = Simulation::getSimulation())
-            simulation->releaseReference(entry.traffic);
-    }
+    return m_queue.send(*m_port, *signal, frame);
 }
 
 void CPhoneSignaling::processEvent(Device::CDeviceEvent* event)
@@ -110,11 +61,10 @@ void CPhoneSignaling::processEvent(Device::CDeviceEvent* event)
         return;
     switch (portEvent->getKind()) {
     case Port::eTransmissionOver:
-        popFront();
+        m_queue.popFront();
         [[fallthrough]];
     case Port::eReceptionOver:
-        if (!m_queue.empty())
-            sendHead();
+        m_queue.sendFront(m_port);
         break;
     case Port::eMediumUp:
         // Only a link that was down: the port announces its state again on every re-evaluation, which must
@@ -137,8 +87,7 @@ void CPhoneSignaling::reset()
 {
     m_dialling = false;
     m_timer.cancel();
-    while (!m_queue.empty())
-        popFront();
+    m_queue.clear();
 }
 
 void CPhoneSignaling::report(const QString& text, bool active)

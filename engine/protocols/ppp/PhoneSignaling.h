@@ -2,6 +2,7 @@
 
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
+#include "engine/ports/SendQueue.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
@@ -72,23 +73,14 @@ public:
     CPppProcess* getPpp() const { return m_ppp; }
 
 private:
-    struct CEntry
-    {
-        std::unique_ptr<Traffic::CSignal> signal;
-        Traffic::CUserTraffic* traffic = nullptr;
-        bool counted = false;
-    };
-
     void report(const QString& text, bool active);
     void sendDial(std::int32_t status, const std::string& number, const std::string& message, Port::CPort* port);
-    void sendHead();
-    void popFront();
     void onDialTimeout();
     void onRingTimeout();
 
     Port::CPort* m_port;
     CPppProcess* m_ppp = nullptr;
-    std::deque<CEntry> m_queue;
+    Port::CPortSendQueue m_queue;
     QPointer<QObject> m_window;
     bool m_dialling = false;
     bool m_linkSeenUp = false;

@@ -92,9 +92,9 @@ public:
     void reset() override;
 
     // False for a number in use, a full database or a name in use; an empty name becomes the default one.
-    bool addVlan(std::uint32_t number, const QString& name, bool builtIn = false);
+    bool addVlan(std::uint32_t number, const QString& name, bool builtIn = false) override;
     // False for an unknown or built-in VLAN.
-    bool removeVlan(std::uint32_t number);
+    bool removeVlan(std::uint32_t number) override;
     // False for an unknown VLAN or a name another VLAN has.
     bool setVlanName(std::uint32_t number, const QString& name);
     CVlan* getVlan(std::uint32_t number) const;
@@ -107,17 +107,17 @@ public:
     bool hasVlan(std::int32_t number) const override { return number >= 0 && getVlan(static_cast<std::uint32_t>(number)); }
 
     // "Vlan" and the number, added to the device's ports; false when the VLAN has one.
-    bool addVlanInterface(std::uint32_t number, bool isDefault = false);
+    bool addVlanInterface(std::uint32_t number, bool isDefault = false) override;
     // False for no interface or the default one.
-    bool removeVlanInterface(std::uint32_t number);
-    Port::CVlanInterface* getVlanInterface(std::uint32_t number) const;
+    bool removeVlanInterface(std::uint32_t number) override;
+    Port::CVlanInterface* getVlanInterface(std::uint32_t number) const override;
     // Ascending VLAN order; null past the end.
     Port::CVlanInterface* getVlanInterfaceAt(int index) const;
     int getVlanInterfaceCount() const { return static_cast<int>(m_interfaces.size()); }
     // The interface the switch's own traffic runs through: the preferred one, then the others by VLAN, the
     // first that is up with an address, else the first up, else the first with its link up.
     Port::CVlanInterface* getActiveVlanInterface() const override;
-    void setPreferredVlanInterface(Port::CVlanInterface* vlanInterface) { m_preferred = vlanInterface; }
+    void setPreferredVlanInterface(Port::CVlanInterface* vlanInterface) override { m_preferred = vlanInterface; }
     // The address every VLAN interface takes (the device's base MAC address); null leaves each its own.
     void setBaseMacAddress(const CMacAddress& address) override { m_baseMac = address; }
 
