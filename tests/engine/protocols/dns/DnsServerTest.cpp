@@ -166,3 +166,29 @@ TEST_F(DnsServerTest, AServerAnswersOnPort53FromItsRecords)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DnsServerTest, ASavedServerKeepsItsRecordsAndSwitch)
+{
+    Device::CServer device(QStringLiteral("Server0"));
+    auto* server = dynamic_cast<CDnsServerProcess*>(device.getDnsServer());
+    ASSERT_NE(server, nullptr);
+    server->addRecord("web.lab", ip("10.0.0.3"));
+    server->setEnabled(false);
+
+    QDomDocument doc;
+    const QDomElement saved = device.serialize(doc);
+    Device::CServer reopened(QStringLiteral("Server0"));
+    QString error;
+    ASSERT_TRUE(reopened.deserialize(saved, &error)) << error.toStdString();
+    auto* readServer = dynamic_cast<CDnsServerProcess*>(reopened.getDnsServer());
+    ASSERT_NE(readServer, nullptr);
+    EXPECT_EQ(readServer->lookUp("web.lab"), ip("10.0.0.3"));
+    EXPECT_FALSE(readServer->isEnabled());
+    auto* udp = dynamic_cast<Udp::CUdpProcess*>(reopened.getUdp());
+    ASSERT_NE(udp, nullptr);
+    EXPECT_EQ(udp->getProcessForPort(53), nullptr);
+}
+
+} // namespace
