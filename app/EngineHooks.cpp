@@ -9,11 +9,13 @@
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
+#include "engine/protocols/files/Startup.h"
 #include "engine/protocols/ospf/Startup.h"
 #include "engine/protocols/ethernet/Startup.h"
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
 #include "engine/protocols/repeating/Startup.h"
@@ -43,7 +45,9 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Repeating::addCloudStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
+    Lnq::addLnqStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
+    File::addFileStartupHooks(startup);
     Wireless::addWirelessStartupHooks(startup);
     CommandSet::addCommandLineStartupHooks(startup);
     // The image table's order: the router images, then the switch images, then the PC's prompt.

@@ -288,6 +288,11 @@ void CLine::setBootKeyListener()
     m_keyListener = CBootKeyListener::getInstance();
 }
 
+void CLine::setBusyKeyListener()
+{
+    m_keyListener = CBusyKeyListener::getInstance();
+}
+
 void CLine::printLoginPrompt()
 {
     println("");

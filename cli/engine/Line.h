@@ -72,6 +72,7 @@ public:
     using CTerminalLine::setMode;
     void clearCommandMode() override { setCommandMode(nullptr, true); }
     void setBootKeyListener() override;
+    void setBusyKeyListener() override;
     void printLoginPrompt() override;
     Activity::CTreeNode* compare() override;
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;

@@ -4,6 +4,7 @@
 #include "cli/router/Router5450.h"
 #include "cli/router/RouterImages.h"
 #include "cli/sets/ImageRegistry.h"
+#include "cli/sets/Rommon.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
 
@@ -13,7 +14,8 @@ namespace CommandSet {
 
 void createRouterCommandSets()
 {
-    // The ROM monitor joins first when it is built.
+    // The ROM monitor first of all sets.
+    registerCommandSet(Device::eRouter, "rom", createRouterRommonCommandSet());
     registerCommandSet(Device::eRouter, "5450_31.6", createRouter5450CommandSet());
     using SetUp = CQelCommandSet* (*)();
     static const std::array<SetUp, 6> rows = { &createRouter5450NewCommandSet, &createRouter4370CommandSet,

@@ -32,6 +32,7 @@ public:
     std::string getPlatform() const override { return m_qel ? m_qel->getPlatform() : std::string(); }
     std::uint32_t getImageSize() const override { return m_qel ? m_qel->getImageSize() : 0; }
     bool isImage() const override { return m_qel != nullptr && m_key != "rom"; }
+    std::string getVersionBanner() const override { return m_qel ? m_qel->getVersionBanner() : std::string(); }
     void printBootBanner(CTerminalLine* line) override
     {
         auto* commandLine = dynamic_cast<CLine*>(line);

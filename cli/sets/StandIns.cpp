@@ -20,22 +20,16 @@ Handler notBuilt(const std::string& what)
         line.println(notBuiltText(what));                                                                      \
     }
 
-CX_STAND_IN(showVersionCallBack, "show version")
 CX_STAND_IN(descriptionCallBack, "description")
 CX_STAND_IN(duplexCallBack, "duplex")
 CX_STAND_IN(speedCallBack, "speed")
 CX_STAND_IN(macAddressCallBack, "mac-address")
 CX_STAND_IN(shutdownCallBack, "shutdown")
 CX_STAND_IN(telnetCallBack, "Telnet")
-CX_STAND_IN(rommonBootCallBack, "boot")
-CX_STAND_IN(rommonResetCallBack, "reset")
-CX_STAND_IN(rommonSetCallBack, "set")
-CX_STAND_IN(rommonUnsetCallBack, "unset")
-CX_STAND_IN(rommonUnknownCommandCallBack, "variable assignment")
-CX_STAND_IN(rommonConfregCallBack, "confreg")
 CX_STAND_IN(rommonDirCallBack, "dir")
-CX_STAND_IN(rommonHelpCallBack, "help")
 CX_STAND_IN(rommonTftpdnldCallBack, "tftpdnld")
+CX_STAND_IN(switchRommonDirCallBack, "dir")
+CX_STAND_IN(switchRommonFlashInitCallBack, "flash_init")
 
 #undef CX_STAND_IN
 
@@ -43,7 +37,5 @@ void extNaclExitCallBack(const CWords&, CLine& line)
 {
     line.setMode("global", false);
 }
-
-void rommonEnterCallBack(CLine&) { }
 
 } // namespace CommandSet

@@ -14,8 +14,7 @@ Handler notBuilt(const std::string& what);
 // The text the stand-ins print.
 std::string notBuiltText(const std::string& what);
 
-// Interface and EXEC handlers (stand-ins).
-void showVersionCallBack(const CWords& words, CLine& line);
+// Interface handlers (stand-ins).
 void descriptionCallBack(const CWords& words, CLine& line);
 void duplexCallBack(const CWords& words, CLine& line);
 void speedCallBack(const CWords& words, CLine& line);
@@ -27,16 +26,10 @@ void extNaclExitCallBack(const CWords& words, CLine& line);
 // Opening a telnet session (stand-in until the Telnet client exists; the PC's "telnet WORD" runs it too).
 void telnetCallBack(const CWords& words, CLine& line);
 
-// ROM monitor (stand-ins, but the entry callback, which does nothing).
-void rommonEnterCallBack(CLine& line);
-void rommonBootCallBack(const CWords& words, CLine& line);
-void rommonResetCallBack(const CWords& words, CLine& line);
-void rommonSetCallBack(const CWords& words, CLine& line);
-void rommonUnsetCallBack(const CWords& words, CLine& line);
-void rommonUnknownCommandCallBack(const CWords& words, CLine& line);
-void rommonConfregCallBack(const CWords& words, CLine& line);
+// ROM monitor commands that need the device file system or TFTP (stand-ins); the others are in Rommon.h.
 void rommonDirCallBack(const CWords& words, CLine& line);
-void rommonHelpCallBack(const CWords& words, CLine& line);
 void rommonTftpdnldCallBack(const CWords& words, CLine& line);
+void switchRommonDirCallBack(const CWords& words, CLine& line);
+void switchRommonFlashInitCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet

@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/sets/ImageRegistry.h"
+#include "cli/sets/Rommon.h"
 #include "cli/switch/SwitchImages.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
@@ -12,7 +13,8 @@ namespace CommandSet {
 
 void createSwitchCommandSets()
 {
-    // The switch ROM monitor joins first when it is built.
+    // The boot loader first of the switch sets.
+    registerCommandSet(Device::eSwitch, "rom", createSwitchRommonCommandSet());
     using SetUp = CQelCommandSet* (*)();
     static const std::array<SetUp, 5> rows = { &createSwitch7134CommandSet, &createSwitch7134NewCommandSet,
         &createSwitch7182CommandSet, &createSwitch7182NewCommandSet, &createGenericSwitchCommandSet };

@@ -61,6 +61,8 @@ CIPPhone::CIPPhone(const QString& name)
     m_hostName = "IP Phone";
     if (!m_ports.empty())
         m_ports.front()->setPower(false);
+    if (auto* lnq = dynamic_cast<CNeighbourDiscovery*>(getLnq()))
+        lnq->startDiscovery();
 }
 
 CIPPhone::~CIPPhone()

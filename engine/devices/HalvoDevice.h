@@ -84,6 +84,8 @@ public:
     std::uint16_t getConfigRegister() const { return m_configRegister; }
     std::uint16_t getNextConfigRegister() const { return m_nextConfigRegister; }
     void setNextConfigRegister(std::uint16_t value);
+    // The register in use: a boot copies the next one into it, the ROM monitor's confreg sets it.
+    void setConfigRegister(std::uint16_t value) { m_configRegister = value; }
     bool ignoresStartupConfig() const { return (m_configRegister & kIgnoreStartupConfig) != 0; }
 
     // Stores the text with character 3 as its first and last character; an empty text clears the banner.
@@ -131,8 +133,6 @@ protected:
     void cancelBootTimer();
     void onBootTick(COsImage* image);
     void completeBoot(COsImage* image);
-    // The configuration register in use, as a boot sets it.
-    void setConfigRegister(std::uint16_t value) { m_configRegister = value; }
     void clearRommonVariables() { m_rommonVariables.clear(); }
     // Prints on the console line and flushes, when there is one.
     void consolePrint(const std::string& text);

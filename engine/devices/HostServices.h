@@ -55,6 +55,15 @@ public:
 };
 
 // A demultiplexer that hands what comes up to one of its higher processes by a key: an IP protocol number, a
+// Neighbour discovery as the device kinds start and stop it while they boot and power off.
+class CNeighbourDiscovery
+{
+public:
+    virtual ~CNeighbourDiscovery() = default;
+    virtual void startDiscovery() = 0;
+    virtual void stopDiscovery() = 0;
+};
+
 // UDP port, a PPP protocol number, or an Ethernet frame-type key packed by ethernetTypeKey.
 class CHigherProcessMap
 {

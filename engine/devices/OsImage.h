@@ -29,6 +29,8 @@ public:
     virtual std::uint32_t getImageSize() const { return 0; }
     // Whether it is an operating-system image (the ROM monitor is not).
     virtual bool isImage() const { return true; }
+    // The text with which the version display begins; empty by default.
+    virtual std::string getVersionBanner() const { return {}; }
     // Prints the version banner when the boot completes; nothing by default.
     virtual void printBootBanner(CommandSet::CTerminalLine* line) { }
     // The running configuration: lines ending with "end" and an empty line.

@@ -165,6 +165,11 @@ CRouter::CRouter(const QString& name)
         m_rip->addLowerProcess(m_udp.get());
         m_rip->init();
     }
+    if (m_dhcpServer) {
+        m_dhcpServer->addLowerProcess(m_udp.get());
+        mapHigherProcess(m_udp.get(), 67, m_dhcpServer.get());
+        m_dhcpServer->init();
+    }
     if (isProcessClassRegistered("Ospf::COspfMainProcess")) {
         m_ospf.reset(createProcess("Ospf::COspfMainProcess", this));
         addProcess(m_ospf.get());

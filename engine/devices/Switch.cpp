@@ -36,8 +36,9 @@ CSwitch::CSwitch(const QString& name)
     m_hostIp.reset(createProcess("Ip::CHostIp", this));
     m_tcp.reset(createProcess("Tcp::CTcpProcess", this));
     m_udp.reset(createProcess("Udp::CUdpProcess", this));
+    m_lnq.reset(createProcess("Lnq::CLnqProcess", this));
     for (CProcess* process : { m_switcher.get(), m_encap.get(), m_stp.get(), m_arp.get(), m_icmp.get(),
-             m_hostIp.get(), m_tcp.get(), m_udp.get() }) {
+             m_hostIp.get(), m_tcp.get(), m_udp.get(), m_lnq.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
@@ -54,14 +55,16 @@ CSwitch::CSwitch(const QString& name)
     m_icmp->addLowerProcess(m_hostIp.get());
     m_tcp->addLowerProcess(m_hostIp.get());
     m_udp->addLowerProcess(m_hostIp.get());
+    m_lnq->addLowerProcess(m_encap.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2000, 0xAA, 0xAA), m_lnq.get());
     mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
     mapHigherProcess(m_hostIp.get(), 6, m_tcp.get());
     mapHigherProcess(m_hostIp.get(), 17, m_udp.get());
     for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
-             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get() })
+             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
     for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
@@ -76,6 +79,8 @@ CSwitch::~CSwitch()
         removeEventListener(listener);
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    // Stops the advertisements and leaves the listeners before the ports go.
+    m_lnq.reset();
     // The VLAN interfaces leave with the VLAN database, before the processes above them.
     m_vlanManager.reset();
     m_portAccess.clear();
@@ -212,6 +217,9 @@ void CSwitch::setPower(bool on)
     if (on) {
         for (Port::CPort* port : m_ports)
             port->setPower(false);
+    } else if (m_lnq) {
+        // It starts again when the next boot loads the VLAN database.
+        m_lnq->reset();
     }
     CHalvoDevice::setPower(on);
     if (on)
@@ -321,6 +329,11 @@ void CSwitch::abortBoot()
 
 void CSwitch::loadVlanDatabase()
 {
+    // Neighbour discovery runs from here on; a bridge does not run it.
+    if (getDeviceType() != eBridge) {
+        if (auto* lnq = dynamic_cast<CNeighbourDiscovery*>(m_lnq.get()))
+            lnq->startDiscovery();
+    }
     for (Port::CPort* port : m_ports) {
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);

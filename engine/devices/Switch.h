@@ -56,6 +56,8 @@ public:
     CProcess* getTcp() const { return m_tcp.get(); }
     CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
+    // Neighbour discovery; null on a bridge's own kinds until they build one.
+    CProcess* getLnq() const { return m_lnq.get(); }
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
 
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<CProcess> m_icmp;
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
+    std::unique_ptr<CProcess> m_lnq;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 

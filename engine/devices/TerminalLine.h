@@ -57,6 +57,8 @@ public:
     virtual void clearCommandMode() { }
     // Keys go to the boot listener, for which Ctrl-C breaks the boot of the line's device.
     virtual void setBootKeyListener() { }
+    // Keys go to the busy listener while a command's answer is awaited in the background.
+    virtual void setBusyKeyListener() { }
     // Shows the prompt of the current mode.
     virtual void showPrompt() { }
     // The console's waiting text after boot, a time-out or a failed login; the line then waits in "logout".

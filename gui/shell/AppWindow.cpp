@@ -7,6 +7,8 @@
 #include "engine/devices/Network.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/InfoDialog.h"
+#include "gui/shell/ModeBars.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -15,9 +17,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenuBar>
@@ -100,6 +105,8 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     buildActions();
     buildCentralArea();
     statusBar()->hide();
+    initSwitchesAndToolbars();
+    initDockWindows();
 
     qDebug().noquote() << " Initialization the CAppWindow 1 ... ";
     auto* document = new CNetworkFile();
@@ -224,7 +231,7 @@ void CAppWindow::buildCentralArea()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    // The four thin mode bars keep their colours; their switches come with the physical and simulation views.
+    // The thin mode bars keep their colours under their toolbars.
     auto bar = [central](const char* name, const QColor& colour) {
         auto* frame = new QFrame(central);
         frame->setObjectName(QString::fromLatin1(name));
@@ -235,7 +242,8 @@ void CAppWindow::buildCentralArea()
         frame->setPalette(palette);
         return frame;
     };
-    grid->addWidget(bar("m_PLFrame", QColor(177, 45, 248)), 0, 0, 1, 2);
+    m_PLFrame = bar("m_PLFrame", QColor(177, 45, 248));
+    grid->addWidget(m_PLFrame, 0, 0, 1, 2);
 
     // The inner window that holds the workspace stack (and, later, the dock windows of the views).
     m_viewArea = new QMainWindow(central);
@@ -285,11 +293,183 @@ void CAppWindow::buildCentralArea()
         }
     });
     grid->addWidget(m_toolBox, 1, 1);
-    grid->addWidget(bar("m_RSFrame", QColor(236, 31, 31)), 2, 0, 1, 2);
+    m_RSFrame = bar("m_RSFrame", QColor(236, 31, 31));
+    grid->addWidget(m_RSFrame, 2, 0, 1, 2);
 
     m_componentBox = new CNetworkComponentBox(central);
     grid->addWidget(m_componentBox, 3, 0, 1, 2);
     setCentralWidget(central);
+}
+
+void CAppWindow::initSwitchesAndToolbars()
+{
+    qDebug().noquote() << "  Initializing Toolbars 1 ... ";
+    auto* plLayout = new QHBoxLayout(m_PLFrame);
+    plLayout->setObjectName(QStringLiteral("m_PLFrameLayout"));
+    plLayout->setContentsMargins(0, 0, 0, 0);
+    plLayout->setSpacing(0);
+    plLayout->addStretch(1);
+    m_logicalToolbar = new CLogicalToolbar(m_PLFrame, QStringLiteral("Logical Toolbar"));
+    plLayout->addWidget(m_logicalToolbar);
+
+    qDebug().noquote() << "  Initializing Toolbars 2 ... ";
+    auto* rsLayout = new QHBoxLayout(m_RSFrame);
+    rsLayout->setObjectName(QStringLiteral("m_RSFrameLayout"));
+    rsLayout->setContentsMargins(0, 0, 0, 0);
+    rsLayout->setSpacing(0);
+    m_realtimeToolbar = new CRealtimeToolbar(m_RSFrame, QStringLiteral("Realtime Toolbar"));
+    // Power cycling comes with the simulation panel.
+    m_realtimeToolbar->m_resetNetwork->setEnabled(false);
+    rsLayout->addWidget(m_realtimeToolbar);
+    rsLayout->addStretch(1);
+    // The bar's clock follows the installed document's simulated time.
+    auto* clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("realtimeClock"));
+    connect(clock, &QTimer::timeout, this, &CAppWindow::updateRealtimeClock);
+    clock->start(500);
+
+    qDebug().noquote() << "  Initializing Switches 1 ... ";
+    m_plSwitch = new CPLSwitch(centralWidget(), QStringLiteral("Physical/Logical Switch"));
+    m_plSwitch->raise();
+    qDebug().noquote() << "  Initializing Switches 2 ... ";
+    m_rsSwitch = new CRSSwitch(centralWidget(), QStringLiteral("Realtime/Simulation Switch"));
+    m_rsSwitch->raise();
+    placeSwitches();
+    qDebug().noquote() << "  END Init Switches 2 ... ";
+}
+
+void CAppWindow::updateNetworkInfo(const QString& text)
+{
+    if (CNetworkFile* document = getNetworkFile(); document && m_networkInfo)
+        document->setDescription(text);
+}
+
+void CAppWindow::updateRealtimeClock()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (m_realtimeToolbar && document && document->getScheduler())
+        m_realtimeToolbar->showTime(static_cast<qint64>(document->getScheduler()->currentTime()));
+}
+
+void CAppWindow::placeSwitches()
+{
+    if (!m_rsSwitch)
+        return;
+    centralWidget()->layout()->activate();
+    m_plSwitch->setGeometry(0, m_PLFrame->y(), 160, m_PLFrame->height());
+    const int width = 111;
+    m_rsSwitch->setGeometry(centralWidget()->width() - width, m_RSFrame->geometry().bottom() + 1 - 70, width, 70);
+    m_plSwitch->raise();
+    m_rsSwitch->raise();
+}
+
+QDockWidget* CAppWindow::addDock(QWidget* widget, const QString& label, Qt::DockWidgetArea area, bool floating)
+{
+    auto* dock = new QDockWidget(m_viewArea);
+    dock->setObjectName(label);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+        | QDockWidget::DockWidgetFloatable);
+    if (widget) {
+        dock->setWidget(widget);
+        dock->setWindowTitle(widget->windowTitle());
+    }
+    m_viewArea->addDockWidget(area, dock);
+    dock->setFloating(floating);
+    dock->installEventFilter(this);
+    dock->hide();
+    return dock;
+}
+
+void CAppWindow::initDockWindows()
+{
+    // The simulation panel, PDU windows, command log and location chooser come with their own views; their
+    // docks exist already so the rest of the program can find them.
+    m_simulationPanelDock = addDock(nullptr, QStringLiteral("Simulation Panel"), Qt::RightDockWidgetArea, false);
+    m_pduInfoDock = addDock(nullptr, QStringLiteral("PDU Info"), Qt::RightDockWidgetArea, true);
+    m_customPduDock = addDock(nullptr, QStringLiteral("create Custom PDU"), Qt::RightDockWidgetArea, true);
+    m_commandLogDock = addDock(nullptr, QStringLiteral("command log dock window"), Qt::RightDockWidgetArea, false);
+    m_networkInfo = new CInfoDialog(nullptr, QStringLiteral("info dock widget"));
+    m_networkInfoDock = addDock(m_networkInfo, QStringLiteral("Info Dialog"), Qt::RightDockWidgetArea, true);
+    m_networkInfoDock->setWindowTitle(QString());
+    m_networkInfoDock->setGeometry(QRect(QPoint(width() / 2, height() / 2), m_networkInfo->sizeHint()));
+    m_scenarioInfo = new CInfoDialog(nullptr, QStringLiteral("info dock widget"));
+    m_scenarioInfoDock = addDock(m_scenarioInfo, QStringLiteral("Info Dialog"), Qt::RightDockWidgetArea, true);
+    m_scenarioInfoDock->setWindowTitle(QString());
+    m_scenarioInfoDock->setGeometry(
+        QRect(QPoint(width() / 2 + 10, height() / 2 + 10), m_scenarioInfo->sizeHint()));
+    connect(m_networkInfo, &CInfoDialog::updateText, this, &CAppWindow::updateNetworkInfo);
+    m_physicalLocationDock = addDock(nullptr, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
+    m_pduListDock = addDock(nullptr, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
+    m_pduListDock->setWindowTitle(tr("PDU List Window"));
+}
+
+QDockWidget* CAppWindow::dockWindow(const QString& label) const
+{
+    return m_viewArea->findChild<QDockWidget*>(label, Qt::FindDirectChildrenOnly);
+}
+
+QDockWidget* CAppWindow::createDockWindow(QWidget* widget, Qt::DockWidgetArea area, bool closable, bool resizable)
+{
+    if (!widget)
+        return nullptr;
+    auto* dock = new QDockWidget(m_viewArea);
+    QDockWidget::DockWidgetFeatures features = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+    if (closable)
+        features |= QDockWidget::DockWidgetClosable;
+    dock->setFeatures(features);
+    dock->setObjectName(widget->objectName());
+    dock->setWindowTitle(widget->windowTitle());
+    dock->setWidget(widget);
+    widget->show();
+    if (!resizable)
+        dock->setFixedSize(dock->sizeHint());
+    m_viewArea->addDockWidget(area, dock);
+    dock->installEventFilter(this);
+    dock->show();
+    return dock;
+}
+
+bool CAppWindow::isSimulationMode() const
+{
+    return m_rsSwitch && !m_rsSwitch->isRealtime();
+}
+
+bool CAppWindow::isRealtimeMode() const
+{
+    return !isSimulationMode();
+}
+
+bool CAppWindow::isLogicalView() const
+{
+    return !isPhysicalView();
+}
+
+bool CAppWindow::isPhysicalView() const
+{
+    return m_plSwitch && !m_plSwitch->isLogical();
+}
+
+void CAppWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeSwitches();
+}
+
+void CAppWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    placeSwitches();
+}
+
+bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* dock = qobject_cast<QDockWidget*>(watched); dock && dock->parent() == m_viewArea) {
+        if (event->type() == QEvent::Paint)
+            m_currentDock = dock;
+        else if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && m_currentDock == dock)
+            m_currentDock = nullptr;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* CAppWindow::action(const QString& objectName) const

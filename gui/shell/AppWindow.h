@@ -3,9 +3,17 @@
 #include "documents/DocumentHost.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMainWindow>
 
+class CInfoDialog;
+class CLogicalToolbar;
 class CNetworkComponentBox;
+class CPLSwitch;
+class CRSSwitch;
+class CRealtimeToolbar;
+class QDockWidget;
+class QFrame;
 class CNetworkFile;
 class CWorkspace;
 class QAction;
@@ -31,6 +39,30 @@ public:
     QAction* action(const QString& objectName) const;
     QToolButton* toolButton(const QString& objectName) const;
 
+    // The mode and view switches, their bars and the view area's dock windows.
+    CRSSwitch* getRSSwitch() const { return m_rsSwitch; }
+    CPLSwitch* getPLSwitch() const { return m_plSwitch; }
+    CRealtimeToolbar* getRealtimeToolbar() const { return m_realtimeToolbar; }
+    CLogicalToolbar* getLogicalToolbar() const { return m_logicalToolbar; }
+    QDockWidget* getPhysicalLocationDock() const { return m_physicalLocationDock; }
+    QDockWidget* getPduInfoDock() const { return m_pduInfoDock; }
+    QDockWidget* getPduListDock() const { return m_pduListDock; }
+    // The dock of that label ("Simulation Panel", "Info Dialog", ...); the first when several share it.
+    QDockWidget* dockWindow(const QString& label) const;
+    CInfoDialog* networkInfo() const { return m_networkInfo; }
+    // The dock window last painted, cleared when it hides or closes.
+    QDockWidget* currentDockWindow() const { return m_currentDock; }
+    // Puts the widget into a new, shown dock window of the view area, labelled by the widget's object name.
+    QDockWidget* createDockWindow(QWidget* widget, Qt::DockWidgetArea area, bool closable, bool resizable);
+
+    // Simulation mode and the physical view are not built yet: the window stays in real time and logical.
+    bool isSimulationMode() const;
+    bool isRealtimeMode() const;
+    bool isLogicalView() const;
+    bool isPhysicalView() const;
+    // Shows the installed document's simulated time on the real-time bar (a timer calls it twice a second).
+    void updateRealtimeClock();
+
     // CDocumentHost
     std::unique_ptr<CNetworkWorkspace> createWorkspace() override;
     void addWorkspaceWidget(CNetworkWorkspace* workspace) override;
@@ -41,6 +73,8 @@ public:
     QString applicationTitle() const override;
 
 public slots:
+    // The network description edited in its dock goes into the installed document.
+    void updateNetworkInfo(const QString& text);
     bool fileNew();
     bool fileOpen();
     bool fileOpen(const QString& name);
@@ -54,10 +88,17 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildActions();
     void buildCentralArea();
+    void initSwitchesAndToolbars();
+    void initDockWindows();
+    QDockWidget* addDock(QWidget* widget, const QString& label, Qt::DockWidgetArea area, bool floating);
+    void placeSwitches();
     // Whether the installed network holds anything worth a question.
     bool hasUnsavedWork() const;
     // The question of New and Open; false when the operation should end, with its result in `result`.
@@ -71,6 +112,23 @@ private:
     QPointer<CWorkspace> m_wired;
     std::vector<QMetaObject::Connection> m_wiring;
     QWidget* m_toolBox = nullptr;
+    QFrame* m_PLFrame = nullptr;
+    QFrame* m_RSFrame = nullptr;
+    CRSSwitch* m_rsSwitch = nullptr;
+    CPLSwitch* m_plSwitch = nullptr;
+    CRealtimeToolbar* m_realtimeToolbar = nullptr;
+    CLogicalToolbar* m_logicalToolbar = nullptr;
+    CInfoDialog* m_networkInfo = nullptr;
+    CInfoDialog* m_scenarioInfo = nullptr;
+    QDockWidget* m_simulationPanelDock = nullptr;
+    QDockWidget* m_pduInfoDock = nullptr;
+    QDockWidget* m_customPduDock = nullptr;
+    QDockWidget* m_commandLogDock = nullptr;
+    QDockWidget* m_networkInfoDock = nullptr;
+    QDockWidget* m_scenarioInfoDock = nullptr;
+    QDockWidget* m_physicalLocationDock = nullptr;
+    QDockWidget* m_pduListDock = nullptr;
+    QPointer<QDockWidget> m_currentDock;
 };
 
 // The process-wide main window; null before the first one is built.

@@ -20,6 +20,34 @@ QString withSuffix(const QString& caption)
     return caption.endsWith(suffix) ? caption : caption + suffix;
 }
 
+QMessageBox::StandardButton standardButton(int code)
+{
+    switch (code) {
+    case MessageButton::Ok: return QMessageBox::Ok;
+    case MessageButton::Cancel: return QMessageBox::Cancel;
+    case MessageButton::Yes: return QMessageBox::Yes;
+    case MessageButton::No: return QMessageBox::No;
+    case MessageButton::Abort: return QMessageBox::Abort;
+    case MessageButton::Retry: return QMessageBox::Retry;
+    case MessageButton::Ignore: return QMessageBox::Ignore;
+    default: return QMessageBox::NoButton;
+    }
+}
+
+// The codes the caller named, in order, without the marks and without unknown codes; OK when none is left.
+QList<int> buttonCodes(int button0, int button1, int button2)
+{
+    QList<int> codes;
+    for (const int button : { button0, button1, button2 }) {
+        const int code = button & MessageButton::CodeMask;
+        if (standardButton(code) != QMessageBox::NoButton && !codes.contains(code))
+            codes.push_back(code);
+    }
+    if (codes.isEmpty())
+        codes.push_back(MessageButton::Ok);
+    return codes;
+}
+
 } // namespace
 
 QString CGuiSeam::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
@@ -32,11 +60,15 @@ QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QS
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
 }
 
-int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint)
+int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures)
 {
     QMenu menu;
-    for (int i = 0; i < entries.size(); ++i)
-        menu.addAction(entries[i])->setData(i);
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction* entry = menu.addAction(entries[i]);
+        entry->setData(i);
+        if (i < pictures.size() && !pictures[i].isNull())
+            entry->setIcon(QIcon(pictures[i]));
+    }
     QAction* chosen = menu.exec(screenPoint);
     return chosen ? chosen->data().toInt() : -1;
 }
@@ -50,6 +82,25 @@ void CGuiSeam::playSound(const QString& file)
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)
 {
     QMessageBox::information(parent, caption, text);
+}
+
+int CGuiSeam::messageBox(
+    QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text, const QList<int>& buttons)
+{
+    const QMessageBox::Icon shown = icon == EMessageIcon::eQuestion ? QMessageBox::Question
+        : icon == EMessageIcon::eCritical                         ? QMessageBox::Critical
+                                                                  : QMessageBox::Information;
+    QMessageBox box(shown, caption, text, QMessageBox::NoButton, parent);
+    for (const int code : buttons)
+        box.addButton(standardButton(code));
+    if (!buttons.isEmpty())
+        box.setDefaultButton(standardButton(buttons.front()));
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const int code : buttons)
+        if (standardButton(code) == pressed)
+            return code;
+    return MessageButton::NoButton;
 }
 
 CGuiSeam* guiSeam()
@@ -105,6 +156,27 @@ int showMessage(const QString& text, int kind, QWidget* parent)
     default:
         return 0;
     }
+}
+
+int showQuestionBox(const QString& text, QWidget* parent, const QString& caption, int button0, int button1,
+    int button2)
+{
+    return guiSeam()->messageBox(
+        parent, EMessageIcon::eQuestion, caption, text, buttonCodes(button0, button1, button2));
+}
+
+int showErrorBox(const QString& text, QWidget* parent, const QString& caption, int button0, int button1, int button2)
+{
+    playOptionSound(QStringLiteral("/../Sounds/errorMsg.wav"));
+    return guiSeam()->messageBox(
+        parent, EMessageIcon::eCritical, caption, text, buttonCodes(button0, button1, button2));
+}
+
+int showInformationBox(const QString& text, QWidget* parent, const QString& caption, int button0, int button1,
+    int button2)
+{
+    return guiSeam()->messageBox(
+        parent, EMessageIcon::eInformation, caption, text, buttonCodes(button0, button1, button2));
 }
 
 QString applicationBanner()

@@ -2,11 +2,31 @@
 
 #include "documents/Prompt.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QPixmap>
 
 class QWidget;
+
+// The button codes of the program's message boxes.
+namespace MessageButton {
+constexpr int NoButton = 0;
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Yes = 3;
+constexpr int No = 4;
+constexpr int Abort = 5;
+constexpr int Retry = 6;
+constexpr int Ignore = 7;
+// Marks a caller may add to a code; they choose nothing themselves.
+constexpr int Default = 0x100;
+constexpr int Escape = 0x200;
+constexpr int CodeMask = 0xff;
+} // namespace MessageButton
+
+enum class EMessageIcon { eQuestion, eCritical, eInformation };
 
 // The questions the windows put to the user beyond the documents' prompt: file names, pop-up menus and the
 // sounds. The program shows real dialogs; tests install their own answers and records.
@@ -20,12 +40,17 @@ public:
         const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& start,
         const QString& filter);
-    // Pops up the entries at the screen point; the index of the one chosen, -1 when dismissed.
-    virtual int popupMenu(const QStringList& entries, const QPoint& screenPoint);
+    // Pops up the entries at the screen point, each with its picture when one is given (a null picture: none);
+    // the index of the one chosen, -1 when dismissed.
+    virtual int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {});
     // A sound file (relative to the application directory), played only when the options have sounds on.
     virtual void playSound(const QString& file);
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& caption, const QString& text);
+    // A box with the buttons of those codes (none: OK alone); the code of the one pressed, 0 when the box
+    // was dismissed without a button to stand for that.
+    virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
+        const QList<int>& buttons);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps
@@ -46,6 +71,16 @@ public:
 // (text, kind): 0 a question with OK and Cancel (1, 2), 1 an error with OK and the error sound, 2 information
 // with OK; any other kind shows nothing and answers 0.
 int showMessage(const QString& text, int kind, QWidget* parent = nullptr);
+
+// (text, parent, caption, buttons): the question, error and information boxes with the caller's caption
+// and button codes (MessageButton); each answers the code of the button pressed. The error box plays the
+// error sound first.
+int showQuestionBox(const QString& text, QWidget* parent, const QString& caption, int button0,
+    int button1 = MessageButton::NoButton, int button2 = MessageButton::NoButton);
+int showErrorBox(const QString& text, QWidget* parent, const QString& caption, int button0 = MessageButton::Ok,
+    int button1 = MessageButton::NoButton, int button2 = MessageButton::NoButton);
+int showInformationBox(const QString& text, QWidget* parent, const QString& caption,
+    int button0 = MessageButton::Ok, int button1 = MessageButton::NoButton, int button2 = MessageButton::NoButton);
 
 // Process-wide texts of the shell.
 QString applicationBanner();

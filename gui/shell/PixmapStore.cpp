@@ -2,6 +2,7 @@
 
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/PortType.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -229,28 +230,90 @@ QPixmap cachedPixmap(const QString& name)
     return pixmap;
 }
 
+QString scaledVariantName(const QString& name, double factor)
+{
+    if (name.size() < 4)
+        return QString();
+    const int percent = static_cast<int>(factor * 100);
+    return name.left(name.size() - 4) + QLatin1Char('_') + QString::number(percent) + name.right(4);
+}
+
 QPixmap loadScaledPixmap(const QString& name, double factor)
 {
-    const QString key = name + QStringLiteral("@x%1").arg(factor);
-    auto& pixmaps = cache();
-    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd())
-        return *found;
+    if (factor <= 0)
+        factor = 1;
+    if (factor == 1)
+        return cachedPixmap(name);
+    // A picture drawn for that size beside the art wins over scaling it.
+    const QString variant = scaledVariantName(name, factor);
+    if (!variant.isEmpty()
+        && (QFileInfo::exists(variant) || QFileInfo::exists(QDir(COptions::applicationDirectory()).filePath(variant))))
+        return cachedPixmap(variant);
     const QPixmap base = cachedPixmap(name);
-    QPixmap scaled = base.scaled(qMax(1, int(base.width() * factor)), qMax(1, int(base.height() * factor)),
-        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    pixmaps.insert(key, scaled);
-    return scaled;
+    return loadPixmap(name, qMax(1, static_cast<int>(base.width() * factor)),
+        qMax(1, static_cast<int>(base.height() * factor)));
 }
 
 QPixmap loadPixmap(const QString& name, int width, int height)
 {
-    const QString key = name + QStringLiteral("@%1x%2").arg(width).arg(height);
+    const QString key = name + QStringLiteral("w%1h%2").arg(width).arg(height);
+    auto& pixmaps = cache();
+    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd() && !found->isNull())
+        return *found;
+    QPixmap scaled = cachedPixmap(name).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!scaled.isNull())
+        pixmaps.insert(key, scaled);
+    return scaled;
+}
+
+QPixmap portPicture(int portType)
+{
+    struct Look {
+        QColor face;
+        const char* mark;
+        bool round;
+    };
+    Look look;
+    switch (portType) {
+    case Port::eConsole: look = { QColor(120, 190, 230), "C", false }; break;
+    case Port::eCopperEthernet: look = { QColor(250, 230, 120), "E", false }; break;
+    case Port::eCopperFastEthernet: look = { QColor(250, 200, 80), "F", false }; break;
+    case Port::eCopperGigabitEthernet: look = { QColor(240, 150, 60), "G", false }; break;
+    case Port::eFiberFastEthernet: look = { QColor(150, 220, 150), "F", true }; break;
+    case Port::eFiberGigabitEthernet: look = { QColor(80, 180, 90), "G", true }; break;
+    case Port::eSerial:
+    case Port::eSmartSerial: look = { QColor(230, 120, 120), "S", false }; break;
+    case Port::eModem: look = { QColor(200, 170, 230), "M", false }; break;
+    case Port::eCopperCoaxial: look = { QColor(190, 190, 190), "", true }; break;
+    default: return QPixmap();
+    }
+    const QString key = QStringLiteral("cx-port-picture-%1").arg(portType == Port::eSmartSerial ? int(Port::eSerial) : portType);
     auto& pixmaps = cache();
     if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd())
         return *found;
-    QPixmap scaled = cachedPixmap(name).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    pixmaps.insert(key, scaled);
-    return scaled;
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(look.face);
+    if (look.round)
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    else
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    if (portType == Port::eCopperCoaxial) {
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(6, 6, 4, 4));
+    } else {
+        QFont font = p.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(look.mark));
+    }
+    p.end();
+    pixmaps.insert(key, pixmap);
+    return pixmap;
 }
 
 bool isPlaceholder(const QPixmap& pixmap)

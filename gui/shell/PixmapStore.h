@@ -11,15 +11,21 @@
 namespace Art {
 
 QPixmap cachedPixmap(const QString& name);
-// Scaled copies, cached as well.
+// Scaled copies, cached as well. A factor of 0 or below counts as 1; a picture drawn for the factor beside
+// the art (the name with "_50" before its extension for 0.5) is taken as it is instead of scaling.
 QPixmap loadScaledPixmap(const QString& name, double factor);
 QPixmap loadPixmap(const QString& name, int width, int height);
+// The name of the drawn variant of the art for the factor ("../art/a.png", 1.25: "../art/a_125.png").
+QString scaledVariantName(const QString& name, double factor);
 // Whether the name was drawn as the placeholder (neither a file nor a picture of our own).
 bool isPlaceholder(const QPixmap& pixmap);
 
 // The picture of a device type code (0-13) and of a cable letter or "Auto", at the given size.
 QPixmap devicePicture(int typeCode, int size);
 QPixmap cablePicture(const QString& code, int size);
+// The small picture of a port type in the port menus (16 x 16; serial and smart serial share one); null for
+// the types that have none.
+QPixmap portPicture(int portType);
 
 // Empties the cache (tests, and a change of the application directory).
 void clearPixmapCache();

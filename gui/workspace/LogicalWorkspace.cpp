@@ -461,12 +461,15 @@ Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
 {
     const std::vector<Port::CPort*> ports = freePorts(icon->getDevice());
     QStringList entries;
-    for (Port::CPort* port : ports)
+    QList<QPixmap> pictures;
+    for (Port::CPort* port : ports) {
         entries << QString::fromStdString(port->getName());
+        pictures << Art::portPicture(port->getType());
+    }
     if (entries.isEmpty())
         entries << tr("No Available Ports");
     const QPoint screen = viewport()->mapToGlobal(mapFromScene(icon->pos()));
-    const int chosen = guiSeam()->popupMenu(entries, screen);
+    const int chosen = guiSeam()->popupMenu(entries, screen, pictures);
     if (chosen < 0 || chosen >= static_cast<int>(ports.size()))
         return nullptr;
     return ports[chosen];

@@ -1,6 +1,7 @@
 #include "engine/protocols/dhcp/Startup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 
 namespace Dhcp {
@@ -9,11 +10,13 @@ void registerProcessClasses()
 {
     Device::registerProcessClass(CDhcpServerProcess::kClassName,
         [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CDhcpServerProcess(device); });
+    Device::registerProcessClass(CDhcpClientProcess::kClassName,
+        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CDhcpClientProcess(device); });
 }
 
 void addDhcpStartupHooks(Simulation::CEngineStartup& startup)
 {
-    startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "DHCP server", &registerProcessClasses);
+    startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "DHCP server and client", &registerProcessClasses);
 }
 
 } // namespace Dhcp

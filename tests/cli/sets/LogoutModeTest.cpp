@@ -1,6 +1,8 @@
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
 #include "cli/sets/LogoutMode.h"
+#include "cli/sets/Rommon.h"
+#include "cli/sets/ShowCommands.h"
 #include "cli/sets/StandIns.h"
 #include "engine/core/Random.h"
 #include "tests/cli/engine/CliTestSupport.h"
@@ -64,8 +66,9 @@ TEST_F(LogoutModeTest, ExitAnnouncesTheLineAndForgetsTheHistories)
 TEST_F(LogoutModeTest, StandInsSayTheyAreNotBuilt)
 {
     console().setMode("user", false);
+    // A set that is no image has no version text to show.
     type("version\r");
-    EXPECT_EQ(screen.take(), "version\n% show version is not built yet in Corvalumenix.\nR1>");
+    EXPECT_EQ(screen.take(), "version\nR1>");
     console().setMode("interface", false);
     type("duplex\rleave\r");
     EXPECT_EQ(screen.take(), "duplex\n% duplex is not built yet in Corvalumenix.\nR1(config-if)#leave\nR1(config)#");

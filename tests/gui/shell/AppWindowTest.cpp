@@ -9,6 +9,8 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/InfoDialog.h"
+#include "gui/shell/ModeBars.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -24,6 +26,10 @@
 #include <QtWidgets/QGraphicsScene>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 
@@ -154,6 +160,100 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eDeleteTool);
     view()->doSelect();
     EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+}
+
+TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
+{
+    // The bars carry their toolbars; the window starts in real time and in the logical view.
+    CRealtimeToolbar* realtime = window->getRealtimeToolbar();
+    ASSERT_NE(realtime, nullptr);
+    EXPECT_EQ(realtime->objectName(), QStringLiteral("Realtime Toolbar"));
+    EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: 0:0:00"));
+    EXPECT_EQ(realtime->m_resetNetwork->text(), QStringLiteral("Power Cycle Devices"));
+    realtime->showTime(3723000);
+    EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: 1:2:03"));
+    // The clock shows the installed document's simulated time.
+    runSeconds(65);
+    window->updateRealtimeClock();
+    const qint64 now = static_cast<qint64>(window->getNetworkFile()->getScheduler()->currentTime());
+    EXPECT_EQ(realtime->m_timeLbl->text(),
+        QStringLiteral("Time: %1:%2:%3").arg(now / 3600000).arg(now / 60000 % 60).arg(now / 1000 % 60, 2, 10, QLatin1Char('0')));
+    CLogicalToolbar* logical = window->getLogicalToolbar();
+    ASSERT_NE(logical, nullptr);
+    EXPECT_EQ(logical->objectName(), QStringLiteral("Logical Toolbar"));
+    EXPECT_EQ(logical->m_BtnLevelOne->text(), QStringLiteral("[Root]"));
+    EXPECT_TRUE(logical->m_btnMiniCanvas->toolTip().isEmpty());
+    EXPECT_FALSE(logical->m_BtnLevelTwo->isVisible());
+    EXPECT_FALSE(logical->m_navigationBtn->isEnabled());
+    for (QWidget* bar : { static_cast<QWidget*>(realtime), static_cast<QWidget*>(logical) }) {
+        EXPECT_LE(bar->height(), 25);
+        EXPECT_GE(bar->width(), 600);
+    }
+    EXPECT_TRUE(window->isRealtimeMode());
+    EXPECT_FALSE(window->isSimulationMode());
+    EXPECT_TRUE(window->isLogicalView());
+    EXPECT_FALSE(window->isPhysicalView());
+
+    // Asking for simulation or the physical view says they are not there yet and changes nothing.
+    QTest::mouseClick(window->getRSSwitch()->secondButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].kind, "warning");
+    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Simulation Mode"));
+    EXPECT_TRUE(window->isRealtimeMode());
+    EXPECT_TRUE(window->getRSSwitch()->firstButton()->isChecked());
+    EXPECT_FALSE(window->getRSSwitch()->secondButton()->isChecked());
+    QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt.calls.size(), 2u);
+    EXPECT_EQ(prompt.calls[1].caption, QStringLiteral("Physical View"));
+    EXPECT_TRUE(window->isLogicalView());
+    QTest::mouseClick(window->getRSSwitch()->firstButton(), Qt::LeftButton);
+    EXPECT_EQ(prompt.calls.size(), 2u);
+    EXPECT_TRUE(window->isRealtimeMode());
+
+    // The real-time switch keeps to the right edge, 70 high, ending at the bottom of the real-time bar.
+    for (const QSize size : { QSize(900, 700), QSize(1200, 800) }) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QRect bar = window->centralWidget()->findChild<QFrame*>(QStringLiteral("m_RSFrame"))->geometry();
+        const QRect placed = window->getRSSwitch()->geometry();
+        EXPECT_EQ(placed.right(), window->centralWidget()->width() - 1);
+        EXPECT_EQ(placed.height(), 70);
+        EXPECT_EQ(placed.width(), 111);
+        EXPECT_EQ(placed.bottom(), bar.bottom());
+    }
+
+    // Every dock belongs to the view area and starts hidden.
+    for (const char* label : { "Simulation Panel", "PDU Info", "create Custom PDU", "command log dock window",
+             "Info Dialog", "Physical Location:", "PDU List Window:" }) {
+        QDockWidget* dock = window->dockWindow(QString::fromLatin1(label));
+        ASSERT_NE(dock, nullptr) << label;
+        EXPECT_EQ(dock->parent(), window->viewAreaWindow()) << label;
+        EXPECT_TRUE(dock->isHidden()) << label;
+    }
+    EXPECT_EQ(window->getPduListDock()->windowTitle(), QStringLiteral("PDU List Window"));
+    EXPECT_EQ(window->getPduInfoDock(), window->dockWindow(QStringLiteral("PDU Info")));
+    EXPECT_EQ(window->getPhysicalLocationDock(), window->dockWindow(QStringLiteral("Physical Location:")));
+    EXPECT_EQ(window->networkInfo()->objectName(), QStringLiteral("info dock widget"));
+    // What is typed in the network description dock becomes the document's description.
+    window->networkInfo()->m_txtInfo->setPlainText(QStringLiteral("Lab 3: two PCs"));
+    EXPECT_EQ(window->getNetworkFile()->getDescription(), QStringLiteral("Lab 3: two PCs"));
+
+    // A dock made for a widget shows it under the widget's name; painting makes it current, hiding clears it.
+    auto* table = new QLabel(QStringLiteral("inspect"));
+    table->setObjectName(QStringLiteral("Inspect Table"));
+    table->setWindowTitle(QStringLiteral("Inspect"));
+    QDockWidget* made = window->createDockWindow(table, Qt::BottomDockWidgetArea, true, true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->objectName(), QStringLiteral("Inspect Table"));
+    EXPECT_EQ(made->windowTitle(), QStringLiteral("Inspect"));
+    EXPECT_EQ(made->widget(), table);
+    EXPECT_FALSE(made->isHidden());
+    QPaintEvent paint(made->rect());
+    QApplication::sendEvent(made, &paint);
+    EXPECT_EQ(window->currentDockWindow(), made);
+    made->hide();
+    EXPECT_EQ(window->currentDockWindow(), nullptr);
+    EXPECT_EQ(window->createDockWindow(nullptr, Qt::BottomDockWidgetArea, true, true), nullptr);
 }
 
 TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlike)

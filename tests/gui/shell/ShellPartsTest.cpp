@@ -1,9 +1,11 @@
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/PortType.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/GridDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/PixmapStore.h"
@@ -16,6 +18,11 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QTest>
 
@@ -50,6 +57,64 @@ TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingAr
     const QPixmap router = Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"));
     EXPECT_FALSE(Art::isPlaceholder(router));
     EXPECT_FALSE(router.toImage().isNull());
+}
+
+TEST_F(ShellPartsTest, ScaledArtPrefersItsDrawnVariantAndOtherwiseScalesOnce)
+{
+    Art::clearPixmapCache();
+    const QString folder = COptions::applicationDirectory();
+    QImage icon(25, 25, QImage::Format_RGB32);
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(folder + QStringLiteral("/../art-icon.png")));
+    const QString name = QStringLiteral("../art-icon.png");
+
+    // Factors of 1, 0 or below give the picture itself.
+    for (const double factor : { 1.0, 0.0, -2.0 })
+        EXPECT_EQ(Art::loadScaledPixmap(name, factor).cacheKey(), Art::cachedPixmap(name).cacheKey()) << factor;
+    // Without a variant: scaled, truncated, and the copy kept.
+    const QPixmap half = Art::loadScaledPixmap(name, 0.5);
+    EXPECT_EQ(half.size(), QSize(12, 12));
+    EXPECT_EQ(Art::loadScaledPixmap(name, 0.5).cacheKey(), half.cacheKey());
+    EXPECT_EQ(Art::loadPixmap(name, 12, 12).cacheKey(), half.cacheKey());
+
+    EXPECT_EQ(Art::scaledVariantName(QStringLiteral("../art/RackView/gRealRack.png"), 0.5),
+        QStringLiteral("../art/RackView/gRealRack_50.png"));
+    EXPECT_EQ(Art::scaledVariantName(name, 1.25), QStringLiteral("../art-icon_125.png"));
+    EXPECT_EQ(Art::scaledVariantName(name, 0.333), QStringLiteral("../art-icon_33.png"));
+
+    // A drawn variant beside the art is taken as it is, not scaled.
+    QImage drawn(9, 7, QImage::Format_RGB32);
+    drawn.fill(Qt::green);
+    ASSERT_TRUE(drawn.save(folder + QStringLiteral("/../art-icon_125.png")));
+    const QPixmap variant = Art::loadScaledPixmap(name, 1.25);
+    EXPECT_EQ(variant.size(), QSize(9, 7));
+    EXPECT_EQ(variant.toImage().pixelColor(0, 0), QColor(Qt::green));
+
+    // Missing art scales its placeholder.
+    const QPixmap missing = Art::loadScaledPixmap(QStringLiteral("../art/Misc/iNothingHere.png"), 0.5);
+    EXPECT_FALSE(missing.isNull());
+    EXPECT_EQ(missing.size(), QSize(16, 16));
+    QFile::remove(folder + QStringLiteral("/../art-icon.png"));
+    QFile::remove(folder + QStringLiteral("/../art-icon_125.png"));
+}
+
+TEST_F(ShellPartsTest, PortMenuPicturesByPortType)
+{
+    using namespace Port;
+    const int pictured[] = { eConsole, eCopperEthernet, eCopperFastEthernet, eCopperGigabitEthernet,
+        eFiberFastEthernet, eFiberGigabitEthernet, eSerial, eModem, eCopperCoaxial };
+    std::vector<QImage> seen;
+    for (const int type : pictured) {
+        const QPixmap picture = Art::portPicture(type);
+        ASSERT_FALSE(picture.isNull()) << type;
+        EXPECT_EQ(picture.size(), QSize(16, 16));
+        for (const QImage& other : seen)
+            EXPECT_NE(picture.toImage(), other) << type;
+        seen.push_back(picture.toImage());
+    }
+    EXPECT_EQ(Art::portPicture(eSmartSerial).toImage(), Art::portPicture(eSerial).toImage());
+    for (const int type : { int(eAux), int(eHostWirelessG), int(eLoopback), int(eVlan), int(eRs232), -1, 99 })
+        EXPECT_TRUE(Art::portPicture(type).isNull()) << type;
 }
 
 TEST_F(ShellPartsTest, PersistedStoreReadsRecordsUntilANullPictureAndWritesThemBack)
@@ -183,6 +248,94 @@ TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
     EXPECT_EQ(seam.sounds.size(), 1u);
     EXPECT_EQ(applicationBanner(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
     EXPECT_EQ(messageSuppressionToken(), QStringLiteral("!@#SurpressMessage!@#"));
+}
+
+TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSounds)
+{
+    GuiKit::CRecordingSeam seam;
+    using namespace MessageButton;
+    seam.boxAnswers = { No };
+    EXPECT_EQ(showQuestionBox(QStringLiteral("Delete it?"), nullptr, QStringLiteral("Delete"), Yes | Default,
+                  No | Escape),
+        No);
+    ASSERT_EQ(seam.boxes.size(), 1u);
+    EXPECT_EQ(seam.boxes[0].icon, EMessageIcon::eQuestion);
+    EXPECT_EQ(seam.boxes[0].caption, QStringLiteral("Delete"));
+    EXPECT_EQ(seam.boxes[0].text, QStringLiteral("Delete it?"));
+    EXPECT_EQ(seam.boxes[0].buttons, (QList<int> { Yes, No }));
+    EXPECT_TRUE(seam.sounds.empty());
+
+    EXPECT_EQ(showInformationBox(QStringLiteral("Saved"), nullptr, QStringLiteral("Save")), Ok);
+    EXPECT_EQ(seam.boxes.back().icon, EMessageIcon::eInformation);
+    EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
+    EXPECT_TRUE(seam.sounds.empty());
+
+    seam.boxAnswers = { Retry };
+    EXPECT_EQ(showErrorBox(QStringLiteral("No link"), nullptr, QStringLiteral("Connect"), Retry, Cancel), Retry);
+    EXPECT_EQ(seam.boxes.back().icon, EMessageIcon::eCritical);
+    EXPECT_EQ(seam.boxes.back().caption, QStringLiteral("Connect"));
+    ASSERT_EQ(seam.sounds.size(), 1u);
+    EXPECT_EQ(seam.sounds[0], QStringLiteral("/../Sounds/errorMsg.wav"));
+    COptions::instance().setSoundOn(false);
+    showErrorBox(QStringLiteral("Still no link"), nullptr, QStringLiteral("Connect"));
+    COptions::instance().setSoundOn(true);
+    EXPECT_EQ(seam.sounds.size(), 1u);
+
+    // Unknown codes and repeats are dropped; with nothing left the box has OK alone.
+    showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), 99, NoButton, NoButton);
+    EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
+    showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), Yes, Yes, Cancel);
+    EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Yes, Cancel }));
+}
+
+TEST_F(ShellPartsTest, GridDialogStartsUncheckedAtItsDefaultsAndKeepsSpacingsInRange)
+{
+    CBaseGridDlg dialog(nullptr, QString(), false);
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("CBaseGridDlg"));
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Grid Preferences"));
+    EXPECT_EQ(dialog.groupBox1->title(), QStringLiteral("Grid Scale"));
+    EXPECT_EQ(dialog.groupBox1_2->title(), QStringLiteral("Grid Line Color"));
+    EXPECT_EQ(dialog.m_gridColorBtn->text(), QStringLiteral("Select Grid Color"));
+    EXPECT_EQ(dialog.textLabel3_2_2->text(), QStringLiteral("Wiring closets do not have a scale."));
+    EXPECT_GE(dialog.width(), 318);
+    EXPECT_GE(dialog.height(), 314);
+    for (QCheckBox* box : { dialog.m_interCB, dialog.m_cityCB, dialog.m_buildCB })
+        EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(dialog.m_interCB->text(), QStringLiteral("Intercity"));
+    const std::vector<std::pair<QSpinBox*, int>> defaults = { { dialog.m_interXSpin, 2000 },
+        { dialog.m_interYSpin, 2000 }, { dialog.m_cityXSpin, 200 }, { dialog.m_cityYSpin, 200 },
+        { dialog.m_buildXSpin, 20 }, { dialog.m_buildYSpin, 20 } };
+    for (const auto& [spin, value] : defaults)
+        EXPECT_EQ(spin->value(), value) << spin->objectName().toStdString();
+    dialog.m_cityXSpin->setValue(10);
+    EXPECT_EQ(dialog.m_cityXSpin->value(), 20);
+    dialog.m_buildYSpin->setValue(500);
+    EXPECT_EQ(dialog.m_buildYSpin->value(), 200);
+    dialog.m_interXSpin->setValue(30000);
+    EXPECT_EQ(dialog.m_interXSpin->value(), 20000);
+    EXPECT_EQ(dialog.m_cityYSpin->singleStep(), 20);
+    EXPECT_EQ(dialog.m_buildXSpin->singleStep(), 5);
+
+    // One default button; the colour swatch is a framed box with no text.
+    int defaults_ = 0;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        defaults_ += button->isDefault() ? 1 : 0;
+    EXPECT_EQ(defaults_, 1);
+    EXPECT_TRUE(dialog.m_okBtn->isDefault());
+    EXPECT_TRUE(dialog.m_gridColorLbl->text().isEmpty());
+    EXPECT_EQ(dialog.m_gridColorLbl->frameShape(), QFrame::Box);
+    EXPECT_EQ(dialog.m_gridColorLbl->palette().color(QPalette::Window), QColor(248, 0, 0));
+    // Tab runs through the levels in order and ends on OK (a spin box's own editor is part of it).
+    auto next = [](QWidget* widget) {
+        QWidget* after = widget->nextInFocusChain();
+        while (after && widget->isAncestorOf(after))
+            after = after->nextInFocusChain();
+        return after;
+    };
+    EXPECT_EQ(next(dialog.m_interCB), dialog.m_interXSpin);
+    EXPECT_EQ(next(dialog.m_cityYSpin), dialog.m_buildCB);
+    EXPECT_EQ(next(dialog.m_buildYSpin), dialog.m_okBtn);
 }
 
 TEST_F(ShellPartsTest, InfoDialogPassesEveryChangeOnAndNeverANullText)

@@ -103,9 +103,10 @@ QString CRecordingSeam::saveFileName(QWidget* parent, const QString& caption, co
     return openFileName(parent, caption, start, filter);
 }
 
-int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&)
+int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&, const QList<QPixmap>& pictures)
 {
     menus.push_back(entries);
+    menuPictures.push_back(pictures);
     if (menuChoices.empty())
         return -1;
     const QString wanted = menuChoices.front();

@@ -56,16 +56,37 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
     // Chooses the entry named by the front of `menuChoices` (an empty text or none dismisses the menu).
-    int popupMenu(const QStringList& entries, const QPoint& screenPoint) override;
+    int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {}) override;
     void playSound(const QString& file) override { sounds.push_back(file); }
     void information(QWidget*, const QString& caption, const QString& text) override
     {
         informations.push_back(caption + QStringLiteral(": ") + text);
     }
 
+    // Answers with the front of `boxAnswers`, or the box's first button when it is empty.
+    int messageBox(QWidget*, EMessageIcon icon, const QString& caption, const QString& text,
+        const QList<int>& buttons) override
+    {
+        boxes.push_back({ icon, caption, text, buttons });
+        if (boxAnswers.empty())
+            return buttons.isEmpty() ? 0 : buttons.front();
+        const int answer = boxAnswers.front();
+        boxAnswers.pop_front();
+        return answer;
+    }
+
+    struct CBox {
+        EMessageIcon icon;
+        QString caption;
+        QString text;
+        QList<int> buttons;
+    };
+    std::vector<CBox> boxes;
+    std::deque<int> boxAnswers;
     std::deque<QString> fileNames;
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
+    std::vector<QList<QPixmap>> menuPictures;
     std::vector<QString> sounds;
     std::vector<QString> informations;
 };

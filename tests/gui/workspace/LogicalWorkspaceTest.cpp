@@ -6,6 +6,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/PortServices.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/PixmapStore.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/CursorBank.h"
@@ -218,6 +219,12 @@ TEST_F(LogicalViewTest, HandCableTakesPortsFromTheMenusAndRefusesAWrongMedium)
     click(view->findComponentItem(pc)->centrePoint());
     EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableSecond);
     ASSERT_NE(view->connectLine(), nullptr);
+    // Each port of the menu carries the picture of its type.
+    ASSERT_FALSE(seam.menuPictures.empty());
+    ASSERT_EQ(seam.menuPictures.back().size(), static_cast<qsizetype>(pcPorts.size()));
+    for (std::size_t i = 0; i < pcPorts.size(); ++i)
+        EXPECT_EQ(seam.menuPictures.back()[i].toImage(), Art::portPicture(pcPorts[i]->getType()).toImage())
+            << pcPorts[i]->getName();
     seam.menuChoices.push_back(QString::fromStdString(swPorts.back()->getName()));
     click(view->findComponentItem(sw)->centrePoint());
     ASSERT_EQ(network.getNumberOfLinks(), 1u);

@@ -1,0 +1,19 @@
+#include "engine/protocols/dns/Startup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/protocols/dns/DnsClient.h"
+
+namespace Dns {
+
+void registerProcessClasses()
+{
+    Device::registerProcessClass(CDnsClient::kClassName,
+        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CDnsClient(device); });
+}
+
+void addDnsStartupHooks(Simulation::CEngineStartup& startup)
+{
+    startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "DNS client", &registerProcessClasses);
+}
+
+} // namespace Dns

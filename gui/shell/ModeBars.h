@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// The thin bar shown in real-time mode: the clock and the power cycle button.
+class CBaseRealtimeToolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CBaseRealtimeToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
+
+    QLabel* m_timeLbl;
+    QFrame* line1;
+    QPushButton* m_resetNetwork;
+
+protected slots:
+    virtual void languageChange();
+};
+
+class CRealtimeToolbar : public CBaseRealtimeToolbar
+{
+    Q_OBJECT
+public:
+    explicit CRealtimeToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
+
+    // Shows the simulated time in milliseconds as "Time: h:m:ss".
+    void showTime(qint64 milliseconds);
+};
+
+// The thin bar shown along the logical workspace: cluster navigation and the layout buttons.
+class CBaseLogicalToolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CBaseLogicalToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
+
+    QPushButton* m_navigationBtn;
+    QPushButton* m_BtnLevelOne;
+    QPushButton* m_BtnLevelTwo;
+    QPushButton* m_BtnLevelThree;
+    QPushButton* m_BtnLevelFour;
+    QFrame* line9;
+    QPushButton* m_createClusterBtn;
+    QFrame* line9_2;
+    QPushButton* m_moveBtn;
+    QPushButton* m_setBGImageBtn;
+    QFrame* line9_3;
+    QPushButton* m_btnMiniCanvas;
+
+protected slots:
+    virtual void languageChange();
+};
+
+class CLogicalToolbar : public CBaseLogicalToolbar
+{
+    Q_OBJECT
+public:
+    explicit CLogicalToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
+
+public slots:
+    void slotClusterForward(const QString& cluster, const QString& parent);
+    void slotClusterCreated();
+    // Nothing left to navigate to.
+    void slotClusterLastDeleted();
+    // Only the root level shows.
+    void showLevel1Cluster();
+};
+
+// The two-way switches beside the workspace: real time or simulation, logical or physical view. Each is a
+// pair of flat buttons; the side that is on is checked.
+class CModeSwitch : public QWidget
+{
+    Q_OBJECT
+public:
+    // The buttons stand one above the other when `vertical`, else side by side.
+    CModeSwitch(QWidget* parent, const QString& name, const QString& first, const QString& second,
+        const QColor& firstColour, const QColor& secondColour, bool vertical);
+
+    bool isFirstOn() const { return m_firstOn; }
+    QToolButton* firstButton() const { return m_first; }
+    QToolButton* secondButton() const { return m_second; }
+
+signals:
+    void switched(bool firstOn);
+
+protected:
+    void setFirstOn(bool on);
+
+private:
+    QToolButton* m_first;
+    QToolButton* m_second;
+    QColor m_firstColour;
+    QColor m_secondColour;
+    bool m_firstOn = true;
+};
+
+// Real-time mode is the only one built so far: asking for simulation says so and stays in real time.
+class CRSSwitch : public CModeSwitch
+{
+    Q_OBJECT
+public:
+    explicit CRSSwitch(QWidget* parent = nullptr, const QString& name = QString());
+
+    bool isRealtime() const { return isFirstOn(); }
+
+public slots:
+    void realtimeButton_released();
+    void simulationButton_released();
+};
+
+// The logical view is the only one built so far: asking for the physical view says so and stays logical.
+class CPLSwitch : public CModeSwitch
+{
+    Q_OBJECT
+public:
+    explicit CPLSwitch(QWidget* parent = nullptr, const QString& name = QString());
+
+    bool isLogical() const { return isFirstOn(); }
+
+public slots:
+    void logicalButton_released();
+    void physicalButton_released();
+};
