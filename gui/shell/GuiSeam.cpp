@@ -100,7 +100,7 @@ int CGuiSeam::messageBox(
     for (const int code : buttons)
         if (standardButton(code) == pressed)
             return code;
-    return MessageButton::None;
+    return MessageButton::NoButton;
 }
 
 CGuiSeam* guiSeam()

@@ -12,7 +12,7 @@ class QWidget;
 
 // The button codes of the program's message boxes.
 namespace MessageButton {
-constexpr int None = 0;
+constexpr int NoButton = 0;
 constexpr int Ok = 1;
 constexpr int Cancel = 2;
 constexpr int Yes = 3;
@@ -76,11 +76,11 @@ int showMessage(const QString& text, int kind, QWidget* parent = nullptr);
 // and button codes (MessageButton); each answers the code of the button pressed. The error box plays the
 // error sound first.
 int showQuestionBox(const QString& text, QWidget* parent, const QString& caption, int button0,
-    int button1 = MessageButton::None, int button2 = MessageButton::None);
+    int button1 = MessageButton::NoButton, int button2 = MessageButton::NoButton);
 int showErrorBox(const QString& text, QWidget* parent, const QString& caption, int button0 = MessageButton::Ok,
-    int button1 = MessageButton::None, int button2 = MessageButton::None);
+    int button1 = MessageButton::NoButton, int button2 = MessageButton::NoButton);
 int showInformationBox(const QString& text, QWidget* parent, const QString& caption,
-    int button0 = MessageButton::Ok, int button1 = MessageButton::None, int button2 = MessageButton::None);
+    int button0 = MessageButton::Ok, int button1 = MessageButton::NoButton, int button2 = MessageButton::NoButton);
 
 // Process-wide texts of the shell.
 QString applicationBanner();

@@ -282,7 +282,7 @@ TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSou
     EXPECT_EQ(seam.sounds.size(), 1u);
 
     // Unknown codes and repeats are dropped; with nothing left the box has OK alone.
-    showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), 99, None, None);
+    showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), 99, NoButton, NoButton);
     EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
     showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), Yes, Yes, Cancel);
     EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Yes, Cancel }));
