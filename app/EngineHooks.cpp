@@ -8,6 +8,7 @@
 #include "engine/devices/catalogue/Startup.h"
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
+#include "engine/protocols/dns/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/files/Startup.h"
 #include "engine/protocols/ospf/Startup.h"
@@ -48,6 +49,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Lnq::addLnqStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
+    Dns::addDnsStartupHooks(startup);
     Wireless::addWirelessStartupHooks(startup);
     CommandSet::addCommandLineStartupHooks(startup);
     // The image table's order: the router images, then the switch images, then the PC's prompt.

@@ -176,6 +176,14 @@ CRouter::CRouter(const QString& name)
         mapHigherProcess(m_udp.get(), 67, m_dhcpServer.get());
         m_dhcpServer->init();
     }
+    if (isProcessClassRegistered("Dhcp::CDhcpClientProcess")) {
+        m_dhcpClient.reset(createProcess("Dhcp::CDhcpClientProcess", this));
+        addProcess(m_dhcpClient.get());
+        m_dhcpClient->addLowerProcess(m_udp.get());
+        mapHigherProcess(m_udp.get(), 68, m_dhcpClient.get());
+        m_dhcpClient->init();
+        addEventListener(m_dhcpClient.get());
+    }
     if (isProcessClassRegistered("Ospf::COspfMainProcess")) {
         m_ospf.reset(createProcess("Ospf::COspfMainProcess", this));
         addProcess(m_ospf.get());
@@ -234,6 +242,8 @@ CRouter::~CRouter()
     m_nullPort->setDevice(nullptr);
     if (m_nat)
         removeEventListener(m_nat.get());
+    if (m_dhcpClient)
+        removeEventListener(m_dhcpClient.get());
     removeEventListener(m_routing.get());
     removeEventListener(m_arp.get());
     if (m_switchingEnabled) {

@@ -106,6 +106,8 @@ public:
     Loopback::CLoopbackManager* getLoopbackManager() const { return m_loopbackManager.get(); }
     // The DHCP server with the router's pools; null when no DHCP server class is registered.
     CProcess* getDhcpServerProcess() const { return m_dhcpServer.get(); }
+    // Null until the DHCP family is registered.
+    CProcess* getDhcpClientProcess() const { return m_dhcpClient.get(); }
 
     // Builds the switching part once; later calls do nothing.
     void enableSwitching();
@@ -144,6 +146,7 @@ private:
     std::unique_ptr<Port::CRouterNullPort> m_nullPort;
     std::unique_ptr<Loopback::CLoopbackManager> m_loopbackManager;
     std::unique_ptr<CProcess> m_dhcpServer;
+    std::unique_ptr<CProcess> m_dhcpClient;
     std::map<Port::CPort*, std::unique_ptr<Loopback::CLoopback>> m_loopbackProcesses;
     bool m_switchingEnabled = false;
     // The switching part; the VLAN manager last, so its VLAN interfaces leave first.

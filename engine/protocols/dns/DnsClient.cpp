@@ -2,6 +2,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/protocols/dns/DnsMessages.h"
+#include "engine/protocols/dns/DnsResolver.h"
 
 #include <QtXml/QDomDocument>
 
@@ -15,13 +16,43 @@ CDnsClient::CDnsClient(Device::CDevice* device)
 {
 }
 
-CDnsClient::~CDnsClient() = default;
+CDnsClient::~CDnsClient()
+{
+    reset();
+}
 
 void CDnsClient::reset()
 {
     m_hosts.clear();
     m_domainLookup = true;
     m_server = CIpAddress();
+    m_deletionTimer.cancel();
+    // Aborting a job queues it again; the whole list goes here.
+    std::vector<std::unique_ptr<CDnsResolverProcess>> pending = std::move(m_pending);
+    m_pending.clear();
+    for (auto& job : pending)
+        job->finish();
+    m_deletionTimer.cancel();
+    m_finished.clear();
+}
+
+void CDnsClient::deleteResolverLater(CDnsResolverProcess* resolver)
+{
+    m_finished.push_back(resolver);
+    if (!m_deletionTimer.isPending())
+        m_deletionTimer.start(new CTimer<CDnsClient>(1, this, &CDnsClient::deleteFinishedResolvers, false));
+}
+
+void CDnsClient::deleteFinishedResolvers()
+{
+    std::vector<CDnsResolverProcess*> finished = std::move(m_finished);
+    m_finished.clear();
+    for (CDnsResolverProcess* job : finished) {
+        const auto it = std::find_if(
+            m_pending.begin(), m_pending.end(), [job](const auto& pending) { return pending.get() == job; });
+        if (it != m_pending.end())
+            m_pending.erase(it);
+    }
 }
 
 CJob* CDnsClient::resolve(const std::string& name, CDnsCallback* callback)
@@ -37,9 +68,19 @@ CJob* CDnsClient::resolve(const std::string& name, CDnsCallback* callback)
         callback->onLookupFailed(name, 2);
         return nullptr;
     }
-    // No query can travel yet: the asking line hears at once that no answer will come, rather than waiting.
-    callback->onLookupFailed(name, 3);
-    return nullptr;
+    const CIpAddress server = m_server.isValid() ? m_server : CIpAddress(std::string("255.255.255.255"));
+    auto job = std::make_unique<CDnsResolverProcess>(getDevice(), this, server);
+    job->init();
+    if (!job->isBound()) {
+        // No UDP port to ask from: say so now, or the asking line would wait for ever.
+        callback->onLookupFailed(name, 3);
+        return nullptr;
+    }
+    CDnsResolverProcess* started = job.get();
+    m_pending.push_back(std::move(job));
+    callback->setLookup(started);
+    started->start(name, callback);
+    return started;
 }
 
 bool CDnsClient::addHost(const std::string& name, const CIpAddress& address)

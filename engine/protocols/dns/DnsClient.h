@@ -2,16 +2,20 @@
 
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
+#include "engine/core/Timer.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/ProcessFactory.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Dns {
 
 // One entry of the host table as readers get it.
+class CDnsResolverProcess;
+
 struct CDnsHostEntry
 {
     std::string name;
@@ -41,7 +45,7 @@ public:
         return false;
     }
     void processEvent(Device::CDeviceEvent*) override { }
-    // Back to the defaults: empty table, look-up on, no name server.
+    // Back to the defaults: empty table, look-up on, no name server; running look-ups are aborted.
     void reset() override;
 
     // The started look-up, or null when the callback was answered inside this call.
@@ -65,6 +69,10 @@ public:
     CDnsHostEntry getHostAt(int index) const;
     std::string getHostNameAt(int index) const;
 
+    // Jobs end inside their own callbacks, so they are deleted 1 ms later; a job queued twice goes once.
+    void deleteResolverLater(CDnsResolverProcess* resolver);
+    int getPendingCount() const { return static_cast<int>(m_pending.size()); }
+
     // "DNS_CLIENT" with the name server in "SERVER_IP".
     QDomElement serialize(QDomDocument& doc) const override;
     bool deserialize(const QDomElement& element, QString* error) override;
@@ -73,6 +81,12 @@ private:
     bool m_domainLookup = true;
     CIpAddress m_server;
     std::map<std::string, std::vector<CIpAddress>> m_hosts;
+
+    void deleteFinishedResolvers();
+
+    std::vector<std::unique_ptr<CDnsResolverProcess>> m_pending;
+    std::vector<CDnsResolverProcess*> m_finished; // owned by m_pending
+    CTimerHandle m_deletionTimer;
 };
 
 } // namespace Dns

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/dns/DnsServer.h"
 
 namespace Dns {
 
@@ -9,6 +10,8 @@ void registerProcessClasses()
 {
     Device::registerProcessClass(CDnsClient::kClassName,
         [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CDnsClient(device); });
+    Device::registerProcessClass(CDnsServerProcess::kClassName,
+        [](Device::CDevice* device, Port::CPort*) -> CProcess* { return new CDnsServerProcess(device); });
 }
 
 void addDnsStartupHooks(Simulation::CEngineStartup& startup)

@@ -1,7 +1,9 @@
 #include "engine/protocols/ospf/OspfProcess.h"
 
 #include "engine/core/Exception.h"
+#include "engine/devices/TerminalLineDevice.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/protocols/ospf/OspfDebug.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
@@ -66,6 +68,11 @@ void COspfProcess::setPassiveInterface(Port::CRouterPort* port, bool passive)
     if (!port || port->isOspfPassive(static_cast<std::int32_t>(m_processId)) == passive)
         return;
     port->setOspfPassive(static_cast<std::int32_t>(m_processId), passive);
+    // Written even for a port that runs in no area.
+    if (auto* device = dynamic_cast<Device::CTerminalLineDevice*>(getDevice())) {
+        device->printDebug(m_main && m_main->isEventsDebugOn(),
+            formatDebugTimestamp(*device) + " OSPF: Interface " + port->getName() + " going Up");
+    }
 }
 
 } // namespace Ospf

@@ -1,6 +1,7 @@
 #include "engine/protocols/switching/Startup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/protocols/switching/VlanDat.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/ProcessFactory.h"
 #include "engine/protocols/switching/MacSwitcher.h"
@@ -53,6 +54,8 @@ void addSwitchingStartupHooks(Simulation::CEngineStartup& startup)
     startup.addStartupHook(
         Simulation::EStartupStage::eProcessClasses, "switching processes", &registerProcessClasses);
     startup.addStartupHook(Simulation::EStartupStage::eModules, "port security", &registerPortSecurity);
+    startup.addStartupHook(
+        Simulation::EStartupStage::ePduClasses, "vlan.dat content", &CVlanDatFileContent::registerFactory);
 }
 
 } // namespace Switching

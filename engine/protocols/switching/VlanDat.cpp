@@ -1,9 +1,13 @@
 #include "engine/protocols/switching/VlanDat.h"
 
+#include "engine/catalogue/FileFactory.h"
+
+#include <memory>
+
 namespace Switching {
 
 CVlanDatFileContent::CVlanDatFileContent(const CVlanDatFileContent& other)
-    : CPdu(other)
+    : File::CFileContent(other)
     , m_vlanCount(other.m_vlanCount)
 {
     setVlansElement(other.m_vlans);
@@ -44,6 +48,16 @@ QDomElement CVlanDatFileContent::serialize(QDomDocument& doc) const
     if (!m_vtp.isNull())
         content.appendChild(doc.importNode(m_vtp, true));
     return content;
+}
+
+void CVlanDatFileContent::registerFactory()
+{
+    File::getContentFactoryMap().registerCreator(QString::fromLatin1(kClassName),
+        [](const QDomNode& node) -> std::unique_ptr<File::CFileContent> {
+            auto content = std::make_unique<CVlanDatFileContent>();
+            content->deserialize(node.toElement());
+            return content;
+        });
 }
 
 bool CVlanDatFileContent::deserialize(const QDomElement& element)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Pdu.h"
+#include "engine/protocols/files/FileContent.h"
 
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
@@ -11,8 +11,8 @@ namespace Switching {
 
 // The content of "vlan.dat": the VLAN count, the VLAN manager's "VLANS" element and the VLAN trunking
 // settings' "VTP" element. It writes and reads itself as a file content ("FILE_CONTENT" of class
-// "CVlanDatFileContent"); until the device file system exists it stands on the PDU base.
-class CVlanDatFileContent : public Traffic::CPdu
+// "CVlanDatFileContent").
+class CVlanDatFileContent : public File::CFileContent
 {
 public:
     static constexpr const char* kClassName = "CVlanDatFileContent";
@@ -21,6 +21,8 @@ public:
     CVlanDatFileContent(const CVlanDatFileContent& other);
 
     CVlanDatFileContent* clone() const override { return new CVlanDatFileContent(*this); }
+    // Lets the file system make a saved vlan.dat again by its class name.
+    static void registerFactory();
     // The size the file system shows: 60 bytes per VLAN and 256.
     int getSize() const override;
     // "FILE_CONTENT" (class), then VLAN_COUNT and, when set, VLANS and VTP.

@@ -6,6 +6,8 @@
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +217,70 @@ TEST_F(DhcpNetwork, ClientElementNamesItsPortsAndRefusesUnknownOnes)
     EXPECT_FALSE(client(pc2)->deserialize(bad.documentElement(), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(client(pc2)->getPortCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The distance-254 default route via the learned gateway, as "[distance] via next hop [shown]", or "none".
+std::string defaultRoute(Device::CRouter* router)
+{
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+    for (int i = 0; routing && i < routing->getStaticRouteCount(); ++i) {
+        const Routing::CStaticRoute* route = routing->getStaticRouteAt(i);
+        if (route->getNetwork() == CIpAddress::nullAddress())
+            return "[" + std::to_string(route->getAdminDistance()) + "] via " + route->getNextHop().toString()
+                + (route->isInRunningConfig() ? " shown" : "");
+    }
+    return "none";
+}
+
+TEST(DhcpRouterClient, LearnsADefaultRouteThatOutlivesACableFlap)
+{
+    CWiredNetwork net;
+    auto* r1 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    auto* r2 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R2");
+    ASSERT_TRUE(r1 && r2 && net.settle(r1) && net.settle(r2));
+    ASSERT_TRUE(CWiredNetwork::setAddress(r1, "FastEthernet0/0", "10.0.0.1", "255.255.255.0"));
+    r1->getPort("FastEthernet0/0")->setPower(true);
+    r2->getPort("FastEthernet0/0")->setPower(true);
+    auto* server = dynamic_cast<CDhcpServerProcess*>(r1->getDhcpServerProcess());
+    ASSERT_NE(server, nullptr);
+    Dhcp::CDhcpPool* pool = server->createPool("LAN");
+    pool->setNetwork(ip("10.0.0.0"));
+    pool->setMask(ip("255.255.255.0"));
+    pool->setNextIp(ip("10.0.0.0"));
+    pool->setDefaultRouter(ip("10.0.0.1"));
+    ASSERT_TRUE(net.cable(r1, "FastEthernet0/0", r2, "FastEthernet0/0", true));
+    net.time.runFor(1000);
+
+    // As "ip address dhcp" on R2's Fa0/0 does.
+    auto* dhcp = dynamic_cast<CDhcpClientProcess*>(r2->getDhcpClientProcess());
+    ASSERT_NE(dhcp, nullptr);
+    dhcp->startOnPort(r2->getPort("FastEthernet0/0"), nullptr);
+    net.time.runFor(3000);
+    EXPECT_EQ(hostPort(r2, "FastEthernet0/0")->getIpAddress(), ip("10.0.0.2"));
+    EXPECT_EQ(defaultRoute(r2), "[254] via 10.0.0.1");
+
+    // The far end goes down and comes back: the route goes with the line protocol and comes back with it,
+    // with no new Discover (the address stayed).
+    Port::CPort* far = r1->getPort("FastEthernet0/0");
+    far->setPower(false);
+    net.time.runFor(1000);
+    EXPECT_EQ(defaultRoute(r2), "none");
+    EXPECT_EQ(hostPort(r2, "FastEthernet0/0")->getIpAddress(), ip("10.0.0.2"));
+    far->setPower(true);
+    net.time.runFor(1000);
+    EXPECT_EQ(defaultRoute(r2), "[254] via 10.0.0.1");
+    EXPECT_FALSE(dhcp->getPortData(r2->getPort("FastEthernet0/0"))->timer.isPending());
+
+    // Switching DHCP off gives the lease back and takes the route away.
+    dhcp->releasePort(r2->getPort("FastEthernet0/0"));
+    EXPECT_EQ(defaultRoute(r2), "none");
+    EXPECT_FALSE(hostPort(r2, "FastEthernet0/0")->getIpAddress().isValid());
+    net.time.runFor(1000);
+    EXPECT_EQ(pool->getBindingCount(), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/protocols/ospf/OspfProcess.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "tests/support/FakeActivity.h"
+#include "tests/support/TestLineDevices.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ class OspfProcesses : public ::testing::Test
 {
 protected:
     CWiredNetwork net;
+    ::Test::CFakeLineFactory lines;
     Device::CRouter* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
 
     void SetUp() override
@@ -100,8 +102,18 @@ TEST_F(OspfProcesses, SettingsAndReset)
 
     auto* port = dynamic_cast<Port::CRouterPort*>(router->getPort("FastEthernet0/0"));
     ASSERT_NE(port, nullptr);
+    main()->setEventsDebug(true);
+    auto* console = ::Test::CFakeLineFactory::line(*router, 0);
+    ASSERT_NE(console, nullptr);
+    console->screen.clear();
     process->setPassiveInterface(port, true);
     EXPECT_TRUE(port->isOspfPassive(7));
+    EXPECT_NE(console->screen.find(" OSPF: Interface FastEthernet0/0 going Up"), std::string::npos)
+        << console->screen;
+    console->screen.clear();
+    process->setPassiveInterface(port, true);
+    EXPECT_EQ(console->screen, "") << "an equal value writes nothing";
+    main()->setEventsDebug(false);
     EXPECT_FALSE(port->isOspfPassive(8)) << "passive is per process";
 
     process->setAdminDistance(90);

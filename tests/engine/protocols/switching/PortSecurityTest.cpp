@@ -238,7 +238,8 @@ TEST(PortSecurityStartup, TheStartUpHookMakesSwitchPortsUseTheEnginesPortSecurit
 {
     Simulation::CEngineStartup startup;
     Switching::addSwitchingStartupHooks(startup);
-    EXPECT_EQ(startup.startupOrder(), (std::vector<std::string> { "switching processes", "port security" }));
+    EXPECT_EQ(startup.startupOrder(),
+        (std::vector<std::string> { "vlan.dat content", "switching processes", "port security" }));
     startup.runStartup(1);
     for (const char* name : { "Repeating::CRepeaterProcess", "Repeating::CLoopBreaker", "Repeating::CForwardingProcess" })
         EXPECT_TRUE(Device::isProcessClassRegistered(name)) << name;

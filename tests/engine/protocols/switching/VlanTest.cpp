@@ -1,3 +1,4 @@
+#include "engine/catalogue/FileFactory.h"
 #include "engine/catalogue/FlowChartNode.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/protocols/switching/Vlan.h"
@@ -165,4 +166,12 @@ TEST(VlanDat, SizeElementsAndPartialReads)
     EXPECT_TRUE(copy->deserialize(saved));
     EXPECT_EQ(copy->getVlanCount(), 7u);
     EXPECT_EQ(copy->getVlansElement().firstChildElement().attribute("name"), "default");
+
+    // A saved vlan.dat is made again by its class name, as the file system reads its files.
+    CVlanDatFileContent::registerFactory();
+    std::unique_ptr<File::CFileContent> made = File::getContentFactoryMap().create("CVlanDatFileContent", saved);
+    auto* read = dynamic_cast<CVlanDatFileContent*>(made.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->getVlanCount(), 7u);
+    EXPECT_EQ(read->getVtpElement().attribute("mode"), "x");
 }

@@ -1,0 +1,158 @@
+#include "engine/protocols/dns/DnsServer.h"
+
+#include "engine/catalogue/steps/Dns.h"
+#include "engine/core/Exception.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/core/Param.h"
+#include "engine/devices/Pc.h"
+#include "engine/protocols/dns/DnsMessages.h"
+#include "engine/protocols/transport/UdpProcess.h"
+
+#include <QtXml/QDomDocument>
+
+#include <iterator>
+
+namespace Dns {
+
+CDnsServerProcess::CDnsServerProcess(Device::CDevice* device)
+    : CProcess(device)
+{
+}
+
+CDnsServerProcess::~CDnsServerProcess()
+{
+    setEnabled(false);
+}
+
+void CDnsServerProcess::init()
+{
+    auto* pc = dynamic_cast<Device::CPc*>(getDevice());
+    m_udp = pc ? dynamic_cast<Udp::CUdpProcess*>(pc->getUdp()) : nullptr;
+}
+
+void CDnsServerProcess::setEnabled(bool on)
+{
+    if (on == m_enabled || !m_udp)
+        return;
+    m_enabled = on;
+    if (on) {
+        if (!hasLowerProcess(m_udp))
+            addLowerProcess(m_udp);
+        m_udp->addEntryToMapTable(this, kPort);
+    } else {
+        m_udp->removeEntryFromMapTable(this, kPort);
+        removeLowerProcess(m_udp);
+    }
+}
+
+bool CDnsServerProcess::processReceive(Traffic::CSignal* signal, Port::CPort*, Param::CParam* param, CProcess*,
+    Traffic::CFrameInstance* frame)
+{
+    const auto* header = dynamic_cast<const CDnsHeader*>(signal);
+    const auto* udp = dynamic_cast<const Param::CUdpParam*>(param);
+    if (!header || !udp || !m_enabled || header->isResponse()) {
+        Traffic::addStep(frame, Catalogue::Dns::CDnsServerProcess_receive_query_invalid);
+        if (frame)
+            frame->setDropped(true, signal);
+        return false;
+    }
+    return answerQuery(*header, *udp, frame);
+}
+
+bool CDnsServerProcess::answerQuery(
+    const CDnsHeader& query, const Param::CUdpParam& received, Traffic::CFrameInstance* frame)
+{
+    const CDnsQuery* question = query.getQuery();
+    if (!question || !m_udp)
+        return false;
+    Traffic::addStep(frame, Catalogue::Dns::CDnsServerProcess_receive_query_received);
+    Param::CUdpParam reply(received.getDestinationAddress(), received.getSourceAddress(),
+        received.getDestinationPort(), received.getSourcePort());
+    CDnsHeader answer(true);
+    answer.addQuery(*question);
+    const auto it = m_records.find(question->getName());
+    if (it != m_records.end()) {
+        answer.addAnswer(CDnsResponse(it->first, it->second));
+        Traffic::addStep(frame, Catalogue::Dns::CDnsServerProcess_send_ip);
+    } else {
+        Traffic::addStep(frame, Catalogue::Dns::CDnsServerProcess_send_ip_notFound);
+    }
+    return m_udp->processSend(&answer, nullptr, &reply, this, frame);
+}
+
+bool CDnsServerProcess::addRecord(const std::string& name, const CIpAddress& address)
+{
+    if (!isValidHostName(name))
+        return false;
+    m_records[name] = address;
+    return true;
+}
+
+void CDnsServerProcess::removeRecord(const std::string& name)
+{
+    m_records.erase(name);
+}
+
+std::pair<std::string, CIpAddress> CDnsServerProcess::getRecordAt(int index) const
+{
+    if (index < 0 || index >= getRecordCount())
+        throw Util::CEngineException("out of range exception.");
+    const auto it = std::next(m_records.begin(), index);
+    return { it->first, it->second };
+}
+
+CIpAddress CDnsServerProcess::lookUp(const std::string& name) const
+{
+    const auto it = m_records.find(name);
+    return it == m_records.end() ? CIpAddress() : it->second;
+}
+
+QDomElement CDnsServerProcess::serialize(QDomDocument& doc) const
+{
+    QDomElement element = doc.createElement(QStringLiteral("DNS_SERVER"));
+    QDomElement enabled = doc.createElement(QStringLiteral("ENABLED"));
+    enabled.appendChild(doc.createTextNode(m_enabled ? QStringLiteral("1") : QStringLiteral("0")));
+    element.appendChild(enabled);
+    QDomElement mappings = doc.createElement(QStringLiteral("MAPPINGS"));
+    for (const auto& [name, address] : m_records) {
+        QDomElement record = doc.createElement(QStringLiteral("NAME"));
+        record.setAttribute(QStringLiteral("name"), QString::fromStdString(name));
+        record.appendChild(doc.createTextNode(QString::fromStdString(address.toString())));
+        mappings.appendChild(record);
+    }
+    element.appendChild(mappings);
+    return element;
+}
+
+bool CDnsServerProcess::deserialize(const QDomElement& element, QString* error)
+{
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = QStringLiteral("DNS_SERVER element: %1").arg(message);
+        return false;
+    };
+    if (element.tagName() != QLatin1String("DNS_SERVER"))
+        return fail(QStringLiteral("a DNS_SERVER element was expected, not %1.").arg(element.tagName()));
+    // Taken by position, whatever the children are called.
+    const QDomElement enabled = element.firstChildElement();
+    bool ok = true;
+    const uint on = enabled.isNull() ? 0 : enabled.text().trimmed().toUInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(enabled.text()));
+    std::map<std::string, CIpAddress> records = m_records;
+    const QDomElement mappings = enabled.nextSiblingElement();
+    for (QDomElement record = mappings.firstChildElement(); !record.isNull(); record = record.nextSiblingElement()) {
+        const std::string name = record.attribute(QStringLiteral("name")).toStdString();
+        const std::string dotted = record.firstChild().toText().data().trimmed().toStdString();
+        if (!isValidHostName(name))
+            return fail(QStringLiteral("\"%1\" is not a valid domain name.").arg(QString::fromStdString(name)));
+        if (!CIpAddress::isValidAddress(dotted))
+            return fail(QStringLiteral("\"%1\" is not an IP address.").arg(QString::fromStdString(dotted)));
+        records[name] = CIpAddress(dotted);
+    }
+    m_records = std::move(records);
+    setEnabled(on != 0);
+    return true;
+}
+
+} // namespace Dns

@@ -1,0 +1,77 @@
+#include "cli/engine/ConsoleLine.h"
+#include "cli/engine/KeyListeners.h"
+#include "cli/engine/Line.h"
+#include "engine/devices/HostServices.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/Server.h"
+#include "engine/protocols/dns/DnsServer.h"
+#include "tests/support/WiredNetwork.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Test::CWiredNetwork;
+
+// PC0 10.0.0.2/24 asks Server0 10.0.0.3/24, which knows web.lab, over a crossover cable.
+class NameRoad : public ::testing::Test
+{
+protected:
+    NameRoad()
+    {
+        if (!pc0 || !server0)
+            return;
+        CWiredNetwork::setAddress(pc0, "FastEthernet", "10.0.0.2", "255.255.255.0");
+        CWiredNetwork::setAddress(server0, "FastEthernet", "10.0.0.3", "255.255.255.0");
+        if (auto* dns = dynamic_cast<Device::CDnsClientService*>(pc0->getDnsClient()))
+            dns->setServerAddress(CIpAddress(std::string("10.0.0.3")));
+        if (auto* records = dynamic_cast<Dns::CDnsServerProcess*>(server0->getDnsServer()))
+            records->addRecord("web.lab", CIpAddress(std::string("10.0.0.3")));
+        net.cable(pc0, "FastEthernet", server0, "FastEthernet", true);
+        net.time.runFor(100);
+        m_line = dynamic_cast<CommandSet::CConsoleLine*>(pc0->getLineAt(0));
+    }
+
+    std::string run(const std::string& command)
+    {
+        m_line->setScreenText(std::string());
+        for (const char key : command + "\r") {
+            const auto code = static_cast<unsigned char>(key);
+            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
+        }
+        EXPECT_TRUE(net.time.runUntilDone(
+            [this] { return dynamic_cast<CommandSet::CCommandPromptKeyListener*>(m_line->getKeyListener()); },
+            200000))
+            << command;
+        return m_line->getScreenText();
+    }
+
+    CWiredNetwork net;
+    Device::CPc* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CServer* server0 = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
+    CommandSet::CConsoleLine* m_line = nullptr;
+};
+
+} // namespace
+
+TEST_F(NameRoad, APingByNameAsksTheNameServerFirst)
+{
+    ASSERT_NE(m_line, nullptr);
+    const std::string known = run("ping web.lab");
+    EXPECT_EQ(known.rfind("ping web.lab\n\nPinging 10.0.0.3 with 32 bytes of data:\n", 0), 0u) << known;
+    EXPECT_NE(known.find("Reply from 10.0.0.3: bytes=32"), std::string::npos) << known;
+
+    EXPECT_EQ(run("ping other.lab"),
+        "ping other.lab\nPing request could not find host other.lab. Please check the name and try again.\nPC>");
+}
+
+TEST_F(NameRoad, ASilentNameServerMeansNoHostAfterSixQueries)
+{
+    ASSERT_NE(m_line, nullptr);
+    dynamic_cast<Device::CServiceSwitch&>(*server0->getDnsServer()).setEnabled(false);
+    const std::uint64_t start = net.time.now();
+    EXPECT_EQ(run("ping web.lab"),
+        "ping web.lab\nPing request could not find host web.lab. Please check the name and try again.\nPC>");
+    EXPECT_GE(net.time.now() - start, 18000u);
+    EXPECT_LE(net.time.now() - start, 18100u);
+}
