@@ -147,8 +147,9 @@ TEST_P(CatalogueSwitch, BootsToItsPromptAndTwoPcsPingAcrossIt)
     ASSERT_NE(first, std::string::npos) << boot;
     EXPECT_NE(boot.find(banner, first + banner.size()), std::string::npos) << "the banner closes the boot text";
     for (int i = 0; i < sw->getPortCount(); ++i) {
-        if (dynamic_cast<Port::CSwitchPort*>(sw->getPortAt(i)))
+        if (dynamic_cast<Port::CSwitchPort*>(sw->getPortAt(i))) {
             EXPECT_TRUE(sw->getPortAt(i)->getPower()) << sw->getPortAt(i)->getName();
+        }
     }
     CliTest::type(*console, "\r");
     EXPECT_NE(screen.take().find("Switch>"), std::string::npos);
