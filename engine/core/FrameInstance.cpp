@@ -256,4 +256,12 @@ CDecision* addStep(CFrameInstance* frame, const CFlowChartNode& node)
     return frame ? frame->addNodeDecision(&node) : nullptr;
 }
 
+void dropWithStep(CFrameInstance* frame, const CFlowChartNode& node, const CSignal* signal)
+{
+    if (!frame)
+        return;
+    frame->addNodeDecision(&node);
+    frame->setDropped(true, signal);
+}
+
 } // namespace Traffic

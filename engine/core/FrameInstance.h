@@ -194,5 +194,7 @@ CFrameInstance* openOwnEvent(
 void closeOwnEvent(CFrameInstance* frame);
 // Adds the step to the frame instance, when there is one; the decision, for replacements, or null.
 CDecision* addStep(CFrameInstance* frame, const CFlowChartNode& node);
+// Adds the step and marks the frame instance dropped with the signal it was carrying, when there is one.
+void dropWithStep(CFrameInstance* frame, const CFlowChartNode& node, const CSignal* signal = nullptr);
 
 } // namespace Traffic

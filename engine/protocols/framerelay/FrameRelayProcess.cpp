@@ -26,13 +26,6 @@ namespace {
     throw Util::CEngineException(text);
 }
 
-void drop(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Traffic::CSignal* signal)
-{
-    Traffic::addStep(frame, step);
-    if (frame)
-        frame->setDropped(true, signal);
-}
-
 } // namespace
 
 CFrameRelayProcess::CFrameRelayProcess(Device::CDevice* device, CDlciLookUp* lookUp)
@@ -118,7 +111,7 @@ bool CFrameRelayProcess::processSend(
     auto* pdu = dynamic_cast<Traffic::CPdu*>(signal);
     const bool neighbourDiscovery = caller && findTypeForProcess(caller) == kLnqType;
     if (!port || !port->isProtocolUp() || neighbourDiscovery || !pdu) {
-        drop(frame, Steps::CFrameRelayProcess_port_down_out, signal);
+        Traffic::dropWithStep(frame, Steps::CFrameRelayProcess_port_down_out, signal);
         return false;
     }
     if (!caller) {
@@ -142,16 +135,16 @@ bool CFrameRelayProcess::processReceive(
 {
     auto* header = dynamic_cast<CFrameRelayHeader*>(signal);
     if (!header) {
-        drop(frame, Steps::CFrameRelayProcess_no_higher_process_not_frame_relay, nullptr);
+        Traffic::dropWithStep(frame, Steps::CFrameRelayProcess_no_higher_process_not_frame_relay, nullptr);
         return false;
     }
     if (port && !port->isProtocolUp()) {
-        drop(frame, Steps::CFrameRelayProcess_port_down_in, nullptr);
+        Traffic::dropWithStep(frame, Steps::CFrameRelayProcess_port_down_in, nullptr);
         return false;
     }
     CProcess* higher = findProcessForType(header->getType());
     if (!higher) {
-        drop(frame, Steps::CFrameRelayProcess_no_higher_process, nullptr);
+        Traffic::dropWithStep(frame, Steps::CFrameRelayProcess_no_higher_process, nullptr);
         return false;
     }
     Traffic::addStep(frame, Steps::CFrameRelayProcess_decapsulate);

@@ -23,13 +23,6 @@ namespace {
     throw Util::CEngineException(text);
 }
 
-void drop(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Traffic::CSignal* signal)
-{
-    Traffic::addStep(frame, step);
-    if (frame)
-        frame->setDropped(true, signal);
-}
-
 } // namespace
 
 CHdlcProcess::CHdlcProcess(Device::CDevice* device, Port::CPort* port)
@@ -151,7 +144,7 @@ bool CHdlcProcess::processSend(
     const bool slarp = dynamic_cast<CSlarpData*>(signal) != nullptr;
     const std::uint16_t type = caller == this ? CHdlcFrame::kSlarpType : findTypeForProcess(caller);
     if (!isProtocolUp() && !slarp) {
-        drop(frame, Steps::CHdlcProcess_port_down_out, signal);
+        Traffic::dropWithStep(frame, Steps::CHdlcProcess_port_down_out, signal);
         return false;
     }
     if (!isLinkUp())
@@ -170,7 +163,7 @@ bool CHdlcProcess::processReceive(
 {
     auto* hdlc = dynamic_cast<CHdlcFrame*>(signal);
     if (!hdlc) {
-        drop(frame, Steps::CHdlcProcess_not_hdlc_frame, signal);
+        Traffic::dropWithStep(frame, Steps::CHdlcProcess_not_hdlc_frame, signal);
         return false;
     }
     if (hdlc->isSlarp()) {
@@ -194,12 +187,12 @@ bool CHdlcProcess::processReceive(
         return true;
     }
     if (!isProtocolUp()) {
-        drop(frame, Steps::CHdlcProcess_port_down_in, signal);
+        Traffic::dropWithStep(frame, Steps::CHdlcProcess_port_down_in, signal);
         return false;
     }
     CProcess* higher = findProcessForType(hdlc->getType());
     if (!higher) {
-        drop(frame, Steps::CHdlcProcess_no_higher_process, signal);
+        Traffic::dropWithStep(frame, Steps::CHdlcProcess_no_higher_process, signal);
         return false;
     }
     Traffic::addStep(frame, Steps::CHdlcProcess_decapsulate);

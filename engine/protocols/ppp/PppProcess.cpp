@@ -25,13 +25,6 @@ namespace {
     throw Util::CEngineException(text);
 }
 
-void drop(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Traffic::CSignal* signal)
-{
-    Traffic::addStep(frame, step);
-    if (frame)
-        frame->setDropped(true, signal);
-}
-
 } // namespace
 
 CPppProcess::CPppProcess(Port::CPort* port, Device::CDevice* device)
@@ -295,7 +288,7 @@ bool CPppProcess::processReceive(
         return false;
     auto* ppp = dynamic_cast<CPppFrame*>(signal);
     if (!ppp) {
-        drop(frame, Steps::CPppProcess_not_ppp_frame, signal);
+        Traffic::dropWithStep(frame, Steps::CPppProcess_not_ppp_frame, signal);
         return false;
     }
     Traffic::addStep(frame, Steps::CPppProcess_decapsulation);
@@ -305,11 +298,11 @@ bool CPppProcess::processReceive(
     }
     CProcess* higher = findProcessForProtocol(ppp->getProtocol());
     if (!higher) {
-        drop(frame, Steps::CPppProcess_no_higher_process, signal);
+        Traffic::dropWithStep(frame, Steps::CPppProcess_no_higher_process, signal);
         return false;
     }
     if (!(m_port && m_port->isProtocolUp()) && !isAuthProcess(higher)) {
-        drop(frame, Steps::CPppProcess_port_down_in, signal);
+        Traffic::dropWithStep(frame, Steps::CPppProcess_port_down_in, signal);
         return false;
     }
     return higher->processReceive(ppp->getPayload(), port, nullptr, this, frame);
@@ -327,7 +320,7 @@ bool CPppProcess::processSend(
         return false;
     const std::uint16_t protocol = findProtocolForProcess(caller);
     if (!(m_port && m_port->isProtocolUp()) && !isAuthProcess(caller)) {
-        drop(frame, Steps::CPppProcess_port_down_out, signal);
+        Traffic::dropWithStep(frame, Steps::CPppProcess_port_down_out, signal);
         return false;
     }
     Traffic::addStep(frame, Steps::CPppProcess_encapsulate);

@@ -18,17 +18,6 @@ namespace Repeating {
 
 namespace Steps = Catalogue::Repeating;
 
-namespace {
-
-void drop(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Traffic::CSignal* signal = nullptr)
-{
-    Traffic::addStep(frame, step);
-    if (frame)
-        frame->setDropped(true, signal);
-}
-
-} // namespace
-
 CCloudSwitcher::CCloudSwitcher(Device::CDevice* device)
     : CProcess(device)
 {
@@ -56,7 +45,7 @@ bool CCloudSwitcher::switchFrameRelay(
 {
     auto* header = dynamic_cast<FrameRelay::CFrameRelayHeader*>(signal);
     if (!header) {
-        drop(frame, Steps::CCloudSwitcher_otherlink_set_find_port_in);
+        Traffic::dropWithStep(frame, Steps::CCloudSwitcher_otherlink_set_find_port_in);
         return false;
     }
     Traffic::addStep(frame, Steps::CCloudSwitcher_lookup_dlci);
@@ -65,7 +54,7 @@ bool CCloudSwitcher::switchFrameRelay(
     const Port::CSubLink* far = near ? near->getPeer() : nullptr;
     Port::CPort* out = far ? far->getPort() : nullptr;
     if (!out) {
-        drop(frame, Steps::CCloudSwitcher_no_outport, header);
+        Traffic::dropWithStep(frame, Steps::CCloudSwitcher_no_outport, header);
         return false;
     }
     Traffic::addStep(frame, Steps::CCloudSwitcher_change_dlci);
@@ -81,7 +70,7 @@ bool CCloudSwitcher::toEthernet(
         cloud->learnMac(ethernet->getSourceMac().toString(), port);
     Port::CPort* out = cloud->getConnectedModemPort(port);
     if (!out) {
-        drop(frame, Steps::CCloudSwitcher_no_connection);
+        Traffic::dropWithStep(frame, Steps::CCloudSwitcher_no_connection);
         return false;
     }
     return sendOut(signal, out, param, frame);
@@ -98,7 +87,7 @@ bool CCloudSwitcher::fromEthernet(
     const bool broadcast = ethernet->getDestinationMac().isBroadcast();
     if (broadcast || !dsl) {
         if (cloud->getModemConnectionCount() == 0) {
-            drop(frame, Steps::CCloudSwitcher_no_connection);
+            Traffic::dropWithStep(frame, Steps::CCloudSwitcher_no_connection);
             return !broadcast ? false : true;
         }
         for (int i = 0; i < cloud->getModemConnectionCount(); ++i) {
@@ -110,7 +99,7 @@ bool CCloudSwitcher::fromEthernet(
     }
     Port::CPort* out = cloud->findPortByMac(ethernet->getDestinationMac().toString());
     if (!out) {
-        drop(frame, Steps::CCloudSwitcher_no_connection);
+        Traffic::dropWithStep(frame, Steps::CCloudSwitcher_no_connection);
         return false;
     }
     return sendOut(signal, out, param, frame);
