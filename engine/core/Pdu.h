@@ -112,4 +112,13 @@ private:
     std::uint32_t m_checksum = 0; // saved as "CHK"
 };
 
+// The payload when the signal is a header of class H (or derived from it), else the signal itself: how the
+// event filters look under the headers that wrap what they are after.
+template <class H> const CSignal* peelHeader(const CSignal* signal)
+{
+    if (const auto* header = dynamic_cast<const H*>(signal))
+        return header->getPayload();
+    return signal;
+}
+
 } // namespace Traffic

@@ -136,17 +136,6 @@ std::string CEigrpPacket::getOpcodeName() const
     }
 }
 
-namespace {
-
-template <class H> const Traffic::CSignal* peel(const Traffic::CSignal* signal)
-{
-    if (const auto* header = dynamic_cast<const H*>(signal))
-        return header->getPayload();
-    return signal;
-}
-
-} // namespace
-
 CEigrpFilter::CEigrpFilter()
     : CPacketFilter("EIGRP")
 {
@@ -161,9 +150,9 @@ bool CEigrpFilter::accepts(const Traffic::CEvent* event) const
         return true;
     // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
-        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
-    pdu = peel<Switching::CDot1qHeader>(pdu);
-    pdu = peel<Ip::CIpHeader>(pdu);
+        pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
+    pdu = Traffic::peelHeader<Ip::CIpHeader>(pdu);
     return pdu && typeid(*pdu) == typeid(CEigrpPacket);
 }
 

@@ -10,18 +10,6 @@
 #include <atomic>
 #include <typeinfo>
 
-namespace {
-
-// The payload when the signal is exactly of class H (or derived from it), else the signal itself.
-template <class H> const Traffic::CSignal* peel(const Traffic::CSignal* signal)
-{
-    if (const auto* header = dynamic_cast<const H*>(signal))
-        return header->getPayload();
-    return signal;
-}
-
-} // namespace
-
 namespace Arp {
 
 CArpPacketFilter::CArpPacketFilter()
@@ -38,8 +26,8 @@ bool CArpPacketFilter::accepts(const Traffic::CEvent* event) const
         return true;
     // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
-        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
-    pdu = peel<Switching::CDot1qHeader>(pdu);
+        pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
     return pdu && typeid(*pdu) == typeid(CArpPacket);
 }
 
@@ -77,15 +65,15 @@ bool CIcmpPacketFilter::accepts(const Traffic::CEvent* event) const
     if (dynamic_cast<const Ethernet::CJamSignal*>(pdu))
         return true;
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
-        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
+        pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
     for (const auto& slot : linkPeelers()) {
         const LinkHeaderPeeler peeler = slot.load();
         const Traffic::CSignal* payload = nullptr;
         if (pdu && peeler && peeler(pdu, payload))
             pdu = payload;
     }
-    pdu = peel<Switching::CDot1qHeader>(pdu);
-    pdu = peel<Ip::CIpHeader>(pdu);
+    pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
+    pdu = Traffic::peelHeader<Ip::CIpHeader>(pdu);
     return pdu && typeid(*pdu) == typeid(CIcmpMessage);
 }
 

@@ -74,17 +74,6 @@ void CLnqFrame::removeTlv(CLnqTypeLengthValue* tlv)
     delete tlv;
 }
 
-namespace {
-
-template <class H> const Traffic::CSignal* peel(const Traffic::CSignal* signal)
-{
-    if (const auto* header = dynamic_cast<const H*>(signal))
-        return header->getPayload();
-    return signal;
-}
-
-} // namespace
-
 CLnqFilter::CLnqFilter()
     : CPacketFilter("LNQ")
 {
@@ -97,12 +86,12 @@ bool CLnqFilter::accepts(const Traffic::CEvent* event) const
         return false;
     if (dynamic_cast<const Ethernet::CJamSignal*>(pdu))
         return true;
-    pdu = peel<Ethernet::CIEEE802Dot3Header>(pdu);
-    pdu = peel<Ethernet::CSnapLLCHeader>(pdu);
-    pdu = peel<Hdlc::CHdlcFrame>(pdu);
-    pdu = peel<Ppp::CPppFrame>(pdu);
-    pdu = peel<FrameRelay::CFrameRelayHeader>(pdu);
-    pdu = peel<Switching::CDot1qHeader>(pdu);
+    pdu = Traffic::peelHeader<Ethernet::CIEEE802Dot3Header>(pdu);
+    pdu = Traffic::peelHeader<Ethernet::CSnapLLCHeader>(pdu);
+    pdu = Traffic::peelHeader<Hdlc::CHdlcFrame>(pdu);
+    pdu = Traffic::peelHeader<Ppp::CPppFrame>(pdu);
+    pdu = Traffic::peelHeader<FrameRelay::CFrameRelayHeader>(pdu);
+    pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
     return pdu && typeid(*pdu) == typeid(CLnqFrame);
 }
 

@@ -13,17 +13,6 @@
 
 namespace Rip {
 
-namespace {
-
-template <class H> const Traffic::CSignal* peel(const Traffic::CSignal* signal)
-{
-    if (const auto* header = dynamic_cast<const H*>(signal))
-        return header->getPayload();
-    return signal;
-}
-
-} // namespace
-
 CRipPacketFilter::CRipPacketFilter()
     : CPacketFilter("RIP")
 {
@@ -38,13 +27,13 @@ bool CRipPacketFilter::accepts(const Traffic::CEvent* event) const
         return true;
     // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
-        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
-    pdu = peel<Hdlc::CHdlcFrame>(pdu);
-    pdu = peel<Ppp::CPppFrame>(pdu);
-    pdu = peel<FrameRelay::CFrameRelayHeader>(pdu);
-    pdu = peel<Switching::CDot1qHeader>(pdu);
-    pdu = peel<Ip::CIpHeader>(pdu);
-    pdu = peel<Udp::CUdpHeader>(pdu);
+        pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = Traffic::peelHeader<Hdlc::CHdlcFrame>(pdu);
+    pdu = Traffic::peelHeader<Ppp::CPppFrame>(pdu);
+    pdu = Traffic::peelHeader<FrameRelay::CFrameRelayHeader>(pdu);
+    pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
+    pdu = Traffic::peelHeader<Ip::CIpHeader>(pdu);
+    pdu = Traffic::peelHeader<Udp::CUdpHeader>(pdu);
     return pdu && typeid(*pdu) == typeid(CRipPacket);
 }
 

@@ -10,21 +10,14 @@
 
 namespace {
 
-template <class H> const Traffic::CSignal* peel(const Traffic::CSignal* signal)
-{
-    if (const auto* header = dynamic_cast<const H*>(signal))
-        return header->getPayload();
-    return signal;
-}
-
 // What is left under the link layer, the tag and the IP header; the jam signal stands for itself.
 const Traffic::CSignal* transportOf(const Traffic::CSignal* pdu)
 {
     // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
-        pdu = peel<Ethernet::CEthernetIIHeader>(pdu);
-    pdu = peel<Switching::CDot1qHeader>(pdu);
-    return peel<Ip::CIpHeader>(pdu);
+        pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
+    pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
+    return Traffic::peelHeader<Ip::CIpHeader>(pdu);
 }
 
 template <class T> bool acceptsSegment(const Traffic::CSignal* pdu)
