@@ -114,6 +114,10 @@ public:
     bool isSwitchingEnabled() const { return m_switchingEnabled; }
     // The VLAN manager of the switching part; null before switching is enabled.
     CProcess* getVlanManager() const { return m_vlanManager.get(); }
+    // The MAC switcher, its Ethernet encapsulation and its ARP look-up; null before switching is enabled.
+    CProcess* getMacSwitcher() const { return m_switcher.get(); }
+    CProcess* getSwitchEncapsulation() const { return m_switchEncap.get(); }
+    CProcess* getSwitchLookUp() const { return m_switchLookUp.get(); }
 
     // The local user list, by name.
     void setUserPassword(const std::string& name, const std::string& password, int type);

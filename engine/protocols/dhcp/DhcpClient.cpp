@@ -218,6 +218,8 @@ void CDhcpClientProcess::handleAck(Port::CHostPort* port, CDhcpPacket* ack, Traf
     auto* dns = pc ? dynamic_cast<Device::CDnsClientService*>(pc->getDnsClient()) : nullptr;
     if (dns)
         dns->setServerAddress(ack->getDnsServer());
+    if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device); keeper && ack->getDnsServer().isValid())
+        keeper->setLearnedDnsServer(ack->getDnsServer());
     Traffic::addStep(frame, CDhcpClientProcess_set_ip);
     port->setIpAddress(ack->getYourAddress(), ack->getSubnetMask());
     if (pc && m_waitingLine) {
@@ -236,6 +238,11 @@ void CDhcpClientProcess::handleAck(Port::CHostPort* port, CDhcpPacket* ack, Traf
 void CDhcpClientProcess::applyGateway(const CIpAddress& gateway)
 {
     const bool none = gateway == CIpAddress::nullAddress();
+    // The home router keeps its gateway as its one static route.
+    if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device)) {
+        keeper->setDefaultGateway(none ? CIpAddress() : gateway);
+        return;
+    }
     if (auto* router = dynamic_cast<Device::CRouter*>(m_device)) {
         auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
         if (!none && routing) {
@@ -305,6 +312,10 @@ void CDhcpClientProcess::forgetGateway(Port::CHostPort* port)
 {
     if (auto* pc = dynamic_cast<Device::CPc*>(m_device)) {
         pc->setDefaultGateway(CIpAddress());
+        return;
+    }
+    if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device)) {
+        keeper->setDefaultGateway(CIpAddress());
         return;
     }
     if (CDhcpPortData* data = getPortData(port))

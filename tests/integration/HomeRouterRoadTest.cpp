@@ -1,0 +1,100 @@
+#include "engine/devices/Pc.h"
+#include "engine/devices/Server.h"
+#include "engine/devices/home/WirelessRouter.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/RouterPort.h"
+#include "engine/protocols/dhcp/DhcpClient.h"
+#include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/nat/NatProcess.h"
+#include "engine/protocols/nat/NatTable.h"
+#include "tests/support/WiredNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Test::CPingRecorder;
+using Test::CWiredNetwork;
+
+CIpAddress ip(const char* text)
+{
+    return CIpAddress(std::string(text));
+}
+
+// PC0 on the home router's "Ethernet 1"; the router's "Internet" port takes its address by DHCP from
+// Server0 200.0.0.10/24, whose pool names itself as router and name server.
+class HomeRouterRoad : public ::testing::Test
+{
+protected:
+    CWiredNetwork net;
+    Device::CWirelessRouter* home
+        = net.add<Device::CWirelessRouter>(Device::eWirelessRouter, "Zantrix-HKS857V", "Home");
+    Device::CPc* pc = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CServer* server = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home && pc && server);
+        ASSERT_TRUE(CWiredNetwork::setAddress(server, "FastEthernet", "200.0.0.10", "255.255.255.0"));
+        auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer());
+        ASSERT_NE(dhcp, nullptr);
+        Dhcp::CDhcpPool* pool = dhcp->findPool("serverPool");
+        ASSERT_NE(pool, nullptr);
+        pool->setDefaultRouter(ip("200.0.0.10"));
+        pool->setDnsServer(ip("200.0.0.10"));
+        ASSERT_NE(net.cable(server->getPort("FastEthernet"), home->getPort("Internet"), true), nullptr);
+        ASSERT_NE(net.cable(pc->getPort("FastEthernet"), home->getPort("Ethernet 1")), nullptr);
+    }
+
+    std::vector<std::string> translations() const
+    {
+        std::vector<std::string> rows;
+        auto* nat = dynamic_cast<Nat::CNatProcess*>(home->getNatProcess());
+        for (int i = 0; nat && i < nat->getTranslationTable()->getEntryCount(); ++i)
+            rows.push_back(nat->getTranslationTable()->getEntryAt(i)->formatTranslation());
+        return rows;
+    }
+};
+
+TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
+{
+    // The Internet port's lease: address, gateway and the provider's name server, handed on to the LAN pool.
+    ASSERT_TRUE(net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
+    EXPECT_EQ(home->getInternetPort()->getIpAddress().toString(), "200.0.0.1");
+    EXPECT_EQ(home->getDefaultGateway().toString(), "200.0.0.10");
+    EXPECT_EQ(dynamic_cast<Dns::CDnsClient*>(home->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
+
+    // The LAN ports forward once their spanning tree has passed listening and learning.
+    net.time.runFor(35000);
+    auto* client = dynamic_cast<Dhcp::CDhcpClientProcess*>(pc->getDhcpClient());
+    ASSERT_NE(client, nullptr);
+    auto* pcPort = dynamic_cast<Port::CHostPort*>(pc->getPort("FastEthernet"));
+    client->startOnPort(pcPort);
+    ASSERT_TRUE(net.time.runUntilDone([pcPort] { return pcPort->getIpAddress().isValid(); }, 10000));
+    EXPECT_EQ(pcPort->getIpAddress().toString(), "192.168.1.100");
+    EXPECT_EQ(pcPort->getSubnetMask().toString(), "255.255.255.0");
+    EXPECT_EQ(pc->getDefaultGateway().toString(), "192.168.1.1");
+    EXPECT_EQ(dynamic_cast<Dns::CDnsClient*>(pc->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
+
+    CPingRecorder ping(net.time);
+    ASSERT_TRUE(ping.start(pc, "200.0.0.10", 4));
+    ASSERT_TRUE(ping.runToEnd());
+    ASSERT_EQ(ping.lines.size(), 5u);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NE(ping.lines[i].find("reply 200.0.0.10"), std::string::npos) << ping.lines[i];
+    // Inside local 192.168.1.100 leaves as the Internet address, told apart by the echo's number.
+    const std::vector<std::string> rows = translations();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                  "icmp 200.0.0.1:2       192.168.1.100:2    200.0.0.10:2       200.0.0.10:2"),
+        rows.end())
+        << rows.front();
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.rfind("icmp 200.0.0.1:", 0), 0u) << row;
+}
+
+} // namespace
