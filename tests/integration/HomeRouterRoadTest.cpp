@@ -8,6 +8,8 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/nat/NatProcess.h"
 #include "engine/protocols/nat/NatTable.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +77,8 @@ TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
     auto* pcPort = dynamic_cast<Port::CHostPort*>(pc->getPort("FastEthernet"));
     client->startOnPort(pcPort);
     ASSERT_TRUE(net.time.runUntilDone([pcPort] { return pcPort->getIpAddress().isValid(); }, 10000));
-    EXPECT_EQ(pcPort->getIpAddress().toString(), "192.168.1.100");
+    // The pool's cursor starts on .100, so the first lease is the one after it.
+    EXPECT_EQ(pcPort->getIpAddress().toString(), "192.168.1.101");
     EXPECT_EQ(pcPort->getSubnetMask().toString(), "255.255.255.0");
     EXPECT_EQ(pc->getDefaultGateway().toString(), "192.168.1.1");
     EXPECT_EQ(dynamic_cast<Dns::CDnsClient*>(pc->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
@@ -86,15 +89,24 @@ TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
     ASSERT_EQ(ping.lines.size(), 5u);
     for (int i = 1; i < 4; ++i)
         EXPECT_NE(ping.lines[i].find("reply 200.0.0.10"), std::string::npos) << ping.lines[i];
-    // Inside local 192.168.1.100 leaves as the Internet address, told apart by the echo's number.
-    const std::vector<std::string> rows = translations();
-    ASSERT_FALSE(rows.empty());
-    EXPECT_NE(std::find(rows.begin(), rows.end(),
-                  "icmp 200.0.0.1:2       192.168.1.100:2    200.0.0.10:2       200.0.0.10:2"),
-        rows.end())
-        << rows.front();
-    for (const std::string& row : rows)
-        EXPECT_EQ(row.rfind("icmp 200.0.0.1:", 0), 0u) << row;
+    // Each echo of inside local 192.168.1.101 leaves as the Internet address, told apart by its number.
+    EXPECT_EQ(translations(), (std::vector<std::string> {
+                                  "icmp 200.0.0.1:1       192.168.1.101:1    200.0.0.10:1       200.0.0.10:1",
+                                  "icmp 200.0.0.1:2       192.168.1.101:2    200.0.0.10:2       200.0.0.10:2",
+                                  "icmp 200.0.0.1:3       192.168.1.101:3    200.0.0.10:3       200.0.0.10:3",
+                                  "icmp 200.0.0.1:4       192.168.1.101:4    200.0.0.10:4       200.0.0.10:4",
+                              }));
+
+    // A cable flap on the Internet side keeps the learned gateway: it is the one static route again.
+    Port::CPort* serverPort = server->getPort("FastEthernet");
+    serverPort->setPower(false);
+    net.time.runFor(1000);
+    serverPort->setPower(true);
+    net.time.runFor(1000);
+    EXPECT_EQ(home->getDefaultGateway().toString(), "200.0.0.10");
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(home->getRoutingProcess());
+    ASSERT_EQ(routing->getStaticRouteCount(), 1);
+    EXPECT_EQ(routing->getStaticRouteAt(0)->getNextHop().toString(), "200.0.0.10");
 }
 
 } // namespace

@@ -422,6 +422,7 @@ TEST_F(HomeRouterCheck, BuildsComparesAndSetsUpItsEightItems)
         keys << tree->getChild(i)->getText();
     EXPECT_EQ(keys, QStringList({ "Internet Connection", "Default Gateway", "DNS Server IP", "DHCP", "Wireless",
                         "NAT Entry", "Password", "Remote Management" }));
+    EXPECT_EQ(child(tree.get(), "DHCP")->getChildCount(), 5) << "the server form of the DHCP items";
     Activity::CTreeNode* entries = child(tree.get(), "NAT Entry");
     ASSERT_EQ(entries->getChildCount(), 1) << "records without a real address have no item";
     EXPECT_EQ(entries->getChild(0)->getText(), "ftp 21 21 TCP 192.168.1.10 Enable");
