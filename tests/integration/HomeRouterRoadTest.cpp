@@ -1,5 +1,7 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/home/WirelessRouter.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/RouterPort.h"
@@ -10,6 +12,7 @@
 #include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/wireless/WirelessClient.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +110,37 @@ TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
     auto* routing = dynamic_cast<Routing::CRoutingProcess*>(home->getRoutingProcess());
     ASSERT_EQ(routing->getStaticRouteCount(), 1);
     EXPECT_EQ(routing->getStaticRouteAt(0)->getNextHop().toString(), "200.0.0.10");
+}
+
+TEST_F(HomeRouterRoad, AWirelessStationJoinsTheLanThroughTheWirelessPort)
+{
+    // A laptop with a wireless card beside the router: its default profile looks for "Default" by DHCP.
+    auto* laptop = net.add<Device::CPc>(Device::ePc, "PC-CX", "Laptop");
+    ASSERT_NE(laptop, nullptr);
+    laptop->setPower(false);
+    Port::CModule* root = laptop->getModuleTree();
+    root->removeModule(0);
+    ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "CX-HOST-QB-1W"), 0));
+    home->setPosition(CPoint3D(0.0, 0.0, 0.0));
+    laptop->setPosition(CPoint3D(10.0, 0.0, 0.0));
+    laptop->setPower(true);
+    auto* client = dynamic_cast<Wireless::CWirelessClientProcess*>(laptop->getWirelessClient());
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(net.time.runUntilDone([client] { return client->isAssociated(); }, 5000));
+
+    Port::CHostPort* port = nullptr;
+    for (int i = 0; i < laptop->getPortCount() && !port; ++i) {
+        if (laptop->getPortAt(i)->isWireless())
+            port = dynamic_cast<Port::CHostPort*>(laptop->getPortAt(i));
+    }
+    ASSERT_NE(port, nullptr);
+    ASSERT_TRUE(net.time.runUntilDone([port] { return port->getIpAddress().isValid(); }, 120000));
+    EXPECT_TRUE(port->getIpAddress().isSameNetwork(ip("192.168.1.0"), ip("255.255.255.0")))
+        << port->getIpAddress().toString();
+    CPingRecorder ping(net.time);
+    ASSERT_TRUE(ping.start(laptop, "192.168.1.1", 2));
+    ASSERT_TRUE(ping.runToEnd());
+    EXPECT_NE(ping.lines[1].find("reply 192.168.1.1"), std::string::npos) << ping.lines[1];
 }
 
 } // namespace
