@@ -1,3 +1,4 @@
+#include "engine/devices/NetworkWorkspace.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
 #include "engine/devices/catalogue/Module.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtXml/QDomDocument>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +32,26 @@ CIpAddress ip(const char* text)
 {
     return CIpAddress(std::string(text));
 }
+
+// Accepts every view element and keeps nothing.
+class CNoViews : public CNetworkWorkspace
+{
+public:
+    QDomElement createWorkspaceElement(QDomDocument& doc, Device::CDevice*) override
+    {
+        QDomElement workspace = doc.createElement("WORKSPACE");
+        workspace.appendChild(doc.createElement("LOGICAL"));
+        QDomElement physical = doc.createElement("PHYSICAL");
+        physical.setAttribute("translate", "true");
+        workspace.appendChild(physical);
+        return workspace;
+    }
+    bool deserializeDeviceItem(const QDomElement&, Device::CDevice*) override { return true; }
+    bool placeDevice(const QString&, Device::CDevice*) override { return true; }
+    void forgetDevice(Device::CDevice*) override { }
+    void connection(Link::CCable*) override { }
+    int getSelectedItemCount() const override { return 0; }
+};
 
 // PC0 on the home router's "Ethernet 1"; the router's "Internet" port takes its address by DHCP from
 // Server0 200.0.0.10/24, whose pool names itself as router and name server.
@@ -141,6 +164,42 @@ TEST_F(HomeRouterRoad, AWirelessStationJoinsTheLanThroughTheWirelessPort)
     ASSERT_TRUE(ping.start(laptop, "192.168.1.1", 2));
     ASSERT_TRUE(ping.runToEnd());
     EXPECT_NE(ping.lines[1].find("reply 192.168.1.1"), std::string::npos) << ping.lines[1];
+}
+
+TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
+{
+    ASSERT_TRUE(net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
+    home->setRemoteManagement(true);
+    home->addPortForwardingEntry(new Device::CZantrixPortRecord("web", 80, 8000, 0, ip("192.168.1.20"), true));
+    QDomDocument doc;
+    CNoViews views;
+    const QDomElement saved = net.network.serialize(doc, &views);
+
+    CNetwork back;
+    CNetwork::setCurrentNetwork(&back);
+    QString error;
+    const bool read = back.deserialize(saved, &views, &error);
+    CNetwork::setCurrentNetwork(&net.network);
+    ASSERT_TRUE(read) << error.toStdString();
+    auto* copy = dynamic_cast<Device::CWirelessRouter*>(back.getDevice("Home"));
+    ASSERT_NE(copy, nullptr) << "the reader makes the home router kind from the catalogue";
+    EXPECT_EQ(copy->getLanInterface()->getIpAddress().toString(), "192.168.1.1");
+    EXPECT_EQ(copy->getInternetConnectionType(), Device::CWirelessRouter::eDhcp);
+    // The Internet address is a lease: the reopened router asks the reopened server again.
+    CNetwork::setCurrentNetwork(&back);
+    const bool leased = net.time.runUntilDone([copy] { return copy->getInternetPort()->getIpAddress().isValid(); }, 10000);
+    CNetwork::setCurrentNetwork(&net.network);
+    ASSERT_TRUE(leased);
+    EXPECT_EQ(copy->getInternetPort()->getIpAddress().toString(), "200.0.0.1");
+    EXPECT_EQ(copy->getDefaultGateway().toString(), "200.0.0.10");
+    EXPECT_TRUE(copy->isRemoteManagementEnabled());
+    ASSERT_EQ(copy->getPortForwardingCount(), 1);
+    EXPECT_EQ(copy->getPortForwardingEntryAt(0)->internalPort, 8000u);
+    auto* nat = dynamic_cast<Nat::CNatProcess*>(copy->getNatProcess());
+    EXPECT_TRUE(nat->hasStaticEntry(
+        Nat::CExtNatEntry(6, ip("192.168.1.20"), 8000, ip("200.0.0.1"), 80, CIpAddress(), 0, CIpAddress(), 0)));
+    EXPECT_TRUE(nat->hasStaticEntry(
+        Nat::CExtNatEntry(6, ip("200.0.0.1"), 80, ip("200.0.0.1"), 8080, CIpAddress(), 0, CIpAddress(), 0)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/home/WirelessRouter.h"
 #include "engine/devices/home/ZantrixPages.h"
+#include "engine/ports/PortEvent.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SavedElement.h"
 #include "engine/ports/SwitchPort.h"
@@ -213,6 +214,43 @@ TEST_F(HomeRouter, ForwardingRecordsEnterTheirTranslationsAndFollowTheLan)
     EXPECT_TRUE(router->hasPortForwardingEntry(first));
     router->removePortForwardingEntry(first);
     EXPECT_EQ(router->getPortForwardingCount(), 1);
+}
+
+TEST_F(HomeRouter, ThePoolFollowsOnlyTheLanAndOnlyTheExactAddressEvent)
+{
+    struct Case
+    {
+        const char* start;
+        const char* end;
+        const char* lan;
+        const char* mask;
+        const char* wantStart;
+        const char* wantEnd;
+    };
+    for (const Case& c : { Case { "192.168.1.100", "192.168.1.149", "10.0.0.1", "255.255.255.0", "10.0.0.100", "10.0.0.149" },
+             Case { "", "", "172.16.5.1", "255.255.0.0", "172.16.0.100", "172.16.0.149" },
+             Case { "192.168.1.50", "192.168.1.99", "10.1.0.1", "255.255.0.0", "10.1.0.50", "10.1.0.99" } }) {
+        pool()->setStartIp(ip(c.start));
+        pool()->setEndIp(ip(c.end));
+        router->getLanInterface()->setIpAddress(ip(c.lan), ip(c.mask));
+        EXPECT_EQ(pool()->getStartIp().toString(), c.wantStart) << c.lan;
+        EXPECT_EQ(pool()->getEndIp().toString(), c.wantEnd) << c.lan;
+        EXPECT_EQ(pool()->getSubnetMask().toString(), c.mask);
+    }
+    const std::string before = pool()->getStartIp().toString();
+    router->getInternetPort()->setIpAddress(ip("200.0.0.2"), ip("255.255.255.0"));
+    EXPECT_EQ(pool()->getStartIp().toString(), before) << "the Internet side leaves the pool alone";
+
+    // An event of a class derived from the address event is not followed.
+    struct CDerived : Port::CPortIpChangedEvent
+    {
+        using Port::CPortIpChangedEvent::CPortIpChangedEvent;
+    };
+    Port::CVlanInterface* lan = router->getLanInterface();
+    lan->setIpAddressValue(ip("172.20.0.1"));
+    CDerived derived(router, lan, CIpAddress(), CIpAddress());
+    router->getEventHandler()->processEvent(&derived);
+    EXPECT_EQ(pool()->getStartIp().toString(), before);
 }
 
 TEST_F(HomeRouter, TheDefaultGatewayIsTheOneStaticRoute)
