@@ -1,3 +1,4 @@
+#include "engine/catalogue/FileFactory.h"
 #include "engine/catalogue/steps/Device.h"
 #include "engine/core/Assessment.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -153,6 +154,25 @@ TEST_F(HomeRouter, TwoRoutersTakeTheFirstFreeLansAndServeThemFromTheirPool)
     router->setPower(true);
     EXPECT_EQ(dynamic_cast<Dhcp::CDhcpServerProcess*>(router->getDhcpServerProcess())->getPoolCount(), 1);
     EXPECT_EQ(nat()->getRuleCount(), 1);
+}
+
+TEST_F(HomeRouter, APowerCycleKeepsTheOwnSettingsAndRebuildsTheRest)
+{
+    setInternet("200.0.0.2");
+    router->setRemoteManagement(true);
+    router->addPortForwardingEntry(new CZantrixPortRecord("ftp", 21, 21, 0, ip("192.168.1.10"), true));
+    router->setPower(false);
+    EXPECT_EQ(router->getInternetPort()->getNatSide(), Port::CRouterPort::eNatNone);
+    EXPECT_EQ(acl()->findAccessList("1"), nullptr) << "the router part is back to its factory state";
+    router->setPower(true);
+    EXPECT_EQ(router->getInternetConnectionType(), CWirelessRouter::eStatic);
+    EXPECT_TRUE(router->isRemoteManagementEnabled());
+    EXPECT_EQ(router->getPortForwardingCount(), 1);
+    EXPECT_EQ(router->getLanInterface()->getIpAddress().toString(), "192.168.1.1");
+    EXPECT_EQ(list("1"), (std::vector<std::string> { "permit any" }));
+    EXPECT_EQ(list("100"), (std::vector<std::string> { "deny tcp any any eq www", "permit ip any any" }));
+    ASSERT_NE(pool(), nullptr);
+    EXPECT_EQ(pool()->getStartIp().toString(), "192.168.1.100");
 }
 
 TEST(HomeRouterLan, TheSearchStaysInside192168AndTakesNoDuplicate)
@@ -519,8 +539,9 @@ TEST_F(HomeRouterCheck, PopulateAppliesTheValues)
     EXPECT_FALSE(router->isRemoteManagementEnabled());
 }
 
-TEST(ZantrixPage, SavesItsFormHandlerFlagAndIgnoresDerivedEvents)
+TEST(ZantrixPage, SavesItsFormHandlerFlagAndIsMadeAgainByItsClassName)
 {
+    ::Test::startWiredEngine();
     Zantrix::CZantrixConfigPage page("apply.cgi");
     page.setCgi(true);
     QDomDocument doc;
@@ -531,6 +552,12 @@ TEST(ZantrixPage, SavesItsFormHandlerFlagAndIgnoresDerivedEvents)
     EXPECT_EQ(read.getText(), "apply.cgi");
     EXPECT_TRUE(read.isCgi());
     EXPECT_EQ(read.getSize(), 100);
+    std::unique_ptr<File::CFileContent> made
+        = File::getContentFactoryMap().create(QStringLiteral("CZantrixConfigPage"), element);
+    auto* page2 = dynamic_cast<Zantrix::CZantrixConfigPage*>(made.get());
+    ASSERT_NE(page2, nullptr);
+    EXPECT_TRUE(page2->isCgi());
+    EXPECT_EQ(page2->getText(), "apply.cgi");
 }
 
 } // namespace
