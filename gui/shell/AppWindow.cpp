@@ -2,6 +2,7 @@
 
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
+#include "documents/Options.h"
 #include "documents/XmlScan.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Network.h"
@@ -19,12 +20,14 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
@@ -114,9 +117,17 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     connectWorkspaceSignals(document->getWorkspace(), true);
     resume(document);
 
+    // Hiding the device labels in the Options dialog draws the shown logical view again at once.
+    COptions::setLogicalViewRepaint([] {
+        if (CAppWindow* window = mainWindow(); window && window->currentWorkspace())
+            window->currentWorkspace()->logicalView()->viewport()->update();
+    });
+
     qDebug().noquote() << " Initialization the CAppWindow 3 ... ";
     if (!fileToOpen.isEmpty())
         fileOpen(fileToOpen);
+    qDebug().noquote() << " Initialization the CAppWindow 4 ... ";
+    updateFonts();
 }
 
 CAppWindow::~CAppWindow()
@@ -129,8 +140,10 @@ CAppWindow::~CAppWindow()
         delete document;
     }
     setCurrentLogicalView(nullptr);
-    if (g_mainWindow == this)
+    if (g_mainWindow == this) {
         g_mainWindow = nullptr;
+        COptions::setLogicalViewRepaint(nullptr);
+    }
     setDocumentHost(nullptr);
 }
 
@@ -468,6 +481,12 @@ bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
             m_currentDock = dock;
         else if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && m_currentDock == dock)
             m_currentDock = nullptr;
+        // Escape in a dock window still reaches the workspace's own Escape handling.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            if (CLogicalWorkspace* view = currentWorkspace() ? currentWorkspace()->logicalView() : nullptr) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, static_cast<QKeyEvent*>(event)->modifiers());
+                QCoreApplication::sendEvent(view, &escape);
+            }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -556,6 +575,33 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
         group->setExclusive(true);
     }));
     m_wired = workspace;
+}
+
+void CAppWindow::showWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CAppWindow::restoreCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void CAppWindow::updateFonts()
+{
+    const COptions& options = COptions::instance();
+    auto apply = [](QWidget* widget, const COptions::CFont& stored) {
+        QFont font = widget->font();
+        font.setPointSize(stored.pointSize);
+        font.setFamily(stored.family);
+        widget->setFont(font);
+    };
+    apply(menuBar(), options.getFileMenuFont());
+    for (const char* name : { "File Menu", "Edit Menu", "Options Menu", "Help Menu" })
+        if (auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(name)))
+            apply(menu, options.getFileMenuFont());
+    apply(m_logicalToolbar, options.getWorkspaceFont());
+    apply(m_realtimeToolbar, options.getWorkspaceFont());
 }
 
 void CAppWindow::setCaption(const QString& caption)

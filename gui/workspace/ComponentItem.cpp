@@ -1,10 +1,12 @@
 #include "gui/workspace/ComponentItem.h"
 
+#include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/workspace/ConnectionItem.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double kLabelHeight = 30.0;
 constexpr double kLabelWidth = 120.0;
+const QColor kSelectedColour(70, 40, 10);
 
 } // namespace
 
@@ -24,6 +27,13 @@ CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
     setFlag(ItemSendsGeometryChanges);
     setFlag(ItemIsSelectable);
     setAcceptHoverEvents(false);
+    // The silhouette: every pixel the picture covers in one solid colour.
+    QImage silhouette = m_picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&silhouette);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(silhouette.rect(), kSelectedColour);
+    painter.end();
+    m_selectedPicture = QPixmap::fromImage(silhouette);
 }
 
 CComponentItem::~CComponentItem()
@@ -62,18 +72,17 @@ QString CComponentItem::modelLine() const
 void CComponentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->drawPixmap(0, 0, m_picture);
-    const QRectF label = labelRect();
-    painter->setPen(Qt::black);
-    QFont font = painter->font();
-    font.setPointSizeF(8);
-    painter->setFont(font);
-    const QString name = m_device ? m_device->getName() : QString();
-    painter->drawText(label, Qt::AlignHCenter | Qt::AlignTop, modelLine() + QLatin1Char('\n') + name);
-    if (isSelected()) {
-        painter->setPen(QPen(QColor(40, 90, 200), 1, Qt::DashLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(0, 0, m_picture.width(), m_picture.height()).adjusted(-1, -1, 1, 1));
+    // Hidden labels keep their place: the item's size and hit area stay the same.
+    if (!COptions::instance().isDeviceLabelHidden()) {
+        painter->setPen(Qt::black);
+        QFont font(QStringLiteral("Verdana"));
+        font.setPointSize(8);
+        painter->setFont(font);
+        const QString name = m_device ? m_device->getName() : QString();
+        painter->drawText(labelRect(), Qt::AlignHCenter | Qt::AlignTop, modelLine() + QLatin1Char('\n') + name);
     }
+    if (isSelected())
+        painter->drawPixmap(0, 0, m_selectedPicture);
 }
 
 QPointF CComponentItem::centrePoint() const

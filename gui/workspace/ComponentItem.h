@@ -32,6 +32,8 @@ public:
     // Moves the icon so that the picture's centre lies on the point (integer halves).
     void centreOn(const QPointF& point);
     QString modelLine() const;
+    // The picture with its opaque part painted over in the selection colour, shown while selected.
+    const QPixmap& selectedPicture() const { return m_selectedPicture; }
 
     const std::vector<CConnectionItem*>& startLinks() const { return m_startLinks; }
     const std::vector<CConnectionItem*>& endLinks() const { return m_endLinks; }
@@ -51,6 +53,7 @@ private:
     QRectF labelRect() const;
 
     QPixmap m_picture;
+    QPixmap m_selectedPicture;
     Device::CDevice* m_device;
     std::vector<CConnectionItem*> m_startLinks;
     std::vector<CConnectionItem*> m_endLinks;

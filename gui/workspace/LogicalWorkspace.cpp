@@ -5,6 +5,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/Pc.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Console.h"
 #include "engine/ports/Link.h"
@@ -457,22 +458,60 @@ std::vector<Port::CPort*> CLogicalWorkspace::freePorts(Device::CDevice* device)
     return ports;
 }
 
+std::vector<int> CLogicalWorkspace::portMenuIds(Device::CDevice* device)
+{
+    std::vector<int> ids;
+    if (!device)
+        return { kNoPortEntry };
+    Port::CPort* console = portOfMenuId(device, kConsoleEntry);
+    if (console && !console->getLink())
+        ids.push_back(kConsoleEntry);
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        Port::CPort* port = device->getPortAt(i);
+        if (port && port != console && port->isPhysical() && !port->getLink())
+            ids.push_back(i);
+    }
+    if (ids.empty())
+        ids.push_back(kNoPortEntry);
+    return ids;
+}
+
+Port::CPort* CLogicalWorkspace::portOfMenuId(Device::CDevice* device, int id)
+{
+    if (!device)
+        return nullptr;
+    if (id == kConsoleEntry) {
+        // Routers and switches have their console port; a PC offers its RS-232 port in that place.
+        const int type = device->getDeviceType();
+        if (type == Device::eRouter || type == Device::eSwitch)
+            if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device))
+                return halvo->getConsolePort();
+        if (type == Device::ePc)
+            if (auto* pc = dynamic_cast<Device::CPc*>(device))
+                return pc->getRs232();
+        return nullptr;
+    }
+    return id >= 0 && id < device->getPortCount() ? device->getPortAt(id) : nullptr;
+}
+
 Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
 {
-    const std::vector<Port::CPort*> ports = freePorts(icon->getDevice());
+    Device::CDevice* device = icon->getDevice();
+    const std::vector<int> ids = portMenuIds(device);
     QStringList entries;
     QList<QPixmap> pictures;
-    for (Port::CPort* port : ports) {
-        entries << QString::fromStdString(port->getName());
-        pictures << Art::portPicture(port->getType());
+    for (const int id : ids) {
+        Port::CPort* port = id == kNoPortEntry ? nullptr : portOfMenuId(device, id);
+        entries << (port ? QString::fromStdString(port->getName()) : tr("No Available Ports"));
+        pictures << (port ? Art::portPicture(port->getType()) : QPixmap());
     }
-    if (entries.isEmpty())
-        entries << tr("No Available Ports");
     const QPoint screen = viewport()->mapToGlobal(mapFromScene(icon->pos()));
     const int chosen = guiSeam()->popupMenu(entries, screen, pictures);
-    if (chosen < 0 || chosen >= static_cast<int>(ports.size()))
+    if (chosen < 0 || chosen >= static_cast<int>(ids.size()) || ids[chosen] == kNoPortEntry)
         return nullptr;
-    return ports[chosen];
+    Port::CPort* port = portOfMenuId(device, ids[chosen]);
+    // The menu was made of free ports; one taken meanwhile is not offered.
+    return port && !port->getLink() ? port : nullptr;
 }
 
 bool CLogicalWorkspace::findCableType(const Port::CPort* a, const Port::CPort* b, int* linkType, int* copperKind)

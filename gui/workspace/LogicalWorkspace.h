@@ -113,6 +113,13 @@ public:
     static bool findCableType(const Port::CPort* a, const Port::CPort* b, int* linkType, int* copperKind);
     // The ports offered by the port menu of a device, in menu order.
     static std::vector<Port::CPort*> freePorts(Device::CDevice* device);
+    // The port menu's entry ids in menu order: 5000 for the console port, a port's index in the device for
+    // the others, and 5001 alone ("No Available Ports") when no port is free.
+    static constexpr int kConsoleEntry = 5000;
+    static constexpr int kNoPortEntry = 5001;
+    static std::vector<int> portMenuIds(Device::CDevice* device);
+    // The port an entry id stands for; null for "No Available Ports" and ids that name no port.
+    static Port::CPort* portOfMenuId(Device::CDevice* device, int id);
 
     void removeDevice(CComponentItem* icon);
     void removeLinkItem(CConnectionItem* item);

@@ -1,4 +1,5 @@
 #include "documents/NetworkFile.h"
+#include "documents/Options.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/Device.h"
@@ -30,6 +31,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 
@@ -254,6 +256,96 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     made->hide();
     EXPECT_EQ(window->currentDockWindow(), nullptr);
     EXPECT_EQ(window->createDockWindow(nullptr, Qt::BottomDockWidgetArea, true, true), nullptr);
+}
+
+TEST_F(AppWindowTest, EscapeInADockWindowReachesTheWorkspace)
+{
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(0);
+    QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
+    ASSERT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
+    QDockWidget* dock = window->dockWindow(QStringLiteral("Info Dialog"));
+    dock->show();
+    QTest::keyClick(dock, Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    // Other keys in a dock leave the workspace alone.
+    QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
+    QTest::keyClick(dock, Qt::Key_A);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
+}
+
+TEST_F(AppWindowTest, MenusTakeTheStoredMenuFontAndTheBarsTheWorkspaceFont)
+{
+    COptions& options = COptions::instance();
+    const COptions::CFont menuFont = options.getFileMenuFont();
+    const COptions::CFont workspaceFont = options.getWorkspaceFont();
+    // The window built at start shows the stored fonts.
+    EXPECT_EQ(window->menuBar()->font().pointSize(), menuFont.pointSize);
+    EXPECT_EQ(window->menuBar()->font().family(), menuFont.family);
+
+    options.setFileMenuFont(13, QStringLiteral("Courier New"));
+    options.setWorkspaceFont(11, QStringLiteral("Serif"));
+    window->updateFonts();
+    EXPECT_EQ(window->menuBar()->font().pointSize(), 13);
+    EXPECT_EQ(window->menuBar()->font().family(), QStringLiteral("Courier New"));
+    for (const char* name : { "File Menu", "Edit Menu", "Options Menu", "Help Menu" }) {
+        auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(menu->font().pointSize(), 13) << name;
+        EXPECT_EQ(menu->font().family(), QStringLiteral("Courier New")) << name;
+    }
+    EXPECT_EQ(window->getLogicalToolbar()->font().pointSize(), 11);
+    EXPECT_EQ(window->getRealtimeToolbar()->font().family(), QStringLiteral("Serif"));
+    options.setFileMenuFont(menuFont.pointSize, menuFont.family);
+    options.setWorkspaceFont(workspaceFont.pointSize, workspaceFont.family);
+}
+
+TEST_F(AppWindowTest, HidingDeviceLabelsRepaintsTheShownViewOnlyWhenAsked)
+{
+    class CPaintCounter : public QObject
+    {
+    public:
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    view()->viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    COptions& options = COptions::instance();
+    options.setDeviceLabelHidden(true, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    options.setDeviceLabelHidden(false, true);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    view()->viewport()->removeEventFilter(&counter);
+}
+
+TEST_F(AppWindowTest, LoadingAndSavingShowTheWaitCursorAndRestoreIt)
+{
+    window->showWaitCursor();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window->restoreCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Saving and opening through the window leave no wait cursor behind.
+    Device::CDevice* pc = dragFromPalette(5, Device::ePc, QPointF(200, 200));
+    ASSERT_NE(pc, nullptr);
+    const QString path = GuiKit::scratchFolder() + QStringLiteral("/cursor.cxn");
+    seam.fileNames.push_back(path);
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    prompt.answers.push_back(1);
+    ASSERT_TRUE(window->fileNew());
+    ASSERT_TRUE(window->fileOpen(path));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 }
 
 TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlike)

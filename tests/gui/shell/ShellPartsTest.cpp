@@ -59,6 +59,51 @@ TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingAr
     EXPECT_FALSE(router.toImage().isNull());
 }
 
+TEST_F(ShellPartsTest, ArtThatDoesNotLoadIsTriedAgainAfterAFlushAndMissingArtTakesTheNotFoundPicture)
+{
+    Art::clearPixmapCache();
+    const QString folder = COptions::applicationDirectory();
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/../art-kept.png")));
+    const QPixmap kept = Art::cachedPixmap(QStringLiteral("../art-kept.png"));
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art-kept.png")).cacheKey(), kept.cacheKey());
+
+    // A file that is there but does not decode: the cache is flushed, the load tried again, and in the end
+    // the placeholder is shown.
+    {
+        QFile broken(folder + QStringLiteral("/../art-broken.png"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG but nothing after it");
+    }
+    EXPECT_TRUE(Art::loadPixmapFile(QStringLiteral("../art-broken.png")).isNull());
+    const QPixmap broken = Art::cachedPixmap(QStringLiteral("../art-broken.png"));
+    EXPECT_TRUE(Art::isPlaceholder(broken));
+    EXPECT_NE(Art::cachedPixmap(QStringLiteral("../art-kept.png")).cacheKey(), kept.cacheKey()); // loaded again
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art-kept.png")).size(), QSize(8, 6));
+    // A name that holds the application directory already is the path itself.
+    EXPECT_EQ(Art::loadPixmapFile(folder + QStringLiteral("/../art-kept.png")).size(), QSize(8, 6));
+
+    // With the art's "file not found" picture, missing art shows it (loaded once), also scaled.
+    QDir().mkpath(folder + QStringLiteral("/../art/Misc"));
+    QImage notFound(5, 5, QImage::Format_RGB32);
+    notFound.fill(Qt::magenta);
+    ASSERT_TRUE(notFound.save(folder + QStringLiteral("/../art/Misc/gFileNotFound.xpm"), "XPM"));
+    Art::clearPixmapCache();
+    const QPixmap missing = Art::cachedPixmap(QStringLiteral("../art/Toolbar/iTBNothing.png"));
+    EXPECT_EQ(missing.size(), QSize(5, 5));
+    EXPECT_TRUE(Art::isPlaceholder(missing));
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art/Toolbar/iTBOther.png")).cacheKey(), missing.cacheKey());
+    EXPECT_EQ(Art::loadPixmap(QStringLiteral("../art/Toolbar/iTBNothing.png"), 10, 10).size(), QSize(10, 10));
+    // Device pictures without their art are still drawn.
+    EXPECT_FALSE(Art::isPlaceholder(Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"))));
+
+    QFile::remove(folder + QStringLiteral("/../art/Misc/gFileNotFound.xpm"));
+    QFile::remove(folder + QStringLiteral("/../art-kept.png"));
+    QFile::remove(folder + QStringLiteral("/../art-broken.png"));
+    Art::clearPixmapCache();
+}
+
 TEST_F(ShellPartsTest, ScaledArtPrefersItsDrawnVariantAndOtherwiseScalesOnce)
 {
     Art::clearPixmapCache();
