@@ -286,21 +286,27 @@ void CLogicalWorkspace::doDelete()
     emit changePLToolBoxState(3);
 }
 
+// Zooming goes in steps of 10 per cent between 60 and 140, and only while nothing else is under way.
 void CLogicalWorkspace::zoomIn()
 {
-    m_zoom *= 1.25;
-    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    if (m_state != eSelect || m_zoomPercent >= 140)
+        return;
+    m_zoomPercent += 10;
+    setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
 
 void CLogicalWorkspace::zoomOut()
 {
-    m_zoom /= 1.25;
-    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    if (m_state != eSelect || m_zoomPercent <= 60)
+        return;
+    m_zoomPercent -= 10;
+    setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
 
 void CLogicalWorkspace::zoomReset()
 {
-    m_zoom = 1.0;
+    cancelItem();
+    m_zoomPercent = 100;
     setTransform(QTransform());
 }
 
@@ -915,8 +921,25 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
 
 void CLogicalWorkspace::moveSelection(const QPointF& offset)
 {
-    for (QGraphicsItem* item : selectedItems())
-        item->moveBy(offset.x(), offset.y());
+    // Every selected device keeps its centre on the canvas; the others stop with the first that would leave.
+    const std::vector<QGraphicsItem*> items = selectedItems();
+    const QRectF canvas = m_scene->sceneRect();
+    QPointF allowed = offset;
+    for (QGraphicsItem* item : items) {
+        if (item->type() != CComponentItem::Type)
+            continue;
+        const QPointF centre = static_cast<CComponentItem*>(item)->centrePoint();
+        if (centre.x() + allowed.x() < 0)
+            allowed.setX(-centre.x());
+        else if (centre.x() + allowed.x() > canvas.width())
+            allowed.setX(canvas.width() - centre.x());
+        if (centre.y() + allowed.y() < 0)
+            allowed.setY(-centre.y());
+        else if (centre.y() + allowed.y() > canvas.height())
+            allowed.setY(canvas.height() - centre.y());
+    }
+    for (QGraphicsItem* item : items)
+        item->moveBy(allowed.x(), allowed.y());
 }
 
 void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)

@@ -97,6 +97,8 @@ public:
     CComponentItem* iconAtPoint(const QPointF& point) const { return iconAt(point); }
     CConnectionItem* connectLine() const { return m_connectLine.get(); }
     Link::CCable* pendingCable() const { return m_pendingCable.get(); }
+    int zoomPercent() const { return m_zoomPercent; }
+    double zoomScale() const { return m_zoomPercent / 100.0; }
 
     // A new powered-on device of the model, centred on the point; null when the model is not registered.
     Device::CDevice* placeDevice(const QPointF& point, const QPixmap& picture, Device::CDeviceDescriptor* model);
@@ -198,7 +200,7 @@ private:
     QGraphicsItem* m_pressedItem = nullptr;
     QPointF m_pressPoint;
     QPointF m_lastPoint;
-    double m_zoom = 1.0;
+    int m_zoomPercent = 100;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 };

@@ -194,6 +194,28 @@ TEST_F(LogicalViewTest, AutomaticCableBetweenRoutersIsSerialWithTheFirstAsDce)
     EXPECT_EQ(CLogicalWorkspace::autoConnect(a, nullptr, &type), nullptr);
 }
 
+TEST_F(LogicalViewTest, ZoomStepsByTenPerCentBetweenSixtyAndOneHundredFortyInTheSelectState)
+{
+    for (int i = 0; i < 6; ++i)
+        view->zoomIn();
+    EXPECT_EQ(view->zoomPercent(), 140);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 1.4);
+    view->zoomReset();
+    for (int i = 0; i < 6; ++i)
+        view->zoomOut();
+    EXPECT_EQ(view->zoomPercent(), 60);
+    EXPECT_DOUBLE_EQ(view->transform().m22(), 0.6);
+
+    // Another tool is on: the zoom commands do nothing; the reset ends the tool.
+    view->doHand();
+    view->zoomIn();
+    EXPECT_EQ(view->zoomPercent(), 60);
+    view->zoomReset();
+    EXPECT_EQ(view->zoomPercent(), 100);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_TRUE(view->transform().isIdentity());
+}
+
 TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsItsSilhouette)
 {
     Device::CDevice* pc = dropModel(Device::ePc, QPointF(200, 200));
@@ -399,6 +421,15 @@ TEST_F(LogicalViewTest, RubberBandSelectsAndTheMouseMovesTheSelectionWithItsLink
     Item* link = view->linkItems().front();
     EXPECT_NEAR(link->getStartPoint().x(), icon->centrePoint().x(), 1);
     EXPECT_NEAR(link->getEndPoint().y(), view->findComponentItem(sw)->centrePoint().y(), 1);
+    // Dragged towards the left edge, the selection stops when a device's centre reaches x = 0.
+    const QPointF start = icon->centrePoint();
+    const double switchX = view->findComponentItem(sw)->centrePoint().x();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(start));
+    QTest::mouseMove(view->viewport(), at(start + QPointF(-20, 0)));
+    QTest::mouseMove(view->viewport(), at(start + QPointF(-start.x() - 300, 0)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(start + QPointF(-start.x() - 300, 0)));
+    EXPECT_NEAR(icon->centrePoint().x(), 0, 1);
+    EXPECT_NEAR(view->findComponentItem(sw)->centrePoint().x(), switchX - start.x(), 1);
     // A press on empty canvas clears the selection.
     click(QPointF(900, 50));
     EXPECT_TRUE(view->selectedItems().empty());
