@@ -18,6 +18,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -26,6 +27,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -267,6 +269,48 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen[1].code, QStringLiteral("Auto"));
     EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
+}
+
+TEST_F(ShellPartsTest, PaletteLabelsNameWhatTheMouseRestsOnWithTheRollOverSoundOnce)
+{
+    GuiKit::CRecordingSeam seam;
+    CNetworkComponentBox box;
+    box.resize(700, 104);
+    box.show();
+    ASSERT_GE(box.modelButtons().size(), 2u);
+    CDeviceButton* first = box.modelButtons()[0];
+    CDeviceButton* second = box.modelButtons()[1];
+    const auto rollOvers = [&] {
+        return std::count(seam.sounds.begin(), seam.sounds.end(), QStringLiteral("/../Sounds/rollOverIcon.wav"));
+    };
+    QTest::mouseMove(first, QPoint(10, 10));
+    EXPECT_EQ(box.hint(), first->label());
+    EXPECT_EQ(rollOvers(), 1);
+    QTest::mouseMove(first, QPoint(12, 12));
+    EXPECT_EQ(rollOvers(), 1); // the same text: no sound again
+    QTest::mouseMove(second, QPoint(10, 10));
+    EXPECT_EQ(box.hint(), second->label());
+    EXPECT_EQ(rollOvers(), 2);
+    // After a pick, leaving the models shows the picked one again.
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::mouseMove(second, QPoint(10, 10));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box.findChild<QWidget*>(QStringLiteral("CDeviceSpecificBox")), &leave);
+    EXPECT_EQ(box.hint(), first->label());
+    QTest::mouseClick(first, Qt::LeftButton); // disarm
+
+    // The category under the mouse names itself in the title; leaving the categories names the shown one.
+    QTest::mouseMove(box.categoryButton(5), QPoint(5, 5));
+    EXPECT_EQ(box.title(), QStringLiteral("End Devices"));
+    QApplication::sendEvent(box.findChild<QWidget*>(QStringLiteral("CDeviceTypesBox")), &leave);
+    EXPECT_EQ(box.title(), QStringLiteral("Routers"));
+
+    // Without sound the labels still change, silently.
+    COptions::instance().setSoundOn(false);
+    QTest::mouseMove(second, QPoint(10, 10));
+    EXPECT_EQ(box.hint(), second->label());
+    EXPECT_EQ(rollOvers(), 2);
+    COptions::instance().setSoundOn(true);
 }
 
 TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
