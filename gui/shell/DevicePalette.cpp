@@ -49,7 +49,8 @@ void CDeviceButton::mousePressEvent(QMouseEvent* event)
 void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
 {
     // More than 8 pixels from the press starts the drag.
-    if (!m_category && m_descriptor && (event->buttons() & Qt::LeftButton)
+    // A category button drags the model last picked in its category.
+    if (m_descriptor && (event->buttons() & Qt::LeftButton)
         && (event->position().toPoint() - m_pressPoint).manhattanLength() > 8) {
         setDown(false);
         ComponentDrag::run(*m_descriptor, this);
@@ -248,6 +249,8 @@ void CNetworkComponentBox::buttonClicked(CDeviceButton* button, bool keep)
 {
     m_hint->setText(button->label());
     m_picked = button->label();
+    if (m_current >= 0)
+        m_categoryButtons[m_current]->setDescriptor(button->descriptor());
     if (button->isArmed()) {
         button->setArmed(false);
         emit cancelled();

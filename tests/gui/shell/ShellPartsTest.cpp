@@ -256,6 +256,9 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].model, GuiKit::firstModel(Device::eRouter));
     EXPECT_FALSE(chosen[0].keep);
+    // The category button now carries (and drags) the model last picked in it; the others carry none.
+    EXPECT_EQ(box.categoryButton(0)->descriptor(), GuiKit::firstModel(Device::eRouter));
+    EXPECT_EQ(box.categoryButton(1)->descriptor(), nullptr);
 
     QTest::mouseClick(box.categoryButton(4), Qt::LeftButton);
     EXPECT_EQ(box.currentCategory(), 4);
@@ -269,6 +272,7 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen[1].code, QStringLiteral("Auto"));
     EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
+    EXPECT_EQ(box.categoryButton(4)->descriptor(), nullptr); // a cable is no model to drag
 }
 
 TEST_F(ShellPartsTest, PaletteLabelsNameWhatTheMouseRestsOnWithTheRollOverSoundOnce)
