@@ -18,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -32,6 +33,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -173,6 +175,13 @@ void CAppWindow::buildActions()
         { "zoomInAction", "Zoom In", "Ctrl+I", QStyle::SP_CustomBase },
         { "zoomOutAction", "Zoom Out", "Ctrl+U", QStyle::SP_CustomBase },
         { "zoomResetAction", "Zoom Reset", "Ctrl+T", QStyle::SP_CustomBase },
+        { "fileAction", "", "", QStyle::SP_CustomBase },
+        { "optionsSoundAction", "&Sound", "", QStyle::SP_CustomBase },
+        { "editAction", "Unnamed", "", QStyle::SP_CustomBase },
+        { "helpUpdates_Instructors_OnlyAction", "&Updates (Instructors Only)", "", QStyle::SP_CustomBase },
+        { "PaletteAction", "Palette", "Ctrl+D", QStyle::SP_CustomBase },
+        { "Custom Devices Box Action", "Custom Devices Dialog", "", QStyle::SP_CustomBase },
+        { "infoBoxAction", "Network Information", "", QStyle::SP_CustomBase },
     };
     for (const Row& row : rows) {
         auto* made = new QAction(tr(row.text), this);
@@ -182,6 +191,17 @@ void CAppWindow::buildActions()
         if (row.icon != QStyle::SP_CustomBase)
             made->setIcon(style()->standardIcon(row.icon));
     }
+    const std::pair<const char*, const char*> tips[] = { { "helpContentsAction", "Contents (F1)" },
+        { "fileActivityWizardAction", "Activity Wizard (Ctrl+W)" }, { "zoomInAction", "ZoomIn (Ctrl+I)" },
+        { "zoomOutAction", "ZoomOut (Ctrl+U)" }, { "PaletteAction", "Palette (Ctrl+D)" },
+        { "zoomResetAction", "ZoomReset (Ctrl+T)" } };
+    for (const auto& [name, tip] : tips)
+        action(QString::fromLatin1(name))->setToolTip(tr(tip));
+    action("optionsSoundAction")->setCheckable(true);
+    action("optionsSoundAction")->setChecked(true);
+    // The updates entry is for instructors' builds only.
+    action("helpUpdates_Instructors_OnlyAction")->setVisible(false);
+    connect(action("infoBoxAction"), &QAction::triggered, this, &CAppWindow::showNetworkInfo);
     connect(action("fileNewAction"), &QAction::triggered, this, [this] { fileNew(); });
     connect(action("fileOpenAction"), &QAction::triggered, this, [this] { fileOpen(); });
     connect(action("fileSaveAction"), &QAction::triggered, this, [this] { fileSave(); });
@@ -196,7 +216,8 @@ void CAppWindow::buildActions()
     });
     // Printing, the clipboard, undo, preferences and help come with their own windows.
     for (const char* later : { "filePrintAction", "editCopyAction", "editPasteAction", "editUndoAction",
-             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction" })
+             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction", "PaletteAction",
+             "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -214,6 +235,7 @@ void CAppWindow::buildActions()
     edit->addActions({ action("editCopyAction"), action("editPasteAction") });
     edit->addSeparator();
     edit->addAction(action("editUndoAction"));
+    edit->addSeparator();
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("Options Menu"));
     options->addAction(action("optionsPreferencesAction"));
@@ -222,6 +244,7 @@ void CAppWindow::buildActions()
     help->addActions({ action("helpContentsAction"), action("helpTutorialsAction") });
     help->addSeparator();
     help->addAction(action("helpAboutAction"));
+    help->addAction(action("helpUpdates_Instructors_OnlyAction"));
     for (QMenu* menu : { file, edit, options, help })
         connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/menuSound.wav")); });
 
@@ -234,6 +257,27 @@ void CAppWindow::buildActions()
     bar->addActions({ action("editCopyAction"), action("editPasteAction"), action("editUndoAction") });
     bar->addSeparator();
     bar->addActions({ action("zoomInAction"), action("zoomResetAction"), action("zoomOutAction") });
+    bar->addSeparator();
+    bar->addActions({ action("PaletteAction"), action("Custom Devices Box Action") });
+    // The description and help buttons sit at the right end.
+    auto* filler = new QWidget(bar);
+    filler->setObjectName(QStringLiteral("toolbarFiller"));
+    filler->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    bar->addWidget(filler);
+    bar->addActions({ action("infoBoxAction"), action("helpContentsAction") });
+}
+
+void CAppWindow::showNetworkInfo()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (!document || !m_networkInfoDock)
+        return;
+    m_networkInfoDock->setWindowTitle(tr("Network Description:"));
+    // Filling the text area must not write the same text back as an edit.
+    const QSignalBlocker quiet(m_networkInfo);
+    m_networkInfo->m_txtInfo->setHtml(document->getDescription());
+    m_networkInfoDock->show();
+    m_networkInfoDock->raise();
 }
 
 void CAppWindow::buildCentralArea()

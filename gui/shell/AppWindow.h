@@ -84,6 +84,8 @@ public slots:
     bool fileSaveAs();
     void fileExit();
     void helpAbout();
+    // The network description in its dock, from the installed document.
+    void showNetworkInfo();
     bool zoomIn();
     bool zoomOut();
     bool zoomReset();

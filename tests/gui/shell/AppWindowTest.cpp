@@ -143,6 +143,24 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(window->action("fileNewAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(window->action("fileSaveAsAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(window->action("zoomInAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(window->action("zoomInAction")->toolTip(), QStringLiteral("ZoomIn (Ctrl+I)"));
+    EXPECT_EQ(window->action("helpContentsAction")->toolTip(), QStringLiteral("Contents (F1)"));
+    EXPECT_EQ(window->action("PaletteAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_FALSE(window->action("PaletteAction")->isEnabled()); // the drawing palette comes with its window
+    EXPECT_TRUE(window->action("optionsSoundAction")->isCheckable());
+    EXPECT_TRUE(window->action("optionsSoundAction")->isChecked());
+    EXPECT_FALSE(window->action("helpUpdates_Instructors_OnlyAction")->isVisible());
+    for (const char* name : { "fileAction", "editAction", "Custom Devices Box Action", "infoBoxAction" })
+        EXPECT_NE(window->action(QString::fromLatin1(name)), nullptr) << name;
+    // The network information button shows the description in its dock.
+    window->getNetworkFile()->setDescription(QStringLiteral("<b>Lab</b> two"));
+    window->action("infoBoxAction")->trigger();
+    QDockWidget* info = window->dockWindow(QStringLiteral("Info Dialog"));
+    EXPECT_FALSE(info->isHidden());
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Network Description:"));
+    EXPECT_EQ(window->networkInfo()->m_txtInfo->toPlainText(), QStringLiteral("Lab two"));
+    EXPECT_EQ(window->getNetworkFile()->getDescription(), QStringLiteral("<b>Lab</b> two"));
+    info->hide();
     ASSERT_NE(window->currentWorkspace(), nullptr);
     // The view-area window holds the workspace stack.
     ASSERT_NE(window->viewAreaWindow(), nullptr);
