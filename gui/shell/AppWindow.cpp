@@ -611,7 +611,9 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
                 button->setChecked(true);
             return;
         }
-        // Placing a device: no tool is on.
+        // Placing a device (no tool, 8) turns every tool off; any other value changes nothing.
+        if (state != 8)
+            return;
         auto* group = m_toolBox->findChild<QButtonGroup*>();
         group->setExclusive(false);
         for (QAbstractButton* button : group->buttons())

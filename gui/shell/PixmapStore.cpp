@@ -393,6 +393,8 @@ void clearPixmapCache()
 {
     cache().clear();
     fallback() = CFallback();
+    // Nothing drawn may outlive the application object (main clears the cache before it goes).
+    drawnPlaceholder() = QPixmap();
 }
 
 } // namespace Art

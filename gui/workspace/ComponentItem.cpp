@@ -8,6 +8,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -34,6 +35,25 @@ CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
     painter.fillRect(silhouette.rect(), kSelectedColour);
     painter.end();
     m_selectedPicture = QPixmap::fromImage(silhouette);
+    // Only the picture's opaque pixels hit the device: not its transparent corners, not the label lines.
+    const QImage image = m_picture.toImage();
+    if (!image.hasAlphaChannel()) {
+        m_hitShape.addRect(0, 0, image.width(), image.height());
+        return;
+    }
+    QRegion opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && qAlpha(image.pixel(x, y)) == 0)
+                ++x;
+            const int from = x;
+            while (x < image.width() && qAlpha(image.pixel(x, y)) != 0)
+                ++x;
+            if (x > from)
+                opaque += QRect(from, y, x - from, 1);
+        }
+    }
+    m_hitShape.addRegion(opaque);
 }
 
 CComponentItem::~CComponentItem()
@@ -57,9 +77,7 @@ QRectF CComponentItem::boundingRect() const
 
 QPainterPath CComponentItem::shape() const
 {
-    QPainterPath path;
-    path.addRect(QRectF(0, 0, m_picture.width(), m_picture.height()));
-    return path;
+    return m_hitShape;
 }
 
 QString CComponentItem::modelLine() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsItem>
 
@@ -27,6 +28,7 @@ public:
 
     Device::CDevice* getDevice() const { return m_device; }
     QSize getImageSize() const { return m_picture.size(); }
+    const QPixmap& getPicture() const { return m_picture; }
     // The centre of the picture, in scene coordinates.
     QPointF centrePoint() const;
     // Moves the icon so that the picture's centre lies on the point (integer halves).
@@ -54,6 +56,7 @@ private:
 
     QPixmap m_picture;
     QPixmap m_selectedPicture;
+    QPainterPath m_hitShape;
     Device::CDevice* m_device;
     std::vector<CConnectionItem*> m_startLinks;
     std::vector<CConnectionItem*> m_endLinks;

@@ -180,6 +180,13 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eDeleteTool);
     view()->doSelect();
     EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+    // "No tool" turns every button off; a value past the tools changes nothing.
+    emit view()->changePLToolBoxState(9);
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+    emit view()->changePLToolBoxState(8);
+    for (const char* name : { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
+             "addSimplePDUButton", "addComplexPDUButton" })
+        EXPECT_FALSE(window->toolButton(QString::fromLatin1(name))->isChecked()) << name;
 }
 
 TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)

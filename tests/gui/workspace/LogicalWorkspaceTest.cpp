@@ -243,6 +243,18 @@ TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsI
     EXPECT_EQ(labelInk(render()), 0);
     EXPECT_EQ(icon->sceneBoundingRect(), area);
     EXPECT_EQ(view->iconAtPoint(icon->centrePoint()), icon);
+    // Where the lines would be, and on a transparent pixel of the picture, the device is not hit.
+    EXPECT_EQ(view->iconAtPoint(icon->pos() + QPointF(icon->getImageSize().width() / 2.0,
+                  icon->getImageSize().height() + 8)),
+        nullptr);
+    const QImage image = icon->getPicture().toImage();
+    QPoint clear(-1, -1);
+    for (int y = 0; y < image.height() && clear.x() < 0; ++y)
+        for (int x = 0; x < image.width() && clear.x() < 0; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                clear = QPoint(x, y);
+    ASSERT_GE(clear.x(), 0);
+    EXPECT_EQ(view->iconAtPoint(icon->pos() + QPointF(clear) + QPointF(0.5, 0.5)), nullptr);
     COptions::instance().setDeviceLabelHidden(false, false);
 
     // Selected: the picture's opaque part in RGB (70, 40, 10), its transparent part left as it was.
