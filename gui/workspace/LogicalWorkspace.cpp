@@ -575,8 +575,9 @@ std::unique_ptr<Link::CCable> CLogicalWorkspace::autoConnect(Device::CDevice* a,
                 if (!isSerial(pb))
                     continue;
                 auto serial = std::make_unique<Link::CSerial>(0);
-                serial->setDcePort(pa);
+                // The clock end can only be one of the cable's ports once they are attached.
                 if (serial->setFromPort(pa) && serial->setToPort(pb)) {
+                    serial->setDcePort(pa);
                     *type = CConnectionItem::CONNECT_SERIAL;
                     return serial;
                 }
@@ -603,14 +604,13 @@ std::unique_ptr<Link::CCable> CLogicalWorkspace::autoConnect(Device::CDevice* a,
             case Link::eCoaxial:
                 cable = std::make_unique<Link::CCoaxialLine>(0);
                 break;
-            default: {
-                auto serial = std::make_unique<Link::CSerial>(0);
-                serial->setDcePort(pa);
-                cable = std::move(serial);
+            default:
+                cable = std::make_unique<Link::CSerial>(0);
                 break;
             }
-            }
             if (cable->setFromPort(pa) && cable->setToPort(pb)) {
+                if (auto* serial = dynamic_cast<Link::CSerial*>(cable.get()))
+                    serial->setDcePort(pa);
                 *type = CConnectionItem::connectTypeOf(cable.get());
                 return cable;
             }

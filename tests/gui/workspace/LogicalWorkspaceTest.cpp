@@ -190,6 +190,34 @@ TEST_F(LogicalViewTest, AutomaticCableBetweenRoutersIsSerialWithTheFirstAsDce)
         EXPECT_EQ(type, Item::CONNECT_CROSS);
     }
     cable.reset(); // lets both ports go
+
+    // The label at a serial cable's clock (DCE) end shows the clock first; the other end shows the name only.
+    Device::CDevice* cloudA = dropModel(Device::eCloud, QPointF(100, 600));
+    Device::CDevice* cloudB = dropModel(Device::eCloud, QPointF(500, 600));
+    ASSERT_TRUE(cloudA && cloudB);
+    auto serialPort = [](Device::CDevice* device) -> Port::CPort* {
+        for (int i = 0; i < device->getPortCount(); ++i)
+            if (device->getPortAt(i)->getType() == Port::eSerial)
+                return device->getPortAt(i);
+        return nullptr;
+    };
+    Port::CPort* dce = serialPort(cloudA);
+    Port::CPort* dte = serialPort(cloudB);
+    ASSERT_TRUE(dce && dte);
+    // The automatic choice joins the clouds' serial ports with the first cloud's as the DCE side.
+    std::unique_ptr<Link::CCable> joined = CLogicalWorkspace::autoConnect(cloudA, cloudB, &type);
+    ASSERT_NE(joined, nullptr);
+    auto* serial = dynamic_cast<Link::CSerial*>(joined.get());
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(type, Item::CONNECT_SERIAL);
+    ASSERT_NE(serial->getDcePort(), nullptr);
+    EXPECT_EQ(serial->getDcePort()->getDevice(), cloudA);
+    EXPECT_TRUE(Item::isClockEnd(serial->getDcePort()));
+    EXPECT_FALSE(Item::isClockEnd(serial->getOtherPort(serial->getDcePort())));
+    EXPECT_FALSE(Item::isClockEnd(nullptr));
+    joined.reset();
+    EXPECT_FALSE(Item::isClockEnd(dce));
+    EXPECT_FALSE(Item::isClockEnd(dte));
     EXPECT_EQ(CLogicalWorkspace::autoConnect(a, a, &type), nullptr);
     EXPECT_EQ(CLogicalWorkspace::autoConnect(a, nullptr, &type), nullptr);
 }
