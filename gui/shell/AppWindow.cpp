@@ -745,8 +745,13 @@ bool CAppWindow::fileOpen(const QString& name)
     const QString invalid = tr("The file %1 is not a valid Corvalumenix file.").arg(name);
     QString root;
     bool hasRoot = false;
+    bool readable = false;
+    {
+        CWaitCursor wait;
+        readable = readRoot(name, &root, &hasRoot);
+    }
     // A file that cannot be read, decoded or that holds no document opens nothing: the answer is false.
-    if (!readRoot(name, &root, &hasRoot)) {
+    if (!readable) {
         prompt()->warning(suffixed(tr("Invalid File")), invalid);
         return false;
     }
