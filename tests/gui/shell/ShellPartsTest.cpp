@@ -24,6 +24,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QTest>
 
@@ -467,6 +468,14 @@ TEST_F(ShellPartsTest, GradientRunsInHsvFromTheFirstColourToTheSecond)
     EXPECT_EQ(flat.pixel(7, 7), a.rgb());
     EXPECT_EQ(flat.pixel(8, 8), QColor(Qt::black).rgb());
     EXPECT_EQ(flat.pixel(1, 1), QColor(Qt::black).rgb());
+}
+
+TEST_F(ShellPartsTest, ToolTipsWakeUpAfterTheStartUpDelay)
+{
+    setToolTipWakeUpDelay(500);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    // Everything else is the platform style's.
+    EXPECT_GT(QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin), -1);
 }
 
 TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)
