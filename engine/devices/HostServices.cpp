@@ -92,7 +92,8 @@ QDomElement CStandInWebServer::serialize(QDomDocument& doc) const
 bool CStandInWebServer::deserialize(const QDomElement& element, QString* error)
 {
     if (element.tagName() != getElementName()) {
-        Util::setReadError(error, QStringLiteral("%1 expected, found %2.").arg(getElementName(), element.tagName()));
+        Util::setReadError(
+            error, QStringLiteral("%1 expected, found %2.").arg(getElementName(), element.tagName()));
         return false;
     }
     const QDomElement enabled = element.firstChildElement(QStringLiteral("ENABLED"));

@@ -91,10 +91,12 @@ protected:
 TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
 {
     // The Internet port's lease: address, gateway and the provider's name server, handed on to the LAN pool.
-    ASSERT_TRUE(net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
+    ASSERT_TRUE(
+        net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
     EXPECT_EQ(home->getInternetPort()->getIpAddress().toString(), "200.0.0.1");
     EXPECT_EQ(home->getDefaultGateway().toString(), "200.0.0.10");
-    EXPECT_EQ(dynamic_cast<Dns::CDnsClient*>(home->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
+    EXPECT_EQ(
+        dynamic_cast<Dns::CDnsClient*>(home->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
 
     // The LAN ports forward once their spanning tree has passed listening and learning.
     net.time.runFor(35000);
@@ -107,7 +109,8 @@ TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
     EXPECT_EQ(pcPort->getIpAddress().toString(), "192.168.1.101");
     EXPECT_EQ(pcPort->getSubnetMask().toString(), "255.255.255.0");
     EXPECT_EQ(pc->getDefaultGateway().toString(), "192.168.1.1");
-    EXPECT_EQ(dynamic_cast<Dns::CDnsClient*>(pc->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
+    EXPECT_EQ(
+        dynamic_cast<Dns::CDnsClient*>(pc->getDnsClient())->getServerAddress().toString(), "200.0.0.10");
 
     CPingRecorder ping(net.time);
     ASSERT_TRUE(ping.start(pc, "200.0.0.10", 4));
@@ -116,12 +119,13 @@ TEST_F(HomeRouterRoad, APcOnDhcpPingsTheInternetThroughNatOverload)
     for (int i = 1; i < 4; ++i)
         EXPECT_NE(ping.lines[i].find("reply 200.0.0.10"), std::string::npos) << ping.lines[i];
     // Each echo of inside local 192.168.1.101 leaves as the Internet address, told apart by its number.
-    EXPECT_EQ(translations(), (std::vector<std::string> {
-                                  "icmp 200.0.0.1:1       192.168.1.101:1    200.0.0.10:1       200.0.0.10:1",
-                                  "icmp 200.0.0.1:2       192.168.1.101:2    200.0.0.10:2       200.0.0.10:2",
-                                  "icmp 200.0.0.1:3       192.168.1.101:3    200.0.0.10:3       200.0.0.10:3",
-                                  "icmp 200.0.0.1:4       192.168.1.101:4    200.0.0.10:4       200.0.0.10:4",
-                              }));
+    EXPECT_EQ(translations(),
+        (std::vector<std::string> {
+            "icmp 200.0.0.1:1       192.168.1.101:1    200.0.0.10:1       200.0.0.10:1",
+            "icmp 200.0.0.1:2       192.168.1.101:2    200.0.0.10:2       200.0.0.10:2",
+            "icmp 200.0.0.1:3       192.168.1.101:3    200.0.0.10:3       200.0.0.10:3",
+            "icmp 200.0.0.1:4       192.168.1.101:4    200.0.0.10:4       200.0.0.10:4",
+        }));
 
     // A cable flap on the Internet side keeps the learned gateway: it is the one static route again.
     Port::CPort* serverPort = server->getPort("FastEthernet");
@@ -168,9 +172,11 @@ TEST_F(HomeRouterRoad, AWirelessStationJoinsTheLanThroughTheWirelessPort)
 
 TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
 {
-    ASSERT_TRUE(net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
+    ASSERT_TRUE(
+        net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
     home->setRemoteManagement(true);
-    home->addPortForwardingEntry(new Device::CZantrixPortRecord("web", 80, 8000, 0, ip("192.168.1.20"), true));
+    home->addPortForwardingEntry(
+        new Device::CZantrixPortRecord("web", 80, 8000, 0, ip("192.168.1.20"), true));
     QDomDocument doc;
     CNoViews views;
     const QDomElement saved = net.network.serialize(doc, &views);
@@ -187,7 +193,8 @@ TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
     EXPECT_EQ(copy->getInternetConnectionType(), Device::CWirelessRouter::eDhcp);
     // The Internet address is a lease: the reopened router asks the reopened server again.
     CNetwork::setCurrentNetwork(&back);
-    const bool leased = net.time.runUntilDone([copy] { return copy->getInternetPort()->getIpAddress().isValid(); }, 10000);
+    const bool leased
+        = net.time.runUntilDone([copy] { return copy->getInternetPort()->getIpAddress().isValid(); }, 10000);
     CNetwork::setCurrentNetwork(&net.network);
     ASSERT_TRUE(leased);
     EXPECT_EQ(copy->getInternetPort()->getIpAddress().toString(), "200.0.0.1");
@@ -196,8 +203,8 @@ TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
     ASSERT_EQ(copy->getPortForwardingCount(), 1);
     EXPECT_EQ(copy->getPortForwardingEntryAt(0)->internalPort, 8000u);
     auto* nat = dynamic_cast<Nat::CNatProcess*>(copy->getNatProcess());
-    EXPECT_TRUE(nat->hasStaticEntry(
-        Nat::CExtNatEntry(6, ip("192.168.1.20"), 8000, ip("200.0.0.1"), 80, CIpAddress(), 0, CIpAddress(), 0)));
+    EXPECT_TRUE(nat->hasStaticEntry(Nat::CExtNatEntry(
+        6, ip("192.168.1.20"), 8000, ip("200.0.0.1"), 80, CIpAddress(), 0, CIpAddress(), 0)));
     EXPECT_TRUE(nat->hasStaticEntry(
         Nat::CExtNatEntry(6, ip("200.0.0.1"), 80, ip("200.0.0.1"), 8080, CIpAddress(), 0, CIpAddress(), 0)));
 }

@@ -99,10 +99,12 @@ CWirelessRouter::CWirelessRouter()
 
     m_wirelessServer = std::make_unique<Wireless::CWirelessServerProcess>(this);
     addProcess(m_wirelessServer.get());
-    static_cast<Wireless::CWirelessServerProcess*>(m_wirelessServer.get())->setSsid(QStringLiteral("Default"));
+    static_cast<Wireless::CWirelessServerProcess*>(m_wirelessServer.get())
+        ->setSsid(QStringLiteral("Default"));
 
     // The real web server only when it keeps a login; else the stand-in keeps and saves it.
-    CProcess* web = isProcessClassRegistered("Http::CHttpServer") ? createProcess("Http::CHttpServer", this) : nullptr;
+    CProcess* web
+        = isProcessClassRegistered("Http::CHttpServer") ? createProcess("Http::CHttpServer", this) : nullptr;
     if (!dynamic_cast<CWebLogin*>(web)) {
         delete web;
         web = new CStandInWebServer(this);
@@ -368,8 +370,9 @@ void CWirelessRouter::setPower(bool on)
             dhcp->addPool(kPoolName);
         if (lan && !lan->getIpAddress().isValid()) {
             const CNetwork* network = getNetwork() ? getNetwork() : CNetwork::currentNetwork();
-            const CIpAddress address = firstFreeLanAddress(
-                [network](const CIpAddress& candidate) { return network && network->findHostPortByIp(candidate); });
+            const CIpAddress address = firstFreeLanAddress([network](const CIpAddress& candidate) {
+                return network && network->findHostPortByIp(candidate);
+            });
             if (address.isValid())
                 lan->setIpAddress(address, CIpAddress(std::string("255.255.255.0")));
             else
@@ -420,7 +423,8 @@ void CWirelessRouter::setInternetConnectionType(std::int32_t type)
     if (!internet)
         return;
     auto* client = dynamic_cast<CDhcpClientService*>(getDhcpClientProcess());
-    const bool switching = (type == eDhcp && m_connectionType == eStatic) || (type == eStatic && m_connectionType == eDhcp);
+    const bool switching
+        = (type == eDhcp && m_connectionType == eStatic) || (type == eStatic && m_connectionType == eDhcp);
     if (type == eDhcp) {
         if (switching) {
             internet->setIpAddress(CIpAddress(), CIpAddress());
@@ -484,12 +488,14 @@ void CWirelessRouter::setRemoteManagement(bool enabled)
         const bool claimed = std::any_of(m_forwarding.begin(), m_forwarding.end(),
             [webPort](const auto& record) { return record->enabled && record->externalPort == webPort; });
         if (!claimed) {
-            auto deny = std::make_unique<Acl::CExtTcpStatement>(false, anyAddress(), anyAddress(), anyAddress(), anyAddress());
+            auto deny = std::make_unique<Acl::CExtTcpStatement>(
+                false, anyAddress(), anyAddress(), anyAddress(), anyAddress());
             deny->setDestinationPortRange(1, webPort, webPort);
             if (list->addStatement(deny.get()))
                 deny.release();
         }
-        list->addStatement(new Acl::CExtIpStatement(true, anyAddress(), anyAddress(), anyAddress(), anyAddress()));
+        list->addStatement(
+            new Acl::CExtIpStatement(true, anyAddress(), anyAddress(), anyAddress(), anyAddress()));
         if (acl->addAccessList("100", list.get()))
             list.release();
     }
@@ -536,8 +542,8 @@ void CWirelessRouter::addPortForwardingEntry(CZantrixPortRecord* record)
 void CWirelessRouter::removePortForwardingEntry(CZantrixPortRecord* record)
 {
     Simulation::CEngineLock lock;
-    const auto it = std::find_if(m_forwarding.begin(), m_forwarding.end(),
-        [record](const auto& own) { return own.get() == record; });
+    const auto it = std::find_if(
+        m_forwarding.begin(), m_forwarding.end(), [record](const auto& own) { return own.get() == record; });
     if (it == m_forwarding.end())
         return;
     const bool claimedWebPort = record->enabled && record->externalPort == getWebPort();

@@ -35,20 +35,24 @@ std::uint32_t readNumber(const QString& text)
 
 std::int32_t protocolOf(std::uint32_t value)
 {
-    return value == 0 ? CZantrixPortRecord::eTcp : value == 1 ? CZantrixPortRecord::eUdp : CZantrixPortRecord::eBoth;
+    return value == 0 ? CZantrixPortRecord::eTcp
+        : value == 1  ? CZantrixPortRecord::eUdp
+                      : CZantrixPortRecord::eBoth;
 }
 
 const char* protocolText(std::int32_t protocol)
 {
-    return protocol == CZantrixPortRecord::eTcp ? "TCP" : protocol == CZantrixPortRecord::eUdp ? "UDP" : "Both";
+    return protocol == CZantrixPortRecord::eTcp ? "TCP"
+        : protocol == CZantrixPortRecord::eUdp  ? "UDP"
+                                                : "Both";
 }
 
 // The six fields joined by blanks, as the check item names a record.
 QString describe(const CZantrixPortRecord& record)
 {
-    return QStringList { qs(record.name), QString::number(record.externalPort), QString::number(record.internalPort),
-        QString::fromLatin1(protocolText(record.protocol)), qs(record.address.toString()),
-        record.enabled ? QStringLiteral("Enable") : QStringLiteral("Disable") }
+    return QStringList { qs(record.name), QString::number(record.externalPort),
+        QString::number(record.internalPort), QString::fromLatin1(protocolText(record.protocol)),
+        qs(record.address.toString()), record.enabled ? QStringLiteral("Enable") : QStringLiteral("Disable") }
         .join(QLatin1Char(' '));
 }
 
@@ -56,7 +60,8 @@ CZantrixPortRecord parseDescription(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(' '));
     const QString protocol = parts.value(3);
-    return CZantrixPortRecord(parts.value(0).toStdString(), readNumber(parts.value(1)), readNumber(parts.value(2)),
+    return CZantrixPortRecord(parts.value(0).toStdString(), readNumber(parts.value(1)),
+        readNumber(parts.value(2)),
         protocol == QLatin1String("TCP")       ? CZantrixPortRecord::eTcp
             : protocol == QLatin1String("UDP") ? CZantrixPortRecord::eUdp
                                                : CZantrixPortRecord::eBoth,
@@ -86,12 +91,14 @@ bool readForwarding(const QDomElement& list, std::vector<CZantrixPortRecord>* re
     for (QDomElement entry = list.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         ++number;
         std::vector<QDomElement> fields;
-        for (QDomElement field = entry.firstChildElement(); !field.isNull(); field = field.nextSiblingElement())
+        for (QDomElement field = entry.firstChildElement(); !field.isNull();
+             field = field.nextSiblingElement())
             fields.push_back(field);
         if (fields.size() != 6) {
             Util::setReadError(error,
-                QStringLiteral("SINGLE_PORT_FORWARDING: entry %1 has %2 parts instead of six (name, external port, "
-                               "internal port, protocol, address, enabled).")
+                QStringLiteral(
+                    "SINGLE_PORT_FORWARDING: entry %1 has %2 parts instead of six (name, external port, "
+                    "internal port, protocol, address, enabled).")
                     .arg(number)
                     .arg(fields.size()));
             return false;
@@ -100,7 +107,8 @@ bool readForwarding(const QDomElement& list, std::vector<CZantrixPortRecord>* re
         const std::optional<std::uint32_t> internal = readPort(fields[2]);
         if (!external || !internal) {
             Util::setReadError(error,
-                QStringLiteral("SINGLE_PORT_FORWARDING: entry %1 has the port \"%2\", which is no number in 0..65535.")
+                QStringLiteral(
+                    "SINGLE_PORT_FORWARDING: entry %1 has the port \"%2\", which is no number in 0..65535.")
                     .arg(number)
                     .arg(Util::elementText(external ? fields[2] : fields[1])));
             return false;
@@ -128,11 +136,14 @@ QDomElement CWirelessRouter::serialize(QDomDocument& doc) const
             engine.appendChild(saved->serialize(doc));
     };
     append(m_wirelessServer.get());
-    Util::appendTextChild(doc, engine, QStringLiteral("INTERNET_CONNECTION_TYPE"), QString::number(m_connectionType));
+    Util::appendTextChild(
+        doc, engine, QStringLiteral("INTERNET_CONNECTION_TYPE"), QString::number(m_connectionType));
     Util::appendTextChild(doc, engine, QStringLiteral("DEFAULT_GATEWAY"), qs(m_defaultGateway.toString()));
     const Port::CVlanInterface* lan = getLanInterface();
-    Util::appendTextChild(doc, engine, QStringLiteral("LAN_IP_ADDRESS"), qs(lan ? lan->getIpAddress().toString() : "0.0.0.0"));
-    Util::appendTextChild(doc, engine, QStringLiteral("LAN_SUBNET_MASK"), qs(lan ? lan->getSubnetMask().toString() : "0.0.0.0"));
+    Util::appendTextChild(
+        doc, engine, QStringLiteral("LAN_IP_ADDRESS"), qs(lan ? lan->getIpAddress().toString() : "0.0.0.0"));
+    Util::appendTextChild(doc, engine, QStringLiteral("LAN_SUBNET_MASK"),
+        qs(lan ? lan->getSubnetMask().toString() : "0.0.0.0"));
     Util::appendTextChild(doc, engine, QStringLiteral("REMOTE_MANAGEMENT"), m_remoteManagement ? "1" : "0");
     append(getDhcpServerProcess());
     append(m_dnsClient.get());
@@ -141,8 +152,10 @@ QDomElement CWirelessRouter::serialize(QDomDocument& doc) const
     for (const auto& record : m_forwarding) {
         QDomElement entry = doc.createElement(QStringLiteral("NAT_CONFIG_ENTRY"));
         Util::appendTextChild(doc, entry, QStringLiteral("NAME"), qs(record->name));
-        Util::appendTextChild(doc, entry, QStringLiteral("EXTERNAL_PORT"), QString::number(record->externalPort));
-        Util::appendTextChild(doc, entry, QStringLiteral("INTERNAL_PORT"), QString::number(record->internalPort));
+        Util::appendTextChild(
+            doc, entry, QStringLiteral("EXTERNAL_PORT"), QString::number(record->externalPort));
+        Util::appendTextChild(
+            doc, entry, QStringLiteral("INTERNAL_PORT"), QString::number(record->internalPort));
         Util::appendTextChild(doc, entry, QStringLiteral("PROTOCOL"), QString::number(record->protocol));
         Util::appendTextChild(doc, entry, QStringLiteral("IP_ADDRESS"), qs(record->address.toString()));
         Util::appendTextChild(doc, entry, QStringLiteral("ENABLED"), record->enabled ? "true" : "false");
@@ -208,12 +221,13 @@ Activity::CTreeNode* CWirelessRouter::compare()
 {
     using namespace Catalogue::Device;
     Activity::CTreeNode* root = CDevice::compare();
-    auto item = [root](const Activity::CCheckItem& item, int nodeClass, const QString& value, bool translate) {
-        auto* node = new Activity::CTreeNode(nodeClass, item.label(), item.key(), value, true);
-        node->setTranslate(translate);
-        root->addChild(node);
-        return node;
-    };
+    auto item
+        = [root](const Activity::CCheckItem& item, int nodeClass, const QString& value, bool translate) {
+              auto* node = new Activity::CTreeNode(nodeClass, item.label(), item.key(), value, true);
+              node->setTranslate(translate);
+              root->addChild(node);
+              return node;
+          };
     item(itemInternetConnection, Activity::eOtherClass, QString::number(m_connectionType), true);
     item(itemDefaultGatewayWirelessRouter, Activity::eIpClass, qs(m_defaultGateway.toString()), true);
     item(itemDnsServerIp, Activity::eIpClass, QString(), false);
@@ -252,7 +266,8 @@ void CWirelessRouter::compareWith(Activity::CTreeNode* node, Activity::CComparab
         const QString value = child->getResolvedValue();
         if (key == QLatin1String("DHCP")) {
             if (auto* mine = dynamic_cast<Activity::CComparable*>(getDhcpServerProcess()))
-                mine->compareWith(child, dynamic_cast<Activity::CComparable*>(answer->getDhcpServerProcess()));
+                mine->compareWith(
+                    child, dynamic_cast<Activity::CComparable*>(answer->getDhcpServerProcess()));
         } else if (key == itemRemoteManagement.key()) {
             child->setChecked(value.isEmpty() ? m_remoteManagement == answer->m_remoteManagement
                                               : Activity::compareBoolean(value, m_remoteManagement));
@@ -265,7 +280,8 @@ void CWirelessRouter::compareWith(Activity::CTreeNode* node, Activity::CComparab
             for (int j = 0; j < child->getChildCount(); ++j) {
                 Activity::CTreeNode* entry = child->getChild(j);
                 const QString resolved = entry->getResolvedValue();
-                const CZantrixPortRecord wanted = parseDescription(resolved.isEmpty() ? entry->getText() : resolved);
+                const CZantrixPortRecord wanted
+                    = parseDescription(resolved.isEmpty() ? entry->getText() : resolved);
                 for (const auto& record : m_forwarding) {
                     if (sameRecord(*record, wanted))
                         entry->setChecked(true);
@@ -277,8 +293,9 @@ void CWirelessRouter::compareWith(Activity::CTreeNode* node, Activity::CComparab
             if (mine && theirs)
                 mine->compareWith(child, theirs);
         } else if (key == itemInternetConnection.key()) {
-            child->setChecked(value.isEmpty() ? m_connectionType == answer->m_connectionType
-                                              : Activity::compareWithVariable(value, QString::number(m_connectionType)));
+            child->setChecked(value.isEmpty()
+                    ? m_connectionType == answer->m_connectionType
+                    : Activity::compareWithVariable(value, QString::number(m_connectionType)));
         } else if (key == itemDefaultGatewayWirelessRouter.key()) {
             child->setChecked(value.isEmpty()
                     ? m_defaultGateway.isValid() == answer->m_defaultGateway.isValid()

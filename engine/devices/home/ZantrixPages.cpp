@@ -13,7 +13,8 @@
 
 namespace Zantrix {
 
-CZantrixConfigPage::CZantrixConfigPage(const std::string& name, Device::CDevice* device, const QString& deviceName)
+CZantrixConfigPage::CZantrixConfigPage(
+    const std::string& name, Device::CDevice* device, const QString& deviceName)
     : Http::CHttpPage(name)
     , m_device(device)
     , m_deviceName(deviceName)
@@ -38,8 +39,8 @@ bool CZantrixConfigPage::deserialize(const QDomElement& element)
 
 void CZantrixConfigPage::registerFactory()
 {
-    File::getContentFactoryMap().registerCreator(
-        QStringLiteral("CZantrixConfigPage"), [](const QDomNode& node) -> std::unique_ptr<File::CFileContent> {
+    File::getContentFactoryMap().registerCreator(QStringLiteral("CZantrixConfigPage"),
+        [](const QDomNode& node) -> std::unique_ptr<File::CFileContent> {
             auto page = std::make_unique<CZantrixConfigPage>();
             page->deserialize(node.toElement());
             return page;
@@ -53,7 +54,8 @@ void CZantrixRouterEventHandler::processEvent(Device::CDeviceEvent* event)
     auto* router = dynamic_cast<Device::CWirelessRouter*>(getDevice());
     if (!router)
         return;
-    auto* lan = dynamic_cast<Port::CVlanInterface*>(static_cast<Port::CPortIpChangedEvent*>(event)->getPort());
+    auto* lan
+        = dynamic_cast<Port::CVlanInterface*>(static_cast<Port::CPortIpChangedEvent*>(event)->getPort());
     auto* server = dynamic_cast<Dhcp::CDhcpServerProcess*>(router->getDhcpServerProcess());
     Dhcp::CDhcpPool* pool = server ? server->findPool(Device::CWirelessRouter::kPoolName) : nullptr;
     if (lan && pool) {

@@ -1,8 +1,8 @@
+#include "engine/devices/home/WirelessRouter.h"
 #include "engine/catalogue/FileFactory.h"
 #include "engine/catalogue/steps/Device.h"
 #include "engine/core/Assessment.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
-#include "engine/devices/home/WirelessRouter.h"
 #include "engine/devices/home/ZantrixPages.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/ports/RouterPort.h"
@@ -71,7 +71,8 @@ protected:
     {
         std::vector<std::string> texts;
         for (int i = 0; i < nat()->getStaticEntryCount(); ++i)
-            texts.push_back(QString::fromStdString(nat()->getStaticEntryAt(i)->toString()).trimmed().toStdString());
+            texts.push_back(
+                QString::fromStdString(nat()->getStaticEntryAt(i)->toString()).trimmed().toStdString());
         return texts;
     }
     void setInternet(const char* address)
@@ -89,8 +90,9 @@ TEST_F(HomeRouter, HasItsPortsLoginPagesAndWirelessNetwork)
     std::vector<std::string> names;
     for (int i = 0; i < router->getOrderedPortCount(); ++i)
         names.push_back(router->getOrderedPortAt(i)->getName());
-    EXPECT_EQ(names, (std::vector<std::string> { "Internet", "Ethernet 1", "Ethernet 2", "Ethernet 3", "Ethernet 4",
-                         "Wireless" }));
+    EXPECT_EQ(names,
+        (std::vector<std::string> {
+            "Internet", "Ethernet 1", "Ethernet 2", "Ethernet 3", "Ethernet 4", "Wireless" }));
     EXPECT_NE(router->getLanInterface(), nullptr);
     EXPECT_NE(dynamic_cast<Port::CRouterPort*>(router->getPort("Internet")), nullptr);
     auto* lanPort = dynamic_cast<Port::CSwitchPort*>(router->getPort("Ethernet 2"));
@@ -133,7 +135,8 @@ TEST_F(HomeRouter, TwoRoutersTakeTheFirstFreeLansAndServeThemFromTheirPool)
 {
     auto* second = net.add<CWirelessRouter>(Device::eWirelessRouter, kModel, "Home2");
     ASSERT_NE(second, nullptr);
-    const std::vector<std::pair<CWirelessRouter*, const char*>> expected { { router, "192.168.1.1" }, { second, "192.168.2.1" } };
+    const std::vector<std::pair<CWirelessRouter*, const char*>> expected { { router, "192.168.1.1" },
+        { second, "192.168.2.1" } };
     for (const auto& [device, address] : expected) {
         Port::CVlanInterface* lan = device->getLanInterface();
         EXPECT_EQ(lan->getIpAddress().toString(), address);
@@ -186,7 +189,9 @@ TEST(HomeRouterLan, TheSearchStaysInside192168AndTakesNoDuplicate)
     ASSERT_EQ(probed.size(), 255u);
     EXPECT_EQ(probed.front(), "192.168.1.1");
     EXPECT_EQ(probed.back(), "192.168.255.1") << "192.169.0.1 is never a candidate";
-    EXPECT_EQ(CWirelessRouter::firstFreeLanAddress([](const CIpAddress& c) { return c.getOctet(2) < 7; }).toString(),
+    EXPECT_EQ(CWirelessRouter::firstFreeLanAddress([](const CIpAddress& c) {
+        return c.getOctet(2) < 7;
+    }).toString(),
         "192.168.7.1");
 }
 
@@ -214,16 +219,18 @@ TEST_F(HomeRouter, ForwardingRecordsEnterTheirTranslationsAndFollowTheLan)
     setInternet("200.0.0.2");
     router->addPortForwardingEntry(new CZantrixPortRecord("game", 3000, 3001, 2, ip("192.168.1.50"), true));
     router->addPortForwardingEntry(new CZantrixPortRecord("off", 21, 21, 0, ip("192.168.1.60"), false));
-    EXPECT_EQ(statics(), (std::vector<std::string> { "tcp 192.168.1.50 3001 200.0.0.2 3000",
-                             "udp 192.168.1.50 3001 200.0.0.2 3000" }));
+    EXPECT_EQ(statics(),
+        (std::vector<std::string> {
+            "tcp 192.168.1.50 3001 200.0.0.2 3000", "udp 192.168.1.50 3001 200.0.0.2 3000" }));
     ASSERT_EQ(router->getPortForwardingCount(), 2);
     EXPECT_THROW(router->getPortForwardingEntryAt(2), std::out_of_range);
 
     router->getLanInterface()->setIpAddress(ip("10.0.0.1"), ip("255.0.0.0"));
     EXPECT_EQ(router->getPortForwardingEntryAt(0)->address.toString(), "10.0.0.50");
     EXPECT_EQ(router->getPortForwardingEntryAt(1)->address.toString(), "10.0.0.60");
-    EXPECT_EQ(statics(), (std::vector<std::string> { "tcp 10.0.0.50 3001 200.0.0.2 3000",
-                             "udp 10.0.0.50 3001 200.0.0.2 3000" }));
+    EXPECT_EQ(statics(),
+        (std::vector<std::string> {
+            "tcp 10.0.0.50 3001 200.0.0.2 3000", "udp 10.0.0.50 3001 200.0.0.2 3000" }));
     // The pool keeps its host numbers in the new network.
     EXPECT_EQ(pool()->getStartIp().toString(), "10.0.0.100");
     EXPECT_EQ(pool()->getEndIp().toString(), "10.0.0.149");
@@ -247,9 +254,10 @@ TEST_F(HomeRouter, ThePoolFollowsOnlyTheLanAndOnlyTheExactAddressEvent)
         const char* wantStart;
         const char* wantEnd;
     };
-    for (const Case& c : { Case { "192.168.1.100", "192.168.1.149", "10.0.0.1", "255.255.255.0", "10.0.0.100", "10.0.0.149" },
-             Case { "", "", "172.16.5.1", "255.255.0.0", "172.16.0.100", "172.16.0.149" },
-             Case { "192.168.1.50", "192.168.1.99", "10.1.0.1", "255.255.0.0", "10.1.0.50", "10.1.0.99" } }) {
+    for (const Case& c :
+        { Case { "192.168.1.100", "192.168.1.149", "10.0.0.1", "255.255.255.0", "10.0.0.100", "10.0.0.149" },
+            Case { "", "", "172.16.5.1", "255.255.0.0", "172.16.0.100", "172.16.0.149" },
+            Case { "192.168.1.50", "192.168.1.99", "10.1.0.1", "255.255.0.0", "10.1.0.50", "10.1.0.99" } }) {
         pool()->setStartIp(ip(c.start));
         pool()->setEndIp(ip(c.end));
         router->getLanInterface()->setIpAddress(ip(c.lan), ip(c.mask));
@@ -338,10 +346,7 @@ protected:
             entry = entry.nextSiblingElement();
         return entry;
     }
-    static void setText(QDomElement element, const QString& text)
-    {
-        element.firstChild().setNodeValue(text);
-    }
+    static void setText(QDomElement element, const QString& text) { element.firstChild().setNodeValue(text); }
 };
 
 TEST_F(HomeRouterFile, EverySettingSurvivesSavingAndReopening)
@@ -356,11 +361,13 @@ TEST_F(HomeRouterFile, EverySettingSurvivesSavingAndReopening)
 
     const QDomElement element = saved();
     QStringList tail;
-    for (QDomElement child = element.firstChildElement("WIRELESS_SERVER"); !child.isNull(); child = child.nextSiblingElement())
+    for (QDomElement child = element.firstChildElement("WIRELESS_SERVER"); !child.isNull();
+         child = child.nextSiblingElement())
         tail << child.tagName();
-    EXPECT_EQ(tail, QStringList({ "WIRELESS_SERVER", "INTERNET_CONNECTION_TYPE", "DEFAULT_GATEWAY", "LAN_IP_ADDRESS",
-                        "LAN_SUBNET_MASK", "REMOTE_MANAGEMENT", "DHCP_SERVER", "DNS_CLIENT", "HTTP_SERVER",
-                        "SINGLE_PORT_FORWARDING" }));
+    EXPECT_EQ(tail,
+        QStringList({ "WIRELESS_SERVER", "INTERNET_CONNECTION_TYPE", "DEFAULT_GATEWAY", "LAN_IP_ADDRESS",
+            "LAN_SUBNET_MASK", "REMOTE_MANAGEMENT", "DHCP_SERVER", "DNS_CLIENT", "HTTP_SERVER",
+            "SINGLE_PORT_FORWARDING" }));
 
     QString error;
     CWirelessRouter* copy = reopen(element, &error);
@@ -382,8 +389,8 @@ TEST_F(HomeRouterFile, EverySettingSurvivesSavingAndReopening)
     EXPECT_EQ(copy->getPortForwardingEntryAt(1)->protocol, 2);
     EXPECT_FALSE(copy->getPortForwardingEntryAt(1)->enabled);
     auto* copyNat = dynamic_cast<Nat::CNatProcess*>(copy->getNatProcess());
-    EXPECT_TRUE(copyNat->hasStaticEntry(
-        Nat::CExtNatEntry(6, ip("192.168.1.10"), 2121, ip("200.0.0.2"), 21, CIpAddress(), 0, CIpAddress(), 0)));
+    EXPECT_TRUE(copyNat->hasStaticEntry(Nat::CExtNatEntry(
+        6, ip("192.168.1.10"), 2121, ip("200.0.0.2"), 21, CIpAddress(), 0, CIpAddress(), 0)));
 }
 
 TEST_F(HomeRouterFile, LenientFieldsReadAsThePartSays)
@@ -413,13 +420,17 @@ TEST_F(HomeRouterFile, MalformedElementsAnswerFalseWithAMessage)
         const char* message;
     };
     const Case cases[] = {
-        { "type out of range", [](QDomElement e) { setText(e.firstChildElement("INTERNET_CONNECTION_TYPE"), "3"); },
+        { "type out of range",
+            [](QDomElement e) { setText(e.firstChildElement("INTERNET_CONNECTION_TYPE"), "3"); },
             "INTERNET_CONNECTION_TYPE" },
-        { "type no number", [](QDomElement e) { setText(e.firstChildElement("INTERNET_CONNECTION_TYPE"), "dhcp"); },
+        { "type no number",
+            [](QDomElement e) { setText(e.firstChildElement("INTERNET_CONNECTION_TYPE"), "dhcp"); },
             "INTERNET_CONNECTION_TYPE" },
-        { "port above 65535", [](QDomElement e) { setText(forwardingEntry(e, 0).childNodes().at(1).toElement(), "65536"); },
+        { "port above 65535",
+            [](QDomElement e) { setText(forwardingEntry(e, 0).childNodes().at(1).toElement(), "65536"); },
             "0..65535" },
-        { "port no number", [](QDomElement e) { setText(forwardingEntry(e, 0).childNodes().at(2).toElement(), "x"); },
+        { "port no number",
+            [](QDomElement e) { setText(forwardingEntry(e, 0).childNodes().at(2).toElement(), "x"); },
             "0..65535" },
         { "part missing",
             [](QDomElement e) {
@@ -478,8 +489,9 @@ TEST_F(HomeRouterCheck, BuildsComparesAndSetsUpItsEightItems)
     QStringList keys;
     for (int i = 2; i < tree->getChildCount(); ++i)
         keys << tree->getChild(i)->getText();
-    EXPECT_EQ(keys, QStringList({ "Internet Connection", "Default Gateway", "DNS Server IP", "DHCP", "Wireless",
-                        "NAT Entry", "Password", "Remote Management" }));
+    EXPECT_EQ(keys,
+        QStringList({ "Internet Connection", "Default Gateway", "DNS Server IP", "DHCP", "Wireless",
+            "NAT Entry", "Password", "Remote Management" }));
     EXPECT_EQ(child(tree.get(), "DHCP")->getChildCount(), 5) << "the server form of the DHCP items";
     Activity::CTreeNode* entries = child(tree.get(), "NAT Entry");
     ASSERT_EQ(entries->getChildCount(), 1) << "records without a real address have no item";
@@ -528,8 +540,11 @@ TEST_F(HomeRouterCheck, PopulateAppliesTheValues)
     EXPECT_TRUE(router->isRemoteManagementEnabled());
     EXPECT_EQ(dynamic_cast<Device::CWebLogin*>(router->getWebServer())->getPassword(), "newpass");
     EXPECT_EQ(router->getInternetConnectionType(), CWirelessRouter::eStatic);
-    EXPECT_EQ(dynamic_cast<Wireless::CWirelessServerProcess*>(router->getWirelessServer())->getAuthenticationType(), 3);
-    ASSERT_EQ(router->getPortForwardingCount(), 2) << "the same item twice adds two records; an empty value none";
+    EXPECT_EQ(
+        dynamic_cast<Wireless::CWirelessServerProcess*>(router->getWirelessServer())->getAuthenticationType(),
+        3);
+    ASSERT_EQ(router->getPortForwardingCount(), 2)
+        << "the same item twice adds two records; an empty value none";
     EXPECT_EQ(router->getPortForwardingEntryAt(1)->protocol, 2);
     EXPECT_EQ(router->getPortForwardingEntryAt(1)->internalPort, 8000u);
 
