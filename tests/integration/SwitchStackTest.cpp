@@ -142,6 +142,13 @@ TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress
     auto* pcPort = dynamic_cast<Port::CSwitchPort*>(phone->getPort("PC"));
     ASSERT_NE(pcPort, nullptr);
     EXPECT_TRUE(pcPort->isVlanAllowed(10));
+    // Vlan1 stands first in the phone's port list: the roles go by the switch ports, not the list.
+    auto* uplink = dynamic_cast<Port::CSwitchPort*>(phone->getPort("Switch"));
+    ASSERT_NE(uplink, nullptr);
+    EXPECT_FALSE(pcPort->isAccessMode());
+    EXPECT_FALSE(pcPort->getWiringClass()) << "the host class";
+    EXPECT_TRUE(uplink->isAccessMode());
+    EXPECT_TRUE(uplink->getWiringClass());
 
     voice->setPower(true);
     voice->setIpAddress(CIpAddress("10.1.1.5"), CIpAddress("255.255.255.0"));
