@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/router/DhcpMode.h"
+#include "cli/router/InterfaceAddress.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/Histories.h"
 #include "cli/sets/StandIns.h"
@@ -54,23 +55,29 @@ CCommandMode* buildRouterGlobalMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "global", "[[NAME]](config)#", "Configure commands:");
     mode->setEnterCallBack(&globalEnterCallBack);
-    addDhcpPoolCommands(mode);
+    addDhcpServerCommands(mode);
     return mode;
 }
 
 CCommandMode* buildRouterIntEMode(CCommandSet* set)
 {
-    return newMode(set, "intE", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intE", "[[NAME]](config-if)#");
+    addIpAddressDhcpCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterIntFMode(CCommandSet* set)
 {
-    return newMode(set, "intF", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intF", "[[NAME]](config-if)#");
+    addIpAddressDhcpCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterIntGMode(CCommandSet* set)
 {
-    return newMode(set, "intG", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intG", "[[NAME]](config-if)#");
+    addIpAddressDhcpCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterIntSMode(CCommandSet* set)
