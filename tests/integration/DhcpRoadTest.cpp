@@ -258,6 +258,16 @@ TEST_F(DhcpRoad, ASwitchTakesItsManagementAddressAndGatewayByDhcp)
     ASSERT_NE(gateway, nullptr);
     EXPECT_EQ(gateway->getDefaultGateway(), ip("10.0.0.1"));
 
+    // Shut down, the interface forgets its learned address; brought up again, it asks anew.
+    vlan1->setPower(false);
+    net.time.runFor(1000);
+    EXPECT_FALSE(vlan1->getIpAddress().isValid());
+    EXPECT_FALSE(gateway->getDefaultGateway().isValid());
+    vlan1->setPower(true);
+    net.time.runFor(3000);
+    EXPECT_EQ(vlan1->getIpAddress(), ip("10.0.0.11"));
+    EXPECT_EQ(gateway->getDefaultGateway(), ip("10.0.0.1"));
+
     // The lease goes back with the "no" form: the address and the gateway go, and PC1 gets the address.
     console.type("no ip address dhcp\r");
     EXPECT_FALSE(vlan1->isDhcpEnabled());

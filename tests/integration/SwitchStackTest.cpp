@@ -4,6 +4,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/ip/HostPortAccess.h"
 #include "engine/protocols/switching/MacSwitcher.h"
 #include "engine/protocols/switching/Stp.h"
@@ -161,6 +162,22 @@ TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress
     EXPECT_EQ(moved->getIpAddress(), CIpAddress("10.1.1.5"));
     EXPECT_EQ(moved->getSubnetMask(), CIpAddress("255.255.255.0"));
     EXPECT_EQ(phone->getVoiceVlan(), 20);
+}
+
+// A bridge never boots, so nothing starts its neighbour discovery; a phone starts its own when it is made.
+TEST(IpPhoneVoiceVlan, OnlyThePhoneOfTheSwitchesWithoutABootRunsNeighbourDiscovery)
+{
+    CWiredNetwork net;
+    auto* bridge = net.add<Device::CBridge>(Device::eBridge, "Bridge-CX", "Bridge0");
+    auto* phone = net.add<Device::CIPPhone>(Device::eIpPhone, "3815", "Phone0");
+    ASSERT_TRUE(bridge && phone);
+    net.time.runFor(70000);
+    auto* bridgeLnq = dynamic_cast<Lnq::CLnqProcess*>(bridge->getLnq());
+    auto* phoneLnq = dynamic_cast<Lnq::CLnqProcess*>(phone->getLnq());
+    ASSERT_TRUE(bridgeLnq && phoneLnq);
+    EXPECT_FALSE(bridgeLnq->isRunning());
+    EXPECT_EQ(bridge->getNeighbourDiscovery(), nullptr);
+    EXPECT_TRUE(phoneLnq->isRunning());
 }
 
 } // namespace
