@@ -2,10 +2,10 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/Line.h"
-#include "engine/devices/Router.h"
-#include "engine/devices/Switch.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
+#include "engine/protocols/ethernet/Dot1Q.h"
 
 namespace CommandSet {
 namespace {
@@ -22,20 +22,21 @@ CCommand* childOrNew(CCommand* parent, const std::string& keyword, const std::st
 
 Dhcp::CDhcpClientProcess* dhcpClient(Device::CDevice* device)
 {
-    if (!dynamic_cast<Device::CRouter*>(device) && !dynamic_cast<Device::CSwitch*>(device))
+    // Routers and switches: the devices that run the command language.
+    if (!dynamic_cast<Device::CHalvoDevice*>(device))
         return nullptr;
     return device->getProcess<Dhcp::CDhcpClientProcess>();
 }
 
 } // namespace
 
-void addIpAddressDhcpCommands(CCommandMode* mode)
+void addIpAddressDhcpCommands(CCommandMode* mode, const Handler& handler)
 {
     CCommand* address = childOrNew(childOrNew(mode, "ip", kIpHelp), "address", kAddressHelp);
-    address->addCommand("dhcp", kDhcpHelp)->setEnterHandler(&ipAddressDhcpCallBack);
+    address->addCommand("dhcp", kDhcpHelp)->setEnterHandler(handler);
     CCommand* no = childOrNew(mode, "no", "Negate a command or set its defaults");
     CCommand* noAddress = childOrNew(childOrNew(no, "ip", kIpHelp), "address", kAddressHelp);
-    noAddress->addCommand("dhcp", kDhcpHelp)->setEnterHandler(&ipAddressDhcpCallBack);
+    noAddress->addCommand("dhcp", kDhcpHelp)->setEnterHandler(handler);
 }
 
 Port::CPort* configuredPort(CLine& line)
@@ -61,6 +62,22 @@ void ipAddressDhcpCallBack(const CWords& words, CLine& line)
         client->releasePort(port);
     else
         client->startOnPort(port, &line);
+}
+
+void subInterfaceIpAddressDhcpCallBack(const CWords& words, CLine& line)
+{
+    Port::CPort* port = configuredPort(line);
+    const auto* tagging
+        = dynamic_cast<const Ethernet::CDot1QEncap*>(port ? port->getEncapsulationProcess() : nullptr);
+    if (tagging && tagging->getVlan() != 0) {
+        ipAddressDhcpCallBack(words, line);
+        return;
+    }
+    line.println("");
+    line.println("% Configuring IP routing on a LAN subinterface is only allowed if that");
+    line.println("subinterface is already configured as part of an IEEE 802.10, IEEE 802.1Q,");
+    line.println("or ISL vLAN.");
+    line.println("");
 }
 
 std::string interfaceAddressLine(const Port::CHostPort& port)

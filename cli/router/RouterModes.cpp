@@ -62,21 +62,21 @@ CCommandMode* buildRouterGlobalMode(CCommandSet* set)
 CCommandMode* buildRouterIntEMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intE", "[[NAME]](config-if)#");
-    addIpAddressDhcpCommands(mode);
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
     return mode;
 }
 
 CCommandMode* buildRouterIntFMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intF", "[[NAME]](config-if)#");
-    addIpAddressDhcpCommands(mode);
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
     return mode;
 }
 
 CCommandMode* buildRouterIntGMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intG", "[[NAME]](config-if)#");
-    addIpAddressDhcpCommands(mode);
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
     return mode;
 }
 
@@ -87,17 +87,23 @@ CCommandMode* buildRouterIntSMode(CCommandSet* set)
 
 CCommandMode* buildRouterSubIntEMode(CCommandSet* set)
 {
-    return newMode(set, "subIntE", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntE", "[[NAME]](config-subif)#");
+    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntFMode(CCommandSet* set)
 {
-    return newMode(set, "subIntF", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntF", "[[NAME]](config-subif)#");
+    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntGMode(CCommandSet* set)
 {
-    return newMode(set, "subIntG", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntG", "[[NAME]](config-subif)#");
+    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntSMode(CCommandSet* set)

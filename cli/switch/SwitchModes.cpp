@@ -77,7 +77,7 @@ CCommandMode* buildSwitchIntGMode(CCommandSet* set)
 CCommandMode* buildSwitchIntVMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
-    addIpAddressDhcpCommands(mode);
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
     return mode;
 }
 

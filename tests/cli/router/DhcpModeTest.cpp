@@ -1,7 +1,10 @@
 #include "cli/router/DhcpMode.h"
 #include "cli/router/InterfaceAddress.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/RouterPort.h"
+#include "engine/ports/SubInterface.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
+#include "engine/protocols/routing/RouterPortStacks.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "tests/cli/router/RouterKit.h"
 
@@ -244,6 +247,34 @@ TEST_F(DhcpModeTest, IpAddressDhcpStartsAndStopsTheClientOnTheConfiguredInterfac
     r.console().interfacePorts().assign(1, "FastEthernet9/9");
     r.type("ip address dhcp\r");
     EXPECT_EQ(client->getPortCount(), 0);
+}
+
+TEST_F(DhcpModeTest, ASubInterfaceTakesIpAddressDhcpOnlyOnceItHasItsVlan)
+{
+    auto* client = dynamic_cast<Dhcp::CDhcpClientProcess*>(r.router->getDhcpClientProcess());
+    ASSERT_NE(client, nullptr);
+    auto* parent = dynamic_cast<Port::CRouterPort*>(r.router->getPort("FastEthernet0/0"));
+    ASSERT_NE(parent, nullptr);
+    Port::CSubInterface* sub = r.router->createSubInterface(parent, 10, false);
+    ASSERT_NE(sub, nullptr);
+    r.console().interfacePorts().assign(1, sub->getName());
+    r.enter("subIntF");
+    r.type("ip address dhcp\r");
+    EXPECT_EQ(r.screen.take(),
+        "ip address dhcp\n\n"
+        "% Configuring IP routing on a LAN subinterface is only allowed if that\n"
+        "subinterface is already configured as part of an IEEE 802.10, IEEE 802.1Q,\n"
+        "or ISL vLAN.\n\n"
+        "Router(config-subif)#");
+    EXPECT_EQ(client->getPortCount(), 0);
+
+    ASSERT_TRUE(Routing::setSubInterfaceVlan(*r.router, *sub, 10, false));
+    r.type("ip address dhcp\r");
+    EXPECT_EQ(r.screen.take(), "ip address dhcp\nRouter(config-subif)#");
+    EXPECT_TRUE(client->isEnabledOnPort(sub));
+    r.type("no ip address dhcp\r");
+    EXPECT_FALSE(client->isEnabledOnPort(sub));
+    EXPECT_FALSE(sub->isDhcpEnabled());
 }
 
 } // namespace
