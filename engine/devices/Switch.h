@@ -57,7 +57,7 @@ public:
     CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
     CProcess* getDhcpClient() const { return m_dhcpClient.get(); }
-    // Neighbour discovery; null on a bridge's own kinds until they build one.
+    // Neighbour discovery; a bridge has it too but never starts it, as it never boots.
     CProcess* getLnq() const { return m_lnq.get(); }
     CProcess* getNeighbourDiscovery() const override;
     // The port's CSMA/CD process, or null.

@@ -103,15 +103,14 @@ void CDhcpClientProcess::clearLearnedSettings(Port::CPort* port)
 void CDhcpClientProcess::beginRequest(Port::CHostPort* port, CommandSet::CTerminalLine* line)
 {
     port->setIpAddress(CIpAddress(), CIpAddress());
-    if (Device::CDefaultGatewayHolder* holder = hostGateway()) {
+    if (Device::CDefaultGatewayHolder* holder = hostGateway())
         holder->setDefaultGateway(CIpAddress());
-        if (isPcKind()) {
-            m_waitingLine = line;
-            if (line)
-                line->setBusyKeyListener();
-        }
-    } else if (CDhcpPortData* data = getPortData(port); data && data->defaultGateway.isValid()) {
+    else if (CDhcpPortData* data = getPortData(port); data && data->defaultGateway.isValid())
         removeGatewayRoutes(data->defaultGateway);
+    if (isPcKind()) {
+        m_waitingLine = line;
+        if (line)
+            line->setBusyKeyListener();
     }
     sendDiscover(port);
 }
