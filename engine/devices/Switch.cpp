@@ -46,6 +46,9 @@ CSwitch::CSwitch(const QString& name)
     if (!dynamic_cast<CStandInProcess*>(m_vlanManager.get()))
         addProcess(m_vlanManager.get());
     m_lookUp.reset(createProcess("Arp::CArpLookUp", this));
+    m_dhcpClient.reset(createProcess("Dhcp::CDhcpClientProcess", this));
+    if (!dynamic_cast<CStandInProcess*>(m_dhcpClient.get()))
+        addProcess(m_dhcpClient.get());
 
     m_encap->addLowerProcess(m_switcher.get());
     m_stp->addLowerProcess(m_encap.get());
@@ -55,6 +58,7 @@ CSwitch::CSwitch(const QString& name)
     m_icmp->addLowerProcess(m_hostIp.get());
     m_tcp->addLowerProcess(m_hostIp.get());
     m_udp->addLowerProcess(m_hostIp.get());
+    m_dhcpClient->addLowerProcess(m_udp.get());
     m_lnq->addLowerProcess(m_encap.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
@@ -63,11 +67,12 @@ CSwitch::CSwitch(const QString& name)
     mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
     mapHigherProcess(m_hostIp.get(), 6, m_tcp.get());
     mapHigherProcess(m_hostIp.get(), 17, m_udp.get());
+    mapHigherProcess(m_udp.get(), 68, m_dhcpClient.get());
     for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
-             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get() })
+             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get(), m_dhcpClient.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
-    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_dhcpClient.get() })
         addEventListener(listener);
 }
 
@@ -75,10 +80,12 @@ CSwitch::~CSwitch()
 {
     setPower(false);
     delete m_moduleTree;
-    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_dhcpClient.get() })
         removeEventListener(listener);
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    // Its timers borrow the VLAN interfaces, which leave with the VLAN database below.
+    m_dhcpClient.reset();
     // Stops the advertisements and leaves the listeners before the ports go.
     m_lnq.reset();
     // The VLAN interfaces leave with the VLAN database, before the processes above them.
@@ -122,6 +129,9 @@ void CSwitch::removePort(Port::CPort* port)
         return;
     Simulation::CEngineLock lock;
     CHalvoDevice::removePort(port);
+    // A switched-off switch hears no port-removed event: the record goes here.
+    if (auto* dhcp = dynamic_cast<CDhcpClientService*>(m_dhcpClient.get()))
+        dhcp->stopOnPort(port);
     // Deleting the process unlinks it and takes it out of the switcher's map.
     m_portAccess.erase(port);
 }
@@ -197,6 +207,9 @@ void CSwitch::setDefaults()
     Simulation::CEngineLock lock;
     CHalvoDevice::setDefaults();
     m_hostName = "Switch";
+    // Gives every lease back while the ports still hold their addresses.
+    if (m_dhcpClient)
+        m_dhcpClient->reset();
     for (Port::CPort* port : m_orderedPorts) {
         port->setDefaultSettings();
         if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port))

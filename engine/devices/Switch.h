@@ -14,7 +14,7 @@ namespace Device {
 // class name: the MAC switcher ("Switching::CMacSwitcher") with each switch port's CSMA/CD mapped below it,
 // the switch's Ethernet encapsulation above it carrying the spanning tree ("Stp::CStpMainProcess"), the
 // VLAN database ("Switching::CVlanManager") and the management stack (host IP layer, ARP look-up, ARP,
-// ICMP) that runs through the active VLAN interface.
+// ICMP, UDP with the DHCP client on port 68) that runs through the active VLAN interface.
 class CSwitch : public CHalvoDevice, public Port::CVlanDatabaseHolder
 {
 public:
@@ -56,7 +56,8 @@ public:
     CProcess* getTcp() const { return m_tcp.get(); }
     CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
-    // Neighbour discovery; null on a bridge's own kinds until they build one.
+    CProcess* getDhcpClient() const { return m_dhcpClient.get(); }
+    // Neighbour discovery; a bridge has it too but never starts it, as it never boots.
     CProcess* getLnq() const { return m_lnq.get(); }
     CProcess* getNeighbourDiscovery() const override;
     // The port's CSMA/CD process, or null.
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_lnq;
+    std::unique_ptr<CProcess> m_dhcpClient;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 
