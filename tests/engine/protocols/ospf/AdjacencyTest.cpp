@@ -9,6 +9,8 @@
 #include "engine/protocols/routing/RoutingTable.h"
 #include "tests/engine/protocols/ospf/OspfFixture.h"
 
+#include <QtCore/QDateTime>
+
 namespace {
 
 using namespace Ospf;
@@ -89,6 +91,18 @@ TEST_F(OspfAdjacency, TwoRoutersBecomeFullOnBothSegmentsWithEqualCostRoutes)
         "O via 10.0.0.2 FastEthernet0/0 [110/2]; O via 10.0.1.2 FastEthernet1/0 [110/2]")
         << "every equal-cost next hop";
     EXPECT_EQ(p1->getAreaAt(0)->getDatabase().getLsaCount(), 4) << "two router and two network LSAs";
+
+    // A calculation that finds the same routes leaves the table's entries as they are.
+    ASSERT_GT(p1->getInstalledRouteCount(), 0);
+    const COspfRoutingEntry* first = p1->getInstalledRouteAt(0);
+    const QDateTime stamp = first->getTimeStamp();
+    main(r1)->setSpfDebug(true);
+    p1->calculateRoutes(CIpAddress(0u));
+    net.time.runFor(11000);
+    EXPECT_TRUE(shows(r1, " OSPF: running SPF for area 0.0.0.0, SPF-type Full"));
+    EXPECT_EQ(p1->getInstalledRouteAt(0), first);
+    EXPECT_EQ(first->getTimeStamp(), stamp);
+    main(r1)->setSpfDebug(false);
     EXPECT_EQ(p2->getAreaAt(0)->getDatabase().getChecksumSum(), p1->getAreaAt(0)->getDatabase().getChecksumSum());
 
     // A cost change re-originates R1's LSA; R2 acknowledges it late, and routes follow.

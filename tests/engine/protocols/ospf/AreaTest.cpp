@@ -172,6 +172,43 @@ TEST_F(OspfAreas, CalculationsAreHeldForTenSeconds)
     EXPECT_FALSE(area->isSpfPending());
 }
 
+TEST_F(OspfAreas, TheDatabaseRefusesUnknownLsaTypesAndKeepsOneLsaPerRouter)
+{
+    COspfProcess* p = start(r1, "10.0.0.0", "0.0.0.255");
+    COspfDatabase& database = p->getAreaAt(0)->getDatabase();
+    ASSERT_EQ(database.getLsaCount(), 1);
+    COspfLSA summary;
+    summary.setType(3);
+    summary.setAdvertisingRouter(ip("9.9.9.9"));
+    EXPECT_FALSE(database.installLsa(summary, 1));
+    EXPECT_EQ(database.findLsaIndex(3, ip("9.9.9.9"), CIpAddress()), -1);
+    COspfLSA bare;
+    bare.setType(kRouterLsa);
+    EXPECT_FALSE(database.installLsa(bare, 1)) << "a header without its body is no router LSA";
+
+    COspfRouterLSA other;
+    other.setAdvertisingRouter(ip("9.9.9.9"));
+    other.setLinkStateId(ip("9.9.9.9"));
+    other.setSequenceNumber(kInitialSequenceNumber);
+    EXPECT_TRUE(database.installLsa(other, 1));
+    other.setSequenceNumber(kInitialSequenceNumber + 1);
+    other.setLinkStateId(ip("9.9.9.8"));
+    EXPECT_TRUE(database.installLsa(other, 1));
+    EXPECT_EQ(database.getRouterLsaCount(), 2) << "router LSAs are told apart by their advertising router only";
+    EXPECT_EQ(database.getLsaHeaderAt(1).getSequenceNumber(), kInitialSequenceNumber + 1);
+    EXPECT_EQ(database.getLsaHeaderAt(5).getType(), 0) << "an empty header past the end";
+
+    // Rebuilding with nothing changed originates nothing.
+    const std::int32_t next = database.getRouterSequence();
+    database.buildRouterLsa();
+    EXPECT_EQ(database.getRouterSequence(), next);
+
+    // Ageing: another router's LSA grows one second older each second.
+    const std::uint16_t age = database.getRouterLsaAt(1).getAge();
+    net.time.runFor(3100);
+    EXPECT_EQ(database.getRouterLsaAt(1).getAge(), age + 3);
+}
+
 TEST_F(OspfAreas, CheckTreeListsAreasAndStatements)
 {
     COspfProcess* p = start(r1, "10.0.0.0", "0.0.0.255", 0);
