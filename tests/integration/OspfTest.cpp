@@ -12,6 +12,7 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
+#include "tests/engine/protocols/hdlc/SerialPair.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -196,5 +197,57 @@ TEST_F(OspfHub, ElectsFloodsAndRoutesThenRecoversFromALostHubCable)
     EXPECT_EQ(routes(r[2], "4.4.4.4"), "O via 10.0.0.1 FastEthernet0/0 [110/12]");
     EXPECT_EQ(state(r[0], "2.2.2.2"), "FULL") << "R2 became BDR, so R1 forms an adjacency with it";
 }
+
+} // namespace
+
+namespace {
+
+// R1 and R2 on a serial link (R1 clocks), HDLC or PPP, both in area 0 with their loopbacks.
+class OspfSerial : public Test::CSerialPair, public ::testing::WithParamInterface<int>
+{
+protected:
+    static Ospf::COspfMainProcess* main(Device::CRouter* router)
+    {
+        return dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess());
+    }
+};
+
+TEST_P(OspfSerial, APointToPointLinkNeedsNoElection)
+{
+    int n = 1;
+    for (Device::CRouter* router : { r1, r2 }) {
+        ASSERT_TRUE(router->setSerialEncapsulation(router->getPort("Serial2/0"), GetParam()));
+        ASSERT_TRUE(router->getLoopbackManager()->addLoopback(0));
+        const std::string d = std::to_string(n++);
+        ASSERT_TRUE(CWiredNetwork::setAddress(router, "Loopback0", (d + "." + d + "." + d + "." + d).c_str(),
+            "255.255.255.255"));
+        router->getPort("Loopback0")->setPower(true);
+    }
+    join();
+    net.time.runFor(30000);
+    ASSERT_TRUE(s1()->isProtocolUp());
+    for (Device::CRouter* router : { r1, r2 }) {
+        ASSERT_TRUE(main(router)->addProcess(1));
+        main(router)->findProcess(1)->addNetwork(
+            { CIpAddress(0u), CIpNetwork(ip("0.0.0.0"), ip("255.255.255.255")) });
+    }
+    auto* serial = dynamic_cast<Port::CRouterPort*>(s1());
+    EXPECT_EQ(serial->getOspfNetworkType(), Port::CRouterPort::eOspfPointToPoint);
+    net.time.runFor(20000);
+    Ospf::COspfProcess* p1 = main(r1)->findProcess(1);
+    ASSERT_EQ(p1->getNeighborCount(), 1u);
+    EXPECT_EQ(p1->getNeighborAt(0)->getStateName(), "FULL") << "adjacent at once, before any wait ends";
+    EXPECT_EQ(serial->getOspfInterfaceStateName(), "POINT-TO-POINT");
+    net.time.runFor(30000);
+    EXPECT_EQ(serial->getDesignatedRouterId().toInt(), 0u) << "no DR on a point-to-point link";
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(r1->getRoutingProcess());
+    Routing::CRoutingNetwork* held = routing->getRoutingTable()->findNetwork(ip("2.2.2.2"), ip("255.255.255.255"));
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->getEntryCount(), 1);
+    EXPECT_EQ(held->getEntryAt(0)->getNextHop().toString(), "10.0.0.2");
+    EXPECT_EQ(held->getEntryAt(0)->getMetric(), serial->getOspfCost() + 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(HdlcAndPpp, OspfSerial, ::testing::Values(0, 1));
 
 } // namespace
