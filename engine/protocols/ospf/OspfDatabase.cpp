@@ -182,16 +182,18 @@ void COspfDatabase::eraseAt(CList& list, std::size_t index)
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+bool COspfDatabase::isSupported(const COspfLSA& lsa)
+{
+    // Only the records' own classes are kept: a bare header of a supported type is refused too.
+    return (lsa.getType() == kRouterLsa && dynamic_cast<const COspfRouterLSA*>(&lsa))
+        || (lsa.getType() == kNetworkLsa && dynamic_cast<const COspfNetworkLSA*>(&lsa))
+        || (lsa.getType() == kAsExternalLsa && dynamic_cast<const COspfAsExternalLSA*>(&lsa));
+}
+
 bool COspfDatabase::installLsa(const COspfLSA& lsa, std::uint8_t arrival)
 {
     CList* list = listOf(lsa.getType());
-    if (!list)
-        return false;
-    // Only the records' own classes are kept: a bare header of a supported type is refused too.
-    const bool typed = (lsa.getType() == kRouterLsa && dynamic_cast<const COspfRouterLSA*>(&lsa))
-        || (lsa.getType() == kNetworkLsa && dynamic_cast<const COspfNetworkLSA*>(&lsa))
-        || (lsa.getType() == kAsExternalLsa && dynamic_cast<const COspfAsExternalLSA*>(&lsa));
-    if (!typed)
+    if (!list || !isSupported(lsa))
         return false;
     const int index = findLsaIndex(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
     if (index >= 0) {

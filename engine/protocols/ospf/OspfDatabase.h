@@ -41,6 +41,8 @@ public:
     const COspfLSA* findLsa(const COspfLSA& lsa) const;
     const COspfLSA* findLsaWithArrival(const COspfLSA& lsa, std::uint64_t& installed, std::uint8_t& arrival) const;
     bool installLsa(const COspfLSA& lsa, std::uint8_t arrival);
+    // A router, network or AS-external LSA of its own record class; the database takes no other.
+    static bool isSupported(const COspfLSA& lsa);
     bool isSelfOriginated(const COspfLSA& lsa) const;
 
     void buildRouterLsa();

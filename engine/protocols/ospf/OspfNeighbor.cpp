@@ -596,6 +596,9 @@ int COspfNeighbor::findRequest(const COspfLSA& lsa) const
 
 bool COspfNeighbor::processLsa(const CIpAddress& source, const COspfLSA& lsa)
 {
+    // Refused before it is flooded: an LSA no database here can hold would only circle unacknowledged.
+    if (!COspfDatabase::isSupported(lsa))
+        return false;
     const bool requested = findRequest(lsa) != -1;
     COspfDatabase& database = m_area->getDatabase();
     if (lsa.getAge() == kMaxAge && !database.findLsa(lsa) && m_area->getExchangingNeighborCount() == 0) {

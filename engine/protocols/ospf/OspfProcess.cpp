@@ -101,6 +101,20 @@ void COspfProcess::removeRoutes()
     }
 }
 
+void COspfProcess::removeRoutesWhere(const std::function<bool(const COspfRoutingEntry&)>& matches)
+{
+    for (std::size_t i = 0; i < m_routes.size();) {
+        if (!matches(*m_routes[i])) {
+            ++i;
+            continue;
+        }
+        std::unique_ptr<COspfRoutingEntry> gone = std::move(m_routes[i]);
+        m_routes.erase(m_routes.begin() + static_cast<std::ptrdiff_t>(i));
+        if (m_routingProcess)
+            m_routingProcess->removeRoute(gone.get());
+    }
+}
+
 void COspfProcess::reset()
 {
     m_adminDistance = kDistance;
@@ -287,6 +301,9 @@ void COspfProcess::removeArea(const CIpAddress& areaId)
         if ((*it)->hasAreaId(areaId)) {
             std::unique_ptr<COspfArea> area = std::move(*it);
             m_areas.erase(it);
+            // The area's routes go with it: no later calculation would reconcile them.
+            const COspfArea* removed = area.get();
+            removeRoutesWhere([removed](const COspfRoutingEntry& route) { return route.getArea() == removed; });
             return;
         }
     }
@@ -466,9 +483,10 @@ void COspfProcess::processEvent(Device::CDeviceEvent* event)
             resetInterface(port);
             interfaceDownEverywhere(port);
         } else if (portEvent->getKind() == Port::ePortRemoved) {
-            // A port that goes away must leave no pointer behind in any area.
+            // A port that goes away must leave no pointer behind, in an area or in a route.
             resetInterface(port);
             interfaceDownEverywhere(port);
+            removeRoutesWhere([port](const COspfRoutingEntry& route) { return route.getPort() == port; });
             return;
         } else {
             return;

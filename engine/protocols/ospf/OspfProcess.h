@@ -7,6 +7,7 @@
 #include "engine/protocols/routing/RoutingProtocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -135,6 +136,8 @@ private:
 
     void deleteAreas();
     void removeRoutes();
+    // Withdraws the installed routes that match, e.g. those of a removed area or through a removed port.
+    void removeRoutesWhere(const std::function<bool(const COspfRoutingEntry&)>& matches);
     void originateExternal(bool originate);
     void interfaceDownEverywhere(Port::CRouterPort* port);
 };

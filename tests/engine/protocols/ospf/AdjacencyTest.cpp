@@ -1,3 +1,4 @@
+#include "engine/core/Param.h"
 #include "engine/protocols/ospf/OspfArea.h"
 #include "engine/protocols/ospf/OspfDatabase.h"
 #include "engine/protocols/ospf/OspfLsa.h"
@@ -166,6 +167,42 @@ TEST_F(OspfAdjacency, RemovingAProcessWithFullNeighboursLetsThemDie)
     EXPECT_EQ(routes(r1, "2.2.2.2", "255.255.255.255"), "") << "the routes through R2 went";
     EXPECT_EQ(port(r1, "FastEthernet0/0")->getOspfInterfaceStateName(), "DR");
     EXPECT_TRUE(main(r1)->removeProcess(1));
+}
+
+TEST_F(OspfAdjacency, UnknownLsasAreRefusedAndTheRestOfTheUpdateIsTaken)
+{
+    COspfProcess* p1 = start(r1);
+    start(r2);
+    net.time.runFor(60000);
+    ASSERT_EQ(neighborStates(p1), "2.2.2.2@FastEthernet0/0=FULL 2.2.2.2@FastEthernet1/0=FULL");
+
+    COspfLSUPacket update;
+    update.setRouterId(ip("2.2.2.2"));
+    update.setAreaId(CIpAddress(0u));
+    COspfLSA summary;
+    summary.setType(3);
+    summary.setAdvertisingRouter(ip("7.7.7.7"));
+    update.addLsa(summary);
+    COspfRouterLSA far;
+    far.setAdvertisingRouter(ip("7.7.7.7"));
+    far.setLinkStateId(ip("7.7.7.7"));
+    far.setSequenceNumber(kInitialSequenceNumber);
+    far.updateChecksum();
+    update.addLsa(far);
+    Param::CIpParam param;
+    param.setSource(ip("10.0.0.2"));
+    param.setDestination(ip("224.0.0.5"));
+    EXPECT_TRUE(main(r1)->processReceive(&update, port(r1, "FastEthernet0/0"), &param, nullptr, nullptr));
+    const COspfDatabase& database = p1->getAreaAt(0)->getDatabase();
+    EXPECT_EQ(database.getRouterLsaCount(), 3) << "the router LSA after the unknown one is installed";
+    EXPECT_EQ(database.getLsaCount(), 5);
+    EXPECT_EQ(p1->getNeighborAt(1)->getRetransmissionCount(), 1) << "only the known LSA is flooded on";
+
+    // Removing the area withdraws its routes at once.
+    ASSERT_NE(routes(r1, "2.2.2.2", "255.255.255.255"), "");
+    p1->removeArea(CIpAddress(0u));
+    EXPECT_EQ(routes(r1, "2.2.2.2", "255.255.255.255"), "");
+    EXPECT_EQ(p1->getInstalledRouteCount(), 0);
 }
 
 TEST_F(OspfAdjacency, DefaultInformationIsAdvertisedWithdrawnAndAdvertisedAgain)
