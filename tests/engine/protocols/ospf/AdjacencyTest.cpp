@@ -198,6 +198,28 @@ TEST_F(OspfAdjacency, UnknownLsasAreRefusedAndTheRestOfTheUpdateIsTaken)
     EXPECT_EQ(database.getLsaCount(), 5);
     EXPECT_EQ(p1->getNeighborAt(1)->getRetransmissionCount(), 1) << "only the known LSA is flooded on";
 
+    // R1's own router LSA coming back with a higher sequence number: R1 originates above it.
+    const COspfDatabase& own = p1->getAreaAt(0)->getDatabase();
+    COspfRouterLSA stale;
+    for (int i = 0; i < own.getRouterLsaCount(); ++i) {
+        if (own.getRouterLsaAt(i).getAdvertisingRouter() == ip("1.1.1.1"))
+            stale = own.getRouterLsaAt(i);
+    }
+    stale.setSequenceNumber(stale.getSequenceNumber() + 10);
+    stale.updateChecksum();
+    COspfLSUPacket echo;
+    echo.setRouterId(ip("2.2.2.2"));
+    echo.setAreaId(CIpAddress(0u));
+    echo.addLsa(stale);
+    net.time.runFor(2000);
+    EXPECT_TRUE(main(r1)->processReceive(&echo, port(r1, "FastEthernet0/0"), &param, nullptr, nullptr));
+    std::int32_t sequence = 0;
+    for (int i = 0; i < own.getRouterLsaCount(); ++i) {
+        if (own.getRouterLsaAt(i).getAdvertisingRouter() == ip("1.1.1.1"))
+            sequence = own.getRouterLsaAt(i).getSequenceNumber();
+    }
+    EXPECT_EQ(sequence, stale.getSequenceNumber() + 1);
+
     // Removing the area withdraws its routes at once.
     ASSERT_NE(routes(r1, "2.2.2.2", "255.255.255.255"), "");
     p1->removeArea(CIpAddress(0u));

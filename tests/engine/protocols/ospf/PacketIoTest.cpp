@@ -3,6 +3,7 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
 #include "engine/protocols/ospf/OspfArea.h"
+#include "engine/protocols/ospf/OspfNeighbor.h"
 #include "engine/protocols/ospf/OspfNeighborTable.h"
 #include "engine/protocols/ospf/OspfPacket.h"
 #include "tests/engine/protocols/ospf/OspfFixture.h"
@@ -159,6 +160,41 @@ TEST_F(OspfPacketInput, AuthenticationIsCheckedByTheExpectedKind)
     net.time.runFor(20500);
     EXPECT_GE(p->getCryptoSequenceNumber(), before + 2) << "two hellos at least";
     EXPECT_TRUE(shows(r1, " OSPF: Send with youngest Key 1"));
+}
+
+TEST_F(OspfPacketInput, ElectionHonoursPriorityZeroAndSittingRouters)
+{
+    main(r1)->setAdjacencyDebug(true);
+    // 9.9.9.9 has priority 0 but declares itself DR: it is still chosen as DR, and never as BDR.
+    auto first = hello();
+    first->setRouterPriority(0);
+    first->setDesignatedRouter(ip("10.0.0.9"));
+    first->addNeighbor(ip("1.1.1.1"));
+    ASSERT_TRUE(receive(*first, fa0).accepted);
+    EXPECT_TRUE(shows(r1, " OSPF: Backup seen Event before WAIT timer on FastEthernet0/0"));
+    EXPECT_EQ(fa0->getDesignatedRouterId().toString(), "9.9.9.9");
+    EXPECT_EQ(fa0->getBackupDesignatedRouterId().toString(), "1.1.1.1");
+    EXPECT_EQ(fa0->getOspfInterfaceStateName(), "BDR");
+    ASSERT_EQ(p->getNeighborCount(), 1u);
+    EXPECT_EQ(p->getNeighborAt(0)->getStateName(), "EXSTART") << "the BDR forms an adjacency with the DR";
+
+    // A router of higher priority that joins later does not take over.
+    auto second = hello();
+    second->setRouterId(ip("8.8.8.8"));
+    second->setRouterPriority(200);
+    second->addNeighbor(ip("1.1.1.1"));
+    Param::CIpParam param;
+    param.setSource(ip("10.0.0.8"));
+    param.setDestination(ip("224.0.0.5"));
+    ASSERT_TRUE(main(r1)->processReceive(second.get(), fa0, &param, nullptr, nullptr));
+    EXPECT_EQ(fa0->getDesignatedRouterId().toString(), "9.9.9.9");
+    EXPECT_EQ(fa0->getBackupDesignatedRouterId().toString(), "1.1.1.1");
+
+    // The silent DR's first DD is retransmitted every 5 s with a growing counter.
+    main(r1)->setEventsDebug(true);
+    net.time.runFor(10100);
+    EXPECT_TRUE(shows(r1, " OSPF: Retransmitting DBD to 9.9.9.9 on FastEthernet0/0 [1]"));
+    EXPECT_TRUE(shows(r1, " OSPF: Retransmitting DBD to 9.9.9.9 on FastEthernet0/0 [2]"));
 }
 
 TEST(OspfNeighborTableIndex, OutOfBoundIsAnError)
