@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -210,6 +211,20 @@ TEST_F(Routers, ASavedRunningRouterComesBackRunningItsConfiguration)
     EXPECT_FALSE(untouched->deserialize(broken, &error));
     EXPECT_FALSE(untouched->isPowerOn());
     EXPECT_EQ(untouched->getHostName(), "Router");
+    // So does a register that is no 16-bit number: read as 0 it would stop the next boot in the ROM monitor.
+    for (const auto& [name, text] : { std::pair { "CONFIG_REGISTER", "0x2102" }, std::pair { "CONFIG_REGISTER", "" },
+             std::pair { "NEXT_CONFIG_REGISTER", "65536" }, std::pair { "NEXT_CONFIG_REGISTER", "-1" } }) {
+        QDomElement bad = element.cloneNode(true).toElement();
+        QDomElement child = bad.firstChildElement(name);
+        while (child.hasChildNodes())
+            child.removeChild(child.firstChild());
+        child.appendChild(doc.createTextNode(text));
+        error.clear();
+        EXPECT_FALSE(untouched->deserialize(bad, &error)) << name << " " << text;
+        EXPECT_TRUE(error.contains(name)) << error.toStdString();
+        EXPECT_FALSE(untouched->isPowerOn());
+        EXPECT_EQ(untouched->getNextConfigRegister(), Device::CRouter::kDefaultConfigRegister);
+    }
 }
 
 TEST_F(Routers, SubInterfacesAndLoopbacksLiveAndDieWithTheRouter)
