@@ -655,6 +655,8 @@ void CHalvoDevice::compareWith(Activity::CTreeNode* node, Activity::CComparable*
 
 void CHalvoDevice::populate(Activity::CTreeNode* node)
 {
+    // The set-up changes configuration while the scheduler may run.
+    Simulation::CEngineLock lock;
     CTerminalLineDevice::populate(node);
     if (!node)
         return;

@@ -823,6 +823,7 @@ void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* othe
 
 void CRouter::populate(Activity::CTreeNode* node)
 {
+    Simulation::CEngineLock lock;
     CHalvoDevice::populate(node);
     if (!node)
         return;

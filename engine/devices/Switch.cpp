@@ -409,6 +409,7 @@ void CSwitch::compareWith(Activity::CTreeNode* node, Activity::CComparable* othe
 
 void CSwitch::populate(Activity::CTreeNode* node)
 {
+    Simulation::CEngineLock lock;
     CHalvoDevice::populate(node);
     if (!node)
         return;

@@ -413,6 +413,15 @@ TEST(RouterSwitchingPorts, AModulePortCarriesTrafficToTheRoutersVlanInterface)
     ASSERT_TRUE(vlans->removeVlanInterface(20));
     EXPECT_EQ(switcher->getPortMap().size(), switched);
     EXPECT_EQ(dispatcher->getPortMap().size(), dispatched);
+
+    // Switching off forgets the running state of the switching part; the VLANs stay in their database.
+    ASSERT_TRUE(vlans->addVlan(30, QStringLiteral("Lab"), false));
+    modulePort->setAccessVlan(30);
+    ASSERT_TRUE(switcher->addStaticMac(CMacAddress("0001.0002.0003"), 1, modulePort));
+    router->setPower(false);
+    EXPECT_EQ(modulePort->getAccessVlan(), 1);
+    EXPECT_EQ(switcher->getStaticEntryCount(), 0);
+    EXPECT_TRUE(vlans->hasVlan(30));
 }
 
 } // namespace
