@@ -17,6 +17,8 @@
 #include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
 
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
@@ -121,7 +123,17 @@ TEST_F(Routers, AppliesTheStartupConfigurationUnlessTheRegisterSaysOtherwise)
         router->setStartupConfig({ "hostname R1", "bad", "" });
         router->setNextConfigRegister(row.reg);
         router->setPower(true);
+        // A line that does not apply is reported, not dropped in silence.
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    warnings << text;
+            });
         time.runFor(11000);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(warnings.filter("did not apply").filter("bad").size(), row.applied ? 1 : 0) << warnings.join("|").toStdString();
         EXPECT_EQ(router->getConfigRegister(), row.reg);
         EXPECT_EQ(router->getHostName(), row.applied ? "R1" : "Router");
         const std::string text = screen(*router);
