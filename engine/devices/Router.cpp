@@ -487,7 +487,9 @@ void CRouter::enableSwitching()
     m_stp.reset(createProcess("Stp::CStpMainProcess", this));
     m_vlanManager.reset(createProcess("Switching::CVlanManager", this));
     m_switchLookUp.reset(createProcess("Arp::CArpLookUp", this));
-    for (CProcess* process : { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get() }) {
+    // The per-port encapsulations and look-ups are never registered: a look-up by class finds these.
+    for (CProcess* process :
+        { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get(), m_switchLookUp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }

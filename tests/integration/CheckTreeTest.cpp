@@ -10,6 +10,7 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
 #include "engine/protocols/framerelay/DlciTable.h"
+#include "engine/protocols/ip/ArpLookUp.h"
 #include "engine/protocols/framerelay/FrameRelayProcess.h"
 #include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/ppp/PppProcess.h"
@@ -386,6 +387,7 @@ TEST(RouterSwitchingPorts, AModulePortCarriesTrafficToTheRoutersVlanInterface)
     EXPECT_EQ(switcher->getProcessForPort(vlan1), vlan1);
     auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router->getPortDispatcher());
     EXPECT_EQ(dispatcher->getProcessForPort(vlan1), router->getSwitchArpLookUp());
+    EXPECT_EQ(router->getProcess<Arp::CArpLookUp>(), router->getSwitchArpLookUp());
     EXPECT_EQ(dispatcher->getProcessForPort(modulePort), nullptr) << "module ports bypass the routing side";
 
     ASSERT_TRUE(CWiredNetwork::setAddress(router, "Vlan1", "192.168.10.1", "255.255.255.0"));
