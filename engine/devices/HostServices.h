@@ -54,7 +54,6 @@ public:
     virtual void setDefaultGateway(const CIpAddress& gateway) = 0;
 };
 
-// A demultiplexer that hands what comes up to one of its higher processes by a key: an IP protocol number, a
 // Neighbour discovery as the device kinds start and stop it while they boot and power off.
 class CNeighbourDiscovery
 {
@@ -64,6 +63,26 @@ public:
     virtual void stopDiscovery() = 0;
 };
 
+// The static entries of a MAC switcher ("mac-address-table static"), as the device's check tree reads and
+// sets them.
+class CStaticMacTable
+{
+public:
+    struct CEntry
+    {
+        CMacAddress address;
+        std::uint32_t vlan = 0;
+        Port::CPort* port = nullptr; // null: any port
+    };
+
+    virtual ~CStaticMacTable() = default;
+    virtual int getStaticMacCount() const = 0;
+    virtual CEntry getStaticMacAt(int index) const = 0;
+    // Records the entry and installs it in the VLAN's MAC table; false when the port is no switch port.
+    virtual bool addStaticMac(const CMacAddress& address, std::uint32_t vlan, Port::CPort* port) = 0;
+};
+
+// A demultiplexer that hands what comes up to one of its higher processes by a key: an IP protocol number, a
 // UDP port, a PPP protocol number, or an Ethernet frame-type key packed by ethernetTypeKey.
 class CHigherProcessMap
 {

@@ -45,6 +45,10 @@ public:
     QDomElement serialize(QDomDocument& doc) const override;
     // VLANS first (when present), then the operating-system device's part.
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    // After the operating-system device's items: the VLANs, the default gateway and the spanning tree.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
 
     // The VLAN manager, when its family is registered.
     Port::CVlanDatabase* getVlanDatabase() const override;
@@ -60,6 +64,7 @@ public:
     // Neighbour discovery; a bridge has it too but never starts it, as it never boots.
     CProcess* getLnq() const { return m_lnq.get(); }
     CProcess* getNeighbourDiscovery() const override;
+    CProcess* getMacSwitcher() const override { return m_switcher.get(); }
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
 

@@ -121,9 +121,6 @@ CWirelessRouter::CWirelessRouter()
         login->setPassword(factoryPassword());
     }
 
-    m_dnsClient = std::make_unique<Dns::CDnsClient>(this);
-    addProcess(m_dnsClient.get());
-
     m_eventHandler = std::make_unique<Zantrix::CZantrixRouterEventHandler>(this);
     addEventListener(m_eventHandler.get());
 
@@ -151,7 +148,7 @@ CWirelessRouter::~CWirelessRouter()
     delete m_moduleTree;
     m_moduleTree = nullptr;
     removeEventListener(m_eventHandler.get());
-    for (CProcess* process : { m_wirelessServer.get(), m_webServer.get(), m_dnsClient.get() }) {
+    for (CProcess* process : { m_wirelessServer.get(), m_webServer.get() }) {
         for (auto it = m_processes.begin(); it != m_processes.end(); ++it) {
             if (it->second == process) {
                 m_processes.erase(it);
@@ -163,7 +160,6 @@ CWirelessRouter::~CWirelessRouter()
     m_eventHandler.reset();
     m_webServer.reset();
     m_wirelessServer.reset();
-    m_dnsClient.reset();
 }
 
 QString CWirelessRouter::getTranslatedTypeName() const
@@ -177,11 +173,6 @@ void CWirelessRouter::setDefaults()
     m_hostName.clear();
     if (m_dnsClient)
         m_dnsClient->reset();
-}
-
-Port::CVlanDatabase* CWirelessRouter::getVlanDatabase() const
-{
-    return dynamic_cast<Port::CVlanDatabase*>(getVlanManager());
 }
 
 Port::CRouterPort* CWirelessRouter::getInternetPort() const
@@ -241,8 +232,8 @@ void CWirelessRouter::addSwitchPort(Port::CPort* port)
 void CWirelessRouter::addVlanInterface(Port::CVlanInterface* port)
 {
     auto* dispatcher = dynamic_cast<CPortMappedProcess*>(getPortDispatcher());
-    if (dispatcher && getSwitchLookUp() && !dispatcher->getProcessForPort(port))
-        dispatcher->mapPort(getSwitchLookUp(), port);
+    if (dispatcher && getSwitchArpLookUp() && !dispatcher->getProcessForPort(port))
+        dispatcher->mapPort(getSwitchArpLookUp(), port);
     if (auto* arp = dynamic_cast<Arp::CArpProcess*>(getArp()))
         arp->addPort(port, getSwitchEncapsulation());
     port->updateStatus();

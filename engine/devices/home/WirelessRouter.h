@@ -90,9 +90,6 @@ public:
     Activity::CTreeNode* getPopulateTree() override { return nullptr; }
     void populate(Activity::CTreeNode* node) override;
 
-    // Port::CVlanDatabaseHolder: the switching part's VLAN database.
-    Port::CVlanDatabase* getVlanDatabase() const override;
-
     // 0 DHCP, 2 static; other values are kept and do nothing. Without an "Internet" port nothing is kept.
     void setInternetConnectionType(std::int32_t type);
     std::int32_t getInternetConnectionType() const { return m_connectionType; }
@@ -122,7 +119,6 @@ public:
     Port::CVlanInterface* getLanInterface() const;
     CProcess* getWirelessServer() const { return m_wirelessServer.get(); }
     CProcess* getWebServer() const { return m_webServer.get(); }
-    CProcess* getDnsClient() const { return m_dnsClient.get(); }
     Zantrix::CZantrixRouterEventHandler* getEventHandler() const { return m_eventHandler.get(); }
     // The web port: the web server's, 80 without one.
     std::uint32_t getWebPort() const;
@@ -144,7 +140,6 @@ private:
     bool m_remoteManagement = false;
     std::unique_ptr<CProcess> m_wirelessServer;
     std::unique_ptr<CProcess> m_webServer;
-    std::unique_ptr<CProcess> m_dnsClient;
     std::unique_ptr<Zantrix::CZantrixRouterEventHandler> m_eventHandler;
 };
 
