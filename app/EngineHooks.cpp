@@ -16,6 +16,7 @@
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/dtp/Startup.h"
 #include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
@@ -24,6 +25,7 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "engine/protocols/vtp/Startup.h"
 #include "engine/protocols/wireless/Startup.h"
 
 namespace App {
@@ -47,6 +49,8 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Device::addCatalogueStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
     Lnq::addLnqStartupHooks(startup);
+    Vtp::addVtpStartupHooks(startup);
+    Dtp::addDtpStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
     Dns::addDnsStartupHooks(startup);

@@ -4,6 +4,7 @@
 #include "engine/catalogue/steps/Acl.h"
 #include "engine/catalogue/steps/Device.h"
 #include "engine/catalogue/steps/Nat.h"
+#include "engine/catalogue/steps/Vtp.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
@@ -249,9 +250,11 @@ CRouter::~CRouter()
     if (m_switchingEnabled) {
         removeEventListener(m_switcher.get());
         removeEventListener(m_stp.get());
+        removeEventListener(m_vtp.get());
     }
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    m_vtp.reset();
     // The VLAN interfaces leave with the VLAN database, before the processes above them.
     m_vlanManager.reset();
     // RIP withdraws its routes while the routing process and the ports still exist.
@@ -301,6 +304,12 @@ void CRouter::setDefaults()
         process->reset();
     if (m_rip)
         m_rip->reset();
+    // The switching part's VLANs and trunking settings come back from vlan.dat at the next boot.
+    if (auto* keeper = dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get())) {
+        CVlanDatabaseLoading loading(keeper);
+        m_vlanManager->reset();
+        m_vtp->reset();
+    }
 }
 
 void CRouter::setPower(bool on)
@@ -473,7 +482,8 @@ void CRouter::enableSwitching()
     m_stp.reset(createProcess("Stp::CStpMainProcess", this));
     m_vlanManager.reset(createProcess("Switching::CVlanManager", this));
     m_switchLookUp.reset(createProcess("Arp::CArpLookUp", this));
-    for (CProcess* process : { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get() }) {
+    m_vtp.reset(createProcess("Vtp::CVtpProcess", this));
+    for (CProcess* process : { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get(), m_vtp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
@@ -483,15 +493,18 @@ void CRouter::enableSwitching()
     // The port dispatcher hands the VLAN interfaces' traffic to the switching ARP look-up.
     m_dispatcher->addLowerProcess(m_switchLookUp.get());
     m_arp->addLowerProcess(m_switchEncap.get());
+    m_vtp->addLowerProcess(m_switchEncap.get());
     mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
+    mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(2, 0x2003, 0xAA, 0xAA), m_vtp.get());
     mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_switchLookUp.get());
     mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
     for (CProcess* process : { m_switchEncap.get(), m_switcher.get(), m_stp.get(), m_switchLookUp.get(),
-             m_vlanManager.get() })
+             m_vlanManager.get(), m_vtp.get() })
         process->init();
     baseMacAddressChanged();
     addEventListener(m_switcher.get());
     addEventListener(m_stp.get());
+    addEventListener(m_vtp.get());
 }
 
 void CRouter::boot(bool fromRomMonitor, const std::string& imageName)
@@ -585,6 +598,8 @@ void CRouter::abortBoot()
 
 void CRouter::loadVlanDatabase()
 {
+    if (auto* keeper = dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get()))
+        keeper->loadVlanDatabaseFile();
     if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
         for (Port::CPort* port : m_ports) {
             if (dynamic_cast<Port::CRouterPort*>(port))
@@ -672,14 +687,22 @@ QDomElement CRouter::serialize(QDomDocument& doc) const
     QDomElement engine = CHalvoDevice::serialize(doc);
     if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
         engine.appendChild(vlans->serialize(doc));
+    if (const auto* vtp = dynamic_cast<const CSavedProcess*>(m_vtp.get()))
+        engine.appendChild(vtp->serialize(doc));
     return engine;
 }
 
 bool CRouter::deserialize(const QDomElement& engine, QString* error)
 {
+    // What the file holds is not a change of the user's.
+    CVlanDatabaseLoading loading(dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get()));
     const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
     auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get());
     if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    const QDomElement vtp = engine.firstChildElement(QStringLiteral("VTP"));
+    if (auto* settings = dynamic_cast<CSavedProcess*>(m_vtp.get()); settings && !vtp.isNull()
+        && !settings->deserialize(vtp, error))
         return false;
     if (!CHalvoDevice::deserialize(engine, error))
         return false;
@@ -749,8 +772,8 @@ Activity::CTreeNode* CRouter::compare()
         users->addChild(user);
     }
     root->addChild(users);
-    // The access lists and the NAT settings bring their own subtrees.
-    for (CProcess* process : { m_acl.get(), m_nat.get() }) {
+    // The access lists, the NAT settings and the switching part's trunking bring their own subtrees.
+    for (CProcess* process : { m_acl.get(), m_nat.get(), m_vtp.get() }) {
         if (auto* comparable = dynamic_cast<Activity::CComparable*>(process))
             root->addChild(comparable->compare());
     }
@@ -765,6 +788,13 @@ void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* othe
         return;
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() == Catalogue::Vtp::kItemVtp.key()) {
+            // Only when both routers switch.
+            auto* mine = dynamic_cast<Activity::CComparable*>(m_vtp.get());
+            if (auto* theirs = dynamic_cast<Activity::CComparable*>(answer->m_vtp.get()); mine && theirs)
+                mine->compareWith(child, theirs);
+            continue;
+        }
         const bool acl = child->getText() == Catalogue::Acl::itemAcl.key();
         if (acl || child->getText() == Catalogue::Nat::kNatItem.key()) {
             auto* mine = dynamic_cast<Activity::CComparable*>(acl ? m_acl.get() : m_nat.get());
@@ -797,6 +827,11 @@ void CRouter::populate(Activity::CTreeNode* node)
         return;
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() == Catalogue::Vtp::kItemVtp.key()) {
+            if (auto* vtp = dynamic_cast<Activity::CInitialPopulator*>(m_vtp.get()))
+                vtp->populate(child);
+            continue;
+        }
         if (child->getText() == Catalogue::Nat::kNatItem.key()) {
             if (auto* nat = dynamic_cast<Activity::CInitialPopulator*>(m_nat.get()))
                 nat->populate(child);

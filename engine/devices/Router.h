@@ -114,6 +114,8 @@ public:
     bool isSwitchingEnabled() const { return m_switchingEnabled; }
     // The VLAN manager of the switching part; null before switching is enabled.
     CProcess* getVlanManager() const { return m_vlanManager.get(); }
+    // VLAN trunking of the switching part; null before switching is enabled.
+    CProcess* getVtp() const { return m_vtp.get(); }
 
     // The local user list, by name.
     void setUserPassword(const std::string& name, const std::string& password, int type);
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<CProcess> m_switchEncap;
     std::unique_ptr<CProcess> m_stp;
     std::unique_ptr<CProcess> m_switchLookUp;
+    std::unique_ptr<CProcess> m_vtp;
     std::unique_ptr<CProcess> m_vlanManager;
     std::unique_ptr<CProcess> m_routing;
     std::unique_ptr<CProcess> m_dispatcher;

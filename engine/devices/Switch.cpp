@@ -1,6 +1,8 @@
 #include "engine/devices/Switch.h"
 
 #include "engine/catalogue/TranslationDB.h"
+#include "engine/catalogue/steps/Vtp.h"
+#include "engine/core/Assessment.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
 #include "engine/devices/HostServices.h"
@@ -46,6 +48,12 @@ CSwitch::CSwitch(const QString& name)
     if (!dynamic_cast<CStandInProcess*>(m_vlanManager.get()))
         addProcess(m_vlanManager.get());
     m_lookUp.reset(createProcess("Arp::CArpLookUp", this));
+    m_dtp.reset(createProcess("Dtp::CDtpProcess", this));
+    m_vtp.reset(createProcess("Vtp::CVtpProcess", this));
+    for (CProcess* process : { m_dtp.get(), m_vtp.get() }) {
+        if (!dynamic_cast<CStandInProcess*>(process))
+            addProcess(process);
+    }
 
     m_encap->addLowerProcess(m_switcher.get());
     m_stp->addLowerProcess(m_encap.get());
@@ -56,18 +64,22 @@ CSwitch::CSwitch(const QString& name)
     m_tcp->addLowerProcess(m_hostIp.get());
     m_udp->addLowerProcess(m_hostIp.get());
     m_lnq->addLowerProcess(m_encap.get());
+    m_vtp->addLowerProcess(m_encap.get());
+    m_dtp->addLowerProcess(m_encap.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2000, 0xAA, 0xAA), m_lnq.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2003, 0xAA, 0xAA), m_vtp.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2004, 0xAA, 0xAA), m_dtp.get());
     mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
     mapHigherProcess(m_hostIp.get(), 6, m_tcp.get());
     mapHigherProcess(m_hostIp.get(), 17, m_udp.get());
     for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
-             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get() })
+             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get(), m_vtp.get(), m_dtp.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
-    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_vtp.get(), m_dtp.get() })
         addEventListener(listener);
 }
 
@@ -75,10 +87,12 @@ CSwitch::~CSwitch()
 {
     setPower(false);
     delete m_moduleTree;
-    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_vtp.get(), m_dtp.get() })
         removeEventListener(listener);
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    m_dtp.reset();
+    m_vtp.reset();
     // Stops the advertisements and leaves the listeners before the ports go.
     m_lnq.reset();
     // The VLAN interfaces leave with the VLAN database, before the processes above them.
@@ -166,17 +180,32 @@ QDomElement CSwitch::serialize(QDomDocument& doc) const
     QDomElement engine = CHalvoDevice::serialize(doc);
     if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
         engine.appendChild(vlans->serialize(doc));
+    if (const auto* vtp = dynamic_cast<const CSavedProcess*>(m_vtp.get()))
+        engine.appendChild(vtp->serialize(doc));
     return engine;
 }
 
 bool CSwitch::deserialize(const QDomElement& engine, QString* error)
 {
+    // What the file holds is not a change of the user's.
+    CVlanDatabaseLoading loading(getVlanDatabaseKeeper());
     const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
-    if (auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get()); database && !vlans.isNull()) {
-        if (!database->deserialize(vlans, error))
-            return false;
-    }
-    return CHalvoDevice::deserialize(engine, error);
+    auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get());
+    if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    if (!CHalvoDevice::deserialize(engine, error))
+        return false;
+    // Once more after the configuration: applying it may have touched the VLANs.
+    if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    const QDomElement vtp = engine.firstChildElement(QStringLiteral("VTP"));
+    auto* settings = dynamic_cast<CSavedProcess*>(m_vtp.get());
+    return vtp.isNull() || !settings || settings->deserialize(vtp, error);
+}
+
+CVlanDatabaseKeeper* CSwitch::getVlanDatabaseKeeper() const
+{
+    return dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get());
 }
 
 void CSwitch::baseMacAddressChanged()
@@ -202,10 +231,17 @@ void CSwitch::setDefaults()
         if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port))
             switchPort->setAccessVlan(1);
     }
-    // The VLANs stay: they live in the VLAN database, not in the running configuration.
-    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_tcp.get(), m_udp.get() }) {
+    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_tcp.get(), m_udp.get(),
+             m_dtp.get() }) {
         if (process)
             process->reset();
+    }
+    // The VLAN database and the trunking settings come back from vlan.dat at the next boot; without a
+    // trunking process to keep that file the VLANs stay where they are.
+    if (CVlanDatabaseKeeper* keeper = getVlanDatabaseKeeper()) {
+        CVlanDatabaseLoading loading(keeper);
+        m_vlanManager->reset();
+        m_vtp->reset();
     }
 }
 
@@ -335,6 +371,8 @@ CProcess* CSwitch::getNeighbourDiscovery() const
 
 void CSwitch::loadVlanDatabase()
 {
+    if (CVlanDatabaseKeeper* keeper = getVlanDatabaseKeeper())
+        keeper->loadVlanDatabaseFile();
     for (Port::CPort* port : m_ports) {
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);
@@ -343,6 +381,44 @@ void CSwitch::loadVlanDatabase()
     if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
         if (Port::CPort* vlan1 = getPort("Vlan1"))
             vlan1->setPower(true);
+    }
+}
+
+} // namespace Device
+
+namespace Device {
+
+Activity::CTreeNode* CSwitch::compare()
+{
+    Activity::CTreeNode* root = CHalvoDevice::compare();
+    if (auto* vtp = dynamic_cast<Activity::CComparable*>(m_vtp.get()))
+        root->addChild(vtp->compare());
+    return root;
+}
+
+void CSwitch::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    CHalvoDevice::compareWith(node, other);
+    auto* answer = dynamic_cast<CSwitch*>(other);
+    auto* mine = dynamic_cast<Activity::CComparable*>(m_vtp.get());
+    if (!node || !answer || !mine)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() == Catalogue::Vtp::kItemVtp.key())
+            mine->compareWith(child, dynamic_cast<Activity::CComparable*>(answer->m_vtp.get()));
+    }
+}
+
+void CSwitch::populate(Activity::CTreeNode* node)
+{
+    CHalvoDevice::populate(node);
+    auto* vtp = dynamic_cast<Activity::CInitialPopulator*>(m_vtp.get());
+    if (!node || !vtp)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        if (node->getChild(i)->getText() == Catalogue::Vtp::kItemVtp.key())
+            vtp->populate(node->getChild(i));
     }
 }
 

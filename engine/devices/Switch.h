@@ -9,6 +9,8 @@
 
 namespace Device {
 
+class CVlanDatabaseKeeper;
+
 // A LAN switch (type code 1) that runs the operating system: its boot loader with the flash listing, its
 // image check and the switch ports coming up after the boot. Its processes come from the process factory by
 // class name: the MAC switcher ("Switching::CMacSwitcher") with each switch port's CSMA/CD mapped below it,
@@ -41,10 +43,15 @@ public:
     void removePort(Port::CPort* port) override;
     // Ports are named by type, module level and a count from 1: FastEthernet0/1, GigabitEthernet0/1.
     void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
-    // The operating-system device's element, then the VLAN database's VLANS.
+    // The operating-system device's element, then the VLAN database's VLANS and the trunking settings' VTP.
     QDomElement serialize(QDomDocument& doc) const override;
-    // VLANS first (when present), then the operating-system device's part.
+    // VLANS (when present) before and after the operating-system device's part, then VTP; none of it counts
+    // as the user's VLAN change.
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    // The device's check items, then VTP's.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
 
     // The VLAN manager, when its family is registered.
     Port::CVlanDatabase* getVlanDatabase() const override;
@@ -58,6 +65,11 @@ public:
     CProcess* getArp() const { return m_arp.get(); }
     // Neighbour discovery; null on a bridge's own kinds until they build one.
     CProcess* getLnq() const { return m_lnq.get(); }
+    // VLAN trunking and trunk negotiation; stand-ins when their families are not registered.
+    CProcess* getVtp() const { return m_vtp.get(); }
+    CProcess* getDtp() const { return m_dtp.get(); }
+    // The trunking process as the keeper of vlan.dat, or null.
+    CVlanDatabaseKeeper* getVlanDatabaseKeeper() const;
     CProcess* getNeighbourDiscovery() const override;
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
@@ -77,6 +89,8 @@ private:
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_lnq;
+    std::unique_ptr<CProcess> m_dtp;
+    std::unique_ptr<CProcess> m_vtp;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 
