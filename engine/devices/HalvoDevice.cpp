@@ -1,6 +1,7 @@
 #include "engine/devices/HalvoDevice.h"
 
 #include "engine/catalogue/steps/Device.h"
+#include "engine/catalogue/steps/Lnq.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
@@ -454,6 +455,8 @@ Activity::CTreeNode* CHalvoDevice::compare()
     root->addChild(itemNode(itemHostName, qs(m_hostName), true));
     root->addChild(m_consolePort->compare());
     root->addChild(itemNode(itemStartupConfig, QString(), false));
+    if (auto* lnq = dynamic_cast<Activity::CComparable*>(getNeighbourDiscovery()))
+        root->addChild(lnq->compare());
     if (CommandSet::CTerminalLine* console = getLineAt(0))
         root->addChild(console->compare());
     Activity::CTreeNode* vty = itemNode(itemVtyLines, QString(), false);
@@ -507,6 +510,9 @@ void CHalvoDevice::compareWith(Activity::CTreeNode* node, Activity::CComparable*
                 if (!kind.empty() && kind == answer->m_flash->getContentKind(name))
                     file->setChecked(true);
             }
+        } else if (key == Catalogue::Lnq::itemLnq.key()) {
+            if (auto* lnq = dynamic_cast<Activity::CComparable*>(getNeighbourDiscovery()))
+                lnq->compareWith(child, dynamic_cast<Activity::CComparable*>(answer->getNeighbourDiscovery()));
         } else if (key == itemStartupConfig.key()) {
             child->setChecked(m_startupConfig.empty() == answer->m_startupConfig.empty());
         } else if (key == itemConfigRegister.key()) {
@@ -567,6 +573,9 @@ void CHalvoDevice::populate(Activity::CTreeNode* node)
         const QString value = child->getResolvedValue();
         if (key == qs(m_consolePort->getName())) {
             m_consolePort->populate(child);
+        } else if (key == Catalogue::Lnq::itemLnq.key()) {
+            if (auto* lnq = dynamic_cast<Activity::CInitialPopulator*>(getNeighbourDiscovery()))
+                lnq->populate(child);
         } else if ((key == QLatin1String("Console Line") || key == QLatin1String("RS232")) && getLineAt(0)) {
             getLineAt(0)->populate(child);
         } else if (key == itemVtyLines.key()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/HostServices.h"
@@ -97,7 +98,8 @@ private:
 
 // Neighbour discovery of a device that runs the operating system: it advertises the device out of each
 // eligible port every minute and keeps the table of what it hears.
-class CLnqProcess : public CPortMappedProcess, public Device::CNeighbourDiscovery
+class CLnqProcess : public CPortMappedProcess, public Device::CNeighbourDiscovery, public Activity::CComparable,
+                    public Activity::CInitialPopulator
 {
 public:
     static constexpr std::int64_t kAdvertisementInterval = 60000;
@@ -130,6 +132,13 @@ public:
     void buildAdvertisement();
     // The advertisement this device sends on the port (owned by the caller).
     CLnqFrame* createAdvertisement(Port::CPort* port) const;
+
+    // "LNQ" with its one item, "LNQ Enabled".
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    // Sets nothing up.
+    void populate(Activity::CTreeNode*) override { }
 
     CLnqNeighborTable& getNeighborTable() { return m_table; }
     const CLnqNeighborTable& getNeighborTable() const { return m_table; }
