@@ -43,7 +43,8 @@ QString savedRevision(Device::CSwitch* sw)
     } catch (const File::CFileException&) {
         return QString();
     }
-    const auto* content = file ? dynamic_cast<const Switching::CVlanDatFileContent*>(file->getContent()) : nullptr;
+    const auto* content
+        = file ? dynamic_cast<const Switching::CVlanDatFileContent*>(file->getContent()) : nullptr;
     return content ? content->getVtpElement().firstChildElement("CONFIG_REVISION").text() : QString();
 }
 
@@ -71,7 +72,8 @@ TEST(SwitchProtocolsRoad, TrunkNegotiationNeighboursAndVlanTrunkingRunTogether)
     ASSERT_EQ(uplink(s2)->getSwitchportMode(), CSwitchPort::eDynamicAuto);
 
     ASSERT_NE(net.cable(s1, "FastEthernet0/1", s2, "FastEthernet0/1", true), nullptr);
-    ASSERT_TRUE(net.time.runUntilDone([&] { return uplink(s1)->isProtocolUp() && uplink(s2)->isProtocolUp(); }, 1000));
+    ASSERT_TRUE(net.time.runUntilDone(
+        [&] { return uplink(s1)->isProtocolUp() && uplink(s2)->isProtocolUp(); }, 1000));
     const std::uint64_t up = net.time.now();
 
     // The hellos at line protocol up meet listening ports; a periodic one makes the first trunk.
@@ -101,8 +103,9 @@ TEST(SwitchProtocolsRoad, TrunkNegotiationNeighboursAndVlanTrunkingRunTogether)
     EXPECT_EQ(savedRevision(s2), "1");
     auto* console = dynamic_cast<CommandSet::CConsoleLine*>(s2->getConsoleLine());
     ASSERT_NE(console, nullptr);
-    EXPECT_NE(console->getScreenText().find("VTP LOG RUNTIME: Summary packet received, domain = LAB, rev = 1, "
-                                            "followers = 1"),
+    EXPECT_NE(
+        console->getScreenText().find("VTP LOG RUNTIME: Summary packet received, domain = LAB, rev = 1, "
+                                      "followers = 1"),
         std::string::npos);
 
     // Each lists the other by its device ID, port ID and platform.

@@ -20,7 +20,8 @@ using Port::CSwitchPort;
 
 namespace {
 
-void stepWithPort(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& node, const Port::CPort* port)
+void stepWithPort(
+    Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& node, const Port::CPort* port)
 {
     if (!frame)
         return;
@@ -58,7 +59,8 @@ CDtpNeighbor* CDtpPortRecord::findNeighbor(const CMacAddress& address) const
 
 void CDtpPortRecord::removeNeighbor(CDtpNeighbor* neighbor)
 {
-    std::erase_if(m_neighbors, [neighbor](const std::unique_ptr<CDtpNeighbor>& held) { return held.get() == neighbor; });
+    std::erase_if(m_neighbors,
+        [neighbor](const std::unique_ptr<CDtpNeighbor>& held) { return held.get() == neighbor; });
 }
 
 CDtpProcess::CDtpProcess(Device::CDevice* device)

@@ -96,7 +96,10 @@ public:
     // Deletes it; one not held is ignored.
     void removeNeighbor(CDtpNeighbor* neighbor);
     int getNeighborCount() const { return static_cast<int>(m_neighbors.size()); }
-    CDtpNeighbor* getNeighborAt(int index) const { return m_neighbors.at(static_cast<std::size_t>(index)).get(); }
+    CDtpNeighbor* getNeighborAt(int index) const
+    {
+        return m_neighbors.at(static_cast<std::size_t>(index)).get();
+    }
     CTimerHandle& getHelloTimer() { return m_hello; }
     Port::CSwitchPort* getPort() const { return m_port; }
 
@@ -123,7 +126,8 @@ public:
     void init() override;
     bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* step) override;
-    bool processSend(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    bool processSend(
+        Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
         return false;
     }

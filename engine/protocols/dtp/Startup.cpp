@@ -14,7 +14,8 @@ void registerProcessClasses()
 
 void addDtpStartupHooks(Simulation::CEngineStartup& startup)
 {
-    startup.addStartupHook(Simulation::EStartupStage::eProcessClasses, "trunk negotiation", &registerProcessClasses);
+    startup.addStartupHook(
+        Simulation::EStartupStage::eProcessClasses, "trunk negotiation", &registerProcessClasses);
 }
 
 } // namespace Dtp

@@ -15,7 +15,8 @@ void registerProcessClasses()
 
 void addVtpStartupHooks(Simulation::CEngineStartup& startup)
 {
-    startup.addStartupHook(Simulation::EStartupStage::eProcessClasses, "VLAN trunking", &registerProcessClasses);
+    startup.addStartupHook(
+        Simulation::EStartupStage::eProcessClasses, "VLAN trunking", &registerProcessClasses);
 }
 
 } // namespace Vtp

@@ -243,7 +243,8 @@ bool CVtpProcess::deserialize(const QDomElement& element, QString* error)
         return item.text();
     };
     const QDomElement modeElement = element.firstChildElement(QStringLiteral("MODE"));
-    const std::uint32_t mode = modeElement.isNull() ? static_cast<std::uint32_t>(m_mode) : modeElement.text().toUInt();
+    const std::uint32_t mode
+        = modeElement.isNull() ? static_cast<std::uint32_t>(m_mode) : modeElement.text().toUInt();
     if (mode > eTransparent) {
         if (error)
             *error = QStringLiteral("The VTP mode %1 is not 0, 1 or 2.").arg(modeElement.text());
@@ -356,7 +357,8 @@ std::string CVtpProcess::portText(const Port::CPort* port) const
 bool CVtpProcess::hasUpTrunk() const
 {
     bool found = false;
-    forEachSwitchPort(getDevice(), [&found](const Port::CSwitchPort* port) { found = found || isUpTrunk(port); });
+    forEachSwitchPort(
+        getDevice(), [&found](const Port::CSwitchPort* port) { found = found || isUpTrunk(port); });
     return found;
 }
 
@@ -389,7 +391,7 @@ namespace {
 Traffic::CFrameInstance* openVtpEvent(Device::CDevice* device)
 {
     return device ? Traffic::openOwnEvent(device, CVtpProcess::kTrafficType, CVtpProcess::kColour,
-                        QStringLiteral("VTP Multicast Address"))
+               QStringLiteral("VTP Multicast Address"))
                   : nullptr;
 }
 
@@ -508,7 +510,8 @@ void CVtpProcess::processEvent(Device::CDeviceEvent* event)
         return;
     }
     const auto* portEvent = dynamic_cast<const Port::CPortEvent*>(event);
-    if (!portEvent || (portEvent->getKind() != Port::eProtocolUp && portEvent->getKind() != Port::eProtocolDown))
+    if (!portEvent
+        || (portEvent->getKind() != Port::eProtocolUp && portEvent->getKind() != Port::eProtocolDown))
         return;
     const auto* port = dynamic_cast<const Port::CSwitchPort*>(portEvent->getPort());
     if (!port || port->isAccessMode())
@@ -540,7 +543,8 @@ bool CVtpProcess::processReceive(
         + std::to_string(frame->getSize()));
     if (step) {
         Traffic::CDecision* decision = step->addNodeDecision(&Steps::CVtpProcess_receive_vtp_frame);
-        decision->addReplacement("[[PORT_NAME]]", QString::fromStdString(port ? port->getName() : std::string()));
+        decision->addReplacement(
+            "[[PORT_NAME]]", QString::fromStdString(port ? port->getName() : std::string()));
     }
     if (m_mode == eTransparent) {
         debugEvents("\nVTP LOG RUNTIME: Relaying packet received on trunk " + portText(port)
@@ -596,8 +600,8 @@ bool CVtpProcess::verifyDigest(const CVtpSummaryFrame& summary)
         return true;
     const std::string revision = std::to_string(summary.getConfigRevision());
     if (summary.getConfigRevision() == m_configRevision) {
-        debugEvents("\nVTP LOG RUNTIME: Summary packet rev " + revision + " equal to domain " + m_domainName + " rev "
-            + revision);
+        debugEvents("\nVTP LOG RUNTIME: Summary packet rev " + revision + " equal to domain " + m_domainName
+            + " rev " + revision);
         debugEvents("\nVTP LOG RUNTIME: MD5 digest checksum mismatch on receive of equal revision summary");
         m_counters.increment(eRevisionErrors);
     } else {
@@ -609,7 +613,8 @@ bool CVtpProcess::verifyDigest(const CVtpSummaryFrame& summary)
     return false;
 }
 
-bool CVtpProcess::receiveSummary(const CVtpSummaryFrame& summary, Port::CPort* port, Traffic::CFrameInstance* step)
+bool CVtpProcess::receiveSummary(
+    const CVtpSummaryFrame& summary, Port::CPort* port, Traffic::CFrameInstance* step)
 {
     m_counters.increment(eSummaryIn);
     Traffic::addStep(step, Steps::CVtpProcess_receive_summary);
@@ -620,8 +625,8 @@ bool CVtpProcess::receiveSummary(const CVtpSummaryFrame& summary, Port::CPort* p
     const std::string revision = std::to_string(summary.getConfigRevision());
     if (m_domainName.empty())
         debugEvents("\nVTP LOG RUNTIME: Summary packet received in NULL domain state");
-    debugEvents("\nVTP LOG RUNTIME: Summary packet received, domain = " + summary.getDomainName() + ", rev = "
-        + revision + ", followers = " + std::to_string(summary.getFollowers()));
+    debugEvents("\nVTP LOG RUNTIME: Summary packet received, domain = " + summary.getDomainName()
+        + ", rev = " + revision + ", followers = " + std::to_string(summary.getFollowers()));
     if (m_domainName.empty()) {
         debugEvents("\nVTP LOG RUNTIME: Transitioning from NULL to " + summary.getDomainName() + " domain");
         Traffic::addStep(step, Steps::CVtpProcess_null_domain);
@@ -647,8 +652,8 @@ bool CVtpProcess::receiveSummary(const CVtpSummaryFrame& summary, Port::CPort* p
         Traffic::addStep(step, Steps::CVtpProcess_lower_config_revision);
         sendSummary(0, nullptr);
     } else if (summary.getConfigRevision() > m_configRevision) {
-        debugEvents("\nVTP LOG RUNTIME: Summary packet rev " + revision + " greater than domain " + m_domainName
-            + " rev " + local);
+        debugEvents("\nVTP LOG RUNTIME: Summary packet rev " + revision + " greater than domain "
+            + m_domainName + " rev " + local);
         Traffic::addStep(step, Steps::CVtpProcess_greater_config_revision);
         if (!m_updating) {
             debugEvents("\nVTP LOG RUNTIME: Domain " + m_domainName + " currently not in updating state");
@@ -672,7 +677,8 @@ bool CVtpProcess::receiveSummary(const CVtpSummaryFrame& summary, Port::CPort* p
     return true;
 }
 
-bool CVtpProcess::receiveSubset(const CVtpSubsetFrame& subset, Port::CPort* port, Traffic::CFrameInstance* step)
+bool CVtpProcess::receiveSubset(
+    const CVtpSubsetFrame& subset, Port::CPort* port, Traffic::CFrameInstance* step)
 {
     m_counters.increment(eSubsetIn);
     Traffic::addStep(step, Steps::CVtpProcess_receive_subset);
@@ -704,14 +710,15 @@ bool CVtpProcess::receiveSubset(const CVtpSubsetFrame& subset, Port::CPort* port
     if (m_buffer->subsets.size() < m_buffer->summary->getFollowers())
         return true;
     Traffic::addStep(step, Steps::CVtpProcess_last_subset);
-    const std::size_t received
-        = (m_buffer->subsets.size() - 1) * kVlansPerSubset + static_cast<std::size_t>(subset.getVlanInfoCount());
+    const std::size_t received = (m_buffer->subsets.size() - 1) * kVlansPerSubset
+        + static_cast<std::size_t>(subset.getVlanInfoCount());
     const Switching::CVlanManager* manager = vlanManager();
     if (manager && received > static_cast<std::size_t>(manager->getMaxVlanCount())) {
         if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(getDevice()))
-            lines->printToLines(
-                "\n%SW_VLAN-6-VTP_MODE_CHANGE: VLAN manager changing device mode from SERVER to TRANSPARENT.");
-        debugEvents("\nVTP LOG RUNTIME: VTP mode changed to Transparent.\nVTP LOG RUNTIME: DRAM failed for domain "
+            lines->printToLines("\n%SW_VLAN-6-VTP_MODE_CHANGE: VLAN manager changing device mode from SERVER "
+                                "to TRANSPARENT.");
+        debugEvents(
+            "\nVTP LOG RUNTIME: VTP mode changed to Transparent.\nVTP LOG RUNTIME: DRAM failed for domain "
             + m_domainName);
         Traffic::addStep(step, Steps::CVtpProcess_exceed_max_vlans);
         m_buffer.reset();
@@ -763,7 +770,8 @@ void CVtpProcess::applyUpdate()
     saveVlanDat();
 }
 
-bool CVtpProcess::receiveRequest(const CVtpRequestFrame& request, Port::CPort* port, Traffic::CFrameInstance* step)
+bool CVtpProcess::receiveRequest(
+    const CVtpRequestFrame& request, Port::CPort* port, Traffic::CFrameInstance* step)
 {
     m_counters.increment(eRequestIn);
     Traffic::addStep(step, Steps::CVtpProcess_receive_request);

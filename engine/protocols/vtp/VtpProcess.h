@@ -47,13 +47,24 @@ struct CVtpUpdateBuffer
 
 // VLAN trunking of one switch: domain, mode, version, password, the configuration revision with who and
 // when, the digest that guards the summaries, the advertisements on the trunks and the VLAN database file.
-class CVtpProcess : public CProcess, public Activity::CComparable, public Activity::CInitialPopulator,
-                    public Device::CSavedProcess, public Device::CVlanDatabaseKeeper
+class CVtpProcess : public CProcess,
+                    public Activity::CComparable,
+                    public Activity::CInitialPopulator,
+                    public Device::CSavedProcess,
+                    public Device::CVlanDatabaseKeeper
 {
 public:
     enum EMode : int { eServer = 0, eClient = 1, eTransparent = 2 };
-    enum ECounter : int { eSummaryIn = 0, eSummaryOut = 1, eSubsetIn = 2, eSubsetOut = 3, eRequestIn = 4,
-        eRequestOut = 5, eRevisionErrors = 6, eDigestErrors = 7 };
+    enum ECounter : int {
+        eSummaryIn = 0,
+        eSummaryOut = 1,
+        eSubsetIn = 2,
+        eSubsetOut = 3,
+        eRequestIn = 4,
+        eRequestOut = 5,
+        eRevisionErrors = 6,
+        eDigestErrors = 7
+    };
     static constexpr const char* kNoTimestamp = "0-0-00 00:00:00";
     static constexpr std::int64_t kSummaryInterval = 300000;
     static constexpr int kVlansPerSubset = 72;
@@ -68,7 +79,8 @@ public:
     void init() override;
     bool processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* step) override;
-    bool processSend(Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
+    bool processSend(
+        Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*) override
     {
         return false;
     }
@@ -158,7 +170,8 @@ private:
     bool verifyDigest(const CVtpSummaryFrame& summary);
     void applyUpdate();
     void dropMismatch(const std::string& domain, Port::CPort* port, Traffic::CFrameInstance* step);
-    CMd5Digest digestOf(std::uint32_t revision, const CIpAddress& updater, const std::string& timestamp) const;
+    CMd5Digest digestOf(
+        std::uint32_t revision, const CIpAddress& updater, const std::string& timestamp) const;
 
     Switching::CVlanManager* m_vlanManager; // not owned
     CProcess* m_lower = nullptr; // not owned

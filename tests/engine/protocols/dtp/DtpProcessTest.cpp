@@ -1,6 +1,6 @@
+#include "engine/protocols/dtp/DtpProcess.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/SwitchPort.h"
-#include "engine/protocols/dtp/DtpProcess.h"
 #include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/vtp/VtpProcess.h"
 #include "tests/support/WiredNetwork.h"

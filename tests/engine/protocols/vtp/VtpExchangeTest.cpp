@@ -43,7 +43,10 @@ protected:
         net.time.runFor(100);
     }
 
-    static CSwitchPort* uplink(Device::CSwitch* sw) { return dynamic_cast<CSwitchPort*>(sw->getPort("FastEthernet0/1")); }
+    static CSwitchPort* uplink(Device::CSwitch* sw)
+    {
+        return dynamic_cast<CSwitchPort*>(sw->getPort("FastEthernet0/1"));
+    }
     static Switching::CVlanManager* vlans(Device::CSwitch* sw)
     {
         return dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
@@ -65,11 +68,11 @@ protected:
         auto* store = dynamic_cast<File::CFileFlashStore*>(sw->getFlash());
         File::CFileSystem* flash = store ? store->getFileManager().getFileSystem("flash:") : nullptr;
         const File::CFile* file = nullptr;
-    try {
-        file = flash ? flash->getFile("vlan.dat") : nullptr;
-    } catch (const File::CFileException&) {
-        return nullptr;
-    }
+        try {
+            file = flash ? flash->getFile("vlan.dat") : nullptr;
+        } catch (const File::CFileException&) {
+            return nullptr;
+        }
         return file ? dynamic_cast<const Switching::CVlanDatFileContent*>(file->getContent()) : nullptr;
     }
     static QString savedRevision(Device::CSwitch* sw)
@@ -116,7 +119,8 @@ TEST_F(VtpPair, AServersVlanChangeReachesItsClientWithTheRevisionAndVlanDat)
     EXPECT_EQ(vtp2->getDigest(), vtp1->getDigest());
     EXPECT_EQ(savedRevision(s2), "1");
     EXPECT_EQ(vlanDat(s2)->getVlanCount(), 6u);
-    EXPECT_NE(console(s2).find("VTP LOG RUNTIME: Summary packet received, domain = LAB, rev = 1, followers = 1"),
+    EXPECT_NE(
+        console(s2).find("VTP LOG RUNTIME: Summary packet received, domain = LAB, rev = 1, followers = 1"),
         std::string::npos)
         << console(s2);
     EXPECT_GE(vtp2->getCounters().get(CVtpProcess::eSubsetIn), 1u);
@@ -258,7 +262,10 @@ protected:
         return CVtpSummaryFrame(1, "LAB", static_cast<std::uint8_t>(followers), revision, CIpAddress(),
             CVtpProcess::kNoTimestamp, sender.getDigest());
     }
-    bool receive(Traffic::CSignal* frame) { return vtp2->processReceive(frame, uplink(s2), nullptr, nullptr, nullptr); }
+    bool receive(Traffic::CSignal* frame)
+    {
+        return vtp2->processReceive(frame, uplink(s2), nullptr, nullptr, nullptr);
+    }
 };
 
 TEST_F(VtpAdvertisements, SubsetsMustComeInOrderAndAnUpdateStepsPastBuiltInVlans)
@@ -291,7 +298,8 @@ TEST_F(VtpAdvertisements, MoreVlansThanTheSwitchHoldsTurnItTransparent)
     ASSERT_TRUE(receive(&announce));
     CVtpSubsetFrame subset(1, "LAB", 1, 3);
     for (int i = 0; i < 70; ++i)
-        subset.addVlanInfo(new CVtpVlanInfo(static_cast<std::uint16_t>(100 + i), "V" + std::to_string(i), 1, 0));
+        subset.addVlanInfo(
+            new CVtpVlanInfo(static_cast<std::uint16_t>(100 + i), "V" + std::to_string(i), 1, 0));
     ASSERT_TRUE(receive(&subset));
     EXPECT_EQ(vtp2->getMode(), CVtpProcess::eTransparent);
     EXPECT_EQ(vtp2->getConfigRevision(), 0u);
