@@ -1,6 +1,8 @@
 #include "engine/devices/Switch.h"
 
 #include "engine/catalogue/TranslationDB.h"
+#include "engine/catalogue/steps/Device.h"
+#include "engine/catalogue/steps/Stp.h"
 #include "engine/catalogue/steps/Vtp.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Scheduler.h"
@@ -388,37 +390,143 @@ void CSwitch::loadVlanDatabase()
 
 namespace Device {
 
+namespace {
+
+CIpAddress switchAddressFrom(const QString& text)
+{
+    const std::string address = text.trimmed().toStdString();
+    return CIpAddress::isValidAddress(address) ? CIpAddress(address) : CIpAddress();
+}
+
+CIpAddress gatewayOf(const CProcess* hostIp)
+{
+    const auto* holder = dynamic_cast<const CDefaultGatewayHolder*>(hostIp);
+    return holder ? holder->getDefaultGateway() : CIpAddress();
+}
+
+} // namespace
+
 Activity::CTreeNode* CSwitch::compare()
 {
+    using namespace Catalogue::Device;
     Activity::CTreeNode* root = CHalvoDevice::compare();
-    if (auto* vtp = dynamic_cast<Activity::CComparable*>(m_vtp.get()))
-        root->addChild(vtp->compare());
+    auto* vlans = new Activity::CTreeNode(Activity::eSwitchingClass, itemVlans.label(), itemVlans.key());
+    vlans->setTranslate(false);
+    if (const Port::CVlanDatabase* database = getVlanDatabase()) {
+        for (std::uint32_t number : database->getVlanNumbers()) {
+            const QString text = QString::number(number);
+            auto* vlan = new Activity::CTreeNode(
+                Activity::eSwitchingClass, QStringLiteral("VLAN ") + text, text, text, true);
+            vlan->setTranslate(true);
+            auto* name = new Activity::CTreeNode(Activity::eSwitchingClass, itemVlanName.label(),
+                itemVlanName.key(), database->getVlanName(number), true);
+            name->setTranslate(true);
+            vlan->addChild(name);
+            vlans->addChild(vlan);
+        }
+    }
+    root->addChild(vlans);
+    auto* gateway = new Activity::CTreeNode(Activity::eIpClass, itemDefaultGatewaySwitch.label(),
+        itemDefaultGatewaySwitch.key(), QString::fromStdString(gatewayOf(m_hostIp.get()).toString()), true);
+    gateway->setTranslate(true);
+    root->addChild(gateway);
+    for (CProcess* process : { m_vtp.get(), m_stp.get() }) {
+        if (auto* comparable = dynamic_cast<Activity::CComparable*>(process))
+            root->addChild(comparable->compare());
+    }
     return root;
 }
 
 void CSwitch::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
 {
+    using namespace Catalogue::Device;
     CHalvoDevice::compareWith(node, other);
     auto* answer = dynamic_cast<CSwitch*>(other);
-    auto* mine = dynamic_cast<Activity::CComparable*>(m_vtp.get());
-    if (!node || !answer || !mine)
+    if (!node || !answer)
         return;
+    const Port::CVlanDatabase* mine = getVlanDatabase();
+    const Port::CVlanDatabase* theirs = answer->getVlanDatabase();
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
-        if (child->getText() == Catalogue::Vtp::kItemVtp.key())
-            mine->compareWith(child, dynamic_cast<Activity::CComparable*>(answer->m_vtp.get()));
+        const QString& key = child->getText();
+        if (key == itemVlans.key()) {
+            if (child->getChildCount() == 0)
+                child->setChecked(true);
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* vlan = child->getChild(j);
+                if (vlan->getChildCount() == 0) {
+                    vlan->setChecked(true);
+                    continue;
+                }
+                bool ok = false;
+                const std::uint32_t number = vlan->getText().toUInt(&ok);
+                if (!ok || !mine || !mine->hasVlan(static_cast<std::int32_t>(number))) {
+                    vlan->setChecked(false);
+                    continue;
+                }
+                for (int k = 0; k < vlan->getChildCount(); ++k) {
+                    Activity::CTreeNode* name = vlan->getChild(k);
+                    if (name->getText() != itemVlanName.key())
+                        continue;
+                    const QString expected = name->getResolvedValue();
+                    const QString own = mine->getVlanName(number);
+                    if (!expected.isEmpty())
+                        name->setChecked(Activity::compareWithVariable(expected, own));
+                    else
+                        name->setChecked(theirs && theirs->hasVlan(static_cast<std::int32_t>(number))
+                            && own == theirs->getVlanName(number));
+                }
+            }
+        } else if (key == itemDefaultGatewaySwitch.key()) {
+            const QString expected = child->getResolvedValue();
+            const CIpAddress own = gatewayOf(m_hostIp.get());
+            if (!expected.isEmpty())
+                child->setChecked(Activity::compareWithVariable(expected, QString::fromStdString(own.toString())));
+            else
+                child->setChecked(own == gatewayOf(answer->m_hostIp.get()));
+        } else if (key == Catalogue::Vtp::kItemVtp.key() || key == Catalogue::Stp::kStpItem.key()) {
+            const bool vtp = key == Catalogue::Vtp::kItemVtp.key();
+            auto* process = dynamic_cast<Activity::CComparable*>(vtp ? m_vtp.get() : m_stp.get());
+            auto* counterpart = dynamic_cast<Activity::CComparable*>(vtp ? answer->m_vtp.get() : answer->m_stp.get());
+            if (process)
+                process->compareWith(child, counterpart);
+        }
     }
 }
 
 void CSwitch::populate(Activity::CTreeNode* node)
 {
+    using namespace Catalogue::Device;
     CHalvoDevice::populate(node);
-    auto* vtp = dynamic_cast<Activity::CInitialPopulator*>(m_vtp.get());
-    if (!node || !vtp)
+    if (!node)
         return;
+    Port::CVlanDatabase* database = getVlanDatabase();
     for (int i = 0; i < node->getChildCount(); ++i) {
-        if (node->getChild(i)->getText() == Catalogue::Vtp::kItemVtp.key())
-            vtp->populate(node->getChild(i));
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString& key = child->getText();
+        if (key == itemVlans.key()) {
+            // Names only: VLANs are not created here.
+            for (int j = 0; database && j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* vlan = child->getChild(j);
+                bool ok = false;
+                const std::uint32_t number = vlan->getText().toUInt(&ok);
+                if (!ok || !database->hasVlan(static_cast<std::int32_t>(number)))
+                    continue;
+                for (int k = 0; k < vlan->getChildCount(); ++k) {
+                    const QString name = vlan->getChild(k)->getResolvedValue();
+                    if (vlan->getChild(k)->getText() == itemVlanName.key() && !name.isEmpty())
+                        database->renameVlan(number, name);
+                }
+            }
+        } else if (key == itemDefaultGatewaySwitch.key()) {
+            const QString value = child->getResolvedValue();
+            if (auto* holder = dynamic_cast<CDefaultGatewayHolder*>(m_hostIp.get()); holder && !value.isEmpty())
+                holder->setDefaultGateway(switchAddressFrom(value));
+        } else if (key == Catalogue::Vtp::kItemVtp.key() || key == Catalogue::Stp::kStpItem.key()) {
+            const bool vtp = key == Catalogue::Vtp::kItemVtp.key();
+            if (auto* process = dynamic_cast<Activity::CInitialPopulator*>(vtp ? m_vtp.get() : m_stp.get()))
+                process->populate(child);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/devices/Switch.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/files/File.h"
+#include "engine/protocols/files/FileContent.h"
 #include "engine/protocols/files/FileExceptions.h"
 #include "engine/protocols/files/FileFlashStore.h"
 #include "engine/protocols/switching/Vlan.h"
@@ -240,6 +241,34 @@ TEST_F(VtpPair, TheCheckTreeHoldsTheFourSettingsAndTheInitialSettingsApplyThem)
     s2->populate(tree.get());
     EXPECT_EQ(vtp2->getPassword(), "secret");
     EXPECT_EQ(vtp2->getDomainName(), "LAB");
+}
+
+TEST_F(VtpPair, AForeignVlanDatIsReplacedAndAModeOutOfRangeInItIsRefused)
+{
+    auto* store = dynamic_cast<File::CFileFlashStore*>(s2->getFlash());
+    ASSERT_NE(store, nullptr);
+    File::CFileSystem* flash = store->getFileManager().getFileSystem("flash:");
+    ASSERT_NE(flash, nullptr);
+    const File::CTextFileContent text("not a VLAN database");
+    ASSERT_TRUE(flash->addNewFile("vlan.dat", &text));
+    vtp2->setDomainName("LAB");
+    ASSERT_NE(vlanDat(s2), nullptr) << "replaced by a VLAN database";
+
+    // A saved mode outside 0-2: the VLANs are read, the VTP settings refused.
+    Switching::CVlanDatFileContent content(*vlanDat(s2));
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<VTP><DOMAIN_NAME>OTHER</DOMAIN_NAME><MODE>5</MODE></VTP>"));
+    content.setVtpElement(doc.documentElement());
+    QDomDocument vlanDoc;
+    vlanDoc.setContent(QStringLiteral("<VLANS><VLAN name=\"default\" number=\"1\"/>"
+                                      "<VLAN name=\"Lab\" number=\"30\"/></VLANS>"));
+    content.setVlansElement(vlanDoc.documentElement());
+    flash->getFile("vlan.dat")->setContent(&content);
+    powerCycle(s2);
+    EXPECT_EQ(vtp2->getDomainName(), "");
+    EXPECT_EQ(vtp2->getMode(), CVtpProcess::eServer);
+    ASSERT_NE(vlans(s2)->getVlan(30), nullptr);
+    EXPECT_EQ(vlans(s2)->getVlan(30)->getName(), "Lab");
 }
 
 // Frames handed straight to S2's trunk.
