@@ -7,6 +7,7 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/core/MacAddress.h"
 #include "engine/core/Param.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/TerminalLineDevice.h"
@@ -124,6 +125,7 @@ void CVtpProcess::reset()
 
 void CVtpProcess::setDomainName(const std::string& name)
 {
+    Simulation::CEngineLock lock;
     if (name == m_domainName)
         return;
     m_domainName = name;
@@ -133,6 +135,7 @@ void CVtpProcess::setDomainName(const std::string& name)
 
 void CVtpProcess::setMode(int mode)
 {
+    Simulation::CEngineLock lock;
     if (mode == m_mode)
         return;
     m_mode = mode;
@@ -141,6 +144,7 @@ void CVtpProcess::setMode(int mode)
 
 bool CVtpProcess::setVersion(int version)
 {
+    Simulation::CEngineLock lock;
     if (m_mode == eClient || version == m_version)
         return false;
     m_version = static_cast<std::uint8_t>(version);
@@ -151,6 +155,7 @@ bool CVtpProcess::setVersion(int version)
 
 void CVtpProcess::setPassword(const std::string& password)
 {
+    Simulation::CEngineLock lock;
     if (password == m_password)
         return;
     m_password = password;
