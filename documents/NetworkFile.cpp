@@ -231,8 +231,9 @@ bool CNetworkFile::deserialize(const QDomElement& root)
             return fail(QStringLiteral("The file has no %1 element (child %2 of the root).").arg(required[i]).arg(i + 1));
     }
     m_version = Util::elementText(children[0]);
-    if (!children[6].isNull())
-        m_workspace->deserializeClusters(children[6]);
+    m_workspace->takeReadWarnings();
+    if (!children[6].isNull() && !m_workspace->deserializeClusters(children[6], &why))
+        return fail(QStringLiteral("The clusters cannot be read: %1").arg(why));
     if (!children[7].isNull())
         m_workspace->deserializeLines(children[7].firstChildElement());
     if (!children[8].isNull())
@@ -260,6 +261,13 @@ bool CNetworkFile::deserialize(const QDomElement& root)
         }
     }
     m_workspace->showRootClusterContents();
+    const QStringList warnings = m_workspace->takeReadWarnings();
+    if (!warnings.isEmpty()) {
+        // The network opened; what was mended on the way is said once.
+        for (const QString& warning : warnings)
+            qCWarning(lcNetworkFile).noquote() << warning;
+        prompt()->warning(QStringLiteral("Open Network"), warnings.join(QLatin1Char('\n')));
+    }
     return true;
 }
 

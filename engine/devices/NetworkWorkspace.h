@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QDomDocument;
 class QDomElement;
@@ -44,7 +45,8 @@ public:
     virtual bool deserialize(const QDomElement& physicalWorkspace, QString* error);
     // CLUSTERS: the cluster tree of the logical view.
     virtual QDomElement serializeClusters(QDomDocument& doc);
-    virtual void deserializeClusters(const QDomElement& clusters);
+    // False, with a message, when the element is no cluster tree.
+    virtual bool deserializeClusters(const QDomElement& clusters, QString* error);
     // LINES, RECTANGLES and ELLIPSES: the drawings of the logical view. Each reader gets the first child of
     // its element and reads it and its following siblings.
     virtual QDomElement serializeLines(QDomDocument& doc);
@@ -60,6 +62,8 @@ public:
     // The timers of the views (only the shown document's run).
     virtual void stop() { }
     virtual void start() { }
+    // What the last read mended or left out item by item (the file opened all the same); emptied by taking.
+    virtual QStringList takeReadWarnings() { return {}; }
     // Whether the device's icon is in the cluster that the logical view shows.
     virtual bool isDeviceInCurrentCluster(const Device::CDevice* device) const { return true; }
 };

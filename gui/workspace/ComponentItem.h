@@ -27,6 +27,7 @@ public:
 
     Device::CDevice* getDevice() const { return m_device; }
     QSize getImageSize() const { return m_picture.size(); }
+    const QPixmap& picture() const { return m_picture; }
     // The centre of the picture, in scene coordinates.
     QPointF centrePoint() const;
     // Moves the icon so that the picture's centre lies on the point (integer halves).

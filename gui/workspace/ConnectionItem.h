@@ -66,6 +66,13 @@ public:
     // A port's label: the short type and number for routers, switches, clouds and bridges, else its name.
     static QString portLabel(const Port::CPort* port);
     QRectF labelRect(int end) const;
+    // The keyboard's highlight: the shape of another link, drawn over it.
+    void setHighlightShape(const QPointF& start, const QPointF& end, CONNECT_TYPES type)
+    {
+        m_type = type;
+        m_highlight = true;
+        setEndPoints(start, end);
+    }
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
@@ -85,4 +92,5 @@ private:
     QPointF m_light2;
     bool m_lightsShown = false;
     unsigned m_labelCountdown = 0;
+    bool m_highlight = false;
 };

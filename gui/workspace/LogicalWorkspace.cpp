@@ -14,6 +14,8 @@
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/workspace/CanvasItems.h"
+#include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/CursorBank.h"
 
@@ -23,6 +25,7 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QScrollBar>
@@ -118,24 +121,79 @@ CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
     m_selectRect = m_scene->addRect(QRectF(), QPen(Qt::black, 2, Qt::DashDotDotLine), Qt::NoBrush);
     m_selectRect->setZValue(1e9);
     m_selectRect->hide();
+    m_focusRect = m_scene->addRect(QRectF(), QPen(Qt::black, 2, Qt::DashDotDotLine), Qt::NoBrush);
+    m_focusRect->setZValue(1e9);
+    m_focusRect->hide();
+    m_rootCluster = new CClusterObject(nullptr);
+    m_rootCluster->setId(QStringLiteral("1-1"));
+    m_rootCluster->setName(QStringLiteral("Root"));
+    m_currentCluster = m_rootCluster;
+    buildEditors();
 }
 
 CLogicalWorkspace::~CLogicalWorkspace()
 {
+    // The editors' closing reaches the view's slots while its items go: they are quiet from here on.
+    m_noteEditor->blockSignals(true);
+    m_nameEditor->blockSignals(true);
     m_connectLine.reset();
     m_pendingCable.reset();
+    m_linkHighlight.reset();
     clearItems();
+    delete m_rootCluster;
 }
 
 void CLogicalWorkspace::clearItems()
 {
+    m_linkHighlight.reset();
+    m_linkCycle.clear();
+    m_keyLink = nullptr;
+    m_keyLinkChosen = false;
     for (CConnectionItem* item : linkItems())
         delete item;
+    deleteClusterTree();
     for (CComponentItem* icon : m_icons)
         delete icon;
     m_icons.clear();
+    for (QGraphicsItem* item : m_scene->items())
+        if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
+            || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type)
+            delete item;
+    m_editedNote = nullptr;
+    m_tempShape = nullptr;
+    m_renamedCluster = nullptr;
     m_pressedItem = nullptr;
     m_autoConnectFirst = nullptr;
+    m_focusItem = nullptr;
+    m_lastPlacedItem = nullptr;
+    m_currentCluster = m_rootCluster;
+}
+
+void CLogicalWorkspace::forgetItem(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), item), m_icons.end());
+    m_linkCycle.clear();
+    m_linkHighlight.reset();
+    m_keyLink = nullptr;
+    m_keyLinkChosen = false;
+    if (m_pressedItem == item)
+        m_pressedItem = nullptr;
+    if (m_autoConnectFirst == item)
+        m_autoConnectFirst = nullptr;
+    if (m_focusItem == item) {
+        m_focusItem = nullptr;
+        m_focusRect->hide();
+    }
+    if (m_lastPlacedItem == item)
+        m_lastPlacedItem = nullptr;
+    if (m_renamedCluster == item) {
+        m_renamedCluster = nullptr;
+        setEditHidden();
+    }
+    if (m_editedNote == item)
+        m_editedNote = nullptr;
 }
 
 std::vector<CConnectionItem*> CLogicalWorkspace::linkItems() const
@@ -149,15 +207,22 @@ std::vector<CConnectionItem*> CLogicalWorkspace::linkItems() const
 
 std::vector<QGraphicsItem*> CLogicalWorkspace::selectedItems() const
 {
+    // Icons in the order they were made, then notes and shapes in canvas order.
     std::vector<QGraphicsItem*> selected;
     for (CComponentItem* icon : m_icons)
         if (icon->isSelected())
             selected.push_back(icon);
+    for (QGraphicsItem* item : m_scene->selectedItems())
+        if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
+            || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type)
+            selected.push_back(item);
     return selected;
 }
 
 CComponentItem* CLogicalWorkspace::findComponentItem(const Device::CDevice* device) const
 {
+    if (!device)
+        return nullptr;
     for (CComponentItem* icon : m_icons)
         if (icon->getDevice() == device)
             return icon;
@@ -335,8 +400,11 @@ Device::CDevice* CLogicalWorkspace::placeDevice(const QPointF& point, const QPix
     icon->setZValue(m_nextIconZ);
     m_nextIconZ += 1.0;
     icon->centreOn(QPointF(std::floor(point.x()), std::floor(point.y())));
-    icon->setClusterId(QStringLiteral("1-1"));
+    icon->setClusterId(m_currentCluster->getId());
     icon->setKeyPoint(point);
+    m_lastPlacedItem = icon;
+    if (offersMove(m_currentCluster))
+        emit clusterCreated();
     return device;
 }
 
@@ -590,6 +658,7 @@ void CLogicalWorkspace::finishLink(Device::CDevice* a, Device::CDevice* b)
     }
     playOptionSound(QStringLiteral("/../Sounds/connect2.wav"));
     connection(a, b, m_connectType, cable);
+    relayoutLinks();
     emit connectionCreated(cable);
     m_connectLine.reset();
     if (m_repeatCableLetter) {
@@ -700,6 +769,10 @@ void CLogicalWorkspace::connection(Device::CDevice* a, Device::CDevice* b, CConn
     item->setZValue(m_nextLinkZ);
     m_nextLinkZ += 1.0;
     item->layoutEnds();
+    m_linkCycle.clear();
+    // A link to a device folded into a cluster is drawn to the cluster's icon.
+    if (iconA->clusterId() != m_currentCluster->getId() || iconB->clusterId() != m_currentCluster->getId())
+        relayoutLinks();
 }
 
 void CLogicalWorkspace::connection(Link::CCable* cable)
@@ -733,7 +806,10 @@ void CLogicalWorkspace::disconnection(Device::CDevice* a, Device::CDevice* b)
 
 void CLogicalWorkspace::disconnection(Link::CLink* link)
 {
-    delete findLinkItem(link);
+    CConnectionItem* item = findLinkItem(link);
+    if (item)
+        forgetItem(item);
+    delete item;
 }
 
 // --- Deleting --------------------------------------------------------------------------------------------
@@ -744,6 +820,7 @@ void CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
         return;
     Link::CLink* link = item->getLink();
     playOptionSound(QStringLiteral("/../Sounds/removeLink.wav"));
+    forgetItem(item);
     delete item;
     if (link) {
         emit connectionDeleted(link);
@@ -760,7 +837,7 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
     playOptionSound(QStringLiteral("/../Sounds/removeDevice.wav"));
     Device::CDevice* device = icon->getDevice();
     emit deviceDeleted(device);
-    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), icon), m_icons.end());
+    forgetItem(icon);
     // The links' items go first, so that no item is left over a deleted cable.
     std::vector<CConnectionItem*> links = icon->startLinks();
     links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
@@ -781,7 +858,7 @@ void CLogicalWorkspace::dropIcon(Device::CDevice* device)
     CComponentItem* icon = findComponentItem(device);
     if (!icon)
         return;
-    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), icon), m_icons.end());
+    forgetItem(icon);
     std::vector<CConnectionItem*> links = icon->startLinks();
     links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
     for (CConnectionItem* link : links)
@@ -795,16 +872,43 @@ void CLogicalWorkspace::dropIcon(Device::CDevice* device)
 
 void CLogicalWorkspace::deleteSelection()
 {
+    // A selected cluster is first offered to be dissolved; one kept selected goes with all it holds.
     for (QGraphicsItem* item : selectedItems())
+        if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item))) {
+            item->setSelected(false);
+            CClusterObject* shown = m_currentCluster;
+            unclusterInPlace(static_cast<CClusterItem*>(item));
+            m_currentCluster = shown;
+        }
+    for (QGraphicsItem* item : selectedItems()) {
         if (item->type() == CComponentItem::Type)
             removeDevice(static_cast<CComponentItem*>(item));
+        else if (item->type() == CClusterItem::Type)
+            deleteClusterItem(static_cast<CClusterItem*>(item));
+        else
+            removeAnnotation(item);
+    }
+    showClusterContents(m_currentCluster->getId());
+    if (!offersMove(m_currentCluster))
+        emit clusterLastDeleted();
 }
 
 void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
 {
     if (!item)
         return;
-    if (item->type() == CComponentItem::Type)
+    if (item->type() == CClusterItem::Type) {
+        auto* icon = static_cast<CClusterItem*>(item);
+        if (askUncluster(icon)) {
+            unclusterInPlace(icon);
+        } else {
+            deleteClusterItem(icon);
+            showClusterContents(m_currentCluster->getId());
+        }
+    } else if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
+        || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type) {
+        removeAnnotation(item);
+    } else if (item->type() == CComponentItem::Type)
         removeDevice(static_cast<CComponentItem*>(item));
     else if (item->type() == CConnectionItem::Type
         && static_cast<CConnectionItem*>(item)->getConnectType() != CConnectionItem::CONNECT_WIRELESS)
@@ -819,10 +923,25 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
 QGraphicsItem* CLogicalWorkspace::topItemAt(const QPointF& point) const
 {
     for (QGraphicsItem* item : m_scene->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
-        if (item == m_selectRect || item == m_connectLine.get())
+        if (item == m_selectRect || item == m_focusRect || item == m_connectLine.get()
+            || item == m_linkHighlight.get() || !item->isVisible())
             continue;
-        if (item->type() == CComponentItem::Type || item->type() == CConnectionItem::Type)
+        switch (item->type()) {
+        case CCanvasNote::Type:
+            // Labels are never picked.
+            if (static_cast<CCanvasNote*>(item)->isLabel())
+                continue;
             return item;
+        case CComponentItem::Type:
+        case CConnectionItem::Type:
+        case CClusterItem::Type:
+        case CCanvasLine::Type:
+        case CCanvasRectangle::Type:
+        case CCanvasEllipse::Type:
+            return item;
+        default:
+            continue;
+        }
     }
     return nullptr;
 }
@@ -844,7 +963,15 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
     m_pressPoint = point;
     m_lastPoint = point;
     m_pressedItem = topItemAt(point);
+    if (m_drawMode != 0) {
+        m_drawPress = point.toPoint();
+        m_drawPressed = true;
+        return;
+    }
     switch (m_state) {
+    case eNote:
+        placeNote(point);
+        return;
     case eHand:
         setToolCursor(1);
         m_panFrom = event->position().toPoint();
@@ -856,7 +983,7 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
             doSelect();
         return;
     case eSelect:
-        if (m_pressedItem && m_pressedItem->type() == CComponentItem::Type) {
+        if (m_pressedItem && m_pressedItem->type() != CConnectionItem::Type) {
             if (!m_pressedItem->isSelected()) {
                 if (!(event->modifiers() & Qt::ShiftModifier))
                     m_scene->clearSelection();
@@ -878,11 +1005,28 @@ void CLogicalWorkspace::moveSelection(const QPointF& offset)
 {
     for (QGraphicsItem* item : selectedItems())
         item->moveBy(offset.x(), offset.y());
+    relayoutLinks();
 }
 
 void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = mapToScene(event->position().toPoint());
+    if (m_drawMode > 0 && m_drawPressed) {
+        switch (m_drawMode) {
+        case 1:
+            addLine(m_drawPress, point.toPoint(), m_drawColor, false);
+            break;
+        case 2:
+            addRectangle(m_drawPress, point.toPoint(), m_drawColor, false, false);
+            break;
+        case 3:
+            addEllipse(m_drawPress, point.toPoint(), m_drawColor, false, false);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
     if (m_state == eHand && (event->buttons() & Qt::LeftButton)) {
         const QPoint now = event->position().toPoint();
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (now.x() - m_panFrom.x()));
@@ -908,8 +1052,11 @@ void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
     } else {
         const QRectF band = QRectF(m_pressPoint, point).normalized();
         m_selectRect->setRect(band);
-        for (CComponentItem* icon : m_icons)
-            icon->setSelected(band.intersects(icon->sceneBoundingRect()));
+        for (QGraphicsItem* item : m_scene->items()) {
+            if (!(item->flags() & QGraphicsItem::ItemIsSelectable) || item->type() == CConnectionItem::Type)
+                continue;
+            item->setSelected(item->isVisible() && band.intersects(item->sceneBoundingRect()));
+        }
     }
     m_lastPoint = point;
 }
@@ -919,16 +1066,59 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF point = mapToScene(event->position().toPoint());
+    if (m_drawMode > 0 && m_drawPressed) {
+        finishDrawing(point);
+        return;
+    }
     switch (m_state) {
     case eHand:
         setToolCursor(0);
         return;
-    case eButtonDown:
+    case eButtonDown: {
+        // A click: a note opens its editor, a cluster's name its name editor, a cluster icon its cluster.
+        m_selectRect->hide();
+        m_state = eSelect;
+        QGraphicsItem* clicked = m_pressedItem;
+        m_pressedItem = nullptr;
+        if (clicked && clicked == topItemAt(point)) {
+            if (clicked->type() == CCanvasNote::Type) {
+                openNoteEditor(static_cast<CCanvasNote*>(clicked));
+            } else if (clicked->type() == CClusterItem::Type) {
+                auto* icon = static_cast<CClusterItem*>(clicked);
+                if (icon->isOnLabel(point)) {
+                    openNameEditor(icon);
+                } else if (icon->getCluster()) {
+                    m_scene->clearSelection();
+                    showClusterContents(icon->getCluster()->getId());
+                }
+            }
+        }
+        return;
+    }
     case eDragging:
         m_selectRect->hide();
         m_state = eSelect;
         m_pressedItem = nullptr;
         return;
+    case eMoveToCluster: {
+        m_state = eSelect;
+        viewport()->unsetCursor();
+        QGraphicsItem* pressed = m_pressedItem;
+        if (pressed && pressed == topItemAt(point) && pressed->type() != CConnectionItem::Type) {
+            const std::vector<std::pair<CClusterObject*, int>> targets = moveTargets();
+            QStringList entries;
+            for (const auto& [cluster, depth] : targets)
+                entries << QString(depth * 2, QLatin1Char(' ')) + tr("Move to ") + cluster->getName();
+            const int chosen = guiSeam()->popupMenu(entries, viewport()->mapToGlobal(event->position().toPoint()));
+            if (chosen >= 0 && chosen < static_cast<int>(targets.size())
+                && targets[static_cast<std::size_t>(chosen)].first != m_currentCluster
+                && addItemToCluster(targets[static_cast<std::size_t>(chosen)].first))
+                showClusterContents(m_currentCluster->getId());
+        }
+        m_scene->clearSelection();
+        m_pressedItem = nullptr;
+        return;
+    }
     case eCableFirst:
     case eCableSecond:
     case eAutoFirst:
@@ -948,15 +1138,69 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
 
 void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Delete) {
+        // A link chosen with the keyboard goes by itself.
+        if (CConnectionItem* link = keyLink(); link && selectedItems().empty()) {
+            if (prompt()->question(tr("Confirm Delete"), tr("Do you want to delete the %1 selected items?").arg(1),
+                    { tr("Yes"), tr("No"), tr("Cancel") }, 0, 2)
+                == 0)
+                removeLinkItem(link);
+            return;
+        }
         doDelete();
         return;
     }
-    if (event->key() == Qt::Key_Escape) {
-        doSelect();
+    if (key == Qt::Key_Space && (modifiers & Qt::ControlModifier)) {
+        startKeyboardFocus();
         return;
     }
-    QGraphicsView::keyPressEvent(event);
+    bool handled = false;
+    if (key == Qt::Key_Escape) {
+        cancelKeyboardFocus();
+        doSelect();
+        handled = true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        openFocusedItem();
+        handled = true;
+    }
+    if (key == Qt::Key_Space) {
+        selectFocusedItem();
+        handled = true;
+    }
+    // A plain arrow moves the focus whatever the modifiers; Control then moves the selection, Alt steps
+    // through the links.
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+        handled = true;
+        if (key == Qt::Key_Up)
+            focusUp();
+        else if (key == Qt::Key_Down)
+            focusDown();
+        else if (key == Qt::Key_Right)
+            focusRight();
+        else
+            focusLeft();
+        if (modifiers & Qt::ControlModifier) {
+            if (key == Qt::Key_Up)
+                moveSelectionUp();
+            else if (key == Qt::Key_Down)
+                moveSelectionDown();
+            else if (key == Qt::Key_Right)
+                moveSelectionRight();
+            else
+                moveSelectionLeft();
+        }
+        if (modifiers & Qt::AltModifier) {
+            if (key == Qt::Key_Up)
+                highlightNextLink();
+            else if (key == Qt::Key_Down)
+                highlightPreviousLink();
+        }
+    }
+    if (!handled)
+        QGraphicsView::keyPressEvent(event);
 }
 
 void CLogicalWorkspace::showEvent(QShowEvent* event)

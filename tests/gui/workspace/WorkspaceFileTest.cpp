@@ -97,9 +97,17 @@ TEST_F(WorkspaceFileTest, ReadingIconsAndPlacesRefusesWhatNamesNothing)
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->clusterId(), QStringLiteral("1-1"));
     EXPECT_EQ(icon->centrePoint(), QPointF(300, 200));
-    EXPECT_FALSE(workspace->placeDevice(QStringLiteral("Intercity,Nowhere,Closet,PC0"), device));
     EXPECT_TRUE(workspace->placeDevice(kHome + QStringLiteral(",PC0"), device));
-    EXPECT_EQ(workspace->physicalRoot()->findDevice(device)->path(), kHome + QStringLiteral(",PC0"));
+    EXPECT_EQ(workspace->physicalRoot()->getPath(device), kHome + QStringLiteral(",PC0"));
+    EXPECT_TRUE(workspace->takeReadWarnings().isEmpty());
+
+    // A path that names no place costs the one device its place, not the whole file: it goes home, said.
+    Device::CDevice* lost = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
+    network.addDevice(lost);
+    lost->setName(QStringLiteral("Lost"));
+    EXPECT_TRUE(workspace->placeDevice(QStringLiteral("Intercity,Nowhere,Closet,Lost"), lost));
+    EXPECT_EQ(workspace->physicalRoot()->getPath(lost), kHome + QStringLiteral(",Lost"));
+    EXPECT_EQ(workspace->takeReadWarnings().size(), 1);
 }
 
 TEST_F(WorkspaceFileTest, HomeRackNamingNoPlaceMakesTheFirstClosetHome)
@@ -115,7 +123,7 @@ TEST_F(WorkspaceFileTest, HomeRackNamingNoPlaceMakesTheFirstClosetHome)
     QString error;
     ASSERT_TRUE(workspace->deserialize(parse(doc, xml), &error));
     ASSERT_NE(workspace->homeCloset(), nullptr);
-    EXPECT_EQ(workspace->homeCloset()->path(), QStringLiteral("Intercity,Town,Back Room"));
+    EXPECT_EQ(workspace->physicalRoot()->getPathTo(workspace->homeCloset()), QStringLiteral("Intercity,Town,Back Room"));
 
     Device::CDevice* pc = place(Device::ePc, QPointF(100, 100));
     ASSERT_NE(pc, nullptr);
@@ -125,10 +133,10 @@ TEST_F(WorkspaceFileTest, HomeRackNamingNoPlaceMakesTheFirstClosetHome)
 
     // A tree without any closet gets one under its root.
     ASSERT_TRUE(workspace->deserialize(parse(doc,
-        "<PHYSICALWORKSPACE><HOMERACK/><NODE><TYPE>0</TYPE><NAME>Intercity</NAME><CHILDREN/></NODE>"
-        "</PHYSICALWORKSPACE>"), &error));
+        "<PHYSICALWORKSPACE><HOMERACK/><NODE><X>0</X><Y>0</Y><TYPE>0</TYPE><NAME>Intercity</NAME><SX>1</SX>"
+        "<SY>1</SY><W>20000</W><H>20000</H><PATH/><CHILDREN/></NODE><BGPATH/></PHYSICALWORKSPACE>"), &error));
     ASSERT_NE(workspace->homeCloset(), nullptr);
-    EXPECT_EQ(workspace->homeCloset()->path(), QStringLiteral("Intercity,Main Wiring Closet"));
+    EXPECT_EQ(workspace->physicalRoot()->getPathTo(workspace->homeCloset()), QStringLiteral("Intercity,Wiring Closet"));
 }
 
 } // namespace
