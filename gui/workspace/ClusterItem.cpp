@@ -5,6 +5,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 
 #include <algorithm>
 
@@ -136,6 +137,14 @@ QRectF CClusterItem::boundingRect() const
 {
     const QSize image = getImageSize();
     return QRectF(0, 0, image.width(), image.height()).united(nameRect()).adjusted(-2, -2, 2, 2);
+}
+
+QPainterPath CClusterItem::shape() const
+{
+    const QSize image = getImageSize();
+    QPainterPath path;
+    path.addRect(QRectF(0, 0, image.width(), image.height()).united(nameRect()));
+    return path;
 }
 
 QRectF CClusterItem::getLabelRect() const

@@ -70,6 +70,8 @@ public:
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
+    // The picture and the name: a click on the name edits it.
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     QString getName() const { return m_name; }

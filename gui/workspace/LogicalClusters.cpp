@@ -4,6 +4,7 @@
 
 #include "documents/Prompt.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/Port.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/CanvasItems.h"
@@ -347,8 +348,10 @@ std::vector<std::pair<CClusterObject*, int>> CLogicalWorkspace::moveTargets() co
     std::vector<const CClusterObject*> moving;
     if (m_pressedItem && m_pressedItem->type() == CClusterItem::Type)
         moving.push_back(static_cast<CClusterItem*>(m_pressedItem)->getCluster());
-    for (QGraphicsItem* item : selectedItems())
-        if (item->type() == CClusterItem::Type)
+    // With fewer than two items selected only the pressed one moves.
+    const std::vector<QGraphicsItem*> selected = selectedItems();
+    for (QGraphicsItem* item : selected)
+        if (selected.size() > 1 && item->type() == CClusterItem::Type)
             moving.push_back(static_cast<CClusterItem*>(item)->getCluster());
     std::vector<std::pair<CClusterObject*, int>> targets;
     std::vector<std::pair<CClusterObject*, int>> stack { { m_rootCluster, 0 } };
@@ -509,4 +512,49 @@ void CLogicalWorkspace::deleteClusterTree()
         forgetItem(icon);
         delete icon;
     }
+}
+
+std::vector<CComponentItem*> CLogicalWorkspace::devicesIn(const CClusterObject* cluster) const
+{
+    std::vector<CComponentItem*> devices;
+    for (QGraphicsItem* item : membersOf(cluster)) {
+        if (item->type() == CComponentItem::Type) {
+            devices.push_back(static_cast<CComponentItem*>(item));
+        } else if (item->type() == CClusterItem::Type) {
+            const std::vector<CComponentItem*> inner = devicesIn(static_cast<CClusterItem*>(item)->getCluster());
+            devices.insert(devices.end(), inner.begin(), inner.end());
+        }
+    }
+    return devices;
+}
+
+Port::CPort* CLogicalWorkspace::chooseClusterPort(CClusterItem* icon)
+{
+    std::vector<Port::CPort*> ports;
+    QStringList entries;
+    QList<QPixmap> pictures;
+    for (CComponentItem* device : devicesIn(icon->getCluster()))
+        for (Port::CPort* port : freePorts(device->getDevice())) {
+            ports.push_back(port);
+            entries << device->getDevice()->getName() + QLatin1Char(' ') + QString::fromStdString(port->getName());
+            pictures << Art::portPicture(port->getType());
+        }
+    if (entries.isEmpty())
+        entries << tr("No Available Ports");
+    const int chosen = guiSeam()->popupMenu(entries, viewport()->mapToGlobal(mapFromScene(icon->pos())), pictures);
+    if (chosen < 0 || chosen >= static_cast<int>(ports.size()))
+        return nullptr;
+    return ports[static_cast<std::size_t>(chosen)];
+}
+
+CComponentItem* CLogicalWorkspace::chooseClusterDevice(CClusterItem* icon)
+{
+    const std::vector<CComponentItem*> devices = devicesIn(icon->getCluster());
+    QStringList entries;
+    for (CComponentItem* device : devices)
+        entries << device->getDevice()->getName();
+    const int chosen = guiSeam()->popupMenu(entries, viewport()->mapToGlobal(mapFromScene(icon->pos())));
+    if (chosen < 0 || chosen >= static_cast<int>(devices.size()))
+        return nullptr;
+    return devices[static_cast<std::size_t>(chosen)];
 }

@@ -527,6 +527,8 @@ std::vector<Port::CPort*> CLogicalWorkspace::freePorts(Device::CDevice* device)
 
 Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
 {
+    if (icon->type() == CClusterItem::Type)
+        return chooseClusterPort(static_cast<CClusterItem*>(icon));
     const std::vector<Port::CPort*> ports = freePorts(icon->getDevice());
     QStringList entries;
     QList<QPixmap> pictures;
@@ -717,7 +719,15 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
         return;
     }
     case eAutoFirst:
-        m_autoConnectFirst = icon;
+        // A cluster's icon offers the devices folded into it.
+        if (icon->type() == CClusterItem::Type) {
+            CComponentItem* inside = chooseClusterDevice(static_cast<CClusterItem*>(icon));
+            if (!inside)
+                return;
+            m_autoConnectFirst = inside;
+        } else {
+            m_autoConnectFirst = icon;
+        }
         playOptionSound(QStringLiteral("/../Sounds/connect1.wav"));
         m_connectLine = std::make_unique<CConnectionItem>(nullptr, nullptr, CConnectionItem::CONNECT_AUTOMATIC, nullptr);
         m_scene->addItem(m_connectLine.get());
@@ -726,6 +736,11 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
         m_state = eAutoSecond;
         return;
     case eAutoSecond: {
+        if (icon->type() == CClusterItem::Type) {
+            icon = chooseClusterDevice(static_cast<CClusterItem*>(icon));
+            if (!icon)
+                return;
+        }
         CConnectionItem::CONNECT_TYPES type = CConnectionItem::CONNECT_STRAIGHT;
         std::unique_ptr<Link::CCable> cable;
         {
@@ -949,7 +964,9 @@ QGraphicsItem* CLogicalWorkspace::topItemAt(const QPointF& point) const
 CComponentItem* CLogicalWorkspace::iconAt(const QPointF& point) const
 {
     QGraphicsItem* item = topItemAt(point);
-    return item && item->type() == CComponentItem::Type ? static_cast<CComponentItem*>(item) : nullptr;
+    return item && (item->type() == CComponentItem::Type || item->type() == CClusterItem::Type)
+        ? static_cast<CComponentItem*>(item)
+        : nullptr;
 }
 
 void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)

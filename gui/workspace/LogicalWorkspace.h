@@ -301,6 +301,10 @@ private:
     void moveFocus(bool vertical, bool forward);
     void finishDrawing(const QPointF& point);
     void forgetItem(QGraphicsItem* item);
+    // The menus of a cluster's icon for the wiring tools: the free ports, or the devices, folded into it.
+    Port::CPort* chooseClusterPort(CClusterItem* icon);
+    CComponentItem* chooseClusterDevice(CClusterItem* icon);
+    std::vector<CComponentItem*> devicesIn(const CClusterObject* cluster) const;
     // Every cluster icon goes with its cluster; the root stays, without children.
     void deleteClusterTree();
 

@@ -358,4 +358,73 @@ TEST_F(AnnotationsTest, ALinkToADeviceStraightBelowAFoldedEndRunsOffVertically)
     EXPECT_EQ(far, icon(below)->centrePoint() + QPointF(0, 2000));
 }
 
+TEST_F(AnnotationsTest, ClusterMenusWireMoveRenameAndDeleteWhatIsFoldedInside)
+{
+    Device::CDevice* sw = place(Device::eSwitch, QPointF(300, 200));
+    Device::CDevice* pc = place(Device::ePc, QPointF(600, 200));
+    Device::CDevice* other = place(Device::ePc, QPointF(600, 450));
+    select({ icon(sw) });
+    view->createCluster();
+    CClusterItem* cluster = newestCluster();
+    ASSERT_NE(cluster, nullptr);
+
+    // The automatic cable to a cluster's icon asks which device inside it is meant.
+    seam.menuChoices = { sw->getName() };
+    view->addItem(QStringLiteral("Auto"), nullptr, false);
+    click(icon(pc)->centrePoint());
+    click(cluster->centrePoint());
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+    CConnectionItem* link = view->linkItems().front();
+    EXPECT_EQ(link->toItem(), icon(sw));
+    EXPECT_EQ(link->getEndPoint(), cluster->centrePoint()) << "drawn to the icon standing for the switch";
+    // A hand cable's port menu lists the free ports of the devices inside.
+    view->connection('S');
+    seam.menus.clear();
+    click(cluster->centrePoint());
+    ASSERT_FALSE(seam.menus.empty());
+    EXPECT_TRUE(seam.menus.back().front().startsWith(sw->getName() + QLatin1Char(' ')));
+    view->doSelect();
+
+    // A click on the name opens the name editor; Return names the cluster without the line break.
+    const QPointF label = cluster->getLabelRect().center();
+    click(label);
+    ASSERT_TRUE(view->nameFrame()->isVisible());
+    view->nameEditor()->selectAll();
+    QTest::keyClicks(view->nameEditor(), QStringLiteral("Core"));
+    EXPECT_EQ(cluster->getName(), QStringLiteral("Core")) << "the name changes as it is typed";
+    QTest::keyClick(view->nameEditor(), Qt::Key_Return);
+    EXPECT_EQ(cluster->getName(), QStringLiteral("Core"));
+    EXPECT_EQ(cluster->getCluster()->getName(), QStringLiteral("Core"));
+    EXPECT_FALSE(view->nameFrame()->isVisible());
+
+    // The move tool puts the pressed device into the cluster picked from the menu.
+    view->moveItem();
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eMoveToCluster);
+    seam.menuChoices = { QStringLiteral("  Move to Core") };
+    click(icon(other)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_EQ(icon(other)->clusterId(), cluster->getCluster()->getId());
+    EXPECT_FALSE(icon(other)->isVisible());
+
+    // The delete tool on the icon asks first: Yes dissolves it in place, keeping what it held.
+    prompt.answers = { 0 };
+    view->doDelete();
+    click(cluster->centrePoint());
+    EXPECT_EQ(prompt.calls.back().text, QStringLiteral("Do you want to uncluster the components of Core?"));
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+    EXPECT_EQ(icon(sw)->clusterId(), QStringLiteral("1-1"));
+    EXPECT_TRUE(icon(other)->isVisible());
+    EXPECT_EQ(network.getNumberOfDevices(), 3u);
+
+    // No deletes it with everything inside.
+    select({ icon(sw), icon(other) });
+    view->createCluster();
+    prompt.answers = { 1 };
+    view->doDelete();
+    click(newestCluster()->centrePoint());
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(network.getNumberOfLinks(), 0u);
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+}
+
 } // namespace
