@@ -33,6 +33,14 @@ public:
     virtual void forgetDevice(Device::CDevice* device) = 0;
     // Draws a cable read from the file in the logical and the physical view.
     virtual void connection(Link::CCable* cable) = 0;
+    // A device of a 3.1 or 3.2 file: its icon at the old place the two nodes give (x, y from the old
+    // origin); false when they are not whole numbers.
+    virtual bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device)
+    {
+        return true;
+    }
+    // A device read without a place of its own goes where new devices go (the home closet).
+    virtual void addDevice(Device::CDevice* device) { }
     // The number of entries in the logical view's selection.
     virtual int getSelectedItemCount() const = 0;
 

@@ -270,6 +270,21 @@ bool CLogicalWorkspace::deserializeLogical(const QDomElement& logical, Device::C
     return true;
 }
 
+bool CLogicalWorkspace::deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device)
+{
+    qCDebug(lcLogicalFile).noquote() << "          CLogicalWorkspace::deserialize32 ....... ";
+    bool okX = false;
+    bool okY = false;
+    const int oldX = x.text().toInt(&okX);
+    const int oldY = y.text().toInt(&okY);
+    if (!device || !okX || !okY)
+        return false;
+    CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(oldX + 720.0), clampCoordinate(oldY + 450.0)),
+        workspacePicture(device->getDescriptor(), device->getDeviceType()), device, kRootId);
+    fileReadItem(icon, kRootId);
+    return true;
+}
+
 void CLogicalWorkspace::deserializeNotes(const QDomElement& notes)
 {
     int count = 0;

@@ -209,6 +209,8 @@ public:
     QDomElement serializeClusters(QDomDocument& doc) const;
     // False, with the reason, when a device's LOGICAL element cannot be read.
     bool deserializeLogical(const QDomElement& logical, Device::CDevice* device, QString* error = nullptr);
+    // A device of a 3.1 or 3.2 file, whose origin lay at (720, 450) of this canvas.
+    bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device);
     void deserializeNotes(const QDomElement& notes);
     void deserializeLines(const QDomElement& first);
     void deserializeRectangles(const QDomElement& first);

@@ -314,6 +314,12 @@ bool CWorkspace::isDeviceInCurrentCluster(const Device::CDevice* device) const
     return m_logical->isDeviceInCurrentCluster(device);
 }
 
+bool CWorkspace::deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device)
+{
+    qCDebug(lcWorkspace).noquote() << "          CWorkspace::deserialize32 ....... ";
+    return m_logical->deserialize32(x, y, device);
+}
+
 void CWorkspace::stop() { }
 
 void CWorkspace::start()

@@ -46,11 +46,12 @@ public:
     void showRootClusterContents() override;
     QStringList takeReadWarnings() override;
     bool isDeviceInCurrentCluster(const Device::CDevice* device) const override;
+    bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device) override;
     void stop() override;
     void start() override;
 
 public slots:
-    void addDevice(Device::CDevice* device);
+    void addDevice(Device::CDevice* device) override;
     void deleteDevice(Device::CDevice* device);
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);

@@ -5,6 +5,7 @@
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/PhysicalObject.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
@@ -194,6 +195,53 @@ TEST_F(WorkspaceFileTest, OlderShapeElementsAreReadAsTheyWereWrittenAndNotesKeep
     EXPECT_EQ(note->zValue(), 12.5);
     EXPECT_EQ(note->pos(), QPointF(10.5, 20));
     EXPECT_EQ(note->getClusterId(), QStringLiteral("1-1"));
+}
+
+TEST_F(WorkspaceFileTest, APlaceNamedWithACommaAndTwoDevicesOfOneNameAreSavedAndFoundAgain)
+{
+    CPhysicalObject* building = workspace->homeCloset()->getParentObject();
+    building->setName(QStringLiteral("North, East"));
+    Device::CDevice* first = place(Device::ePc, QPointF(100, 100));
+    Device::CDevice* second = place(Device::ePc, QPointF(300, 100));
+    first->setName(QStringLiteral("Desk"));
+    second->setName(QStringLiteral("Desk"));
+    // In the order the network file writes them: the devices (which name their nodes), then the section.
+    QDomDocument doc;
+    const QString firstPath = workspace->createWorkspaceElement(doc, first).lastChildElement().text();
+    const QString secondPath = workspace->createWorkspaceElement(doc, second).lastChildElement().text();
+    const QDomElement section = workspace->serialize(doc);
+    EXPECT_EQ(firstPath, QStringLiteral("Intercity,Home City,North\\, East,Main Wiring Closet,Desk"));
+    EXPECT_EQ(firstPath, secondPath);
+
+    CWorkspace reopened;
+    QString error;
+    ASSERT_TRUE(reopened.deserialize(section, &error)) << error.toStdString();
+    EXPECT_EQ(reopened.homeCloset()->getParentObject()->getName(), QStringLiteral("North, East"));
+    ASSERT_TRUE(reopened.placeDevice(firstPath, first));
+    ASSERT_TRUE(reopened.placeDevice(secondPath, second));
+    EXPECT_TRUE(reopened.takeReadWarnings().isEmpty()) << "both found their own node in the closet read";
+    EXPECT_NE(reopened.physicalRoot()->findDeviceNode(first), reopened.physicalRoot()->findDeviceNode(second));
+    EXPECT_EQ(reopened.homeCloset()->getChildCount(), 2u);
+    reopened.forgetDevice(first);
+    reopened.forgetDevice(second);
+}
+
+TEST_F(WorkspaceFileTest, DevicesOfOlderFilesStandAtTheirOldPlaceInTheHomeCloset)
+{
+    Device::CDevice* device = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
+    ASSERT_NE(device, nullptr);
+    network.addDevice(device);
+    QDomDocument doc;
+    const QDomElement old = parse(doc, "<DEVICE><A/><B/><X>0</X><Y>-50</Y><E/><KIND>o_pc</KIND><BAD>x</BAD></DEVICE>");
+    const QDomElement x = old.firstChildElement().nextSiblingElement().nextSiblingElement();
+    EXPECT_FALSE(workspace->deserialize32(x, old.lastChildElement(), device));
+    ASSERT_TRUE(workspace->deserialize32(x, x.nextSiblingElement(), device));
+    workspace->addDevice(device);
+    CComponentItem* icon = workspace->logicalView()->findComponentItem(device);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->centrePoint(), QPointF(720, 400));
+    EXPECT_EQ(icon->clusterId(), QStringLiteral("1-1"));
+    EXPECT_EQ(workspace->physicalRoot()->getPath(device), kHome + QLatin1Char(',') + device->getName());
 }
 
 TEST_F(WorkspaceFileTest, ClusterTreeIsRebuiltUnderTheClusterItsHolderIdNames)
