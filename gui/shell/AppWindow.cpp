@@ -555,6 +555,19 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
             button->setChecked(false);
         group->setExclusive(true);
     }));
+    // The logical toolbar drives the clusters of the view and follows what it shows.
+    if (!m_logicalToolbar) {
+        m_wired = workspace;
+        return;
+    }
+    m_wiring.push_back(connect(m_logicalToolbar, &CLogicalToolbar::createCluster, view, &CLogicalWorkspace::createCluster));
+    m_wiring.push_back(connect(m_logicalToolbar, &CLogicalToolbar::moveItem, view, &CLogicalWorkspace::moveItem));
+    m_wiring.push_back(connect(m_logicalToolbar, &CLogicalToolbar::showCluster, view,
+        qOverload<const QString&>(&CLogicalWorkspace::showClusterContents)));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::signalClusterForward, m_logicalToolbar, &CLogicalToolbar::slotClusterForward));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::clusterCreated, m_logicalToolbar, &CLogicalToolbar::slotClusterCreated));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::clusterLastDeleted, m_logicalToolbar, &CLogicalToolbar::slotClusterLastDeleted));
+    m_logicalToolbar->showLevel1Cluster();
     m_wired = workspace;
 }
 

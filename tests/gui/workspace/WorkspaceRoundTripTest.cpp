@@ -3,6 +3,7 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/ModeBars.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
@@ -14,6 +15,7 @@
 #include <QtXml/QDomDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QGraphicsScene>
 
 #include <memory>
@@ -283,6 +285,31 @@ TEST_F(WorkspaceRoundTripTest, HostileWorkspaceElementsOpenWithAMessageAndLoseNo
     EXPECT_EQ(snapshot(), before);
     for (const auto& call : prompt.calls)
         EXPECT_NE(call.kind, "warning") << call.text.toStdString();
+}
+
+TEST_F(WorkspaceRoundTripTest, LogicalToolbarCreatesClustersAndItsLevelButtonsGoBackUp)
+{
+    CLogicalToolbar* bar = window->getLogicalToolbar();
+    Device::CDevice* a = place(Device::ePc, QPointF(200, 200));
+    Device::CDevice* b = place(Device::ePc, QPointF(400, 200));
+    ASSERT_TRUE(a && b);
+    view()->canvas()->clearSelection();
+    view()->findComponentItem(a)->setSelected(true);
+    view()->findComponentItem(b)->setSelected(true);
+    ASSERT_TRUE(bar->m_createClusterBtn->isEnabled());
+    QTest::mouseClick(bar->m_createClusterBtn, Qt::LeftButton);
+    ASSERT_EQ(view()->rootCluster()->getChildCount(), 1);
+    CClusterObject* cluster = view()->rootCluster()->getChildCluster(0);
+
+    view()->showClusterContents(cluster->getId());
+    EXPECT_TRUE(bar->m_BtnLevelTwo->isVisibleTo(bar));
+    EXPECT_EQ(bar->m_BtnLevelTwo->text(), QStringLiteral("Cluster0"));
+    EXPECT_TRUE(bar->m_moveBtn->isEnabled()) << "the opened cluster holds something to move";
+    QTest::mouseClick(bar->m_BtnLevelOne, Qt::LeftButton);
+    EXPECT_EQ(view()->getParentCluster(), view()->rootCluster());
+    EXPECT_FALSE(bar->m_BtnLevelTwo->isVisibleTo(bar));
+    QTest::mouseClick(bar->m_moveBtn, Qt::LeftButton);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eMoveToCluster);
 }
 
 TEST_F(WorkspaceRoundTripTest, ClustersNestedAHundredDeepAreRefusedWithAMessage)
