@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Network.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
@@ -160,6 +161,7 @@ void CAppWindow::buildActions()
         { "zoomInAction", "Zoom In", "Ctrl+I", QStyle::SP_CustomBase },
         { "zoomOutAction", "Zoom Out", "Ctrl+U", QStyle::SP_CustomBase },
         { "zoomResetAction", "Zoom Reset", "Ctrl+T", QStyle::SP_CustomBase },
+        { "PaletteAction", "Action", "Ctrl+D", QStyle::SP_CustomBase },
     };
     for (const Row& row : rows) {
         auto* made = new QAction(tr(row.text), this);
@@ -178,6 +180,8 @@ void CAppWindow::buildActions()
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
+    action("PaletteAction")->setToolTip(tr("Palette (Ctrl+D)"));
+    connect(action("PaletteAction"), &QAction::triggered, this, [this] { Palette(); });
     connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
         prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
     });
@@ -221,6 +225,8 @@ void CAppWindow::buildActions()
     bar->addActions({ action("editCopyAction"), action("editPasteAction"), action("editUndoAction") });
     bar->addSeparator();
     bar->addActions({ action("zoomInAction"), action("zoomResetAction"), action("zoomOutAction") });
+    bar->addSeparator();
+    bar->addAction(action("PaletteAction"));
 }
 
 void CAppWindow::buildCentralArea()
@@ -737,6 +743,18 @@ void CAppWindow::fileExit()
 void CAppWindow::helpAbout()
 {
     guiSeam()->information(this, suffixed(tr("About")), applicationBanner());
+}
+
+bool CAppWindow::Palette()
+{
+    if (!m_paletteDialog)
+        m_paletteDialog = new CPaletteDialog(this, [this]() -> CLogicalWorkspace* {
+            CWorkspace* workspace = currentWorkspace();
+            return workspace ? workspace->logicalView() : nullptr;
+        });
+    m_paletteDialog->show();
+    m_paletteDialog->applyFill();
+    return true;
 }
 
 bool CAppWindow::zoomIn()

@@ -4,6 +4,7 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/PaletteDialog.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
@@ -15,7 +16,9 @@
 #include <QtXml/QDomDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QGraphicsScene>
 
 #include <memory>
@@ -310,6 +313,33 @@ TEST_F(WorkspaceRoundTripTest, LogicalToolbarCreatesClustersAndItsLevelButtonsGo
     EXPECT_FALSE(bar->m_BtnLevelTwo->isVisibleTo(bar));
     QTest::mouseClick(bar->m_moveBtn, Qt::LeftButton);
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eMoveToCluster);
+}
+
+TEST_F(WorkspaceRoundTripTest, DrawingPaletteChoosesTheShapeColourAndFillOfWhatIsDrawnNext)
+{
+    ASSERT_TRUE(window->Palette());
+    CPaletteDialog* palette = window->paletteDialog();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->noFillButton()->isChecked());
+    EXPECT_FALSE(palette->fillColorButton()->isChecked());
+    palette->setColour(QColor(10, 20, 30));
+    palette->setColour(QColor()); // a cancelled colour dialog changes nothing
+    EXPECT_EQ(palette->colourFrame()->palette().color(QPalette::Window), QColor(10, 20, 30));
+    QTest::mouseClick(palette->fillColorButton(), Qt::LeftButton);
+    EXPECT_FALSE(palette->noFillButton()->isChecked()) << "the two fill buttons are one choice";
+    QTest::mouseClick(palette->rectangleButton(), Qt::LeftButton);
+    EXPECT_EQ(view()->getDrawMode(), 2);
+    drag(QPointF(100, 100), QPointF(200, 160));
+    ASSERT_EQ(view()->itemsOfType(CCanvasRectangle::Type).size(), 1u);
+    auto* rectangle = static_cast<CCanvasRectangle*>(view()->itemsOfType(CCanvasRectangle::Type).front());
+    EXPECT_TRUE(rectangle->isFilled());
+    EXPECT_EQ(rectangle->pen().color(), QColor(10, 20, 30));
+    EXPECT_EQ(view()->getDrawMode(), 0) << "every shape needs a new click on the palette";
+    // A second Palette shows the same palette.
+    ASSERT_TRUE(window->Palette());
+    EXPECT_EQ(window->paletteDialog(), palette);
+    QTest::mouseClick(palette->lineButton(), Qt::LeftButton);
+    EXPECT_EQ(view()->getDrawMode(), 1);
 }
 
 TEST_F(WorkspaceRoundTripTest, ClustersNestedAHundredDeepAreRefusedWithAMessage)
