@@ -271,6 +271,23 @@ bool CNetworkFile::deserialize(const QDomElement& root)
     return true;
 }
 
+bool CNetworkFile::deserialize32(const QDomElement& root)
+{
+    // An older file: its network and the icons' places; the workspace keeps the tree of a new network.
+    QDomElement network = root.firstChildElement(QStringLiteral("NETWORK"));
+    if (network.isNull())
+        network = root.firstChildElement().nextSiblingElement();
+    QString why;
+    m_workspace->takeReadWarnings();
+    if (network.isNull() || !m_network->deserialize32(network, m_workspace, &why)) {
+        qCWarning(lcNetworkFile).noquote() << "main network failed to load";
+        return fail(QStringLiteral("The network of release %1 cannot be read: %2").arg(m_version, why));
+    }
+    m_workspace->showPhysicalRoot();
+    m_workspace->showRootClusterContents();
+    return true;
+}
+
 bool CNetworkFile::saveFile(const QString& requested)
 {
     const QString path = requested.endsWith(QLatin1String(".cxn")) ? requested : requested + QStringLiteral(".cxn");
@@ -372,6 +389,6 @@ bool CNetworkFile::openFile(const QString& path)
         return restore(deserialize(doc));
     }
     if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2"))
-        return restore(fail(QStringLiteral("Network files of release %1 cannot be opened by this release.").arg(m_version)));
+        return restore(deserialize32(root));
     return restore(fail(QStringLiteral("The file's version \"%1\" is not one this release reads (4.0 or 4.1).").arg(m_version)));
 }

@@ -6,6 +6,7 @@
 #include "gui/shell/ModeBars.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/workspace/CanvasItems.h"
+#include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -340,6 +341,63 @@ TEST_F(WorkspaceRoundTripTest, DrawingPaletteChoosesTheShapeColourAndFillOfWhatI
     EXPECT_EQ(window->paletteDialog(), palette);
     QTest::mouseClick(palette->lineButton(), Qt::LeftButton);
     EXPECT_EQ(view()->getDrawMode(), 1);
+}
+
+// A device element of the older files: sixteen children by position (name, power, x, y, ports, kind, ...,
+// description at 11).
+QString oldDevice(const QString& name, int x, int y, const QString& kind)
+{
+    QString element = QStringLiteral("<DEVICE><C1>%1</C1><C2>true</C2><C3>%2</C3><C4>%3</C4><C5/><C6>%4</C6>")
+                          .arg(name)
+                          .arg(x)
+                          .arg(y)
+                          .arg(kind);
+    for (int i = 7; i <= 16; ++i)
+        element += QStringLiteral("<C%1/>").arg(i);
+    return element + QStringLiteral("</DEVICE>");
+}
+
+QString oldFile(const QString& devices, const QString& links)
+{
+    return QStringLiteral("<CORVALUMENIX><VERSION>3.2</VERSION><NETWORK><DEVICES>%1</DEVICES><LINKS>%2</LINKS>"
+                          "</NETWORK></CORVALUMENIX>")
+        .arg(devices, links);
+}
+
+TEST_F(WorkspaceRoundTripTest, NetworksOfOlderReleasesAreImportedIntoTheHomeCloset)
+{
+    const QString devices = oldDevice(QStringLiteral("Lab PC"), 0, 0, QStringLiteral("o_pc"))
+        + oldDevice(QStringLiteral("Core"), 100, -50, QStringLiteral("o_router"))
+        + oldDevice(QString(), -20, 30, QStringLiteral("o_pc")) + oldDevice(QString(), 40, 30, QStringLiteral("o_pc"));
+    const QString console = QStringLiteral("<LINK><NAME>Console</NAME><A><D>1</D><S>0</S></A><B><D>0</D><S>0</S></B><DCE/></LINK>");
+    ASSERT_TRUE(window->fileOpen(write(QStringLiteral("old.cxn"), oldFile(devices, console).toUtf8())))
+        << window->getNetworkFile()->getLastError().toStdString();
+    ASSERT_EQ(network()->getNumberOfDevices(), 4u);
+    Device::CDevice* pc = network()->getDevice(QStringLiteral("Lab PC"));
+    Device::CDevice* router = network()->getDevice(QStringLiteral("Core"));
+    ASSERT_TRUE(pc && router);
+    EXPECT_EQ(router->getDeviceType(), Device::eRouter);
+    EXPECT_EQ(router->getDescriptor()->getModel(), "Router-CX");
+    // The old origin lies at (720, 450); every device stands in the home closet of a new network's tree.
+    EXPECT_EQ(view()->findComponentItem(pc)->centrePoint(), QPointF(720, 450));
+    EXPECT_EQ(view()->findComponentItem(router)->centrePoint(), QPointF(820, 400));
+    EXPECT_EQ(window->currentWorkspace()->physicalRoot()->getPath(router),
+        QStringLiteral("Intercity,Home City,Corporate Office,Main Wiring Closet,Core"));
+    // Devices left unnamed are told apart.
+    EXPECT_NE(network()->getDevice(QStringLiteral("UNKNOWN")), nullptr);
+    EXPECT_NE(network()->getDevice(QStringLiteral("UNKNOWN_0")), nullptr);
+    // The console cable runs from the PC's serial port to the router's console, drawn in the view.
+    ASSERT_EQ(network()->getNumberOfLinks(), 1u);
+    EXPECT_EQ(view()->linkItems().size(), 1u);
+    EXPECT_EQ(view()->linkItems().front()->getConnectType(), CConnectionItem::CONNECT_CONSOLE);
+
+    // An unknown kind or a cable naming no device refuses the import with its reason; the shown network stays.
+    EXPECT_FALSE(window->fileOpen(write(QStringLiteral("bad.cxn"),
+        oldFile(oldDevice(QStringLiteral("X"), 0, 0, QStringLiteral("o_toaster")), QString()).toUtf8())));
+    EXPECT_FALSE(window->fileOpen(write(QStringLiteral("badlink.cxn"),
+        oldFile(oldDevice(QStringLiteral("X"), 0, 0, QStringLiteral("o_pc")),
+            QStringLiteral("<LINK><NAME>Fiber</NAME><A><D>0</D><S>0</S></A><B><D>7</D><S>0</S></B></LINK>")).toUtf8())));
+    EXPECT_EQ(network()->getNumberOfDevices(), 4u);
 }
 
 TEST_F(WorkspaceRoundTripTest, ClustersNestedAHundredDeepAreRefusedWithAMessage)
