@@ -348,6 +348,13 @@ void CLogicalWorkspace::doDelete()
     setToolCursor(3);
     m_state = eDeleteTool;
     emit changePLToolBoxState(3);
+    // A link chosen with the keyboard goes at once.
+    if (m_keyLinkChosen && m_keyLink && m_linkHighlight
+        && m_keyLink->getConnectType() != CConnectionItem::CONNECT_WIRELESS) {
+        CConnectionItem* link = m_keyLink;
+        removeLinkItem(link);
+        doSelect();
+    }
 }
 
 void CLogicalWorkspace::zoomIn()
@@ -887,15 +894,16 @@ void CLogicalWorkspace::dropIcon(Device::CDevice* device)
 
 void CLogicalWorkspace::deleteSelection()
 {
-    // A selected cluster is first offered to be dissolved; one kept selected goes with all it holds.
-    for (QGraphicsItem* item : selectedItems())
-        if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item))) {
-            item->setSelected(false);
-            CClusterObject* shown = m_currentCluster;
-            unclusterInPlace(static_cast<CClusterItem*>(item));
-            m_currentCluster = shown;
-        }
+    // A selected cluster is first offered to be dissolved, its members staying; one kept goes with all it
+    // holds. Dissolving changes the selection, so what goes is listed first.
+    std::vector<QGraphicsItem*> doomed;
     for (QGraphicsItem* item : selectedItems()) {
+        if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item)))
+            unclusterInPlace(static_cast<CClusterItem*>(item));
+        else
+            doomed.push_back(item);
+    }
+    for (QGraphicsItem* item : doomed) {
         if (item->type() == CComponentItem::Type)
             removeDevice(static_cast<CComponentItem*>(item));
         else if (item->type() == CClusterItem::Type)
@@ -1158,14 +1166,6 @@ void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (key == Qt::Key_Delete) {
-        // A link chosen with the keyboard goes by itself.
-        if (CConnectionItem* link = keyLink(); link && selectedItems().empty()) {
-            if (prompt()->question(tr("Confirm Delete"), tr("Do you want to delete the %1 selected items?").arg(1),
-                    { tr("Yes"), tr("No"), tr("Cancel") }, 0, 2)
-                == 0)
-                removeLinkItem(link);
-            return;
-        }
         doDelete();
         return;
     }

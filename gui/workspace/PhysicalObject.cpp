@@ -1,6 +1,7 @@
 #include "gui/workspace/PhysicalObject.h"
 
 #include "engine/core/Point3D.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "gui/shell/PixmapStore.h"
 
@@ -25,6 +26,13 @@ QDomElement textElement(QDomDocument& doc, const QString& name, const QString& t
 QString number(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+// A device's position is engine state (wireless reach reads it on the scheduler thread).
+void moveDevice(Device::CDevice* device, double x, double y)
+{
+    Simulation::CEngineLock lock;
+    device->setPosition(CPoint3D(x, y, 0));
 }
 
 } // namespace
@@ -151,7 +159,7 @@ void CPhysicalObject::replaceDevicePositions()
         double x = 0;
         double y = 0;
         top->getDevicePosition(device, &x, &y);
-        device->setPosition(CPoint3D(x, y, 0));
+        moveDevice(device, x, y);
     }
 }
 
@@ -175,7 +183,7 @@ void CPhysicalObject::setDevice(Device::CDevice* device)
     double x = 0;
     double y = 0;
     getAbsolutePosition(this, &x, &y);
-    device->setPosition(CPoint3D(x, y, 0));
+    moveDevice(device, x, y);
 }
 
 bool CPhysicalObject::getDevicePosition(const Device::CDevice* device, double* x, double* y) const

@@ -1,6 +1,5 @@
 #include "gui/workspace/Workspace.h"
 
-#include "engine/core/Point3D.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
@@ -106,11 +105,8 @@ void CWorkspace::addDevice(Device::CDevice* device)
     node->setY(50);
     node->setWidth(1.0);
     node->setHeight(1.0);
+    // Gives the device its place's world position.
     node->setDevice(device);
-    double x = 0;
-    double y = 0;
-    m_physicalRoot->getDevicePosition(device, &x, &y);
-    device->setPosition(CPoint3D(x, y, 0));
 }
 
 void CWorkspace::deleteDevice(Device::CDevice* device)

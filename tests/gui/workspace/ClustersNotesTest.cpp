@@ -1,6 +1,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Link.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
@@ -338,6 +339,40 @@ TEST_F(AnnotationsTest, KeyboardFocusesMovesAndStepsThroughTheVisibleLinks)
     // Escape drops the highlight.
     key(Qt::Key_Escape);
     EXPECT_EQ(view->linkHighlight(), nullptr);
+
+    // Delete takes a link chosen with the keyboard out at once.
+    key(Qt::Key_Up, Qt::AltModifier);
+    Link::CLink* chosen = view->keyLink()->getLink();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(network.getNumberOfLinks(), 2u);
+    EXPECT_FALSE(network.hasLink(chosen));
+    EXPECT_EQ(view->keyLink(), nullptr);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+}
+
+TEST_F(AnnotationsTest, DeletingASelectionDissolvesTheClustersAnsweredYesAndDeletesTheRest)
+{
+    Device::CDevice* kept = place(Device::ePc, QPointF(100, 100));
+    Device::CDevice* gone = place(Device::ePc, QPointF(300, 100));
+    Device::CDevice* inner = place(Device::ePc, QPointF(500, 100));
+    select({ icon(kept) });
+    view->createCluster();
+    CClusterItem* dissolved = newestCluster();
+    select({ icon(inner) });
+    view->createCluster();
+    CClusterItem* deleted = newestCluster();
+    view->setDrawMode(2);
+    drag(QPointF(600, 300), QPointF(650, 340));
+    select({ dissolved, icon(gone), deleted, view->itemsOfType(CCanvasRectangle::Type).front() });
+    prompt.answers = { 0, 0, 1 }; // delete the four; dissolve the first cluster; not the second
+    view->doDelete();
+    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Do you want to delete the 4 selected items?"));
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    ASSERT_NE(icon(kept), nullptr);
+    EXPECT_EQ(icon(kept)->clusterId(), QStringLiteral("1-1"));
+    EXPECT_TRUE(icon(kept)->isVisible());
+    EXPECT_TRUE(view->itemsOfType(CCanvasRectangle::Type).empty());
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
 }
 
 TEST_F(AnnotationsTest, ALinkToADeviceStraightBelowAFoldedEndRunsOffVertically)
