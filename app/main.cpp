@@ -45,6 +45,7 @@ int main(int argc, char* argv[])
         QApplication::removeLibraryPath(libraryPaths.first());
     auto splash = std::make_unique<QSplashScreen>(splashPicture());
     splash->show();
+    setToolTipWakeUpDelay(500);
     const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     // The stored LOGGING preference switches the command log once the engine has started it.

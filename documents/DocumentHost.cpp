@@ -38,6 +38,17 @@ QString CDocumentHost::applicationTitle() const
     return QStringLiteral("Corvalumenix 4.11");
 }
 
+CWaitCursor::CWaitCursor()
+    : m_host(documentHost())
+{
+    m_host->showWaitCursor();
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    m_host->restoreCursor();
+}
+
 CDocumentHost* documentHost()
 {
     return g_host ? g_host : &g_headlessHost;

@@ -36,10 +36,28 @@ public:
     virtual QString applicationTitle() const;
     // Rich texts (descriptions) find their pictures in the folders of the files that were opened or saved.
     virtual void addRichTextSearchPath(const QString& folder) { }
+    // Reading, writing and destroying a document show the wait cursor; every show is matched by a restore.
+    virtual void showWaitCursor() { }
+    virtual void restoreCursor() { }
+    // A document going away takes its packet animations off the canvas, once its scheduler has stopped.
+    virtual void clearAnimations() { }
 
 private:
     CNetworkFile* m_installed = nullptr;
     QString m_caption;
+};
+
+// Shows the host's wait cursor for as long as it lives.
+class CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    CDocumentHost* m_host;
 };
 
 // The installed host; never null (the headless one until the main window installs itself). The caller keeps

@@ -100,6 +100,7 @@ CNetworkFile::CNetworkFile(bool) { }
 
 CNetworkFile::~CNetworkFile()
 {
+    CWaitCursor wait;
     if (m_scheduler)
         deleteParts();
     if (m_copyDocument)
@@ -110,6 +111,7 @@ void CNetworkFile::deleteParts()
 {
     CDocumentHost* host = documentHost();
     m_scheduler->stop();
+    host->clearAnimations();
     // Nothing may keep pointing at parts that are going.
     if (host->getNetworkFile() == this)
         host->setNetworkFile(nullptr);
@@ -173,6 +175,7 @@ bool CNetworkFile::isDeviceInCurrentCluster(const Device::CDeviceBase* device) c
 
 std::unique_ptr<QDomDocument> CNetworkFile::serialize()
 {
+    CWaitCursor wait;
     Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
     auto doc = std::make_unique<QDomDocument>();
     QDomElement root = doc->createElement(kRoot);
@@ -202,6 +205,7 @@ std::unique_ptr<QDomDocument> CNetworkFile::serialize()
 
 std::unique_ptr<QDomDocument> CNetworkFile::serializeNetwork()
 {
+    CWaitCursor wait;
     Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
     auto doc = std::make_unique<QDomDocument>();
     QDomElement root = doc->createElement(kRoot);
@@ -218,6 +222,7 @@ bool CNetworkFile::deserialize(const QDomDocument& doc)
 
 bool CNetworkFile::deserialize(const QDomElement& root)
 {
+    CWaitCursor wait;
     if (root.tagName() != kRoot)
         return fail(QStringLiteral("The root element is %1, not %2.").arg(root.tagName(), kRoot));
     QString why;

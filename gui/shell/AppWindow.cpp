@@ -2,6 +2,7 @@
 
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
+#include "documents/Options.h"
 #include "documents/XmlScan.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Network.h"
@@ -18,18 +19,22 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -115,9 +120,17 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     connectWorkspaceSignals(document->getWorkspace(), true);
     resume(document);
 
+    // Hiding the device labels in the Options dialog draws the shown logical view again at once.
+    COptions::setLogicalViewRepaint([] {
+        if (CAppWindow* window = mainWindow(); window && window->currentWorkspace())
+            window->currentWorkspace()->logicalView()->viewport()->update();
+    });
+
     qDebug().noquote() << " Initialization the CAppWindow 3 ... ";
     if (!fileToOpen.isEmpty())
         fileOpen(fileToOpen);
+    qDebug().noquote() << " Initialization the CAppWindow 4 ... ";
+    updateFonts();
 }
 
 CAppWindow::~CAppWindow()
@@ -130,8 +143,10 @@ CAppWindow::~CAppWindow()
         delete document;
     }
     setCurrentLogicalView(nullptr);
-    if (g_mainWindow == this)
+    if (g_mainWindow == this) {
         g_mainWindow = nullptr;
+        COptions::setLogicalViewRepaint(nullptr);
+    }
     setDocumentHost(nullptr);
 }
 
@@ -161,7 +176,13 @@ void CAppWindow::buildActions()
         { "zoomInAction", "Zoom In", "Ctrl+I", QStyle::SP_CustomBase },
         { "zoomOutAction", "Zoom Out", "Ctrl+U", QStyle::SP_CustomBase },
         { "zoomResetAction", "Zoom Reset", "Ctrl+T", QStyle::SP_CustomBase },
-        { "PaletteAction", "Action", "Ctrl+D", QStyle::SP_CustomBase },
+        { "fileAction", "", "", QStyle::SP_CustomBase },
+        { "optionsSoundAction", "&Sound", "", QStyle::SP_CustomBase },
+        { "editAction", "Unnamed", "", QStyle::SP_CustomBase },
+        { "helpUpdates_Instructors_OnlyAction", "&Updates (Instructors Only)", "", QStyle::SP_CustomBase },
+        { "PaletteAction", "Palette", "Ctrl+D", QStyle::SP_CustomBase },
+        { "Custom Devices Box Action", "Custom Devices Dialog", "", QStyle::SP_CustomBase },
+        { "infoBoxAction", "Network Information", "", QStyle::SP_CustomBase },
     };
     for (const Row& row : rows) {
         auto* made = new QAction(tr(row.text), this);
@@ -171,6 +192,17 @@ void CAppWindow::buildActions()
         if (row.icon != QStyle::SP_CustomBase)
             made->setIcon(style()->standardIcon(row.icon));
     }
+    const std::pair<const char*, const char*> tips[] = { { "helpContentsAction", "Contents (F1)" },
+        { "fileActivityWizardAction", "Activity Wizard (Ctrl+W)" }, { "zoomInAction", "ZoomIn (Ctrl+I)" },
+        { "zoomOutAction", "ZoomOut (Ctrl+U)" }, { "PaletteAction", "Palette (Ctrl+D)" },
+        { "zoomResetAction", "ZoomReset (Ctrl+T)" } };
+    for (const auto& [name, tip] : tips)
+        action(QString::fromLatin1(name))->setToolTip(tr(tip));
+    action("optionsSoundAction")->setCheckable(true);
+    action("optionsSoundAction")->setChecked(true);
+    // The updates entry is for instructors' builds only.
+    action("helpUpdates_Instructors_OnlyAction")->setVisible(false);
+    connect(action("infoBoxAction"), &QAction::triggered, this, &CAppWindow::showNetworkInfo);
     connect(action("fileNewAction"), &QAction::triggered, this, [this] { fileNew(); });
     connect(action("fileOpenAction"), &QAction::triggered, this, [this] { fileOpen(); });
     connect(action("fileSaveAction"), &QAction::triggered, this, [this] { fileSave(); });
@@ -180,14 +212,14 @@ void CAppWindow::buildActions()
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
-    action("PaletteAction")->setToolTip(tr("Palette (Ctrl+D)"));
     connect(action("PaletteAction"), &QAction::triggered, this, [this] { Palette(); });
     connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
         prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
     });
     // Printing, the clipboard, undo, preferences and help come with their own windows.
     for (const char* later : { "filePrintAction", "editCopyAction", "editPasteAction", "editUndoAction",
-             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction" })
+             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction",
+             "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -205,6 +237,7 @@ void CAppWindow::buildActions()
     edit->addActions({ action("editCopyAction"), action("editPasteAction") });
     edit->addSeparator();
     edit->addAction(action("editUndoAction"));
+    edit->addSeparator();
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("Options Menu"));
     options->addAction(action("optionsPreferencesAction"));
@@ -213,6 +246,7 @@ void CAppWindow::buildActions()
     help->addActions({ action("helpContentsAction"), action("helpTutorialsAction") });
     help->addSeparator();
     help->addAction(action("helpAboutAction"));
+    help->addAction(action("helpUpdates_Instructors_OnlyAction"));
     for (QMenu* menu : { file, edit, options, help })
         connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/menuSound.wav")); });
 
@@ -226,7 +260,26 @@ void CAppWindow::buildActions()
     bar->addSeparator();
     bar->addActions({ action("zoomInAction"), action("zoomResetAction"), action("zoomOutAction") });
     bar->addSeparator();
-    bar->addAction(action("PaletteAction"));
+    bar->addActions({ action("PaletteAction"), action("Custom Devices Box Action") });
+    // The description and help buttons sit at the right end.
+    auto* filler = new QWidget(bar);
+    filler->setObjectName(QStringLiteral("toolbarFiller"));
+    filler->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    bar->addWidget(filler);
+    bar->addActions({ action("infoBoxAction"), action("helpContentsAction") });
+}
+
+void CAppWindow::showNetworkInfo()
+{
+    CNetworkFile* document = getNetworkFile();
+    if (!document || !m_networkInfoDock)
+        return;
+    m_networkInfoDock->setWindowTitle(tr("Network Description:"));
+    // Filling the text area must not write the same text back as an edit.
+    const QSignalBlocker quiet(m_networkInfo);
+    m_networkInfo->m_txtInfo->setHtml(document->getDescription());
+    m_networkInfoDock->show();
+    m_networkInfoDock->raise();
 }
 
 void CAppWindow::buildCentralArea()
@@ -474,6 +527,12 @@ bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
             m_currentDock = dock;
         else if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && m_currentDock == dock)
             m_currentDock = nullptr;
+        // Escape in a dock window still reaches the workspace's own Escape handling.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            if (CLogicalWorkspace* view = currentWorkspace() ? currentWorkspace()->logicalView() : nullptr) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, static_cast<QKeyEvent*>(event)->modifiers());
+                QCoreApplication::sendEvent(view, &escape);
+            }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -554,7 +613,9 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
                 button->setChecked(true);
             return;
         }
-        // Placing a device: no tool is on.
+        // Placing a device (no tool, 8) turns every tool off; any other value changes nothing.
+        if (state != 8)
+            return;
         auto* group = m_toolBox->findChild<QButtonGroup*>();
         group->setExclusive(false);
         for (QAbstractButton* button : group->buttons())
@@ -575,6 +636,33 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
     m_wiring.push_back(connect(view, &CLogicalWorkspace::clusterLastDeleted, m_logicalToolbar, &CLogicalToolbar::slotClusterLastDeleted));
     m_logicalToolbar->showLevel1Cluster();
     m_wired = workspace;
+}
+
+void CAppWindow::showWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CAppWindow::restoreCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void CAppWindow::updateFonts()
+{
+    const COptions& options = COptions::instance();
+    auto apply = [](QWidget* widget, const COptions::CFont& stored) {
+        QFont font = widget->font();
+        font.setPointSize(stored.pointSize);
+        font.setFamily(stored.family);
+        widget->setFont(font);
+    };
+    apply(menuBar(), options.getFileMenuFont());
+    for (const char* name : { "File Menu", "Edit Menu", "Options Menu", "Help Menu" })
+        if (auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(name)))
+            apply(menu, options.getFileMenuFont());
+    apply(m_logicalToolbar, options.getWorkspaceFont());
+    apply(m_realtimeToolbar, options.getWorkspaceFont());
 }
 
 void CAppWindow::setCaption(const QString& caption)
@@ -672,8 +760,13 @@ bool CAppWindow::fileOpen(const QString& name)
     const QString invalid = tr("The file %1 is not a valid Corvalumenix file.").arg(name);
     QString root;
     bool hasRoot = false;
+    bool readable = false;
+    {
+        CWaitCursor wait;
+        readable = readRoot(name, &root, &hasRoot);
+    }
     // A file that cannot be read, decoded or that holds no document opens nothing: the answer is false.
-    if (!readRoot(name, &root, &hasRoot)) {
+    if (!readable) {
         prompt()->warning(suffixed(tr("Invalid File")), invalid);
         return false;
     }

@@ -72,6 +72,8 @@ public:
     void setCaption(const QString& caption) override;
     QString getCaption() const override;
     QString applicationTitle() const override;
+    void showWaitCursor() override;
+    void restoreCursor() override;
 
 public slots:
     // The network description edited in its dock goes into the installed document.
@@ -86,9 +88,14 @@ public slots:
     CPaletteDialog* paletteDialog() const { return m_paletteDialog; }
     void fileExit();
     void helpAbout();
+    // The network description in its dock, from the installed document.
+    void showNetworkInfo();
     bool zoomIn();
     bool zoomOut();
     bool zoomReset();
+    // The stored menu font (FILEMENUFONT) on the menu bar and its four menus, the workspace font
+    // (WORKSPACEFONT) on the logical and real-time bars; the Options dialog calls it after a font change.
+    void updateFonts();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
 
 #include <QtGui/QMouseEvent>
@@ -28,6 +29,7 @@ CDeviceButton::CDeviceButton(const QPixmap& picture, const QString& label, QWidg
         setFixedSize(56, 56);
     else
         setFixedSize(40, 40);
+    setMouseTracking(true);
 }
 
 void CDeviceButton::setArmed(bool armed)
@@ -47,12 +49,15 @@ void CDeviceButton::mousePressEvent(QMouseEvent* event)
 void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
 {
     // More than 8 pixels from the press starts the drag.
-    if (!m_category && m_descriptor && (event->buttons() & Qt::LeftButton)
+    // A category button drags the model last picked in its category.
+    if (m_descriptor && (event->buttons() & Qt::LeftButton)
         && (event->position().toPoint() - m_pressPoint).manhattanLength() > 8) {
         setDown(false);
         ComponentDrag::run(*m_descriptor, this);
         return;
     }
+    if (!(event->buttons() & Qt::LeftButton))
+        emit hovered(m_label);
     QPushButton::mouseMoveEvent(event);
 }
 
@@ -66,6 +71,8 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
     row->setSpacing(0);
 
     auto* typesBox = new QWidget(this);
+    m_typesBox = typesBox;
+    typesBox->installEventFilter(this);
     typesBox->setObjectName(QStringLiteral("CDeviceTypesBox"));
     typesBox->setFixedSize(175, 100);
     auto* typesLayout = new QVBoxLayout(typesBox);
@@ -90,10 +97,13 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
         grid->addWidget(button, i / 4, i % 4);
         m_categoryButtons.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, i] { showCategory(i); });
+        connect(button, &CDeviceButton::hovered, m_title, &QLabel::setText);
     }
     row->addWidget(typesBox);
 
     auto* specific = new QWidget(this);
+    m_specificBox = specific;
+    specific->installEventFilter(this);
     specific->setObjectName(QStringLiteral("CDeviceSpecificBox"));
     auto* specificLayout = new QVBoxLayout(specific);
     specificLayout->setContentsMargins(2, 2, 2, 2);
@@ -194,14 +204,16 @@ void CNetworkComponentBox::showCategory(int index)
         connect(button, &QPushButton::clicked, this, [this, button] {
             buttonClicked(button, QApplication::keyboardModifiers() == Qt::ShiftModifier);
         });
+        connect(button, &CDeviceButton::hovered, this, &CNetworkComponentBox::setHint);
     }
     m_modelLayout->addStretch(1);
     for (QObject* shortcut : m_shortcuts)
         delete shortcut;
     m_shortcuts.clear();
-    for (int i = 0; i < static_cast<int>(m_modelButtons.size()) && i < 9; ++i) {
+    // Alt and the button's place in its row, in hexadecimal: Alt+1 to Alt+9, then Alt+A and on.
+    for (int i = 0; i < static_cast<int>(m_modelButtons.size()) && i < 35; ++i) {
         CDeviceButton* button = m_modelButtons[i];
-        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)), this);
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(QString::number(i + 1, 16).toUpper())), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this,
             [this, button] { emit placeByKey(button->code(), button->descriptor()); });
@@ -209,9 +221,36 @@ void CNetworkComponentBox::showCategory(int index)
     }
 }
 
+QString CNetworkComponentBox::title() const
+{
+    return m_title->text();
+}
+
+void CNetworkComponentBox::setHint(const QString& text)
+{
+    if (m_hint->text() != text)
+        playOptionSound(QStringLiteral("/../Sounds/rollOverIcon.wav"));
+    m_hint->setText(text);
+}
+
+bool CNetworkComponentBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Leave) {
+        // Leaving a box shows what is current again.
+        if (watched == m_typesBox && m_current >= 0)
+            m_title->setText(m_categories[m_current].name);
+        else if (watched == m_specificBox && !m_picked.isEmpty())
+            m_hint->setText(m_picked);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CNetworkComponentBox::buttonClicked(CDeviceButton* button, bool keep)
 {
     m_hint->setText(button->label());
+    m_picked = button->label();
+    if (m_current >= 0)
+        m_categoryButtons[m_current]->setDescriptor(button->descriptor());
     if (button->isArmed()) {
         button->setArmed(false);
         emit cancelled();

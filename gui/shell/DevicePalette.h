@@ -30,6 +30,10 @@ public:
     bool isArmed() const { return m_armed; }
     void setArmed(bool armed);
 
+signals:
+    // The mouse rests on the button (no button held).
+    void hovered(const QString& label);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -72,6 +76,7 @@ public:
     const std::vector<CDeviceButton*>& modelButtons() const { return m_modelButtons; }
     CDeviceButton* categoryButton(int index) const { return m_categoryButtons.at(index); }
     QString hint() const;
+    QString title() const;
 
 public slots:
     // The workspace left its placing or wiring: every armed button is idle again.
@@ -85,15 +90,24 @@ signals:
     // or the cable, at once.
     void placeByKey(const QString& code, Device::CDeviceDescriptor* model);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildCategories();
     void buttonClicked(CDeviceButton* button, bool keep);
+    // The hint under the models; the roll-over sound plays when its text changes.
+    void setHint(const QString& text);
 
     std::vector<CCategory> m_categories;
     std::vector<CDeviceButton*> m_categoryButtons;
     std::vector<CDeviceButton*> m_modelButtons;
     QLabel* m_title = nullptr;
     QLabel* m_hint = nullptr;
+    QWidget* m_typesBox = nullptr;
+    QWidget* m_specificBox = nullptr;
+    // The label of the model or cable last picked, shown again when the mouse leaves the models.
+    QString m_picked;
     QWidget* m_modelRow = nullptr;
     QHBoxLayout* m_modelLayout = nullptr;
     int m_current = -1;

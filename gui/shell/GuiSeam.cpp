@@ -7,6 +7,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
 
 namespace {
@@ -193,4 +194,33 @@ void playOptionSound(const QString& file)
 {
     if (COptions::instance().isSoundOn())
         guiSeam()->playSound(file);
+}
+
+namespace {
+
+// The platform's style with the tool-tip delay of the program.
+class CToolTipDelayStyle : public QProxyStyle
+{
+public:
+    explicit CToolTipDelayStyle(int delay)
+        : m_delay(delay)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override
+    {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return m_delay;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    int m_delay;
+};
+
+} // namespace
+
+void setToolTipWakeUpDelay(int milliseconds)
+{
+    QApplication::setStyle(new CToolTipDelayStyle(milliseconds));
 }

@@ -88,3 +88,6 @@ QString messageSuppressionToken();
 
 // Plays the sound through the seam when the preferences have sounds on.
 void playOptionSound(const QString& file);
+
+// How long the mouse rests before a tool tip shows, for the whole application (the start-up sets 500 ms).
+void setToolTipWakeUpDelay(int milliseconds);

@@ -6,18 +6,18 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtGui/QPainterPath>
 
 namespace Art {
 namespace {
-
-constexpr const char* kPlaceholderKey = "cx-placeholder";
 
 QHash<QString, QPixmap>& cache()
 {
@@ -25,20 +25,41 @@ QHash<QString, QPixmap>& cache()
     return pixmaps;
 }
 
-QPixmap placeholder()
+// Kept apart from the cache, so that a flush does not change what isPlaceholder recognises.
+QPixmap& drawnPlaceholder()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(230, 230, 230));
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.drawRect(0, 0, 31, 31);
-    painter.drawLine(0, 0, 31, 31);
-    painter.drawLine(31, 0, 0, 31);
-    painter.end();
-    // The text key lets isPlaceholder tell it from a picture that only looks alike.
-    QPixmap marked = pixmap;
-    cache().insert(QString::fromLatin1(kPlaceholderKey), marked);
-    return marked;
+    static QPixmap pixmap;
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(32, 32);
+        pixmap.fill(QColor(230, 230, 230));
+        QPainter painter(&pixmap);
+        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.drawRect(0, 0, 31, 31);
+        painter.drawLine(0, 0, 31, 31);
+        painter.drawLine(31, 0, 0, 31);
+    }
+    return pixmap;
+}
+
+QString fallbackPath()
+{
+    return COptions::applicationDirectory() + QStringLiteral("/../art/Misc/gFileNotFound.xpm");
+}
+
+// The art's "file not found" picture, loaded once (again after clearPixmapCache); null without that file.
+struct CFallback
+{
+    bool loaded = false;
+    QPixmap pixmap;
+};
+CFallback& fallback()
+{
+    static CFallback picture;
+    if (!picture.loaded) {
+        picture.loaded = true;
+        picture.pixmap = QPixmap(fallbackPath());
+    }
+    return picture;
 }
 
 QString resolve(const QString& name)
@@ -208,24 +229,45 @@ QPixmap cablePicture(const QString& code, int size)
     return pixmap;
 }
 
+QPixmap loadPixmapFile(const QString& name, int attempt)
+{
+    if (attempt >= 3 || name.isEmpty())
+        return QPixmap();
+    const QString directory = COptions::applicationDirectory();
+    QString path = name.contains(directory, Qt::CaseInsensitive) ? name : directory + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(path))
+        path = QFileInfo::exists(name) ? name : fallbackPath();
+    const bool isFallback = path == fallbackPath();
+    const QPixmap pixmap = isFallback ? fallback().pixmap : QPixmap(path);
+    if (pixmap.isNull()) {
+        // A file that is there and does not load may mean memory is short: drop what is cached and try again.
+        if (!isFallback && QFileInfo::exists(path))
+            flushPixmapCache();
+        return loadPixmapFile(path, attempt + 1);
+    }
+    cache().insert(name, pixmap);
+    return pixmap;
+}
+
 QPixmap cachedPixmap(const QString& name)
 {
     auto& pixmaps = cache();
-    const auto found = pixmaps.constFind(name);
-    if (found != pixmaps.constEnd())
+    if (const auto found = pixmaps.constFind(name); found != pixmaps.constEnd() && !found->isNull())
         return *found;
-    QPixmap pixmap = CPixmapStore::instance().find(name);
-    if (pixmap.isNull() && !name.isEmpty())
-        pixmap.load(resolve(name));
-    if (pixmap.isNull()) {
-        const int type = typeOfArtName(name);
-        if (type >= 0)
-            pixmap = devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50);
-    }
-    if (pixmap.isNull()) {
-        const auto marked = pixmaps.constFind(QString::fromLatin1(kPlaceholderKey));
-        pixmap = marked != pixmaps.constEnd() ? *marked : placeholder();
-    }
+    if (QPixmap stored = CPixmapStore::instance().find(name); !stored.isNull())
+        return stored;
+    // Device pictures without their art are drawn by the program rather than shown as missing.
+    const int type = typeOfArtName(name);
+    const bool hasFile = !name.isEmpty()
+        && (QFileInfo::exists(resolve(name)) || QFileInfo::exists(name));
+    QPixmap pixmap;
+    if (type >= 0 && !hasFile)
+        pixmap = devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50);
+    else
+        pixmap = loadPixmapFile(name, 0);
+    if (pixmap.isNull())
+        pixmap = type >= 0 ? devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50)
+                           : drawnPlaceholder();
     pixmaps.insert(name, pixmap);
     return pixmap;
 }
@@ -260,9 +302,25 @@ QPixmap loadPixmap(const QString& name, int width, int height)
     auto& pixmaps = cache();
     if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd() && !found->isNull())
         return *found;
-    QPixmap scaled = cachedPixmap(name).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!scaled.isNull())
-        pixmaps.insert(key, scaled);
+    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd())
+        pixmaps.erase(found);
+    QPixmap source = cachedPixmap(name);
+    if (source.isNull()) {
+        qDebug().noquote() << "========================= NO MEM ===========================";
+        flushPixmapCache();
+        source = cachedPixmap(name);
+        if (source.isNull())
+            return drawnPlaceholder();
+    }
+    QPixmap scaled = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull()) {
+        qDebug().noquote() << "------------- FAILED: CONVERT FROM IMAGE (SCALING) ---------------------";
+        flushPixmapCache();
+        // The plain scaling is not kept: the smooth one is tried again next time.
+        scaled = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return scaled.isNull() ? drawnPlaceholder() : scaled;
+    }
+    cache().insert(key, scaled);
     return scaled;
 }
 
@@ -318,13 +376,25 @@ QPixmap portPicture(int portType)
 
 bool isPlaceholder(const QPixmap& pixmap)
 {
-    const auto marked = cache().constFind(QString::fromLatin1(kPlaceholderKey));
-    return marked != cache().constEnd() && marked->cacheKey() == pixmap.cacheKey();
+    if (pixmap.cacheKey() == drawnPlaceholder().cacheKey())
+        return true;
+    const CFallback& loaded = fallback();
+    return !loaded.pixmap.isNull() && loaded.pixmap.cacheKey() == pixmap.cacheKey();
+}
+
+void flushPixmapCache()
+{
+    cache().clear();
+    // Qt keeps loaded files too; memory is only given back when both let go.
+    QPixmapCache::clear();
 }
 
 void clearPixmapCache()
 {
     cache().clear();
+    fallback() = CFallback();
+    // Nothing drawn may outlive the application object (main clears the cache before it goes).
+    drawnPlaceholder() = QPixmap();
 }
 
 } // namespace Art

@@ -27,7 +27,13 @@ QPixmap cablePicture(const QString& code, int size);
 // the types that have none.
 QPixmap portPicture(int portType);
 
-// Empties the cache (tests, and a change of the application directory).
+// The art file itself: the application directory's file of that name, else the name as a path, else the
+// "file not found" art; a file that does not load is tried again (the cache flushed first), at most three
+// loads in all. Null when nothing loads.
+QPixmap loadPixmapFile(const QString& name, int attempt = 0);
+// Empties the cache; what is asked for again is loaded again.
+void flushPixmapCache();
+// Empties the cache and forgets the "file not found" art (tests, and a change of the application directory).
 void clearPixmapCache();
 
 } // namespace Art

@@ -159,7 +159,7 @@ bool CClusterItem::isOnLabel(const QPointF& scenePoint) const
 
 void CClusterItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->drawPixmap(0, 0, picture());
+    painter->drawPixmap(0, 0, getPicture());
     if (!COptions::instance().isDeviceLabelHidden()) {
         painter->setFont(labelFont());
         painter->setPen(Qt::black);

@@ -1,11 +1,14 @@
 #include "gui/workspace/ComponentItem.h"
 
+#include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/workspace/ConnectionItem.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -14,6 +17,7 @@ namespace {
 
 constexpr double kLabelHeight = 30.0;
 constexpr double kLabelWidth = 120.0;
+const QColor kSelectedColour(70, 40, 10);
 
 } // namespace
 
@@ -24,6 +28,32 @@ CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
     setFlag(ItemSendsGeometryChanges);
     setFlag(ItemIsSelectable);
     setAcceptHoverEvents(false);
+    // The silhouette: every pixel the picture covers in one solid colour.
+    QImage silhouette = m_picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&silhouette);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(silhouette.rect(), kSelectedColour);
+    painter.end();
+    m_selectedPicture = QPixmap::fromImage(silhouette);
+    // Only the picture's opaque pixels hit the device: not its transparent corners, not the label lines.
+    const QImage image = m_picture.toImage();
+    if (!image.hasAlphaChannel()) {
+        m_hitShape.addRect(0, 0, image.width(), image.height());
+        return;
+    }
+    QRegion opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width();) {
+            while (x < image.width() && qAlpha(image.pixel(x, y)) == 0)
+                ++x;
+            const int from = x;
+            while (x < image.width() && qAlpha(image.pixel(x, y)) != 0)
+                ++x;
+            if (x > from)
+                opaque += QRect(from, y, x - from, 1);
+        }
+    }
+    m_hitShape.addRegion(opaque);
 }
 
 CComponentItem::~CComponentItem()
@@ -47,9 +77,7 @@ QRectF CComponentItem::boundingRect() const
 
 QPainterPath CComponentItem::shape() const
 {
-    QPainterPath path;
-    path.addRect(QRectF(0, 0, m_picture.width(), m_picture.height()));
-    return path;
+    return m_hitShape;
 }
 
 QString CComponentItem::modelLine() const
@@ -62,18 +90,17 @@ QString CComponentItem::modelLine() const
 void CComponentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->drawPixmap(0, 0, m_picture);
-    const QRectF label = labelRect();
-    painter->setPen(Qt::black);
-    QFont font = painter->font();
-    font.setPointSizeF(8);
-    painter->setFont(font);
-    const QString name = m_device ? m_device->getName() : QString();
-    painter->drawText(label, Qt::AlignHCenter | Qt::AlignTop, modelLine() + QLatin1Char('\n') + name);
-    if (isSelected()) {
-        painter->setPen(QPen(QColor(40, 90, 200), 1, Qt::DashLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(0, 0, m_picture.width(), m_picture.height()).adjusted(-1, -1, 1, 1));
+    // Hidden labels keep their place: the item's size and hit area stay the same.
+    if (!COptions::instance().isDeviceLabelHidden()) {
+        painter->setPen(Qt::black);
+        QFont font(QStringLiteral("Verdana"));
+        font.setPointSize(8);
+        painter->setFont(font);
+        const QString name = m_device ? m_device->getName() : QString();
+        painter->drawText(labelRect(), Qt::AlignHCenter | Qt::AlignTop, modelLine() + QLatin1Char('\n') + name);
     }
+    if (isSelected())
+        painter->drawPixmap(0, 0, m_selectedPicture);
 }
 
 QPointF CComponentItem::centrePoint() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsItem>
 
@@ -27,12 +28,14 @@ public:
 
     Device::CDevice* getDevice() const { return m_device; }
     QSize getImageSize() const { return m_picture.size(); }
-    const QPixmap& picture() const { return m_picture; }
+    const QPixmap& getPicture() const { return m_picture; }
     // The centre of the picture, in scene coordinates.
     QPointF centrePoint() const;
     // Moves the icon so that the picture's centre lies on the point (integer halves).
     void centreOn(const QPointF& point);
     QString modelLine() const;
+    // The picture with its opaque part painted over in the selection colour, shown while selected.
+    const QPixmap& selectedPicture() const { return m_selectedPicture; }
 
     const std::vector<CConnectionItem*>& startLinks() const { return m_startLinks; }
     const std::vector<CConnectionItem*>& endLinks() const { return m_endLinks; }
@@ -52,6 +55,8 @@ private:
     QRectF labelRect() const;
 
     QPixmap m_picture;
+    QPixmap m_selectedPicture;
+    QPainterPath m_hitShape;
     Device::CDevice* m_device;
     std::vector<CConnectionItem*> m_startLinks;
     std::vector<CConnectionItem*> m_endLinks;

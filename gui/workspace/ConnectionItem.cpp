@@ -1,5 +1,7 @@
 #include "gui/workspace/ConnectionItem.h"
 
+#include "gui/shell/PixmapStore.h"
+
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
@@ -7,6 +9,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
+#include "gui/shell/PixmapStore.h"
 #include "gui/workspace/ComponentItem.h"
 
 #include <QtGui/QPainter>
@@ -290,6 +293,14 @@ QString CConnectionItem::portLabel(const Port::CPort* port)
     return QString::fromStdString(port->getName());
 }
 
+bool CConnectionItem::isClockEnd(const Port::CPort* port)
+{
+    if (!port || (port->getType() != Port::eSerial && port->getType() != Port::eSmartSerial))
+        return false;
+    const auto* serial = dynamic_cast<const Link::CSerial*>(port->getLink());
+    return serial && serial->getDcePort() == port;
+}
+
 void CConnectionItem::showPortLabels()
 {
     m_labelCountdown = 200;
@@ -366,7 +377,24 @@ void CConnectionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
             QFont font = painter->font();
             font.setPointSizeF(7);
             painter->setFont(font);
-            painter->drawText(box, Qt::AlignCenter, portLabel(port));
+            QRectF textBox = box;
+            if (isClockEnd(port)) {
+                const QPixmap clock = Art::cachedPixmap(QStringLiteral("../art/Workspace/clock.png"));
+                const QRectF face(box.left() + 1, box.top() + 1, box.height() - 2, box.height() - 2);
+                if (!Art::isPlaceholder(clock)) {
+                    painter->drawPixmap(face, clock, QRectF(clock.rect()));
+                } else {
+                    // Without the art: a small clock face of our own.
+                    painter->setBrush(Qt::white);
+                    painter->setPen(QPen(Qt::black, 1));
+                    painter->drawEllipse(face);
+                    painter->drawLine(face.center(), face.center() - QPointF(0, face.height() / 2 - 1));
+                    painter->drawLine(face.center(), face.center() + QPointF(face.width() / 2 - 2, 0));
+                }
+                textBox.setLeft(face.right() + 1);
+                painter->setPen(Qt::black);
+            }
+            painter->drawText(textBox, Qt::AlignCenter, portLabel(port));
         }
         if (!lights)
             continue;

@@ -65,6 +65,8 @@ public:
     bool labelsShown() const;
     // A port's label: the short type and number for routers, switches, clouds and bridges, else its name.
     static QString portLabel(const Port::CPort* port);
+    // Whether the port is the clock (DCE) end of a serial cable: its label shows the clock picture first.
+    static bool isClockEnd(const Port::CPort* port);
     QRectF labelRect(int end) const;
     // The keyboard's highlight: the shape of another link, drawn over it.
     void setHighlightShape(const QPointF& start, const QPointF& end, CONNECT_TYPES type)

@@ -5,6 +5,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/Pc.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Console.h"
 #include "engine/ports/Link.h"
@@ -357,21 +358,27 @@ void CLogicalWorkspace::doDelete()
     }
 }
 
+// Zooming goes in steps of 10 per cent between 60 and 140, and only while nothing else is under way.
 void CLogicalWorkspace::zoomIn()
 {
-    m_zoom *= 1.25;
-    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    if (m_state != eSelect || m_zoomPercent >= 140)
+        return;
+    m_zoomPercent += 10;
+    setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
 
 void CLogicalWorkspace::zoomOut()
 {
-    m_zoom /= 1.25;
-    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    if (m_state != eSelect || m_zoomPercent <= 60)
+        return;
+    m_zoomPercent -= 10;
+    setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
 
 void CLogicalWorkspace::zoomReset()
 {
-    m_zoom = 1.0;
+    cancelItem();
+    m_zoomPercent = 100;
     setTransform(QTransform());
 }
 
@@ -532,24 +539,62 @@ std::vector<Port::CPort*> CLogicalWorkspace::freePorts(Device::CDevice* device)
     return ports;
 }
 
+std::vector<int> CLogicalWorkspace::portMenuIds(Device::CDevice* device)
+{
+    std::vector<int> ids;
+    if (!device)
+        return { kNoPortEntry };
+    Port::CPort* console = portOfMenuId(device, kConsoleEntry);
+    if (console && !console->getLink())
+        ids.push_back(kConsoleEntry);
+    for (int i = 0; i < device->getPortCount(); ++i) {
+        Port::CPort* port = device->getPortAt(i);
+        if (port && port != console && port->isPhysical() && !port->getLink())
+            ids.push_back(i);
+    }
+    if (ids.empty())
+        ids.push_back(kNoPortEntry);
+    return ids;
+}
+
+Port::CPort* CLogicalWorkspace::portOfMenuId(Device::CDevice* device, int id)
+{
+    if (!device)
+        return nullptr;
+    if (id == kConsoleEntry) {
+        // Routers and switches have their console port; a PC offers its RS-232 port in that place.
+        const int type = device->getDeviceType();
+        if (type == Device::eRouter || type == Device::eSwitch)
+            if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device))
+                return halvo->getConsolePort();
+        if (type == Device::ePc)
+            if (auto* pc = dynamic_cast<Device::CPc*>(device))
+                return pc->getRs232();
+        return nullptr;
+    }
+    return id >= 0 && id < device->getPortCount() ? device->getPortAt(id) : nullptr;
+}
+
 Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
 {
     if (icon->type() == CClusterItem::Type)
         return chooseClusterPort(static_cast<CClusterItem*>(icon));
-    const std::vector<Port::CPort*> ports = freePorts(icon->getDevice());
+    Device::CDevice* device = icon->getDevice();
+    const std::vector<int> ids = portMenuIds(device);
     QStringList entries;
     QList<QPixmap> pictures;
-    for (Port::CPort* port : ports) {
-        entries << QString::fromStdString(port->getName());
-        pictures << Art::portPicture(port->getType());
+    for (const int id : ids) {
+        Port::CPort* port = id == kNoPortEntry ? nullptr : portOfMenuId(device, id);
+        entries << (port ? QString::fromStdString(port->getName()) : tr("No Available Ports"));
+        pictures << (port ? Art::portPicture(port->getType()) : QPixmap());
     }
-    if (entries.isEmpty())
-        entries << tr("No Available Ports");
     const QPoint screen = viewport()->mapToGlobal(mapFromScene(icon->pos()));
     const int chosen = guiSeam()->popupMenu(entries, screen, pictures);
-    if (chosen < 0 || chosen >= static_cast<int>(ports.size()))
+    if (chosen < 0 || chosen >= static_cast<int>(ids.size()) || ids[chosen] == kNoPortEntry)
         return nullptr;
-    return ports[chosen];
+    Port::CPort* port = portOfMenuId(device, ids[chosen]);
+    // The menu was made of free ports; one taken meanwhile is not offered.
+    return port && !port->getLink() ? port : nullptr;
 }
 
 bool CLogicalWorkspace::findCableType(const Port::CPort* a, const Port::CPort* b, int* linkType, int* copperKind)
@@ -607,8 +652,9 @@ std::unique_ptr<Link::CCable> CLogicalWorkspace::autoConnect(Device::CDevice* a,
                 if (!isSerial(pb))
                     continue;
                 auto serial = std::make_unique<Link::CSerial>(0);
-                serial->setDcePort(pa);
+                // The clock end can only be one of the cable's ports once they are attached.
                 if (serial->setFromPort(pa) && serial->setToPort(pb)) {
+                    serial->setDcePort(pa);
                     *type = CConnectionItem::CONNECT_SERIAL;
                     return serial;
                 }
@@ -635,14 +681,13 @@ std::unique_ptr<Link::CCable> CLogicalWorkspace::autoConnect(Device::CDevice* a,
             case Link::eCoaxial:
                 cable = std::make_unique<Link::CCoaxialLine>(0);
                 break;
-            default: {
-                auto serial = std::make_unique<Link::CSerial>(0);
-                serial->setDcePort(pa);
-                cable = std::move(serial);
+            default:
+                cable = std::make_unique<Link::CSerial>(0);
                 break;
             }
-            }
             if (cable->setFromPort(pa) && cable->setToPort(pb)) {
+                if (auto* serial = dynamic_cast<Link::CSerial*>(cable.get()))
+                    serial->setDcePort(pa);
                 *type = CConnectionItem::connectTypeOf(cable.get());
                 return cable;
             }
@@ -1028,8 +1073,25 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
 
 void CLogicalWorkspace::moveSelection(const QPointF& offset)
 {
-    for (QGraphicsItem* item : selectedItems())
-        item->moveBy(offset.x(), offset.y());
+    // Every selected device keeps its centre on the canvas; the others stop with the first that would leave.
+    const std::vector<QGraphicsItem*> items = selectedItems();
+    const QRectF canvas = m_scene->sceneRect();
+    QPointF allowed = offset;
+    for (QGraphicsItem* item : items) {
+        if (item->type() != CComponentItem::Type)
+            continue;
+        const QPointF centre = static_cast<CComponentItem*>(item)->centrePoint();
+        if (centre.x() + allowed.x() < 0)
+            allowed.setX(-centre.x());
+        else if (centre.x() + allowed.x() > canvas.width())
+            allowed.setX(canvas.width() - centre.x());
+        if (centre.y() + allowed.y() < 0)
+            allowed.setY(-centre.y());
+        else if (centre.y() + allowed.y() > canvas.height())
+            allowed.setY(canvas.height() - centre.y());
+    }
+    for (QGraphicsItem* item : items)
+        item->moveBy(allowed.x(), allowed.y());
     relayoutLinks();
 }
 

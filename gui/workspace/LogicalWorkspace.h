@@ -110,6 +110,8 @@ public:
     CComponentItem* iconAtPoint(const QPointF& point) const { return iconAt(point); }
     CConnectionItem* connectLine() const { return m_connectLine.get(); }
     Link::CCable* pendingCable() const { return m_pendingCable.get(); }
+    int zoomPercent() const { return m_zoomPercent; }
+    double zoomScale() const { return m_zoomPercent / 100.0; }
 
     // A new powered-on device of the model, centred on the point; null when the model is not registered.
     Device::CDevice* placeDevice(const QPointF& point, const QPixmap& picture, Device::CDeviceDescriptor* model);
@@ -126,6 +128,13 @@ public:
     static bool findCableType(const Port::CPort* a, const Port::CPort* b, int* linkType, int* copperKind);
     // The ports offered by the port menu of a device, in menu order.
     static std::vector<Port::CPort*> freePorts(Device::CDevice* device);
+    // The port menu's entry ids in menu order: 5000 for the console port, a port's index in the device for
+    // the others, and 5001 alone ("No Available Ports") when no port is free.
+    static constexpr int kConsoleEntry = 5000;
+    static constexpr int kNoPortEntry = 5001;
+    static std::vector<int> portMenuIds(Device::CDevice* device);
+    // The port an entry id stands for; null for "No Available Ports" and ids that name no port.
+    static Port::CPort* portOfMenuId(Device::CDevice* device, int id);
 
     // --- Clusters ---
     CClusterObject* getParentCluster() const { return m_currentCluster; }
@@ -330,7 +339,7 @@ private:
     QGraphicsItem* m_pressedItem = nullptr;
     QPointF m_pressPoint;
     QPointF m_lastPoint;
-    double m_zoom = 1.0;
+    int m_zoomPercent = 100;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 

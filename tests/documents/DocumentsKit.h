@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -77,7 +78,15 @@ public:
     void removeWorkspaceWidget(CNetworkWorkspace* workspace) override;
     void connectWorkspaceSignals(CNetworkWorkspace* workspace, bool connect) override;
     void setCopyDocument(const QDomDocument& copy, int count) override;
+    void showWaitCursor() override { ++waitShown; waitDeepest = std::max(waitDeepest, waitShown - waitRestored); }
+    void restoreCursor() override { ++waitRestored; }
+    void clearAnimations() override { animationsCleared.push_back(stack.size()); }
 
+    int waitShown = 0;
+    int waitRestored = 0;
+    int waitDeepest = 0;
+    // How many workspaces the stack held each time the animations were cleared.
+    std::vector<std::size_t> animationsCleared;
     bool throwOnSave = false;
     std::vector<CNetworkWorkspace*> stack;
     std::vector<std::pair<CNetworkWorkspace*, bool>> raised;

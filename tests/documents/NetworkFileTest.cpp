@@ -158,6 +158,41 @@ TEST_F(NetworkFile, DestroyingTheInstalledDocumentLeavesNothingPointingAtIt)
     EXPECT_EQ(base.getScheduler(), nullptr);
 }
 
+TEST_F(NetworkFile, ReadingWritingAndDestroyingShowTheWaitCursorAndRestoreItOnEveryExit)
+{
+    auto lab = std::make_unique<CNetworkFile>();
+    host.setNetworkFile(lab.get());
+    buildLab(*lab);
+    ASSERT_TRUE(lab->saveFile(directory + "/lab.cxn"));
+    EXPECT_GT(host.waitShown, 0);
+    EXPECT_EQ(host.waitRestored, host.waitShown);
+
+    // A file that reads, one refused after the checks and one refused by a part's reader.
+    writeAll(directory + "/four.cxn", "<CORVALUMENIX><VERSION>4.1</VERSION><NETWORK/></CORVALUMENIX>");
+    QByteArray badDevice = storedText(directory + "/lab.cxn");
+    badDevice.replace("PC-CX", "NO-SUCH-MODEL");
+    writeAll(directory + "/bad.cxn", badDevice);
+    for (const char* name : { "/lab.cxn", "/four.cxn", "/bad.cxn" }) {
+        SCOPED_TRACE(name);
+        const int before = host.waitShown;
+        open(directory + name);
+        EXPECT_GT(host.waitShown, before);
+        EXPECT_EQ(host.waitRestored, host.waitShown);
+    }
+
+    // Destroying a document stops its scheduler and clears the animations before its workspace goes.
+    host.animationsCleared.clear();
+    const std::size_t workspaces = host.stack.size();
+    const int before = host.waitShown;
+    host.setNetworkFile(nullptr);
+    lab.reset();
+    EXPECT_EQ(host.animationsCleared, std::vector<std::size_t>({ workspaces }));
+    EXPECT_EQ(host.stack.size(), workspaces - 1);
+    EXPECT_GT(host.waitShown, before);
+    EXPECT_EQ(host.waitRestored, host.waitShown);
+    EXPECT_EQ(host.waitDeepest, 1); // a destruction or a read shows it once, nested parts do not stack it up
+}
+
 // A document that holds a copied selection, as copy and paste leave one.
 class CCopyingDocument : public CNetworkFile
 {

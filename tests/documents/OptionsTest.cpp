@@ -7,6 +7,7 @@
 #include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QStringList>
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
 
@@ -107,6 +108,20 @@ TEST_F(Options, AFirstStartWritesTheDefaultsAndReadsThemBack)
     EXPECT_EQ(static_cast<unsigned char>(~plain[0]) & 0xFF, 0); // the length field's high byte
 }
 
+// Records the log lines written while it lives.
+class CLogRecorder
+{
+public:
+    CLogRecorder() { s_lines.clear(); m_previous = qInstallMessageHandler(&CLogRecorder::record); }
+    ~CLogRecorder() { qInstallMessageHandler(m_previous); }
+    const QStringList& lines() const { return s_lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& text) { s_lines << text; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 TEST_F(Options, APlainEmptyOrDamagedOptionsFileIsReplacedByTheDefaults)
 {
     const QByteArray valid = storedOptions("<OPTIONS><LANGUAGE>default.cxl</LANGUAGE></OPTIONS>");
@@ -117,7 +132,11 @@ TEST_F(Options, APlainEmptyOrDamagedOptionsFileIsReplacedByTheDefaults)
         const QString directory = freshDirectory();
         writeAll(COptions::optionsPath(directory), content);
         COptions options(QString{}, freshDirectory());
-        EXPECT_FALSE(options.load(COptions::optionsPath(directory)));
+        {
+            CLogRecorder log;
+            EXPECT_FALSE(options.load(COptions::optionsPath(directory)));
+            EXPECT_TRUE(log.lines().contains(QStringLiteral("Corrupted Configuration File"))) << content.size();
+        }
         auto started = start(directory);
         EXPECT_TRUE(started->isAnimationOn());
         EXPECT_EQ(started->getBackgrounds().size(), 8);

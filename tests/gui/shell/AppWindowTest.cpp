@@ -1,4 +1,5 @@
 #include "documents/NetworkFile.h"
+#include "documents/Options.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/Device.h"
@@ -30,6 +31,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
 
@@ -141,6 +143,24 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(window->action("fileNewAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(window->action("fileSaveAsAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(window->action("zoomInAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(window->action("zoomInAction")->toolTip(), QStringLiteral("ZoomIn (Ctrl+I)"));
+    EXPECT_EQ(window->action("helpContentsAction")->toolTip(), QStringLiteral("Contents (F1)"));
+    EXPECT_EQ(window->action("PaletteAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_TRUE(window->action("PaletteAction")->isEnabled()); // it opens the drawing palette
+    EXPECT_TRUE(window->action("optionsSoundAction")->isCheckable());
+    EXPECT_TRUE(window->action("optionsSoundAction")->isChecked());
+    EXPECT_FALSE(window->action("helpUpdates_Instructors_OnlyAction")->isVisible());
+    for (const char* name : { "fileAction", "editAction", "Custom Devices Box Action", "infoBoxAction" })
+        EXPECT_NE(window->action(QString::fromLatin1(name)), nullptr) << name;
+    // The network information button shows the description in its dock.
+    window->getNetworkFile()->setDescription(QStringLiteral("<b>Lab</b> two"));
+    window->action("infoBoxAction")->trigger();
+    QDockWidget* info = window->dockWindow(QStringLiteral("Info Dialog"));
+    EXPECT_FALSE(info->isHidden());
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Network Description:"));
+    EXPECT_EQ(window->networkInfo()->m_txtInfo->toPlainText(), QStringLiteral("Lab two"));
+    EXPECT_EQ(window->getNetworkFile()->getDescription(), QStringLiteral("<b>Lab</b> two"));
+    info->hide();
     ASSERT_NE(window->currentWorkspace(), nullptr);
     // The view-area window holds the workspace stack.
     ASSERT_NE(window->viewAreaWindow(), nullptr);
@@ -160,6 +180,13 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eDeleteTool);
     view()->doSelect();
     EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+    // "No tool" turns every button off; a value past the tools changes nothing.
+    emit view()->changePLToolBoxState(9);
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+    emit view()->changePLToolBoxState(8);
+    for (const char* name : { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
+             "addSimplePDUButton", "addComplexPDUButton" })
+        EXPECT_FALSE(window->toolButton(QString::fromLatin1(name))->isChecked()) << name;
 }
 
 TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
@@ -254,6 +281,96 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     made->hide();
     EXPECT_EQ(window->currentDockWindow(), nullptr);
     EXPECT_EQ(window->createDockWindow(nullptr, Qt::BottomDockWidgetArea, true, true), nullptr);
+}
+
+TEST_F(AppWindowTest, EscapeInADockWindowReachesTheWorkspace)
+{
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(0);
+    QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
+    ASSERT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
+    QDockWidget* dock = window->dockWindow(QStringLiteral("Info Dialog"));
+    dock->show();
+    QTest::keyClick(dock, Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    // Other keys in a dock leave the workspace alone.
+    QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
+    QTest::keyClick(dock, Qt::Key_A);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
+}
+
+TEST_F(AppWindowTest, MenusTakeTheStoredMenuFontAndTheBarsTheWorkspaceFont)
+{
+    COptions& options = COptions::instance();
+    const COptions::CFont menuFont = options.getFileMenuFont();
+    const COptions::CFont workspaceFont = options.getWorkspaceFont();
+    // The window built at start shows the stored fonts.
+    EXPECT_EQ(window->menuBar()->font().pointSize(), menuFont.pointSize);
+    EXPECT_EQ(window->menuBar()->font().family(), menuFont.family);
+
+    options.setFileMenuFont(13, QStringLiteral("Courier New"));
+    options.setWorkspaceFont(11, QStringLiteral("Serif"));
+    window->updateFonts();
+    EXPECT_EQ(window->menuBar()->font().pointSize(), 13);
+    EXPECT_EQ(window->menuBar()->font().family(), QStringLiteral("Courier New"));
+    for (const char* name : { "File Menu", "Edit Menu", "Options Menu", "Help Menu" }) {
+        auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(menu->font().pointSize(), 13) << name;
+        EXPECT_EQ(menu->font().family(), QStringLiteral("Courier New")) << name;
+    }
+    EXPECT_EQ(window->getLogicalToolbar()->font().pointSize(), 11);
+    EXPECT_EQ(window->getRealtimeToolbar()->font().family(), QStringLiteral("Serif"));
+    options.setFileMenuFont(menuFont.pointSize, menuFont.family);
+    options.setWorkspaceFont(workspaceFont.pointSize, workspaceFont.family);
+}
+
+TEST_F(AppWindowTest, HidingDeviceLabelsRepaintsTheShownViewOnlyWhenAsked)
+{
+    class CPaintCounter : public QObject
+    {
+    public:
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    view()->viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    COptions& options = COptions::instance();
+    options.setDeviceLabelHidden(true, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    options.setDeviceLabelHidden(false, true);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    view()->viewport()->removeEventFilter(&counter);
+}
+
+TEST_F(AppWindowTest, LoadingAndSavingShowTheWaitCursorAndRestoreIt)
+{
+    window->showWaitCursor();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window->restoreCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Saving and opening through the window leave no wait cursor behind.
+    Device::CDevice* pc = dragFromPalette(5, Device::ePc, QPointF(200, 200));
+    ASSERT_NE(pc, nullptr);
+    const QString path = GuiKit::scratchFolder() + QStringLiteral("/cursor.cxn");
+    seam.fileNames.push_back(path);
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    prompt.answers.push_back(1);
+    ASSERT_TRUE(window->fileNew());
+    ASSERT_TRUE(window->fileOpen(path));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 }
 
 TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlike)

@@ -18,14 +18,17 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -57,6 +60,51 @@ TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingAr
     const QPixmap router = Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"));
     EXPECT_FALSE(Art::isPlaceholder(router));
     EXPECT_FALSE(router.toImage().isNull());
+}
+
+TEST_F(ShellPartsTest, ArtThatDoesNotLoadIsTriedAgainAfterAFlushAndMissingArtTakesTheNotFoundPicture)
+{
+    Art::clearPixmapCache();
+    const QString folder = COptions::applicationDirectory();
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + QStringLiteral("/../art-kept.png")));
+    const QPixmap kept = Art::cachedPixmap(QStringLiteral("../art-kept.png"));
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art-kept.png")).cacheKey(), kept.cacheKey());
+
+    // A file that is there but does not decode: the cache is flushed, the load tried again, and in the end
+    // the placeholder is shown.
+    {
+        QFile broken(folder + QStringLiteral("/../art-broken.png"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG but nothing after it");
+    }
+    EXPECT_TRUE(Art::loadPixmapFile(QStringLiteral("../art-broken.png")).isNull());
+    const QPixmap broken = Art::cachedPixmap(QStringLiteral("../art-broken.png"));
+    EXPECT_TRUE(Art::isPlaceholder(broken));
+    EXPECT_NE(Art::cachedPixmap(QStringLiteral("../art-kept.png")).cacheKey(), kept.cacheKey()); // loaded again
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art-kept.png")).size(), QSize(8, 6));
+    // A name that holds the application directory already is the path itself.
+    EXPECT_EQ(Art::loadPixmapFile(folder + QStringLiteral("/../art-kept.png")).size(), QSize(8, 6));
+
+    // With the art's "file not found" picture, missing art shows it (loaded once), also scaled.
+    QDir().mkpath(folder + QStringLiteral("/../art/Misc"));
+    QImage notFound(5, 5, QImage::Format_RGB32);
+    notFound.fill(Qt::magenta);
+    ASSERT_TRUE(notFound.save(folder + QStringLiteral("/../art/Misc/gFileNotFound.xpm"), "XPM"));
+    Art::clearPixmapCache();
+    const QPixmap missing = Art::cachedPixmap(QStringLiteral("../art/Toolbar/iTBNothing.png"));
+    EXPECT_EQ(missing.size(), QSize(5, 5));
+    EXPECT_TRUE(Art::isPlaceholder(missing));
+    EXPECT_EQ(Art::cachedPixmap(QStringLiteral("../art/Toolbar/iTBOther.png")).cacheKey(), missing.cacheKey());
+    EXPECT_EQ(Art::loadPixmap(QStringLiteral("../art/Toolbar/iTBNothing.png"), 10, 10).size(), QSize(10, 10));
+    // Device pictures without their art are still drawn.
+    EXPECT_FALSE(Art::isPlaceholder(Art::cachedPixmap(QStringLiteral("../art/Workspace/router.png"))));
+
+    QFile::remove(folder + QStringLiteral("/../art/Misc/gFileNotFound.xpm"));
+    QFile::remove(folder + QStringLiteral("/../art-kept.png"));
+    QFile::remove(folder + QStringLiteral("/../art-broken.png"));
+    Art::clearPixmapCache();
 }
 
 TEST_F(ShellPartsTest, ScaledArtPrefersItsDrawnVariantAndOtherwiseScalesOnce)
@@ -209,6 +257,9 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0].model, GuiKit::firstModel(Device::eRouter));
     EXPECT_FALSE(chosen[0].keep);
+    // The category button now carries (and drags) the model last picked in it; the others carry none.
+    EXPECT_EQ(box.categoryButton(0)->descriptor(), GuiKit::firstModel(Device::eRouter));
+    EXPECT_EQ(box.categoryButton(1)->descriptor(), nullptr);
 
     QTest::mouseClick(box.categoryButton(4), Qt::LeftButton);
     EXPECT_EQ(box.currentCategory(), 4);
@@ -222,6 +273,49 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen[1].code, QStringLiteral("Auto"));
     EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
+    EXPECT_EQ(box.categoryButton(4)->descriptor(), nullptr); // a cable is no model to drag
+}
+
+TEST_F(ShellPartsTest, PaletteLabelsNameWhatTheMouseRestsOnWithTheRollOverSoundOnce)
+{
+    GuiKit::CRecordingSeam seam;
+    CNetworkComponentBox box;
+    box.resize(700, 104);
+    box.show();
+    ASSERT_GE(box.modelButtons().size(), 2u);
+    CDeviceButton* first = box.modelButtons()[0];
+    CDeviceButton* second = box.modelButtons()[1];
+    const auto rollOvers = [&] {
+        return std::count(seam.sounds.begin(), seam.sounds.end(), QStringLiteral("/../Sounds/rollOverIcon.wav"));
+    };
+    QTest::mouseMove(first, QPoint(10, 10));
+    EXPECT_EQ(box.hint(), first->label());
+    EXPECT_EQ(rollOvers(), 1);
+    QTest::mouseMove(first, QPoint(12, 12));
+    EXPECT_EQ(rollOvers(), 1); // the same text: no sound again
+    QTest::mouseMove(second, QPoint(10, 10));
+    EXPECT_EQ(box.hint(), second->label());
+    EXPECT_EQ(rollOvers(), 2);
+    // After a pick, leaving the models shows the picked one again.
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::mouseMove(second, QPoint(10, 10));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box.findChild<QWidget*>(QStringLiteral("CDeviceSpecificBox")), &leave);
+    EXPECT_EQ(box.hint(), first->label());
+    QTest::mouseClick(first, Qt::LeftButton); // disarm
+
+    // The category under the mouse names itself in the title; leaving the categories names the shown one.
+    QTest::mouseMove(box.categoryButton(5), QPoint(5, 5));
+    EXPECT_EQ(box.title(), QStringLiteral("End Devices"));
+    QApplication::sendEvent(box.findChild<QWidget*>(QStringLiteral("CDeviceTypesBox")), &leave);
+    EXPECT_EQ(box.title(), QStringLiteral("Routers"));
+
+    // Without sound the labels still change, silently.
+    COptions::instance().setSoundOn(false);
+    QTest::mouseMove(second, QPoint(10, 10));
+    EXPECT_EQ(box.hint(), second->label());
+    EXPECT_EQ(rollOvers(), 2);
+    COptions::instance().setSoundOn(true);
 }
 
 TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
@@ -374,6 +468,14 @@ TEST_F(ShellPartsTest, GradientRunsInHsvFromTheFirstColourToTheSecond)
     EXPECT_EQ(flat.pixel(7, 7), a.rgb());
     EXPECT_EQ(flat.pixel(8, 8), QColor(Qt::black).rgb());
     EXPECT_EQ(flat.pixel(1, 1), QColor(Qt::black).rgb());
+}
+
+TEST_F(ShellPartsTest, ToolTipsWakeUpAfterTheStartUpDelay)
+{
+    setToolTipWakeUpDelay(500);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    // Everything else is the platform style's.
+    EXPECT_GT(QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin), -1);
 }
 
 TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)

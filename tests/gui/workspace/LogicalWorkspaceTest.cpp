@@ -1,7 +1,9 @@
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Console.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortServices.h"
@@ -188,8 +190,159 @@ TEST_F(LogicalViewTest, AutomaticCableBetweenRoutersIsSerialWithTheFirstAsDce)
         EXPECT_EQ(type, Item::CONNECT_CROSS);
     }
     cable.reset(); // lets both ports go
+
+    // The label at a serial cable's clock (DCE) end shows the clock first; the other end shows the name only.
+    Device::CDevice* cloudA = dropModel(Device::eCloud, QPointF(100, 600));
+    Device::CDevice* cloudB = dropModel(Device::eCloud, QPointF(500, 600));
+    ASSERT_TRUE(cloudA && cloudB);
+    auto serialPort = [](Device::CDevice* device) -> Port::CPort* {
+        for (int i = 0; i < device->getPortCount(); ++i)
+            if (device->getPortAt(i)->getType() == Port::eSerial)
+                return device->getPortAt(i);
+        return nullptr;
+    };
+    Port::CPort* dce = serialPort(cloudA);
+    Port::CPort* dte = serialPort(cloudB);
+    ASSERT_TRUE(dce && dte);
+    // The automatic choice joins the clouds' serial ports with the first cloud's as the DCE side.
+    std::unique_ptr<Link::CCable> joined = CLogicalWorkspace::autoConnect(cloudA, cloudB, &type);
+    ASSERT_NE(joined, nullptr);
+    auto* serial = dynamic_cast<Link::CSerial*>(joined.get());
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(type, Item::CONNECT_SERIAL);
+    ASSERT_NE(serial->getDcePort(), nullptr);
+    EXPECT_EQ(serial->getDcePort()->getDevice(), cloudA);
+    EXPECT_TRUE(Item::isClockEnd(serial->getDcePort()));
+    EXPECT_FALSE(Item::isClockEnd(serial->getOtherPort(serial->getDcePort())));
+    EXPECT_FALSE(Item::isClockEnd(nullptr));
+    joined.reset();
+    EXPECT_FALSE(Item::isClockEnd(dce));
+    EXPECT_FALSE(Item::isClockEnd(dte));
     EXPECT_EQ(CLogicalWorkspace::autoConnect(a, a, &type), nullptr);
     EXPECT_EQ(CLogicalWorkspace::autoConnect(a, nullptr, &type), nullptr);
+}
+
+TEST_F(LogicalViewTest, ZoomStepsByTenPerCentBetweenSixtyAndOneHundredFortyInTheSelectState)
+{
+    for (int i = 0; i < 6; ++i)
+        view->zoomIn();
+    EXPECT_EQ(view->zoomPercent(), 140);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 1.4);
+    view->zoomReset();
+    for (int i = 0; i < 6; ++i)
+        view->zoomOut();
+    EXPECT_EQ(view->zoomPercent(), 60);
+    EXPECT_DOUBLE_EQ(view->transform().m22(), 0.6);
+
+    // Another tool is on: the zoom commands do nothing; the reset ends the tool.
+    view->doHand();
+    view->zoomIn();
+    EXPECT_EQ(view->zoomPercent(), 60);
+    view->zoomReset();
+    EXPECT_EQ(view->zoomPercent(), 100);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_TRUE(view->transform().isIdentity());
+}
+
+TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsItsSilhouette)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(200, 200));
+    ASSERT_NE(pc, nullptr);
+    CComponentItem* icon = view->findComponentItem(pc);
+    const QRectF area = icon->sceneBoundingRect();
+    auto render = [&] {
+        QImage image(area.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->canvas()->render(&painter, QRectF(QPointF(0, 0), image.size()), area);
+        return image;
+    };
+    // Dark pixels below the picture: the label lines.
+    const int pictureBottom = static_cast<int>(icon->pos().y() - area.top()) + icon->getImageSize().height();
+    auto labelInk = [&](const QImage& image) {
+        int ink = 0;
+        for (int y = pictureBottom + 1; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    EXPECT_GT(labelInk(render()), 0);
+    COptions::instance().setDeviceLabelHidden(true, false);
+    EXPECT_EQ(labelInk(render()), 0);
+    EXPECT_EQ(icon->sceneBoundingRect(), area);
+    EXPECT_EQ(view->iconAtPoint(icon->centrePoint()), icon);
+    // Where the lines would be, and on a transparent pixel of the picture, the device is not hit.
+    EXPECT_EQ(view->iconAtPoint(icon->pos() + QPointF(icon->getImageSize().width() / 2.0,
+                  icon->getImageSize().height() + 8)),
+        nullptr);
+    const QImage image = icon->getPicture().toImage();
+    QPoint clear(-1, -1);
+    for (int y = 0; y < image.height() && clear.x() < 0; ++y)
+        for (int x = 0; x < image.width() && clear.x() < 0; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                clear = QPoint(x, y);
+    ASSERT_GE(clear.x(), 0);
+    EXPECT_EQ(view->iconAtPoint(icon->pos() + QPointF(clear) + QPointF(0.5, 0.5)), nullptr);
+    COptions::instance().setDeviceLabelHidden(false, false);
+
+    // Selected: the picture's opaque part in RGB (70, 40, 10), its transparent part left as it was.
+    icon->setSelected(true);
+    const QImage selected = render();
+    const QPoint centre = (icon->centrePoint() - area.topLeft()).toPoint();
+    EXPECT_EQ(QColor(selected.pixel(centre)), QColor(70, 40, 10));
+    const QImage silhouette = icon->selectedPicture().toImage();
+    const QImage original = view->workspacePicture(pc->getDescriptor(), Device::ePc).toImage();
+    ASSERT_EQ(silhouette.size(), original.size());
+    for (int y = 0; y < original.height(); y += 5)
+        for (int x = 0; x < original.width(); x += 5)
+            EXPECT_EQ(qAlpha(silhouette.pixel(x, y)) == 0, qAlpha(original.pixel(x, y)) == 0) << x << "," << y;
+    icon->setSelected(false);
+}
+
+TEST_F(LogicalViewTest, PortMenuEntriesAreTheConsoleAs5000AndEachPortByItsIndex)
+{
+    Device::CDevice* router = dropModel(Device::eRouter, QPointF(100, 300));
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(400, 300));
+    ASSERT_TRUE(router && pc);
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(router);
+    ASSERT_TRUE(halvo && halvo->getConsolePort());
+    const std::vector<int> ids = CLogicalWorkspace::portMenuIds(router);
+    const std::vector<Port::CPort*> ports = CLogicalWorkspace::freePorts(router);
+    ASSERT_EQ(ids.size(), ports.size());
+    EXPECT_EQ(ids.front(), CLogicalWorkspace::kConsoleEntry);
+    EXPECT_EQ(CLogicalWorkspace::portOfMenuId(router, 5000), static_cast<Port::CPort*>(halvo->getConsolePort()));
+    for (std::size_t i = 1; i < ids.size(); ++i) {
+        ASSERT_GE(ids[i], 0);
+        EXPECT_EQ(router->getPortAt(ids[i]), ports[i]);
+    }
+    // A PC's RS-232 port stands in the console's place.
+    const std::vector<int> pcIds = CLogicalWorkspace::portMenuIds(pc);
+    EXPECT_EQ(pcIds.front(), CLogicalWorkspace::kConsoleEntry);
+    Port::CPort* rs232 = CLogicalWorkspace::portOfMenuId(pc, 5000);
+    ASSERT_NE(rs232, nullptr);
+    EXPECT_EQ(rs232->getType(), Port::eRs232);
+    EXPECT_EQ(std::count(pcIds.begin(), pcIds.end(), CLogicalWorkspace::kConsoleEntry), 1);
+    EXPECT_EQ(CLogicalWorkspace::portOfMenuId(router, CLogicalWorkspace::kNoPortEntry), nullptr);
+    EXPECT_EQ(CLogicalWorkspace::portOfMenuId(router, -1), nullptr);
+    EXPECT_EQ(CLogicalWorkspace::portOfMenuId(nullptr, 5000), nullptr);
+
+    // Choosing the console entry gives the console port: a roll-over cable from the PC joins it.
+    view->addItem(QStringLiteral("R"), nullptr, false);
+    seam.menuChoices.push_back(QString::fromStdString(halvo->getConsolePort()->getName()));
+    click(view->findComponentItem(router)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableSecond);
+    EXPECT_EQ(seam.menus.back().front(), QString::fromStdString(halvo->getConsolePort()->getName()));
+    seam.menuChoices.push_back(QString::fromStdString(rs232->getName()));
+    click(view->findComponentItem(pc)->centrePoint());
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+    EXPECT_NE(halvo->getConsolePort()->getLink(), nullptr);
+    EXPECT_NE(CLogicalWorkspace::portMenuIds(router).front(), CLogicalWorkspace::kConsoleEntry);
+
+    // A device without a console offers only its ports, and "No Available Ports" (5001) when none is free.
+    Device::CDevice* hub = dropModel(Device::eHub, QPointF(700, 300));
+    ASSERT_NE(hub, nullptr);
+    for (const int id : CLogicalWorkspace::portMenuIds(hub))
+        EXPECT_NE(id, CLogicalWorkspace::kConsoleEntry);
 }
 
 TEST_F(LogicalViewTest, HandCableTakesPortsFromTheMenusAndRefusesAWrongMedium)
@@ -221,10 +374,16 @@ TEST_F(LogicalViewTest, HandCableTakesPortsFromTheMenusAndRefusesAWrongMedium)
     ASSERT_NE(view->connectLine(), nullptr);
     // Each port of the menu carries the picture of its type.
     ASSERT_FALSE(seam.menuPictures.empty());
-    ASSERT_EQ(seam.menuPictures.back().size(), static_cast<qsizetype>(pcPorts.size()));
-    for (std::size_t i = 0; i < pcPorts.size(); ++i)
-        EXPECT_EQ(seam.menuPictures.back()[i].toImage(), Art::portPicture(pcPorts[i]->getType()).toImage())
-            << pcPorts[i]->getName();
+    // The PC's RS-232 port leads its menu, in the console's place.
+    ASSERT_EQ(seam.menus.back().size(), static_cast<qsizetype>(pcPorts.size() + 1));
+    ASSERT_EQ(seam.menus.back().size(), seam.menuPictures.back().size());
+    for (qsizetype i = 0; i < seam.menus.back().size(); ++i) {
+        Port::CPort* port = i == 0 ? CLogicalWorkspace::portOfMenuId(pc, CLogicalWorkspace::kConsoleEntry)
+                                   : pc->getPort(seam.menus.back()[i].toStdString());
+        ASSERT_NE(port, nullptr) << seam.menus.back()[i].toStdString();
+        EXPECT_EQ(seam.menuPictures.back()[i].toImage(), Art::portPicture(port->getType()).toImage())
+            << port->getName();
+    }
     seam.menuChoices.push_back(QString::fromStdString(swPorts.back()->getName()));
     click(view->findComponentItem(sw)->centrePoint());
     ASSERT_EQ(network.getNumberOfLinks(), 1u);
@@ -258,12 +417,20 @@ TEST_F(LogicalViewTest, DeviceWithoutFreePortsOffersNoAvailablePorts)
                 }
             }
         }
+    // And its RS-232 port to a router's console.
+    Device::CDevice* router = dropModel(Device::eRouter, QPointF(700, 300));
+    ASSERT_NE(router, nullptr);
+    auto rollOver = std::make_unique<Link::CCopper>(Link::CCopper::eRollOver, 0);
+    ASSERT_TRUE(rollOver->connectPorts(CLogicalWorkspace::portOfMenuId(a, CLogicalWorkspace::kConsoleEntry),
+        CLogicalWorkspace::portOfMenuId(router, CLogicalWorkspace::kConsoleEntry)));
+    network.addLink(rollOver.release());
     const std::vector<Port::CPort*> left = CLogicalWorkspace::freePorts(a);
     view->addItem(QStringLiteral("S"), nullptr, false);
     click(view->findComponentItem(a)->centrePoint());
     ASSERT_FALSE(seam.menus.empty());
     if (left.empty()) {
         EXPECT_EQ(seam.menus.back(), QStringList { QStringLiteral("No Available Ports") });
+        EXPECT_EQ(CLogicalWorkspace::portMenuIds(a), std::vector<int> { CLogicalWorkspace::kNoPortEntry });
     }
     EXPECT_EQ(view->getState(), CLogicalWorkspace::eCableFirst);
 }
@@ -294,6 +461,15 @@ TEST_F(LogicalViewTest, RubberBandSelectsAndTheMouseMovesTheSelectionWithItsLink
     Item* link = view->linkItems().front();
     EXPECT_NEAR(link->getStartPoint().x(), icon->centrePoint().x(), 1);
     EXPECT_NEAR(link->getEndPoint().y(), view->findComponentItem(sw)->centrePoint().y(), 1);
+    // Dragged towards the left edge, the selection stops when a device's centre reaches x = 0.
+    const QPointF start = icon->centrePoint();
+    const double switchX = view->findComponentItem(sw)->centrePoint().x();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(start));
+    QTest::mouseMove(view->viewport(), at(start + QPointF(-20, 0)));
+    QTest::mouseMove(view->viewport(), at(start + QPointF(-start.x() - 300, 0)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(start + QPointF(-start.x() - 300, 0)));
+    EXPECT_NEAR(icon->centrePoint().x(), 0, 1);
+    EXPECT_NEAR(view->findComponentItem(sw)->centrePoint().x(), switchX - start.x(), 1);
     // A press on empty canvas clears the selection.
     click(QPointF(900, 50));
     EXPECT_TRUE(view->selectedItems().empty());

@@ -1,0 +1,348 @@
+#include "documents/Container.h"
+#include "documents/NetworkFile.h"
+#include "documents/Options.h"
+#include "engine/core/IpAddress.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/DevicePalette.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+#include "tests/gui/support/GuiKit.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtXml/QDomDocument>
+
+#include <zlib.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What Python's zlib.compress(data) gives: zlib's compress at its default level.
+QByteArray zlibCompress(const QByteArray& data)
+{
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    QByteArray out(static_cast<qsizetype>(size), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+            static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        return {};
+    out.resize(static_cast<qsizetype>(size));
+    return out;
+}
+
+// The container as a Python script builds it: the 4-byte big-endian length, zlib.compress, the scramble.
+QByteArray pythonContainer(const QByteArray& textWithZero)
+{
+    const auto n = static_cast<quint32>(textWithZero.size());
+    QByteArray packed;
+    packed.append(static_cast<char>(n >> 24)).append(static_cast<char>(n >> 16));
+    packed.append(static_cast<char>(n >> 8)).append(static_cast<char>(n));
+    packed += zlibCompress(textWithZero);
+    for (qsizetype i = 0; i < packed.size(); ++i)
+        packed[i] = static_cast<char>(packed[i] ^ ((packed.size() - i) & 0xFF));
+    return packed;
+}
+
+quint32 bigEndian(const QByteArray& bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+Device::CDeviceDescriptor* model(int type, const char* name)
+{
+    for (int i = 0; i < Device::getDeviceDescriptorCountOfType(type); ++i)
+        if (Device::getDeviceDescriptorOfTypeAt(type, i)->getModel() == name)
+            return Device::getDeviceDescriptorOfTypeAt(type, i);
+    return nullptr;
+}
+
+// What the lab holds, to compare a network read back with the one saved.
+struct CLabPicture
+{
+    std::map<QString, std::pair<std::string, QPointF>> devices; // name: model and icon centre
+    std::vector<std::string> cables;                            // "device:port-device:port kind"
+    std::map<std::string, std::string> addresses;               // "device:port": "address/mask"
+    std::map<QString, std::string> gateways;
+    QString description;
+};
+
+class NetworkFileLab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiKit::startOnce();
+        CAppWindow::setSchedulersResumed(false);
+        window = std::make_unique<CAppWindow>();
+        window->show();
+        directory = GuiKit::scratchFolder();
+    }
+    void TearDown() override { window.reset(); }
+
+    CNetwork* network() const { return window->getNetworkFile()->getNetwork(); }
+    CLogicalWorkspace* view() const { return window->currentWorkspace()->logicalView(); }
+    QPoint at(const QPointF& scene) const { return view()->mapFromScene(scene); }
+
+    // "Automatically Choose Connection Type" from the palette, then the two devices.
+    void autoCable(Device::CDevice* a, Device::CDevice* b)
+    {
+        CNetworkComponentBox* box = window->componentBox();
+        box->showCategory(4);
+        QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(a)->centrePoint()));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(b)->centrePoint()));
+    }
+
+    static Port::CHostPort* portTo(Device::CDevice* device, Device::CDevice* other)
+    {
+        for (int i = 0; i < device->getPortCount(); ++i) {
+            auto* cable = dynamic_cast<Link::CCable*>(device->getPortAt(i)->getLink());
+            if (cable && (cable->getFromPort()->getDevice() == other || cable->getToPort()->getDevice() == other))
+                return dynamic_cast<Port::CHostPort*>(device->getPortAt(i));
+        }
+        return nullptr;
+    }
+
+    // R1, S1, PC0 and PC1 placed as the user places them, each PC and the router cabled to the switch by the
+    // automatic cable, the addresses, the PCs' gateway, R1's host name and a description.
+    void buildLab()
+    {
+        const struct {
+            int type;
+            const char* model;
+            const char* name;
+            QPointF point;
+        } rows[] = { { Device::eRouter, "Router-CX", "R1", { 400, 100 } },
+            { Device::eSwitch, "7134-86", "S1", { 400, 250 } }, { Device::ePc, "PC-CX", "PC0", { 250, 400 } },
+            { Device::ePc, "PC-CX", "PC1", { 550, 400 } } };
+        for (const auto& row : rows) {
+            Device::CDeviceDescriptor* descriptor = model(row.type, row.model);
+            ASSERT_NE(descriptor, nullptr) << row.model;
+            Device::CDevice* device = view()->placeDevice(row.point, QPixmap(), descriptor);
+            ASSERT_NE(device, nullptr) << row.model;
+            device->setName(QString::fromLatin1(row.name));
+        }
+        Device::CDevice* r1 = network()->getDevice("R1");
+        Device::CDevice* s1 = network()->getDevice("S1");
+        Device::CDevice* pc0 = network()->getDevice("PC0");
+        Device::CDevice* pc1 = network()->getDevice("PC1");
+        ASSERT_TRUE(r1 && s1 && pc0 && pc1);
+        autoCable(pc0, s1);
+        autoCable(pc1, s1);
+        autoCable(r1, s1);
+        ASSERT_EQ(network()->getNumberOfLinks(), 3u);
+
+        const std::pair<Device::CDevice*, const char*> addresses[] = { { r1, "10.0.0.1" }, { pc0, "10.0.0.2" },
+            { pc1, "10.0.0.3" } };
+        for (const auto& [device, address] : addresses) {
+            Port::CHostPort* port = portTo(device, s1);
+            ASSERT_NE(port, nullptr) << device->getName().toStdString();
+            port->setIpAddress(CIpAddress(address), CIpAddress("255.255.255.0"));
+        }
+        for (Device::CDevice* pc : { pc0, pc1 }) {
+            auto* host = dynamic_cast<Device::CPc*>(pc);
+            ASSERT_NE(host, nullptr);
+            host->setDefaultGateway(CIpAddress("10.0.0.1"));
+        }
+        // The "hostname" command is not built yet: the device's own setter.
+        auto* router = dynamic_cast<Device::CHalvoDevice*>(r1);
+        ASSERT_NE(router, nullptr);
+        router->setHostName("LabRouter");
+        window->updateNetworkInfo(QStringLiteral("<b>Lab</b> of two desks"));
+    }
+
+    CLabPicture picture() const
+    {
+        CLabPicture seen;
+        for (unsigned int i = 0; i < network()->getNumberOfDevices(); ++i) {
+            Device::CDevice* device = network()->getDeviceByIndex(i);
+            CComponentItem* icon = view()->findComponentItem(device);
+            seen.devices[device->getName()] = { device->getDescriptor()->getModel(),
+                icon ? icon->centrePoint() : QPointF(-1, -1) };
+            for (int p = 0; p < device->getPortCount(); ++p) {
+                auto* host = dynamic_cast<Port::CHostPort*>(device->getPortAt(p));
+                if (host && host->getIpAddress() != CIpAddress())
+                    seen.addresses[device->getName().toStdString() + ":" + host->getName()]
+                        = host->getIpAddress().toString() + "/" + host->getSubnetMask().toString();
+            }
+            if (auto* pc = dynamic_cast<Device::CPc*>(device))
+                seen.gateways[device->getName()] = pc->getDefaultGateway().toString();
+        }
+        for (unsigned int i = 0; i < network()->getNumberOfLinks(); ++i) {
+            auto* cable = dynamic_cast<Link::CCable*>(network()->getLinkAt(i));
+            if (!cable)
+                continue;
+            seen.cables.push_back(cable->getFromPort()->getDevice()->getName().toStdString() + ":"
+                + cable->getFromPort()->getName() + "-" + cable->getToPort()->getDevice()->getName().toStdString()
+                + ":" + cable->getToPort()->getName() + " " + std::to_string(cable->getLinkType()));
+        }
+        seen.description = window->getNetworkFile()->getDescription();
+        return seen;
+    }
+
+    void expectSame(const CLabPicture& a, const CLabPicture& b)
+    {
+        EXPECT_EQ(a.devices, b.devices);
+        EXPECT_EQ(a.cables, b.cables);
+        EXPECT_EQ(a.addresses, b.addresses);
+        EXPECT_EQ(a.gateways, b.gateways);
+        EXPECT_EQ(a.description, b.description);
+    }
+
+    // New (not saving what is shown), then File > Open of the path.
+    bool reopen(const QString& path)
+    {
+        prompt.answers.push_back(1);
+        window->fileNew();
+        return window->fileOpen(path);
+    }
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    std::unique_ptr<CAppWindow> window;
+    QString directory;
+};
+
+TEST_F(NetworkFileLab, TheLabIsSavedAsLabCxnInTheStoredFormAndOpensAgainInEveryForm)
+{
+    buildLab();
+    const CLabPicture saved = picture();
+    ASSERT_EQ(saved.devices.size(), 4u);
+    ASSERT_EQ(saved.addresses.size(), 3u);
+    EXPECT_EQ(saved.gateways.at("PC0"), "10.0.0.1");
+    EXPECT_EQ(saved.gateways.at("PC1"), "10.0.0.1");
+
+    seam.fileNames.push_back(directory + "/lab");
+    ASSERT_TRUE(window->fileSaveAs());
+    const QString path = directory + "/lab.cxn";
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(window->windowTitle(), applicationBanner() + " - " + path);
+
+    // Unscrambled: the length of the text with its zero byte, then exactly zlib's compress of it.
+    const QByteArray unscrambled = Documents::scramble(readAll(path));
+    const auto unpacked = Documents::unpack(readAll(path), Documents::EContainer::eDocument, nullptr);
+    ASSERT_TRUE(unpacked);
+    const QByteArray text = Documents::textBeforeZero(*unpacked);
+    const QByteArray withZero = text + QByteArray(1, '\0');
+    EXPECT_EQ(*unpacked, withZero);
+    EXPECT_EQ(bigEndian(unscrambled), static_cast<quint32>(withZero.size()));
+    EXPECT_EQ(unscrambled.mid(4), zlibCompress(withZero));
+
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(text));
+    QStringList children;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        children << child.tagName();
+    EXPECT_EQ(children, QStringList({ "VERSION", "NETWORK", "SCENARIOSET", "OPTIONS", "PHYSICALWORKSPACE", "FILTERS",
+                            "CLUSTERS", "LINES", "RECTANGLES", "ELLIPSES" }));
+    const QDomNamedNodeMap filters = doc.documentElement().firstChildElement("FILTERS").attributes();
+    ASSERT_EQ(filters.count(), 16);
+    for (int i = 0; i < filters.count(); ++i)
+        EXPECT_EQ(filters.item(i).nodeValue(), "yes") << filters.item(i).nodeName().toStdString();
+
+    // Closed and opened again in a new document: the same devices, places, cables, settings and description.
+    ASSERT_TRUE(reopen(path));
+    expectSame(picture(), saved);
+    EXPECT_EQ(window->getNetworkFile()->getFilePath(), path);
+
+    // The container Python builds the same way, and a plain-XML copy.
+    writeAll(directory + "/python.cxn", pythonContainer(withZero));
+    ASSERT_TRUE(reopen(directory + "/python.cxn"));
+    expectSame(picture(), saved);
+    writeAll(directory + "/plain.cxn", text);
+    ASSERT_TRUE(reopen(directory + "/plain.cxn"));
+    expectSame(picture(), saved);
+}
+
+TEST_F(NetworkFileLab, AFileItRefusesLeavesTheLabInstalled)
+{
+    buildLab();
+    const CLabPicture saved = picture();
+    seam.fileNames.push_back(directory + "/lab.cxn");
+    ASSERT_TRUE(window->fileSaveAs());
+    const QByteArray stored = readAll(directory + "/lab.cxn");
+    const QByteArray text = Documents::textBeforeZero(
+        *Documents::unpack(stored, Documents::EContainer::eDocument, nullptr));
+
+    QByteArray flipped = Documents::scramble(stored);
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x10);
+    QByteArray newer = text;
+    newer.replace("<VERSION>4.1</VERSION>", "<VERSION>4.2</VERSION>");
+    const std::pair<const char*, QByteArray> cases[] = {
+        { "cut in half", stored.left(stored.size() / 2) },
+        { "a flipped byte in the zlib stream", Documents::scramble(flipped) },
+        { "version 4.2", Documents::pack(newer + QByteArray(1, '\0')) },
+    };
+    CNetworkFile* lab = window->getNetworkFile();
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        prompt.calls.clear();
+        writeAll(directory + "/bad.cxn", bytes);
+        EXPECT_FALSE(window->fileOpen(directory + "/bad.cxn"));
+        ASSERT_FALSE(prompt.calls.empty());
+        EXPECT_EQ(prompt.calls.back().caption, "Invalid File -- Corvalumenix 4.11");
+        // The lab is installed again, whole, and the window shows it.
+        EXPECT_EQ(window->getNetworkFile(), lab);
+        EXPECT_EQ(network()->getNumberOfDevices(), 4u);
+        expectSame(picture(), saved);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(NetworkFileLab, TheOptionsFileOfTheFirstStartIsTheComplementedContainerOfZlibsCompress)
+{
+    // The first start (this process's) found no "CX4.conf" and wrote the defaults.
+    const QString path = COptions::optionsPath(COptions::applicationDirectory());
+    const QByteArray stored = readAll(path);
+    ASSERT_FALSE(stored.isEmpty());
+    QByteArray plain = stored;
+    for (char& byte : plain)
+        byte = static_cast<char>(~byte);
+    plain = Documents::scramble(plain);
+    const auto text = Documents::unpack(stored, Documents::EContainer::eOptions, nullptr);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(bigEndian(plain), static_cast<quint32>(text->size()));
+    EXPECT_EQ(plain.mid(4), zlibCompress(*text));
+    EXPECT_TRUE(text->startsWith("<OPTIONS>"));
+
+    // It reads back to the defaults it was written with.
+    COptions reread(QString(), COptions::applicationDirectory());
+    EXPECT_TRUE(reread.isAnimationOn() && reread.isAutoDock() && reread.isLogging() && reread.isLinkLightsShown());
+    EXPECT_FALSE(reread.hasPassword());
+    EXPECT_EQ(reread.getLanguage(), "default.cxl");
+    EXPECT_EQ(reread.getBackgrounds().size(), 8);
+    EXPECT_EQ(reread.getFileMenuFont(), (COptions::CFont { "Tahoma", 8 }));
+    EXPECT_EQ(reread.getTabSwitchFont(), (COptions::CFont { "Verdana", 10 }));
+    reread.setPassword(QStringLiteral("lab"));
+    EXPECT_TRUE(reread.getStoredPassword().startsWith("$1$"));
+    EXPECT_TRUE(reread.checkPassword(QStringLiteral("lab")));
+}
+
+} // namespace
