@@ -6,6 +6,7 @@
 #include "cli/switch/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/devices/home/Startup.h"
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/dns/Startup.h"
@@ -45,6 +46,7 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     FrameRelay::addFrameRelayStartupHooks(startup);
     Repeating::addCloudStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
+    Device::addHomeRouterStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
     Lnq::addLnqStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);

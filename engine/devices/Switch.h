@@ -14,7 +14,7 @@ namespace Device {
 // class name: the MAC switcher ("Switching::CMacSwitcher") with each switch port's CSMA/CD mapped below it,
 // the switch's Ethernet encapsulation above it carrying the spanning tree ("Stp::CStpMainProcess"), the
 // VLAN database ("Switching::CVlanManager") and the management stack (host IP layer, ARP look-up, ARP,
-// ICMP) that runs through the active VLAN interface.
+// ICMP, UDP with the DHCP client on port 68) that runs through the active VLAN interface.
 class CSwitch : public CHalvoDevice, public Port::CVlanDatabaseHolder
 {
 public:
@@ -45,6 +45,10 @@ public:
     QDomElement serialize(QDomDocument& doc) const override;
     // VLANS first (when present), then the operating-system device's part.
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    // After the operating-system device's items: the VLANs, the default gateway and the spanning tree.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
 
     // The VLAN manager, when its family is registered.
     Port::CVlanDatabase* getVlanDatabase() const override;
@@ -56,9 +60,11 @@ public:
     CProcess* getTcp() const { return m_tcp.get(); }
     CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
-    // Neighbour discovery; null on a bridge's own kinds until they build one.
+    CProcess* getDhcpClient() const { return m_dhcpClient.get(); }
+    // Neighbour discovery; a bridge has it too but never starts it, as it never boots.
     CProcess* getLnq() const { return m_lnq.get(); }
     CProcess* getNeighbourDiscovery() const override;
+    CProcess* getMacSwitcher() const override { return m_switcher.get(); }
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
 
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_lnq;
+    std::unique_ptr<CProcess> m_dhcpClient;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/ip/HostPortAccess.h"
 #include "engine/protocols/switching/MacSwitcher.h"
 #include "engine/protocols/switching/Stp.h"
@@ -142,6 +143,13 @@ TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress
     auto* pcPort = dynamic_cast<Port::CSwitchPort*>(phone->getPort("PC"));
     ASSERT_NE(pcPort, nullptr);
     EXPECT_TRUE(pcPort->isVlanAllowed(10));
+    // Vlan1 stands first in the phone's port list: the roles go by the switch ports, not the list.
+    auto* uplink = dynamic_cast<Port::CSwitchPort*>(phone->getPort("Switch"));
+    ASSERT_NE(uplink, nullptr);
+    EXPECT_FALSE(pcPort->isAccessMode());
+    EXPECT_FALSE(pcPort->getWiringClass()) << "the host class";
+    EXPECT_TRUE(uplink->isAccessMode());
+    EXPECT_TRUE(uplink->getWiringClass());
 
     voice->setPower(true);
     voice->setIpAddress(CIpAddress("10.1.1.5"), CIpAddress("255.255.255.0"));
@@ -154,6 +162,22 @@ TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress
     EXPECT_EQ(moved->getIpAddress(), CIpAddress("10.1.1.5"));
     EXPECT_EQ(moved->getSubnetMask(), CIpAddress("255.255.255.0"));
     EXPECT_EQ(phone->getVoiceVlan(), 20);
+}
+
+// A bridge never boots, so nothing starts its neighbour discovery; a phone starts its own when it is made.
+TEST(IpPhoneVoiceVlan, OnlyThePhoneOfTheSwitchesWithoutABootRunsNeighbourDiscovery)
+{
+    CWiredNetwork net;
+    auto* bridge = net.add<Device::CBridge>(Device::eBridge, "Bridge-CX", "Bridge0");
+    auto* phone = net.add<Device::CIPPhone>(Device::eIpPhone, "3815", "Phone0");
+    ASSERT_TRUE(bridge && phone);
+    net.time.runFor(70000);
+    auto* bridgeLnq = dynamic_cast<Lnq::CLnqProcess*>(bridge->getLnq());
+    auto* phoneLnq = dynamic_cast<Lnq::CLnqProcess*>(phone->getLnq());
+    ASSERT_TRUE(bridgeLnq && phoneLnq);
+    EXPECT_FALSE(bridgeLnq->isRunning());
+    EXPECT_EQ(bridge->getNeighbourDiscovery(), nullptr);
+    EXPECT_TRUE(phoneLnq->isRunning());
 }
 
 } // namespace

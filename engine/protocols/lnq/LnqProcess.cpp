@@ -355,4 +355,28 @@ bool CLnqProcess::processReceive(
     return true;
 }
 
+Activity::CTreeNode* CLnqProcess::compare()
+{
+    using namespace Catalogue::Lnq;
+    auto* root = new Activity::CTreeNode(Activity::eOtherClass, itemLnq.label(), itemLnq.key());
+    root->addChild(new Activity::CTreeNode(Activity::eOtherClass, itemLnqEnabled.label(), itemLnqEnabled.key()));
+    return root;
+}
+
+void CLnqProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    auto* answer = dynamic_cast<CLnqProcess*>(other);
+    if (!node || !answer)
+        return;
+    const QString running = m_running ? QStringLiteral("1") : QStringLiteral("0");
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != Catalogue::Lnq::itemLnqEnabled.key())
+            continue;
+        const QString expected = child->getResolvedValue();
+        child->setChecked(expected.isEmpty() ? m_running == answer->m_running
+                                             : Activity::compareWithVariable(expected, running));
+    }
+}
+
 } // namespace Lnq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/MacAddress.h"
 #include "engine/core/Process.h"
 #include "engine/devices/Device.h"
@@ -69,7 +70,7 @@ private:
 // The VLAN database of a switch: its VLANs (the five built-in ones and the user's), the limit on their
 // number and unique names, and the "VLANS" element that the network file and vlan.dat carry.
 class CVlanManager : public CProcess, public Port::CVlanDatabase, public Device::CBaseMacAddressUser,
-                     public Device::CSavedProcess
+                     public Device::CSavedProcess, public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     static constexpr int kDefaultMaxVlans = 64;
@@ -90,6 +91,12 @@ public:
     void processEvent(Device::CDeviceEvent*) override { }
     // User VLANs go, built-in ones are emptied.
     void reset() override;
+
+    // "VLANS" with one node per VLAN and its name; the set-up renames VLANs, it creates none.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode* node) override;
 
     // False for a number in use, a full database or a name in use; an empty name becomes the default one.
     bool addVlan(std::uint32_t number, const QString& name, bool builtIn = false) override;
