@@ -17,6 +17,7 @@
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/dtp/Startup.h"
 #include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
@@ -25,6 +26,7 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "engine/protocols/vtp/Startup.h"
 #include "engine/protocols/wireless/Startup.h"
 
 namespace App {
@@ -49,6 +51,8 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Device::addHomeRouterStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
     Lnq::addLnqStartupHooks(startup);
+    Vtp::addVtpStartupHooks(startup);
+    Dtp::addDtpStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
     Dns::addDnsStartupHooks(startup);

@@ -107,6 +107,42 @@ public:
     virtual void setBaseMacAddress(const CMacAddress& address) = 0;
 };
 
+// The VLAN trunking process of a switch (or of a router's switching part) as the device drives it: the
+// VLAN database file in its flash, and the spans in which VLAN changes are not the user's own.
+class CVlanDatabaseKeeper
+{
+public:
+    virtual ~CVlanDatabaseKeeper() = default;
+    // Reads "flash:/vlan.dat" into the VLAN database and the trunking settings; false, changing nothing,
+    // when there is no such file or it holds something else.
+    virtual bool loadVlanDatabaseFile() = 0;
+    // While loading (a file read, the factory reset), VLAN changes neither raise the revision nor save.
+    virtual void beginLoading() = 0;
+    virtual void endLoading() = 0;
+};
+
+// Holds a keeper in its loading state for a scope; null is allowed.
+class CVlanDatabaseLoading
+{
+public:
+    explicit CVlanDatabaseLoading(CVlanDatabaseKeeper* keeper)
+        : m_keeper(keeper)
+    {
+        if (m_keeper)
+            m_keeper->beginLoading();
+    }
+    CVlanDatabaseLoading(const CVlanDatabaseLoading&) = delete;
+    CVlanDatabaseLoading& operator=(const CVlanDatabaseLoading&) = delete;
+    ~CVlanDatabaseLoading()
+    {
+        if (m_keeper)
+            m_keeper->endLoading();
+    }
+
+private:
+    CVlanDatabaseKeeper* m_keeper;
+};
+
 // Maps the key on `lower` when it keeps such a map; a stand-in keeps none.
 void mapHigherProcess(CProcess* lower, std::uint64_t key, CProcess* higher);
 

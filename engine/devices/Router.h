@@ -126,6 +126,8 @@ public:
     // VLAN interfaces; null before switching is enabled.
     CProcess* getSwitchEncapsulation() const { return m_switchEncap.get(); }
     CProcess* getSwitchArpLookUp() const { return m_switchLookUp.get(); }
+    // VLAN trunking of the switching part; null before switching is enabled.
+    CProcess* getVtp() const { return m_vtp.get(); }
 
     // The local user list, by name.
     void setUserPassword(const std::string& name, const std::string& password, int type);
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<CProcess> m_switchEncap;
     std::unique_ptr<CProcess> m_stp;
     std::unique_ptr<CProcess> m_switchLookUp;
+    std::unique_ptr<CProcess> m_vtp;
     std::unique_ptr<CProcess> m_vlanManager;
     std::unique_ptr<CProcess> m_routing;
     std::unique_ptr<CProcess> m_dispatcher;

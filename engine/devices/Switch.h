@@ -9,6 +9,8 @@
 
 namespace Device {
 
+class CVlanDatabaseKeeper;
+
 // A LAN switch (type code 1) that runs the operating system: its boot loader with the flash listing, its
 // image check and the switch ports coming up after the boot. Its processes come from the process factory by
 // class name: the MAC switcher ("Switching::CMacSwitcher") with each switch port's CSMA/CD mapped below it,
@@ -41,9 +43,10 @@ public:
     void removePort(Port::CPort* port) override;
     // Ports are named by type, module level and a count from 1: FastEthernet0/1, GigabitEthernet0/1.
     void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
-    // The operating-system device's element, then the VLAN database's VLANS.
+    // The operating-system device's element, then the VLAN database's VLANS and the trunking settings' VTP.
     QDomElement serialize(QDomDocument& doc) const override;
-    // VLANS first (when present), then the operating-system device's part.
+    // VLANS (when present) before and after the operating-system device's part, then VTP; none of it counts
+    // as the user's VLAN change.
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
     // After the operating-system device's items: the VLANs, the default gateway and the spanning tree.
     Activity::CTreeNode* compare() override;
@@ -63,6 +66,11 @@ public:
     CProcess* getDhcpClient() const { return m_dhcpClient.get(); }
     // Neighbour discovery; a bridge has it too but never starts it, as it never boots.
     CProcess* getLnq() const { return m_lnq.get(); }
+    // VLAN trunking and trunk negotiation; stand-ins when their families are not registered.
+    CProcess* getVtp() const { return m_vtp.get(); }
+    CProcess* getDtp() const { return m_dtp.get(); }
+    // The trunking process as the keeper of vlan.dat, or null.
+    CVlanDatabaseKeeper* getVlanDatabaseKeeper() const;
     CProcess* getNeighbourDiscovery() const override;
     CProcess* getMacSwitcher() const override { return m_switcher.get(); }
     // The port's CSMA/CD process, or null.
@@ -84,6 +92,8 @@ private:
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_lnq;
     std::unique_ptr<CProcess> m_dhcpClient;
+    std::unique_ptr<CProcess> m_dtp;
+    std::unique_ptr<CProcess> m_vtp;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 

@@ -357,25 +357,26 @@ bool CLnqProcess::processReceive(
 
 Activity::CTreeNode* CLnqProcess::compare()
 {
-    using namespace Catalogue::Lnq;
-    auto* root = new Activity::CTreeNode(Activity::eOtherClass, itemLnq.label(), itemLnq.key());
-    root->addChild(new Activity::CTreeNode(Activity::eOtherClass, itemLnqEnabled.label(), itemLnqEnabled.key()));
-    return root;
+    const Activity::CCheckItem& root = Catalogue::Lnq::itemLnq;
+    const Activity::CCheckItem& enabled = Catalogue::Lnq::itemLnqEnabled;
+    auto* node = new Activity::CTreeNode(Activity::eOtherClass, root.label(), root.key());
+    node->addChild(new Activity::CTreeNode(Activity::eOtherClass, enabled.label(), enabled.key()));
+    return node;
 }
 
 void CLnqProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
 {
-    auto* answer = dynamic_cast<CLnqProcess*>(other);
-    if (!node || !answer)
-        return;
-    const QString running = m_running ? QStringLiteral("1") : QStringLiteral("0");
-    for (int i = 0; i < node->getChildCount(); ++i) {
+    const auto* answer = dynamic_cast<const CLnqProcess*>(other);
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
         if (child->getText() != Catalogue::Lnq::itemLnqEnabled.key())
             continue;
         const QString expected = child->getResolvedValue();
-        child->setChecked(expected.isEmpty() ? m_running == answer->m_running
-                                             : Activity::compareWithVariable(expected, running));
+        const QString mine = m_running ? QStringLiteral("1") : QStringLiteral("0");
+        if (!expected.isEmpty())
+            child->setChecked(Activity::compareWithVariable(expected, mine));
+        else if (answer)
+            child->setChecked(m_running == answer->m_running);
     }
 }
 

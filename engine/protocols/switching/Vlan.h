@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QDomDocument;
 class QDomElement;
@@ -112,6 +113,10 @@ public:
     int getMaxVlanCount() const { return m_maxVlans; }
 
     bool hasVlan(std::int32_t number) const override { return number >= 0 && getVlan(static_cast<std::uint32_t>(number)); }
+    std::vector<std::uint32_t> getVlanNumbers() const override;
+    QString getVlanName(std::uint32_t number) const override;
+    // Sets the name as it stands (an activity's initial settings); no event.
+    bool renameVlan(std::uint32_t number, const QString& name) override;
 
     // "Vlan" and the number, added to the device's ports; false when the VLAN has one.
     bool addVlanInterface(std::uint32_t number, bool isDefault = false) override;
