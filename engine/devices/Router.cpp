@@ -196,6 +196,7 @@ CRouter::CRouter(const QString& name)
     addEventListener(m_routing.get());
     if (m_nat)
         addEventListener(m_nat.get());
+    buildApplicationServices();
 }
 
 void CRouter::ownPortProcess(Port::CPort* port, CProcess* process)
@@ -225,6 +226,7 @@ const std::vector<std::unique_ptr<CProcess>>* CRouter::getPortStack(Port::CPort*
 CRouter::~CRouter()
 {
     setPower(false);
+    destroyApplicationServices();
     // It leaves the listeners before the ports go.
     m_lnq.reset();
     // EIGRP forgets its per-port settings while the ports are still there.
@@ -301,6 +303,7 @@ void CRouter::setDefaults()
         process->reset();
     if (m_rip)
         m_rip->reset();
+    restartApplicationServices();
 }
 
 void CRouter::setPower(bool on)

@@ -69,11 +69,13 @@ CSwitch::CSwitch(const QString& name)
     setUserTrafficProcess(0, m_icmp.get());
     for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
         addEventListener(listener);
+    buildApplicationServices();
 }
 
 CSwitch::~CSwitch()
 {
     setPower(false);
+    destroyApplicationServices();
     delete m_moduleTree;
     for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
         removeEventListener(listener);
@@ -207,6 +209,7 @@ void CSwitch::setDefaults()
         if (process)
             process->reset();
     }
+    restartApplicationServices();
 }
 
 void CSwitch::setPower(bool on)
