@@ -1,5 +1,7 @@
 #include "engine/protocols/dns/DnsClient.h"
 
+#include "engine/catalogue/steps/Dns.h"
+
 #include "engine/core/Exception.h"
 #include "engine/protocols/dns/DnsMessages.h"
 #include "engine/protocols/dns/DnsResolver.h"
@@ -52,6 +54,74 @@ void CDnsClient::deleteFinishedResolvers()
             m_pending.begin(), m_pending.end(), [job](const auto& pending) { return pending.get() == job; });
         if (it != m_pending.end())
             m_pending.erase(it);
+    }
+}
+
+Activity::CTreeNode* CDnsClient::compare()
+{
+    using namespace Catalogue::Dns;
+    auto* root = new Activity::CTreeNode(7, kItemDns.label(), kItemDns.key());
+    root->addChild(new Activity::CTreeNode(7, kItemIpDomainLookup.label(), kItemIpDomainLookup.key(),
+        m_domainLookup ? QStringLiteral("1") : QStringLiteral("0"), true));
+    root->addChild(new Activity::CTreeNode(
+        7, kItemIpNameServer.label(), kItemIpNameServer.key(), QString::fromStdString(m_server.toString()), true));
+    auto* hosts = new Activity::CTreeNode(7, kItemIpHost.label(), kItemIpHost.key());
+    for (const auto& [name, addresses] : m_hosts) {
+        const QString host = QString::fromStdString(name);
+        hosts->addChild(new Activity::CTreeNode(7, kItemHost.label().replace(QStringLiteral("[[HOST]]"), host), host, host, true));
+    }
+    root->addChild(hosts);
+    return root;
+}
+
+void CDnsClient::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    using namespace Catalogue::Dns;
+    const auto* answer = dynamic_cast<const CDnsClient*>(other);
+    if (!node || !answer)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString expected = child->getResolvedValue();
+        if (child->getText() == kItemIpDomainLookup.key()) {
+            child->setChecked(expected.isEmpty()
+                    ? m_domainLookup == answer->m_domainLookup
+                    : Activity::compareWithVariable(expected, m_domainLookup ? QStringLiteral("1") : QStringLiteral("0")));
+        } else if (child->getText() == kItemIpNameServer.key()) {
+            child->setChecked(expected.isEmpty()
+                    ? m_server == answer->m_server
+                    : Activity::compareWithVariable(expected, QString::fromStdString(m_server.toString())));
+        } else if (child->getText() == kItemIpHost.key()) {
+            if (child->getChildCount() == 0)
+                child->setChecked(true);
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* host = child->getChild(j);
+                const QString resolved = host->getResolvedValue();
+                const std::string name = (resolved.isEmpty() ? host->getText() : resolved).toStdString();
+                const auto mine = m_hosts.find(name);
+                const auto theirs = answer->m_hosts.find(name);
+                bool same = mine != m_hosts.end() && theirs != answer->m_hosts.end()
+                    && mine->second.size() == theirs->second.size();
+                for (std::size_t k = 0; same && k < mine->second.size(); ++k)
+                    same = std::find(theirs->second.begin(), theirs->second.end(), mine->second[k]) != theirs->second.end();
+                host->setChecked(same);
+            }
+        }
+    }
+}
+
+void CDnsClient::populate(Activity::CTreeNode* node)
+{
+    using namespace Catalogue::Dns;
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
+        const Activity::CTreeNode* child = node->getChild(i);
+        const QString value = child->getResolvedValue();
+        if (value.isEmpty())
+            continue;
+        if (child->getText() == kItemIpDomainLookup.key())
+            m_domainLookup = value.toInt() > 0;
+        else if (child->getText() == kItemIpNameServer.key())
+            m_server = CIpAddress(value.toStdString());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
@@ -25,6 +26,8 @@ struct CDnsHostEntry
 // A device's name resolution: whether names are looked up, the one name server and the host table of fixed
 // addresses. Answers from the table (or the refusal when look-up is off) come back inside resolve.
 class CDnsClient : public CProcess,
+                   public Activity::CComparable,
+                   public Activity::CInitialPopulator,
                    public Device::CSavedProcess,
                    public Device::CDnsClientService,
                    public Device::CDnsResolver
@@ -72,6 +75,13 @@ public:
     // Jobs end inside their own callbacks, so they are deleted 1 ms later; a job queued twice goes once.
     void deleteResolverLater(CDnsResolverProcess* resolver);
     int getPendingCount() const { return static_cast<int>(m_pending.size()); }
+
+    // "DNS" with the domain look-up, the name server and the host table.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    // Sets the domain look-up and the name server; the host table is left as it is.
+    void populate(Activity::CTreeNode* node) override;
 
     // "DNS_CLIENT" with the name server in "SERVER_IP".
     QDomElement serialize(QDomDocument& doc) const override;
