@@ -3,12 +3,14 @@
 #include "engine/devices/Server.h"
 #include "engine/protocols/files/FileContent.h"
 #include "engine/protocols/files/FileManager.h"
+#include "engine/protocols/http/HttpServer.h"
 #include "engine/protocols/tftp/TftpMessages.h"
 #include "engine/protocols/tftp/TftpServices.h"
 #include "tests/support/ServiceLan.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QObject>
+#include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,25 @@ TEST_F(TftpRoad, AWrittenConfigurationIsStoredUnderTheNextNumberAndReadsBack)
     EXPECT_EQ(fileOf("r1-confg")->getNumber(), next);
     EXPECT_EQ(dynamic_cast<const File::CConfigFileContent*>(fileOf("r1-confg")->getContent())->getLines()[0],
         "hostname R2");
+
+    // Saved and read back, the server keeps the file and its services.
+    auto* web = dynamic_cast<Http::CHttpServer*>(lan.server0->getWebServer());
+    ASSERT_NE(web, nullptr);
+    web->setUserName("admin");
+    QDomDocument doc;
+    const QDomElement saved = lan.server0->serialize(doc);
+    auto* reopened = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server1");
+    ASSERT_NE(reopened, nullptr);
+    QString error;
+    ASSERT_TRUE(reopened->deserialize(saved, &error)) << error.toStdString();
+    auto* files = dynamic_cast<File::CFileManager*>(reopened->getFileManager());
+    ASSERT_NE(files, nullptr);
+    const auto* kept = dynamic_cast<const File::CConfigFileContent*>(files->getFile("tftp:/r1-confg")->getContent());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getLines()[0], "hostname R2");
+    EXPECT_EQ(files->getFile("tftp:/r1-confg")->getNumber(), next);
+    EXPECT_EQ(dynamic_cast<Http::CHttpServer*>(reopened->getWebServer())->getUserName(), "admin");
+    EXPECT_TRUE(dynamic_cast<Tftp::CTftpServer*>(reopened->getTftpServer())->isEnabled());
 }
 
 TEST_F(TftpRoad, WithTheServiceOffFiveResendsThenFailureAfterThirtyThreeSeconds)
