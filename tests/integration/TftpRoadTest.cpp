@@ -1,3 +1,5 @@
+#include "engine/core/FrameInstance.h"
+#include "engine/core/Param.h"
 #include "engine/devices/DeviceWindows.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Server.h"
@@ -294,6 +296,67 @@ TEST_F(TftpRoad, ResettingTheClientAbortsEachTransferOnce)
     EXPECT_EQ(report.events, std::vector<std::string> { "abort" });
     EXPECT_EQ(second.events, std::vector<std::string> { "abort" });
     EXPECT_EQ(client()->getSessionCount(), 0);
+}
+
+TEST_F(TftpRoad, StrayRequestsAndRepeatedBlocksAreDroppedWithTheirSteps)
+{
+    ASSERT_TRUE(lan.complete());
+    server()->setEnabled(false); // the client's session hears only what the test hands it
+    Tftp::CTftpSession* session = client()->read(ip("10.0.0.3"), "r1-confg", new CRecordingCallback(report, net.time));
+    ASSERT_TRUE(session->isBound());
+    Param::CUdpParam from(ip("10.0.0.3"), ip("10.0.0.1"), 5000, static_cast<int>(session->getLocalPort()));
+    const File::CTextFileContent text(std::string(60000, 'x'));
+    // Taken, or refused with the dropped mark.
+    auto deliver = [&](Traffic::CSignal& message) {
+        Traffic::CFrameInstance* frame = Traffic::openOwnEvent(lan.r1, 15, 0);
+        const bool taken = session->processReceive(&message, nullptr, &from, nullptr, frame);
+        if (!taken)
+            EXPECT_TRUE(frame->isDropped());
+        Traffic::closeOwnEvent(frame);
+        return taken;
+    };
+    Tftp::CTftpRequest request(1, "again");
+    EXPECT_FALSE(deliver(request));
+    Tftp::CTftpData early(2, nullptr, 51200);
+    EXPECT_FALSE(deliver(early));
+    Tftp::CTftpData first(1, &text, 51200);
+    EXPECT_TRUE(deliver(first));
+    EXPECT_EQ(session->getPeerPort(), 5000u); // the server's own port from now on
+    Tftp::CTftpData repeated(1, &text, 51200);
+    EXPECT_FALSE(deliver(repeated));
+    EXPECT_EQ(report.blocksReceived, 1);
+    EXPECT_EQ(session->getExpectedBlock(), 2u);
+    Tftp::CTftpResponse ack(1);
+    EXPECT_FALSE(deliver(ack)); // a receiving side expects no acknowledgement
+    Tftp::CTftpData last(2, nullptr, 8800);
+    EXPECT_TRUE(deliver(last));
+    EXPECT_TRUE(report.complete);
+    ASSERT_NE(report.received, nullptr);
+    EXPECT_EQ(report.received->getSize(), 60000);
+}
+
+TEST_F(TftpRoad, TheServerSwitchIsPartOfTheCheckTree)
+{
+    ASSERT_TRUE(lan.complete());
+    auto* other = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server1");
+    ASSERT_NE(other, nullptr);
+    auto* answer = dynamic_cast<Tftp::CTftpServer*>(other->getTftpServer());
+    std::unique_ptr<Activity::CTreeNode> tree(server()->compare());
+    EXPECT_EQ(tree->getText(), "TFTP");
+    EXPECT_EQ(tree->getName(), "TFTP Server");
+    Activity::CTreeNode* enable = tree->findChild(QStringLiteral("TFTP Enable"));
+    ASSERT_NE(enable, nullptr);
+    EXPECT_EQ(enable->getNodeValue(), "1");
+    server()->compareWith(tree.get(), answer);
+    EXPECT_EQ(enable->getCheckType(), Activity::ECheckType::On);
+    answer->setEnabled(false);
+    server()->compareWith(tree.get(), answer);
+    EXPECT_EQ(enable->getCheckType(), Activity::ECheckType::Off);
+
+    // A server whose UDP was never found cannot be switched on.
+    Tftp::CTftpServer bare(nullptr);
+    bare.setEnabled(true);
+    EXPECT_FALSE(bare.isEnabled());
 }
 
 TEST(TftpMessages, SizesFollowTheMessageLayout)
