@@ -49,6 +49,11 @@ public:
     {
     }
 
+    void onLookupStart() override
+    {
+        if (onHalvoDevice(getLine()))
+            printTranslating(getLine(), m_host);
+    }
     void onLookupFailed(const std::string& name, int code) override
     {
         CLine& line = getLine();

@@ -102,7 +102,8 @@ void CHalvoDevice::buildApplicationServices()
 {
     // Only the real processes: a stand-in would take the stand-in class's place among the processes.
     for (auto [holder, className] : { std::pair { &m_tftpClient, "Tftp::CTftpClient" },
-             std::pair { &m_telnetServer, "Telnet::CTelnetServerProcess" } }) {
+             std::pair { &m_telnetServer, "Telnet::CTelnetServerProcess" },
+             std::pair { &m_dnsClient, "Dns::CDnsClient" } }) {
         if (!isProcessClassRegistered(className))
             continue;
         holder->reset(createProcess(className, this));
@@ -113,7 +114,7 @@ void CHalvoDevice::buildApplicationServices()
 
 void CHalvoDevice::restartApplicationServices()
 {
-    for (CProcess* process : { m_tftpClient.get(), m_telnetServer.get() }) {
+    for (CProcess* process : { m_tftpClient.get(), m_telnetServer.get(), m_dnsClient.get() }) {
         if (process) {
             process->reset();
             process->init();
@@ -123,7 +124,7 @@ void CHalvoDevice::restartApplicationServices()
 
 void CHalvoDevice::destroyApplicationServices()
 {
-    for (std::unique_ptr<CProcess>* holder : { &m_tftpClient, &m_telnetServer }) {
+    for (std::unique_ptr<CProcess>* holder : { &m_tftpClient, &m_telnetServer, &m_dnsClient }) {
         if (!*holder)
             continue;
         for (auto it = m_processes.begin(); it != m_processes.end(); ++it) {

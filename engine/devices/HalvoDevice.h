@@ -130,6 +130,8 @@ public:
     // The file-transfer client of the copy commands and the telnet server of the virtual lines.
     CProcess* getTftpClient() const { return m_tftpClient.get(); }
     CProcess* getTelnetServer() const { return m_telnetServer.get(); }
+    // The name client of ping and telnet; null when the DNS family is not registered.
+    CProcess* getDnsClient() const { return m_dnsClient.get(); }
 
 protected:
     // Builds the TFTP client and the telnet server; the kinds call it once their TCP and UDP exist.
@@ -160,6 +162,7 @@ protected:
     std::unique_ptr<CFlashStore> m_flash;
     std::unique_ptr<CProcess> m_tftpClient;
     std::unique_ptr<CProcess> m_telnetServer;
+    std::unique_ptr<CProcess> m_dnsClient;
     std::vector<std::string> m_startupConfig;
     std::vector<std::string> m_bootSystems;
     std::uint16_t m_configRegister = 0;
