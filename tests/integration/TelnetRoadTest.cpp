@@ -200,3 +200,26 @@ TEST(TelnetClient, APromptPacketReplacesTheInputLineAndControlsEditIt)
     }
     client.setLine(nullptr);
 }
+
+TEST_F(TelnetRoad, AVtyWithoutLoginGoesStraightToThePrompt)
+{
+    ASSERT_TRUE(lan.complete());
+    for (int i = 0; i < lan.r1->getLineCount(); ++i) {
+        if (auto* vty = dynamic_cast<CommandSet::CVirtualLine*>(lan.r1->getLineAt(i)))
+            vty->setLoginMode(0);
+    }
+    take();
+    type("telnet 10.0.0.1\r");
+    EXPECT_EQ(take(), "telnet 10.0.0.1\nTrying 10.0.0.1 ...\n\n\nR1>");
+}
+
+TEST_F(TelnetRoad, AHostNameIsLookedUpFirst)
+{
+    ASSERT_TRUE(lan.complete());
+    take();
+    type("telnet web.lab\r", 5000);
+    EXPECT_EQ(take(), "telnet web.lab\n\nTrying 10.0.0.3 ...\n% Connection refused by remote host\n\nPC>");
+    type("telnet nosuch.lab\r", 5000);
+    EXPECT_EQ(take(), "telnet nosuch.lab\nCould not open connection to the host, on port 23: Connect failed\nPC>");
+    EXPECT_TRUE(atPrompt());
+}
