@@ -18,27 +18,41 @@ endif()
 set(CX_LIBRARY_DEBUG_OPT -O1)
 set(CX_TEST_DEBUG_OPT -O0)
 
-# Qt headers are heavy; every library precompiles the ones it uses.
+# Qt headers are heavy. One precompiled header serves every library and another every test target: one per
+# target cost a compile each and about 140 MB of disk each. The owners build with the same options as their users,
+# which GCC checks before it takes a header (-Winvalid-pch says when it does not).
 function(cx_qt_pch target)
-  target_precompile_headers(${target} PRIVATE
-    <QtCore/QString>
-    <QtCore/QList>
-    <QtCore/QObject>
-    <string>
-    <vector>
-    <memory>)
+  if(NOT TARGET cx_pch_library)
+    add_library(cx_pch_library STATIC ${PROJECT_SOURCE_DIR}/cmake/PchOwner.cpp)
+    target_link_libraries(cx_pch_library PRIVATE Qt6::Core)
+    cx_library_options(cx_pch_library)
+    target_precompile_headers(cx_pch_library PRIVATE
+      <QtCore/QString>
+      <QtCore/QList>
+      <QtCore/QObject>
+      <string>
+      <vector>
+      <memory>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM cx_pch_library)
 endfunction()
 
 # Test targets precompile GoogleTest as well; every test file includes it.
 function(cx_test_pch target)
-  target_precompile_headers(${target} PRIVATE
-    <gtest/gtest.h>
-    <QtCore/QString>
-    <QtCore/QList>
-    <QtCore/QObject>
-    <string>
-    <vector>
-    <memory>)
+  if(NOT TARGET cx_pch_test)
+    add_library(cx_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/PchOwner.cpp)
+    target_link_libraries(cx_pch_test PRIVATE Qt6::Core GTest::gtest)
+    cx_test_options(cx_pch_test)
+    target_precompile_headers(cx_pch_test PRIVATE
+      <gtest/gtest.h>
+      <QtCore/QString>
+      <QtCore/QList>
+      <QtCore/QObject>
+      <string>
+      <vector>
+      <memory>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM cx_pch_test)
 endfunction()
 
 function(cx_library_options target)

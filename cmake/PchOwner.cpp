@@ -1,0 +1,1 @@
+// The target that owns a shared precompiled header needs one source of its own.
