@@ -30,9 +30,7 @@ class CDnsClient : public CProcess,
                    public Activity::CInitialPopulator,
                    public Device::CSavedProcess,
                    public Device::CDnsClientService,
-                   public Device::CDnsResolver,
-                   public Activity::CComparable,
-                   public Activity::CInitialPopulator
+                   public Device::CDnsResolver
 {
 public:
     static constexpr const char* kClassName = "Dns::CDnsClient";
