@@ -22,6 +22,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDockWidget>
@@ -319,24 +320,31 @@ void CAppWindow::buildCentralArea()
     auto* tools = new QVBoxLayout(m_toolBox);
     tools->setContentsMargins(2, 4, 2, 4);
     auto* group = new QButtonGroup(m_toolBox);
+    // Escape and Delete are left to the workspace, which selects and deletes on them itself.
     struct CToolRow
     {
         const char* name;
         const char* text;
         const char* tip;
+        const char* key;
     };
-    const CToolRow toolRows[] = { { "selectButton", "Select", "Select  (Esc)" },
-        { "moveButton", "Move", "Move Layout (M)" }, { "noteButton", "Note", "Place Note (N)" },
-        { "deleteButton", "Delete", "Delete (Del)" }, { "inspectButton", "Inspect", "Inspect (I)" },
-        { "addSimplePDUButton", "Simple\nPDU", "Add Simple PDU (P)" },
-        { "addComplexPDUButton", "Complex\nPDU", "Add Complex PDU (C)" },
-        { "userCreatedTemplateDevice", "Custom", "Create Custom Device (D)" } };
+    const CToolRow toolRows[] = { { "selectButton", "Select", "Select  (Esc)", nullptr },
+        { "moveButton", "Move", "Move Layout (M)", "M" }, { "noteButton", "Note", "Place Note (N)", "N" },
+        { "deleteButton", "Delete", "Delete (Del)", nullptr }, { "inspectButton", "Inspect", "Inspect (I)", "I" },
+        { "addSimplePDUButton", "Simple\nPDU", "Add Simple PDU (P)", "P" },
+        { "addComplexPDUButton", "Complex\nPDU", "Add Complex PDU (C)", "C" },
+        { "userCreatedTemplateDevice", "Custom", "Create Custom Device (D)", nullptr } };
     int id = 0;
-    for (const auto& [name, text, tip] : toolRows) {
+    for (const auto& [name, text, tip, key] : toolRows) {
         auto* button = new QToolButton(m_toolBox);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(tr(text));
         button->setToolTip(tr(tip));
+        // A shortcut of the window rather than the button's own, which would take the focus and click later.
+        if (key) {
+            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        }
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setFixedSize(72, QString::fromLatin1(text).contains(QLatin1Char('\n')) ? 40 : 30);

@@ -254,6 +254,28 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesThe
     emit view()->changePLToolBoxState(0);
     EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
 
+    // The tools' keys reach the workspace through the buttons.
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    const std::pair<Qt::Key, CLogicalWorkspace::EState> keys[]
+        = { { Qt::Key_M, CLogicalWorkspace::eHand }, { Qt::Key_I, CLogicalWorkspace::eInspect } };
+    for (const auto& [key, state] : keys) {
+        QTest::keyClick(window.get(), key);
+        EXPECT_EQ(view()->getState(), state) << key;
+    }
+    EXPECT_TRUE(window->toolButton(QStringLiteral("inspectButton"))->isChecked());
+    // Escape is the workspace's own.
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    // Typing a description is not taken for tool keys.
+    window->action("infoBoxAction")->trigger();
+    QTextEdit* description = window->networkInfo()->m_txtInfo;
+    description->setFocus();
+    QTest::keyClick(description, Qt::Key_M);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("m"));
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+
     QToolButton* move = window->toolButton(QStringLiteral("moveButton"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(move, &enter);
