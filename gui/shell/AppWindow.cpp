@@ -23,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDockWidget>
@@ -102,6 +103,8 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     if (!g_mainWindow)
         g_mainWindow = this;
     setDocumentHost(this);
+    // Descriptions name their pictures relative to the program first, then to the files opened or saved.
+    RichText::addSearchPath(QCoreApplication::applicationDirPath());
     installWorkspaceNotifier();
     setWorkspaceClosing(false);
     setWindowTitle(applicationBanner());
@@ -315,24 +318,45 @@ void CAppWindow::buildCentralArea()
 
     m_toolBox = new QFrame(central);
     m_toolBox->setObjectName(QStringLiteral("m_pPLToolBox"));
-    m_toolBox->setFixedWidth(69);
+    m_toolBox->setFixedWidth(80);
     auto* tools = new QVBoxLayout(m_toolBox);
     tools->setContentsMargins(2, 4, 2, 4);
     auto* group = new QButtonGroup(m_toolBox);
-    const std::pair<const char*, const char*> toolRows[] = { { "selectButton", "Select" }, { "moveButton", "Move" },
-        { "noteButton", "Note" }, { "deleteButton", "Delete" }, { "inspectButton", "Inspect" },
-        { "addSimplePDUButton", "Simple\nPDU" }, { "addComplexPDUButton", "Complex\nPDU" } };
+    // Escape and Delete are left to the workspace, which selects and deletes on them itself.
+    struct CToolRow
+    {
+        const char* name;
+        const char* text;
+        const char* tip;
+        const char* key;
+    };
+    const CToolRow toolRows[] = { { "selectButton", "Select", "Select  (Esc)", nullptr },
+        { "moveButton", "Move", "Move Layout (M)", "M" }, { "noteButton", "Note", "Place Note (N)", "N" },
+        { "deleteButton", "Delete", "Delete (Del)", nullptr }, { "inspectButton", "Inspect", "Inspect (I)", "I" },
+        { "addSimplePDUButton", "Simple\nPDU", "Add Simple PDU (P)", "P" },
+        { "addComplexPDUButton", "Complex\nPDU", "Add Complex PDU (C)", "C" },
+        { "userCreatedTemplateDevice", "Custom", "Create Custom Device (D)", nullptr } };
     int id = 0;
-    for (const auto& [name, text] : toolRows) {
+    for (const auto& [name, text, tip, key] : toolRows) {
         auto* button = new QToolButton(m_toolBox);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(tr(text));
-        button->setToolTip(tr(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        button->setToolTip(tr(tip));
+        // A shortcut of the window rather than the button's own, which would take the focus and click later.
+        if (key) {
+            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        }
         button->setCheckable(true);
-        button->setFixedSize(62, QString::fromLatin1(text).contains(QLatin1Char('\n')) ? 40 : 30);
+        button->setAutoRaise(true);
+        button->setFixedSize(72, QString::fromLatin1(text).contains(QLatin1Char('\n')) ? 40 : 30);
+        // The pointer over a button raises it; away from it the button is flat again.
+        button->installEventFilter(this);
         group->addButton(button, id++);
         tools->addWidget(button);
     }
+    // The custom-device tool is not offered in the bar.
+    group->button(7)->hide();
     tools->addStretch(1);
     group->button(0)->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this](int tool) {
@@ -522,6 +546,13 @@ void CAppWindow::showEvent(QShowEvent* event)
 
 bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* tool = qobject_cast<QToolButton*>(watched); tool && tool->parent() == m_toolBox) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            tool->setAutoRaise(event->type() == QEvent::Leave);
+            return true;
+        }
+        return false;
+    }
     if (auto* dock = qobject_cast<QDockWidget*>(watched); dock && dock->parent() == m_viewArea) {
         if (event->type() == QEvent::Paint)
             m_currentDock = dock;
@@ -607,8 +638,8 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
         }));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, this, [this](int state) {
         const char* names[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
-            "addSimplePDUButton", "addComplexPDUButton" };
-        if (state >= 0 && state <= 6) {
+            "addSimplePDUButton", "addComplexPDUButton", "userCreatedTemplateDevice" };
+        if (state >= 0 && state <= 7) {
             if (QToolButton* button = toolButton(QString::fromLatin1(names[state])))
                 button->setChecked(true);
             return;
@@ -646,6 +677,11 @@ void CAppWindow::showWaitCursor()
 void CAppWindow::restoreCursor()
 {
     QApplication::restoreOverrideCursor();
+}
+
+void CAppWindow::addRichTextSearchPath(const QString& folder)
+{
+    RichText::addSearchPath(folder);
 }
 
 void CAppWindow::updateFonts()

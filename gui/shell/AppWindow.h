@@ -74,6 +74,7 @@ public:
     QString applicationTitle() const override;
     void showWaitCursor() override;
     void restoreCursor() override;
+    void addRichTextSearchPath(const QString& folder) override;
 
 public slots:
     // The network description edited in its dock goes into the installed document.

@@ -10,6 +10,8 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+
 namespace ComponentDrag {
 
 QString mimeType()
@@ -48,7 +50,20 @@ bool canDecode(const QMimeData* data)
     return data && data->hasFormat(mimeType());
 }
 
-void run(const Device::CDeviceDescriptor& model, QWidget* source)
+namespace {
+CDragRunner& dragRunner()
+{
+    static CDragRunner runner;
+    return runner;
+}
+} // namespace
+
+void setDragRunner(CDragRunner runner)
+{
+    dragRunner() = std::move(runner);
+}
+
+QDrag* create(const Device::CDeviceDescriptor& model, QWidget* source)
 {
     auto* drag = new QDrag(source);
     drag->setMimeData(encode(model));
@@ -57,6 +72,17 @@ void run(const Device::CDeviceDescriptor& model, QWidget* source)
         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     drag->setPixmap(scaled);
     drag->setHotSpot(QPoint(scaled.width() / 2, scaled.height() / 2));
+    return drag;
+}
+
+void run(const Device::CDeviceDescriptor& model, QWidget* source)
+{
+    QDrag* drag = create(model, source);
+    if (dragRunner()) {
+        std::unique_ptr<QDrag> owned(drag);
+        dragRunner()(drag);
+        return;
+    }
     drag->exec(Qt::CopyAction);
 }
 

@@ -2,6 +2,9 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
+class QDrag;
 class QMimeData;
 class QWidget;
 
@@ -20,7 +23,14 @@ QMimeData* encode(const Device::CDeviceDescriptor& model);
 // The registered model that the data names; null for foreign, malformed or unknown data.
 Device::CDeviceDescriptor* decode(const QMimeData* data);
 bool canDecode(const QMimeData* data);
-// Starts a drag of the model from the widget with the model's picture and runs it to its end.
+// The drag of the model from the widget, not yet started: its data, and the model's picture enlarged by
+// 100/85 with its centre as the hot spot. The caller owns it.
+QDrag* create(const Device::CDeviceDescriptor& model, QWidget* source);
+// Starts a drag of the model from the widget and runs it to its end.
 void run(const Device::CDeviceDescriptor& model, QWidget* source);
+// What runs a started drag to its end: the real one by default. A test installs its own to look at the drags
+// instead of blocking in them (an empty function puts the real one back).
+using CDragRunner = std::function<void(QDrag* drag)>;
+void setDragRunner(CDragRunner runner);
 
 } // namespace ComponentDrag

@@ -52,8 +52,10 @@ void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
     // A category button drags the model last picked in its category.
     if (m_descriptor && (event->buttons() & Qt::LeftButton)
         && (event->position().toPoint() - m_pressPoint).manhattanLength() > 8) {
+        Device::CDeviceDescriptor* model = m_descriptor;
+        ComponentDrag::run(*model, this);
         setDown(false);
-        ComponentDrag::run(*m_descriptor, this);
+        emit dragged(model);
         return;
     }
     if (!(event->buttons() & Qt::LeftButton))
@@ -98,6 +100,9 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
         m_categoryButtons.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, i] { showCategory(i); });
         connect(button, &CDeviceButton::hovered, m_title, &QLabel::setText);
+        // Until a model is picked in it, dragging a category button carries the category's first model.
+        if (!category.connections && !category.entries.empty())
+            button->setDescriptor(category.entries.front().descriptor);
     }
     row->addWidget(typesBox);
 
@@ -205,6 +210,7 @@ void CNetworkComponentBox::showCategory(int index)
             buttonClicked(button, QApplication::keyboardModifiers() == Qt::ShiftModifier);
         });
         connect(button, &CDeviceButton::hovered, this, &CNetworkComponentBox::setHint);
+        connect(button, &CDeviceButton::dragged, this, [this, button] { modelDragged(button); });
     }
     m_modelLayout->addStretch(1);
     for (QObject* shortcut : m_shortcuts)
@@ -262,6 +268,15 @@ void CNetworkComponentBox::buttonClicked(CDeviceButton* button, bool keep)
             other->setArmed(false);
     button->setArmed(true);
     emit signalDevSel(button->code(), button->descriptor(), keep);
+}
+
+void CNetworkComponentBox::modelDragged(CDeviceButton* button)
+{
+    if (m_current >= 0)
+        m_categoryButtons[m_current]->setDescriptor(button->descriptor());
+    for (CDeviceButton* other : m_modelButtons)
+        if (other != button && other->isArmed())
+            other->setArmed(false);
 }
 
 void CNetworkComponentBox::resetButtons()

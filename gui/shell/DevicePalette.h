@@ -33,6 +33,8 @@ public:
 signals:
     // The mouse rests on the button (no button held).
     void hovered(const QString& label);
+    // A drag of the button's model ended.
+    void dragged(Device::CDeviceDescriptor* model);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -96,6 +98,8 @@ protected:
 private:
     void buildCategories();
     void buttonClicked(CDeviceButton* button, bool keep);
+    // A model dragged from a model button is picked as a click picks it, without arming anything.
+    void modelDragged(CDeviceButton* button);
     // The hint under the models; the roll-over sound plays when its text changes.
     void setHint(const QString& text);
 

@@ -1,8 +1,51 @@
 #include "gui/shell/InfoDialog.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QTextEdit>
+
+namespace RichText {
+
+namespace {
+QStringList& folders()
+{
+    static QStringList list;
+    return list;
+}
+} // namespace
+
+QStringList searchPaths()
+{
+    return folders();
+}
+
+void addSearchPath(const QString& folder)
+{
+    if (!folder.isEmpty() && !folders().contains(folder))
+        folders().append(folder);
+}
+
+} // namespace RichText
+
+QVariant CRichTextEdit::loadResource(int type, const QUrl& name)
+{
+    // A picture named relative to nothing is looked for in the search path's folders, in order.
+    if (type == QTextDocument::ImageResource && name.isRelative() && !name.path().isEmpty()) {
+        for (const QString& folder : RichText::searchPaths()) {
+            const QFileInfo file(QDir(folder).filePath(name.path()));
+            if (!file.isFile())
+                continue;
+            const QImage image(file.filePath());
+            if (!image.isNull())
+                return image;
+        }
+    }
+    return QTextEdit::loadResource(type, name);
+}
 
 CBaseInfoDialog::CBaseInfoDialog(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -15,7 +58,7 @@ CBaseInfoDialog::CBaseInfoDialog(QWidget* parent, const QString& name, Qt::Windo
     layout->setObjectName(QStringLiteral("CBaseInfoDialogLayout"));
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    m_txtInfo = new QTextEdit(this);
+    m_txtInfo = new CRichTextEdit(this);
     m_txtInfo->setObjectName(QStringLiteral("m_txtInfo"));
     QFont text = family;
     text.setPointSize(10);

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 
 class QPainter;
-class QTextEdit;
+
+// The folders in which rich texts (descriptions, information) find the pictures they name by a relative
+// name, for the whole process: the application's folder first, then those of the files opened or saved.
+namespace RichText {
+QStringList searchPaths();
+// Adds the folder unless it is there already; an empty one is left out.
+void addSearchPath(const QString& folder);
+} // namespace RichText
+
+// A text area whose rich text takes its pictures from the rich-text search path.
+class CRichTextEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    using QTextEdit::QTextEdit;
+
+    QVariant loadResource(int type, const QUrl& name) override;
+};
 
 // The form of the information widget: one editable text area filling the window.
 class CBaseInfoDialog : public QWidget

@@ -5,18 +5,19 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/workspace/ConnectionItem.h"
 
-#include <QtGui/QFontMetricsF>
+#include <QtCore/QMetaObject>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
+#include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr double kLabelHeight = 30.0;
-constexpr double kLabelWidth = 120.0;
 const QColor kSelectedColour(70, 40, 10);
 
 } // namespace
@@ -28,6 +29,19 @@ CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
     setFlag(ItemSendsGeometryChanges);
     setFlag(ItemIsSelectable);
     setAcceptHoverEvents(false);
+    // The model line is laid out once; the name line again whenever the name changes. Without a device the
+    // item is its picture alone.
+    m_width = m_picture.width();
+    if (m_device) {
+        const QFontMetrics metrics(labelFont());
+        const double modelWidth = metrics.horizontalAdvance(modelLine()) + 6;
+        m_modelRect = QRectF(std::floor(m_picture.width() / 2.0 - modelWidth / 2), m_picture.height(),
+            modelWidth, metrics.height() - 1);
+        layoutName(shownName());
+    } else {
+        m_modelRect = m_nameRect = QRectF(0, m_picture.height(), 0, 0);
+        m_shownName = QStringLiteral("");
+    }
     // The silhouette: every pixel the picture covers in one solid colour.
     QImage silhouette = m_picture.toImage().convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&silhouette);
@@ -64,15 +78,49 @@ CComponentItem::~CComponentItem()
         link->detachEnds();
 }
 
-QRectF CComponentItem::labelRect() const
+QFont CComponentItem::labelFont()
 {
-    const double w = m_picture.width();
-    return QRectF(w / 2 - kLabelWidth / 2, m_picture.height(), kLabelWidth, kLabelHeight);
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Verdana"));
+        f.setPointSize(8);
+        return f;
+    }();
+    return font;
+}
+
+QString CComponentItem::shownName() const
+{
+    return m_device ? m_device->getName() : QString();
+}
+
+void CComponentItem::layoutName(const QString& name)
+{
+    const QFontMetrics metrics(labelFont());
+    const double nameWidth = metrics.horizontalAdvance(name) + 6;
+    // The first layout adds the line under the model line; later ones keep its top and the item's height.
+    const double top = m_shownName.isNull() ? m_modelRect.bottom() + 1 : m_nameRect.top();
+    m_shownName = name.isNull() ? QStringLiteral("") : name;
+    m_nameRect
+        = QRectF(std::floor(m_picture.width() / 2.0 - nameWidth / 2), top, nameWidth, metrics.height() - 1);
+    m_width = std::max({ double(m_picture.width()), m_modelRect.width(), nameWidth });
+}
+
+void CComponentItem::updateLabels()
+{
+    m_relayoutQueued = false;
+    const QString name = shownName();
+    if (!m_device || name == m_shownName)
+        return;
+    prepareGeometryChange();
+    layoutName(name);
+    update();
 }
 
 QRectF CComponentItem::boundingRect() const
 {
-    return QRectF(0, 0, m_picture.width(), m_picture.height()).united(labelRect()).adjusted(-2, -2, 2, 2);
+    const double left = std::floor(m_picture.width() / 2.0 - m_width / 2);
+    const double height = m_device ? m_nameRect.bottom() + 1 : m_picture.height();
+    return QRectF(left, 0, m_width, height).adjusted(-2, -2, 2, 2);
 }
 
 QPainterPath CComponentItem::shape() const
@@ -89,15 +137,27 @@ QString CComponentItem::modelLine() const
 
 void CComponentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    const QString name = shownName();
+    // The geometry cannot change while the scene paints: lay the new name out once this paint is over.
+    if (m_device && name != m_shownName && !m_relayoutQueued && scene()) {
+        m_relayoutQueued = true;
+        QGraphicsScene* canvas = scene();
+        QMetaObject::invokeMethod(
+            canvas,
+            [canvas, item = static_cast<QGraphicsItem*>(this)] {
+                if (canvas->items().contains(item))
+                    if (auto* icon = qgraphicsitem_cast<CComponentItem*>(item))
+                        icon->updateLabels();
+            },
+            Qt::QueuedConnection);
+    }
     painter->drawPixmap(0, 0, m_picture);
     // Hidden labels keep their place: the item's size and hit area stay the same.
-    if (!COptions::instance().isDeviceLabelHidden()) {
+    if (m_device && !COptions::instance().isDeviceLabelHidden()) {
         painter->setPen(Qt::black);
-        QFont font(QStringLiteral("Verdana"));
-        font.setPointSize(8);
-        painter->setFont(font);
-        const QString name = m_device ? m_device->getName() : QString();
-        painter->drawText(labelRect(), Qt::AlignHCenter | Qt::AlignTop, modelLine() + QLatin1Char('\n') + name);
+        painter->setFont(labelFont());
+        painter->drawText(m_modelRect, Qt::AlignCenter, modelLine());
+        painter->drawText(m_nameRect, Qt::AlignCenter, name);
     }
     if (isSelected())
         painter->drawPixmap(0, 0, m_selectedPicture);

@@ -37,6 +37,15 @@ public:
     // The picture with its opaque part painted over in the selection colour, shown while selected.
     const QPixmap& selectedPicture() const { return m_selectedPicture; }
 
+    // The model and name lines under the picture, relative to the picture's top left corner; the item is as
+    // wide as the widest of the picture and the lines, all centred on the picture.
+    QRectF modelRect() const { return m_modelRect; }
+    QRectF nameRect() const { return m_nameRect; }
+    // Lays the name line out again when the device's name changed since it was last laid out; the item keeps
+    // its height. Drawing calls it (deferred) on its own.
+    void updateLabels();
+    static QFont labelFont();
+
     const std::vector<CConnectionItem*>& startLinks() const { return m_startLinks; }
     const std::vector<CConnectionItem*>& endLinks() const { return m_endLinks; }
     void addStartLink(CConnectionItem* link) { m_startLinks.push_back(link); }
@@ -52,7 +61,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    QRectF labelRect() const;
+    QString shownName() const;
+    void layoutName(const QString& name);
 
     QPixmap m_picture;
     QPixmap m_selectedPicture;
@@ -62,4 +72,10 @@ private:
     std::vector<CConnectionItem*> m_endLinks;
     QString m_clusterId = QStringLiteral("1-1");
     QPointF m_keyPoint;
+    QRectF m_modelRect;
+    QRectF m_nameRect;
+    // The name the name line was laid out for; null until the first layout.
+    QString m_shownName;
+    double m_width = 0;
+    bool m_relayoutQueued = false;
 };

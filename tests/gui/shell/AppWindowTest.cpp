@@ -1,3 +1,4 @@
+#include "gui/shell/AppWindow.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
@@ -7,7 +8,6 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
-#include "gui/shell/AppWindow.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/InfoDialog.h"
@@ -19,11 +19,13 @@
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QUrl>
 #include <QtCore/QSet>
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsScene>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -187,6 +189,100 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     for (const char* name : { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
              "addSimplePDUButton", "addComplexPDUButton" })
         EXPECT_FALSE(window->toolButton(QString::fromLatin1(name))->isChecked()) << name;
+}
+
+TEST_F(AppWindowTest, DescriptionsFindTheirPicturesBesideTheFilesSavedOrOpened)
+{
+    auto* text = dynamic_cast<CRichTextEdit*>(window->networkInfo()->m_txtInfo);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(RichText::searchPaths().contains(QCoreApplication::applicationDirPath()));
+    const QString saved = GuiKit::scratchFolder();
+    const QString opened = GuiKit::scratchFolder();
+    QImage blue(6, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(saved + QStringLiteral("/saved-picture.png")));
+    QImage green(5, 3, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(opened + QStringLiteral("/opened-picture.png")));
+    const auto picture = [&](const char* name) {
+        return text->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name)))
+            .value<QImage>();
+    };
+    EXPECT_TRUE(picture("saved-picture.png").isNull());
+
+    seam.fileNames.push_back(saved + QStringLiteral("/lab"));
+    ASSERT_TRUE(window->fileSaveAs());
+    EXPECT_EQ(picture("saved-picture.png").size(), QSize(6, 4));
+    EXPECT_TRUE(picture("opened-picture.png").isNull());
+    // Saving again into the same folder does not list it twice.
+    prompt.answers.push_back(0); // overwrite
+    ASSERT_TRUE(window->fileSave());
+    EXPECT_EQ(RichText::searchPaths().count(saved), 1);
+
+    ASSERT_TRUE(QFile::copy(saved + QStringLiteral("/lab.cxn"), opened + QStringLiteral("/lab.cxn")));
+    ASSERT_TRUE(window->fileOpen(opened + QStringLiteral("/lab.cxn")));
+    EXPECT_EQ(picture("opened-picture.png").size(), QSize(5, 3));
+    // A description shown in the dock lays its picture out.
+    window->getNetworkFile()->setDescription(QStringLiteral("<img src=\"opened-picture.png\">"));
+    window->action("infoBoxAction")->trigger();
+    text = dynamic_cast<CRichTextEdit*>(window->networkInfo()->m_txtInfo);
+    ASSERT_NE(text, nullptr);
+    const QImage shown = text->document()
+                             ->resource(QTextDocument::ImageResource, QUrl("opened-picture.png"))
+                             .value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(5, 3));
+}
+
+TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesTheCustomDeviceTool)
+{
+    const std::pair<const char*, const char*> tips[] = { { "selectButton", "Select  (Esc)" },
+        { "moveButton", "Move Layout (M)" }, { "noteButton", "Place Note (N)" },
+        { "deleteButton", "Delete (Del)" }, { "inspectButton", "Inspect (I)" },
+        { "addSimplePDUButton", "Add Simple PDU (P)" }, { "addComplexPDUButton", "Add Complex PDU (C)" },
+        { "userCreatedTemplateDevice", "Create Custom Device (D)" } };
+    for (const auto& [name, tip] : tips) {
+        QToolButton* button = window->toolButton(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip));
+        EXPECT_TRUE(button->autoRaise()) << name;
+    }
+    QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
+    EXPECT_TRUE(custom->isHidden());
+    EXPECT_EQ(custom->parentWidget()->width(), 80);
+    emit view()->changePLToolBoxState(7);
+    EXPECT_TRUE(custom->isChecked());
+    emit view()->changePLToolBoxState(0);
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+
+    // The tools' keys reach the workspace through the buttons.
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    const std::pair<Qt::Key, CLogicalWorkspace::EState> keys[]
+        = { { Qt::Key_M, CLogicalWorkspace::eHand }, { Qt::Key_I, CLogicalWorkspace::eInspect } };
+    for (const auto& [key, state] : keys) {
+        QTest::keyClick(window.get(), key);
+        EXPECT_EQ(view()->getState(), state) << key;
+    }
+    EXPECT_TRUE(window->toolButton(QStringLiteral("inspectButton"))->isChecked());
+    // Escape is the workspace's own.
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    // Typing a description is not taken for tool keys.
+    window->action("infoBoxAction")->trigger();
+    QTextEdit* description = window->networkInfo()->m_txtInfo;
+    description->setFocus();
+    QTest::keyClick(description, Qt::Key_M);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("m"));
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+
+    QToolButton* move = window->toolButton(QStringLiteral("moveButton"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(move, &enter);
+    EXPECT_FALSE(move->autoRaise());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(move, &leave);
+    EXPECT_TRUE(move->autoRaise());
 }
 
 TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)

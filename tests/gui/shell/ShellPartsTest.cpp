@@ -16,7 +16,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
+#include <QtGui/QDrag>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -259,7 +261,8 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_FALSE(chosen[0].keep);
     // The category button now carries (and drags) the model last picked in it; the others carry none.
     EXPECT_EQ(box.categoryButton(0)->descriptor(), GuiKit::firstModel(Device::eRouter));
-    EXPECT_EQ(box.categoryButton(1)->descriptor(), nullptr);
+    // Until a model is picked in it, a category button carries the category's first model.
+    EXPECT_EQ(box.categoryButton(1)->descriptor(), box.categories()[1].entries.front().descriptor);
 
     QTest::mouseClick(box.categoryButton(4), Qt::LeftButton);
     EXPECT_EQ(box.currentCategory(), 4);
@@ -274,6 +277,71 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
     EXPECT_EQ(box.categoryButton(4)->descriptor(), nullptr); // a cable is no model to drag
+}
+
+TEST_F(ShellPartsTest, DraggingAPaletteButtonCarriesItsModelPastEightPixels)
+{
+    struct CSeen
+    {
+        Device::CDeviceDescriptor* model;
+        QSize pixmap;
+        QPoint hotSpot;
+        QObject* source;
+    };
+    std::vector<CSeen> drags;
+    ComponentDrag::setDragRunner([&](QDrag* drag) {
+        drags.push_back({ ComponentDrag::decode(drag->mimeData()), drag->pixmap().size(), drag->hotSpot(),
+            drag->source() });
+    });
+    CNetworkComponentBox box;
+    box.resize(700, 104);
+    box.show();
+    const auto dragBy = [](CDeviceButton* button, QPoint offset) {
+        const QPoint from(10, 10);
+        QTest::mousePress(button, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + offset),
+            button->mapToGlobal(QPointF(from + offset)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, from + offset);
+    };
+    // A category button not yet picked in drags the category's first model; 8 pixels are not a drag, 9 are.
+    CDeviceButton* switches = box.categoryButton(1);
+    Device::CDeviceDescriptor* firstSwitch = box.categories()[1].entries.front().descriptor;
+    dragBy(switches, QPoint(5, 3));
+    EXPECT_TRUE(drags.empty());
+    dragBy(switches, QPoint(5, 4));
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0].model, firstSwitch);
+    const QSize art = Art::cachedPixmap(QString::fromStdString(firstSwitch->getWorkspaceIcon())).size();
+    const QSize enlarged(art.width() * 100 / 85, art.height() * 100 / 85);
+    EXPECT_EQ(drags[0].pixmap, enlarged);
+    EXPECT_EQ(drags[0].hotSpot, QPoint(enlarged.width() / 2, enlarged.height() / 2));
+    EXPECT_EQ(drags[0].source, switches);
+    EXPECT_FALSE(switches->isDown());
+
+    // A cable cannot be dragged.
+    QTest::mouseClick(box.categoryButton(4), Qt::LeftButton);
+    dragBy(box.modelButtons().front(), QPoint(20, 0));
+    dragBy(box.categoryButton(4), QPoint(20, 0));
+    EXPECT_EQ(drags.size(), 1u);
+
+    // Dragging a model picks it: the category button carries it from then on, and an armed model is restored.
+    QTest::mouseClick(box.categoryButton(0), Qt::LeftButton);
+    ASSERT_GE(box.modelButtons().size(), 2u);
+    CDeviceButton* armed = box.modelButtons()[0];
+    CDeviceButton* dragged = box.modelButtons()[1];
+    QTest::mouseClick(armed, Qt::LeftButton);
+    ASSERT_TRUE(armed->isArmed());
+    dragBy(dragged, QPoint(0, 12));
+    ASSERT_EQ(drags.size(), 2u);
+    EXPECT_EQ(drags[1].model, dragged->descriptor());
+    EXPECT_FALSE(armed->isArmed());
+    EXPECT_FALSE(dragged->isArmed());
+    EXPECT_EQ(box.categoryButton(0)->descriptor(), dragged->descriptor());
+    dragBy(box.categoryButton(0), QPoint(12, 0));
+    ASSERT_EQ(drags.size(), 3u);
+    EXPECT_EQ(drags[2].model, dragged->descriptor());
+    ComponentDrag::setDragRunner({});
 }
 
 TEST_F(ShellPartsTest, PaletteLabelsNameWhatTheMouseRestsOnWithTheRollOverSoundOnce)

@@ -1,3 +1,4 @@
+#include "gui/workspace/LogicalWorkspace.h"
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -12,13 +13,13 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/CursorBank.h"
-#include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsScene>
@@ -297,6 +298,71 @@ TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsI
         for (int x = 0; x < original.width(); x += 5)
             EXPECT_EQ(qAlpha(silhouette.pixel(x, y)) == 0, qAlpha(original.pixel(x, y)) == 0) << x << "," << y;
     icon->setSelected(false);
+}
+
+TEST_F(LogicalViewTest, LabelLinesWidenTheIconWithTheirTextAndARenameKeepsItsHeight)
+{
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(200, 200));
+    ASSERT_NE(pc, nullptr);
+    CComponentItem* icon = view->findComponentItem(pc);
+    const QSize picture = icon->getImageSize();
+    const QFontMetrics metrics(CComponentItem::labelFont());
+    EXPECT_EQ(CComponentItem::labelFont().family(), QStringLiteral("Verdana"));
+    EXPECT_EQ(CComponentItem::labelFont().pointSize(), 8);
+    // The model line right under the picture, the name line under it, both centred on the picture.
+    const QRectF model = icon->modelRect();
+    const QRectF name = icon->nameRect();
+    EXPECT_EQ(model.top(), picture.height());
+    EXPECT_EQ(model.height(), metrics.height() - 1);
+    EXPECT_EQ(model.width(), metrics.horizontalAdvance(icon->modelLine()) + 6);
+    EXPECT_EQ(name.top(), picture.height() + metrics.height());
+    EXPECT_EQ(name.width(), metrics.horizontalAdvance(QStringLiteral("PC0")) + 6);
+    EXPECT_NEAR(model.center().x(), picture.width() / 2.0, 1);
+    EXPECT_NEAR(name.center().x(), picture.width() / 2.0, 1);
+    const QRectF before = icon->boundingRect();
+    EXPECT_NEAR(before.bottom(), name.bottom() + 1 + 2, 0.01);
+
+    const auto paint = [&] {
+        QImage image(400, 400, QImage::Format_RGB32);
+        QPainter painter(&image);
+        view->canvas()->render(&painter, QRectF(0, 0, 400, 400), QRectF(0, 0, 400, 400));
+    };
+    // A name wider than the picture widens the item both ways once drawn; the picture, its centre and the
+    // key point stay where they were.
+    const QPointF centre = icon->centrePoint();
+    const QPointF key = icon->keyPoint();
+    const QString wide = QStringLiteral("Teaching laboratory workstation number one");
+    pc->setName(wide);
+    paint();
+    QCoreApplication::sendPostedEvents();
+    const double wideWidth = metrics.horizontalAdvance(wide) + 6;
+    ASSERT_GT(wideWidth, 120.0);
+    EXPECT_EQ(icon->nameRect().width(), wideWidth);
+    EXPECT_EQ(icon->nameRect().top(), name.top());
+    EXPECT_NEAR(icon->boundingRect().width(), wideWidth + 4, 1);
+    EXPECT_NEAR(icon->boundingRect().center().x(), picture.width() / 2.0, 1);
+    EXPECT_EQ(icon->boundingRect().height(), before.height());
+    EXPECT_EQ(icon->centrePoint(), centre);
+    EXPECT_EQ(icon->keyPoint(), key);
+    // The whole name is drawn: ink far left of the picture, on the name line.
+    QImage drawn(icon->sceneBoundingRect().size().toSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        view->canvas()->render(&painter, QRectF(QPointF(0, 0), drawn.size()), icon->sceneBoundingRect());
+    }
+    int farInk = 0;
+    for (int y = int(name.top()) + 2; y < drawn.height(); ++y)
+        for (int x = 0; x < 12; ++x)
+            farInk += qGray(drawn.pixel(x, y)) < 128;
+    EXPECT_GT(farInk, 0);
+
+    // A short name again narrows the item to the picture or the model line; the height never changes.
+    pc->setName(QStringLiteral("A"));
+    paint();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(icon->boundingRect().height(), before.height());
+    EXPECT_NEAR(icon->boundingRect().width(), std::max<double>(picture.width(), model.width()) + 4, 1);
 }
 
 TEST_F(LogicalViewTest, PortMenuEntriesAreTheConsoleAs5000AndEachPortByItsIndex)
