@@ -6,6 +6,7 @@
 #include "cli/switch/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/Startup.h"
+#include "engine/devices/home/Startup.h"
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/dns/Startup.h"
@@ -16,6 +17,7 @@
 #include "engine/protocols/framerelay/Startup.h"
 #include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ip/Startup.h"
+#include "engine/protocols/dtp/Startup.h"
 #include "engine/protocols/lnq/Startup.h"
 #include "engine/protocols/nat/Startup.h"
 #include "engine/protocols/ppp/Startup.h"
@@ -24,6 +26,7 @@
 #include "engine/protocols/routing/Startup.h"
 #include "engine/protocols/switching/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "engine/protocols/vtp/Startup.h"
 #include "engine/protocols/wireless/Startup.h"
 
 namespace App {
@@ -45,8 +48,11 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     FrameRelay::addFrameRelayStartupHooks(startup);
     Repeating::addCloudStartupHooks(startup);
     Device::addCatalogueStartupHooks(startup);
+    Device::addHomeRouterStartupHooks(startup);
     Switching::addSwitchingStartupHooks(startup);
     Lnq::addLnqStartupHooks(startup);
+    Vtp::addVtpStartupHooks(startup);
+    Dtp::addDtpStartupHooks(startup);
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
     Dns::addDnsStartupHooks(startup);

@@ -57,12 +57,16 @@ CCommandMode* buildRouterDhcpMode(CCommandSet* set)
     return mode;
 }
 
-void addDhcpPoolCommands(CCommand* global)
+void addDhcpServerCommands(CCommand* global)
 {
     CCommand* ip = global->findChild("ip");
     if (!ip)
         ip = global->addCommand("ip", "Global IP configuration subcommands");
     CCommand* dhcp = ip->addCommand("dhcp", "Configure DHCP server and relay parameters");
+    CCommand* low = dhcp->addCommand("excluded-address", "Prevent DHCP from assigning certain addresses")
+                        ->addCommand("A.B.C.D", "Low IP address");
+    low->setEnterHandler(&ipDhcpExcludedAddressCallBack);
+    low->addCommand("A.B.C.D", "High IP address")->setEnterHandler(&ipDhcpExcludedAddressCallBack);
     dhcp->addCommand("pool", "Configure DHCP address pools")
         ->addCommand("WORD", "Pool name")
         ->setEnterHandler(&ipDhcpPoolCallBack);
@@ -79,6 +83,30 @@ Dhcp::CDhcpPool* currentDhcpPool(CLine& line)
 {
     Dhcp::CDhcpServerProcess* server = dhcpServer(line);
     return server ? server->findPool(line.currentDhcpPool()) : nullptr;
+}
+
+void ipDhcpExcludedAddressCallBack(const CWords& words, CLine& line)
+{
+    Dhcp::CDhcpServerProcess* server = dhcpServer(line);
+    if (!server) {
+        line.println(notBuiltText("DHCP server"));
+        return;
+    }
+    CWords rest = words;
+    const bool negated = !rest.empty() && rest.front() == "no";
+    if (negated)
+        rest.erase(rest.begin());
+    if (rest.empty() || !CIpAddress::isValidAddress(rest.back()))
+        return;
+    const CIpAddress high(rest.back());
+    rest.pop_back();
+    // In the one-address form the word before is the keyword.
+    const CIpAddress low
+        = !rest.empty() && CIpAddress::isValidAddress(rest.back()) ? CIpAddress(rest.back()) : high;
+    if (negated)
+        server->removeExcludedRange(low, high);
+    else
+        server->addExcludedRange(low, high);
 }
 
 void ipDhcpPoolCallBack(const CWords& words, CLine& line)
@@ -139,6 +167,29 @@ void dhcpNetworkCallBack(const CWords& words, CLine& line)
 void dhcpExitCallBack(const CWords&, CLine& line)
 {
     line.setMode("global", false);
+}
+
+std::vector<std::string> dhcpServerConfigLines(const Dhcp::CDhcpServerProcess& server)
+{
+    std::vector<std::string> lines { "!" };
+    for (int i = 0; i < server.getExcludedRangeCount(); ++i) {
+        const auto [low, high] = server.getExcludedRangeAt(i);
+        const std::string range = high == low ? low.toString() : low.toString() + " " + high.toString();
+        lines.push_back("ip dhcp excluded-address " + range);
+    }
+    lines.push_back("!");
+    for (int i = 0; i < server.getPoolCount(); ++i) {
+        const Dhcp::CDhcpPool* pool = server.getPoolAt(i);
+        lines.push_back("ip dhcp pool " + pool->getName());
+        if (pool->getNetwork().isValid())
+            lines.push_back(
+                " network " + pool->getNetwork().toString() + " " + pool->getSubnetMask().toString());
+        if (pool->getDefaultRouter().isValid())
+            lines.push_back(" default-router " + pool->getDefaultRouter().toString());
+        if (pool->getDnsServer().isValid())
+            lines.push_back(" dns-server " + pool->getDnsServer().toString());
+    }
+    return lines;
 }
 
 } // namespace CommandSet

@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/router/DhcpMode.h"
+#include "cli/router/InterfaceAddress.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/Histories.h"
 #include "cli/sets/StandIns.h"
@@ -54,23 +55,29 @@ CCommandMode* buildRouterGlobalMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "global", "[[NAME]](config)#", "Configure commands:");
     mode->setEnterCallBack(&globalEnterCallBack);
-    addDhcpPoolCommands(mode);
+    addDhcpServerCommands(mode);
     return mode;
 }
 
 CCommandMode* buildRouterIntEMode(CCommandSet* set)
 {
-    return newMode(set, "intE", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intE", "[[NAME]](config-if)#");
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterIntFMode(CCommandSet* set)
 {
-    return newMode(set, "intF", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intF", "[[NAME]](config-if)#");
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterIntGMode(CCommandSet* set)
 {
-    return newMode(set, "intG", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intG", "[[NAME]](config-if)#");
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterIntSMode(CCommandSet* set)
@@ -80,17 +87,23 @@ CCommandMode* buildRouterIntSMode(CCommandSet* set)
 
 CCommandMode* buildRouterSubIntEMode(CCommandSet* set)
 {
-    return newMode(set, "subIntE", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntE", "[[NAME]](config-subif)#");
+    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntFMode(CCommandSet* set)
 {
-    return newMode(set, "subIntF", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntF", "[[NAME]](config-subif)#");
+    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntGMode(CCommandSet* set)
 {
-    return newMode(set, "subIntG", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntG", "[[NAME]](config-subif)#");
+    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntSMode(CCommandSet* set)

@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
+#include "cli/router/InterfaceAddress.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/Histories.h"
 
@@ -75,7 +76,9 @@ CCommandMode* buildSwitchIntGMode(CCommandSet* set)
 
 CCommandMode* buildSwitchIntVMode(CCommandSet* set)
 {
-    return newMode(set, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
+    CCommandMode* mode = newMode(set, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
+    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    return mode;
 }
 
 CCommandMode* buildSwitchLineConMode(CCommandSet* set)

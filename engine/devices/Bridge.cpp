@@ -76,16 +76,27 @@ QString CIPPhone::getTranslatedTypeName() const
     return CTranslationDB::instance()->text(Names::kIpPhone);
 }
 
+Port::CSwitchPort* CIPPhone::getSwitchPortAt(int n) const
+{
+    // Counted among the switch ports: the VLAN interfaces stand in the same list, Vlan1 first.
+    for (Port::CPort* port : m_ports) {
+        if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port); switchPort && n-- == 0)
+            return switchPort;
+    }
+    return nullptr;
+}
+
 void CIPPhone::addPort(Port::CPort* port)
 {
     if (!port || port->getDevice() == this)
         return;
     Simulation::CEngineLock lock;
     CBridge::addPort(port);
-    if (port->getIndex() != 1)
+    // The second switch port, "PC", trunks the voice VLAN towards the computer.
+    Port::CSwitchPort* pcPort = getSwitchPortAt(1);
+    if (!pcPort || pcPort != port)
         return;
-    if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port))
-        switchPort->setAccessMode(false);
+    pcPort->setAccessMode(false);
     port->setWiringClass(false);
 }
 
@@ -102,6 +113,18 @@ void CIPPhone::assignModulePortNames(Port::CModule* root, const std::string&)
         module->getPortAt(1)->setName("PC");
 }
 
+namespace {
+
+// The phone's interface counts as active only while it is up and has an address: one still waiting for DHCP
+// asks again.
+Port::CVlanInterface* addressedVlanInterface(const Port::CVlanDatabase& vlans)
+{
+    Port::CVlanInterface* active = vlans.getActiveVlanInterface();
+    return active && active->isLinkUp() && active->getIpAddress().isValid() ? active : nullptr;
+}
+
+} // namespace
+
 void CIPPhone::setVoiceVlan(std::int32_t vlan)
 {
     Simulation::CEngineLock lock;
@@ -110,7 +133,7 @@ void CIPPhone::setVoiceVlan(std::int32_t vlan)
         CIpAddress keptAddress;
         CIpAddress keptMask;
         // An addressed interface in the old voice VLAN hands its address over to the new one.
-        Port::CVlanInterface* active = vlans->getActiveVlanInterface();
+        Port::CVlanInterface* active = addressedVlanInterface(*vlans);
         if (active && active->getVlanNumber() == m_voiceVlan && vlan != m_voiceVlan) {
             keptAddress = active->getIpAddress();
             keptMask = active->getSubnetMask();
@@ -122,7 +145,7 @@ void CIPPhone::setVoiceVlan(std::int32_t vlan)
             }
             vlans->setPreferredVlanInterface(nullptr);
         }
-        if (!vlans->getActiveVlanInterface())
+        if (!addressedVlanInterface(*vlans))
             joinVoiceVlan(*vlans, static_cast<std::uint32_t>(vlan), keptAddress, keptMask);
     }
     m_voiceVlan = vlan;
@@ -140,10 +163,8 @@ void CIPPhone::joinVoiceVlan(
     joined->setProtocolUp(true);
     vlans.setPreferredVlanInterface(joined);
     // The PC port trunks the voice VLAN; a phone without one skips it.
-    if (m_ports.size() > 1) {
-        if (auto* pcPort = dynamic_cast<Port::CSwitchPort*>(m_ports[1]))
-            pcPort->addTrunkVlanRange(vlan, vlan);
-    }
+    if (Port::CSwitchPort* pcPort = getSwitchPortAt(1))
+        pcPort->addTrunkVlanRange(vlan, vlan);
     if (keptAddress.isValid()) {
         joined->setIpAddress(keptAddress, keptMask);
         return;

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace Port {
+class CSwitchPort;
+}
+
 namespace Device {
 
 // A switch without an operating system: the switching core of the switch, no boot and no command set.
@@ -50,6 +54,8 @@ public:
     std::int32_t getVoiceVlan() const { return m_voiceVlan; }
 
 private:
+    // The n-th switch port (0 "Switch", 1 "PC"), or null.
+    Port::CSwitchPort* getSwitchPortAt(int n) const;
     void joinVoiceVlan(Port::CVlanDatabase& vlans, std::uint32_t vlan, const CIpAddress& keptAddress,
         const CIpAddress& keptMask);
 

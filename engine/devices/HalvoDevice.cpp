@@ -1,19 +1,24 @@
 #include "engine/devices/HalvoDevice.h"
 
 #include "engine/catalogue/steps/Device.h"
+#include "engine/catalogue/steps/Dns.h"
+#include "engine/catalogue/steps/Lnq.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/OsImage.h"
+#include "engine/devices/ProcessFactory.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/ports/Console.h"
 #include "engine/ports/InterfaceStatus.h"
 #include "engine/ports/SavedElement.h"
+#include "engine/ports/SwitchPort.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QStringList>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
@@ -91,6 +96,16 @@ CHalvoDevice::CHalvoDevice(const QString& name)
     addEventListener(m_interfaceStatus.get());
 }
 
+void CHalvoDevice::createDnsClient(CProcess* udp)
+{
+    if (m_dnsClient || !isProcessClassRegistered("Dns::CDnsClient"))
+        return;
+    m_dnsClient.reset(createProcess("Dns::CDnsClient", this));
+    addProcess(m_dnsClient.get());
+    m_dnsClient->addLowerProcess(udp);
+    m_dnsClient->init();
+}
+
 CHalvoDevice::~CHalvoDevice()
 {
     cancelBootTimer();
@@ -113,6 +128,8 @@ void CHalvoDevice::setDefaults()
     m_rommonVariables.clear();
     m_passwordEncryption = false;
     m_currentImage = nullptr;
+    if (m_dnsClient)
+        m_dnsClient->reset();
 }
 
 Port::CPort* CHalvoDevice::getPort(const std::string& name) const
@@ -398,6 +415,18 @@ bool CHalvoDevice::deserialize(const QDomElement& engine, QString* error)
                                                      "register after CURRENT_COMMAND_SET are missing."));
             return false;
         }
+        // A register that is no number would boot into the ROM monitor as 0.
+        for (const QDomElement& element : { configRegister, nextRegister }) {
+            const QString text = Util::elementText(element);
+            if (element.isNull() || (element == nextRegister && text.isEmpty()))
+                continue;
+            const std::optional<std::uint32_t> value = Util::readUnsigned(text);
+            if (!value || *value > 0xFFFF) {
+                Util::setReadError(error, QStringLiteral("ENGINE element: %1 \"%2\" is no 16-bit number.")
+                                              .arg(element.tagName(), text));
+                return false;
+            }
+        }
         flash = createFlashStore();
         if (!flash->deserialize(fileManager, error))
             return false;
@@ -454,6 +483,10 @@ Activity::CTreeNode* CHalvoDevice::compare()
     root->addChild(itemNode(itemHostName, qs(m_hostName), true));
     root->addChild(m_consolePort->compare());
     root->addChild(itemNode(itemStartupConfig, QString(), false));
+    for (CProcess* process : { getNeighbourDiscovery(), m_dnsClient.get() }) {
+        if (auto* comparable = dynamic_cast<Activity::CComparable*>(process))
+            root->addChild(comparable->compare());
+    }
     if (CommandSet::CTerminalLine* console = getLineAt(0))
         root->addChild(console->compare());
     Activity::CTreeNode* vty = itemNode(itemVtyLines, QString(), false);
@@ -475,8 +508,44 @@ Activity::CTreeNode* CHalvoDevice::compare()
         flash->addChild(new Activity::CTreeNode(Activity::eOtherClass, name, name, QString(), false));
     }
     root->addChild(flash);
+    Activity::CTreeNode* statics = itemNode(itemStaticMac, QString(), false);
+    if (const auto* table = dynamic_cast<const CStaticMacTable*>(getMacSwitcher())) {
+        for (int i = 0; i < table->getStaticMacCount(); ++i) {
+            const CStaticMacTable::CEntry entry = table->getStaticMacAt(i);
+            const std::string mac = entry.address.toString();
+            const std::string vlan = std::to_string(entry.vlan);
+            const std::string port = entry.port ? entry.port->getName() : std::string();
+            statics->addChild(new Activity::CTreeNode(Activity::eOtherClass,
+                qs("mac-address-table static " + mac + " vlan " + vlan + " interface " + port),
+                qs(mac + " " + vlan + " " + port), QString(), false));
+        }
+    }
+    root->addChild(statics);
     return root;
 }
+
+namespace {
+
+// A static-MAC item's "MAC VLAN port", split; none when it is not three words with a MAC and a decimal VLAN.
+struct CStaticMacItem
+{
+    std::string mac;
+    std::uint32_t vlan = 0;
+    std::string port;
+};
+
+std::optional<CStaticMacItem> splitStaticMac(const QString& text)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() != 3 || !CMacAddress::isValid(words[0].toStdString()))
+        return std::nullopt;
+    const std::optional<std::uint32_t> vlan = Util::readUnsigned(words[1]);
+    if (!vlan)
+        return std::nullopt;
+    return CStaticMacItem { words[0].toStdString(), *vlan, words[2].toStdString() };
+}
+
+} // namespace
 
 void CHalvoDevice::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
 {
@@ -535,6 +604,35 @@ void CHalvoDevice::compareWith(Activity::CTreeNode* node, Activity::CComparable*
             else
                 child->setChecked(m_timeZoneName == answer->m_timeZoneName
                     && m_timeZoneHours == answer->m_timeZoneHours && m_timeZoneMinutes == answer->m_timeZoneMinutes);
+        } else if (key == Catalogue::Lnq::itemLnq.key() || key == Catalogue::Dns::kItemDns.key()) {
+            const bool lnq = key == Catalogue::Lnq::itemLnq.key();
+            auto* mine = dynamic_cast<Activity::CComparable*>(lnq ? getNeighbourDiscovery() : m_dnsClient.get());
+            auto* theirs
+                = dynamic_cast<Activity::CComparable*>(lnq ? answer->getNeighbourDiscovery() : answer->m_dnsClient.get());
+            if (mine)
+                mine->compareWith(child, theirs);
+        } else if (key == itemStaticMac.key()) {
+            if (child->getChildCount() == 0)
+                child->setChecked(true);
+            const auto* table = dynamic_cast<const CStaticMacTable*>(getMacSwitcher());
+            if (!table || !dynamic_cast<const CStaticMacTable*>(answer->getMacSwitcher()))
+                continue;
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* entry = child->getChild(j);
+                QString text = entry->getResolvedValue();
+                if (text.isEmpty())
+                    text = entry->getText();
+                const std::optional<CStaticMacItem> item = splitStaticMac(text);
+                Port::CPort* port = item ? getPort(item->port) : nullptr;
+                if (!dynamic_cast<Port::CSwitchPort*>(port))
+                    continue;
+                const CMacAddress mac(item->mac);
+                for (int k = 0; k < table->getStaticMacCount(); ++k) {
+                    const CStaticMacTable::CEntry mine = table->getStaticMacAt(k);
+                    if (mine.address == mac && mine.vlan == item->vlan && mine.port == port)
+                        entry->setChecked(true);
+                }
+            }
         } else if (i < node->getChildCount() && getLineAt(0) && answer->getLineAt(0)
             && (key == QLatin1String("Console Line") || key == QLatin1String("RS232"))) {
             getLineAt(0)->compareWith(child, answer->getLineAt(0));
@@ -557,6 +655,8 @@ void CHalvoDevice::compareWith(Activity::CTreeNode* node, Activity::CComparable*
 
 void CHalvoDevice::populate(Activity::CTreeNode* node)
 {
+    // The set-up changes configuration while the scheduler may run.
+    Simulation::CEngineLock lock;
     CTerminalLineDevice::populate(node);
     if (!node)
         return;
@@ -576,6 +676,18 @@ void CHalvoDevice::populate(Activity::CTreeNode* node)
                 CommandSet::CTerminalLine* line = number ? getVirtualLine(static_cast<int>(*number)) : nullptr;
                 if (vty->getChildCount() && line)
                     line->populate(vty);
+            }
+        } else if (key == Catalogue::Lnq::itemLnq.key() || key == Catalogue::Dns::kItemDns.key()) {
+            CProcess* process = key == Catalogue::Lnq::itemLnq.key() ? getNeighbourDiscovery() : m_dnsClient.get();
+            if (auto* populator = dynamic_cast<Activity::CInitialPopulator*>(process))
+                populator->populate(child);
+        } else if (key == itemStaticMac.key()) {
+            auto* table = dynamic_cast<CStaticMacTable*>(getMacSwitcher());
+            for (int j = 0; table && j < child->getChildCount(); ++j) {
+                const QString entry = child->getChild(j)->getResolvedValue();
+                const std::optional<CStaticMacItem> item = entry.isEmpty() ? std::nullopt : splitStaticMac(entry);
+                if (Port::CPort* port = item ? getPort(item->port) : nullptr; dynamic_cast<Port::CSwitchPort*>(port))
+                    table->addStaticMac(CMacAddress(item->mac), item->vlan, port);
             }
         } else if (key == itemBootSystem.key()) {
             for (int j = 0; j < child->getChildCount(); ++j) {

@@ -48,6 +48,10 @@ public:
     virtual void loadVlanDatabase() = 0;
     // The kind's neighbour discovery, started when a boot completes; none by default.
     virtual CProcess* getNeighbourDiscovery() const { return nullptr; }
+    // The kind's MAC switcher (its static entries are check items); none by default.
+    virtual CProcess* getMacSwitcher() const { return nullptr; }
+    // The resolver settings; null until the DNS family registers its client.
+    CProcess* getDnsClient() const { return m_dnsClient.get(); }
 
     // Keeps the flash, the startup configuration, both registers, the boot list and the base address.
     void setDefaults() override;
@@ -128,6 +132,8 @@ public:
     void printLoginPrompt();
 
 protected:
+    // The kinds call it once their UDP exists, and drop the client (m_dnsClient.reset()) before UDP goes.
+    void createDnsClient(CProcess* udp);
     // The base MAC address changed; the kind passes it to its processes.
     virtual void baseMacAddressChanged() { }
     // The first tick of an image's boot, 200 ms from now; the kind has printed "##".
@@ -147,6 +153,7 @@ protected:
 
     std::unique_ptr<Port::CConsole> m_consolePort;
     std::unique_ptr<Port::CInterfaceStatus> m_interfaceStatus;
+    std::unique_ptr<CProcess> m_dnsClient;
     std::unique_ptr<CFlashStore> m_flash;
     std::vector<std::string> m_startupConfig;
     std::vector<std::string> m_bootSystems;

@@ -2,6 +2,9 @@
 
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/SavedElement.h"
+
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
 
@@ -70,6 +73,39 @@ CStandInService::CStandInService(
     : CStandInSavedProcess(className, device, elementName)
     , m_enabled(enabled)
 {
+}
+
+CStandInWebServer::CStandInWebServer(CDevice* device)
+    : CStandInService("Http::CHttpServer", device, QStringLiteral("HTTP_SERVER"), true)
+{
+}
+
+QDomElement CStandInWebServer::serialize(QDomDocument& doc) const
+{
+    QDomElement element = doc.createElement(getElementName());
+    Util::appendTextChild(doc, element, QStringLiteral("ENABLED"), isEnabled() ? "1" : "0");
+    Util::appendTextChild(doc, element, QStringLiteral("USERNAME"), m_user);
+    Util::appendTextChild(doc, element, QStringLiteral("PASSWORD"), m_password);
+    return element;
+}
+
+bool CStandInWebServer::deserialize(const QDomElement& element, QString* error)
+{
+    if (element.tagName() != getElementName()) {
+        Util::setReadError(
+            error, QStringLiteral("%1 expected, found %2.").arg(getElementName(), element.tagName()));
+        return false;
+    }
+    const QDomElement enabled = element.firstChildElement(QStringLiteral("ENABLED"));
+    const QDomElement user = element.firstChildElement(QStringLiteral("USERNAME"));
+    const QDomElement password = element.firstChildElement(QStringLiteral("PASSWORD"));
+    if (!enabled.isNull())
+        setEnabled(Util::readUnsigned(Util::elementText(enabled)).value_or(0) != 0);
+    if (!user.isNull())
+        m_user = Util::elementText(user);
+    if (!password.isNull())
+        m_password = Util::elementText(password);
+    return true;
 }
 
 CStandInDhcpServer::CStandInDhcpServer(CDevice* device)

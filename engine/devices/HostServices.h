@@ -54,7 +54,6 @@ public:
     virtual void setDefaultGateway(const CIpAddress& gateway) = 0;
 };
 
-// A demultiplexer that hands what comes up to one of its higher processes by a key: an IP protocol number, a
 // Neighbour discovery as the device kinds start and stop it while they boot and power off.
 class CNeighbourDiscovery
 {
@@ -64,6 +63,26 @@ public:
     virtual void stopDiscovery() = 0;
 };
 
+// The static entries of a MAC switcher ("mac-address-table static"), as the device's check tree reads and
+// sets them.
+class CStaticMacTable
+{
+public:
+    struct CEntry
+    {
+        CMacAddress address;
+        std::uint32_t vlan = 0;
+        Port::CPort* port = nullptr; // null: any port
+    };
+
+    virtual ~CStaticMacTable() = default;
+    virtual int getStaticMacCount() const = 0;
+    virtual CEntry getStaticMacAt(int index) const = 0;
+    // Records the entry and installs it in the VLAN's MAC table; false when the port is no switch port.
+    virtual bool addStaticMac(const CMacAddress& address, std::uint32_t vlan, Port::CPort* port) = 0;
+};
+
+// A demultiplexer that hands what comes up to one of its higher processes by a key: an IP protocol number, a
 // UDP port, a PPP protocol number, or an Ethernet frame-type key packed by ethernetTypeKey.
 class CHigherProcessMap
 {
@@ -86,6 +105,42 @@ class CBaseMacAddressUser
 public:
     virtual ~CBaseMacAddressUser() = default;
     virtual void setBaseMacAddress(const CMacAddress& address) = 0;
+};
+
+// The VLAN trunking process of a switch (or of a router's switching part) as the device drives it: the
+// VLAN database file in its flash, and the spans in which VLAN changes are not the user's own.
+class CVlanDatabaseKeeper
+{
+public:
+    virtual ~CVlanDatabaseKeeper() = default;
+    // Reads "flash:/vlan.dat" into the VLAN database and the trunking settings; false, changing nothing,
+    // when there is no such file or it holds something else.
+    virtual bool loadVlanDatabaseFile() = 0;
+    // While loading (a file read, the factory reset), VLAN changes neither raise the revision nor save.
+    virtual void beginLoading() = 0;
+    virtual void endLoading() = 0;
+};
+
+// Holds a keeper in its loading state for a scope; null is allowed.
+class CVlanDatabaseLoading
+{
+public:
+    explicit CVlanDatabaseLoading(CVlanDatabaseKeeper* keeper)
+        : m_keeper(keeper)
+    {
+        if (m_keeper)
+            m_keeper->beginLoading();
+    }
+    CVlanDatabaseLoading(const CVlanDatabaseLoading&) = delete;
+    CVlanDatabaseLoading& operator=(const CVlanDatabaseLoading&) = delete;
+    ~CVlanDatabaseLoading()
+    {
+        if (m_keeper)
+            m_keeper->endLoading();
+    }
+
+private:
+    CVlanDatabaseKeeper* m_keeper;
 };
 
 // Maps the key on `lower` when it keeps such a map; a stand-in keeps none.
@@ -212,6 +267,31 @@ public:
     virtual bool isEnabled() const = 0;
 };
 
+// The web server's management login (the home router's pages): user name, password and its TCP port.
+class CWebLogin
+{
+public:
+    virtual ~CWebLogin() = default;
+    virtual void setUserName(const QString& name) = 0;
+    virtual QString getUserName() const = 0;
+    virtual void setPassword(const QString& password) = 0;
+    virtual QString getPassword() const = 0;
+    virtual std::uint32_t getPort() const { return 80; }
+};
+
+// A device that keeps one default gateway of its own, as a static route (the home router): the DHCP client
+// of its Internet port hands it the lease's gateway.
+class CGatewayKeeper
+{
+public:
+    virtual ~CGatewayKeeper() = default;
+    // 0.0.0.0 or a not-valid address: no gateway.
+    virtual void setDefaultGateway(const CIpAddress& gateway) = 0;
+    virtual CIpAddress getDefaultGateway() const = 0;
+    // The lease's DNS server: the device's DNS client takes it, and so does the pool it serves its LAN from.
+    virtual void setLearnedDnsServer(const CIpAddress& server) = 0;
+};
+
 // The DHCP server's pools.
 class CDhcpPoolHolder
 {
@@ -244,6 +324,24 @@ public:
 
 private:
     bool m_enabled;
+};
+
+// The web server's stand-in: on or off and the login, saved as HTTP_SERVER (ENABLED, USERNAME, PASSWORD).
+class CStandInWebServer : public CStandInService, public CWebLogin
+{
+public:
+    explicit CStandInWebServer(CDevice* device);
+    void setUserName(const QString& name) override { m_user = name; }
+    QString getUserName() const override { return m_user; }
+    void setPassword(const QString& password) override { m_password = password; }
+    QString getPassword() const override { return m_password; }
+    QDomElement serialize(QDomDocument& doc) const override;
+    // Missing children leave their values; another element name is refused.
+    bool deserialize(const QDomElement& element, QString* error) override;
+
+private:
+    QString m_user;
+    QString m_password;
 };
 
 class CStandInDhcpServer : public CStandInSavedProcess, public CDhcpPoolHolder

@@ -10,6 +10,7 @@
 #include "engine/devices/TerminalLine.h"
 #include "engine/ports/Antenna.h"
 #include "engine/ports/Console.h"
+#include "engine/ports/KeepAlive.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SavedElement.h"
@@ -226,6 +227,8 @@ void CPc::addPort(Port::CPort* port)
             wirelessEncapsulation->addLowerProcess(access);
         }
         access->addLowerProcess(port);
+        // CSMA/CD runs the port's keepalives; CSMA/CA has none.
+        port->setKeepAliveProcess(dynamic_cast<Port::CPortKeepAliveProcess*>(access));
         mapPortOnArp(encapsulation);
         mapHigherProcess(encapsulation, ethernetTypeKey(1, 0x0800, 0, 0), lookUp);
         mapHigherProcess(encapsulation, ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
@@ -247,6 +250,7 @@ void CPc::addPort(Port::CPort* port)
         signaling->addLowerProcess(port);
         mapHigherProcess(ppp, kPppIpProtocol, m_hostIp.get());
         port->setEncapsulationProcess(ppp);
+        port->setKeepAliveProcess(dynamic_cast<Port::CPortKeepAliveProcess*>(ppp));
         addEventListener(ppp);
         signaling->init();
         ppp->init();
@@ -268,6 +272,7 @@ void CPc::deleteStackProcess(CProcess* process)
 
 void CPc::unwirePort(Port::CPort* port)
 {
+    port->setKeepAliveProcess(nullptr);
     if (auto* mapped = dynamic_cast<CPortMappedProcess*>(m_arp.get())) {
         if (mapped->getProcessForPort(port))
             mapped->unmapPort(port);

@@ -3,7 +3,13 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/catalogue/steps/Acl.h"
 #include "engine/catalogue/steps/Device.h"
+#include "engine/catalogue/steps/Dhcp.h"
+#include "engine/catalogue/steps/Eigrp.h"
 #include "engine/catalogue/steps/Nat.h"
+#include "engine/catalogue/steps/Ospf.h"
+#include "engine/catalogue/steps/Rip.h"
+#include "engine/catalogue/steps/Routing.h"
+#include "engine/catalogue/steps/Vtp.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
@@ -18,6 +24,7 @@
 #include "engine/ports/Loopback.h"
 #include "engine/ports/SavedElement.h"
 #include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
 
 #include <QtCore/QStringList>
 #include <QtXml/QDomDocument>
@@ -196,6 +203,7 @@ CRouter::CRouter(const QString& name)
     addEventListener(m_routing.get());
     if (m_nat)
         addEventListener(m_nat.get());
+    createDnsClient(m_udp.get());
 }
 
 void CRouter::ownPortProcess(Port::CPort* port, CProcess* process)
@@ -249,9 +257,13 @@ CRouter::~CRouter()
     if (m_switchingEnabled) {
         removeEventListener(m_switcher.get());
         removeEventListener(m_stp.get());
+        removeEventListener(m_vtp.get());
     }
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    // Its look-ups still hold UDP ports.
+    m_dnsClient.reset();
+    m_vtp.reset();
     // The VLAN interfaces leave with the VLAN database, before the processes above them.
     m_vlanManager.reset();
     // RIP withdraws its routes while the routing process and the ports still exist.
@@ -293,14 +305,25 @@ void CRouter::setDefaults()
                 keepAlive->setKeepAliveEnabled(true);
         }
         port->setDefaultSettings();
+        if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port); switchPort && m_switchingEnabled)
+            switchPort->setAccessVlan(1);
         ++i;
     }
     m_nullPort->setDefaultSettings();
     m_users.clear();
     for (CProcess* process : { m_icmp.get(), m_arp.get(), m_routing.get(), m_tcp.get(), m_udp.get() })
         process->reset();
-    if (m_rip)
-        m_rip->reset();
+    // The VLANs are not in the running configuration: they live in the VLAN database and in vlan.dat.
+    for (CProcess* process : { m_rip.get(), m_dhcpClient.get(), m_switcher.get(), m_stp.get() }) {
+        if (process)
+            process->reset();
+    }
+    // The switching part's VLANs and trunking settings come back from vlan.dat at the next boot.
+    if (auto* keeper = dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get())) {
+        CVlanDatabaseLoading loading(keeper);
+        m_vlanManager->reset();
+        m_vtp->reset();
+    }
 }
 
 void CRouter::setPower(bool on)
@@ -473,25 +496,33 @@ void CRouter::enableSwitching()
     m_stp.reset(createProcess("Stp::CStpMainProcess", this));
     m_vlanManager.reset(createProcess("Switching::CVlanManager", this));
     m_switchLookUp.reset(createProcess("Arp::CArpLookUp", this));
-    for (CProcess* process : { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get() }) {
+    m_vtp.reset(createProcess("Vtp::CVtpProcess", this));
+    // The per-port encapsulations and look-ups are never registered: a look-up by class finds these.
+    for (CProcess* process : { m_switcher.get(), m_switchEncap.get(), m_stp.get(), m_vlanManager.get(),
+             m_switchLookUp.get(), m_vtp.get() }) {
         if (!dynamic_cast<CStandInProcess*>(process))
             addProcess(process);
     }
     m_switchEncap->addLowerProcess(m_switcher.get());
     m_stp->addLowerProcess(m_switchEncap.get());
     m_switchLookUp->addLowerProcess(m_switchEncap.get());
-    // The port dispatcher hands the VLAN interfaces' traffic to the switching ARP look-up.
+    // The look-up's one process above; the dispatcher also maps each VLAN interface to it as it is added.
     m_dispatcher->addLowerProcess(m_switchLookUp.get());
     m_arp->addLowerProcess(m_switchEncap.get());
+    m_vtp->addLowerProcess(m_switchEncap.get());
     mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
+    mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(2, 0x2003, 0xAA, 0xAA), m_vtp.get());
     mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_switchLookUp.get());
     mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
+    if (m_lnq)
+        mapHigherProcess(m_switchEncap.get(), ethernetTypeKey(2, 0x2000, 0xAA, 0xAA), m_lnq.get());
     for (CProcess* process : { m_switchEncap.get(), m_switcher.get(), m_stp.get(), m_switchLookUp.get(),
-             m_vlanManager.get() })
+             m_vlanManager.get(), m_vtp.get() })
         process->init();
     baseMacAddressChanged();
     addEventListener(m_switcher.get());
     addEventListener(m_stp.get());
+    addEventListener(m_vtp.get());
 }
 
 void CRouter::boot(bool fromRomMonitor, const std::string& imageName)
@@ -585,6 +616,8 @@ void CRouter::abortBoot()
 
 void CRouter::loadVlanDatabase()
 {
+    if (auto* keeper = dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get()))
+        keeper->loadVlanDatabaseFile();
     if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
         for (Port::CPort* port : m_ports) {
             if (dynamic_cast<Port::CRouterPort*>(port))
@@ -672,14 +705,22 @@ QDomElement CRouter::serialize(QDomDocument& doc) const
     QDomElement engine = CHalvoDevice::serialize(doc);
     if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
         engine.appendChild(vlans->serialize(doc));
+    if (const auto* vtp = dynamic_cast<const CSavedProcess*>(m_vtp.get()))
+        engine.appendChild(vtp->serialize(doc));
     return engine;
 }
 
 bool CRouter::deserialize(const QDomElement& engine, QString* error)
 {
+    // What the file holds is not a change of the user's.
+    CVlanDatabaseLoading loading(dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get()));
     const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
     auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get());
     if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    const QDomElement vtp = engine.firstChildElement(QStringLiteral("VTP"));
+    if (auto* settings = dynamic_cast<CSavedProcess*>(m_vtp.get()); settings && !vtp.isNull()
+        && !settings->deserialize(vtp, error))
         return false;
     if (!CHalvoDevice::deserialize(engine, error))
         return false;
@@ -749,12 +790,32 @@ Activity::CTreeNode* CRouter::compare()
         users->addChild(user);
     }
     root->addChild(users);
-    // The access lists and the NAT settings bring their own subtrees.
-    for (CProcess* process : { m_acl.get(), m_nat.get() }) {
+    // Each process brings its own subtree, in the order the activity editor lists them.
+    for (CProcess* process : { m_routing.get(), m_rip.get(), m_eigrp.get(), m_acl.get(), m_nat.get(),
+             m_dhcpServer.get(), m_ospf.get(), m_vtp.get() }) {
         if (auto* comparable = dynamic_cast<Activity::CComparable*>(process))
             root->addChild(comparable->compare());
     }
     return root;
+}
+
+CProcess* CRouter::processOfCheckItem(const QString& key) const
+{
+    const std::pair<const Activity::CCheckItem*, CProcess*> items[] = {
+        { &Catalogue::Routing::itemRoutes, m_routing.get() },
+        { &Catalogue::Rip::itemRip, m_rip.get() },
+        { &Catalogue::Eigrp::itemEigrp, m_eigrp.get() },
+        { &Catalogue::Ospf::itemOspf, m_ospf.get() },
+        { &Catalogue::Acl::itemAcl, m_acl.get() },
+        { &Catalogue::Nat::kNatItem, m_nat.get() },
+        { &Catalogue::Dhcp::itemDhcp, m_dhcpServer.get() },
+        { &Catalogue::Vtp::kItemVtp, m_vtp.get() },
+    };
+    for (const auto& [item, process] : items) {
+        if (item->key() == key)
+            return process;
+    }
+    return nullptr;
 }
 
 void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
@@ -765,12 +826,15 @@ void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* othe
         return;
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
-        const bool acl = child->getText() == Catalogue::Acl::itemAcl.key();
-        if (acl || child->getText() == Catalogue::Nat::kNatItem.key()) {
-            auto* mine = dynamic_cast<Activity::CComparable*>(acl ? m_acl.get() : m_nat.get());
-            auto* theirs = dynamic_cast<Activity::CComparable*>(acl ? answer->m_acl.get() : answer->m_nat.get());
-            if (mine)
+        if (child->getText() == Catalogue::Vtp::kItemVtp.key()) {
+            // Only when both routers switch.
+            auto* mine = dynamic_cast<Activity::CComparable*>(m_vtp.get());
+            if (auto* theirs = dynamic_cast<Activity::CComparable*>(answer->m_vtp.get()); mine && theirs)
                 mine->compareWith(child, theirs);
+            continue;
+        }
+        if (auto* mine = dynamic_cast<Activity::CComparable*>(processOfCheckItem(child->getText()))) {
+            mine->compareWith(child, dynamic_cast<Activity::CComparable*>(answer->processOfCheckItem(child->getText())));
             continue;
         }
         if (child->getText() != Catalogue::Device::itemUserNames.key())
@@ -792,14 +856,14 @@ void CRouter::compareWith(Activity::CTreeNode* node, Activity::CComparable* othe
 
 void CRouter::populate(Activity::CTreeNode* node)
 {
+    Simulation::CEngineLock lock;
     CHalvoDevice::populate(node);
     if (!node)
         return;
     for (int i = 0; i < node->getChildCount(); ++i) {
         Activity::CTreeNode* child = node->getChild(i);
-        if (child->getText() == Catalogue::Nat::kNatItem.key()) {
-            if (auto* nat = dynamic_cast<Activity::CInitialPopulator*>(m_nat.get()))
-                nat->populate(child);
+        if (auto* process = dynamic_cast<Activity::CInitialPopulator*>(processOfCheckItem(child->getText()))) {
+            process->populate(child);
             continue;
         }
         if (child->getText() != Catalogue::Device::itemUserNames.key())

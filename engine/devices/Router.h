@@ -2,6 +2,7 @@
 
 #include "engine/devices/HalvoDevice.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/ports/SubInterface.h"
 
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ namespace Device {
 // A router (type code 0): the operating-system device with the null interface, loopbacks, sub-interfaces,
 // the local user list and its own boot with the ROM monitor. The protocol engines hang their processes on
 // it as they arrive.
-class CRouter : public CHalvoDevice, public Port::CSubInterfaceOwner
+class CRouter : public CHalvoDevice, public Port::CSubInterfaceOwner, public Port::CVlanDatabaseHolder
 {
 public:
     static constexpr char kDefaultImage[] = "4370_31.8";
@@ -93,6 +94,8 @@ public:
     // Neighbour discovery, a port-mapped process; null until its family registers.
     CProcess* getLnq() const { return m_lnq.get(); }
     CProcess* getNeighbourDiscovery() const override { return m_lnq.get(); }
+    // The switching part's MAC switcher; null before switching is enabled.
+    CProcess* getMacSwitcher() const override { return m_switcher.get(); }
     // The OSPF demultiplexer ("Ospf::COspfMainProcess"), protocol 89, when its class is registered.
     CProcess* getOspfMainProcess() const { return m_ospf.get(); }
     // The port's stack processes, which the router keeps until the port leaves it (the link layers'
@@ -114,6 +117,17 @@ public:
     bool isSwitchingEnabled() const { return m_switchingEnabled; }
     // The VLAN manager of the switching part; null before switching is enabled.
     CProcess* getVlanManager() const { return m_vlanManager.get(); }
+    // The same, as its VLAN interfaces ask it whether their VLAN exists.
+    Port::CVlanDatabase* getVlanDatabase() const override
+    {
+        return dynamic_cast<Port::CVlanDatabase*>(m_vlanManager.get());
+    }
+    // The switching part's Ethernet encapsulation and ARP look-up, which serve its switch-module ports and
+    // VLAN interfaces; null before switching is enabled.
+    CProcess* getSwitchEncapsulation() const { return m_switchEncap.get(); }
+    CProcess* getSwitchArpLookUp() const { return m_switchLookUp.get(); }
+    // VLAN trunking of the switching part; null before switching is enabled.
+    CProcess* getVtp() const { return m_vtp.get(); }
 
     // The local user list, by name.
     void setUserPassword(const std::string& name, const std::string& password, int type);
@@ -141,6 +155,8 @@ protected:
 
 private:
     const std::pair<const std::string, CUserEntry>& userAt(int index) const;
+    // The process whose subtree the check item of this key is ("Routes", "RIP" ...); null for other keys.
+    CProcess* processOfCheckItem(const QString& key) const;
 
     std::map<std::string, CUserEntry> m_users;
     std::unique_ptr<Port::CRouterNullPort> m_nullPort;
@@ -154,6 +170,7 @@ private:
     std::unique_ptr<CProcess> m_switchEncap;
     std::unique_ptr<CProcess> m_stp;
     std::unique_ptr<CProcess> m_switchLookUp;
+    std::unique_ptr<CProcess> m_vtp;
     std::unique_ptr<CProcess> m_vlanManager;
     std::unique_ptr<CProcess> m_routing;
     std::unique_ptr<CProcess> m_dispatcher;

@@ -1,6 +1,10 @@
 #include "engine/devices/Switch.h"
 
 #include "engine/catalogue/TranslationDB.h"
+#include "engine/catalogue/steps/Device.h"
+#include "engine/catalogue/steps/Stp.h"
+#include "engine/catalogue/steps/Vtp.h"
+#include "engine/core/Assessment.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/FlashStore.h"
 #include "engine/devices/HostServices.h"
@@ -46,6 +50,15 @@ CSwitch::CSwitch(const QString& name)
     if (!dynamic_cast<CStandInProcess*>(m_vlanManager.get()))
         addProcess(m_vlanManager.get());
     m_lookUp.reset(createProcess("Arp::CArpLookUp", this));
+    m_dhcpClient.reset(createProcess("Dhcp::CDhcpClientProcess", this));
+    if (!dynamic_cast<CStandInProcess*>(m_dhcpClient.get()))
+        addProcess(m_dhcpClient.get());
+    m_dtp.reset(createProcess("Dtp::CDtpProcess", this));
+    m_vtp.reset(createProcess("Vtp::CVtpProcess", this));
+    for (CProcess* process : { m_dtp.get(), m_vtp.get() }) {
+        if (!dynamic_cast<CStandInProcess*>(process))
+            addProcess(process);
+    }
 
     m_encap->addLowerProcess(m_switcher.get());
     m_stp->addLowerProcess(m_encap.get());
@@ -55,30 +68,46 @@ CSwitch::CSwitch(const QString& name)
     m_icmp->addLowerProcess(m_hostIp.get());
     m_tcp->addLowerProcess(m_hostIp.get());
     m_udp->addLowerProcess(m_hostIp.get());
+    m_dhcpClient->addLowerProcess(m_udp.get());
     m_lnq->addLowerProcess(m_encap.get());
+    m_vtp->addLowerProcess(m_encap.get());
+    m_dtp->addLowerProcess(m_encap.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0, 0x42, 0x42), m_stp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0800, 0, 0), m_lookUp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(1, 0x0806, 0, 0), m_arp.get());
     mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2000, 0xAA, 0xAA), m_lnq.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2003, 0xAA, 0xAA), m_vtp.get());
+    mapHigherProcess(m_encap.get(), ethernetTypeKey(2, 0x2004, 0xAA, 0xAA), m_dtp.get());
     mapHigherProcess(m_hostIp.get(), 1, m_icmp.get());
     mapHigherProcess(m_hostIp.get(), 6, m_tcp.get());
     mapHigherProcess(m_hostIp.get(), 17, m_udp.get());
+    mapHigherProcess(m_udp.get(), 68, m_dhcpClient.get());
     for (CProcess* process : { m_encap.get(), m_switcher.get(), m_stp.get(), m_lookUp.get(), m_hostIp.get(),
-             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get() })
+             m_icmp.get(), m_tcp.get(), m_udp.get(), m_vlanManager.get(), m_lnq.get(), m_dhcpClient.get(),
+             m_vtp.get(), m_dtp.get() })
         process->init();
     setUserTrafficProcess(0, m_icmp.get());
-    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_dhcpClient.get(), m_vtp.get(),
+             m_dtp.get() })
         addEventListener(listener);
+    createDnsClient(m_udp.get());
 }
 
 CSwitch::~CSwitch()
 {
     setPower(false);
     delete m_moduleTree;
-    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get() })
+    for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_dhcpClient.get(), m_vtp.get(),
+             m_dtp.get() })
         removeEventListener(listener);
     m_userTrafficProcesses.clear();
     m_processes.clear();
+    // Its timers borrow the VLAN interfaces, which leave with the VLAN database below.
+    m_dhcpClient.reset();
+    // Its look-ups still hold UDP ports.
+    m_dnsClient.reset();
+    m_dtp.reset();
+    m_vtp.reset();
     // Stops the advertisements and leaves the listeners before the ports go.
     m_lnq.reset();
     // The VLAN interfaces leave with the VLAN database, before the processes above them.
@@ -122,6 +151,9 @@ void CSwitch::removePort(Port::CPort* port)
         return;
     Simulation::CEngineLock lock;
     CHalvoDevice::removePort(port);
+    // A switched-off switch hears no port-removed event: the record goes here.
+    if (auto* dhcp = dynamic_cast<CDhcpClientService*>(m_dhcpClient.get()))
+        dhcp->stopOnPort(port);
     // Deleting the process unlinks it and takes it out of the switcher's map.
     m_portAccess.erase(port);
 }
@@ -166,17 +198,32 @@ QDomElement CSwitch::serialize(QDomDocument& doc) const
     QDomElement engine = CHalvoDevice::serialize(doc);
     if (const auto* vlans = dynamic_cast<const CSavedProcess*>(m_vlanManager.get()))
         engine.appendChild(vlans->serialize(doc));
+    if (const auto* vtp = dynamic_cast<const CSavedProcess*>(m_vtp.get()))
+        engine.appendChild(vtp->serialize(doc));
     return engine;
 }
 
 bool CSwitch::deserialize(const QDomElement& engine, QString* error)
 {
+    // What the file holds is not a change of the user's.
+    CVlanDatabaseLoading loading(getVlanDatabaseKeeper());
     const QDomElement vlans = engine.firstChildElement(QStringLiteral("VLANS"));
-    if (auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get()); database && !vlans.isNull()) {
-        if (!database->deserialize(vlans, error))
-            return false;
-    }
-    return CHalvoDevice::deserialize(engine, error);
+    auto* database = dynamic_cast<CSavedProcess*>(m_vlanManager.get());
+    if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    if (!CHalvoDevice::deserialize(engine, error))
+        return false;
+    // Once more after the configuration: applying it may have touched the VLANs.
+    if (database && !vlans.isNull() && !database->deserialize(vlans, error))
+        return false;
+    const QDomElement vtp = engine.firstChildElement(QStringLiteral("VTP"));
+    auto* settings = dynamic_cast<CSavedProcess*>(m_vtp.get());
+    return vtp.isNull() || !settings || settings->deserialize(vtp, error);
+}
+
+CVlanDatabaseKeeper* CSwitch::getVlanDatabaseKeeper() const
+{
+    return dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get());
 }
 
 void CSwitch::baseMacAddressChanged()
@@ -197,15 +244,25 @@ void CSwitch::setDefaults()
     Simulation::CEngineLock lock;
     CHalvoDevice::setDefaults();
     m_hostName = "Switch";
+    // Gives every lease back while the ports still hold their addresses.
+    if (m_dhcpClient)
+        m_dhcpClient->reset();
     for (Port::CPort* port : m_orderedPorts) {
         port->setDefaultSettings();
         if (auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port))
             switchPort->setAccessVlan(1);
     }
-    // The VLANs stay: they live in the VLAN database, not in the running configuration.
-    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_tcp.get(), m_udp.get() }) {
+    for (CProcess* process : { m_switcher.get(), m_stp.get(), m_arp.get(), m_icmp.get(), m_tcp.get(), m_udp.get(),
+             m_dtp.get() }) {
         if (process)
             process->reset();
+    }
+    // The VLAN database and the trunking settings come back from vlan.dat at the next boot; without a
+    // trunking process to keep that file the VLANs stay where they are.
+    if (CVlanDatabaseKeeper* keeper = getVlanDatabaseKeeper()) {
+        CVlanDatabaseLoading loading(keeper);
+        m_vlanManager->reset();
+        m_vtp->reset();
     }
 }
 
@@ -335,6 +392,8 @@ CProcess* CSwitch::getNeighbourDiscovery() const
 
 void CSwitch::loadVlanDatabase()
 {
+    if (CVlanDatabaseKeeper* keeper = getVlanDatabaseKeeper())
+        keeper->loadVlanDatabaseFile();
     for (Port::CPort* port : m_ports) {
         if (dynamic_cast<Port::CSwitchPort*>(port))
             port->setPower(true);
@@ -343,6 +402,91 @@ void CSwitch::loadVlanDatabase()
     if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
         if (Port::CPort* vlan1 = getPort("Vlan1"))
             vlan1->setPower(true);
+    }
+}
+
+namespace {
+
+QString gatewayText(const CProcess* hostIp)
+{
+    const auto* holder = dynamic_cast<const CDefaultGatewayHolder*>(hostIp);
+    const CIpAddress gateway = holder ? holder->getDefaultGateway() : CIpAddress();
+    return gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString();
+}
+
+} // namespace
+
+Activity::CTreeNode* CSwitch::compare()
+{
+    using namespace Catalogue::Device;
+    Activity::CTreeNode* root = CHalvoDevice::compare();
+    if (auto* vlans = dynamic_cast<Activity::CComparable*>(m_vlanManager.get()))
+        root->addChild(vlans->compare());
+    else
+        root->addChild(new Activity::CTreeNode(Activity::eSwitchingClass, itemVlans.label(), itemVlans.key()));
+    auto* gateway = new Activity::CTreeNode(Activity::eIpClass, itemDefaultGatewaySwitch.label(),
+        itemDefaultGatewaySwitch.key(), gatewayText(m_hostIp.get()));
+    gateway->setTranslate(true);
+    root->addChild(gateway);
+    for (CProcess* process : { m_vtp.get(), m_stp.get() }) {
+        if (auto* comparable = dynamic_cast<Activity::CComparable*>(process))
+            root->addChild(comparable->compare());
+    }
+    return root;
+}
+
+void CSwitch::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    CHalvoDevice::compareWith(node, other);
+    auto* answer = dynamic_cast<CSwitch*>(other);
+    if (!node || !answer)
+        return;
+    using namespace Catalogue::Device;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString& key = child->getText();
+        if (key == itemVlans.key()) {
+            if (auto* vlans = dynamic_cast<Activity::CComparable*>(m_vlanManager.get()))
+                vlans->compareWith(child, dynamic_cast<Activity::CComparable*>(answer->m_vlanManager.get()));
+            else if (child->getChildCount() == 0)
+                child->setChecked(true);
+        } else if (key == itemDefaultGatewaySwitch.key()) {
+            const QString expected = child->getResolvedValue();
+            const QString mine = gatewayText(m_hostIp.get());
+            child->setChecked(expected.isEmpty() ? mine == gatewayText(answer->m_hostIp.get())
+                                                 : Activity::compareWithVariable(expected, mine));
+        } else if (key == Catalogue::Vtp::kItemVtp.key() || key == Catalogue::Stp::kStpItem.key()) {
+            const bool vtp = key == Catalogue::Vtp::kItemVtp.key();
+            auto* process = dynamic_cast<Activity::CComparable*>(vtp ? m_vtp.get() : m_stp.get());
+            auto* counterpart = dynamic_cast<Activity::CComparable*>(vtp ? answer->m_vtp.get() : answer->m_stp.get());
+            if (process)
+                process->compareWith(child, counterpart);
+        }
+    }
+}
+
+void CSwitch::populate(Activity::CTreeNode* node)
+{
+    Simulation::CEngineLock lock;
+    CHalvoDevice::populate(node);
+    if (!node)
+        return;
+    using namespace Catalogue::Device;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString& key = child->getText();
+        CProcess* process = key == itemVlans.key()  ? m_vlanManager.get()
+            : key == Catalogue::Vtp::kItemVtp.key() ? m_vtp.get()
+            : key == Catalogue::Stp::kStpItem.key() ? m_stp.get()
+                                                    : nullptr;
+        if (auto* populator = dynamic_cast<Activity::CInitialPopulator*>(process)) {
+            populator->populate(child);
+        } else if (key == itemDefaultGatewaySwitch.key()) {
+            const std::string value = child->getResolvedValue().trimmed().toStdString();
+            auto* holder = dynamic_cast<CDefaultGatewayHolder*>(m_hostIp.get());
+            if (holder && CIpAddress::isValidAddress(value))
+                holder->setDefaultGateway(CIpAddress(value));
+        }
     }
 }
 

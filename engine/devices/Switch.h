@@ -9,12 +9,14 @@
 
 namespace Device {
 
+class CVlanDatabaseKeeper;
+
 // A LAN switch (type code 1) that runs the operating system: its boot loader with the flash listing, its
 // image check and the switch ports coming up after the boot. Its processes come from the process factory by
 // class name: the MAC switcher ("Switching::CMacSwitcher") with each switch port's CSMA/CD mapped below it,
 // the switch's Ethernet encapsulation above it carrying the spanning tree ("Stp::CStpMainProcess"), the
 // VLAN database ("Switching::CVlanManager") and the management stack (host IP layer, ARP look-up, ARP,
-// ICMP) that runs through the active VLAN interface.
+// ICMP, UDP with the DHCP client on port 68) that runs through the active VLAN interface.
 class CSwitch : public CHalvoDevice, public Port::CVlanDatabaseHolder
 {
 public:
@@ -41,10 +43,15 @@ public:
     void removePort(Port::CPort* port) override;
     // Ports are named by type, module level and a count from 1: FastEthernet0/1, GigabitEthernet0/1.
     void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
-    // The operating-system device's element, then the VLAN database's VLANS.
+    // The operating-system device's element, then the VLAN database's VLANS and the trunking settings' VTP.
     QDomElement serialize(QDomDocument& doc) const override;
-    // VLANS first (when present), then the operating-system device's part.
+    // VLANS (when present) before and after the operating-system device's part, then VTP; none of it counts
+    // as the user's VLAN change.
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    // After the operating-system device's items: the VLANs, the default gateway and the spanning tree.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    void populate(Activity::CTreeNode* node) override;
 
     // The VLAN manager, when its family is registered.
     Port::CVlanDatabase* getVlanDatabase() const override;
@@ -56,9 +63,16 @@ public:
     CProcess* getTcp() const { return m_tcp.get(); }
     CProcess* getUdp() const { return m_udp.get(); }
     CProcess* getArp() const { return m_arp.get(); }
-    // Neighbour discovery; null on a bridge's own kinds until they build one.
+    CProcess* getDhcpClient() const { return m_dhcpClient.get(); }
+    // Neighbour discovery; a bridge has it too but never starts it, as it never boots.
     CProcess* getLnq() const { return m_lnq.get(); }
+    // VLAN trunking and trunk negotiation; stand-ins when their families are not registered.
+    CProcess* getVtp() const { return m_vtp.get(); }
+    CProcess* getDtp() const { return m_dtp.get(); }
+    // The trunking process as the keeper of vlan.dat, or null.
+    CVlanDatabaseKeeper* getVlanDatabaseKeeper() const;
     CProcess* getNeighbourDiscovery() const override;
+    CProcess* getMacSwitcher() const override { return m_switcher.get(); }
     // The port's CSMA/CD process, or null.
     CProcess* getPortAccess(Port::CPort* port) const;
 
@@ -77,6 +91,9 @@ private:
     std::unique_ptr<CProcess> m_tcp;
     std::unique_ptr<CProcess> m_udp;
     std::unique_ptr<CProcess> m_lnq;
+    std::unique_ptr<CProcess> m_dhcpClient;
+    std::unique_ptr<CProcess> m_dtp;
+    std::unique_ptr<CProcess> m_vtp;
     std::map<Port::CPort*, std::unique_ptr<CProcess>> m_portAccess;
 };
 

@@ -29,6 +29,26 @@ public:
     virtual int getSerialEncapsulationKind() const = 0;
 };
 
+// The items of a router port's encapsulation that only its process knows (PPP, Frame Relay, 802.1Q): the
+// process's own node under the port's check subtree, its comparison and set-up, and the PVCs it keeps for
+// a Frame Relay sub-interface. The port finds it as its encapsulation process.
+class CEncapsulationCheckItems
+{
+public:
+    virtual ~CEncapsulationCheckItems() = default;
+    // The key of the process's node: "PPP", "Frame Relay" or "802.1Q".
+    virtual QString getCheckItemKey() const = 0;
+    // A new node for the port, with its children.
+    virtual Activity::CTreeNode* compareEncapsulation(const CPort& port) const = 0;
+    // Marks the node's children against the answer port's process of the same class.
+    virtual void compareEncapsulationWith(Activity::CTreeNode* node, const CPort& port,
+        const CEncapsulationCheckItems& answer, const CPort& answerPort) const = 0;
+    virtual void populateEncapsulation(Activity::CTreeNode* node, CPort& port) = 0;
+    // The DLCIs of the port's PVCs, in order; none but for Frame Relay.
+    virtual std::vector<std::uint16_t> getPortDlcis(const CPort&) const { return {}; }
+    virtual void addPortDlci(CPort&, std::uint16_t) { }
+};
+
 // The device that takes a sub-interface down, unhooks its processes and deletes it when its parent goes (the
 // router). A parent without one deletes its sub-interfaces itself.
 class CSubInterfaceOwner

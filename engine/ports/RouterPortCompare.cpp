@@ -1,5 +1,5 @@
 // The router port's part of an activity's check tree and initial set-up, after the host port's. The items of
-// the encapsulations (PPP, Frame Relay, 802.1Q) are their processes' to add.
+// the encapsulations (PPP, Frame Relay, 802.1Q) are their processes' to add (CEncapsulationCheckItems).
 #include "engine/catalogue/steps/Port.h"
 #include "engine/core/Assessment.h"
 #include "engine/ports/KeepAlive.h"
@@ -9,7 +9,9 @@
 
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 namespace Port {
 namespace {
@@ -54,6 +56,16 @@ bool sameEncapsulation(const CPort& a, const CPort& b)
     if (!x || !y)
         return !x && !y;
     return typeid(*x) == typeid(*y);
+}
+
+CEncapsulationCheckItems* encapsulationItems(const CPort& port)
+{
+    return dynamic_cast<CEncapsulationCheckItems*>(port.getEncapsulationProcess());
+}
+
+bool isEncapsulationKey(const QString& key)
+{
+    return key == itemPpp.key() || key == itemFrameRelayRouter.key() || key == itemDot1q.key();
 }
 
 bool hasEncapsulationItem(const CRouterPort& port)
@@ -113,6 +125,8 @@ Activity::CTreeNode* CRouterPort::compare()
     root->addChild(node(Activity::eOtherClass, itemEncapsulation, QString(), false));
     if (isSerial() && keepAlive)
         root->addChild(node(Activity::eOtherClass, itemKeepalive, flag(keepAlive->isKeepAliveEnabled()), true));
+    if (const CEncapsulationCheckItems* items = encapsulationItems(*this))
+        root->addChild(items->compareEncapsulation(*this));
     return root;
 }
 
@@ -182,6 +196,13 @@ void CRouterPort::compareWith(Activity::CTreeNode* tree, Activity::CComparable* 
             }
         } else if (key == itemEncapsulation.key()) {
             child->setChecked(kindsAgree);
+        } else if (isEncapsulationKey(key)) {
+            const CEncapsulationCheckItems* mine = encapsulationItems(*this);
+            const CEncapsulationCheckItems* theirs = encapsulationItems(*answer);
+            if (kindsAgree && mine && theirs && mine->getCheckItemKey() == key)
+                mine->compareEncapsulationWith(child, *this, *theirs, *answer);
+            else
+                child->setChecked(false);
         } else if (key == itemOspfAuthentication.key()) {
             mark(child, QString::number(m_ospfAuthenticationType), QString::number(answer->m_ospfAuthenticationType));
         } else if (key == itemOspfAuthenticationKey.key()) {
@@ -251,6 +272,11 @@ void CRouterPort::populate(Activity::CTreeNode* tree)
             }
             continue;
         }
+        if (isEncapsulationKey(key)) {
+            if (CEncapsulationCheckItems* items = encapsulationItems(*this); items && items->getCheckItemKey() == key)
+                items->populateEncapsulation(child, *this);
+            continue;
+        }
         if (value.isEmpty())
             continue;
         const int number = value.toInt();
@@ -289,8 +315,15 @@ Activity::CTreeNode* CFRSubInterface::compare()
 {
     Activity::CTreeNode* root = CRouterPort::compare();
     root->addChild(node(Activity::eRoutingClass, itemSubInterfaceType, QString::number(m_kind), true));
-    // The PVCs under "DLCI" are the Frame Relay process's to list.
-    root->addChild(node(Activity::eRoutingClass, itemDlci, QString(), false));
+    Activity::CTreeNode* dlcis = node(Activity::eRoutingClass, itemDlci, QString(), false);
+    if (const CEncapsulationCheckItems* items = encapsulationItems(*this)) {
+        for (const std::uint16_t dlci : items->getPortDlcis(*this)) {
+            if (dlci != 0)
+                dlcis->addChild(numberedNode(Activity::eRoutingClass, itemDlciNumber, "[[NUM]]", dlci,
+                    QString::number(dlci), true));
+        }
+    }
+    root->addChild(dlcis);
     return root;
 }
 
@@ -302,6 +335,18 @@ void CFRSubInterface::compareWith(Activity::CTreeNode* tree, Activity::CComparab
         return;
     for (int i = 0; i < tree->getChildCount(); ++i) {
         Activity::CTreeNode* child = tree->getChild(i);
+        if (child->getText() == itemDlci.key()) {
+            const CEncapsulationCheckItems* items = encapsulationItems(*this);
+            const std::vector<std::uint16_t> pvcs = items ? items->getPortDlcis(*this) : std::vector<std::uint16_t>();
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* pvc = child->getChild(j);
+                bool ok = false;
+                const unsigned dlci = valueOrKey(pvc).trimmed().toUInt(&ok);
+                if (ok && std::find(pvcs.begin(), pvcs.end(), dlci) != pvcs.end())
+                    pvc->setChecked(true);
+            }
+            continue;
+        }
         if (child->getText() != itemSubInterfaceType.key())
             continue;
         const QString expected = child->getResolvedValue();
@@ -320,6 +365,16 @@ void CFRSubInterface::populate(Activity::CTreeNode* tree)
         const QString value = child->getResolvedValue();
         if (child->getText() == itemSubInterfaceType.key() && !value.isEmpty())
             setSubInterfaceType(value.toInt());
+        CEncapsulationCheckItems* items = encapsulationItems(*this);
+        if (child->getText() != itemDlci.key() || !items)
+            continue;
+        for (int j = 0; j < child->getChildCount(); ++j) {
+            bool ok = false;
+            const unsigned dlci = child->getChild(j)->getResolvedValue().trimmed().toUInt(&ok);
+            // A DLCI is ten bits; 0 is the signalling channel.
+            if (ok && dlci >= 1 && dlci <= 1023)
+                items->addPortDlci(*this, static_cast<std::uint16_t>(dlci));
+        }
     }
 }
 

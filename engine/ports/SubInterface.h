@@ -3,6 +3,7 @@
 #include "engine/ports/RouterPort.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Port {
 
@@ -79,6 +80,12 @@ public:
     virtual bool removeVlanInterface(std::uint32_t) { return false; }
     virtual CVlanInterface* getVlanInterface(std::uint32_t) const { return nullptr; }
     virtual void setPreferredVlanInterface(CVlanInterface*) { }
+
+    // The check tree's view: the VLAN numbers in ascending order, a VLAN's name (empty for none) and a new
+    // name for one (false for none).
+    virtual std::vector<std::uint32_t> getVlanNumbers() const { return {}; }
+    virtual QString getVlanName(std::uint32_t) const { return QString(); }
+    virtual bool renameVlan(std::uint32_t, const QString&) { return false; }
 };
 
 class CVlanDatabaseHolder

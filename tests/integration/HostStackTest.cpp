@@ -1,9 +1,14 @@
 #include "engine/devices/LanDevices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/ProcessFactory.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/KeepAlive.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/ethernet/CsmaCdProcess.h"
 #include "engine/protocols/ip/ArpProcess.h"
 #include "engine/protocols/ip/HostIp.h"
+#include "engine/protocols/ppp/PppProcess.h"
 #include "engine/protocols/switching/Repeater.h"
 #include "tests/support/WiredNetwork.h"
 
@@ -101,3 +106,30 @@ TEST_F(HostStack, AHubRepeatsBetweenTwoPcs)
 }
 
 } // namespace
+
+TEST_F(HostStack, EachPortNamesTheProcessThatRunsItsKeepalives)
+{
+    Port::CPort* ethernet = pc0->getPort("FastEthernet");
+    ASSERT_NE(ethernet, nullptr);
+    EXPECT_NE(dynamic_cast<Ethernet::CCsmaCdProcess*>(ethernet->getKeepAliveProcess()), nullptr);
+    EXPECT_TRUE(ethernet->getKeepAliveProcess()->isKeepAliveEnabled());
+
+    // Another interface module: PPP runs a modem's keepalives; a wireless card has no such process.
+    Port::CModule* root = pc0->getModuleTree();
+    const struct
+    {
+        const char* module;
+        bool ppp;
+    } rows[] = { { "CX-HOST-QB-1AM", true }, { "CX-HOST-QB-1W", false } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.module);
+        root->removeModule(0);
+        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, row.module), 0));
+        ASSERT_EQ(pc0->getPortCount(), 1);
+        Port::CPortKeepAliveProcess* keepAlive = pc0->getPortAt(0)->getKeepAliveProcess();
+        if (row.ppp)
+            EXPECT_NE(dynamic_cast<Ppp::CPppProcess*>(keepAlive), nullptr);
+        else
+            EXPECT_EQ(keepAlive, nullptr);
+    }
+}

@@ -1,3 +1,4 @@
+#include "engine/core/Assessment.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Pc.h"
@@ -18,6 +19,7 @@
 #include "engine/protocols/switching/MacSwitcher.h"
 #include "engine/protocols/switching/Stp.h"
 #include "engine/protocols/switching/Vlan.h"
+#include "engine/protocols/vtp/VtpProcess.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
@@ -347,6 +349,51 @@ TEST(RouterSwitching, TheVlansOfARouterWithSwitchModulesSurviveASaveAndReload)
     ASSERT_NE(restored, nullptr);
     ASSERT_NE(restored->getVlan(10), nullptr);
     EXPECT_EQ(restored->getVlan(10)->getName(), QStringLiteral("Office"));
+}
+
+// The switching part runs VLAN trunking: saved after VLANS, in the check tree, and kept in vlan.dat.
+TEST(RouterSwitching, ItsVlanTrunkingIsSavedCheckedAndKeptAcrossAPowerCycle)
+{
+    CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "4375", "Router0");
+    auto* plain = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "Router1");
+    ASSERT_NE(router, nullptr);
+    ASSERT_NE(plain, nullptr);
+    auto* vtp = dynamic_cast<Vtp::CVtpProcess*>(router->getVtp());
+    ASSERT_NE(vtp, nullptr);
+    EXPECT_EQ(router->getProcess<Vtp::CVtpProcess>(), vtp);
+    EXPECT_EQ(plain->getVtp(), nullptr);
+    router->setStartupConfig({ "hostname Router0" });
+    ASSERT_TRUE(net.settle(router));
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(router->getVlanManager());
+    vtp->setDomainName("LAB");
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Office")));
+    ASSERT_EQ(vtp->getConfigRevision(), 1u);
+
+    QDomDocument doc;
+    const QDomElement saved = router->serialize(doc);
+    EXPECT_EQ(saved.lastChildElement().tagName(), QStringLiteral("VTP"));
+    EXPECT_EQ(saved.lastChildElement().previousSiblingElement().tagName(), QStringLiteral("VLANS"));
+    EXPECT_TRUE(plain->serialize(doc).firstChildElement(QStringLiteral("VTP")).isNull());
+
+    const auto hasVtpItem = [](Device::CRouter* device) {
+        std::unique_ptr<Activity::CTreeNode> tree(device->compare());
+        for (int i = 0; i < tree->getChildCount(); ++i) {
+            if (tree->getChild(i)->getText() == QStringLiteral("VTP"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasVtpItem(router));
+    EXPECT_FALSE(hasVtpItem(plain));
+
+    router->setPower(false);
+    EXPECT_EQ(vlans->getVlan(10), nullptr) << "the switching part goes back to its factory state";
+    router->setPower(true);
+    ASSERT_TRUE(net.settle(router));
+    ASSERT_NE(vlans->getVlan(10), nullptr);
+    EXPECT_EQ(vtp->getDomainName(), "LAB");
+    EXPECT_EQ(vtp->getConfigRevision(), 1u);
 }
 
 } // namespace

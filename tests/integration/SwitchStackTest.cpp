@@ -1,17 +1,22 @@
+#include "engine/core/Assessment.h"
 #include "engine/devices/Bridge.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/lnq/LnqProcess.h"
+#include "engine/protocols/ip/HostIp.h"
 #include "engine/protocols/ip/HostPortAccess.h"
 #include "engine/protocols/switching/MacSwitcher.h"
 #include "engine/protocols/switching/Stp.h"
 #include "engine/protocols/switching/Vlan.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +147,13 @@ TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress
     auto* pcPort = dynamic_cast<Port::CSwitchPort*>(phone->getPort("PC"));
     ASSERT_NE(pcPort, nullptr);
     EXPECT_TRUE(pcPort->isVlanAllowed(10));
+    // Vlan1 stands first in the phone's port list: the roles go by the switch ports, not the list.
+    auto* uplink = dynamic_cast<Port::CSwitchPort*>(phone->getPort("Switch"));
+    ASSERT_NE(uplink, nullptr);
+    EXPECT_FALSE(pcPort->isAccessMode());
+    EXPECT_FALSE(pcPort->getWiringClass()) << "the host class";
+    EXPECT_TRUE(uplink->isAccessMode());
+    EXPECT_TRUE(uplink->getWiringClass());
 
     voice->setPower(true);
     voice->setIpAddress(CIpAddress("10.1.1.5"), CIpAddress("255.255.255.0"));
@@ -154,6 +166,72 @@ TEST(IpPhoneVoiceVlan, TheManagementInterfaceMovesIntoTheVoiceVlanWithItsAddress
     EXPECT_EQ(moved->getIpAddress(), CIpAddress("10.1.1.5"));
     EXPECT_EQ(moved->getSubnetMask(), CIpAddress("255.255.255.0"));
     EXPECT_EQ(phone->getVoiceVlan(), 20);
+}
+
+// A bridge never boots, so nothing starts its neighbour discovery; a phone starts its own when it is made.
+TEST(IpPhoneVoiceVlan, OnlyThePhoneOfTheSwitchesWithoutABootRunsNeighbourDiscovery)
+{
+    CWiredNetwork net;
+    auto* bridge = net.add<Device::CBridge>(Device::eBridge, "Bridge-CX", "Bridge0");
+    auto* phone = net.add<Device::CIPPhone>(Device::eIpPhone, "3815", "Phone0");
+    ASSERT_TRUE(bridge && phone);
+    net.time.runFor(70000);
+    auto* bridgeLnq = dynamic_cast<Lnq::CLnqProcess*>(bridge->getLnq());
+    auto* phoneLnq = dynamic_cast<Lnq::CLnqProcess*>(phone->getLnq());
+    ASSERT_TRUE(bridgeLnq && phoneLnq);
+    EXPECT_FALSE(bridgeLnq->isRunning());
+    EXPECT_EQ(bridge->getNeighbourDiscovery(), nullptr);
+    EXPECT_TRUE(phoneLnq->isRunning());
+}
+
+// The switch's own items close its check tree: VLANS, Default Gateway, VTP and STP.
+TEST(SwitchCheckTree, ItHoldsTheVlansTheGatewayVtpAndSpanningTree)
+{
+    CWiredNetwork net;
+    auto* sw = net.add<Device::CSwitch>(Device::eSwitch, "Switch-CX", "S1");
+    auto* answer = net.add<Device::CSwitch>(Device::eSwitch, "Switch-CX", "S2");
+    ASSERT_NE(sw, nullptr);
+    ASSERT_NE(answer, nullptr);
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
+    ASSERT_TRUE(vlans->addVlan(10, QStringLiteral("Office")));
+    dynamic_cast<Ip::CHostIp*>(sw->getHostIp())->setDefaultGateway(CIpAddress("10.0.0.1"));
+
+    std::unique_ptr<Activity::CTreeNode> tree(sw->compare());
+    const int count = tree->getChildCount();
+    ASSERT_GE(count, 4);
+    EXPECT_EQ(tree->getChild(count - 4)->getText(), "VLANS");
+    EXPECT_EQ(tree->getChild(count - 3)->getText(), "Default Gateway");
+    EXPECT_EQ(tree->getChild(count - 3)->getNodeValue(), "10.0.0.1");
+    EXPECT_EQ(tree->getChild(count - 2)->getText(), "VTP");
+    EXPECT_EQ(tree->getChild(count - 1)->getText(), "STP");
+    Activity::CTreeNode* items = tree->getChild(count - 4);
+    Activity::CTreeNode* office = nullptr;
+    for (int i = 0; i < items->getChildCount(); ++i) {
+        if (items->getChild(i)->getText() == "10")
+            office = items->getChild(i);
+    }
+    ASSERT_NE(office, nullptr);
+    EXPECT_EQ(office->getName(), "VLAN 10");
+    ASSERT_EQ(office->getChildCount(), 1);
+    EXPECT_EQ(office->getChild(0)->getNodeValue(), "Office");
+
+    // S2 lacks VLAN 10 and the gateway.
+    answer->compareWith(tree.get(), sw);
+    EXPECT_EQ(office->getCheckType(), Activity::ECheckType::Off);
+    EXPECT_EQ(tree->getChild(count - 3)->getCheckType(), Activity::ECheckType::Off);
+    sw->compareWith(tree.get(), answer);
+    EXPECT_EQ(office->getChild(0)->getCheckType(), Activity::ECheckType::Off) << "the answer has no VLAN 10";
+
+    // Initial settings rename a VLAN that exists and set the gateway.
+    ::Test::CFakeActivity activity;
+    office->getChild(0)->setVariableName("Lab");
+    tree->getChild(count - 3)->setVariableName("10.0.0.254");
+    sw->populate(tree.get());
+    EXPECT_EQ(vlans->getVlan(10)->getName(), "Lab");
+    EXPECT_EQ(dynamic_cast<Ip::CHostIp*>(sw->getHostIp())->getDefaultGateway(), CIpAddress("10.0.0.254"));
+    answer->populate(tree.get());
+    EXPECT_EQ(dynamic_cast<Switching::CVlanManager*>(answer->getVlanManager())->getVlan(10), nullptr)
+        << "not created";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/devices/DeviceWindows.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/Switch.h"
 #include "engine/devices/TerminalLine.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/PortEvent.h"
@@ -58,6 +59,17 @@ bool CDhcpClientProcess::isPcKind() const
     return dynamic_cast<const Device::CPc*>(m_device) != nullptr;
 }
 
+Device::CDefaultGatewayHolder* CDhcpClientProcess::hostGateway() const
+{
+    // PCs and switches (bridges and phones too) keep their gateway in their host IP layer; routers route.
+    CProcess* hostIp = nullptr;
+    if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+        hostIp = pc->getHostIp();
+    else if (auto* sw = dynamic_cast<Device::CSwitch*>(m_device))
+        hostIp = sw->getHostIp();
+    return dynamic_cast<Device::CDefaultGatewayHolder*>(hostIp);
+}
+
 CDhcpPortData* CDhcpClientProcess::getPortData(Port::CPort* port) const
 {
     auto it = m_ports.find(dynamic_cast<Port::CHostPort*>(port));
@@ -91,13 +103,14 @@ void CDhcpClientProcess::clearLearnedSettings(Port::CPort* port)
 void CDhcpClientProcess::beginRequest(Port::CHostPort* port, CommandSet::CTerminalLine* line)
 {
     port->setIpAddress(CIpAddress(), CIpAddress());
-    if (auto* pc = dynamic_cast<Device::CPc*>(m_device)) {
-        pc->setDefaultGateway(CIpAddress());
+    if (Device::CDefaultGatewayHolder* holder = hostGateway())
+        holder->setDefaultGateway(CIpAddress());
+    else if (CDhcpPortData* data = getPortData(port); data && data->defaultGateway.isValid())
+        removeGatewayRoutes(data->defaultGateway);
+    if (isPcKind()) {
         m_waitingLine = line;
         if (line)
             line->setBusyKeyListener();
-    } else if (CDhcpPortData* data = getPortData(port); data && data->defaultGateway.isValid()) {
-        removeGatewayRoutes(data->defaultGateway);
     }
     sendDiscover(port);
 }
@@ -218,6 +231,8 @@ void CDhcpClientProcess::handleAck(Port::CHostPort* port, CDhcpPacket* ack, Traf
     auto* dns = pc ? dynamic_cast<Device::CDnsClientService*>(pc->getDnsClient()) : nullptr;
     if (dns)
         dns->setServerAddress(ack->getDnsServer());
+    if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device); keeper && ack->getDnsServer().isValid())
+        keeper->setLearnedDnsServer(ack->getDnsServer());
     Traffic::addStep(frame, CDhcpClientProcess_set_ip);
     port->setIpAddress(ack->getYourAddress(), ack->getSubnetMask());
     if (pc && m_waitingLine) {
@@ -236,6 +251,11 @@ void CDhcpClientProcess::handleAck(Port::CHostPort* port, CDhcpPacket* ack, Traf
 void CDhcpClientProcess::applyGateway(const CIpAddress& gateway)
 {
     const bool none = gateway == CIpAddress::nullAddress();
+    // The home router keeps its gateway as its one static route.
+    if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device)) {
+        keeper->setDefaultGateway(none ? CIpAddress() : gateway);
+        return;
+    }
     if (auto* router = dynamic_cast<Device::CRouter*>(m_device)) {
         auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
         if (!none && routing) {
@@ -246,8 +266,8 @@ void CDhcpClientProcess::applyGateway(const CIpAddress& gateway)
         }
         return;
     }
-    if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-        pc->setDefaultGateway(none ? CIpAddress() : gateway);
+    if (Device::CDefaultGatewayHolder* holder = hostGateway())
+        holder->setDefaultGateway(none ? CIpAddress() : gateway);
 }
 
 void CDhcpClientProcess::removeGatewayRoutes(const CIpAddress& gateway)
@@ -303,8 +323,12 @@ void CDhcpClientProcess::sendRelease(Port::CPort* anyPort)
 
 void CDhcpClientProcess::forgetGateway(Port::CHostPort* port)
 {
-    if (auto* pc = dynamic_cast<Device::CPc*>(m_device)) {
-        pc->setDefaultGateway(CIpAddress());
+    if (Device::CDefaultGatewayHolder* holder = hostGateway()) {
+        holder->setDefaultGateway(CIpAddress());
+        return;
+    }
+    if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device)) {
+        keeper->setDefaultGateway(CIpAddress());
         return;
     }
     if (CDhcpPortData* data = getPortData(port))
@@ -373,8 +397,8 @@ void CDhcpClientProcess::processEvent(Device::CDeviceEvent* event)
                 data->suspendedGateway = gateway;
             if (dynamic_cast<Device::CRouter*>(m_device))
                 removeGatewayRoutes(gateway);
-            else if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-                pc->setDefaultGateway(CIpAddress());
+            else if (Device::CDefaultGatewayHolder* holder = hostGateway())
+                holder->setDefaultGateway(CIpAddress());
         }
         break;
     }

@@ -86,6 +86,7 @@ private:
     void finishLine();
     void send(CDhcpPacket* packet, Port::CHostPort* port, Traffic::CFrameInstance* frame);
     bool isPcKind() const;
+    Device::CDefaultGatewayHolder* hostGateway() const;
 
     std::map<Port::CHostPort*, std::unique_ptr<CDhcpPortData>> m_ports; // ports not owned
     CommandSet::CTerminalLine* m_waitingLine = nullptr; // not owned

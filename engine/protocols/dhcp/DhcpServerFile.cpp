@@ -45,8 +45,8 @@ QString rangeText(const std::pair<CIpAddress, CIpAddress>& range)
 
 bool CDhcpServerProcess::isServerForm() const
 {
-    // The home wireless router takes the same form once it exists as a device.
-    return dynamic_cast<const Device::CServer*>(m_device) != nullptr;
+    return dynamic_cast<const Device::CServer*>(m_device) != nullptr
+        || (m_device && m_device->getDeviceType() == Device::eWirelessRouter);
 }
 
 QDomElement CDhcpServerProcess::serialize(QDomDocument& doc) const

@@ -1,5 +1,6 @@
 #include "engine/protocols/dns/DnsClient.h"
 
+#include "engine/catalogue/steps/Dns.h"
 #include "engine/core/Exception.h"
 #include "engine/protocols/dns/DnsMessages.h"
 #include "engine/protocols/dns/DnsResolver.h"
@@ -160,6 +161,88 @@ bool CDnsClient::deserialize(const QDomElement& element, QString* error)
         m_server = CIpAddress::isValidAddress(dotted) ? CIpAddress(dotted) : CIpAddress();
     }
     return true;
+}
+
+namespace {
+
+QString dotted(const CIpAddress& address)
+{
+    return address.isValid() ? QString::fromStdString(address.toString()) : QString();
+}
+
+} // namespace
+
+Activity::CTreeNode* CDnsClient::compare()
+{
+    using namespace Catalogue::Dns;
+    auto* root = new Activity::CTreeNode(Activity::eOtherClass, kItemDns.label(), kItemDns.key(), QString(), false);
+    root->addChild(new Activity::CTreeNode(Activity::eOtherClass, kItemIpDomainLookup.label(),
+        kItemIpDomainLookup.key(), m_domainLookup ? QStringLiteral("1") : QStringLiteral("0"), true));
+    root->addChild(new Activity::CTreeNode(
+        Activity::eOtherClass, kItemIpNameServer.label(), kItemIpNameServer.key(), dotted(m_server), true));
+    auto* hosts = new Activity::CTreeNode(Activity::eOtherClass, kItemIpHost.label(), kItemIpHost.key(), QString(), false);
+    for (const auto& [name, addresses] : m_hosts) {
+        const QString text = QString::fromStdString(name);
+        QString label = kItemHost.label();
+        label.replace(QLatin1String("[[HOST]]"), text);
+        hosts->addChild(new Activity::CTreeNode(Activity::eOtherClass, label, text, text, true));
+    }
+    root->addChild(hosts);
+    return root;
+}
+
+void CDnsClient::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    using namespace Catalogue::Dns;
+    auto* answer = dynamic_cast<CDnsClient*>(other);
+    if (!node || !answer)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString& key = child->getText();
+        const QString expected = child->getResolvedValue();
+        if (key == kItemIpDomainLookup.key()) {
+            child->setChecked(expected.isEmpty()
+                    ? m_domainLookup == answer->m_domainLookup
+                    : Activity::compareWithVariable(expected, m_domainLookup ? "1" : "0"));
+        } else if (key == kItemIpNameServer.key()) {
+            child->setChecked(expected.isEmpty() ? m_server == answer->m_server
+                                                 : Activity::compareWithVariable(expected, dotted(m_server)));
+        } else if (key == kItemIpHost.key()) {
+            if (child->getChildCount() == 0)
+                child->setChecked(true);
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* host = child->getChild(j);
+                QString name = host->getResolvedValue();
+                if (name.isEmpty())
+                    name = host->getText();
+                const auto mine = m_hosts.find(name.toStdString());
+                const auto theirs = answer->m_hosts.find(name.toStdString());
+                bool same = mine != m_hosts.end() && theirs != answer->m_hosts.end()
+                    && mine->second.size() == theirs->second.size();
+                for (std::size_t k = 0; same && k < mine->second.size(); ++k)
+                    same = std::find(theirs->second.begin(), theirs->second.end(), mine->second[k]) != theirs->second.end();
+                host->setChecked(same);
+            }
+        }
+    }
+}
+
+void CDnsClient::populate(Activity::CTreeNode* node)
+{
+    using namespace Catalogue::Dns;
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        const QString value = child->getResolvedValue();
+        if (value.isEmpty())
+            continue;
+        if (child->getText() == kItemIpDomainLookup.key())
+            m_domainLookup = value.toInt() > 0;
+        else if (child->getText() == kItemIpNameServer.key())
+            m_server = CIpAddress::isValidAddress(value.trimmed().toStdString())
+                ? CIpAddress(value.trimmed().toStdString())
+                : CIpAddress();
+    }
 }
 
 } // namespace Dns

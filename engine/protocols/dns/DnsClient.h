@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
@@ -27,7 +28,9 @@ struct CDnsHostEntry
 class CDnsClient : public CProcess,
                    public Device::CSavedProcess,
                    public Device::CDnsClientService,
-                   public Device::CDnsResolver
+                   public Device::CDnsResolver,
+                   public Activity::CComparable,
+                   public Activity::CInitialPopulator
 {
 public:
     static constexpr const char* kClassName = "Dns::CDnsClient";
@@ -76,6 +79,12 @@ public:
     // "DNS_CLIENT" with the name server in "SERVER_IP".
     QDomElement serialize(QDomDocument& doc) const override;
     bool deserialize(const QDomElement& element, QString* error) override;
+
+    // "DNS": domain look-up, the name server and the host table; the set-up takes the first two.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode* node) override;
 
 private:
     bool m_domainLookup = true;

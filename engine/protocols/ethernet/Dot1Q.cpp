@@ -1,6 +1,8 @@
 #include "engine/protocols/ethernet/Dot1Q.h"
 
 #include "engine/catalogue/steps/Ethernet.h"
+#include "engine/catalogue/steps/Port.h"
+#include "engine/core/Assessment.h"
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
@@ -164,6 +166,62 @@ bool CDot1QEncap::processReceive(
     }
     Traffic::addStep(frame, tagged ? Steps::CDot1QEncap_de_encap : Steps::CEthernetEncapProcess_decap);
     return higher->processReceive(carried, port, param, this, frame);
+}
+
+QString CDot1QEncap::getCheckItemKey() const
+{
+    return Catalogue::Port::itemDot1q.key();
+}
+
+Activity::CTreeNode* CDot1QEncap::compareEncapsulation(const Port::CPort&) const
+{
+    using namespace Catalogue::Port;
+    auto* root = new Activity::CTreeNode(Activity::eOtherClass, itemDot1q.label(), itemDot1q.key(), QString(), false);
+    root->addChild(new Activity::CTreeNode(
+        Activity::eOtherClass, itemVlanId.label(), itemVlanId.key(), QString::number(m_vlan), true));
+    root->addChild(new Activity::CTreeNode(
+        Activity::eOtherClass, itemNativeVlanRouter.label(), itemNativeVlanRouter.key(), QString(), false));
+    return root;
+}
+
+void CDot1QEncap::compareEncapsulationWith(Activity::CTreeNode* node, const Port::CPort&,
+    const Port::CEncapsulationCheckItems& answer, const Port::CPort&) const
+{
+    using namespace Catalogue::Port;
+    const auto* theirs = dynamic_cast<const CDot1QEncap*>(&answer);
+    const auto isNative = [](const CDot1QEncap& encap) {
+        return encap.m_dispatcher && encap.m_vlan != 0 && encap.m_dispatcher->getNativeVlan() == encap.m_vlan;
+    };
+    for (int i = 0; node && theirs && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() == itemVlanId.key()) {
+            const QString expected = child->getResolvedValue();
+            child->setChecked(expected.isEmpty() ? m_vlan == theirs->m_vlan
+                                                 : Activity::compareWithVariable(expected, QString::number(m_vlan)));
+        } else if (child->getText() == itemNativeVlanRouter.key()) {
+            child->setChecked(isNative(*this) == isNative(*theirs));
+        }
+    }
+}
+
+void CDot1QEncap::populateEncapsulation(Activity::CTreeNode* node, Port::CPort& port)
+{
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        bool ok = false;
+        const int vlan = child->getResolvedValue().trimmed().toInt(&ok);
+        if (child->getText() != Catalogue::Port::itemVlanId.key() || !ok || vlan < 1 || vlan > 4094)
+            continue;
+        // The parent's table follows, as "encapsulation dot1Q" files it.
+        if (m_dispatcher && m_vlan != 0 && m_dispatcher->getSubInterface(static_cast<std::uint16_t>(m_vlan)) == &port) {
+            m_dispatcher->removeSubInterface(static_cast<std::uint16_t>(m_vlan));
+            if (m_dispatcher->getNativeVlan() == m_vlan)
+                m_dispatcher->setNativeVlan(0);
+        }
+        m_vlan = vlan;
+        if (m_dispatcher)
+            m_dispatcher->addSubInterface(static_cast<std::uint16_t>(vlan), &port);
+    }
 }
 
 } // namespace Ethernet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Process.h"
+#include "engine/ports/RouterPort.h"
 #include "engine/protocols/ethernet/EthernetEncapProcess.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ private:
 
 // The encapsulation of a router Ethernet sub-interface: tags what it sends with its VLAN, except on the
 // native VLAN, where frames go untagged.
-class CDot1QEncap : public CEthernetEncapProcess
+class CDot1QEncap : public CEthernetEncapProcess, public Port::CEncapsulationCheckItems
 {
 public:
     CDot1QEncap(Device::CDevice* router, CDot1QSubIntDispatcher* dispatcher);
@@ -54,6 +55,13 @@ public:
     // 0: no encapsulation configured.
     void setVlan(std::int32_t vlan) { m_vlan = vlan; }
     CDot1QSubIntDispatcher* getDispatcher() const { return m_dispatcher; }
+
+    // "802.1Q" with "VLAN ID" and "Native VLAN" under the sub-interface's check subtree.
+    QString getCheckItemKey() const override;
+    Activity::CTreeNode* compareEncapsulation(const Port::CPort& port) const override;
+    void compareEncapsulationWith(Activity::CTreeNode* node, const Port::CPort& port,
+        const Port::CEncapsulationCheckItems& answer, const Port::CPort& answerPort) const override;
+    void populateEncapsulation(Activity::CTreeNode* node, Port::CPort& port) override;
 
     // The tagged chain for one send; the PDU sits innermost.
     CEthernetHeader* buildTaggedFrame(Traffic::CPdu* pdu, const CMacAddress& destination, Port::CPort* port,

@@ -1,6 +1,8 @@
 #include "engine/protocols/framerelay/FrameRelayProcess.h"
 
 #include "engine/catalogue/steps/FrameRelay.h"
+#include "engine/catalogue/steps/Port.h"
+#include "engine/core/Assessment.h"
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
@@ -11,7 +13,10 @@
 #include "engine/protocols/framerelay/FrameRelayFrames.h"
 #include "engine/protocols/framerelay/LmiSignaling.h"
 
+#include <QtCore/QStringList>
+
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace FrameRelay {
@@ -303,6 +308,127 @@ bool CFRSubIntDispatcher::processSend(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller, Traffic::CFrameInstance* frame)
 {
     return m_lowerProcesses.empty() ? false : m_lowerProcesses.front()->processSend(signal, port, param, caller, frame);
+}
+
+namespace {
+
+Activity::CTreeNode* itemNode(const Activity::CCheckItem& item, const QString& value, bool variable)
+{
+    return new Activity::CTreeNode(Activity::eOtherClass, item.label(), item.key(), value, variable);
+}
+
+QString resolvedOrKey(const Activity::CTreeNode* node)
+{
+    const QString value = node->getResolvedValue();
+    return value.isEmpty() ? node->getText() : value;
+}
+
+// "address DLCI [broadcast] [halvo|ietf]" as the map items write it; null when it is not one.
+std::unique_ptr<CDlciMapEntry> parseMapItem(const QString& text, Port::CPort* port)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 4 || !CIpAddress::isValidAddress(words[0].toStdString()))
+        return nullptr;
+    bool ok = false;
+    const unsigned dlci = words[1].toUInt(&ok);
+    if (!ok || dlci > 1023)
+        return nullptr;
+    const bool broadcast = words.size() > 2 && words[2] == QLatin1String("broadcast");
+    const QString kind = words.size() > (broadcast ? 3 : 2) ? words[broadcast ? 3 : 2] : QString();
+    const int encapsulation = kind == QLatin1String("halvo") ? CDlciMapEntry::eHalvo
+        : kind == QLatin1String("ietf")                      ? CDlciMapEntry::eIetf
+                                                             : CDlciMapEntry::eInterfaceDefault;
+    return std::make_unique<CDlciMapEntry>(
+        CIpAddress(words[0].toStdString()), static_cast<std::uint16_t>(dlci), broadcast, encapsulation, port, false);
+}
+
+} // namespace
+
+QString CFrameRelayProcess::getCheckItemKey() const
+{
+    return Catalogue::Port::itemFrameRelayRouter.key();
+}
+
+Activity::CTreeNode* CFrameRelayProcess::compareEncapsulation(const Port::CPort& port) const
+{
+    using namespace Catalogue::Port;
+    auto* root = itemNode(itemFrameRelayRouter, QString(), false);
+    root->addChild(itemNode(itemEncapsulationType, QString::number(m_encapsulation), true));
+    root->addChild(itemNode(itemLmiTypeRouter, QString::number(m_lmiType), true));
+    auto* maps = itemNode(itemIpMaps, QString(), false);
+    auto* key = const_cast<Port::CPort*>(&port);
+    for (int i = 0; getTable() && i < getTable()->getMapEntryCount(key); ++i) {
+        const QString text = QString::fromStdString(getTable()->getMapEntryAt(i, key)->getOptionsText());
+        maps->addChild(new Activity::CTreeNode(Activity::eOtherClass, text, text, text, true));
+    }
+    root->addChild(maps);
+    return root;
+}
+
+void CFrameRelayProcess::compareEncapsulationWith(Activity::CTreeNode* node, const Port::CPort& port,
+    const Port::CEncapsulationCheckItems& answer, const Port::CPort&) const
+{
+    using namespace Catalogue::Port;
+    const auto* theirs = dynamic_cast<const CFrameRelayProcess*>(&answer);
+    const auto mark = [](Activity::CTreeNode* child, int mine, int other) {
+        const QString expected = child->getResolvedValue();
+        child->setChecked(
+            expected.isEmpty() ? mine == other : Activity::compareWithVariable(expected, QString::number(mine)));
+    };
+    for (int i = 0; node && theirs && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() == itemEncapsulationType.key()) {
+            mark(child, m_encapsulation, theirs->m_encapsulation);
+        } else if (child->getText() == itemLmiTypeRouter.key()) {
+            mark(child, m_lmiType, theirs->m_lmiType);
+        } else if (child->getText() == itemIpMaps.key()) {
+            if (child->getChildCount() == 0)
+                child->setChecked(true);
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* map = child->getChild(j);
+                const std::unique_ptr<CDlciMapEntry> entry
+                    = parseMapItem(resolvedOrKey(map), const_cast<Port::CPort*>(&port));
+                map->setChecked(entry && getTable() && getTable()->hasMapEntry(*entry));
+            }
+        }
+    }
+}
+
+void CFrameRelayProcess::populateEncapsulation(Activity::CTreeNode* node, Port::CPort& port)
+{
+    using namespace Catalogue::Port;
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        bool ok = false;
+        const int value = child->getResolvedValue().trimmed().toInt(&ok);
+        if (child->getText() == itemEncapsulationType.key() && ok && (value == 0 || value == 1)) {
+            m_encapsulation = value;
+        } else if (child->getText() == itemLmiTypeRouter.key() && ok && value >= eAnsi && value <= eQ933a) {
+            m_lmiType = value;
+        } else if (child->getText() == itemIpMaps.key() && getTable()) {
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                const QString text = child->getChild(j)->getResolvedValue();
+                std::unique_ptr<CDlciMapEntry> entry = text.isEmpty() ? nullptr : parseMapItem(text, &port);
+                // The table takes an entry it adds; one it refuses stays ours.
+                if (entry && !addMapEntry(entry.get()))
+                    entry.release();
+            }
+        }
+    }
+}
+
+std::vector<std::uint16_t> CFrameRelayProcess::getPortDlcis(const Port::CPort& port) const
+{
+    auto* key = const_cast<Port::CPort*>(&port);
+    std::vector<std::uint16_t> dlcis;
+    for (int i = 0; getTable() && i < getTable()->getPvcCount(key); ++i)
+        dlcis.push_back(getTable()->getPvcAt(i, key));
+    return dlcis;
+}
+
+void CFrameRelayProcess::addPortDlci(Port::CPort& port, std::uint16_t dlci)
+{
+    addPvc(&port, dlci);
 }
 
 } // namespace FrameRelay

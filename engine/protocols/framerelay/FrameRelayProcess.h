@@ -2,9 +2,11 @@
 
 #include "engine/core/IpAddress.h"
 #include "engine/ports/KeepAlive.h"
+#include "engine/ports/RouterPort.h"
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace FrameRelay {
 
@@ -16,7 +18,7 @@ class CLmiSignaling;
 // The Frame Relay encapsulation of a router serial port: frames packets with the DLCI that the look-up chose,
 // hands received frames up by protocol type, holds the LMI type and default encapsulation, and is the way
 // in to the interface's DLCI table, whose changes it mirrors into the sub-interface dispatcher.
-class CFrameRelayProcess : public Port::CPortKeepAliveProcess
+class CFrameRelayProcess : public Port::CPortKeepAliveProcess, public Port::CEncapsulationCheckItems
 {
 public:
     enum ELmiType : int { eAnsi = 0, eHalvo = 1, eQ933a = 2 };
@@ -48,6 +50,16 @@ public:
     void setLmiType(int type) { m_lmiType = type; }
     int getEncapsulation() const { return m_encapsulation; }
     void setEncapsulation(int encapsulation) { m_encapsulation = encapsulation; }
+
+    // "Frame Relay" under a router port's check subtree: encapsulation type, LMI type and the port's maps; the
+    // PVCs of a Frame Relay sub-interface.
+    QString getCheckItemKey() const override;
+    Activity::CTreeNode* compareEncapsulation(const Port::CPort& port) const override;
+    void compareEncapsulationWith(Activity::CTreeNode* node, const Port::CPort& port,
+        const Port::CEncapsulationCheckItems& answer, const Port::CPort& answerPort) const override;
+    void populateEncapsulation(Activity::CTreeNode* node, Port::CPort& port) override;
+    std::vector<std::uint16_t> getPortDlcis(const Port::CPort& port) const override;
+    void addPortDlci(Port::CPort& port, std::uint16_t dlci) override;
 
     CDlciLookUp* getLookUp() const { return m_lookUp; }
     CDlciTable* getTable() const;

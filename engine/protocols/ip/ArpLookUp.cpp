@@ -89,8 +89,8 @@ bool CArpLookUp::processReceive(Traffic::CSignal* signal, Port::CPort* port, Par
         return false;
     Port::CPort* upPort = port;
     if (!Ip::isHostPort(port)) {
-        Port::CPort* vlan = Ip::activeVlanInterface(getDevice());
-        if (!vlan || !vlan->isProtocolUp())
+        Port::CPort* vlan = Ip::receivingVlanInterface(getDevice());
+        if (!vlan)
             return false;
         upPort = vlan;
     }

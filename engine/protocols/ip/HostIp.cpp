@@ -282,8 +282,8 @@ bool CHostIp::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param:
     Device::CDevice* device = getDevice();
     Port::CPort* checkPort = port;
     if (isSwitch(device)) {
-        Port::CPort* vlan = activeVlanInterface(device);
-        if (!vlan || !vlan->isProtocolUp()) {
+        Port::CPort* vlan = receivingVlanInterface(device);
+        if (!vlan) {
             addStep(frame, CHostIp_no_active_vlan_int_in);
             return drop();
         }

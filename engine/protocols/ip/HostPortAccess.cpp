@@ -82,6 +82,14 @@ Port::CPort* activeVlanInterface(const Device::CDevice* device)
     return isUsableHostPort(active) ? active : nullptr;
 }
 
+Port::CPort* receivingVlanInterface(const Device::CDevice* device)
+{
+    const auto* holder = dynamic_cast<const Port::CVlanDatabaseHolder*>(device);
+    const Port::CVlanDatabase* database = holder ? holder->getVlanDatabase() : nullptr;
+    Port::CPort* active = database ? database->getActiveVlanInterface() : nullptr;
+    return hostView(active) && active->isProtocolUp() ? active : nullptr;
+}
+
 Traffic::CFrameInstance* openFrame(Traffic::CUserTraffic* traffic, Device::CDevice* device)
 {
     auto* frame = new Traffic::CFrameInstance(traffic, device, nullptr, nullptr, nullptr, nullptr, 0);

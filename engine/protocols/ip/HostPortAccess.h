@@ -47,6 +47,9 @@ bool isCommandLanguageDevice(const Device::CDevice* device);
 // A switch's VLAN interface that is up and has an address, or null. Switches gain one with LAN
 // switching; until then there is none.
 Port::CPort* activeVlanInterface(const Device::CDevice* device);
+// The switch's active VLAN interface when its line protocol is up, with or without an address: a management
+// interface that waits for DHCP takes the server's answers through it. Null otherwise.
+Port::CPort* receivingVlanInterface(const Device::CDevice* device);
 
 // A frame instance at the device for a traffic record that already exists, registered with the
 // simulation controller when there is one.

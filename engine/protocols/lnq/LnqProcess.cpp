@@ -355,4 +355,29 @@ bool CLnqProcess::processReceive(
     return true;
 }
 
+Activity::CTreeNode* CLnqProcess::compare()
+{
+    const Activity::CCheckItem& root = Catalogue::Lnq::itemLnq;
+    const Activity::CCheckItem& enabled = Catalogue::Lnq::itemLnqEnabled;
+    auto* node = new Activity::CTreeNode(Activity::eOtherClass, root.label(), root.key());
+    node->addChild(new Activity::CTreeNode(Activity::eOtherClass, enabled.label(), enabled.key()));
+    return node;
+}
+
+void CLnqProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    const auto* answer = dynamic_cast<const CLnqProcess*>(other);
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != Catalogue::Lnq::itemLnqEnabled.key())
+            continue;
+        const QString expected = child->getResolvedValue();
+        const QString mine = m_running ? QStringLiteral("1") : QStringLiteral("0");
+        if (!expected.isEmpty())
+            child->setChecked(Activity::compareWithVariable(expected, mine));
+        else if (answer)
+            child->setChecked(m_running == answer->m_running);
+    }
+}
+
 } // namespace Lnq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/HostServices.h"
@@ -97,7 +98,10 @@ private:
 
 // Neighbour discovery of a device that runs the operating system: it advertises the device out of each
 // eligible port every minute and keeps the table of what it hears.
-class CLnqProcess : public CPortMappedProcess, public Device::CNeighbourDiscovery
+class CLnqProcess : public CPortMappedProcess,
+                    public Device::CNeighbourDiscovery,
+                    public Activity::CComparable,
+                    public Activity::CInitialPopulator
 {
 public:
     static constexpr std::int64_t kAdvertisementInterval = 60000;
@@ -125,6 +129,12 @@ public:
     void startDiscovery() override { start(); }
     void stopDiscovery() override { stop(); }
     bool isRunning() const { return m_running; }
+
+    // "LNQ" with "LNQ Enabled", whether the process runs; the initial set-up changes nothing.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode*) override { }
 
     // The advertisement timer's callback.
     void buildAdvertisement();

@@ -1,6 +1,7 @@
 #include "engine/catalogue/steps/Ospf.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/protocols/ospf/OspfArea.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
 #include "engine/protocols/ospf/OspfProcess.h"
 
@@ -30,6 +31,25 @@ bool modeOf(const Activity::CTreeNode* child, std::uint32_t& mode)
     bool ok = false;
     mode = value.toUInt(&ok);
     return !value.isEmpty() && ok;
+}
+
+// "address wildcard area" split at blanks; false unless there are three parts and the area is a number.
+bool splitNetwork(const QString& text, CIpAddress& address, CIpAddress& wildcard, std::uint32_t& area)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return false;
+    bool ok = false;
+    area = parts[2].toUInt(&ok);
+    address = CIpAddress(parts[0].toStdString());
+    wildcard = CIpAddress(parts[1].toStdString());
+    return ok && address.isValid() && wildcard.isValid();
+}
+
+QString valueOrText(const Activity::CTreeNode* node)
+{
+    const QString resolved = node->getResolvedValue();
+    return resolved.isEmpty() ? node->getText() : resolved;
 }
 
 Port::CRouterPort* routerPort(Device::CDevice* device, const std::string& name)
@@ -92,7 +112,14 @@ Activity::CTreeNode* COspfProcess::compare()
     label.replace(QStringLiteral("[[PID]]"), QString::number(m_processId));
     auto* root = new Activity::CTreeNode(
         Activity::eRoutingClass, label, QString::number(m_processId), QString(), false);
-    root->addChild(itemNode(itemAreaAuthentication, QString(), false));
+    Activity::CTreeNode* authentication = itemNode(itemAreaAuthentication, QString(), false);
+    for (const auto& area : m_areas) {
+        const QString number = QString::number(area->getAreaId().toInt());
+        QString label = itemArea.label();
+        label.replace(QStringLiteral("[[NUM]]"), number);
+        authentication->addChild(new Activity::CTreeNode(Activity::eRoutingClass, label, number, number, true));
+    }
+    root->addChild(authentication);
     root->addChild(itemNode(itemDefaultInformation, QString::number(m_defaultInformation), true));
     // The value is the mode, so that a saved tree compares and populates a number.
     root->addChild(itemNode(itemLogAdjacencyChanges, QString::number(m_logAdjacency), true));
@@ -107,7 +134,17 @@ Activity::CTreeNode* COspfProcess::compare()
         }
     }
     root->addChild(passive);
-    root->addChild(itemNode(itemNetworks, QString(), false));
+    Activity::CTreeNode* networks = itemNode(itemNetworks, QString(), false);
+    for (int i = 0; i < getNetworkStatementCount(); ++i) {
+        const COspfNetworkStatement statement = getNetworkStatementAt(i);
+        const QString prefix = QString::fromStdString(
+            statement.network.getAddress().toString() + " " + statement.network.getMask().toString());
+        const QString number = QString::number(statement.areaId.toInt());
+        const QString text = prefix + QStringLiteral(" ") + number;
+        networks->addChild(
+            new Activity::CTreeNode(Activity::eRoutingClass, prefix + QStringLiteral(" area") + number, text, text, true));
+    }
+    root->addChild(networks);
     return root;
 }
 
@@ -140,9 +177,29 @@ void COspfProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable*
                     && mine->isOspfPassive(static_cast<std::int32_t>(m_processId))
                         == theirs->isOspfPassive(static_cast<std::int32_t>(other->m_processId)));
             }
+        } else if (text == itemAreaAuthentication.key()) {
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* item = child->getChild(j);
+                bool ok = false;
+                const std::uint32_t number = valueOrText(item).toUInt(&ok);
+                const COspfArea* mine = ok ? findAreaByNumber(number) : nullptr;
+                const COspfArea* theirs = ok ? other->findAreaByNumber(number) : nullptr;
+                if (mine && theirs)
+                    item->setChecked(mine->getAuthentication() == theirs->getAuthentication());
+            }
         } else if (text == itemNetworks.key()) {
             if (child->getChildCount() == 0)
                 child->setChecked(true);
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                Activity::CTreeNode* item = child->getChild(j);
+                CIpAddress address;
+                CIpAddress wildcard;
+                std::uint32_t number = 0;
+                if (!splitNetwork(valueOrText(item), address, wildcard, number))
+                    continue;
+                if (const COspfArea* area = findAreaByNumber(number))
+                    item->setChecked(area->coversAddress(address));
+            }
         }
     }
 }
@@ -158,6 +215,16 @@ void COspfProcess::populate(Activity::CTreeNode* node)
             setDefaultInformationOriginate(mode);
         else if (child->getText() == itemLogAdjacencyChanges.key() && modeOf(child, mode))
             setLogAdjacencyChanges(mode);
+        else if (child->getText() == itemNetworks.key()) {
+            for (int j = 0; j < child->getChildCount(); ++j) {
+                const QString value = child->getChild(j)->getResolvedValue();
+                CIpAddress address;
+                CIpAddress wildcard;
+                std::uint32_t number = 0;
+                if (!value.isEmpty() && splitNetwork(value, address, wildcard, number))
+                    addNetwork({ CIpAddress(number), CIpNetwork(address, wildcard) });
+            }
+        }
     }
 }
 

@@ -28,3 +28,50 @@ std::string formatDuration(long long seconds)
 }
 
 } // namespace Ospf
+
+#include "engine/ports/RouterPort.h"
+#include "engine/protocols/ospf/OspfArea.h"
+#include "engine/protocols/ospf/OspfPacket.h"
+#include "engine/protocols/ospf/OspfProcess.h"
+
+namespace Ospf {
+
+std::uint16_t authenticationTypeFor(const Port::CRouterPort& port, const COspfArea& area)
+{
+    switch (port.getOspfAuthenticationType()) {
+    case 1:
+        return COspfPacket::kAuthSimple;
+    case 2:
+        return COspfPacket::kAuthDigest;
+    case 3:
+        if (area.getAuthentication() == 1)
+            return COspfPacket::kAuthSimple;
+        if (area.getAuthentication() == 2)
+            return COspfPacket::kAuthDigest;
+        return COspfPacket::kAuthNone;
+    default:
+        return COspfPacket::kAuthNone;
+    }
+}
+
+void stampPacketHeader(const COspfProcess& process, const COspfArea& area, const Port::CRouterPort& port,
+    COspfPacket& packet)
+{
+    packet.setRouterId(process.getRouterId());
+    packet.setAreaId(area.getAreaId());
+    packet.setAuthType(authenticationTypeFor(port, area));
+}
+
+CIpAddress allSpfRouters()
+{
+    static const CIpAddress address(std::string("224.0.0.5"));
+    return address;
+}
+
+CIpAddress allDRouters()
+{
+    static const CIpAddress address(std::string("224.0.0.6"));
+    return address;
+}
+
+} // namespace Ospf

@@ -1,9 +1,12 @@
 #include "engine/protocols/ospf/OspfMainProcess.h"
 
+#include "engine/catalogue/steps/Ospf.h"
 #include "engine/core/Exception.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/protocols/ospf/OspfPacket.h"
 #include "engine/protocols/ospf/OspfProcess.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
@@ -33,9 +36,26 @@ void COspfMainProcess::init()
 }
 
 bool COspfMainProcess::processReceive(
-    Traffic::CSignal*, Port::CPort*, Param::CParam*, CProcess*, Traffic::CFrameInstance*)
+    Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
-    return false; // no process runs on a port until its areas exist
+    if (!dynamic_cast<COspfPacket*>(signal))
+        return false;
+    auto* routerPort = dynamic_cast<Port::CRouterPort*>(port);
+    for (const auto& process : m_processes) {
+        if (process->isPortActive(routerPort) && process->runsOnPort(routerPort))
+            return process->processReceive(signal, port, param, this, frame);
+    }
+    Traffic::dropWithStep(frame, Catalogue::Ospf::COspfMainProcess_no_id);
+    return false;
+}
+
+std::uint32_t COspfMainProcess::findProcessIdForPort(const Port::CRouterPort* port) const
+{
+    for (const auto& process : m_processes) {
+        if (process->runsOnPort(port))
+            return process->getProcessId();
+    }
+    return 0;
 }
 
 bool COspfMainProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param,

@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+namespace Port {
+class CRouterPort;
+}
 namespace Routing {
 class CRoutingProcess;
 }
@@ -39,6 +42,8 @@ public:
     bool addProcess(std::uint32_t processId);
     bool removeProcess(std::uint32_t processId);
     COspfProcess* findProcess(std::uint32_t processId) const;
+    // The first process in one of whose areas the port runs; 0 when none.
+    std::uint32_t findProcessIdForPort(const Port::CRouterPort* port) const;
     int getProcessCount() const { return static_cast<int>(m_processes.size()); }
     COspfProcess* getProcessAt(int index) const
     {

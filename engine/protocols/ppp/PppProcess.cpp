@@ -1,6 +1,8 @@
 #include "engine/protocols/ppp/PppProcess.h"
 
+#include "engine/catalogue/steps/Port.h"
 #include "engine/catalogue/steps/Ppp.h"
+#include "engine/core/Assessment.h"
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Scheduler.h"
@@ -339,6 +341,46 @@ void CPppProcess::processEvent(Device::CDeviceEvent* event)
         start();
     else if (portEvent->getKind() == Port::eLinkDown)
         stop();
+}
+
+QString CPppProcess::getCheckItemKey() const
+{
+    return Catalogue::Port::itemPpp.key();
+}
+
+Activity::CTreeNode* CPppProcess::compareEncapsulation(const Port::CPort&) const
+{
+    using namespace Catalogue::Port;
+    auto* root = new Activity::CTreeNode(Activity::eOtherClass, itemPpp.label(), itemPpp.key(), QString(), false);
+    root->addChild(new Activity::CTreeNode(Activity::eOtherClass, itemAuthentication.label(), itemAuthentication.key(),
+        QString::number(m_authentication), true));
+    return root;
+}
+
+void CPppProcess::compareEncapsulationWith(Activity::CTreeNode* node, const Port::CPort&,
+    const Port::CEncapsulationCheckItems& answer, const Port::CPort&) const
+{
+    const auto* theirs = dynamic_cast<const CPppProcess*>(&answer);
+    for (int i = 0; node && theirs && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != Catalogue::Port::itemAuthentication.key())
+            continue;
+        const QString expected = child->getResolvedValue();
+        child->setChecked(expected.isEmpty() ? m_authentication == theirs->m_authentication
+                                             : Activity::compareWithVariable(expected, QString::number(m_authentication)));
+    }
+}
+
+void CPppProcess::populateEncapsulation(Activity::CTreeNode* node, Port::CPort&)
+{
+    for (int i = 0; node && i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        bool ok = false;
+        const int value = child->getResolvedValue().trimmed().toInt(&ok);
+        // setAuthentication refuses what is no authentication kind.
+        if (child->getText() == Catalogue::Port::itemAuthentication.key() && ok)
+            setAuthentication(value);
+    }
 }
 
 } // namespace Ppp

@@ -3,6 +3,7 @@
 #include "engine/core/Timer.h"
 #include "engine/devices/HostServices.h"
 #include "engine/ports/KeepAlive.h"
+#include "engine/ports/RouterPort.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +18,9 @@ class CPhoneSignaling;
 // PPP on a serial or modem port: frames the upper processes' packets, negotiates with a small LCP, starts PAP
 // or CHAP when asked, and raises the line protocol only when both directions are satisfied; keeps it with
 // echo keepalives.
-class CPppProcess : public Port::CPortKeepAliveProcess, public Device::CHigherProcessMap
+class CPppProcess : public Port::CPortKeepAliveProcess,
+                    public Device::CHigherProcessMap,
+                    public Port::CEncapsulationCheckItems
 {
 public:
     static constexpr std::int64_t kNegotiationPeriod = 5000; // ms
@@ -50,6 +53,12 @@ public:
     // 0 none, 1 CHAP, 2 PAP, 3 PAP then CHAP, 4 CHAP then PAP; false for anything else, nothing changed.
     bool setAuthentication(int value);
     int getAuthentication() const { return m_authentication; }
+    // "PPP" with its "Authentication" under a router port's check subtree.
+    QString getCheckItemKey() const override;
+    Activity::CTreeNode* compareEncapsulation(const Port::CPort& port) const override;
+    void compareEncapsulationWith(Activity::CTreeNode* node, const Port::CPort& port,
+        const Port::CEncapsulationCheckItems& answer, const Port::CPort& answerPort) const override;
+    void populateEncapsulation(Activity::CTreeNode* node, Port::CPort& port) override;
     // Side 1: the peer accepts this side; side 0: this side accepts the peer.
     void setAuthenticationResult(int side, bool accepted);
 

@@ -3,6 +3,7 @@
 #include "engine/devices/Router.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ethernet/CsmaCdProcess.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
 #include "engine/protocols/ethernet/EthernetEncapProcess.h"
@@ -51,6 +52,43 @@ void joinAbove(Device::CRouter& router, Port::CPort& port, Ethernet::CEthernetEn
     lookUp->init();
 }
 
+// The switching part serves the switch-module ports (through their own CSMA/CD) and the VLAN interfaces
+// (the MAC switcher hands them their frames itself); ARP and neighbour discovery reach both through the
+// switching encapsulation. False when the port is neither or the router has no switching part.
+bool joinSwitchingPart(Device::CRouter& router, Port::CPort& port, CPortMappedProcess* dispatcher, Arp::CArpProcess* arp)
+{
+    auto* switcher = dynamic_cast<CPortMappedProcess*>(router.getMacSwitcher());
+    CProcess* encap = router.getSwitchEncapsulation();
+    const bool vlanInterface = port.getType() == Port::eVlan;
+    auto* switchPort = dynamic_cast<Port::CSwitchPort*>(&port);
+    if (!router.isSwitchingEnabled() || !switcher || !encap || (!vlanInterface && !(switchPort && port.isEthernet())))
+        return false;
+    if (switcher->getProcessForPort(&port))
+        return true;
+    if (vlanInterface) {
+        switcher->mapPort(&port, &port);
+        arp->addPort(&port, encap);
+        if (CProcess* lookUp = router.getSwitchArpLookUp(); lookUp && !dispatcher->getProcessForPort(&port))
+            dispatcher->mapPort(lookUp, &port);
+        port.init();
+        // Its link follows its VLAN.
+        port.updateStatus();
+        return true;
+    }
+    switchPort->setAccessVlan(1);
+    auto* csma = new Ethernet::CCsmaCdProcess(&router);
+    router.ownPortProcess(&port, csma);
+    csma->addLowerProcess(&port);
+    switcher->mapPort(csma, &port);
+    arp->addPort(&port, encap);
+    if (auto* lnq = dynamic_cast<CPortMappedProcess*>(router.getLnq()); lnq && !lnq->getProcessForPort(&port))
+        lnq->mapPort(encap, &port);
+    port.setKeepAliveProcess(csma);
+    csma->init();
+    port.init();
+    return true;
+}
+
 } // namespace
 
 void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
@@ -58,6 +96,9 @@ void CEthernetPortStacks::buildStack(Device::CRouter& router, Port::CPort& port)
     auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
     auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp());
     if (!dispatcher || !arp || router.getPortStack(&port))
+        return;
+    // A switch-module port without a switching part carries nothing.
+    if (joinSwitchingPart(router, port, dispatcher, arp) || dynamic_cast<Port::CSwitchPort*>(&port))
         return;
     if (auto* routing = dynamic_cast<CRoutingProcess*>(router.getRoutingProcess()))
         arp->setRouterLookups(routing->getArpLookups());
@@ -111,6 +152,10 @@ void CEthernetPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& po
     }
     if (auto* lnq = dynamic_cast<CPortMappedProcess*>(router.getLnq()); lnq && lnq->getProcessForPort(&port))
         lnq->unmapPort(&port);
+    // A VLAN interface is its own process in the switcher; a switch-module port's CSMA/CD goes with its stack.
+    if (auto* switcher = dynamic_cast<CPortMappedProcess*>(router.getMacSwitcher());
+        switcher && switcher->getProcessForPort(&port) == &port)
+        switcher->unmapPort(&port);
     if (auto* arp = dynamic_cast<Arp::CArpProcess*>(router.getArp())) {
         if (arp->getProcessForPort(&port))
             arp->unmapPort(&port);
@@ -123,9 +168,19 @@ void CEthernetPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& po
 
 void CEthernetPortStacks::setSerialEncapsulation(Device::CRouter& router, Port::CPort& port, int kind)
 {
+    auto* encap = stackProcess<Ethernet::CDot1QEncap>(router, &port);
+    if (!encap || (kind == 3) != (port.getEncapsulationProcess() != nullptr) || (kind != 3 && kind != 4))
+        return;
     // Tagging off: the sub-interface keeps its stack and sends nothing until a VLAN is set again.
-    if (kind == 3)
+    if (kind == 3) {
         setSubInterfaceVlan(router, port, 0, false);
+        port.setEncapsulationProcess(nullptr);
+    } else {
+        if (encap->getVlan() != 0)
+            encap->getDispatcher()->addSubInterface(static_cast<std::uint16_t>(encap->getVlan()), &port);
+        port.setEncapsulationProcess(encap);
+    }
+    port.init();
 }
 
 CEthernetPortStacks& ethernetPortStacks()
@@ -148,6 +203,7 @@ bool setSubInterfaceVlan(Device::CRouter& router, Port::CPort& subInterface, std
     }
     encap->setVlan(vlan);
     if (vlan != 0) {
+        subInterface.setEncapsulationProcess(encap);
         tags->addSubInterface(static_cast<std::uint16_t>(vlan), &subInterface);
         if (native)
             tags->setNativeVlan(vlan);

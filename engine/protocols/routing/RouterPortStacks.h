@@ -17,8 +17,9 @@ namespace Routing {
 // dispatcher, the Ethernet encapsulation and an ARP look-up mapped in the router's port dispatcher; an
 // Ethernet sub-interface gets an 802.1Q encapsulation and an ARP look-up above itself, with its parent's
 // 802.1Q dispatcher below. The router's ARP process answers on every such port, by proxy through the
-// routing table. Serial encapsulations are left to their link layers, which are not built yet: a serial port
-// gets no stack here.
+// routing table. With a switching part, a switch-module port gets its own CSMA/CD under the MAC switcher
+// and a VLAN interface is mapped in the switcher and, through the switching ARP look-up, in the port
+// dispatcher. Serial ports are the serial link layer's (hdlc/SerialStacks).
 class CEthernetPortStacks : public Device::CRouterPortStacks
 {
 public:

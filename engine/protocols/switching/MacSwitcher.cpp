@@ -649,6 +649,20 @@ CStaticMacEntry* CMacSwitcher::getStaticEntryAt(int index) const
     return m_staticEntries[static_cast<std::size_t>(index)].get();
 }
 
+Device::CStaticMacTable::CEntry CMacSwitcher::getStaticMacAt(int index) const
+{
+    const CStaticMacEntry* entry = getStaticEntryAt(index);
+    return { entry->getMacAddress(), entry->getVlan(), entry->getPort() };
+}
+
+bool CMacSwitcher::addStaticMac(const CMacAddress& address, std::uint32_t vlan, Port::CPort* port)
+{
+    auto* switchPort = dynamic_cast<CSwitchPort*>(port);
+    if (!switchPort)
+        return false;
+    return addStaticEntry(new CStaticMacEntry(address, vlan, switchPort));
+}
+
 bool CMacSwitcher::hasStaticEntryOnPort(const CSwitchPort* port) const
 {
     for (const auto& entry : m_staticEntries) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/MacAddress.h"
 #include "engine/core/Process.h"
+#include "engine/devices/HostServices.h"
 #include "engine/protocols/switching/MacTable.h"
 
 #include <QtCore/QObject>
@@ -54,7 +55,7 @@ private:
 // rest within the VLAN, tags and untags 802.1Q frames on trunks, honours the spanning-tree state of each
 // port and VLAN, and hands frames for the switch itself to its own stack (the single higher process). Each
 // switch port is mapped to the process that serves it (its CSMA/CD process).
-class CMacSwitcher : public CPortMappedProcess, public CMacTableOwner
+class CMacSwitcher : public CPortMappedProcess, public CMacTableOwner, public Device::CStaticMacTable
 {
 public:
     static const CMacAddress& bpduAddress(); // 0180.C200.0000
@@ -89,6 +90,10 @@ public:
     CStaticMacEntry* getStaticEntryAt(int index) const;
     int getStaticEntryCount() const { return static_cast<int>(m_staticEntries.size()); }
     bool hasStaticEntryOnPort(const Port::CSwitchPort* port) const;
+    // The same list as the device's check tree reads and sets it.
+    int getStaticMacCount() const override { return getStaticEntryCount(); }
+    CEntry getStaticMacAt(int index) const override;
+    bool addStaticMac(const CMacAddress& address, std::uint32_t vlan, Port::CPort* port) override;
 
     CVlanManager* getVlanManager() const;
 

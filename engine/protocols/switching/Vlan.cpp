@@ -169,6 +169,29 @@ CVlan* CVlanManager::getVlan(std::uint32_t number) const
     return it == m_vlans.end() ? nullptr : it->second.get();
 }
 
+std::vector<std::uint32_t> CVlanManager::getVlanNumbers() const
+{
+    std::vector<std::uint32_t> numbers;
+    for (const auto& [number, vlan] : m_vlans)
+        numbers.push_back(number);
+    return numbers;
+}
+
+QString CVlanManager::getVlanName(std::uint32_t number) const
+{
+    const CVlan* vlan = getVlan(number);
+    return vlan ? vlan->getName() : QString();
+}
+
+bool CVlanManager::renameVlan(std::uint32_t number, const QString& name)
+{
+    CVlan* vlan = getVlan(number);
+    if (!vlan)
+        return false;
+    vlan->setName(name);
+    return true;
+}
+
 CVlan* CVlanManager::findVlanByName(const QString& name) const
 {
     for (const auto& [number, vlan] : m_vlans) {

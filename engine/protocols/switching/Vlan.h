@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/MacAddress.h"
 #include "engine/core/Process.h"
 #include "engine/devices/Device.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QDomDocument;
 class QDomElement;
@@ -69,7 +71,7 @@ private:
 // The VLAN database of a switch: its VLANs (the five built-in ones and the user's), the limit on their
 // number and unique names, and the "VLANS" element that the network file and vlan.dat carry.
 class CVlanManager : public CProcess, public Port::CVlanDatabase, public Device::CBaseMacAddressUser,
-                     public Device::CSavedProcess
+                     public Device::CSavedProcess, public Activity::CComparable, public Activity::CInitialPopulator
 {
 public:
     static constexpr int kDefaultMaxVlans = 64;
@@ -91,6 +93,12 @@ public:
     // User VLANs go, built-in ones are emptied.
     void reset() override;
 
+    // "VLANS" with one node per VLAN and its name; the set-up renames VLANs, it creates none.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    void populate(Activity::CTreeNode* node) override;
+
     // False for a number in use, a full database or a name in use; an empty name becomes the default one.
     bool addVlan(std::uint32_t number, const QString& name, bool builtIn = false) override;
     // False for an unknown or built-in VLAN.
@@ -105,6 +113,10 @@ public:
     int getMaxVlanCount() const { return m_maxVlans; }
 
     bool hasVlan(std::int32_t number) const override { return number >= 0 && getVlan(static_cast<std::uint32_t>(number)); }
+    std::vector<std::uint32_t> getVlanNumbers() const override;
+    QString getVlanName(std::uint32_t number) const override;
+    // Sets the name as it stands (an activity's initial settings); no event.
+    bool renameVlan(std::uint32_t number, const QString& name) override;
 
     // "Vlan" and the number, added to the device's ports; false when the VLAN has one.
     bool addVlanInterface(std::uint32_t number, bool isDefault = false) override;

@@ -1,4 +1,10 @@
 #include "cli/router/DhcpMode.h"
+#include "cli/router/InterfaceAddress.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/RouterPort.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/protocols/dhcp/DhcpClient.h"
+#include "engine/protocols/routing/RouterPortStacks.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "tests/cli/router/RouterKit.h"
 
@@ -142,6 +148,133 @@ TEST_F(DhcpModeTest, PowerOffForgetsThePools)
     ASSERT_EQ(server()->getPoolCount(), 1);
     r.router->setPower(false);
     EXPECT_EQ(server()->getPoolCount(), 0);
+}
+
+// The excluded ranges as "low-high" in list order.
+std::string ranges(const Dhcp::CDhcpServerProcess& server)
+{
+    std::string text;
+    for (int i = 0; i < server.getExcludedRangeCount(); ++i) {
+        const auto [low, high] = server.getExcludedRangeAt(i);
+        text += (text.empty() ? "" : " ") + low.toString() + "-" + high.toString();
+    }
+    return text;
+}
+
+TEST_F(DhcpModeTest, ExcludedAddressKeepsWholePairsAsTyped)
+{
+    struct CRow
+    {
+        const char* typed;
+        const char* ranges; // afterwards
+    };
+    const std::vector<CRow> rows = {
+        { "ip dhcp excluded-address 10.0.0.1", "10.0.0.1-10.0.0.1" },
+        { "ip dhcp excluded-address 10.0.0.1 10.0.0.9", "10.0.0.1-10.0.0.1 10.0.0.1-10.0.0.9" },
+        { "ip dhcp excluded-address 10.0.0.1 10.0.0.9", "10.0.0.1-10.0.0.1 10.0.0.1-10.0.0.9" },
+        { "ip dhcp excluded-address 10.0.0.9 10.0.0.1", "10.0.0.1-10.0.0.1 10.0.0.1-10.0.0.9 10.0.0.9-10.0.0.1" },
+        { "no ip dhcp excluded-address 10.0.0.9", "10.0.0.1-10.0.0.1 10.0.0.1-10.0.0.9 10.0.0.9-10.0.0.1" },
+        { "no ip dhcp excluded-address 10.0.0.1 10.0.0.9", "10.0.0.1-10.0.0.1 10.0.0.9-10.0.0.1" },
+        { "no ip dhcp excluded-address 10.0.0.1", "10.0.0.9-10.0.0.1" },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.typed);
+        r.type(std::string(row.typed) + "\r");
+        EXPECT_EQ(r.screen.take(), std::string(row.typed) + "\nRouter(config)#");
+        EXPECT_EQ(ranges(*server()), row.ranges);
+    }
+    r.type("ip dhcp ?");
+    EXPECT_EQ(r.screen.take(),
+        "ip dhcp ?\n  excluded-address  Prevent DHCP from assigning certain addresses\n"
+        "  pool              Configure DHCP address pools\n\nRouter(config)#ip dhcp ");
+    r.console().clearInput();
+    r.type("ip dhcp excluded-address 10.0.0.1 ?");
+    EXPECT_EQ(r.screen.take(),
+        "ip dhcp excluded-address 10.0.0.1 ?\n  A.B.C.D  High IP address\n  <cr>\n\n"
+        "Router(config)#ip dhcp excluded-address 10.0.0.1 ");
+    r.console().clearInput();
+}
+
+TEST_F(DhcpModeTest, TheServerWritesItsRangesAndPoolsAsConfigurationLines)
+{
+    r.type("ip dhcp excluded-address 10.0.0.1\rip dhcp excluded-address 10.0.0.1 10.0.0.10\r"
+           "ip dhcp pool LAN\rnetwork 10.0.0.0 255.255.255.0\rdefault-router 10.0.0.1\rdns-server 10.0.0.53\r"
+           "ip dhcp pool EMPTY\r");
+    const std::vector<std::string> expected = { "!", "ip dhcp excluded-address 10.0.0.1",
+        "ip dhcp excluded-address 10.0.0.1 10.0.0.10", "!", "ip dhcp pool LAN", " network 10.0.0.0 255.255.255.0",
+        " default-router 10.0.0.1", " dns-server 10.0.0.53", "ip dhcp pool EMPTY" };
+    EXPECT_EQ(CommandSet::dhcpServerConfigLines(*server()), expected);
+
+    // The lines typed again on another router make the same server.
+    RouterKit::CBootedRouter other;
+    other.enter("global");
+    for (const std::string& line : expected) {
+        if (line != "!")
+            other.type(line + "\r");
+    }
+    auto* copy = dynamic_cast<Dhcp::CDhcpServerProcess*>(other.router->getDhcpServerProcess());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(CommandSet::dhcpServerConfigLines(*copy), expected);
+}
+
+TEST_F(DhcpModeTest, IpAddressDhcpStartsAndStopsTheClientOnTheConfiguredInterface)
+{
+    auto* client = dynamic_cast<Dhcp::CDhcpClientProcess*>(r.router->getDhcpClientProcess());
+    ASSERT_NE(client, nullptr);
+    auto* port = dynamic_cast<Port::CHostPort*>(r.router->getPort("FastEthernet0/0"));
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(CommandSet::interfaceAddressLine(*port), " no ip address");
+    r.console().interfacePorts().assign(1, "FastEthernet0/0.0");
+    r.enter("intF");
+    r.type("ip address ?");
+    EXPECT_EQ(r.screen.take(),
+        "ip address ?\n  dhcp  IP Address negotiated via DHCP\n\nRouter(config-if)#ip address ");
+    r.console().clearInput();
+    r.type("ip address dhcp\r");
+    EXPECT_EQ(r.screen.take(), "ip address dhcp\nRouter(config-if)#");
+    EXPECT_TRUE(port->isDhcpEnabled());
+    EXPECT_TRUE(client->isEnabledOnPort(port));
+    EXPECT_EQ(CommandSet::interfaceAddressLine(*port), " ip address dhcp");
+
+    r.type("no ip address dhcp\r");
+    EXPECT_EQ(r.screen.take(), "no ip address dhcp\nRouter(config-if)#");
+    EXPECT_FALSE(port->isDhcpEnabled());
+    EXPECT_EQ(client->getPortCount(), 0);
+    port->setIpAddress(CIpAddress(std::string("10.1.1.1")), CIpAddress(std::string("255.255.0.0")));
+    EXPECT_EQ(CommandSet::interfaceAddressLine(*port), " ip address 10.1.1.1 255.255.0.0");
+
+    // A port that has gone leaves the command nothing to do.
+    r.console().interfacePorts().assign(1, "FastEthernet9/9");
+    r.type("ip address dhcp\r");
+    EXPECT_EQ(client->getPortCount(), 0);
+}
+
+TEST_F(DhcpModeTest, ASubInterfaceTakesIpAddressDhcpOnlyOnceItHasItsVlan)
+{
+    auto* client = dynamic_cast<Dhcp::CDhcpClientProcess*>(r.router->getDhcpClientProcess());
+    ASSERT_NE(client, nullptr);
+    auto* parent = dynamic_cast<Port::CRouterPort*>(r.router->getPort("FastEthernet0/0"));
+    ASSERT_NE(parent, nullptr);
+    Port::CSubInterface* sub = r.router->createSubInterface(parent, 10, false);
+    ASSERT_NE(sub, nullptr);
+    r.console().interfacePorts().assign(1, sub->getName());
+    r.enter("subIntF");
+    r.type("ip address dhcp\r");
+    EXPECT_EQ(r.screen.take(),
+        "ip address dhcp\n\n"
+        "% Configuring IP routing on a LAN subinterface is only allowed if that\n"
+        "subinterface is already configured as part of an IEEE 802.10, IEEE 802.1Q,\n"
+        "or ISL vLAN.\n\n"
+        "Router(config-subif)#");
+    EXPECT_EQ(client->getPortCount(), 0);
+
+    ASSERT_TRUE(Routing::setSubInterfaceVlan(*r.router, *sub, 10, false));
+    r.type("ip address dhcp\r");
+    EXPECT_EQ(r.screen.take(), "ip address dhcp\nRouter(config-subif)#");
+    EXPECT_TRUE(client->isEnabledOnPort(sub));
+    r.type("no ip address dhcp\r");
+    EXPECT_FALSE(client->isEnabledOnPort(sub));
+    EXPECT_FALSE(sub->isDhcpEnabled());
 }
 
 } // namespace

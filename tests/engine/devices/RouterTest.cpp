@@ -17,11 +17,14 @@
 #include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
 
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -120,7 +123,17 @@ TEST_F(Routers, AppliesTheStartupConfigurationUnlessTheRegisterSaysOtherwise)
         router->setStartupConfig({ "hostname R1", "bad", "" });
         router->setNextConfigRegister(row.reg);
         router->setPower(true);
+        // A line that does not apply is reported, not dropped in silence.
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    warnings << text;
+            });
         time.runFor(11000);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(warnings.filter("did not apply").filter("bad").size(), row.applied ? 1 : 0) << warnings.join("|").toStdString();
         EXPECT_EQ(router->getConfigRegister(), row.reg);
         EXPECT_EQ(router->getHostName(), row.applied ? "R1" : "Router");
         const std::string text = screen(*router);
@@ -210,6 +223,20 @@ TEST_F(Routers, ASavedRunningRouterComesBackRunningItsConfiguration)
     EXPECT_FALSE(untouched->deserialize(broken, &error));
     EXPECT_FALSE(untouched->isPowerOn());
     EXPECT_EQ(untouched->getHostName(), "Router");
+    // So does a register that is no 16-bit number: read as 0 it would stop the next boot in the ROM monitor.
+    for (const auto& [name, text] : { std::pair { "CONFIG_REGISTER", "0x2102" }, std::pair { "CONFIG_REGISTER", "" },
+             std::pair { "NEXT_CONFIG_REGISTER", "65536" }, std::pair { "NEXT_CONFIG_REGISTER", "-1" } }) {
+        QDomElement bad = element.cloneNode(true).toElement();
+        QDomElement child = bad.firstChildElement(name);
+        while (child.hasChildNodes())
+            child.removeChild(child.firstChild());
+        child.appendChild(doc.createTextNode(text));
+        error.clear();
+        EXPECT_FALSE(untouched->deserialize(bad, &error)) << name << " " << text;
+        EXPECT_TRUE(error.contains(name)) << error.toStdString();
+        EXPECT_FALSE(untouched->isPowerOn());
+        EXPECT_EQ(untouched->getNextConfigRegister(), Device::CRouter::kDefaultConfigRegister);
+    }
 }
 
 TEST_F(Routers, SubInterfacesAndLoopbacksLiveAndDieWithTheRouter)

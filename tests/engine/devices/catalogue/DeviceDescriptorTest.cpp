@@ -331,6 +331,12 @@ TEST_F(HalvoModels, RouterModelsMakeOnlyRoutersAndGiveTheSwitchingEngineBeforeTh
     EXPECT_EQ(wrong.createDevice(), nullptr);
     ::testing::internal::GetCapturedStderr();
 
+    // A model whose switching engine no router kind provides is not made half-built.
+    Device::setSwitchingEngineEnabler(nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(home.createDevice(), nullptr);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("switching engine"), std::string::npos);
+
     std::unique_ptr<Device::CDeviceDescriptor> copy(plain.clone());
     EXPECT_NE(dynamic_cast<Device::CRouterDescriptor*>(copy.get()), nullptr);
 }

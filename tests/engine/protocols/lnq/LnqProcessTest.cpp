@@ -1,9 +1,11 @@
 #include "cli/engine/ConsoleLine.h"
+#include "engine/core/Assessment.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/lnq/LnqProcess.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +212,34 @@ TEST_F(LnqReceive, OtherFramesAreDroppedAndNothingIsHeardWhileStopped)
     EXPECT_EQ(lnq1->getNeighborTable().getNeighborCount(), 0);
     lnq1->start();
     EXPECT_TRUE(lnq1->isAdvertisementPending());
+}
+
+TEST_F(LnqPair, TheDevicesCheckTreeHoldsWhetherItRuns)
+{
+    std::unique_ptr<Activity::CTreeNode> tree(s1->compare());
+    Activity::CTreeNode* item = nullptr;
+    for (int i = 0; i < tree->getChildCount(); ++i) {
+        if (tree->getChild(i)->getText() == "LNQ")
+            item = tree->getChild(i);
+    }
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->getChildCount(), 1);
+    Activity::CTreeNode* enabled = item->getChild(0);
+    EXPECT_EQ(enabled->getText(), "LNQ Enabled");
+
+    s1->compareWith(tree.get(), s2);
+    EXPECT_EQ(enabled->getCheckType(), Activity::ECheckType::On) << "both run it";
+    lnq2->stop();
+    s1->compareWith(tree.get(), s2);
+    EXPECT_EQ(enabled->getCheckType(), Activity::ECheckType::Off);
+
+    // An expected value is the running flag as "0" or "1".
+    ::Test::CFakeActivity activity;
+    enabled->setVariableName("0");
+    s2->compareWith(tree.get(), s1);
+    EXPECT_EQ(enabled->getCheckType(), Activity::ECheckType::On);
+    s1->compareWith(tree.get(), s2);
+    EXPECT_EQ(enabled->getCheckType(), Activity::ECheckType::Off);
 }
 
 } // namespace

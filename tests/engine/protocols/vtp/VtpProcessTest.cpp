@@ -53,10 +53,14 @@ TEST(VtpProcess, SettersChangeOnlyWhatChangesAndTheDomainResetsTheRevision)
     EXPECT_FALSE(vtp.setVersion(1)) << "refused in client mode";
     EXPECT_EQ(vtp.getVersion(), 2);
     EXPECT_EQ(vtp.getConfigRevision(), 0u);
-    vtp.setMode(CVtpProcess::eTransparent);
+    vtp.setMode(CVtpProcess::eServer);
     EXPECT_TRUE(vtp.setVersion(1));
     EXPECT_EQ(vtp.getConfigRevision(), 1u);
-    EXPECT_EQ(changes, 5);
+    // A transparent switch keeps revision 0 whatever its version.
+    vtp.setMode(CVtpProcess::eTransparent);
+    EXPECT_TRUE(vtp.setVersion(2));
+    EXPECT_EQ(vtp.getConfigRevision(), 0u);
+    EXPECT_EQ(changes, 7);
 }
 
 TEST(VtpProcess, EqualSettingsGiveEqualDigestsAndThePasswordCounts)

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/IpAddress.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ospf {
+
+class COspfArea;
+class COspfLSA;
+class COspfProcess;
+
+struct COspfVertexKey
+{
+    std::uint8_t kind = 0;
+    CIpAddress id;
+    bool operator==(const COspfVertexKey& other) const { return kind == other.kind && id == other.id; }
+    bool operator<(const COspfVertexKey& other) const
+    {
+        return kind != other.kind ? kind < other.kind : id.toInt() < other.id.toInt();
+    }
+};
+
+struct COspfNextHop
+{
+    CIpAddress address; // not valid for a directly attached network
+    std::string portName;
+    bool operator==(const COspfNextHop& other) const
+    {
+        return address == other.address && address.isValid() == other.address.isValid() && portName == other.portName;
+    }
+};
+
+// Adds the next hop unless an equal one is listed.
+void addNextHop(std::vector<COspfNextHop>& list, const COspfNextHop& hop);
+
+class COspfVertex
+{
+public:
+    COspfVertex() = default;
+    COspfVertex(std::uint8_t kind, const CIpAddress& id, const COspfLSA* lsa);
+    COspfVertex(const COspfVertex& other);
+    COspfVertex& operator=(const COspfVertex& other);
+    ~COspfVertex();
+
+    COspfVertexKey key() const { return { kind, id }; }
+
+    std::uint8_t kind = 1;
+    CIpAddress id;
+    std::unique_ptr<COspfLSA> lsa;
+    std::vector<COspfNextHop> nextHops;
+    std::uint32_t distance = 0;
+    std::string portName;
+};
+
+struct COspfSpfResult
+{
+    std::uint8_t kind = 1; // 1 AS boundary router, 2 network
+    CIpAddress destination;
+    CIpAddress mask;
+    std::uint8_t external = 0;
+    std::uint32_t distance = 0;
+    std::uint32_t forwardMetric = 0;
+    CIpAddress sourceRouter;
+    std::vector<COspfNextHop> nextHops;
+
+    int getNextHopCount() const { return static_cast<int>(nextHops.size()); }
+    COspfNextHop getNextHop(int index) const { return nextHops.at(static_cast<std::size_t>(index)); }
+};
+
+// One shortest-path run over an area's database, rooted at this router.
+class COspfSpf
+{
+public:
+    explicit COspfSpf(COspfArea* area);
+    ~COspfSpf();
+
+    void prepare();
+    void run();
+    int getResultCount() const { return static_cast<int>(m_results.size()); }
+    COspfSpfResult getResultAt(int index) const { return m_results.at(static_cast<std::size_t>(index)); }
+
+private:
+    void relax(const COspfVertex& v, const COspfVertexKey& w, std::uint32_t cost);
+    int linkBack(const COspfVertex& v, const COspfVertex& w) const;
+    void nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link);
+    bool inTree(const COspfVertexKey& key) const;
+    bool isRoot(const COspfVertex& v) const;
+    void stubStage();
+    void externalStage();
+    void debug(const std::string& text) const;
+
+    COspfArea* m_area; // not owned
+    COspfVertex m_root;
+    std::map<COspfVertexKey, COspfVertex> m_vertices;
+    std::vector<COspfVertex> m_candidates;
+    std::vector<COspfVertex> m_tree;
+    std::vector<COspfSpfResult> m_results;
+};
+
+// An 'O' route: one next hop of one result of an area's calculation.
+class COspfRoutingEntry : public Routing::CRoutingEntry
+{
+public:
+    COspfRoutingEntry(COspfProcess* process, COspfArea* area, const COspfSpfResult& result, int nextHop);
+    COspfRoutingEntry(const COspfRoutingEntry& other);
+
+    COspfRoutingEntry* clone() const override { return new COspfRoutingEntry(*this); }
+    COspfArea* getArea() const { return m_area; }
+    std::uint32_t getForwardMetric() const { return m_forwardMetric; }
+    CIpAddress getSourceRouter() const { return m_sourceRouter; }
+
+private:
+    COspfArea* m_area; // not owned
+    std::uint32_t m_forwardMetric = 0;
+    CIpAddress m_sourceRouter;
+};
+
+} // namespace Ospf
