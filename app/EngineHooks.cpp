@@ -10,6 +10,9 @@
 #include "engine/protocols/acl/Startup.h"
 #include "engine/protocols/dhcp/Startup.h"
 #include "engine/protocols/dns/Startup.h"
+#include "engine/protocols/tftp/Startup.h"
+#include "engine/protocols/http/Startup.h"
+#include "engine/protocols/telnet/Startup.h"
 #include "engine/protocols/eigrp/Startup.h"
 #include "engine/protocols/files/Startup.h"
 #include "engine/protocols/ospf/Startup.h"
@@ -56,6 +59,9 @@ void addEngineStartupHooks(Simulation::CEngineStartup& startup)
     Dhcp::addDhcpStartupHooks(startup);
     File::addFileStartupHooks(startup);
     Dns::addDnsStartupHooks(startup);
+    Tftp::addTftpStartupHooks(startup);
+    Http::addHttpStartupHooks(startup);
+    Telnet::addTelnetStartupHooks(startup);
     Wireless::addWirelessStartupHooks(startup);
     CommandSet::addCommandLineStartupHooks(startup);
     // The image table's order: the router images, then the switch images, then the PC's prompt.

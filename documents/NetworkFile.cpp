@@ -236,8 +236,9 @@ bool CNetworkFile::deserialize(const QDomElement& root)
             return fail(QStringLiteral("The file has no %1 element (child %2 of the root).").arg(required[i]).arg(i + 1));
     }
     m_version = Util::elementText(children[0]);
-    if (!children[6].isNull())
-        m_workspace->deserializeClusters(children[6]);
+    m_workspace->takeReadWarnings();
+    if (!children[6].isNull() && !m_workspace->deserializeClusters(children[6], &why))
+        return fail(QStringLiteral("The clusters cannot be read: %1").arg(why));
     if (!children[7].isNull())
         m_workspace->deserializeLines(children[7].firstChildElement());
     if (!children[8].isNull())
@@ -264,6 +265,30 @@ bool CNetworkFile::deserialize(const QDomElement& root)
             filter->setEnabled(value == QLatin1String("yes"));
         }
     }
+    m_workspace->showRootClusterContents();
+    const QStringList warnings = m_workspace->takeReadWarnings();
+    if (!warnings.isEmpty()) {
+        // The network opened; what was mended on the way is said once.
+        for (const QString& warning : warnings)
+            qCWarning(lcNetworkFile).noquote() << warning;
+        prompt()->warning(QStringLiteral("Open Network"), warnings.join(QLatin1Char('\n')));
+    }
+    return true;
+}
+
+bool CNetworkFile::deserialize32(const QDomElement& root)
+{
+    // An older file: its network and the icons' places; the workspace keeps the tree of a new network.
+    QDomElement network = root.firstChildElement(QStringLiteral("NETWORK"));
+    if (network.isNull())
+        network = root.firstChildElement().nextSiblingElement();
+    QString why;
+    m_workspace->takeReadWarnings();
+    if (network.isNull() || !m_network->deserialize32(network, m_workspace, &why)) {
+        qCWarning(lcNetworkFile).noquote() << "main network failed to load";
+        return fail(QStringLiteral("The network of release %1 cannot be read: %2").arg(m_version, why));
+    }
+    m_workspace->showPhysicalRoot();
     m_workspace->showRootClusterContents();
     return true;
 }
@@ -369,6 +394,6 @@ bool CNetworkFile::openFile(const QString& path)
         return restore(deserialize(doc));
     }
     if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2"))
-        return restore(fail(QStringLiteral("Network files of release %1 cannot be opened by this release.").arg(m_version)));
+        return restore(deserialize32(root));
     return restore(fail(QStringLiteral("The file's version \"%1\" is not one this release reads (4.0 or 4.1).").arg(m_version)));
 }

@@ -59,6 +59,8 @@ public:
     // not "CORVALUMENIX", one of the first five children is missing or a part cannot be read.
     virtual bool deserialize(const QDomElement& root);
     virtual bool deserialize(const QDomDocument& doc);
+    // Imports a file of release 3.1 or 3.2 (its NETWORK element); false, with the reason, when it cannot.
+    bool deserialize32(const QDomElement& root);
 
     COptions* getOptions() const { return m_options; }
     Simulation::CScheduler* getScheduler() const { return m_scheduler; }

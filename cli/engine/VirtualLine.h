@@ -38,6 +38,12 @@ public:
     void addPasswordText(const std::string& text);
     const std::string& getTypedUserName() const { return m_typedUserName; }
     const std::string& getTypedPassword() const { return m_typedPassword; }
+    // Forgets what was typed at the login prompts.
+    void clearTypedLogin()
+    {
+        m_typedUserName.clear();
+        m_typedPassword.clear();
+    }
 
 private:
     void applyDefaults();

@@ -96,6 +96,7 @@ public:
     {
     }
 
+    void onLookupStart() override { printTranslating(getLine(), m_name); }
     void onLookupFailed(const std::string& name, int code) override { pingLookupFailed(getLine(), name, code); }
     void onLookupSucceeded(const std::vector<CIpAddress>& addresses) override
     {

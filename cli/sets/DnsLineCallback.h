@@ -41,5 +41,8 @@ namespace CommandSet {
 // answers at once through the callback, which is deleted afterwards. A device without a resolver answers at
 // once that the name is unknown (code 2, as with look-ups switched off).
 void resolveForLine(CLine& line, const std::string& name, std::unique_ptr<Dns::CDnsTerminalLineCallback> callback);
+// Routers and switches say which server a look-up asks, without a line end: "Translating "name"...domain
+// server (address)"; 255.255.255.255 when none is set.
+void printTranslating(CLine& line, const std::string& name);
 
 } // namespace CommandSet

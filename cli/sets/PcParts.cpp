@@ -1,6 +1,7 @@
 #include "cli/sets/PcParts.h"
 
 #include "cli/engine/Line.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
@@ -84,6 +85,8 @@ Device::CDnsResolver* resolver(CLine& line)
 {
     if (Device::CPc* pc = pcOf(line))
         return dynamic_cast<Device::CDnsResolver*>(pc->getDnsClient());
+    if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(line.getDevice()))
+        return dynamic_cast<Device::CDnsResolver*>(halvo->getDnsClient());
     return nullptr;
 }
 

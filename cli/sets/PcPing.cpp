@@ -5,6 +5,7 @@
 #include "cli/sets/PcParts.h"
 #include "cli/sets/PcPrompt.h"
 #include "cli/sets/StandIns.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
 #include "engine/protocols/ip/TraceRouteProcess.h"
@@ -186,6 +187,17 @@ void resolveForLine(CLine& line, const std::string& name, std::unique_ptr<Dns::C
     Dns::CDnsTerminalLineCallback* owned = callback.release();
     owned->setAnsweredInsideCommand(false);
     line.setJob(lookup);
+}
+
+void printTranslating(CLine& line, const std::string& name)
+{
+    Device::CDnsClientService* names = nullptr;
+    if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(line.getDevice()))
+        names = dynamic_cast<Device::CDnsClientService*>(halvo->getDnsClient());
+    const CIpAddress server = names ? names->getServerAddress() : CIpAddress();
+    line.print("Translating \"" + name + "\"...domain server ("
+        + (server.isValid() ? server.toString() : std::string("255.255.255.255")) + ")");
+    line.flushOutput(-1);
 }
 
 void pcPingCallBack(const CWords& words, CLine& line)

@@ -23,9 +23,6 @@ void shutdownCallBack(const CWords& words, CLine& line);
 // "exit" of the configuration sub-modes: back to global configuration.
 void extNaclExitCallBack(const CWords& words, CLine& line);
 
-// Opening a telnet session (stand-in until the Telnet client exists; the PC's "telnet WORD" runs it too).
-void telnetCallBack(const CWords& words, CLine& line);
-
 // ROM monitor commands that need the device file system or TFTP (stand-ins); the others are in Rommon.h.
 void rommonDirCallBack(const CWords& words, CLine& line);
 void rommonTftpdnldCallBack(const CWords& words, CLine& line);

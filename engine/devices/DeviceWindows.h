@@ -8,6 +8,7 @@ class CDevice;
 
 // Events the engine posts to a device's open window; the type numbers are fixed.
 enum EDeviceWindowEvent : int {
+    eTftpFilesChangedEvent = 4003, // the TFTP server's file list changed
     eRefreshTerminalEvent = 4005, // a PC's terminal program redraws
 };
 

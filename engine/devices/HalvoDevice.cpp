@@ -113,6 +113,44 @@ CHalvoDevice::~CHalvoDevice()
     m_consolePort->setDevice(nullptr);
 }
 
+void CHalvoDevice::buildApplicationServices()
+{
+    // Only the real processes: a stand-in would take the stand-in class's place among the processes.
+    for (auto [holder, className] : { std::pair { &m_tftpClient, "Tftp::CTftpClient" },
+             std::pair { &m_telnetServer, "Telnet::CTelnetServerProcess" } }) {
+        if (!isProcessClassRegistered(className))
+            continue;
+        holder->reset(createProcess(className, this));
+        addProcess(holder->get());
+        (*holder)->init();
+    }
+}
+
+void CHalvoDevice::restartApplicationServices()
+{
+    for (CProcess* process : { m_tftpClient.get(), m_telnetServer.get() }) {
+        if (process) {
+            process->reset();
+            process->init();
+        }
+    }
+}
+
+void CHalvoDevice::destroyApplicationServices()
+{
+    for (std::unique_ptr<CProcess>* holder : { &m_tftpClient, &m_telnetServer }) {
+        if (!*holder)
+            continue;
+        for (auto it = m_processes.begin(); it != m_processes.end(); ++it) {
+            if (it->second == holder->get()) {
+                m_processes.erase(it);
+                break;
+            }
+        }
+        holder->reset();
+    }
+}
+
 void CHalvoDevice::setDefaults()
 {
     Simulation::CEngineLock lock;

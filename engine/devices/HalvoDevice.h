@@ -131,9 +131,19 @@ public:
     // An empty line, "Press RETURN to get started!", an empty line; the console line waits for RETURN.
     void printLoginPrompt();
 
+    // The file-transfer client of the copy commands and the telnet server of the virtual lines.
+    CProcess* getTftpClient() const { return m_tftpClient.get(); }
+    CProcess* getTelnetServer() const { return m_telnetServer.get(); }
+
 protected:
     // The kinds call it once their UDP exists, and drop the client (m_dnsClient.reset()) before UDP goes.
     void createDnsClient(CProcess* udp);
+    // Builds the TFTP client and the telnet server; the kinds call it once their TCP and UDP exist.
+    void buildApplicationServices();
+    // After the kind's TCP and UDP forgot their state: transfers are aborted, the telnet server listens again.
+    void restartApplicationServices();
+    // Before the kind's TCP and UDP go.
+    void destroyApplicationServices();
     // The base MAC address changed; the kind passes it to its processes.
     virtual void baseMacAddressChanged() { }
     // The first tick of an image's boot, 200 ms from now; the kind has printed "##".
@@ -155,6 +165,8 @@ protected:
     std::unique_ptr<Port::CInterfaceStatus> m_interfaceStatus;
     std::unique_ptr<CProcess> m_dnsClient;
     std::unique_ptr<CFlashStore> m_flash;
+    std::unique_ptr<CProcess> m_tftpClient;
+    std::unique_ptr<CProcess> m_telnetServer;
     std::vector<std::string> m_startupConfig;
     std::vector<std::string> m_bootSystems;
     std::uint16_t m_configRegister = 0;

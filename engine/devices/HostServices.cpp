@@ -1,5 +1,6 @@
 #include "engine/devices/HostServices.h"
 
+#include "engine/catalogue/CheckItem.h"
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/SavedElement.h"
@@ -9,6 +10,40 @@
 #include <algorithm>
 
 namespace Device {
+
+Activity::CTreeNode* serviceSwitchTree(const Activity::CCheckItem& root, const Activity::CCheckItem& enable, bool on)
+{
+    auto* node = new Activity::CTreeNode(0, root.label(), root.key());
+    node->addChild(new Activity::CTreeNode(
+        0, enable.label(), enable.key(), on ? QStringLiteral("1") : QStringLiteral("0"), true));
+    return node;
+}
+
+void compareServiceSwitch(Activity::CTreeNode* node, const Activity::CCheckItem& enable, bool mine, bool answer)
+{
+    if (!node)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != enable.key())
+            continue;
+        const QString expected = child->getResolvedValue();
+        child->setChecked(expected.isEmpty() ? mine == answer
+                                             : Activity::compareWithVariable(expected, QString::number(mine ? 1 : 0)));
+    }
+}
+
+void populateServiceSwitch(Activity::CTreeNode* node, const Activity::CCheckItem& enable, CServiceSwitch& service)
+{
+    if (!node)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        const Activity::CTreeNode* child = node->getChild(i);
+        const QString value = child->getResolvedValue();
+        if (child->getText() == enable.key() && !value.isEmpty())
+            service.setEnabled(value.toInt() > 0);
+    }
+}
 
 void mapHigherProcess(CProcess* lower, std::uint64_t key, CProcess* higher)
 {

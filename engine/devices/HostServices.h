@@ -40,6 +40,10 @@ private:
 
 } // namespace Dns
 
+namespace Activity {
+class CCheckItem;
+}
+
 namespace Device {
 
 // What the end devices set on the processes of the host stack, which their families implement beside the
@@ -314,6 +318,14 @@ public:
     // A web page ("CHttpPage") in the store's root directory.
     virtual bool addPage(const std::string& store, const std::string& fileName, const QString& html) = 0;
 };
+
+// The check subtree of a service with one switch: the root item holding the switch item, "1" or "0".
+Activity::CTreeNode* serviceSwitchTree(const Activity::CCheckItem& root, const Activity::CCheckItem& enable, bool on);
+// Marks each child of the switch item: against its resolved value when it has one, else whether both
+// services are in the same state.
+void compareServiceSwitch(Activity::CTreeNode* node, const Activity::CCheckItem& enable, bool mine, bool answer);
+// Switches the service for each child of the switch item with a resolved value (on when above 0).
+void populateServiceSwitch(Activity::CTreeNode* node, const Activity::CCheckItem& enable, CServiceSwitch& service);
 
 class CStandInService : public CStandInSavedProcess, public CServiceSwitch
 {

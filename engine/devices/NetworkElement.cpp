@@ -1,13 +1,18 @@
 // The NETWORK element of the network file: every device with its workspace part, then every cable.
 
+#include "engine/catalogue/steps/Device.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/catalogue/Module.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/LinkElement.h"
+#include "engine/ports/Console.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SavedElement.h"
 
@@ -258,5 +263,193 @@ bool CNetwork::readLink(const QDomElement& entry, int number, CNetworkWorkspace*
     addLink(added);
     if (workspace)
         workspace->connection(added);
+    return true;
+}
+
+namespace {
+
+struct COldKind {
+    const char* text;
+    int type;
+    const char* model;
+};
+
+// The device kinds of the older files and the models they become, compared in this order.
+constexpr COldKind kOldKinds[] = {
+    { "o_router", Device::eRouter, "Router-CX" },
+    { "o_switch", Device::eSwitch, "Switch-CX" },
+    { "o_bridge", Device::eBridge, "Bridge-CX" },
+    { "o_accessPoint", Device::eAccessPoint, "AccessPoint-CX" },
+    { "o_cloud", Device::eCloud, "Cloud-CX" },
+    { "o_hub", Device::eHub, "Hub-CX" },
+    { "o_pc", Device::ePc, "PC-CX" },
+    { "o_printer", Device::ePrinter, "Printer-CX" },
+    { "o_ipphone", Device::eIpPhone, "3815" },
+    { "o_repeater", Device::eRepeater, "Repeater-CX" },
+    { "o_server", Device::eServer, "Server-CX" },
+};
+
+std::vector<QDomElement> childElements(const QDomElement& parent, std::size_t most)
+{
+    std::vector<QDomElement> children;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull() && children.size() < most;
+         child = child.nextSiblingElement())
+        children.push_back(child);
+    return children;
+}
+
+Port::CPort* consolePortOf(Device::CDevice* device)
+{
+    if (auto* pc = dynamic_cast<Device::CPc*>(device))
+        return pc->getRs232();
+    if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device))
+        return halvo->getConsolePort();
+    return nullptr;
+}
+
+} // namespace
+
+bool CNetwork::deserialize32(const QDomElement& network, CNetworkWorkspace* workspace, QString* error)
+{
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize32() ... ";
+    auto fail = [&](const QString& text) {
+        Util::setReadError(error, text);
+        return false;
+    };
+    if (!m_devices.empty() || !m_links.empty())
+        return fail(QStringLiteral("A network is read only into an empty network."));
+    if (Util::nestsDeeperThan(network, kNetworkNesting))
+        return fail(QStringLiteral("NETWORK element: elements nest deeper than %1 levels.").arg(kNetworkNesting));
+    const QDomElement deviceList = network.firstChildElement();
+    const QDomElement linkList = deviceList.nextSiblingElement();
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize32() 1... ";
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+    Device::CCatalogueServices* catalogue = Device::catalogueServices();
+    if (!catalogue)
+        return fail(QStringLiteral("No device catalogue is installed."));
+    try {
+        int number = 0;
+        for (QDomElement entry = deviceList.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement(), ++number) {
+            const std::vector<QDomElement> fields = childElements(entry, 16);
+            const QString kind = fields.size() > 5 ? fields[5].text() : QString();
+            const COldKind* old = nullptr;
+            for (const COldKind& row : kOldKinds)
+                if (kind == QLatin1String(row.text)) {
+                    old = &row;
+                    break;
+                }
+            if (!old) {
+                qCDebug(lcNetworkElement).noquote().nospace() << "Unknown Device";
+                return fail(QStringLiteral("DEVICE %1: Unknown Device \"%2\".").arg(number).arg(kind));
+            }
+            std::unique_ptr<Device::CDevice, CDeviceDiscard> device(
+                catalogue->createDevice(old->type, old->model), CDeviceDiscard { workspace, false });
+            qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize32() 2... ";
+            if (!device)
+                return fail(QStringLiteral("DEVICE %1: there is no model \"%2\".").arg(number).arg(QLatin1String(old->model)));
+            QString why;
+            if (!device->deserialize32(entry, &why))
+                return fail(QStringLiteral("DEVICE %1: %2").arg(number).arg(why.isEmpty() ? QStringLiteral("the device element could not be read.") : why));
+            qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize32() 2a... ";
+            if (workspace) {
+                device.get_deleter().shownInViews = true;
+                if (!workspace->deserialize32(fields.size() > 2 ? fields[2] : QDomElement(),
+                        fields.size() > 3 ? fields[3] : QDomElement(), device.get()))
+                    return fail(QStringLiteral("DEVICE %1: the icon's place could not be read.").arg(number));
+            }
+            qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize32() 2b... ";
+            if (workspace)
+                workspace->addDevice(device.get());
+            addDevice(device.release());
+        }
+        // Devices the old file left without a name are told apart.
+        const QString marker = QString::fromLatin1(Catalogue::Device::kNoNameMarker);
+        for (Device::CDevice* device : m_devices.items()) {
+            if (device->getName() != marker)
+                continue;
+            device->setName(QStringLiteral("UNKNOWN"));
+            for (int k = 0;; ++k) {
+                Device::CDevice* same = getDevice(device->getName());
+                if (!same || same == device)
+                    break;
+                device->setName(QStringLiteral("UNKNOWN_%1").arg(k));
+            }
+        }
+        qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize32() 3... ";
+        const std::vector<Device::CDevice*> devices = m_devices.items();
+        auto deviceAt = [&](const QDomElement& end) -> Device::CDevice* {
+            const unsigned index = end.firstChildElement().text().toUInt();
+            return index < devices.size() ? devices[index] : nullptr;
+        };
+        auto portAt = [&](const QDomElement& end) -> Port::CPort* {
+            Device::CDevice* device = deviceAt(end);
+            Port::CModule* root = device ? device->getModuleTree() : nullptr;
+            const unsigned slot = end.firstChildElement().nextSiblingElement().text().toUInt();
+            if (!root || slot >= static_cast<unsigned>(root->getSlotCount()))
+                return nullptr;
+            Port::CModule* module = root->getSlotModuleAt(static_cast<int>(slot));
+            return module && module->getPortCount() > 0 ? module->getPortAt(0) : nullptr;
+        };
+        number = 0;
+        for (QDomElement entry = linkList.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement(), ++number) {
+            const std::vector<QDomElement> fields = childElements(entry, 4);
+            const QString name = fields.empty() ? QString() : fields[0].text();
+            qCDebug(lcNetworkElement).noquote().nospace() << "Link is " << name;
+            const QDomElement endA = fields.size() > 1 ? fields[1] : QDomElement();
+            const QDomElement endB = fields.size() > 2 ? fields[2] : QDomElement();
+            std::unique_ptr<Link::CCable> cable;
+            Port::CPort* from = nullptr;
+            Port::CPort* to = nullptr;
+            if (name == QLatin1String("Copper Cross-over")) {
+                cable = std::make_unique<Link::CCopper>(Link::CCopper::eCrossOver, 0);
+            } else if (name == QLatin1String("Fiber")) {
+                cable = std::make_unique<Link::CFiber>(0);
+            } else if (name == QLatin1String("Serial")) {
+                cable = std::make_unique<Link::CSerial>(0);
+            } else if (name == QLatin1String("Copper Straight-through")) {
+                cable = std::make_unique<Link::CCopper>(Link::CCopper::eStraightThrough, 0);
+            } else if (name == QLatin1String("Phone")) {
+                cable = std::make_unique<Link::CPhoneLine>(0);
+            } else if (name == QLatin1String("Console")) {
+                cable = std::make_unique<Link::CCopper>(Link::CCopper::eRollOver, 0);
+                Device::CDevice* first = deviceAt(endA);
+                Device::CDevice* second = deviceAt(endB);
+                if (!first || !second)
+                    return fail(QStringLiteral("LINK %1: an end names no device.").arg(number));
+                // The PC's end comes first.
+                if (first->getDeviceType() != Device::ePc)
+                    std::swap(first, second);
+                from = consolePortOf(first);
+                to = consolePortOf(second);
+            } else {
+                qCDebug(lcNetworkElement).noquote().nospace() << "Unknown type of link: " << name;
+                return fail(QStringLiteral("LINK %1: Unknown type of link: %2").arg(number).arg(name));
+            }
+            if (name != QLatin1String("Console")) {
+                from = portAt(endA);
+                to = portAt(endB);
+            }
+            if (!from || !to)
+                return fail(QStringLiteral("LINK %1: an end names no device, slot or port.").arg(number));
+            if (from->getLink() || to->getLink() || from->getDevice() == to->getDevice())
+                return fail(QStringLiteral("LINK %1: its ports are taken or on one device.").arg(number));
+            if (!cable->setFromPort(from) || !cable->setToPort(to))
+                return fail(QStringLiteral("LINK %1: a %2 cable does not take those ports.").arg(number).arg(name));
+            if (name == QLatin1String("Serial")) {
+                Port::CPort* dce = fields.size() > 3 ? portAt(fields[3]) : nullptr;
+                static_cast<Link::CSerial*>(cable.get())->setDcePort(dce == to ? to : from);
+            }
+            cable->setLength(1.0);
+            Link::CCable* added = cable.release();
+            addLink(added);
+            if (workspace)
+                workspace->connection(added);
+        }
+    } catch (const Util::CEngineException& exception) {
+        return fail(QString::fromStdString(exception.what()));
+    } catch (const std::out_of_range& exception) {
+        return fail(QString::fromStdString(exception.what()));
+    }
+    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize32() ... ";
     return true;
 }

@@ -18,7 +18,10 @@ QDomElement CNetworkWorkspace::serializeClusters(QDomDocument& doc)
     return doc.createElement(QStringLiteral("CLUSTERS"));
 }
 
-void CNetworkWorkspace::deserializeClusters(const QDomElement&) { }
+bool CNetworkWorkspace::deserializeClusters(const QDomElement&, QString*)
+{
+    return true;
+}
 
 QDomElement CNetworkWorkspace::serializeLines(QDomDocument& doc)
 {

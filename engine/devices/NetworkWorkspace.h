@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QDomDocument;
 class QDomElement;
@@ -32,6 +33,14 @@ public:
     virtual void forgetDevice(Device::CDevice* device) = 0;
     // Draws a cable read from the file in the logical and the physical view.
     virtual void connection(Link::CCable* cable) = 0;
+    // A device of a 3.1 or 3.2 file: its icon at the old place the two nodes give (x, y from the old
+    // origin); false when they are not whole numbers.
+    virtual bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device)
+    {
+        return true;
+    }
+    // A device read without a place of its own goes where new devices go (the home closet).
+    virtual void addDevice(Device::CDevice* device) { }
     // The number of entries in the logical view's selection.
     virtual int getSelectedItemCount() const = 0;
 
@@ -44,7 +53,8 @@ public:
     virtual bool deserialize(const QDomElement& physicalWorkspace, QString* error);
     // CLUSTERS: the cluster tree of the logical view.
     virtual QDomElement serializeClusters(QDomDocument& doc);
-    virtual void deserializeClusters(const QDomElement& clusters);
+    // False, with a message, when the element is no cluster tree.
+    virtual bool deserializeClusters(const QDomElement& clusters, QString* error);
     // LINES, RECTANGLES and ELLIPSES: the drawings of the logical view. Each reader gets the first child of
     // its element and reads it and its following siblings.
     virtual QDomElement serializeLines(QDomDocument& doc);
@@ -60,6 +70,8 @@ public:
     // The timers of the views (only the shown document's run).
     virtual void stop() { }
     virtual void start() { }
+    // What the last read mended or left out item by item (the file opened all the same); emptied by taking.
+    virtual QStringList takeReadWarnings() { return {}; }
     // Whether the device's icon is in the cluster that the logical view shows.
     virtual bool isDeviceInCurrentCluster(const Device::CDevice* device) const { return true; }
 };

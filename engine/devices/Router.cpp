@@ -204,6 +204,7 @@ CRouter::CRouter(const QString& name)
     if (m_nat)
         addEventListener(m_nat.get());
     createDnsClient(m_udp.get());
+    buildApplicationServices();
 }
 
 void CRouter::ownPortProcess(Port::CPort* port, CProcess* process)
@@ -233,6 +234,7 @@ const std::vector<std::unique_ptr<CProcess>>* CRouter::getPortStack(Port::CPort*
 CRouter::~CRouter()
 {
     setPower(false);
+    destroyApplicationServices();
     // It leaves the listeners before the ports go.
     m_lnq.reset();
     // EIGRP forgets its per-port settings while the ports are still there.
@@ -324,6 +326,7 @@ void CRouter::setDefaults()
         m_vlanManager->reset();
         m_vtp->reset();
     }
+    restartApplicationServices();
 }
 
 void CRouter::setPower(bool on)

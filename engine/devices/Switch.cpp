@@ -91,11 +91,13 @@ CSwitch::CSwitch(const QString& name)
              m_dtp.get() })
         addEventListener(listener);
     createDnsClient(m_udp.get());
+    buildApplicationServices();
 }
 
 CSwitch::~CSwitch()
 {
     setPower(false);
+    destroyApplicationServices();
     delete m_moduleTree;
     for (CProcess* listener : { m_switcher.get(), m_stp.get(), m_arp.get(), m_dhcpClient.get(), m_vtp.get(),
              m_dtp.get() })
@@ -264,6 +266,7 @@ void CSwitch::setDefaults()
         m_vlanManager->reset();
         m_vtp->reset();
     }
+    restartApplicationServices();
 }
 
 void CSwitch::setPower(bool on)

@@ -7,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Network.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
@@ -211,12 +212,13 @@ void CAppWindow::buildActions()
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
+    connect(action("PaletteAction"), &QAction::triggered, this, [this] { Palette(); });
     connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
         prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
     });
     // Printing, the clipboard, undo, preferences and help come with their own windows.
     for (const char* later : { "filePrintAction", "editCopyAction", "editPasteAction", "editUndoAction",
-             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction", "PaletteAction",
+             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction",
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
@@ -620,6 +622,19 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
             button->setChecked(false);
         group->setExclusive(true);
     }));
+    // The logical toolbar drives the clusters of the view and follows what it shows.
+    if (!m_logicalToolbar) {
+        m_wired = workspace;
+        return;
+    }
+    m_wiring.push_back(connect(m_logicalToolbar, &CLogicalToolbar::createCluster, view, &CLogicalWorkspace::createCluster));
+    m_wiring.push_back(connect(m_logicalToolbar, &CLogicalToolbar::moveItem, view, &CLogicalWorkspace::moveItem));
+    m_wiring.push_back(connect(m_logicalToolbar, &CLogicalToolbar::showCluster, view,
+        qOverload<const QString&>(&CLogicalWorkspace::showClusterContents)));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::signalClusterForward, m_logicalToolbar, &CLogicalToolbar::slotClusterForward));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::clusterCreated, m_logicalToolbar, &CLogicalToolbar::slotClusterCreated));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::clusterLastDeleted, m_logicalToolbar, &CLogicalToolbar::slotClusterLastDeleted));
+    m_logicalToolbar->showLevel1Cluster();
     m_wired = workspace;
 }
 
@@ -821,6 +836,18 @@ void CAppWindow::fileExit()
 void CAppWindow::helpAbout()
 {
     guiSeam()->information(this, suffixed(tr("About")), applicationBanner());
+}
+
+bool CAppWindow::Palette()
+{
+    if (!m_paletteDialog)
+        m_paletteDialog = new CPaletteDialog(this, [this]() -> CLogicalWorkspace* {
+            CWorkspace* workspace = currentWorkspace();
+            return workspace ? workspace->logicalView() : nullptr;
+        });
+    m_paletteDialog->show();
+    m_paletteDialog->applyFill();
+    return true;
 }
 
 bool CAppWindow::zoomIn()

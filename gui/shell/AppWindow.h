@@ -9,6 +9,7 @@
 class CInfoDialog;
 class CLogicalToolbar;
 class CNetworkComponentBox;
+class CPaletteDialog;
 class CPLSwitch;
 class CRSSwitch;
 class CRealtimeToolbar;
@@ -82,6 +83,9 @@ public slots:
     bool fileOpen(const QString& name);
     bool fileSave();
     bool fileSaveAs();
+    // Opens the drawing palette (one, kept once made).
+    bool Palette();
+    CPaletteDialog* paletteDialog() const { return m_paletteDialog; }
     void fileExit();
     void helpAbout();
     // The network description in its dock, from the installed document.
@@ -125,6 +129,7 @@ private:
     CPLSwitch* m_plSwitch = nullptr;
     CRealtimeToolbar* m_realtimeToolbar = nullptr;
     CLogicalToolbar* m_logicalToolbar = nullptr;
+    CPaletteDialog* m_paletteDialog = nullptr;
     CInfoDialog* m_networkInfo = nullptr;
     CInfoDialog* m_scenarioInfo = nullptr;
     QDockWidget* m_simulationPanelDock = nullptr;

@@ -189,27 +189,47 @@ void CBaseLogicalToolbar::languageChange()
 CLogicalToolbar::CLogicalToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : CBaseLogicalToolbar(parent, name, flags)
 {
-    // Clusters, the object mover, backgrounds and the viewport come with the clusters of the logical view.
-    for (QPushButton* button : { m_createClusterBtn, m_moveBtn, m_setBGImageBtn, m_btnMiniCanvas })
+    // Backgrounds and the viewport come with their own windows.
+    for (QPushButton* button : { m_setBGImageBtn, m_btnMiniCanvas })
         button->setEnabled(false);
+    connect(m_createClusterBtn, &QPushButton::clicked, this, &CLogicalToolbar::createCluster);
+    connect(m_moveBtn, &QPushButton::clicked, this, &CLogicalToolbar::moveItem);
+    QPushButton* levels[] = { m_BtnLevelOne, m_BtnLevelTwo, m_BtnLevelThree, m_BtnLevelFour };
+    for (int level = 0; level < 4; ++level)
+        connect(levels[level], &QPushButton::clicked, this, [this, level] {
+            if (!m_levelIds[level].isEmpty())
+                emit showCluster(m_levelIds[level]);
+        });
     showLevel1Cluster();
     slotClusterLastDeleted();
 }
 
-void CLogicalToolbar::slotClusterForward(const QString& cluster, const QString& parent)
+void CLogicalToolbar::slotClusterForward(const QString& cluster, const QString& name)
 {
-    Q_UNUSED(cluster);
-    Q_UNUSED(parent);
+    const int level = cluster.section(QLatin1Char('-'), 0, 0).toInt();
+    if (level < 1 || level > 4)
+        return;
+    QPushButton* levels[] = { m_BtnLevelOne, m_BtnLevelTwo, m_BtnLevelThree, m_BtnLevelFour };
+    m_levelIds[level - 1] = cluster;
+    if (level > 1)
+        levels[level - 1]->setText(name);
+    for (int i = 0; i < 4; ++i) {
+        levels[i]->setVisible(i < level);
+        if (i >= level)
+            m_levelIds[i].clear();
+    }
 }
 
 void CLogicalToolbar::slotClusterCreated()
 {
     m_navigationBtn->setEnabled(true);
+    m_moveBtn->setEnabled(true);
 }
 
 void CLogicalToolbar::slotClusterLastDeleted()
 {
     m_navigationBtn->setEnabled(false);
+    m_moveBtn->setEnabled(false);
 }
 
 void CLogicalToolbar::showLevel1Cluster()

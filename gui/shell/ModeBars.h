@@ -64,12 +64,23 @@ public:
     explicit CLogicalToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
 
 public slots:
-    void slotClusterForward(const QString& cluster, const QString& parent);
+    // A cluster is shown: its level's button takes its name, deeper levels go.
+    void slotClusterForward(const QString& cluster, const QString& name);
+    // The shown cluster offers a move.
     void slotClusterCreated();
-    // Nothing left to navigate to.
+    // Nothing left to move.
     void slotClusterLastDeleted();
     // Only the root level shows.
     void showLevel1Cluster();
+
+signals:
+    void createCluster();
+    void moveItem();
+    // A level button: the id of the cluster shown at that level.
+    void showCluster(const QString& id);
+
+private:
+    QString m_levelIds[4] = { QStringLiteral("1-1") };
 };
 
 // The two-way switches beside the workspace: real time or simulation, logical or physical view. Each is a

@@ -345,7 +345,13 @@ Port::CPort* CConnectionItem::endPort(int end) const
 void CConnectionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(penOf(m_type));
+    QPen pen = penOf(m_type);
+    if (m_highlight) {
+        // Drawn over a link chosen with the keyboard.
+        pen.setColor(QColor(255, 180, 0));
+        pen.setWidthF(pen.widthF() + 3);
+    }
+    painter->setPen(pen);
     if (m_type == CONNECT_WIRELESS) {
         for (int i = 0; i + 1 < m_path.size(); i += 2)
             painter->drawLine(m_path[i], m_path[i + 1]);

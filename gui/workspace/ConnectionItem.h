@@ -68,6 +68,13 @@ public:
     // Whether the port is the clock (DCE) end of a serial cable: its label shows the clock picture first.
     static bool isClockEnd(const Port::CPort* port);
     QRectF labelRect(int end) const;
+    // The keyboard's highlight: the shape of another link, drawn over it.
+    void setHighlightShape(const QPointF& start, const QPointF& end, CONNECT_TYPES type)
+    {
+        m_type = type;
+        m_highlight = true;
+        setEndPoints(start, end);
+    }
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
@@ -87,4 +94,5 @@ private:
     QPointF m_light2;
     bool m_lightsShown = false;
     unsigned m_labelCountdown = 0;
+    bool m_highlight = false;
 };

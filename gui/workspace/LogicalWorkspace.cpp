@@ -15,6 +15,8 @@
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/workspace/CanvasItems.h"
+#include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/CursorBank.h"
 
@@ -24,6 +26,7 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QScrollBar>
@@ -119,24 +122,79 @@ CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
     m_selectRect = m_scene->addRect(QRectF(), QPen(Qt::black, 2, Qt::DashDotDotLine), Qt::NoBrush);
     m_selectRect->setZValue(1e9);
     m_selectRect->hide();
+    m_focusRect = m_scene->addRect(QRectF(), QPen(Qt::black, 2, Qt::DashDotDotLine), Qt::NoBrush);
+    m_focusRect->setZValue(1e9);
+    m_focusRect->hide();
+    m_rootCluster = new CClusterObject(nullptr);
+    m_rootCluster->setId(QStringLiteral("1-1"));
+    m_rootCluster->setName(QStringLiteral("Root"));
+    m_currentCluster = m_rootCluster;
+    buildEditors();
 }
 
 CLogicalWorkspace::~CLogicalWorkspace()
 {
+    // The editors' closing reaches the view's slots while its items go: they are quiet from here on.
+    m_noteEditor->blockSignals(true);
+    m_nameEditor->blockSignals(true);
     m_connectLine.reset();
     m_pendingCable.reset();
+    m_linkHighlight.reset();
     clearItems();
+    delete m_rootCluster;
 }
 
 void CLogicalWorkspace::clearItems()
 {
+    m_linkHighlight.reset();
+    m_linkCycle.clear();
+    m_keyLink = nullptr;
+    m_keyLinkChosen = false;
     for (CConnectionItem* item : linkItems())
         delete item;
+    deleteClusterTree();
     for (CComponentItem* icon : m_icons)
         delete icon;
     m_icons.clear();
+    for (QGraphicsItem* item : m_scene->items())
+        if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
+            || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type)
+            delete item;
+    m_editedNote = nullptr;
+    m_tempShape = nullptr;
+    m_renamedCluster = nullptr;
     m_pressedItem = nullptr;
     m_autoConnectFirst = nullptr;
+    m_focusItem = nullptr;
+    m_lastPlacedItem = nullptr;
+    m_currentCluster = m_rootCluster;
+}
+
+void CLogicalWorkspace::forgetItem(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), item), m_icons.end());
+    m_linkCycle.clear();
+    m_linkHighlight.reset();
+    m_keyLink = nullptr;
+    m_keyLinkChosen = false;
+    if (m_pressedItem == item)
+        m_pressedItem = nullptr;
+    if (m_autoConnectFirst == item)
+        m_autoConnectFirst = nullptr;
+    if (m_focusItem == item) {
+        m_focusItem = nullptr;
+        m_focusRect->hide();
+    }
+    if (m_lastPlacedItem == item)
+        m_lastPlacedItem = nullptr;
+    if (m_renamedCluster == item) {
+        m_renamedCluster = nullptr;
+        setEditHidden();
+    }
+    if (m_editedNote == item)
+        m_editedNote = nullptr;
 }
 
 std::vector<CConnectionItem*> CLogicalWorkspace::linkItems() const
@@ -150,15 +208,22 @@ std::vector<CConnectionItem*> CLogicalWorkspace::linkItems() const
 
 std::vector<QGraphicsItem*> CLogicalWorkspace::selectedItems() const
 {
+    // Icons in the order they were made, then notes and shapes in canvas order.
     std::vector<QGraphicsItem*> selected;
     for (CComponentItem* icon : m_icons)
         if (icon->isSelected())
             selected.push_back(icon);
+    for (QGraphicsItem* item : m_scene->selectedItems())
+        if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
+            || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type)
+            selected.push_back(item);
     return selected;
 }
 
 CComponentItem* CLogicalWorkspace::findComponentItem(const Device::CDevice* device) const
 {
+    if (!device)
+        return nullptr;
     for (CComponentItem* icon : m_icons)
         if (icon->getDevice() == device)
             return icon;
@@ -284,6 +349,13 @@ void CLogicalWorkspace::doDelete()
     setToolCursor(3);
     m_state = eDeleteTool;
     emit changePLToolBoxState(3);
+    // A link chosen with the keyboard goes at once.
+    if (m_keyLinkChosen && m_keyLink && m_linkHighlight
+        && m_keyLink->getConnectType() != CConnectionItem::CONNECT_WIRELESS) {
+        CConnectionItem* link = m_keyLink;
+        removeLinkItem(link);
+        doSelect();
+    }
 }
 
 // Zooming goes in steps of 10 per cent between 60 and 140, and only while nothing else is under way.
@@ -342,8 +414,11 @@ Device::CDevice* CLogicalWorkspace::placeDevice(const QPointF& point, const QPix
     icon->setZValue(m_nextIconZ);
     m_nextIconZ += 1.0;
     icon->centreOn(QPointF(std::floor(point.x()), std::floor(point.y())));
-    icon->setClusterId(QStringLiteral("1-1"));
+    icon->setClusterId(m_currentCluster->getId());
     icon->setKeyPoint(point);
+    m_lastPlacedItem = icon;
+    if (offersMove(m_currentCluster))
+        emit clusterCreated();
     return device;
 }
 
@@ -502,6 +577,8 @@ Port::CPort* CLogicalWorkspace::portOfMenuId(Device::CDevice* device, int id)
 
 Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
 {
+    if (icon->type() == CClusterItem::Type)
+        return chooseClusterPort(static_cast<CClusterItem*>(icon));
     Device::CDevice* device = icon->getDevice();
     const std::vector<int> ids = portMenuIds(device);
     QStringList entries;
@@ -635,6 +712,7 @@ void CLogicalWorkspace::finishLink(Device::CDevice* a, Device::CDevice* b)
     }
     playOptionSound(QStringLiteral("/../Sounds/connect2.wav"));
     connection(a, b, m_connectType, cable);
+    relayoutLinks();
     emit connectionCreated(cable);
     m_connectLine.reset();
     if (m_repeatCableLetter) {
@@ -693,7 +771,15 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
         return;
     }
     case eAutoFirst:
-        m_autoConnectFirst = icon;
+        // A cluster's icon offers the devices folded into it.
+        if (icon->type() == CClusterItem::Type) {
+            CComponentItem* inside = chooseClusterDevice(static_cast<CClusterItem*>(icon));
+            if (!inside)
+                return;
+            m_autoConnectFirst = inside;
+        } else {
+            m_autoConnectFirst = icon;
+        }
         playOptionSound(QStringLiteral("/../Sounds/connect1.wav"));
         m_connectLine = std::make_unique<CConnectionItem>(nullptr, nullptr, CConnectionItem::CONNECT_AUTOMATIC, nullptr);
         m_scene->addItem(m_connectLine.get());
@@ -702,6 +788,11 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
         m_state = eAutoSecond;
         return;
     case eAutoSecond: {
+        if (icon->type() == CClusterItem::Type) {
+            icon = chooseClusterDevice(static_cast<CClusterItem*>(icon));
+            if (!icon)
+                return;
+        }
         CConnectionItem::CONNECT_TYPES type = CConnectionItem::CONNECT_STRAIGHT;
         std::unique_ptr<Link::CCable> cable;
         {
@@ -745,6 +836,10 @@ void CLogicalWorkspace::connection(Device::CDevice* a, Device::CDevice* b, CConn
     item->setZValue(m_nextLinkZ);
     m_nextLinkZ += 1.0;
     item->layoutEnds();
+    m_linkCycle.clear();
+    // A link to a device folded into a cluster is drawn to the cluster's icon.
+    if (iconA->clusterId() != m_currentCluster->getId() || iconB->clusterId() != m_currentCluster->getId())
+        relayoutLinks();
 }
 
 void CLogicalWorkspace::connection(Link::CCable* cable)
@@ -778,7 +873,10 @@ void CLogicalWorkspace::disconnection(Device::CDevice* a, Device::CDevice* b)
 
 void CLogicalWorkspace::disconnection(Link::CLink* link)
 {
-    delete findLinkItem(link);
+    CConnectionItem* item = findLinkItem(link);
+    if (item)
+        forgetItem(item);
+    delete item;
 }
 
 // --- Deleting --------------------------------------------------------------------------------------------
@@ -789,6 +887,7 @@ void CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
         return;
     Link::CLink* link = item->getLink();
     playOptionSound(QStringLiteral("/../Sounds/removeLink.wav"));
+    forgetItem(item);
     delete item;
     if (link) {
         emit connectionDeleted(link);
@@ -805,7 +904,7 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
     playOptionSound(QStringLiteral("/../Sounds/removeDevice.wav"));
     Device::CDevice* device = icon->getDevice();
     emit deviceDeleted(device);
-    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), icon), m_icons.end());
+    forgetItem(icon);
     // The links' items go first, so that no item is left over a deleted cable.
     std::vector<CConnectionItem*> links = icon->startLinks();
     links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
@@ -826,7 +925,7 @@ void CLogicalWorkspace::dropIcon(Device::CDevice* device)
     CComponentItem* icon = findComponentItem(device);
     if (!icon)
         return;
-    m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), icon), m_icons.end());
+    forgetItem(icon);
     std::vector<CConnectionItem*> links = icon->startLinks();
     links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
     for (CConnectionItem* link : links)
@@ -840,16 +939,44 @@ void CLogicalWorkspace::dropIcon(Device::CDevice* device)
 
 void CLogicalWorkspace::deleteSelection()
 {
-    for (QGraphicsItem* item : selectedItems())
+    // A selected cluster is first offered to be dissolved, its members staying; one kept goes with all it
+    // holds. Dissolving changes the selection, so what goes is listed first.
+    std::vector<QGraphicsItem*> doomed;
+    for (QGraphicsItem* item : selectedItems()) {
+        if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item)))
+            unclusterInPlace(static_cast<CClusterItem*>(item));
+        else
+            doomed.push_back(item);
+    }
+    for (QGraphicsItem* item : doomed) {
         if (item->type() == CComponentItem::Type)
             removeDevice(static_cast<CComponentItem*>(item));
+        else if (item->type() == CClusterItem::Type)
+            deleteClusterItem(static_cast<CClusterItem*>(item));
+        else
+            removeAnnotation(item);
+    }
+    showClusterContents(m_currentCluster->getId());
+    if (!offersMove(m_currentCluster))
+        emit clusterLastDeleted();
 }
 
 void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
 {
     if (!item)
         return;
-    if (item->type() == CComponentItem::Type)
+    if (item->type() == CClusterItem::Type) {
+        auto* icon = static_cast<CClusterItem*>(item);
+        if (askUncluster(icon)) {
+            unclusterInPlace(icon);
+        } else {
+            deleteClusterItem(icon);
+            showClusterContents(m_currentCluster->getId());
+        }
+    } else if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
+        || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type) {
+        removeAnnotation(item);
+    } else if (item->type() == CComponentItem::Type)
         removeDevice(static_cast<CComponentItem*>(item));
     else if (item->type() == CConnectionItem::Type
         && static_cast<CConnectionItem*>(item)->getConnectType() != CConnectionItem::CONNECT_WIRELESS)
@@ -864,10 +991,25 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
 QGraphicsItem* CLogicalWorkspace::topItemAt(const QPointF& point) const
 {
     for (QGraphicsItem* item : m_scene->items(point, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
-        if (item == m_selectRect || item == m_connectLine.get())
+        if (item == m_selectRect || item == m_focusRect || item == m_connectLine.get()
+            || item == m_linkHighlight.get() || !item->isVisible())
             continue;
-        if (item->type() == CComponentItem::Type || item->type() == CConnectionItem::Type)
+        switch (item->type()) {
+        case CCanvasNote::Type:
+            // Labels are never picked.
+            if (static_cast<CCanvasNote*>(item)->isLabel())
+                continue;
             return item;
+        case CComponentItem::Type:
+        case CConnectionItem::Type:
+        case CClusterItem::Type:
+        case CCanvasLine::Type:
+        case CCanvasRectangle::Type:
+        case CCanvasEllipse::Type:
+            return item;
+        default:
+            continue;
+        }
     }
     return nullptr;
 }
@@ -875,7 +1017,9 @@ QGraphicsItem* CLogicalWorkspace::topItemAt(const QPointF& point) const
 CComponentItem* CLogicalWorkspace::iconAt(const QPointF& point) const
 {
     QGraphicsItem* item = topItemAt(point);
-    return item && item->type() == CComponentItem::Type ? static_cast<CComponentItem*>(item) : nullptr;
+    return item && (item->type() == CComponentItem::Type || item->type() == CClusterItem::Type)
+        ? static_cast<CComponentItem*>(item)
+        : nullptr;
 }
 
 void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
@@ -889,7 +1033,15 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
     m_pressPoint = point;
     m_lastPoint = point;
     m_pressedItem = topItemAt(point);
+    if (m_drawMode != 0) {
+        m_drawPress = point.toPoint();
+        m_drawPressed = true;
+        return;
+    }
     switch (m_state) {
+    case eNote:
+        placeNote(point);
+        return;
     case eHand:
         setToolCursor(1);
         m_panFrom = event->position().toPoint();
@@ -901,7 +1053,7 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
             doSelect();
         return;
     case eSelect:
-        if (m_pressedItem && m_pressedItem->type() == CComponentItem::Type) {
+        if (m_pressedItem && m_pressedItem->type() != CConnectionItem::Type) {
             if (!m_pressedItem->isSelected()) {
                 if (!(event->modifiers() & Qt::ShiftModifier))
                     m_scene->clearSelection();
@@ -940,11 +1092,28 @@ void CLogicalWorkspace::moveSelection(const QPointF& offset)
     }
     for (QGraphicsItem* item : items)
         item->moveBy(allowed.x(), allowed.y());
+    relayoutLinks();
 }
 
 void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = mapToScene(event->position().toPoint());
+    if (m_drawMode > 0 && m_drawPressed) {
+        switch (m_drawMode) {
+        case 1:
+            addLine(m_drawPress, point.toPoint(), m_drawColor, false);
+            break;
+        case 2:
+            addRectangle(m_drawPress, point.toPoint(), m_drawColor, false, false);
+            break;
+        case 3:
+            addEllipse(m_drawPress, point.toPoint(), m_drawColor, false, false);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
     if (m_state == eHand && (event->buttons() & Qt::LeftButton)) {
         const QPoint now = event->position().toPoint();
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (now.x() - m_panFrom.x()));
@@ -970,8 +1139,11 @@ void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
     } else {
         const QRectF band = QRectF(m_pressPoint, point).normalized();
         m_selectRect->setRect(band);
-        for (CComponentItem* icon : m_icons)
-            icon->setSelected(band.intersects(icon->sceneBoundingRect()));
+        for (QGraphicsItem* item : m_scene->items()) {
+            if (!(item->flags() & QGraphicsItem::ItemIsSelectable) || item->type() == CConnectionItem::Type)
+                continue;
+            item->setSelected(item->isVisible() && band.intersects(item->sceneBoundingRect()));
+        }
     }
     m_lastPoint = point;
 }
@@ -981,16 +1153,59 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF point = mapToScene(event->position().toPoint());
+    if (m_drawMode > 0 && m_drawPressed) {
+        finishDrawing(point);
+        return;
+    }
     switch (m_state) {
     case eHand:
         setToolCursor(0);
         return;
-    case eButtonDown:
+    case eButtonDown: {
+        // A click: a note opens its editor, a cluster's name its name editor, a cluster icon its cluster.
+        m_selectRect->hide();
+        m_state = eSelect;
+        QGraphicsItem* clicked = m_pressedItem;
+        m_pressedItem = nullptr;
+        if (clicked && clicked == topItemAt(point)) {
+            if (clicked->type() == CCanvasNote::Type) {
+                openNoteEditor(static_cast<CCanvasNote*>(clicked));
+            } else if (clicked->type() == CClusterItem::Type) {
+                auto* icon = static_cast<CClusterItem*>(clicked);
+                if (icon->isOnLabel(point)) {
+                    openNameEditor(icon);
+                } else if (icon->getCluster()) {
+                    m_scene->clearSelection();
+                    showClusterContents(icon->getCluster()->getId());
+                }
+            }
+        }
+        return;
+    }
     case eDragging:
         m_selectRect->hide();
         m_state = eSelect;
         m_pressedItem = nullptr;
         return;
+    case eMoveToCluster: {
+        m_state = eSelect;
+        viewport()->unsetCursor();
+        QGraphicsItem* pressed = m_pressedItem;
+        if (pressed && pressed == topItemAt(point) && pressed->type() != CConnectionItem::Type) {
+            const std::vector<std::pair<CClusterObject*, int>> targets = moveTargets();
+            QStringList entries;
+            for (const auto& [cluster, depth] : targets)
+                entries << QString(depth * 2, QLatin1Char(' ')) + tr("Move to ") + cluster->getName();
+            const int chosen = guiSeam()->popupMenu(entries, viewport()->mapToGlobal(event->position().toPoint()));
+            if (chosen >= 0 && chosen < static_cast<int>(targets.size())
+                && targets[static_cast<std::size_t>(chosen)].first != m_currentCluster
+                && addItemToCluster(targets[static_cast<std::size_t>(chosen)].first))
+                showClusterContents(m_currentCluster->getId());
+        }
+        m_scene->clearSelection();
+        m_pressedItem = nullptr;
+        return;
+    }
     case eCableFirst:
     case eCableSecond:
     case eAutoFirst:
@@ -1010,15 +1225,61 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
 
 void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Delete) {
         doDelete();
         return;
     }
-    if (event->key() == Qt::Key_Escape) {
-        doSelect();
+    if (key == Qt::Key_Space && (modifiers & Qt::ControlModifier)) {
+        startKeyboardFocus();
         return;
     }
-    QGraphicsView::keyPressEvent(event);
+    bool handled = false;
+    if (key == Qt::Key_Escape) {
+        cancelKeyboardFocus();
+        doSelect();
+        handled = true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        openFocusedItem();
+        handled = true;
+    }
+    if (key == Qt::Key_Space) {
+        selectFocusedItem();
+        handled = true;
+    }
+    // A plain arrow moves the focus whatever the modifiers; Control then moves the selection, Alt steps
+    // through the links.
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+        handled = true;
+        if (key == Qt::Key_Up)
+            focusUp();
+        else if (key == Qt::Key_Down)
+            focusDown();
+        else if (key == Qt::Key_Right)
+            focusRight();
+        else
+            focusLeft();
+        if (modifiers & Qt::ControlModifier) {
+            if (key == Qt::Key_Up)
+                moveSelectionUp();
+            else if (key == Qt::Key_Down)
+                moveSelectionDown();
+            else if (key == Qt::Key_Right)
+                moveSelectionRight();
+            else
+                moveSelectionLeft();
+        }
+        if (modifiers & Qt::AltModifier) {
+            if (key == Qt::Key_Up)
+                highlightNextLink();
+            else if (key == Qt::Key_Down)
+                highlightPreviousLink();
+        }
+    }
+    if (!handled)
+        QGraphicsView::keyPressEvent(event);
 }
 
 void CLogicalWorkspace::showEvent(QShowEvent* event)

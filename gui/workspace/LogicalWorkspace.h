@@ -6,14 +6,26 @@
 #include <QtCore/QEvent>
 #include <QtCore/QMetaType>
 #include <QtCore/QPointer>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtWidgets/QGraphicsView>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+class CCanvasEllipse;
+class CCanvasLine;
+class CCanvasNote;
+class CCanvasRectangle;
+class CClusterItem;
+class CClusterObject;
 class CComponentItem;
 class CCursorBank;
+class CNoteEdit;
+class QDomDocument;
+class QDomElement;
+class QFrame;
 class QGraphicsRectItem;
 class QGraphicsScene;
 namespace Device {
@@ -80,7 +92,8 @@ public:
         eDeleteTool = 13,
         eAddPdu = 14,
         ePlaceOnce = 15,
-        ePlaceRepeat = 16
+        ePlaceRepeat = 16,
+        eMoveToCluster = 17
     };
 
     explicit CLogicalWorkspace(QWidget* parent = nullptr);
@@ -123,6 +136,100 @@ public:
     // The port an entry id stands for; null for "No Available Ports" and ids that name no port.
     static Port::CPort* portOfMenuId(Device::CDevice* device, int id);
 
+    // --- Clusters ---
+    CClusterObject* getParentCluster() const { return m_currentCluster; }
+    CClusterObject* rootCluster() const { return m_rootCluster; }
+    // The items a cluster holds directly (those that carry its id), in canvas order.
+    std::vector<QGraphicsItem*> membersOf(const CClusterObject* cluster) const;
+    void createCluster();
+    void moveItem();
+    // Moves the selection (or the pressed item) into the cluster; true when something moved.
+    bool addItemToCluster(CClusterObject* target);
+    // The clusters a move may go to, depth first from the root, with their depth; none inside a selected
+    // cluster, so the tree stays a tree.
+    std::vector<std::pair<CClusterObject*, int>> moveTargets() const;
+    CClusterObject* getClusterByID(CClusterObject* from, const QString& id) const;
+    // The cluster icon shown in the cluster that stands for the device icon; null when none does.
+    CClusterItem* getCurrentClusterItem(const CComponentItem* icon, const CClusterObject* shown) const;
+    CClusterItem* findClusterItem(const CClusterObject* cluster) const;
+    bool clusterNameExists(const QString& name) const;
+    static int deepestLevel(const CClusterObject* cluster);
+    // The smallest number from the start that no child of the parent carries.
+    static int findFreeClusterNumber(const CClusterObject* parent, int start);
+    void renumberCluster(CClusterObject* parent, int number, CClusterObject* cluster);
+    void uncluster(CClusterItem* icon);
+    void unclusterInPlace(CClusterItem* icon);
+    void deleteClusterItem(CClusterItem* icon);
+    bool isDeviceInCurrentCluster(const Device::CDevice* device) const;
+    // Lays every link out for the shown cluster: drawn to the icons standing for its ends, hidden when both
+    // ends are folded into one icon or lie outside.
+    void relayoutLinks();
+
+    // --- Notes and shapes ---
+    CCanvasNote* placeNote(const QPointF& point);
+    void openNoteEditor(CCanvasNote* note);
+    void openNameEditor(CClusterItem* icon);
+    CNoteEdit* noteEditor() const { return m_noteEditor; }
+    CNoteEdit* nameEditor() const { return m_nameEditor; }
+    QFrame* noteFrame() const { return m_noteFrame; }
+    QFrame* nameFrame() const { return m_nameFrame; }
+    CCanvasNote* editedNote() const { return m_editedNote; }
+    std::vector<QGraphicsItem*> itemsOfType(int type) const;
+    CCanvasLine* addLine(const QPoint& from, const QPoint& to, const QColor& colour, bool fromFile);
+    CCanvasRectangle* addRectangle(const QPoint& from, const QPoint& to, const QColor& colour, bool fromFile,
+        bool filled);
+    CCanvasEllipse* addEllipse(const QPoint& from, const QPoint& to, const QColor& colour, bool fromFile,
+        bool filled);
+    int getDrawMode() const { return m_drawMode; }
+    // The drawing palette's choices: 0 none, 1 line, 2 rectangle, 3 ellipse; the colour; the fill (-1 until
+    // the palette says, then 0 "No Fill" or 1 "Fill Color").
+    void setDrawMode(int mode) { m_drawMode = mode; }
+    void setDrawColor(const QColor& colour) { m_drawColor = colour; }
+    void setFillChoice(int fill) { m_fillChoice = fill; }
+
+    // --- Keyboard ---
+    void startKeyboardFocus();
+    void cancelKeyboardFocus();
+    void openFocusedItem();
+    void selectFocusedItem();
+    void focusUp();
+    void focusDown();
+    void focusRight();
+    void focusLeft();
+    void moveSelectionUp();
+    void moveSelectionDown();
+    void moveSelectionRight();
+    void moveSelectionLeft();
+    void highlightNextLink();
+    void highlightPreviousLink();
+    void focusItem(CComponentItem* icon);
+    bool isFocusShown() const;
+    CComponentItem* focusedItem() const { return m_focusItem; }
+    CComponentItem* lastPlacedItem() const { return m_lastPlacedItem; }
+    CConnectionItem* keyLink() const { return m_keyLinkChosen ? m_keyLink : nullptr; }
+    CConnectionItem* linkHighlight() const { return m_linkHighlight.get(); }
+
+    // --- File elements ---
+    QDomElement serializeLogical(QDomDocument& doc, const Device::CDevice* device) const;
+    QDomElement serializeNotes(QDomDocument& doc) const;
+    QDomElement serializeLines(QDomDocument& doc) const;
+    QDomElement serializeRectangles(QDomDocument& doc) const;
+    QDomElement serializeEllipses(QDomDocument& doc) const;
+    QDomElement serializeClusters(QDomDocument& doc) const;
+    // False, with the reason, when a device's LOGICAL element cannot be read.
+    bool deserializeLogical(const QDomElement& logical, Device::CDevice* device, QString* error = nullptr);
+    // A device of a 3.1 or 3.2 file, whose origin lay at (720, 450) of this canvas.
+    bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device);
+    void deserializeNotes(const QDomElement& notes);
+    void deserializeLines(const QDomElement& first);
+    void deserializeRectangles(const QDomElement& first);
+    void deserializeEllipses(const QDomElement& first);
+    // Replaces the cluster tree with the file's; the root always becomes "1-1", clusters deeper than the
+    // editor's levels are left out. False, with the reason, for an element that is no cluster tree.
+    bool deserializeClusters(const QDomElement& clusters, QString* error = nullptr);
+    // What reading skipped or mended, item by item; emptied by taking it.
+    QStringList takeReadWarnings();
+
     void removeDevice(CComponentItem* icon);
     void removeLinkItem(CConnectionItem* item);
     // The device's icon and its links' items go; the network is not touched.
@@ -147,6 +254,14 @@ public slots:
     void zoomIn();
     void zoomOut();
     void zoomReset();
+    void showClusterContents();
+    void showClusterContents(const QString& id);
+    void showRootClusterContents();
+    void noteChange(const QString& text);
+    void noteClusterNameChange(const QString& text);
+    void setClusterName();
+    void setEditHidden();
+    void editClosed();
 
 signals:
     void changePLToolBoxState(int state);
@@ -155,6 +270,9 @@ signals:
     void connectionCreated(Link::CLink* link);
     void connectionDeleted(Link::CLink* link);
     void reset();
+    void signalClusterForward(const QString& id, const QString& name);
+    void clusterCreated();
+    void clusterLastDeleted();
 
 protected:
     bool event(QEvent* event) override;
@@ -179,6 +297,27 @@ private:
     void deleteSelection();
     void moveSelection(const QPointF& offset);
     void deleteUnderTool(QGraphicsItem* item);
+    void buildEditors();
+    void placeEditorFrame(QFrame* frame, const QRectF& rect);
+    void warn(const QString& text);
+    // Files an item read or pasted in the cluster its id names; an id that names none files it in the root.
+    void fileReadItem(QGraphicsItem* item, const QString& id);
+    void deserializeCluster(const QDomElement& element, CClusterObject* parent, int depth);
+    CClusterItem* makeClusterIcon(CClusterObject* cluster);
+    void serializeClusterChildren(const CClusterObject* cluster, QDomElement& element, QDomDocument& doc) const;
+    QString nextClusterName(const CClusterObject* in) const;
+    bool offersMove(const CClusterObject* cluster) const;
+    void removeAnnotation(QGraphicsItem* item);
+    bool askUncluster(CClusterItem* icon);
+    void moveFocus(bool vertical, bool forward);
+    void finishDrawing(const QPointF& point);
+    void forgetItem(QGraphicsItem* item);
+    // The menus of a cluster's icon for the wiring tools: the free ports, or the devices, folded into it.
+    Port::CPort* chooseClusterPort(CClusterItem* icon);
+    CComponentItem* chooseClusterDevice(CClusterItem* icon);
+    std::vector<CComponentItem*> devicesIn(const CClusterObject* cluster) const;
+    // Every cluster icon goes with its cluster; the root stays, without children.
+    void deleteClusterTree();
 
     QGraphicsScene* m_scene;
     // The view's own cursors, made once and kept while it lives.
@@ -203,6 +342,36 @@ private:
     int m_zoomPercent = 100;
     bool m_shownOnce = false;
     QPoint m_panFrom;
+
+    CClusterObject* m_rootCluster = nullptr;
+    CClusterObject* m_currentCluster = nullptr;
+
+    QFrame* m_noteFrame = nullptr;
+    CNoteEdit* m_noteEditor = nullptr;
+    QFrame* m_nameFrame = nullptr;
+    CNoteEdit* m_nameEditor = nullptr;
+    CCanvasNote* m_editedNote = nullptr;
+    CClusterItem* m_renamedCluster = nullptr;
+    QString m_oldClusterName;
+    double m_nextNoteZ = 40000.0;
+
+    int m_drawMode = 0;
+    QColor m_drawColor = Qt::black;
+    int m_fillChoice = -1;
+    bool m_drawPressed = false;
+    QPoint m_drawPress;
+    QGraphicsItem* m_tempShape = nullptr;
+
+    QGraphicsRectItem* m_focusRect = nullptr;
+    CComponentItem* m_focusItem = nullptr;
+    CComponentItem* m_lastPlacedItem = nullptr;
+    std::vector<CConnectionItem*> m_linkCycle;
+    int m_linkCycleIndex = -1;
+    CConnectionItem* m_keyLink = nullptr;
+    bool m_keyLinkChosen = false;
+    std::unique_ptr<CConnectionItem> m_linkHighlight;
+
+    QStringList m_readWarnings;
 };
 
 // The logical view the engine's events go to (the shown workspace's); null when none.

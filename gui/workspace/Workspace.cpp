@@ -1,16 +1,18 @@
 #include "gui/workspace/Workspace.h"
 
 #include "engine/devices/Device.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
 
-#include <algorithm>
-
 namespace {
+
+Q_LOGGING_CATEGORY(lcWorkspace, "cx.workspace")
 
 QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
 {
@@ -19,123 +21,7 @@ QDomElement textElement(QDomDocument& doc, const QString& name, const QString& t
     return element;
 }
 
-QString childText(const QDomElement& parent, const QString& name)
-{
-    return parent.firstChildElement(name).text();
-}
-
 } // namespace
-
-CPhysicalNode::CPhysicalNode(int type, const QString& name, CPhysicalNode* parent)
-    : type(type)
-    , name(name)
-    , parent(parent)
-{
-}
-
-CPhysicalNode* CPhysicalNode::addChild(int childType, const QString& childName)
-{
-    children.push_back(std::make_unique<CPhysicalNode>(childType, childName, this));
-    return children.back().get();
-}
-
-QString CPhysicalNode::path() const
-{
-    QStringList names;
-    for (const CPhysicalNode* node = this; node; node = node->parent)
-        names.prepend(node->type == eDevice && node->device ? node->device->getName() : node->name);
-    return names.join(QLatin1Char(','));
-}
-
-CPhysicalNode* CPhysicalNode::findByPath(const QString& text)
-{
-    const QStringList names = text.split(QLatin1Char(','));
-    if (names.isEmpty() || names.first() != name)
-        return nullptr;
-    CPhysicalNode* node = this;
-    for (int i = 1; i < names.size(); ++i) {
-        CPhysicalNode* next = nullptr;
-        for (const auto& child : node->children)
-            if (child->name == names[i]) {
-                next = child.get();
-                break;
-            }
-        if (!next)
-            return nullptr;
-        node = next;
-    }
-    return node;
-}
-
-CPhysicalNode* CPhysicalNode::findDevice(const Device::CDevice* wanted)
-{
-    if (device == wanted && wanted)
-        return this;
-    for (const auto& child : children)
-        if (CPhysicalNode* found = child->findDevice(wanted))
-            return found;
-    return nullptr;
-}
-
-CPhysicalNode* CPhysicalNode::firstOfType(int wanted)
-{
-    if (type == wanted)
-        return this;
-    for (const auto& child : children)
-        if (CPhysicalNode* found = child->firstOfType(wanted))
-            return found;
-    return nullptr;
-}
-
-void CPhysicalNode::removeChild(CPhysicalNode* child)
-{
-    children.erase(std::remove_if(children.begin(), children.end(),
-                       [child](const std::unique_ptr<CPhysicalNode>& c) { return c.get() == child; }),
-        children.end());
-}
-
-QDomElement CPhysicalNode::serialize(QDomDocument& doc) const
-{
-    QDomElement node = doc.createElement(QStringLiteral("NODE"));
-    node.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(position.x()))));
-    node.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(position.y()))));
-    node.appendChild(textElement(doc, QStringLiteral("TYPE"), QString::number(type)));
-    QDomElement nameElement = textElement(doc, QStringLiteral("NAME"),
-        type == eDevice && device ? device->getName() : name);
-    nameElement.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
-    node.appendChild(nameElement);
-    node.appendChild(textElement(doc, QStringLiteral("SX"), QString::number(1.0, 'g', 6)));
-    node.appendChild(textElement(doc, QStringLiteral("SY"), QString::number(1.0, 'g', 6)));
-    node.appendChild(textElement(doc, QStringLiteral("W"), QString::number(width, 'g', 6)));
-    node.appendChild(textElement(doc, QStringLiteral("H"), QString::number(height, 'g', 6)));
-    node.appendChild(textElement(doc, QStringLiteral("PATH"), backgroundPath));
-    QDomElement list = doc.createElement(QStringLiteral("CHILDREN"));
-    for (const auto& child : children)
-        list.appendChild(child->serialize(doc));
-    node.appendChild(list);
-    return node;
-}
-
-void CPhysicalNode::deserialize(const QDomElement& node)
-{
-    position = QPointF(childText(node, QStringLiteral("X")).toInt(), childText(node, QStringLiteral("Y")).toInt());
-    bool ok = false;
-    const int readType = childText(node, QStringLiteral("TYPE")).toInt(&ok);
-    if (ok)
-        type = readType;
-    const QDomElement nameElement = node.firstChildElement(QStringLiteral("NAME"));
-    if (!nameElement.isNull())
-        name = nameElement.text();
-    width = childText(node, QStringLiteral("W")).toDouble();
-    height = childText(node, QStringLiteral("H")).toDouble();
-    backgroundPath = childText(node, QStringLiteral("PATH"));
-    const QDomElement list = node.firstChildElement(QStringLiteral("CHILDREN"));
-    for (QDomElement child = list.firstChildElement(QStringLiteral("NODE")); !child.isNull();
-         child = child.nextSiblingElement(QStringLiteral("NODE"))) {
-        CPhysicalNode* made = addChild(eIntercity, QString());
-        made->deserialize(child);
-    }
-}
 
 CWorkspace::CWorkspace(QWidget* parent)
     : QWidget(parent)
@@ -146,115 +32,162 @@ CWorkspace::CWorkspace(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_logical);
     buildDefaultTree();
-    connect(m_logical, &CLogicalWorkspace::deviceCreated, this, [this](Device::CDevice* device) {
-        attachToHomeCloset(device);
-    });
-    connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, [this](Device::CDevice* device) {
-        forgetPlace(device);
-    });
+    connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
+    connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, &CWorkspace::deleteDevice);
+    connect(m_logical, &CLogicalWorkspace::connectionCreated, this, &CWorkspace::addLink);
+    connect(m_logical, &CLogicalWorkspace::connectionDeleted, this, &CWorkspace::deleteLink);
 }
 
 CWorkspace::~CWorkspace()
 {
     if (currentLogicalView() == m_logical)
         setCurrentLogicalView(nullptr);
+    // The view's items go before the tree they point into.
+    delete m_logical;
+    m_logical = nullptr;
+}
+
+void CWorkspace::warn(const QString& text)
+{
+    qCWarning(lcWorkspace).noquote() << text;
+    if (m_readWarnings.size() < 50)
+        m_readWarnings << text;
 }
 
 void CWorkspace::buildDefaultTree()
 {
-    m_physicalRoot = std::make_unique<CPhysicalNode>(CPhysicalNode::eIntercity, QStringLiteral("Intercity"));
-    m_physicalRoot->width = 20000.0;
-    m_physicalRoot->height = 20000.0;
-    CPhysicalNode* city = m_physicalRoot->addChild(CPhysicalNode::eCity, QStringLiteral("Home City"));
-    city->width = city->height = 2000.0;
-    city->position = QPointF(200, 200);
-    CPhysicalNode* building = city->addChild(CPhysicalNode::eBuilding, QStringLiteral("Corporate Office"));
-    building->width = building->height = 200.0;
-    building->position = QPointF(100, 100);
-    m_homeCloset = building->addChild(CPhysicalNode::eWiringCloset, QStringLiteral("Main Wiring Closet"));
-    m_homeCloset->width = m_homeCloset->height = 20.0;
-    m_homeCloset->position = QPointF(50, 50);
+    m_physicalRoot = std::make_unique<CPhysicalObject>(CPhysicalObject::eIntercity, tr("Intercity"), nullptr);
+    m_physicalRoot->setBackground(QString());
+    m_physicalRoot->setWidth(20000.0);
+    m_physicalRoot->setHeight(20000.0);
+    auto* city = new CPhysicalObject(CPhysicalObject::eCity, tr("Home City"), m_physicalRoot.get());
+    city->setBackground(QString());
+    city->setWidth(2000.0);
+    city->setHeight(2000.0);
+    city->setX(200);
+    city->setY(200);
+    auto* building = new CPhysicalObject(CPhysicalObject::eBuilding, tr("Corporate Office"), city);
+    building->setBackground(QString());
+    building->setWidth(200.0);
+    building->setHeight(200.0);
+    building->setX(100);
+    building->setY(100);
+    m_homeCloset = new CPhysicalObject(CPhysicalObject::eWiringCloset, tr("Main Wiring Closet"), building);
+    m_homeCloset->setWidth(20.0);
+    m_homeCloset->setHeight(20.0);
+    m_homeCloset->setX(50);
+    m_homeCloset->setY(50);
 }
 
-void CWorkspace::attachToHomeCloset(Device::CDevice* device)
+CPhysicalObject* CWorkspace::addCloset(CPhysicalObject* place)
 {
-    if (!device || m_physicalRoot->findDevice(device))
+    if (!place || place->getType() > CPhysicalObject::eBuilding)
+        return nullptr;
+    auto* closet = new CPhysicalObject(CPhysicalObject::eWiringCloset, tr("Wiring Closet"), place);
+    closet->setWidth(20.0);
+    closet->setHeight(20.0);
+    closet->setX(50);
+    closet->setY(50);
+    return closet;
+}
+
+void CWorkspace::addDevice(Device::CDevice* device)
+{
+    if (!device || m_physicalRoot->findDeviceNode(device))
         return;
     if (!m_homeCloset)
-        m_homeCloset = m_physicalRoot->firstOfType(CPhysicalNode::eWiringCloset);
-    CPhysicalNode* closet = m_homeCloset ? m_homeCloset : m_physicalRoot.get();
-    CPhysicalNode* node = closet->addChild(CPhysicalNode::eDevice, device->getName());
-    node->device = device;
+        m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
+    if (!m_homeCloset)
+        m_homeCloset = addCloset(m_physicalRoot.get());
+    // Racks and tables come with the wiring closet view; until then a device stands in the closet itself.
+    auto* node = new CPhysicalObject(CPhysicalObject::eDevice, device->getName(), m_homeCloset);
+    node->setX(50);
+    node->setY(50);
+    node->setWidth(1.0);
+    node->setHeight(1.0);
+    // Gives the device its place's world position.
+    node->setDevice(device);
+}
+
+void CWorkspace::deleteDevice(Device::CDevice* device)
+{
+    CPhysicalObject* node = m_physicalRoot->findDeviceNode(device);
+    if (!node)
+        return;
+    m_physicalRoot->removeDeviceCableInfos(device);
+    delete node;
+}
+
+void CWorkspace::addLink(Link::CLink* link)
+{
+    auto* cable = dynamic_cast<Link::CCable*>(link);
+    if (!cable || !cable->getFromPort() || !cable->getToPort())
+        return;
+    m_physicalRoot->addCableInfo(link, cable->getFromPort()->getDevice(), cable->getToPort()->getDevice());
+}
+
+void CWorkspace::deleteLink(Link::CLink* link)
+{
+    m_physicalRoot->removeCableInfo(link);
 }
 
 QDomElement CWorkspace::createWorkspaceElement(QDomDocument& doc, Device::CDevice* device)
 {
     QDomElement workspace = doc.createElement(QStringLiteral("WORKSPACE"));
-    QDomElement logical = doc.createElement(QStringLiteral("LOGICAL"));
-    CComponentItem* icon = m_logical->findComponentItem(device);
-    const QPointF centre = icon ? icon->centrePoint() : QPointF();
-    logical.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(centre.x()))));
-    logical.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(centre.y()))));
-    logical.appendChild(textElement(doc, QStringLiteral("DEVCLUSTERID"), icon ? icon->clusterId() : QStringLiteral("1-1")));
-    workspace.appendChild(logical);
-    CPhysicalNode* node = m_physicalRoot->findDevice(device);
-    if (node)
-        node->name = device->getName();
-    QDomElement physical = textElement(doc, QStringLiteral("PHYSICAL"), node ? node->path() : QString());
-    physical.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
-    workspace.appendChild(physical);
+    workspace.appendChild(m_logical->serializeLogical(doc, device));
+    workspace.appendChild(m_physicalRoot->serializePhysical(doc, device));
     return workspace;
 }
 
 bool CWorkspace::deserializeDeviceItem(const QDomElement& logical, Device::CDevice* device)
 {
-    if (!device)
-        return false;
-    bool okX = true;
-    bool okY = true;
-    const int x = logical.isNull() ? 0 : childText(logical, QStringLiteral("X")).toInt(&okX);
-    const int y = logical.isNull() ? 0 : childText(logical, QStringLiteral("Y")).toInt(&okY);
-    if (!okX || !okY)
-        return false;
-    const QDomElement cluster = logical.firstChildElement(QStringLiteral("DEVCLUSTERID"));
-    const QString clusterId = cluster.isNull() ? QStringLiteral("1-1") : cluster.text();
-    m_logical->addDeviceIcon(QPointF(x, y),
-        CLogicalWorkspace::workspacePicture(device->getDescriptor(), device->getDeviceType()), device, clusterId);
-    return true;
+    QString why;
+    if (m_logical->deserializeLogical(logical, device, &why))
+        return true;
+    qCWarning(lcWorkspace).noquote() << why;
+    return false;
 }
 
 bool CWorkspace::placeDevice(const QString& path, Device::CDevice* device)
 {
-    CPhysicalNode* node = m_physicalRoot->findByPath(path);
+    if (!device)
+        return false;
+    // Each device takes a node of its own: a second device of one name in one place finds the next node.
+    CPhysicalObject* node = m_physicalRoot->findFreeDeviceNode(path);
     if (!node) {
-        // The place of a device is its own Device node: the path's last name is the device.
-        const int comma = path.lastIndexOf(QLatin1Char(','));
-        CPhysicalNode* place = comma > 0 ? m_physicalRoot->findByPath(path.left(comma)) : nullptr;
-        if (!place)
-            return false;
-        node = place->addChild(CPhysicalNode::eDevice, path.mid(comma + 1));
-    } else if (node->type != CPhysicalNode::eDevice) {
-        node = node->addChild(CPhysicalNode::eDevice, device->getName());
+        const QStringList names = CPhysicalObject::splitPath(path);
+        CPhysicalObject* place = names.size() > 1
+            ? m_physicalRoot->findByPath(CPhysicalObject::joinPath(names.mid(0, names.size() - 1)))
+            : nullptr;
+        if (place && place->getType() != CPhysicalObject::eDevice) {
+            node = new CPhysicalObject(CPhysicalObject::eDevice, names.last(), place);
+        } else {
+            // One device without a place does not cost the whole network: it goes where new devices go.
+            warn(QStringLiteral("There is no place \"%1\" in the physical view; %2 is put in the home wiring closet.")
+                     .arg(path, device->getName()));
+            addDevice(device);
+            return true;
+        }
     }
-    node->device = device;
+    node->setDevice(device);
     return true;
-}
-
-void CWorkspace::forgetPlace(Device::CDevice* device)
-{
-    if (CPhysicalNode* node = m_physicalRoot->findDevice(device))
-        node->parent->removeChild(node);
 }
 
 void CWorkspace::forgetDevice(Device::CDevice* device)
 {
-    forgetPlace(device);
+    if (CPhysicalObject* node = m_physicalRoot->findDeviceNode(device)) {
+        m_physicalRoot->removeDeviceCableInfos(device);
+        node->setDevice(nullptr);
+        if (node->getChildCount() == 0)
+            delete node;
+    }
     m_logical->dropIcon(device);
 }
 
 void CWorkspace::connection(Link::CCable* cable)
 {
     m_logical->connection(cable);
+    addLink(cable);
 }
 
 int CWorkspace::getSelectedItemCount() const
@@ -265,39 +198,122 @@ int CWorkspace::getSelectedItemCount() const
 QDomElement CWorkspace::serialize(QDomDocument& doc)
 {
     QDomElement physical = doc.createElement(QStringLiteral("PHYSICALWORKSPACE"));
-    QDomElement home = textElement(doc, QStringLiteral("HOMERACK"), m_homeCloset ? m_homeCloset->path() : QString());
+    QDomElement home = textElement(doc, QStringLiteral("HOMERACK"), m_physicalRoot->getPathTo(m_homeCloset));
     home.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
     physical.appendChild(home);
     physical.appendChild(m_physicalRoot->serialize(doc));
     physical.appendChild(textElement(doc, QStringLiteral("BGPATH"), m_logicalBackgroundPath));
-    physical.appendChild(doc.createElement(QStringLiteral("NOTES")));
+    physical.appendChild(m_logical->serializeNotes(doc));
     return physical;
 }
 
 bool CWorkspace::deserialize(const QDomElement& physicalWorkspace, QString* error)
 {
-    const QDomElement home = physicalWorkspace.firstChildElement(QStringLiteral("HOMERACK"));
-    const QDomElement node = physicalWorkspace.firstChildElement(QStringLiteral("NODE"));
-    if (node.isNull()) {
-        // An older or empty section: the default tree stays.
-        return true;
+    qCDebug(lcWorkspace).noquote() << "       CWorkspace::deserialize ....... ";
+    std::vector<QDomElement> children;
+    for (QDomElement child = physicalWorkspace.firstChildElement(); !child.isNull() && children.size() < 4;
+         child = child.nextSiblingElement())
+        children.push_back(child);
+    if (children.size() < 3) {
+        if (error)
+            *error = QStringLiteral("PHYSICALWORKSPACE holds %1 of its first three elements (HOMERACK, NODE, BGPATH).")
+                         .arg(children.size());
+        return false;
     }
-    auto root = std::make_unique<CPhysicalNode>(CPhysicalNode::eIntercity, QStringLiteral("UNIVERSE"));
-    root->deserialize(node);
+    qCDebug(lcWorkspace).noquote() << "       CWorkspace::deserialize 1....... ";
+    auto root = std::make_unique<CPhysicalObject>(CPhysicalObject::eIntercity, QStringLiteral("UNIVERSE"), nullptr);
+    qCDebug(lcWorkspace).noquote() << "       CWorkspace::deserialize 2....... ";
+    QString why;
+    if (!root->deserialize(children[1], &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (!children[2].text().isEmpty())
+        m_logicalBackgroundPath = children[2].text();
     m_physicalRoot = std::move(root);
-    m_homeCloset = home.isNull() ? nullptr : m_physicalRoot->findByPath(home.text());
-    // A home closet that names no place would leave the next placed device nowhere: the first closet is
+    const QString homePath = children[0].text();
+    m_homeCloset = m_physicalRoot->findByPath(homePath);
+    // A home closet that names no closet would leave the next placed device nowhere: the first closet is
     // home then, and a tree without one gets a closet under its root.
-    if (!m_homeCloset || m_homeCloset->type != CPhysicalNode::eWiringCloset)
-        m_homeCloset = m_physicalRoot->firstOfType(CPhysicalNode::eWiringCloset);
-    if (!m_homeCloset) {
-        m_homeCloset = m_physicalRoot->addChild(CPhysicalNode::eWiringCloset, QStringLiteral("Main Wiring Closet"));
-        m_homeCloset->width = m_homeCloset->height = 20.0;
-        m_homeCloset->position = QPointF(50, 50);
+    if (!m_homeCloset || m_homeCloset->getType() != CPhysicalObject::eWiringCloset) {
+        m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
+        if (!m_homeCloset)
+            m_homeCloset = addCloset(m_physicalRoot.get());
+        if (!m_homeCloset) {
+            // A root that is no place of the upper levels cannot hold a closet; the default tree serves.
+            buildDefaultTree();
+        }
+        warn(QStringLiteral("The home wiring closet \"%1\" names no wiring closet; \"%2\" is home.")
+                 .arg(homePath, m_physicalRoot->getPathTo(m_homeCloset)));
     }
-    m_logicalBackgroundPath = physicalWorkspace.firstChildElement(QStringLiteral("BGPATH")).text();
-    Q_UNUSED(error);
+    if (children.size() > 3)
+        m_logical->deserializeNotes(children[3]);
     return true;
+}
+
+QDomElement CWorkspace::serializeClusters(QDomDocument& doc)
+{
+    return m_logical->serializeClusters(doc);
+}
+
+bool CWorkspace::deserializeClusters(const QDomElement& clusters, QString* error)
+{
+    return m_logical->deserializeClusters(clusters, error);
+}
+
+QDomElement CWorkspace::serializeLines(QDomDocument& doc)
+{
+    return m_logical->serializeLines(doc);
+}
+
+QDomElement CWorkspace::serializeRectangles(QDomDocument& doc)
+{
+    return m_logical->serializeRectangles(doc);
+}
+
+QDomElement CWorkspace::serializeEllipses(QDomDocument& doc)
+{
+    return m_logical->serializeEllipses(doc);
+}
+
+void CWorkspace::deserializeLines(const QDomElement& first)
+{
+    m_logical->deserializeLines(first);
+}
+
+void CWorkspace::deserializeRectangles(const QDomElement& first)
+{
+    m_logical->deserializeRectangles(first);
+}
+
+void CWorkspace::deserializeEllipses(const QDomElement& first)
+{
+    m_logical->deserializeEllipses(first);
+}
+
+void CWorkspace::showRootClusterContents()
+{
+    m_logical->showRootClusterContents();
+}
+
+QStringList CWorkspace::takeReadWarnings()
+{
+    QStringList warnings = m_logical->takeReadWarnings();
+    warnings += m_readWarnings;
+    m_readWarnings.clear();
+    return warnings;
+}
+
+bool CWorkspace::isDeviceInCurrentCluster(const Device::CDevice* device) const
+{
+    return m_logical->isDeviceInCurrentCluster(device);
+}
+
+bool CWorkspace::deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device)
+{
+    qCDebug(lcWorkspace).noquote() << "          CWorkspace::deserialize32 ....... ";
+    return m_logical->deserialize32(x, y, device);
 }
 
 void CWorkspace::stop() { }

@@ -1,46 +1,13 @@
 #pragma once
 
 #include "engine/devices/NetworkWorkspace.h"
+#include "gui/workspace/PhysicalObject.h"
 
-#include <QtCore/QPointF>
 #include <QtWidgets/QWidget>
 
 #include <memory>
-#include <vector>
 
 class CLogicalWorkspace;
-
-// A place of the physical tree: the Intercity at the root, cities, buildings, wiring closets, and a Device
-// node for each device placed in a closet.
-class CPhysicalNode
-{
-public:
-    enum EType { eIntercity = 0, eCity = 1, eBuilding = 2, eWiringCloset = 3, eRack = 4, eTable = 5, eDevice = 6 };
-
-    CPhysicalNode(int type, const QString& name, CPhysicalNode* parent = nullptr);
-
-    int type = eIntercity;
-    QString name;
-    QPointF position;
-    double width = 0;
-    double height = 0;
-    QString backgroundPath;
-    Device::CDevice* device = nullptr;
-    CPhysicalNode* parent = nullptr;
-    std::vector<std::unique_ptr<CPhysicalNode>> children;
-
-    CPhysicalNode* addChild(int type, const QString& name);
-    // Names from the root down, joined by ",".
-    QString path() const;
-    // The place at the path (the root's own name first); null when none.
-    CPhysicalNode* findByPath(const QString& path);
-    CPhysicalNode* findDevice(const Device::CDevice* device);
-    CPhysicalNode* firstOfType(int type);
-    void removeChild(CPhysicalNode* child);
-
-    QDomElement serialize(QDomDocument& doc) const;
-    void deserialize(const QDomElement& node);
-};
 
 // A document's workspace: the logical view and the physical tree. It writes and reads the workspace parts of
 // the network file.
@@ -52,8 +19,12 @@ public:
     ~CWorkspace() override;
 
     CLogicalWorkspace* logicalView() const { return m_logical; }
-    CPhysicalNode* physicalRoot() const { return m_physicalRoot.get(); }
-    CPhysicalNode* homeCloset() const { return m_homeCloset; }
+    CPhysicalObject* physicalRoot() const { return m_physicalRoot.get(); }
+    CPhysicalObject* homeCloset() const { return m_homeCloset; }
+    QString getLogicalBackgroundPath() const { return m_logicalBackgroundPath; }
+    void setLogicalBackgroundPath(const QString& path) { m_logicalBackgroundPath = path; }
+    // A wiring closet under an Intercity, city or building (20 by 20 metres at 50, 50); null elsewhere.
+    CPhysicalObject* addCloset(CPhysicalObject* place);
 
     // CNetworkWorkspace
     QDomElement createWorkspaceElement(QDomDocument& doc, Device::CDevice* device) override;
@@ -64,17 +35,34 @@ public:
     int getSelectedItemCount() const override;
     QDomElement serialize(QDomDocument& doc) override;
     bool deserialize(const QDomElement& physicalWorkspace, QString* error) override;
+    QDomElement serializeClusters(QDomDocument& doc) override;
+    bool deserializeClusters(const QDomElement& clusters, QString* error) override;
+    QDomElement serializeLines(QDomDocument& doc) override;
+    QDomElement serializeRectangles(QDomDocument& doc) override;
+    QDomElement serializeEllipses(QDomDocument& doc) override;
+    void deserializeLines(const QDomElement& first) override;
+    void deserializeRectangles(const QDomElement& first) override;
+    void deserializeEllipses(const QDomElement& first) override;
+    void showRootClusterContents() override;
+    QStringList takeReadWarnings() override;
+    bool isDeviceInCurrentCluster(const Device::CDevice* device) const override;
+    bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device) override;
     void stop() override;
     void start() override;
 
+public slots:
+    void addDevice(Device::CDevice* device) override;
+    void deleteDevice(Device::CDevice* device);
+    void addLink(Link::CLink* link);
+    void deleteLink(Link::CLink* link);
+
 private:
     void buildDefaultTree();
-    // A device placed by the user gets its Device node in the home closet.
-    void attachToHomeCloset(Device::CDevice* device);
-    void forgetPlace(Device::CDevice* device);
+    void warn(const QString& text);
 
     CLogicalWorkspace* m_logical;
-    std::unique_ptr<CPhysicalNode> m_physicalRoot;
-    CPhysicalNode* m_homeCloset = nullptr;
+    std::unique_ptr<CPhysicalObject> m_physicalRoot;
+    CPhysicalObject* m_homeCloset = nullptr;
     QString m_logicalBackgroundPath;
+    QStringList m_readWarnings;
 };

@@ -330,7 +330,8 @@ TEST(HalvoCheckTree, ASwitchJudgesItsVlansDefaultGatewayAndSpanningTree)
     dynamic_cast<Device::CDefaultGatewayHolder*>(answer->getHostIp())->setDefaultGateway(CIpAddress("10.0.0.1"));
 
     Tree tree(answer->compare());
-    EXPECT_EQ(keysAfter(*tree, "Static MAC", 3), (std::vector<std::string> { "VLANS", "Default Gateway", "STP" }));
+    EXPECT_EQ(keysAfter(*tree, "Static MAC", 4),
+        (std::vector<std::string> { "VLANS", "Default Gateway", "VTP", "STP" }));
     const CTreeNode* vlan10 = tree->findChild("VLANS")->findChild("10");
     ASSERT_NE(vlan10, nullptr);
     EXPECT_EQ(vlan10->getName(), "VLAN 10");
@@ -416,14 +417,16 @@ TEST(RouterSwitchingPorts, AModulePortCarriesTrafficToTheRoutersVlanInterface)
     EXPECT_EQ(switcher->getPortMap().size(), switched);
     EXPECT_EQ(dispatcher->getPortMap().size(), dispatched);
 
-    // Switching off forgets the running state of the switching part; the VLANs stay in their database.
+    // Switching off forgets the running state of the switching part; the VLANs come back from vlan.dat.
     ASSERT_TRUE(vlans->addVlan(30, QStringLiteral("Lab"), false));
     modulePort->setAccessVlan(30);
     ASSERT_TRUE(switcher->addStaticMac(CMacAddress("0001.0002.0003"), 1, modulePort));
     router->setPower(false);
     EXPECT_EQ(modulePort->getAccessVlan(), 1);
     EXPECT_EQ(switcher->getStaticEntryCount(), 0);
-    EXPECT_TRUE(vlans->hasVlan(30));
+    router->setPower(true);
+    net.time.runFor(120000);
+    EXPECT_TRUE(vlans->hasVlan(30)) << "read back from vlan.dat at boot";
 }
 
 } // namespace

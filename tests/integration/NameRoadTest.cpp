@@ -5,6 +5,8 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
 #include "engine/protocols/dns/DnsServer.h"
+#include "engine/devices/Router.h"
+#include "tests/support/ServiceLan.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +76,53 @@ TEST_F(NameRoad, ASilentNameServerMeansNoHostAfterSixQueries)
         "ping web.lab\nPing request could not find host web.lab. Please check the name and try again.\nPC>");
     EXPECT_GE(net.time.now() - start, 18000u);
     EXPECT_LE(net.time.now() - start, 18100u);
+}
+
+namespace {
+
+// R1 resolves names through its own name client, as ping and telnet use it.
+class RouterNames : public ::testing::Test
+{
+protected:
+    RouterNames()
+    {
+        if (lan.r1)
+            m_line = dynamic_cast<CommandSet::CConsoleLine*>(lan.r1->getLineAt(0));
+    }
+
+    std::string run(const std::string& command, std::uint64_t ms)
+    {
+        m_line->setScreenText(std::string());
+        for (const char key : command + "\r") {
+            const auto code = static_cast<unsigned char>(key);
+            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
+        }
+        net.time.runFor(ms);
+        return m_line->getScreenText();
+    }
+
+    CWiredNetwork net;
+    ::Test::CServiceLan lan { net };
+    CommandSet::CConsoleLine* m_line = nullptr;
+};
+
+} // namespace
+
+TEST_F(RouterNames, PingByNameAsksTheNameServer)
+{
+    ASSERT_TRUE(lan.complete());
+    ASSERT_NE(m_line, nullptr);
+    // "ip name-server" is not built yet: the name server is set from code.
+    auto* names = dynamic_cast<Device::CDnsClientService*>(lan.r1->getDnsClient());
+    ASSERT_NE(names, nullptr);
+    names->setServerAddress(CIpAddress(std::string("10.0.0.3")));
+    run("", 100);
+    const std::string screen = run("ping web.lab", 20000);
+    EXPECT_NE(screen.find("Translating \"web.lab\"...domain server (10.0.0.3)\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Sending 5, 100-byte ICMP Echos to 10.0.0.3, timeout is 2 seconds:"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Success rate is"), std::string::npos) << screen;
+
+    const std::string unknown = run("ping other.lab", 20000);
+    EXPECT_NE(unknown.find("% Unrecognized host or address or protocol not running."), std::string::npos) << unknown;
 }

@@ -196,7 +196,7 @@ TEST_F(NatRoad, TelnetFromPc0DiesAtTheInboundList)
     // The first SYN and its retransmissions, and the reset that ends the connection, all die at R1.
     EXPECT_GE(denied, 3u);
     EXPECT_EQ(statement("101", 0)->getText(), "deny tcp any any eq telnet");
-    EXPECT_EQ(serverTcp->getConnectionCount(), 1u); // only the listener
+    EXPECT_EQ(serverTcp->getConnectionCount(), 2u); // only the listeners: this one and the web server's
     EXPECT_EQ(statement("101", 1)->getMatchCount(), 0u);
     tcp->reset();
     serverTcp->reset();

@@ -50,7 +50,7 @@ struct CZantrixPortRecord
 // "Vlan1"; its "Internet" port takes its address by DHCP or statically. At power-on it finds a free
 // 192.168.n.1/24 for the LAN, serves the pool "zantrixPool" there and translates the LAN onto the Internet
 // address with overload.
-class CWirelessRouter : public CRouter, public Port::CVlanDatabaseHolder, public CGatewayKeeper
+class CWirelessRouter : public CRouter, public CGatewayKeeper
 {
 public:
     enum EConnectionType : std::int32_t { eDhcp = 0, eStatic = 2 };

@@ -26,6 +26,8 @@ struct CDnsHostEntry
 // A device's name resolution: whether names are looked up, the one name server and the host table of fixed
 // addresses. Answers from the table (or the refusal when look-up is off) come back inside resolve.
 class CDnsClient : public CProcess,
+                   public Activity::CComparable,
+                   public Activity::CInitialPopulator,
                    public Device::CSavedProcess,
                    public Device::CDnsClientService,
                    public Device::CDnsResolver,

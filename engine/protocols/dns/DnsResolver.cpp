@@ -21,7 +21,7 @@ Udp::CUdpProcess* udpOf(Device::CDevice* device)
 {
     if (auto* pc = dynamic_cast<Device::CPc*>(device))
         return dynamic_cast<Udp::CUdpProcess*>(pc->getUdp());
-    return nullptr;
+    return device ? device->getProcess<Udp::CUdpProcess>() : nullptr;
 }
 
 } // namespace

@@ -107,6 +107,49 @@ CIpAddress CDnsServerProcess::lookUp(const std::string& name) const
     return it == m_records.end() ? CIpAddress() : it->second;
 }
 
+Activity::CTreeNode* CDnsServerProcess::compare()
+{
+    using namespace Catalogue::Dns;
+    Activity::CTreeNode* root = Device::serviceSwitchTree(kItemDnsServer, kItemDnsEnable, m_enabled);
+    auto* names = new Activity::CTreeNode(0, kItemDomainNames.label(), kItemDomainNames.key());
+    for (const auto& [name, address] : m_records) {
+        const QString text = QString::fromStdString(name);
+        names->addChild(
+            new Activity::CTreeNode(0, kItemRecordName.label().replace(QStringLiteral("[[NAME]]"), text), text, text, true));
+    }
+    root->addChild(names);
+    return root;
+}
+
+void CDnsServerProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    using namespace Catalogue::Dns;
+    const auto* answer = dynamic_cast<const CDnsServerProcess*>(other);
+    if (!node || !answer)
+        return;
+    Device::compareServiceSwitch(node, kItemDnsEnable, m_enabled, answer->m_enabled);
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (child->getText() != kItemDomainNames.key())
+            continue;
+        if (child->getChildCount() == 0)
+            child->setChecked(true);
+        for (int j = 0; j < child->getChildCount(); ++j) {
+            Activity::CTreeNode* record = child->getChild(j);
+            const QString resolved = record->getResolvedValue();
+            const std::string name = (resolved.isEmpty() ? record->getText() : resolved).toStdString();
+            const CIpAddress mine = lookUp(name);
+            const CIpAddress theirs = answer->lookUp(name);
+            record->setChecked(hasRecord(name) && mine.isValid() && theirs.isValid() && mine == theirs);
+        }
+    }
+}
+
+void CDnsServerProcess::populate(Activity::CTreeNode* node)
+{
+    Device::populateServiceSwitch(node, Catalogue::Dns::kItemDnsEnable, *this);
+}
+
 QDomElement CDnsServerProcess::serialize(QDomDocument& doc) const
 {
     QDomElement element = doc.createElement(QStringLiteral("DNS_SERVER"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/devices/HostServices.h"
@@ -22,7 +23,11 @@ namespace Dns {
 class CDnsHeader;
 
 // The DNS service of a server: a table of names with one address each, answered on UDP port 53.
-class CDnsServerProcess : public CProcess, public Device::CSavedProcess, public Device::CServiceSwitch
+class CDnsServerProcess : public CProcess,
+                          public Activity::CComparable,
+                          public Activity::CInitialPopulator,
+                          public Device::CSavedProcess,
+                          public Device::CServiceSwitch
 {
 public:
     static constexpr const char* kClassName = "Dns::CDnsServerProcess";
@@ -59,6 +64,13 @@ public:
     CIpAddress lookUp(const std::string& name) const;
 
     bool answerQuery(const CDnsHeader& query, const Param::CUdpParam& received, Traffic::CFrameInstance* frame);
+
+    // "DNS" with the switch and the record names.
+    Activity::CTreeNode* compare() override;
+    void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
+    Activity::CTreeNode* getPopulateTree() override { return nullptr; }
+    // Switches the service; the records are left as they are.
+    void populate(Activity::CTreeNode* node) override;
 
     // "DNS_SERVER" with "ENABLED" and "MAPPINGS".
     QDomElement serialize(QDomDocument& doc) const override;

@@ -116,8 +116,8 @@ TEST_F(PcPromptTest, BannerHelpAndUsageTexts)
         { "dir", "Invalid Command.\n\n" },
         { "t", "Invalid Command.\n\n" },
         { "arp -a -d", "Invalid Command.\n\n" },
-        // The Telnet client is not built: the prompt says so.
-        { "telnet 10.0.0.9", "% Telnet is not built yet in Corvalumenix.\n" },
+        // A test host without TCP cannot open the connection.
+        { "telnet 10.0.0.9", "Trying 10.0.0.9 ...\nCould not open connection to the host, on port 23: Connect failed\n" },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.command);

@@ -146,7 +146,7 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(window->action("zoomInAction")->toolTip(), QStringLiteral("ZoomIn (Ctrl+I)"));
     EXPECT_EQ(window->action("helpContentsAction")->toolTip(), QStringLiteral("Contents (F1)"));
     EXPECT_EQ(window->action("PaletteAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-    EXPECT_FALSE(window->action("PaletteAction")->isEnabled()); // the drawing palette comes with its window
+    EXPECT_TRUE(window->action("PaletteAction")->isEnabled()); // it opens the drawing palette
     EXPECT_TRUE(window->action("optionsSoundAction")->isCheckable());
     EXPECT_TRUE(window->action("optionsSoundAction")->isChecked());
     EXPECT_FALSE(window->action("helpUpdates_Instructors_OnlyAction")->isVisible());

@@ -1,0 +1,455 @@
+// The logical view's elements of the network file: each device's LOGICAL, the notes, the drawn shapes and
+// the cluster tree.
+#include "gui/workspace/LogicalWorkspace.h"
+
+#include "engine/devices/Device.h"
+#include "gui/workspace/CanvasItems.h"
+#include "gui/workspace/ClusterItem.h"
+#include "gui/workspace/ComponentItem.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtWidgets/QGraphicsScene>
+#include <QtXml/QDomDocument>
+
+#include <cmath>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcLogicalFile, "cx.workspace.file")
+
+const QString kRootId = QStringLiteral("1-1");
+// Coordinates beyond this are no place on any canvas; an item there is read at the edge.
+constexpr double kCoordinateLimit = 1.0e6;
+// Each of LINES, RECTANGLES, ELLIPSES and NOTES: more items than any drawing holds are not read.
+constexpr int kMaxItemsPerList = 100000;
+
+QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
+{
+    QDomElement element = doc.createElement(name);
+    element.appendChild(doc.createTextNode(text));
+    return element;
+}
+
+QString real(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Exact enough that the value reads back unchanged.
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+QDomElement colourElement(QDomDocument& doc, const QColor& colour)
+{
+    QDomElement element = doc.createElement(QStringLiteral("Color"));
+    element.appendChild(textElement(doc, QStringLiteral("Red"), QString::number(colour.red())));
+    element.appendChild(textElement(doc, QStringLiteral("Green"), QString::number(colour.green())));
+    element.appendChild(textElement(doc, QStringLiteral("Blue"), QString::number(colour.blue())));
+    return element;
+}
+
+// The children of an element by position, whatever they are called.
+std::vector<QDomElement> fieldsOf(const QDomElement& element)
+{
+    std::vector<QDomElement> fields;
+    for (QDomElement child = element.firstChildElement(); !child.isNull() && fields.size() < 16;
+         child = child.nextSiblingElement())
+        fields.push_back(child);
+    return fields;
+}
+
+QString fieldText(const std::vector<QDomElement>& fields, std::size_t index)
+{
+    return index < fields.size() ? fields[index].text() : QString();
+}
+
+int clampCoordinate(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
+double clampReal(double value)
+{
+    return std::isfinite(value) ? std::clamp(value, -kCoordinateLimit, kCoordinateLimit) : 0.0;
+}
+
+QColor colourOf(const QDomElement& element)
+{
+    const std::vector<QDomElement> parts = fieldsOf(element);
+    return QColor(std::clamp(fieldText(parts, 0).toInt(), 0, 255), std::clamp(fieldText(parts, 1).toInt(), 0, 255),
+        std::clamp(fieldText(parts, 2).toInt(), 0, 255));
+}
+
+} // namespace
+
+void CLogicalWorkspace::warn(const QString& text)
+{
+    qCWarning(lcLogicalFile).noquote() << text;
+    if (m_readWarnings.size() < 50)
+        m_readWarnings << text;
+}
+
+QStringList CLogicalWorkspace::takeReadWarnings()
+{
+    QStringList warnings;
+    warnings.swap(m_readWarnings);
+    return warnings;
+}
+
+void CLogicalWorkspace::fileReadItem(QGraphicsItem* item, const QString& id)
+{
+    if (id == kRootId || getClusterByID(m_rootCluster, id)) {
+        setItemClusterId(item, id);
+    } else {
+        // An item filed nowhere could never be shown again: it stays in sight, at the top level.
+        warn(QStringLiteral("An item names the cluster \"%1\", which the file does not hold; it is put at the top level.")
+                 .arg(id));
+        setItemClusterId(item, kRootId);
+    }
+    item->setSelected(false);
+    item->setVisible(itemClusterId(item) == m_currentCluster->getId());
+}
+
+// --- Writing ---------------------------------------------------------------------------------------------
+
+QDomElement CLogicalWorkspace::serializeLogical(QDomDocument& doc, const Device::CDevice* device) const
+{
+    QDomElement logical = doc.createElement(QStringLiteral("LOGICAL"));
+    const CComponentItem* icon = findComponentItem(device);
+    const QPointF centre = icon ? icon->centrePoint() : QPointF();
+    logical.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(centre.x()))));
+    logical.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(centre.y()))));
+    logical.appendChild(textElement(doc, QStringLiteral("DEVCLUSTERID"), icon ? icon->clusterId() : kRootId));
+    return logical;
+}
+
+QDomElement CLogicalWorkspace::serializeNotes(QDomDocument& doc) const
+{
+    QDomElement notes = doc.createElement(QStringLiteral("NOTES"));
+    for (QGraphicsItem* item : itemsOfType(CCanvasNote::Type)) {
+        auto* note = static_cast<CCanvasNote*>(item);
+        if (note->isLabel())
+            continue;
+        QDomElement element = doc.createElement(QStringLiteral("NOTE"));
+        element.appendChild(textElement(doc, QStringLiteral("X"), exact(note->x())));
+        element.appendChild(textElement(doc, QStringLiteral("Y"), exact(note->y())));
+        element.appendChild(textElement(doc, QStringLiteral("Z"), exact(note->zValue())));
+        QDomElement text = textElement(doc, QStringLiteral("TEXT"), note->text());
+        text.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+        element.appendChild(text);
+        element.appendChild(textElement(doc, QStringLiteral("NOTECLUSTERID"), note->getClusterId()));
+        notes.appendChild(element);
+    }
+    return notes;
+}
+
+QDomElement CLogicalWorkspace::serializeLines(QDomDocument& doc) const
+{
+    QDomElement lines = doc.createElement(QStringLiteral("LINES"));
+    for (QGraphicsItem* item : itemsOfType(CCanvasLine::Type)) {
+        auto* line = static_cast<CCanvasLine*>(item);
+        // The ends as they lie on the canvas: a moved line is saved where it was moved to.
+        const QPoint start = line->sceneStart().toPoint();
+        const QPoint end = line->sceneEnd().toPoint();
+        QDomElement element = doc.createElement(QStringLiteral("LINE"));
+        element.appendChild(textElement(doc, QStringLiteral("StartX"), QString::number(start.x())));
+        element.appendChild(textElement(doc, QStringLiteral("StartY"), QString::number(start.y())));
+        element.appendChild(textElement(doc, QStringLiteral("EndX"), QString::number(end.x())));
+        element.appendChild(textElement(doc, QStringLiteral("EndY"), QString::number(end.y())));
+        element.appendChild(colourElement(doc, line->pen().color()));
+        element.appendChild(textElement(doc, QStringLiteral("LINECLUSTERID"), line->getClusterId()));
+        lines.appendChild(element);
+    }
+    return lines;
+}
+
+QDomElement CLogicalWorkspace::serializeRectangles(QDomDocument& doc) const
+{
+    QDomElement rectangles = doc.createElement(QStringLiteral("RECTANGLES"));
+    for (QGraphicsItem* item : itemsOfType(CCanvasRectangle::Type)) {
+        auto* rectangle = static_cast<CCanvasRectangle*>(item);
+        // The two corner points that the reader spans the same rectangle from again.
+        const QRect r = rectangle->sceneRectangle().toRect();
+        QDomElement element = doc.createElement(QStringLiteral("RECTANGLE"));
+        element.appendChild(textElement(doc, QStringLiteral("TopLeftX"), QString::number(r.left())));
+        element.appendChild(textElement(doc, QStringLiteral("TopLeftY"), QString::number(r.top())));
+        element.appendChild(textElement(doc, QStringLiteral("BottomRightX"), QString::number(r.left() + r.width() - 1)));
+        element.appendChild(textElement(doc, QStringLiteral("BottomRightY"), QString::number(r.top() + r.height() - 1)));
+        element.appendChild(colourElement(doc, rectangle->pen().color()));
+        element.appendChild(textElement(doc, QStringLiteral("Filled"), rectangle->isFilled() ? QStringLiteral("1") : QStringLiteral("0")));
+        element.appendChild(textElement(doc, QStringLiteral("RECTCLUSTERID"), rectangle->getClusterId()));
+        rectangles.appendChild(element);
+    }
+    return rectangles;
+}
+
+QDomElement CLogicalWorkspace::serializeEllipses(QDomDocument& doc) const
+{
+    QDomElement ellipses = doc.createElement(QStringLiteral("ELLIPSES"));
+    for (QGraphicsItem* item : itemsOfType(CCanvasEllipse::Type)) {
+        auto* ellipse = static_cast<CCanvasEllipse*>(item);
+        QDomElement element = doc.createElement(QStringLiteral("ELLIPSE"));
+        element.appendChild(textElement(doc, QStringLiteral("TopLeftX"), real(ellipse->x())));
+        element.appendChild(textElement(doc, QStringLiteral("TopLeftY"), real(ellipse->y())));
+        element.appendChild(textElement(doc, QStringLiteral("BottomRightX"), real(ellipse->x() + ellipse->width() / 2.75)));
+        element.appendChild(textElement(doc, QStringLiteral("BottomRightY"), real(ellipse->y() + ellipse->height() / 2.75)));
+        element.appendChild(colourElement(doc, ellipse->pen().color()));
+        element.appendChild(textElement(doc, QStringLiteral("Filled"), ellipse->isFilled() ? QStringLiteral("1") : QStringLiteral("0")));
+        element.appendChild(textElement(doc, QStringLiteral("ELLIPSECLUSTERID"), ellipse->getClusterId()));
+        // The corner point above rebuilds a slightly larger ellipse; the exact centre and size follow, and
+        // readers that know them use them.
+        element.appendChild(textElement(doc, QStringLiteral("CenterX"), exact(ellipse->x())));
+        element.appendChild(textElement(doc, QStringLiteral("CenterY"), exact(ellipse->y())));
+        element.appendChild(textElement(doc, QStringLiteral("Width"), exact(ellipse->width())));
+        element.appendChild(textElement(doc, QStringLiteral("Height"), exact(ellipse->height())));
+        ellipses.appendChild(element);
+    }
+    return ellipses;
+}
+
+void CLogicalWorkspace::serializeClusterChildren(const CClusterObject* cluster, QDomElement& element,
+    QDomDocument& doc) const
+{
+    for (int i = 0; i < cluster->getChildCount(); ++i) {
+        const CClusterObject* child = cluster->getChildCluster(i);
+        const CClusterItem* icon = findClusterItem(child);
+        if (!icon)
+            continue;
+        QDomElement entry = doc.createElement(QStringLiteral("CLUSTER"));
+        QDomElement name = textElement(doc, QStringLiteral("NAME"), icon->getName());
+        name.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+        entry.appendChild(name);
+        const QPointF centre = icon->centrePoint();
+        entry.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(centre.x()))));
+        entry.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(centre.y()))));
+        entry.appendChild(textElement(doc, QStringLiteral("CLOUDID"), icon->getHolderId()));
+        entry.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), child->getId()));
+        serializeClusterChildren(child, entry, doc);
+        element.appendChild(entry);
+    }
+}
+
+QDomElement CLogicalWorkspace::serializeClusters(QDomDocument& doc) const
+{
+    QDomElement clusters = doc.createElement(QStringLiteral("CLUSTERS"));
+    QDomElement root = doc.createElement(QStringLiteral("ROOTCLUSTER"));
+    QDomElement name = textElement(doc, QStringLiteral("NAME"), QStringLiteral("Root"));
+    name.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+    root.appendChild(name);
+    root.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), kRootId));
+    serializeClusterChildren(m_rootCluster, root, doc);
+    clusters.appendChild(root);
+    return clusters;
+}
+
+// --- Reading ---------------------------------------------------------------------------------------------
+
+bool CLogicalWorkspace::deserializeLogical(const QDomElement& logical, Device::CDevice* device, QString* error)
+{
+    if (!device)
+        return false;
+    const std::vector<QDomElement> fields = fieldsOf(logical);
+    bool okX = true;
+    bool okY = true;
+    const int x = logical.isNull() ? 0 : fieldText(fields, 0).toInt(&okX);
+    const int y = logical.isNull() ? 0 : fieldText(fields, 1).toInt(&okY);
+    if (!okX || !okY) {
+        if (error)
+            *error = QStringLiteral("The icon's position \"%1\", \"%2\" is not a pair of whole numbers.")
+                         .arg(fieldText(fields, 0), fieldText(fields, 1));
+        return false;
+    }
+    const QString id = fields.size() > 2 ? fields[2].text() : kRootId;
+    CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(x), clampCoordinate(y)),
+        workspacePicture(device->getDescriptor(), device->getDeviceType()), device, id);
+    fileReadItem(icon, id);
+    return true;
+}
+
+bool CLogicalWorkspace::deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device)
+{
+    qCDebug(lcLogicalFile).noquote() << "          CLogicalWorkspace::deserialize32 ....... ";
+    bool okX = false;
+    bool okY = false;
+    const int oldX = x.text().toInt(&okX);
+    const int oldY = y.text().toInt(&okY);
+    if (!device || !okX || !okY)
+        return false;
+    CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(oldX + 720.0), clampCoordinate(oldY + 450.0)),
+        workspacePicture(device->getDescriptor(), device->getDeviceType()), device, kRootId);
+    fileReadItem(icon, kRootId);
+    return true;
+}
+
+void CLogicalWorkspace::deserializeNotes(const QDomElement& notes)
+{
+    int count = 0;
+    for (QDomElement element = notes.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        if (++count > kMaxItemsPerList) {
+            warn(QStringLiteral("The file holds more than %1 notes; the rest are not read.").arg(kMaxItemsPerList));
+            break;
+        }
+        const std::vector<QDomElement> fields = fieldsOf(element);
+        auto* note = new CCanvasNote(QColor(248, 248, 255), false);
+        m_scene->addItem(note);
+        note->setText(fieldText(fields, 3));
+        note->setZValue(clampReal(fieldText(fields, 2).toDouble()));
+        note->setPos(clampReal(fieldText(fields, 0).toDouble()), clampReal(fieldText(fields, 1).toDouble()));
+        fileReadItem(note, fields.size() > 4 ? fields[4].text() : kRootId);
+    }
+}
+
+void CLogicalWorkspace::deserializeLines(const QDomElement& first)
+{
+    int count = 0;
+    for (QDomElement element = first; !element.isNull() && count < kMaxItemsPerList;
+         element = element.nextSiblingElement(), ++count) {
+        const std::vector<QDomElement> fields = fieldsOf(element);
+        const QPoint from(clampCoordinate(fieldText(fields, 0).toInt()), clampCoordinate(fieldText(fields, 1).toInt()));
+        const QPoint to(clampCoordinate(fieldText(fields, 2).toInt()), clampCoordinate(fieldText(fields, 3).toInt()));
+        if (from.isNull() && to.isNull())
+            break;
+        const QColor colour = fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+        CCanvasLine* line = addLine(from, to, colour, true);
+        fileReadItem(line, fields.size() > 5 ? fields[5].text() : kRootId);
+    }
+}
+
+void CLogicalWorkspace::deserializeRectangles(const QDomElement& first)
+{
+    int count = 0;
+    for (QDomElement element = first; !element.isNull() && count < kMaxItemsPerList;
+         element = element.nextSiblingElement(), ++count) {
+        const std::vector<QDomElement> fields = fieldsOf(element);
+        const QPoint from(clampCoordinate(fieldText(fields, 0).toInt()), clampCoordinate(fieldText(fields, 1).toInt()));
+        const QPoint to(clampCoordinate(fieldText(fields, 2).toInt()), clampCoordinate(fieldText(fields, 3).toInt()));
+        if (from.isNull() && to.isNull())
+            break;
+        const QColor colour = fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+        const bool filled = fieldText(fields, 5).toInt() != 0;
+        CCanvasRectangle* rectangle = addRectangle(from, to, colour, true, filled);
+        fileReadItem(rectangle, fields.size() > 6 ? fields[6].text() : kRootId);
+    }
+}
+
+void CLogicalWorkspace::deserializeEllipses(const QDomElement& first)
+{
+    int count = 0;
+    for (QDomElement element = first; !element.isNull() && count < kMaxItemsPerList;
+         element = element.nextSiblingElement(), ++count) {
+        const std::vector<QDomElement> fields = fieldsOf(element);
+        const QPoint from(clampCoordinate(fieldText(fields, 0).toInt()), clampCoordinate(fieldText(fields, 1).toInt()));
+        const QPoint to(clampCoordinate(std::trunc(fieldText(fields, 2).toFloat())),
+            clampCoordinate(std::trunc(fieldText(fields, 3).toFloat())));
+        if (from.isNull() && to.isNull())
+            break;
+        const QColor colour = fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+        const bool filled = fieldText(fields, 5).toInt() != 0;
+        CCanvasEllipse* ellipse = addEllipse(from, to, colour, true, filled);
+        if (fields.size() > 10) {
+            bool ok[4] = { false, false, false, false };
+            const double x = fields[7].text().toDouble(&ok[0]);
+            const double y = fields[8].text().toDouble(&ok[1]);
+            const double w = fields[9].text().toDouble(&ok[2]);
+            const double h = fields[10].text().toDouble(&ok[3]);
+            if (ok[0] && ok[1] && ok[2] && ok[3]) {
+                ellipse->setPos(clampReal(x), clampReal(y));
+                ellipse->setSize(clampReal(w), clampReal(h));
+            }
+        }
+        fileReadItem(ellipse, fields.size() > 6 ? fields[6].text() : kRootId);
+    }
+}
+
+bool CLogicalWorkspace::deserializeClusters(const QDomElement& clusters, QString* error)
+{
+    const QDomElement rootElement = clusters.firstChildElement();
+    if (rootElement.isNull()) {
+        if (error)
+            *error = QStringLiteral("The CLUSTERS element holds no root cluster.");
+        return false;
+    }
+    // The old tree goes with its icons; devices, notes and shapes keep their ids and are filed again.
+    deleteClusterTree();
+    delete m_rootCluster;
+    m_rootCluster = new CClusterObject(nullptr);
+    m_rootCluster->setName(QStringLiteral("Root"));
+    m_rootCluster->setId(kRootId);
+    m_currentCluster = m_rootCluster;
+    for (QDomElement child = rootElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("NAME")) {
+            m_rootCluster->setName(child.text());
+        } else if (child.tagName() == QLatin1String("CLUSTERID")) {
+            // Every item at the top level carries "1-1"; a root of another id would leave them nowhere.
+            if (child.text() != kRootId)
+                warn(QStringLiteral("The root cluster's id \"%1\" is read as \"1-1\".").arg(child.text()));
+        } else if (child.tagName() == QLatin1String("CLUSTER")) {
+            deserializeCluster(child, m_rootCluster, 2);
+        }
+    }
+    return true;
+}
+
+void CLogicalWorkspace::deserializeCluster(const QDomElement& element, CClusterObject* parent, int level)
+{
+    if (level > CClusterObject::kMaxLevel) {
+        warn(QStringLiteral("A cluster nests deeper than %1 levels; it is left out, and what it holds is put at the top level.")
+                 .arg(CClusterObject::kMaxLevel));
+        return;
+    }
+    auto* cluster = new CClusterObject(parent);
+    CClusterItem* icon = makeClusterIcon(cluster);
+    icon->setHolderId(parent->getId());
+    int x = 0;
+    int y = 0;
+    std::vector<QDomElement> children;
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("NAME")) {
+            icon->setName(child.text());
+        } else if (tag == QLatin1String("CLUSTERID")) {
+            cluster->setId(child.text());
+        } else if (tag == QLatin1String("CLOUDID")) {
+            const QString holder = child.text();
+            if (holder != parent->getId()) {
+                CClusterObject* other = getClusterByID(m_rootCluster, holder);
+                // The tree stays a tree, and within the editor's levels.
+                if (other && other != cluster && !cluster->contains(other)
+                    && CClusterObject::levelOf(other->getId()) < CClusterObject::kMaxLevel) {
+                    other->addChild(cluster);
+                    icon->setHolderId(holder);
+                }
+            }
+        } else if (tag == QLatin1String("X")) {
+            x = clampCoordinate(child.text().toInt());
+        } else if (tag == QLatin1String("Y")) {
+            y = clampCoordinate(child.text().toInt());
+        } else if (tag == QLatin1String("CLUSTER")) {
+            children.push_back(child);
+        }
+    }
+    // An id must be one of this tree's and unique in it, or the items that name it would land elsewhere.
+    const QString id = cluster->getId();
+    const CClusterObject* holder = cluster->getParent() ? cluster->getParent() : parent;
+    const bool wellFormed = CClusterObject::levelOf(id) == CClusterObject::levelOf(holder->getId()) + 1;
+    bool unique = true;
+    cluster->setId(QString());
+    if (getClusterByID(m_rootCluster, id))
+        unique = false;
+    cluster->setId(id);
+    if (!wellFormed || !unique) {
+        const QString fresh = CClusterObject::childId(holder->getId(), findFreeClusterNumber(holder, holder->getChildCount()));
+        warn(QStringLiteral("The cluster id \"%1\" does not fit its place in the tree; the cluster is numbered \"%2\".")
+                 .arg(id, fresh));
+        cluster->setId(fresh);
+    }
+    const QSize image = icon->getImageSize();
+    icon->setPos(x - image.width() / 2, y - image.height() / 2);
+    icon->setVisible(icon->getHolderId() == m_currentCluster->getId());
+    for (const QDomElement& child : children)
+        deserializeCluster(child, cluster, CClusterObject::levelOf(cluster->getId()) + 1);
+}

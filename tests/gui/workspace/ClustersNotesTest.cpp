@@ -1,0 +1,465 @@
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Link.h"
+#include "gui/workspace/CanvasItems.h"
+#include "gui/workspace/ClusterItem.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/ConnectionItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+#include "tests/gui/support/GuiKit.h"
+#include "tests/support/SimTime.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGraphicsScene>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class AnnotationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiKit::startOnce();
+        CNetwork::setCurrentNetwork(&network);
+        workspace = std::make_unique<CWorkspace>();
+        workspace->resize(1000, 800);
+        workspace->show();
+        view = workspace->logicalView();
+    }
+    void TearDown() override
+    {
+        workspace.reset();
+        CNetwork::setCurrentNetwork(nullptr);
+    }
+
+    QPoint at(const QPointF& scene) const { return view->mapFromScene(scene); }
+    void click(const QPointF& scene, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(scene));
+    }
+    void drag(const QPointF& from, const QPointF& to)
+    {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(from));
+        QMouseEvent move(QEvent::MouseMove, at(to), view->viewport()->mapToGlobal(at(to)), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(to));
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(view, static_cast<Qt::Key>(key), modifiers);
+    }
+    Device::CDevice* place(int type, const QPointF& point)
+    {
+        return view->placeDevice(point, QPixmap(), GuiKit::firstModel(type));
+    }
+    CComponentItem* icon(Device::CDevice* device) const { return view->findComponentItem(device); }
+    void select(std::initializer_list<QGraphicsItem*> items)
+    {
+        view->canvas()->clearSelection();
+        for (QGraphicsItem* item : items)
+            item->setSelected(true);
+    }
+    CClusterItem* newestCluster() const
+    {
+        for (auto it = view->icons().rbegin(); it != view->icons().rend(); ++it)
+            if ((*it)->type() == CClusterItem::Type)
+                return static_cast<CClusterItem*>(*it);
+        return nullptr;
+    }
+
+    ::Test::CSimTime sim;
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    CNetwork network;
+    std::unique_ptr<CWorkspace> workspace;
+    CLogicalWorkspace* view = nullptr;
+};
+
+TEST_F(AnnotationsTest, NoteToolPlacesANoteThatIsTypedInPlaceAndAnEmptyNoteGoes)
+{
+    view->doNote();
+    click(QPointF(200, 150));
+    CCanvasNote* note = view->editedNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(view->noteFrame()->isVisible());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_EQ(note->pos(), QPointF(200, 150));
+    EXPECT_EQ(note->getClusterId(), QStringLiteral("1-1"));
+    EXPECT_EQ(note->zValue(), 40000.0);
+    QTest::keyClicks(view->noteEditor(), QStringLiteral("Core"));
+    QTest::keyClick(view->noteEditor(), Qt::Key_Return);
+    // The note keeps the empty last line with a space; the editor holds what was typed.
+    EXPECT_EQ(note->text(), QStringLiteral("Core\n "));
+    EXPECT_EQ(view->noteEditor()->toPlainText(), QStringLiteral("Core\n"));
+    EXPECT_GE(view->noteFrame()->width(), static_cast<int>(note->sceneBoundingRect().width()));
+
+    // Losing the focus closes the editor; the typed note stays.
+    view->setEditHidden();
+    EXPECT_FALSE(view->noteFrame()->isVisible());
+    EXPECT_EQ(view->editedNote(), nullptr);
+    ASSERT_EQ(view->itemsOfType(CCanvasNote::Type).size(), 1u);
+
+    // A click on the note opens the editor with its text again.
+    click(note->sceneBoundingRect().center());
+    EXPECT_EQ(view->editedNote(), note);
+    EXPECT_TRUE(view->noteFrame()->isVisible());
+    view->setEditHidden();
+
+    // A note left empty goes when the editor closes; the next one is one step higher.
+    view->doNote();
+    click(QPointF(400, 300));
+    ASSERT_NE(view->editedNote(), nullptr);
+    EXPECT_EQ(view->editedNote()->zValue(), 40001.0);
+    view->setEditHidden();
+    EXPECT_EQ(view->itemsOfType(CCanvasNote::Type).size(), 1u);
+}
+
+TEST_F(AnnotationsTest, ShapesAreDrawnByDraggingInThePalettesColourAndFill)
+{
+    struct Case {
+        QPointF to;
+        double width;
+        double height;
+    };
+    // An ellipse stands centred on the press point, 2.75 times the dragged span.
+    for (const Case& row : { Case { QPointF(110, 100), 30, 2 }, Case { QPointF(90, 80), 24, 52 } }) {
+        view->setDrawMode(3);
+        drag(QPointF(100, 100), row.to);
+        EXPECT_EQ(view->getDrawMode(), 0);
+        auto* ellipse = static_cast<CCanvasEllipse*>(view->itemsOfType(CCanvasEllipse::Type).back());
+        EXPECT_EQ(ellipse->pos(), QPointF(100, 100));
+        EXPECT_EQ(std::fabs(ellipse->width()), row.width);
+        EXPECT_EQ(std::fabs(ellipse->height()), row.height);
+        EXPECT_TRUE(ellipse->isSelected());
+        EXPECT_EQ(ellipse->getClusterId(), QStringLiteral("1-1"));
+    }
+    EXPECT_EQ(view->itemsOfType(CCanvasEllipse::Type).size(), 2u) << "each step replaces the shape of the last";
+
+    // A rectangle dragged up and to the left spans the same two points; the palette's fill decides.
+    view->setDrawColor(QColor(0, 128, 255));
+    view->setFillChoice(1);
+    view->setDrawMode(2);
+    drag(QPointF(300, 300), QPointF(250, 260));
+    auto* rectangle = static_cast<CCanvasRectangle*>(view->itemsOfType(CCanvasRectangle::Type).front());
+    EXPECT_EQ(rectangle->sceneRectangle(), QRectF(250, 260, 51, 41));
+    EXPECT_TRUE(rectangle->isFilled());
+    EXPECT_EQ(rectangle->pen().color(), QColor(0, 128, 255));
+    // A shape from a file takes its own fill whatever the palette says.
+    EXPECT_FALSE(view->addRectangle(QPoint(1, 1), QPoint(5, 5), Qt::red, true, false)->isFilled());
+
+    view->setDrawMode(1);
+    drag(QPointF(500, 100), QPointF(600, 150));
+    auto* line = static_cast<CCanvasLine*>(view->itemsOfType(CCanvasLine::Type).front());
+    EXPECT_EQ(line->sceneStart(), QPointF(500, 100));
+    EXPECT_EQ(line->sceneEnd(), QPointF(600, 150));
+}
+
+TEST_F(AnnotationsTest, ClustersFoldTheSelectionAndOpenWithTheirLinksDrawnToTheirIcons)
+{
+    Device::CDevice* sw = place(Device::eSwitch, QPointF(300, 200));
+    Device::CDevice* pc0 = place(Device::ePc, QPointF(200, 400));
+    Device::CDevice* pc1 = place(Device::ePc, QPointF(400, 400));
+    Device::CDevice* outside = place(Device::ePc, QPointF(700, 400));
+    for (Device::CDevice* pc : { pc0, pc1, outside }) {
+        view->addItem(QStringLiteral("Auto"), nullptr, false);
+        click(icon(pc)->centrePoint());
+        click(icon(sw)->centrePoint());
+    }
+    ASSERT_EQ(view->linkItems().size(), 3u);
+
+    // Nothing selected: nothing to cluster.
+    view->canvas()->clearSelection();
+    view->createCluster();
+    EXPECT_EQ(seam.informations.back(), QStringLiteral("Cluster Info: Select Component(s) to cluster."));
+
+    select({ icon(sw), icon(pc0), icon(pc1) });
+    view->createCluster();
+    CClusterItem* cluster = newestCluster();
+    ASSERT_NE(cluster, nullptr);
+    EXPECT_EQ(cluster->getName(), QStringLiteral("Cluster0"));
+    EXPECT_EQ(cluster->getCluster()->getId(), QStringLiteral("2-1#1"));
+    EXPECT_EQ(cluster->getHolderId(), QStringLiteral("1-1"));
+    EXPECT_EQ(cluster->centrePoint(), QPointF(300, 333));
+    for (Device::CDevice* device : { sw, pc0, pc1 }) {
+        EXPECT_FALSE(icon(device)->isVisible());
+        EXPECT_EQ(icon(device)->clusterId(), QStringLiteral("2-1#1"));
+    }
+    // Links inside the cluster are hidden; the one leaving it is drawn to the icon.
+    int shown = 0;
+    for (CConnectionItem* link : view->linkItems())
+        if (link->isVisible()) {
+            ++shown;
+            EXPECT_TRUE(link->getStartPoint() == cluster->centrePoint() || link->getEndPoint() == cluster->centrePoint());
+        }
+    EXPECT_EQ(shown, 1);
+
+    // A click opens the cluster: its devices show, the link to the outside runs off beyond the far device.
+    click(cluster->centrePoint() + QPointF(0, -10));
+    EXPECT_EQ(view->getParentCluster()->getId(), QStringLiteral("2-1#1"));
+    EXPECT_TRUE(icon(sw)->isVisible());
+    EXPECT_FALSE(icon(outside)->isVisible());
+    EXPECT_FALSE(cluster->isVisible());
+    int visible = 0;
+    for (CConnectionItem* link : view->linkItems())
+        visible += link->isVisible();
+    EXPECT_EQ(visible, 3);
+    EXPECT_TRUE(view->isDeviceInCurrentCluster(sw));
+    EXPECT_FALSE(view->isDeviceInCurrentCluster(outside));
+
+    // Inside it, a second cluster of the switch and one PC is level 3; the next one made beside is Cluster1.
+    select({ icon(sw), icon(pc0) });
+    view->createCluster();
+    CClusterItem* inner = newestCluster();
+    EXPECT_EQ(inner->getCluster()->getId(), QStringLiteral("3-11#1"));
+    EXPECT_EQ(inner->getName(), QStringLiteral("Cluster0"));
+    select({ icon(pc1) });
+    view->createCluster();
+    EXPECT_EQ(newestCluster()->getName(), QStringLiteral("Cluster1"));
+    EXPECT_EQ(newestCluster()->getCluster()->getId(), QStringLiteral("3-11#2"));
+
+    // The cluster icon that stands for a device two levels down, seen from the root.
+    EXPECT_EQ(view->getCurrentClusterItem(icon(sw), view->rootCluster()), cluster);
+    EXPECT_EQ(view->getCurrentClusterItem(icon(outside), view->rootCluster()), nullptr);
+
+    // Level 4 is the last: a cluster inside a level-4 cluster without sub-clusters is refused.
+    view->showClusterContents(inner->getCluster()->getId());
+    select({ icon(sw) });
+    view->createCluster();
+    CClusterItem* deepest = newestCluster();
+    EXPECT_EQ(deepest->getCluster()->getId(), QStringLiteral("4-111#1"));
+    view->showClusterContents(deepest->getCluster()->getId());
+    select({ icon(sw) });
+    view->createCluster();
+    EXPECT_EQ(seam.informations.back(),
+        QStringLiteral("Cluster Info: The cluster cannot be created.  Clustering is limited to 4 levels only."));
+    EXPECT_EQ(newestCluster(), deepest);
+}
+
+TEST_F(AnnotationsTest, AClusterNeverMovesIntoItsOwnSubtree)
+{
+    Device::CDevice* a = place(Device::ePc, QPointF(100, 100));
+    Device::CDevice* b = place(Device::ePc, QPointF(300, 100));
+    Device::CDevice* c = place(Device::ePc, QPointF(500, 100));
+    select({ icon(a) });
+    view->createCluster();
+    CClusterItem* outer = newestCluster();
+    view->showClusterContents(outer->getCluster()->getId());
+    select({ icon(a) });
+    view->createCluster();
+    CClusterItem* inner = newestCluster();
+    view->showClusterContents(QStringLiteral("1-1"));
+
+    // With the outer cluster and another device selected, the outer cluster's own subtree is no target.
+    select({ outer, icon(c) });
+    for (const auto& [target, depth] : view->moveTargets()) {
+        EXPECT_NE(target, outer->getCluster());
+        EXPECT_NE(target, inner->getCluster());
+    }
+    EXPECT_FALSE(view->addItemToCluster(nullptr));
+    view->addItemToCluster(inner->getCluster());
+    EXPECT_EQ(seam.informations.back(), QStringLiteral("Logical Workspace: Cannot move Cluster0 to Cluster0"));
+    EXPECT_EQ(outer->getCluster()->getParent(), view->rootCluster());
+    EXPECT_EQ(inner->getCluster()->getParent(), outer->getCluster());
+    EXPECT_EQ(icon(c)->clusterId(), inner->getCluster()->getId()) << "the other item of the move went";
+
+    // Dissolving the outer cluster hands its sub-cluster to the root, renumbered.
+    view->uncluster(outer);
+    EXPECT_EQ(inner->getCluster()->getParent(), view->rootCluster());
+    EXPECT_EQ(inner->getHolderId(), QStringLiteral("1-1"));
+    EXPECT_EQ(CClusterObject::levelOf(inner->getCluster()->getId()), 2);
+    EXPECT_EQ(icon(c)->clusterId(), inner->getCluster()->getId());
+
+    // Deleting a cluster with its contents takes its devices out of the network.
+    const unsigned before = network.getNumberOfDevices();
+    view->deleteClusterItem(inner);
+    EXPECT_EQ(network.getNumberOfDevices(), before - 2);
+    EXPECT_EQ(icon(b)->clusterId(), QStringLiteral("1-1"));
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+}
+
+TEST_F(AnnotationsTest, KeyboardFocusesMovesAndStepsThroughTheVisibleLinks)
+{
+    Device::CDevice* sw = place(Device::eSwitch, QPointF(300, 100));
+    Device::CDevice* left = place(Device::ePc, QPointF(100, 300));
+    Device::CDevice* right = place(Device::ePc, QPointF(500, 300));
+    Device::CDevice* low = place(Device::ePc, QPointF(300, 500));
+    for (Device::CDevice* pc : { right, left, low }) {
+        view->addItem(QStringLiteral("Auto"), nullptr, false);
+        click(icon(pc)->centrePoint());
+        click(icon(sw)->centrePoint());
+    }
+    view->setFocus();
+
+    // Control+Space frames the last placed icon; the arrows go to the nearest icon that way.
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(view->isFocusShown());
+    EXPECT_EQ(view->focusedItem(), icon(low));
+    key(Qt::Key_Up);
+    EXPECT_EQ(view->focusedItem(), icon(left)) << "up goes to the nearest higher icon";
+    key(Qt::Key_Up);
+    EXPECT_EQ(view->focusedItem(), icon(sw));
+    key(Qt::Key_Up);
+    EXPECT_EQ(view->focusedItem(), icon(sw)) << "nothing higher: the focus stays";
+    key(Qt::Key_Right);
+    EXPECT_EQ(view->focusedItem(), icon(right));
+
+    // Space selects the focused icon; Control+arrow moves the selection by 2 and hides the focus.
+    key(Qt::Key_Space);
+    EXPECT_TRUE(icon(right)->isSelected());
+    const QPointF before = icon(right)->centrePoint();
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_FALSE(view->isFocusShown());
+    EXPECT_EQ(icon(right)->centrePoint(), before + QPointF(-2, 0)) << "the focus moved first, then the selection";
+    key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(icon(right)->centrePoint(), before + QPointF(-2, 2));
+    CConnectionItem* moved = view->findLinkItem(view->linkItems().front()->getLink());
+    ASSERT_NE(moved, nullptr);
+
+    // Alt+Up steps through the links by their first end's x, wrapping; Alt+Down goes back.
+    std::vector<CConnectionItem*> order = view->linkItems();
+    std::stable_sort(order.begin(), order.end(),
+        [](CConnectionItem* a, CConnectionItem* b) { return a->getStartPoint().x() < b->getStartPoint().x(); });
+    for (int step = 0; step < 4; ++step) {
+        key(Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(view->keyLink(), order[static_cast<std::size_t>(step % 3)]) << step;
+        ASSERT_NE(view->linkHighlight(), nullptr);
+        EXPECT_EQ(view->linkHighlight()->getStartPoint(), view->keyLink()->getStartPoint());
+    }
+    key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(view->keyLink(), order[2]) << "back from the first wraps to the last";
+
+    // Escape drops the highlight.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(view->linkHighlight(), nullptr);
+
+    // Delete takes a link chosen with the keyboard out at once.
+    key(Qt::Key_Up, Qt::AltModifier);
+    Link::CLink* chosen = view->keyLink()->getLink();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(network.getNumberOfLinks(), 2u);
+    EXPECT_FALSE(network.hasLink(chosen));
+    EXPECT_EQ(view->keyLink(), nullptr);
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+}
+
+TEST_F(AnnotationsTest, DeletingASelectionDissolvesTheClustersAnsweredYesAndDeletesTheRest)
+{
+    Device::CDevice* kept = place(Device::ePc, QPointF(100, 100));
+    Device::CDevice* gone = place(Device::ePc, QPointF(300, 100));
+    Device::CDevice* inner = place(Device::ePc, QPointF(500, 100));
+    select({ icon(kept) });
+    view->createCluster();
+    CClusterItem* dissolved = newestCluster();
+    select({ icon(inner) });
+    view->createCluster();
+    CClusterItem* deleted = newestCluster();
+    view->setDrawMode(2);
+    drag(QPointF(600, 300), QPointF(650, 340));
+    select({ dissolved, icon(gone), deleted, view->itemsOfType(CCanvasRectangle::Type).front() });
+    prompt.answers = { 0, 0, 1 }; // delete the four; dissolve the first cluster; not the second
+    view->doDelete();
+    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Do you want to delete the 4 selected items?"));
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    ASSERT_NE(icon(kept), nullptr);
+    EXPECT_EQ(icon(kept)->clusterId(), QStringLiteral("1-1"));
+    EXPECT_TRUE(icon(kept)->isVisible());
+    EXPECT_TRUE(view->itemsOfType(CCanvasRectangle::Type).empty());
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+}
+
+TEST_F(AnnotationsTest, ALinkToADeviceStraightBelowAFoldedEndRunsOffVertically)
+{
+    Device::CDevice* top = place(Device::ePc, QPointF(300, 100));
+    Device::CDevice* below = place(Device::eSwitch, QPointF(300, 400));
+    view->addItem(QStringLiteral("Auto"), nullptr, false);
+    click(icon(top)->centrePoint());
+    click(icon(below)->centrePoint());
+    select({ icon(top) });
+    view->createCluster();
+    view->showClusterContents(newestCluster()->getCluster()->getId());
+    // The far device shares the shown device's x: the link runs 2000 beyond it, straight down.
+    CConnectionItem* link = view->linkItems().front();
+    EXPECT_TRUE(link->isVisible());
+    const QPointF far = link->getEndPoint() == icon(top)->centrePoint() ? link->getStartPoint() : link->getEndPoint();
+    EXPECT_TRUE(std::isfinite(far.x()) && std::isfinite(far.y()));
+    EXPECT_EQ(far, icon(below)->centrePoint() + QPointF(0, 2000));
+}
+
+TEST_F(AnnotationsTest, ClusterMenusWireMoveRenameAndDeleteWhatIsFoldedInside)
+{
+    Device::CDevice* sw = place(Device::eSwitch, QPointF(300, 200));
+    Device::CDevice* pc = place(Device::ePc, QPointF(600, 200));
+    Device::CDevice* other = place(Device::ePc, QPointF(600, 450));
+    select({ icon(sw) });
+    view->createCluster();
+    CClusterItem* cluster = newestCluster();
+    ASSERT_NE(cluster, nullptr);
+
+    // The automatic cable to a cluster's icon asks which device inside it is meant.
+    seam.menuChoices = { sw->getName() };
+    view->addItem(QStringLiteral("Auto"), nullptr, false);
+    click(icon(pc)->centrePoint());
+    click(cluster->centrePoint());
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+    CConnectionItem* link = view->linkItems().front();
+    EXPECT_EQ(link->toItem(), icon(sw));
+    EXPECT_EQ(link->getEndPoint(), cluster->centrePoint()) << "drawn to the icon standing for the switch";
+    // A hand cable's port menu lists the free ports of the devices inside.
+    view->connection('S');
+    seam.menus.clear();
+    click(cluster->centrePoint());
+    ASSERT_FALSE(seam.menus.empty());
+    EXPECT_TRUE(seam.menus.back().front().startsWith(sw->getName() + QLatin1Char(' ')));
+    view->doSelect();
+
+    // A click on the name opens the name editor; Return names the cluster without the line break.
+    const QPointF label = cluster->getLabelRect().center();
+    click(label);
+    ASSERT_TRUE(view->nameFrame()->isVisible());
+    view->nameEditor()->selectAll();
+    QTest::keyClicks(view->nameEditor(), QStringLiteral("Core"));
+    EXPECT_EQ(cluster->getName(), QStringLiteral("Core")) << "the name changes as it is typed";
+    QTest::keyClick(view->nameEditor(), Qt::Key_Return);
+    EXPECT_EQ(cluster->getName(), QStringLiteral("Core"));
+    EXPECT_EQ(cluster->getCluster()->getName(), QStringLiteral("Core"));
+    EXPECT_FALSE(view->nameFrame()->isVisible());
+
+    // The move tool puts the pressed device into the cluster picked from the menu.
+    view->moveItem();
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eMoveToCluster);
+    seam.menuChoices = { QStringLiteral("  Move to Core") };
+    click(icon(other)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_EQ(icon(other)->clusterId(), cluster->getCluster()->getId());
+    EXPECT_FALSE(icon(other)->isVisible());
+
+    // The delete tool on the icon asks first: Yes dissolves it in place, keeping what it held.
+    prompt.answers = { 0 };
+    view->doDelete();
+    click(cluster->centrePoint());
+    EXPECT_EQ(prompt.calls.back().text, QStringLiteral("Do you want to uncluster the components of Core?"));
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+    EXPECT_EQ(icon(sw)->clusterId(), QStringLiteral("1-1"));
+    EXPECT_TRUE(icon(other)->isVisible());
+    EXPECT_EQ(network.getNumberOfDevices(), 3u);
+
+    // No deletes it with everything inside.
+    select({ icon(sw), icon(other) });
+    view->createCluster();
+    prompt.answers = { 1 };
+    view->doDelete();
+    click(newestCluster()->centrePoint());
+    EXPECT_EQ(network.getNumberOfDevices(), 1u);
+    EXPECT_EQ(network.getNumberOfLinks(), 0u);
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "engine/catalogue/steps/Dns.h"
+#include "engine/catalogue/steps/Http.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/Server.h"
+#include "engine/protocols/files/FileContent.h"
+#include "engine/protocols/files/FileManager.h"
+#include "engine/protocols/files/HttpPage.h"
+#include "engine/protocols/http/HttpClient.h"
+#include "engine/protocols/http/HttpMessages.h"
+#include "engine/protocols/http/HttpServer.h"
+#include "tests/support/ServiceLan.h"
+
+#include <QtXml/QDomDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Test::CWiredNetwork;
+
+// What the browser heard: the status and the page's text.
+struct CBrowserReport
+{
+    int status = 0;
+    int reports = 0;
+    std::string page;
+};
+
+class CBrowserCallback : public Http::CHttpCallback
+{
+public:
+    explicit CBrowserCallback(CBrowserReport& report)
+        : m_report(report)
+    {
+    }
+    CBrowserCallback* clone() const override { return new CBrowserCallback(m_report); }
+    void onError(const Http::CHttpResponse& response) override
+    {
+        m_report.status = response.getCode();
+        ++m_report.reports;
+    }
+    void onPageReceived(const Http::CHttpResponse& response) override
+    {
+        m_report.status = response.getCode();
+        ++m_report.reports;
+        if (const auto* page = dynamic_cast<const Http::CHttpPage*>(response.getPayload()))
+            m_report.page = page->getText();
+    }
+
+private:
+    CBrowserReport& m_report;
+};
+
+class HttpRoad : public ::testing::Test
+{
+protected:
+    Http::CHttpClient* client() const { return dynamic_cast<Http::CHttpClient*>(lan.pc0->getHttpClient()); }
+    Http::CHttpServer* server() const { return dynamic_cast<Http::CHttpServer*>(lan.server0->getWebServer()); }
+    File::CFileManager* files() const { return dynamic_cast<File::CFileManager*>(lan.server0->getFileManager()); }
+
+    // Browses and runs until the browser hears back; the status, 0 when nothing came.
+    int browse(const std::string& url, const std::string& user = std::string(), const std::string& password = std::string())
+    {
+        report = CBrowserReport();
+        client()->browse(url, CBrowserCallback(report), true, user, password);
+        net.time.runUntilDone([this] { return report.reports > 0; }, 120000);
+        return report.status;
+    }
+
+    CWiredNetwork net;
+    ::Test::CServiceLan lan { net };
+    CBrowserReport report;
+};
+
+std::vector<std::string> recordedSteps(const Simulation::CSimulation& simulation)
+{
+    std::vector<std::string> steps;
+    for (const Traffic::CEvent* event : simulation.getAllEvents()) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        for (int i = 0; frame && i < frame->getDecisionCount(); ++i)
+            steps.push_back(frame->getDecisionAt(i)->getText().toStdString());
+    }
+    return steps;
+}
+
+} // namespace
+
+TEST_F(HttpRoad, BrowsingWebLabAsksTheNameServerThenFetchesTheIndexPage)
+{
+    ASSERT_TRUE(lan.complete());
+    ASSERT_NE(client(), nullptr);
+    ASSERT_NE(server(), nullptr);
+    net.simulation.setSimulationMode(true);
+    client()->browse("web.lab", CBrowserCallback(report));
+    for (int step = 0; step < 400 && report.reports == 0; ++step)
+        net.simulation.captureForward();
+    EXPECT_EQ(report.status, 3);
+    EXPECT_EQ(report.page, Device::CServer::pageText(0).toStdString());
+
+    const std::vector<std::string> steps = recordedSteps(net.simulation);
+    std::size_t at = 0;
+    for (const char* expected : { "The DNS client sends a DNS query to the DNS server.",
+             "The DNS server finds a domain with this name. It sends back a response.",
+             "The HTTP client makes a connection to the server.", "The server sends back a HTTP reply to the client." }) {
+        const auto found = std::find(steps.begin() + static_cast<std::ptrdiff_t>(at), steps.end(), expected);
+        ASSERT_NE(found, steps.end()) << expected << "\n" << ::testing::PrintToString(steps);
+        at = static_cast<std::size_t>(found - steps.begin()) + 1;
+    }
+    net.simulation.setSimulationMode(false);
+
+    EXPECT_EQ(browse("nosuch.lab"), 10);
+}
+
+TEST_F(HttpRoad, UrlsAreSplitIntoHostPortAndPath)
+{
+    ASSERT_TRUE(lan.complete());
+    const Http::CHttpPage mixed("<p>mixed</p>");
+    ASSERT_TRUE(files()->getDirectory("http:")->addNewFile("Index.HTML", &mixed));
+    EXPECT_EQ(browse("HTTP://10.0.0.3/Index.HTML"), 3);
+    EXPECT_EQ(report.page, "<p>mixed</p>");
+    EXPECT_EQ(client()->getServerPort(), 80);
+    for (const char* url : { "10.0.0.3", "10.0.0.3/", "web.lab/" }) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(browse(url), 3);
+        EXPECT_EQ(report.page, Device::CServer::pageText(0).toStdString());
+    }
+    EXPECT_EQ(browse("10.0.0.3/nothere.html"), 5);
+
+    // Status 10 and 11 come at once, before any packet.
+    struct CCase
+    {
+        const char* url;
+        int status;
+    };
+    for (const CCase& c : { CCase { "http:///page", 10 }, CCase { "web1:", 11 }, CCase { "web1:70000", 11 },
+             CCase { "web1:8o", 11 }, CCase { "10.0.0.3:-1/", 11 } }) {
+        SCOPED_TRACE(c.url);
+        report = CBrowserReport();
+        EXPECT_FALSE(client()->browse(c.url, CBrowserCallback(report)));
+        EXPECT_EQ(report.status, c.status);
+        EXPECT_FALSE(client()->isBusy());
+    }
+    EXPECT_FALSE(client()->browse("", CBrowserCallback(report)));
+
+    // Another port: nobody listens there, so the server resets the connection.
+    EXPECT_EQ(browse("10.0.0.3:8080/a"), 8);
+}
+
+TEST_F(HttpRoad, TheIndexFallsBackToIndexAspAndAFileThatIsNoPageIsNotFound)
+{
+    ASSERT_TRUE(lan.complete());
+    File::CDirectory* store = files()->getDirectory("http:");
+    ASSERT_TRUE(store->removeFile("index.html"));
+    EXPECT_EQ(browse("10.0.0.3"), 5);
+    const Http::CHttpPage asp("asp");
+    ASSERT_TRUE(store->addNewFile("index.asp", &asp));
+    EXPECT_EQ(browse("10.0.0.3"), 3);
+    EXPECT_EQ(report.page, "asp");
+    const File::CTextFileContent text("plain");
+    ASSERT_TRUE(store->addNewFile("notes.txt", &text));
+    EXPECT_EQ(browse("10.0.0.3/notes.txt"), 5);
+}
+
+TEST_F(HttpRoad, ALoginIsCheckedWheneverOneIsSet)
+{
+    ASSERT_TRUE(lan.complete());
+    server()->setUserName("user1");
+    server()->setPassword("secret");
+    EXPECT_EQ(browse("10.0.0.3"), 4);
+    EXPECT_EQ(browse("10.0.0.3", "user1", "wrong"), 4);
+    EXPECT_EQ(browse("10.0.0.3", "user1", "secret"), 3);
+
+    // A password without a user name still guards the pages (it was never checked before).
+    server()->setUserName("");
+    EXPECT_EQ(browse("10.0.0.3"), 4);
+    EXPECT_EQ(browse("10.0.0.3", "", "secret"), 3);
+    server()->setPassword("");
+    EXPECT_EQ(browse("10.0.0.3"), 3);
+}
+
+TEST_F(HttpRoad, ASecondBrowseDropsTheFirstWithoutAReport)
+{
+    ASSERT_TRUE(lan.complete());
+    CBrowserReport first;
+    ASSERT_TRUE(client()->browse("web.lab", CBrowserCallback(first)));
+    EXPECT_EQ(browse("10.0.0.3"), 3);
+    net.time.runFor(5000);
+    EXPECT_EQ(first.reports, 0);
+
+    // A request of the second kind reaches the server, which does not answer it.
+    report = CBrowserReport();
+    ASSERT_TRUE(client()->browse("10.0.0.3", CBrowserCallback(report), false));
+    net.time.runFor(5000);
+    EXPECT_EQ(report.reports, 0);
+    EXPECT_TRUE(client()->cancelRequest());
+    EXPECT_FALSE(client()->cancelRequest());
+}
+
+TEST_F(HttpRoad, WithTheServiceOffTheConnectionIsRefused)
+{
+    ASSERT_TRUE(lan.complete());
+    server()->setEnabled(false);
+    // The closed listener stays in TCP's table until its close timer; afterwards the request is reset.
+    net.time.runFor(11000);
+    EXPECT_EQ(browse("10.0.0.3"), 8);
+    server()->setEnabled(true);
+    EXPECT_EQ(browse("10.0.0.3"), 3);
+}
+
+TEST(HttpMessages, SizesCountTheFieldsAndThePage)
+{
+    EXPECT_EQ(Http::CHttpRequest(1, "a", "u", "pw").getSize(), 5);
+    Http::CHttpResponse found(3);
+    found.setPayload(new Http::CHttpPage(std::string(100, 'x')));
+    EXPECT_EQ(found.getSize(), 101);
+    EXPECT_EQ(Http::CHttpResponse(5).getSize(), 1);
+}
+
+TEST(HttpServerFile, TheElementReadsBackAndEmptyValuesKeepTheLogin)
+{
+    Http::CHttpServer server;
+    server.setUserName("admin");
+    server.setPassword("pw");
+    QDomDocument doc;
+    const QDomElement saved = server.serialize(doc);
+    EXPECT_EQ(saved.firstChildElement("USERNAME").text(), "admin");
+
+    Http::CHttpServer other;
+    QString error;
+    ASSERT_TRUE(other.deserialize(saved, &error)) << error.toStdString();
+    EXPECT_EQ(other.getUserName(), "admin");
+    EXPECT_EQ(other.getPassword(), "pw");
+
+    QDomDocument empty;
+    ASSERT_TRUE(empty.setContent(QStringLiteral(
+        "<HTTP_SERVER><ENABLED>0</ENABLED><USERNAME></USERNAME><PASSWORD></PASSWORD></HTTP_SERVER>")));
+    ASSERT_TRUE(other.deserialize(empty.documentElement(), &error));
+    EXPECT_FALSE(other.isEnabled());
+    EXPECT_EQ(other.getUserName(), "admin");
+    EXPECT_EQ(other.getPassword(), "pw");
+
+    for (const char* bad : { "<HTTP_SERVER><ENABLED>on</ENABLED></HTTP_SERVER>", "<DNS_SERVER/>" }) {
+        SCOPED_TRACE(bad);
+        QDomDocument broken;
+        ASSERT_TRUE(broken.setContent(QString::fromLatin1(bad)));
+        EXPECT_FALSE(other.deserialize(broken.documentElement(), &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
