@@ -4,6 +4,8 @@
 #include "engine/core/XmlInput.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QStringView>
+#include <QtCore/QVarLengthArray>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
@@ -184,17 +186,18 @@ std::vector<const CTreeNode*> CTreeNode::matchChildren(const CTreeNode* other) c
     if (other->m_children.empty())
         return matches;
     // Their children's positions under each key, ascending, built once: each of ours then finds the first
-    // position after the previous match, or wraps round to the first, by one search.
-    QHash<QString, std::vector<int>> positions;
+    // position after the previous match, or wraps round to the first, by one search. Keys are viewed, not
+    // copied, and a key's first position is kept inline: no allocation or reference count per child.
+    QHash<QStringView, QVarLengthArray<int, 1>> positions;
     positions.reserve(static_cast<qsizetype>(other->m_children.size()));
     for (int j = 0; j < other->getChildCount(); ++j)
-        positions[other->m_children[j]->m_key].push_back(j);
+        positions[QStringView(other->m_children[j]->m_key)].push_back(j);
     int previous = -1;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        const auto found = positions.constFind(m_children[i]->m_key);
+        const auto found = positions.constFind(QStringView(m_children[i]->m_key));
         if (found == positions.constEnd())
             continue;
-        const std::vector<int>& at = *found;
+        const QVarLengthArray<int, 1>& at = *found;
         const auto next = std::upper_bound(at.begin(), at.end(), previous);
         const int j = next == at.end() ? at.front() : *next;
         matches[i] = other->m_children[j].get();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 namespace Util {
@@ -10,20 +10,22 @@ namespace Util {
 // An ordered list of distinct pointers that stays cheap at any size: appending, finding and removing an item
 // take constant time (amortized), reading by position logarithmic time at worst. Removed items leave a hole
 // that a count tree skips; the holes are squeezed out once they make up half the list. No operation that
-// reads the list changes it, so readers on several threads need no lock among themselves.
+// reads the list changes it, so readers on several threads need no lock among themselves. Positions are found
+// through an open-addressed table held in one array: no allocation per item and one cache line per look-up,
+// which is what keeps a list of tens of thousands of items as cheap per item as a small one.
 template <class T> class CIndexedList
 {
 public:
     std::size_t size() const { return m_slots.size() - m_holes; }
     bool empty() const { return size() == 0; }
-    bool contains(const T* item) const { return m_slot.find(item) != m_slot.end(); }
+    bool contains(const T* item) const { return findEntry(item) != kNone; }
 
     // Appends the item unless it is null or listed; false then.
     bool append(T* item)
     {
         if (!item || contains(item))
             return false;
-        m_slot.emplace(item, m_slots.size());
+        insertEntry(item, m_slots.size());
         m_slots.push_back(item);
         m_tree.push_back(0);
         // The new node covers (i - lowbit(i), i]: the live items of the nodes below it, and itself.
@@ -38,11 +40,11 @@ public:
     // Unlists the item; false when it was not listed.
     bool remove(const T* item)
     {
-        const auto it = m_slot.find(item);
-        if (it == m_slot.end())
+        const std::size_t entry = findEntry(item);
+        if (entry == kNone)
             return false;
-        const std::size_t slot = it->second;
-        m_slot.erase(it);
+        const std::size_t slot = m_table[entry].slot;
+        eraseEntry(entry);
         m_slots[slot] = nullptr;
         ++m_holes;
         for (std::size_t i = slot + 1; i <= m_slots.size(); i += i & (~i + 1))
@@ -114,9 +116,10 @@ public:
 
     void clear()
     {
-        m_slots.clear();
-        m_tree.clear();
-        m_slot.clear();
+        m_slots = {};
+        m_tree = {};
+        m_table = {};
+        m_used = 0;
         m_holes = 0;
     }
 
@@ -140,21 +143,108 @@ public:
     }
 
     // Whether `a` stands before `b`; both must be listed.
-    bool before(const T* a, const T* b) const { return m_slot.at(a) < m_slot.at(b); }
+    bool before(const T* a, const T* b) const { return slotOf(a) < slotOf(b); }
 
 private:
+    struct SEntry
+    {
+        const T* item = nullptr; // null: free
+        std::size_t slot = 0;
+    };
+    static constexpr std::size_t kNone = ~std::size_t(0);
+
+    // Pointers share their low bits (alignment) and often their high ones: mix them all into the low ones.
+    static std::size_t hashOf(const T* item)
+    {
+        auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(item));
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return static_cast<std::size_t>(x);
+    }
+
+    std::size_t findEntry(const T* item) const
+    {
+        if (!item || m_table.empty())
+            return kNone;
+        const std::size_t mask = m_table.size() - 1;
+        for (std::size_t i = hashOf(item) & mask;; i = (i + 1) & mask) {
+            if (m_table[i].item == item)
+                return i;
+            if (!m_table[i].item)
+                return kNone;
+        }
+    }
+
+    std::size_t slotOf(const T* item) const
+    {
+        const std::size_t entry = findEntry(item);
+        if (entry == kNone)
+            throw std::out_of_range("CIndexedList: item not listed");
+        return m_table[entry].slot;
+    }
+
+    // The table is kept at most half full, so a probe ends within a few entries.
+    void insertEntry(const T* item, std::size_t slot)
+    {
+        if ((m_used + 1) * 2 > m_table.size())
+            rehash(m_table.empty() ? 16 : m_table.size() * 2);
+        place(item, slot);
+        ++m_used;
+    }
+
+    void place(const T* item, std::size_t slot)
+    {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t i = hashOf(item) & mask;
+        while (m_table[i].item)
+            i = (i + 1) & mask;
+        m_table[i] = SEntry { item, slot };
+    }
+
+    void rehash(std::size_t capacity)
+    {
+        std::vector<SEntry> old(capacity);
+        old.swap(m_table);
+        for (const SEntry& entry : old)
+            if (entry.item)
+                place(entry.item, entry.slot);
+    }
+
+    // Linear probing without tombstones: the entries after the freed one move back where their probe allows.
+    void eraseEntry(std::size_t entry)
+    {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t hole = entry;
+        for (std::size_t j = (entry + 1) & mask; m_table[j].item; j = (j + 1) & mask) {
+            const std::size_t home = hashOf(m_table[j].item) & mask;
+            if (((j - home) & mask) >= ((j - hole) & mask)) {
+                m_table[hole] = m_table[j];
+                hole = j;
+            }
+        }
+        m_table[hole] = SEntry {};
+        --m_used;
+    }
+
+    // Drops the holes; the table keeps its size, so only the positions are rewritten.
     void squeeze()
     {
-        const std::vector<T*> listed = items();
-        clear();
-        m_slots.reserve(listed.size());
+        std::vector<T*> listed = items();
+        for (SEntry& entry : m_table)
+            entry = SEntry {};
+        m_used = 0;
+        m_slots.clear();
+        m_tree.clear();
+        m_holes = 0;
         for (T* item : listed)
             append(item);
     }
 
     std::vector<T*> m_slots; // null where an item was removed
     std::vector<std::ptrdiff_t> m_tree; // live items per range of slots (a binary indexed tree)
-    std::unordered_map<const T*, std::size_t> m_slot;
+    std::vector<SEntry> m_table; // item -> slot, open-addressed, a power of two in size
+    std::size_t m_used = 0;
     std::size_t m_holes = 0;
 };
 

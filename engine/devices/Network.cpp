@@ -211,7 +211,7 @@ void CNetwork::unindexName(Device::CDevice* device, const QString& name)
     const auto named = m_names.find(name);
     if (named == m_names.end())
         return;
-    std::vector<Device::CDevice*>& devices = *named;
+    auto& devices = *named;
     const auto it = std::find(devices.begin(), devices.end(), device);
     if (it != devices.end())
         devices.erase(it);

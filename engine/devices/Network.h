@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QVarLengthArray>
 
 #include <cstdint>
 #include <map>
@@ -126,5 +127,5 @@ private:
     std::map<int, Util::CIndexedList<Device::CDevice>> m_devicesByType; // the same devices, not owned again
     std::map<int, std::int32_t> m_nameCounters;
     // The listed devices under each name, in no particular order; names may repeat.
-    QHash<QString, std::vector<Device::CDevice*>> m_names;
+    QHash<QString, QVarLengthArray<Device::CDevice*, 1>> m_names; // one device per name, as a rule: kept inline
 };

@@ -79,6 +79,9 @@ TEST(IndexedList, AgreesWithAPlainVectorThroughAnyMixOfChanges)
         }
         if (step % 997 == 0) {
             ASSERT_EQ(inOrder(list), model);
+            // Every look-up agrees, after the removals have moved entries about in the index.
+            for (int& other : pool)
+                ASSERT_EQ(list.contains(&other), std::find(model.begin(), model.end(), &other) != model.end());
         }
     }
     for (std::size_t i = 0; i < model.size(); ++i)
