@@ -421,11 +421,12 @@ TEST(RouterSwitchingPorts, AModulePortCarriesTrafficToTheRoutersVlanInterface)
     ASSERT_TRUE(vlans->addVlan(30, QStringLiteral("Lab"), false));
     modulePort->setAccessVlan(30);
     ASSERT_TRUE(switcher->addStaticMac(CMacAddress("0001.0002.0003"), 1, modulePort));
+    router->setStartupConfig({ "hostname Router0" });
     router->setPower(false);
     EXPECT_EQ(modulePort->getAccessVlan(), 1);
     EXPECT_EQ(switcher->getStaticEntryCount(), 0);
     router->setPower(true);
-    net.time.runFor(120000);
+    ASSERT_TRUE(net.settle(router));
     EXPECT_TRUE(vlans->hasVlan(30)) << "read back from vlan.dat at boot";
 }
 
