@@ -4,6 +4,7 @@
 #include "engine/catalogue/FlowChartNode.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/devices/Bridge.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Server.h"
@@ -257,6 +258,9 @@ TEST_F(DhcpRoad, ASwitchTakesItsManagementAddressAndGatewayByDhcp)
     auto* gateway = dynamic_cast<Device::CDefaultGatewayHolder*>(sw1->getHostIp());
     ASSERT_NE(gateway, nullptr);
     EXPECT_EQ(gateway->getDefaultGateway(), ip("10.0.0.1"));
+    auto* names = dynamic_cast<Device::CDnsClientService*>(sw1->getDnsClient());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->getServerAddress(), ip("192.168.1.2")) << "the switch's name client takes the lease's server";
 
     // Shut down, the interface forgets its learned address; brought up again, it asks anew.
     vlan1->setPower(false);

@@ -24,6 +24,17 @@ using namespace Catalogue::Dhcp;
 
 namespace {
 
+// The device's name client, when it has one: PCs and their kinds, routers and switches with theirs.
+Device::CDnsClientService* dnsClientOf(Device::CDevice* device)
+{
+    CProcess* client = nullptr;
+    if (auto* pc = dynamic_cast<Device::CPc*>(device))
+        client = pc->getDnsClient();
+    else if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device))
+        client = halvo->getDnsClient();
+    return dynamic_cast<Device::CDnsClientService*>(client);
+}
+
 constexpr std::uint32_t kColor = (255u << 16) | (236u << 8) | 124u;
 constexpr int kClientPort = 68;
 constexpr int kServerPort = 67;
@@ -227,15 +238,13 @@ void CDhcpClientProcess::handleAck(Port::CHostPort* port, CDhcpPacket* ack, Traf
     data->dnsServer = ack->getDnsServer();
     data->defaultGateway = ack->getGatewayAddress();
     data->suspendedGateway = CIpAddress();
-    auto* pc = dynamic_cast<Device::CPc*>(m_device);
-    auto* dns = pc ? dynamic_cast<Device::CDnsClientService*>(pc->getDnsClient()) : nullptr;
-    if (dns)
+    if (auto* dns = dnsClientOf(m_device))
         dns->setServerAddress(ack->getDnsServer());
     if (auto* keeper = dynamic_cast<Device::CGatewayKeeper*>(m_device); keeper && ack->getDnsServer().isValid())
         keeper->setLearnedDnsServer(ack->getDnsServer());
     Traffic::addStep(frame, CDhcpClientProcess_set_ip);
     port->setIpAddress(ack->getYourAddress(), ack->getSubnetMask());
-    if (pc && m_waitingLine) {
+    if (dynamic_cast<Device::CPc*>(m_device) && m_waitingLine) {
         m_waitingLine->println("");
         m_waitingLine->println("IP Address......................: " + ack->getYourAddress().toString());
         m_waitingLine->println("Subnet Mask.....................: " + ack->getSubnetMask().toString());
@@ -351,8 +360,7 @@ void CDhcpClientProcess::releasePort(Port::CPort* anyPort)
     CDhcpPortData* data = getPortData(port);
     if (!data)
         return;
-    auto* pc = dynamic_cast<Device::CPc*>(m_device);
-    auto* dns = pc ? dynamic_cast<Device::CDnsClientService*>(pc->getDnsClient()) : nullptr;
+    auto* dns = dnsClientOf(m_device);
     if (dns && dns->getServerAddress() == data->dnsServer)
         dns->setServerAddress(CIpAddress());
     forgetGateway(port);
