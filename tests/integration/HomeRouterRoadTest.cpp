@@ -4,11 +4,15 @@
 #include "engine/devices/catalogue/Module.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/home/WirelessRouter.h"
+#include "engine/devices/home/ZantrixPages.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/http/HttpClient.h"
+#include "engine/protocols/http/HttpMessages.h"
+#include "engine/protocols/http/HttpServer.h"
 #include "engine/protocols/nat/NatProcess.h"
 #include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/routing/RoutingEntry.h"
@@ -168,6 +172,92 @@ TEST_F(HomeRouterRoad, AWirelessStationJoinsTheLanThroughTheWirelessPort)
     ASSERT_TRUE(ping.start(laptop, "192.168.1.1", 2));
     ASSERT_TRUE(ping.runToEnd());
     EXPECT_NE(ping.lines[1].find("reply 192.168.1.1"), std::string::npos) << ping.lines[1];
+}
+
+// What the PC's browser got from the router: the status and the configuration page, when one came.
+struct CPageReport
+{
+    int status = 0;
+    int reports = 0;
+    std::string name;
+    Device::CDevice* device = nullptr;
+    QString deviceName;
+    bool cgi = false;
+};
+
+class CPageCallback : public Http::CHttpCallback
+{
+public:
+    explicit CPageCallback(CPageReport& report)
+        : m_report(report)
+    {
+    }
+    CPageCallback* clone() const override { return new CPageCallback(m_report); }
+    void onError(const Http::CHttpResponse& response) override
+    {
+        m_report.status = response.getCode();
+        ++m_report.reports;
+    }
+    void onPageReceived(const Http::CHttpResponse& response) override
+    {
+        m_report.status = response.getCode();
+        ++m_report.reports;
+        if (const auto* page = dynamic_cast<const Zantrix::CZantrixConfigPage*>(response.getPayload())) {
+            m_report.name = page->getText();
+            m_report.device = page->getDevice();
+            m_report.deviceName = page->getDeviceName();
+            m_report.cgi = page->isCgi();
+        }
+    }
+
+private:
+    CPageReport& m_report;
+};
+
+TEST_F(HomeRouterRoad, APcBrowsesTheRoutersPagesWithItsLogin)
+{
+    auto* web = dynamic_cast<Http::CHttpServer*>(home->getWebServer());
+    ASSERT_NE(web, nullptr);
+    const QString user = web->getUserName();
+    const QString password = web->getPassword();
+    ASSERT_FALSE(user.isEmpty() && password.isEmpty());
+
+    ASSERT_TRUE(CWiredNetwork::setAddress(pc, "FastEthernet", "192.168.1.10", "255.255.255.0"));
+    net.time.runFor(35000);
+    auto* browser = dynamic_cast<Http::CHttpClient*>(pc->getHttpClient());
+    ASSERT_NE(browser, nullptr);
+    CPageReport report;
+    auto browse = [&](const std::string& url, const QString& u, const QString& p) {
+        report = CPageReport();
+        browser->browse(url, CPageCallback(report), true, u.toStdString(), p.toStdString());
+        net.time.runUntilDone([&report] { return report.reports > 0; }, 120000);
+        return report.status;
+    };
+
+    // No login, or a wrong one, is refused.
+    EXPECT_EQ(browse("192.168.1.1", QString(), QString()), 4);
+    EXPECT_EQ(browse("192.168.1.1", user, password + QStringLiteral("x")), 4);
+
+    // The empty path reaches index.asp; each page names the router that served it, under its current name.
+    EXPECT_EQ(browse("192.168.1.1", user, password), 3);
+    EXPECT_EQ(report.name, "index.asp");
+    EXPECT_EQ(report.device, home);
+    EXPECT_EQ(report.deviceName, QStringLiteral("Home"));
+    EXPECT_FALSE(report.cgi);
+
+    home->setName(QStringLiteral("Den"));
+    EXPECT_EQ(browse("192.168.1.1/apply.cgi", user, password), 3);
+    EXPECT_EQ(report.name, "apply.cgi");
+    EXPECT_TRUE(report.cgi);
+    EXPECT_EQ(report.deviceName, QStringLiteral("Den"));
+
+    EXPECT_EQ(browse("192.168.1.1/nosuch.asp", user, password), 5);
+
+    // A changed password takes over at once.
+    web->setPassword(QStringLiteral("newpass"));
+    EXPECT_EQ(browse("192.168.1.1/Status_Router.asp", user, password), 4);
+    EXPECT_EQ(browse("192.168.1.1/Status_Router.asp", user, QStringLiteral("newpass")), 3);
+    EXPECT_EQ(report.name, "Status_Router.asp");
 }
 
 TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)

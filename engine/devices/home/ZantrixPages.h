@@ -30,7 +30,7 @@ public:
     Device::CDevice* getDevice() const { return m_device; }
     const QString& getDeviceName() const { return m_deviceName; }
     // The web server sets both before each reply.
-    void setDevice(Device::CDevice* device, const QString& name)
+    void setDevice(Device::CDevice* device, const QString& name) override
     {
         m_device = device;
         m_deviceName = name;

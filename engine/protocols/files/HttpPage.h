@@ -2,6 +2,12 @@
 
 #include "engine/protocols/files/FileContent.h"
 
+#include <QtCore/QString>
+
+namespace Device {
+class CDevice;
+}
+
 namespace Http {
 
 // A web page of an "http:" store: a text content of its own class.
@@ -16,6 +22,8 @@ public:
     CHttpPage* clone() const override { return new CHttpPage(*this); }
     // What the server sends for this page; an ordinary page is sent as it is.
     virtual const File::CFileContent* respond() const { return this; }
+    // The server names itself and its current name before each reply; an ordinary page keeps neither.
+    virtual void setDevice(Device::CDevice*, const QString&) { }
 
     static void registerFactory();
 

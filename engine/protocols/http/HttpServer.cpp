@@ -4,6 +4,8 @@
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
+#include "engine/protocols/files/FileFlashStore.h"
 #include "engine/protocols/files/FileManager.h"
 #include "engine/protocols/files/HttpPage.h"
 #include "engine/protocols/http/HttpMessages.h"
@@ -81,7 +83,11 @@ bool CHttpServer::processReceive(
 
 CHttpPage* CHttpServer::getPage(const std::string& path) const
 {
-    auto* files = getDevice() ? getDevice()->getProcess<File::CFileManager>() : nullptr;
+    File::CFileManager* files = getDevice() ? getDevice()->getProcess<File::CFileManager>() : nullptr;
+    // Routers keep their stores in the flash's own file manager.
+    if (const auto* halvo = dynamic_cast<const Device::CHalvoDevice*>(getDevice()); halvo && !files)
+        if (auto* flash = dynamic_cast<File::CFileFlashStore*>(halvo->getFlash()))
+            files = &flash->getFileManager();
     if (!files)
         return nullptr;
     auto pageAt = [files](const std::string& name) -> CHttpPage* {
@@ -112,7 +118,9 @@ bool CHttpServer::answerRequest(
         Traffic::addStep(frame, CHttpServer_send_url_request_unauthorized);
         return sendResponse(refused, connection, frame);
     }
-    const CHttpPage* page = getPage(request.getPath());
+    CHttpPage* page = getPage(request.getPath());
+    if (page && getDevice())
+        page->setDevice(getDevice(), getDevice()->getName());
     const File::CFileContent* reply = page ? page->respond() : nullptr;
     if (!reply) {
         CHttpResponse missing(CHttpHeader::eNotFound);

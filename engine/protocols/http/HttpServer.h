@@ -25,7 +25,8 @@ class CHttpServer : public CProcess,
                     public Activity::CComparable,
                     public Activity::CInitialPopulator,
                     public Device::CSavedProcess,
-                    public Device::CServiceSwitch
+                    public Device::CServiceSwitch,
+                    public Device::CWebLogin
 {
 public:
     static constexpr const char* kClassName = "Http::CHttpServer";
@@ -50,16 +51,16 @@ public:
     // Off closes the listener; on listens.
     void setEnabled(bool on) override;
     bool isEnabled() const override { return m_enabled; }
-    std::uint32_t getPort() const { return m_port; }
+    std::uint32_t getPort() const override { return m_port; }
 
     // An empty user name and password mean no login; either one set means the request must carry both.
-    void setUserName(const std::string& name) { m_userName = name; }
-    void setPassword(const std::string& password) { m_password = password; }
-    const std::string& getUserName() const { return m_userName; }
-    const std::string& getPassword() const { return m_password; }
+    void setUserName(const QString& name) override { m_userName = name.toStdString(); }
+    void setPassword(const QString& password) override { m_password = password.toStdString(); }
+    QString getUserName() const override { return QString::fromStdString(m_userName); }
+    QString getPassword() const override { return QString::fromStdString(m_password); }
 
     // The page of "http:" for the path ("index.html", else "index.asp", for the empty path); null when there
-    // is none or the file is no web page.
+    // is none or the file is no web page. Before a reply the page learns which device serves it.
     CHttpPage* getPage(const std::string& path) const;
     bool answerRequest(const CHttpRequest& request, Tcp::CTcpConnection* connection, Traffic::CFrameInstance* frame);
     bool sendResponse(CHttpResponse& response, Tcp::CTcpConnection* connection, Traffic::CFrameInstance* frame);
