@@ -265,6 +265,7 @@ TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
     ASSERT_TRUE(
         net.time.runUntilDone([this] { return home->getInternetPort()->getIpAddress().isValid(); }, 10000));
     home->setRemoteManagement(true);
+    dynamic_cast<Http::CHttpServer*>(home->getWebServer())->setPassword(QStringLiteral("saved-pw"));
     home->addPortForwardingEntry(
         new Device::CZantrixPortRecord("web", 80, 8000, 0, ip("192.168.1.20"), true));
     QDomDocument doc;
@@ -290,6 +291,17 @@ TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
     EXPECT_EQ(copy->getInternetPort()->getIpAddress().toString(), "200.0.0.1");
     EXPECT_EQ(copy->getDefaultGateway().toString(), "200.0.0.10");
     EXPECT_TRUE(copy->isRemoteManagementEnabled());
+    // The real web server's login and the pages, apply.cgi still the only form handler.
+    auto* web = dynamic_cast<Http::CHttpServer*>(copy->getWebServer());
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->getPassword(), QStringLiteral("saved-pw"));
+    EXPECT_TRUE(web->isEnabled());
+    for (const char* name : { "index.asp", "Status_Lan.asp", "apply.cgi" }) {
+        const auto* page = dynamic_cast<const Zantrix::CZantrixConfigPage*>(web->getPage(name));
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_EQ(page->getText(), name);
+        EXPECT_EQ(page->isCgi(), std::string(name) == "apply.cgi") << name;
+    }
     ASSERT_EQ(copy->getPortForwardingCount(), 1);
     EXPECT_EQ(copy->getPortForwardingEntryAt(0)->internalPort, 8000u);
     auto* nat = dynamic_cast<Nat::CNatProcess*>(copy->getNatProcess());
