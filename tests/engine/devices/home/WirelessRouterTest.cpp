@@ -393,7 +393,7 @@ TEST_F(HomeRouterFile, EverySettingSurvivesSavingAndReopening)
         6, ip("192.168.1.10"), 2121, ip("200.0.0.2"), 21, CIpAddress(), 0, CIpAddress(), 0)));
 }
 
-TEST_F(HomeRouterFile, LenientFieldsReadAsThePartSays)
+TEST_F(HomeRouterFile, LenientFieldsReadAsTheFileFormatAllows)
 {
     router->addPortForwardingEntry(new CZantrixPortRecord("a", 1, 1, 0, ip("192.168.1.5"), true));
     QDomElement element = saved();
