@@ -36,8 +36,9 @@
 namespace Device {
 namespace {
 
-// The reversible encoding's key table: 40 printable characters, no blank.
-constexpr char kType7Key[] = "Rk4vQz8wLm2xTb6nHy9cPd3fJs7gWq5hZa1jXe0u";
+// The reversible encoding's key table: 40 printable characters, no blank. It must be the command line's
+// table (cli/engine/Type7.cpp): passwords encoded by a command are decoded here for logins and PPP.
+constexpr char kType7Key[] = "qZ3mW8rT1vK6pX0cN5bH9jL2fD7gS4yA-eU+oRiM";
 static_assert(sizeof(kType7Key) - 1 == 40);
 constexpr std::size_t kType7Longest = 25;
 

@@ -1,0 +1,357 @@
+#include "cli/router/RunningConfig.h"
+
+#include "cli/engine/CommandSet.h"
+#include "cli/engine/Line.h"
+#include "cli/engine/TextHelpers.h"
+#include "cli/engine/Type7.h"
+#include "cli/router/DhcpMode.h"
+#include "cli/router/InterfaceAddress.h"
+#include "cli/sets/LineConfig.h"
+#include "engine/devices/HostServices.h"
+#include "engine/devices/OsImage.h"
+#include "engine/devices/Router.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/RouterPort.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
+#include "engine/protocols/dhcp/DhcpClient.h"
+#include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/ethernet/Dot1Q.h"
+#include "engine/protocols/lnq/LnqProcess.h"
+#include "engine/protocols/routing/DefaultNetworks.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/switching/Stp.h"
+
+#include <string>
+#include <vector>
+
+namespace CommandSet {
+namespace {
+
+using CLines = std::vector<std::string>;
+
+constexpr int kHighestVlan = 4095;
+
+// With encryption on, a clear password is stored encoded before it is written.
+void encodeIfClear(bool encryption, std::string& password, int& type)
+{
+    std::string encoded;
+    if (encryption && type == 0 && encodeType7Password(password, encoded)) {
+        password = encoded;
+        type = 7;
+    }
+}
+
+std::string versionText(Device::CRouter& router)
+{
+    const CCommandSet* set = router.getCurrentImage() ? router.getCurrentImage()->getCommandSet() : nullptr;
+    if (!dynamic_cast<const CQelCommandSet*>(set))
+        set = router.getCurrentCommandSet();
+    return set ? set->getVersion() : std::string();
+}
+
+void writeHead(Device::CRouter& router, CLines& out)
+{
+    const bool encryption = router.isPasswordEncryption();
+    out.push_back("!");
+    out.push_back("version " + versionText(router));
+    out.push_back(encryption ? "service password-encryption" : "no service password-encryption");
+    out.push_back("!");
+    out.push_back("hostname " + quoteIfSpaced(router.getHostName()));
+    out.push_back("!");
+    for (int i = 0; i < router.getBootSystemCount(); ++i)
+        out.push_back("boot system flash " + router.getBootSystemAt(static_cast<unsigned>(i)));
+    out.push_back("!");
+    if (!router.getEnableSecret().empty())
+        out.push_back("enable secret 5 " + router.getEnableSecret());
+    if (!router.getEnablePassword().empty()) {
+        std::string password = router.getEnablePassword();
+        int type = router.getEnablePasswordType();
+        encodeIfClear(encryption, password, type);
+        if (password != router.getEnablePassword())
+            router.setEnablePassword(password, type);
+        out.push_back((type == 7 ? "enable password 7 " : "enable password ") + password);
+    }
+    if (out.back() != "!")
+        out.push_back("!");
+    if (!router.getTimeZoneName().empty()) {
+        std::string zone = "clock timezone " + router.getTimeZoneName() + " "
+            + std::to_string(router.getTimeZoneHours());
+        if (router.getTimeZoneMinutes() != 0)
+            zone += " " + std::to_string(router.getTimeZoneMinutes());
+        out.push_back(zone);
+        out.push_back("!");
+    }
+    for (int i = 0; i < router.getUserCount(); ++i) {
+        const std::string name = router.getUserNameAt(i);
+        std::string password = router.getRawUserPassword(name);
+        int type = router.getUserPasswordType(name);
+        encodeIfClear(encryption, password, type);
+        if (type != router.getUserPasswordType(name))
+            router.setUserPassword(name, password, type);
+        out.push_back("username " + name + (type == 7 ? " password 7 " : " password 0 ") + password);
+    }
+    if (router.getUserCount() > 0)
+        out.push_back("!");
+}
+
+// A name server that a port's DHCP lease brought is the lease's, not the configuration's.
+bool learnedByDhcp(const Device::CRouter& router, const CIpAddress& server)
+{
+    const auto* client = dynamic_cast<const Dhcp::CDhcpClientProcess*>(router.getDhcpClientProcess());
+    if (!client)
+        return false;
+    for (int i = 0; i < router.getPortCount(); ++i) {
+        Port::CPort* port = router.getPortAt(i);
+        if (!port->isEthernet())
+            continue;
+        const Dhcp::CDhcpPortData* data = client->getPortData(port);
+        if (data && data->dnsServer == server)
+            return true;
+    }
+    return false;
+}
+
+void writeNameService(const Device::CRouter& router, CLines& out)
+{
+    const auto* dns = dynamic_cast<const Dns::CDnsClient*>(router.getDnsClient());
+    if (dns) {
+        if (!dns->isDomainLookupEnabled())
+            out.push_back("no ip domain-lookup");
+        for (int i = 0; i < dns->getHostCount(); ++i) {
+            const Dns::CDnsHostEntry entry = dns->getHostAt(i);
+            std::string text = "ip host " + entry.name + " ";
+            for (const CIpAddress& address : entry.addresses)
+                text += address.toString() + " ";
+            out.push_back(text);
+        }
+        if (dns->getServerAddress().isValid() && !learnedByDhcp(router, dns->getServerAddress()))
+            out.push_back("ip name-server " + dns->getServerAddress().toString());
+    }
+    out.push_back("!");
+    if (const auto* stp = dynamic_cast<const Stp::CStpMainProcess*>(router.getStpProcess())) {
+        for (int vlan = 1; vlan <= kHighestVlan; ++vlan) {
+            const int priority = stp->getVlanPriority(vlan);
+            if (priority >= 0)
+                out.push_back("spanning-tree vlan " + std::to_string(vlan) + " priority " + std::to_string(priority));
+        }
+    }
+    out.push_back("!");
+}
+
+std::string allowedVlanText(const Port::CSwitchPort& port)
+{
+    CPairList ranges;
+    for (int i = 0; i < port.getTrunkVlanRangeCount(); ++i)
+        ranges.push_back(port.getTrunkVlanRangeAt(i));
+    return vectorOfPairsToString(ranges);
+}
+
+bool isDceEnd(const Port::CPort& port)
+{
+    const auto* serial = dynamic_cast<const Link::CSerial*>(port.getLink());
+    return !port.getLink() || (serial && serial->getDcePort() == &port);
+}
+
+void writeDuplexAndSpeed(const Port::CPort& port, bool routerPort, CLines& out)
+{
+    if (!port.isCopperEthernet())
+        return;
+    const std::string speed = " speed " + std::to_string(port.getBandwidth() / 1000);
+    const std::string duplex = port.isFullDuplex() ? " duplex full" : " duplex half";
+    if (routerPort) {
+        out.push_back(port.isAutoNegotiateDuplex() ? " duplex auto" : duplex);
+        out.push_back(port.isAutoNegotiateBandwidth() ? " speed auto" : speed);
+        return;
+    }
+    if (!port.isAutoNegotiate() || !port.isAutoNegotiateDuplex())
+        out.push_back(duplex);
+    if (!port.isAutoNegotiate() || !port.isAutoNegotiateBandwidth())
+        out.push_back(speed);
+}
+
+// The settings of a port that the engine keeps on the port itself; the routing-protocol, encapsulation and
+// ARP settings of a section are not written yet.
+void writePortSection(const Port::CPort& port, CLines& out)
+{
+    const auto* routerPort = dynamic_cast<const Port::CRouterPort*>(&port);
+    const auto* switchPort = dynamic_cast<const Port::CSwitchPort*>(&port);
+    out.push_back("interface " + port.getName());
+    if (!port.getDescription().isEmpty())
+        out.push_back(" description " + port.getDescription().toStdString());
+    if (port.getMacAddress() != port.getBurnedInAddress())
+        out.push_back(" mac-address " + toLower(port.getMacAddress().toString()));
+    if (routerPort && routerPort->getBandwidth() != routerPort->getDefaultBandwidth())
+        out.push_back(" bandwidth " + std::to_string(routerPort->getBandwidth()));
+    if (switchPort) {
+        if (switchPort->getAccessVlan() != 1)
+            out.push_back(" switchport access vlan " + std::to_string(switchPort->getAccessVlan()));
+        if (switchPort->getNativeVlan() != 1)
+            out.push_back(" switchport trunk native vlan " + std::to_string(switchPort->getNativeVlan()));
+        const std::string allowed = allowedVlanText(*switchPort);
+        if (allowed.empty())
+            out.push_back(" switchport trunk allowed vlan none");
+        else if (allowed != "1-1005")
+            out.push_back(" switchport trunk allowed vlan " + allowed);
+        if (!switchPort->isAccessMode())
+            out.push_back(" switchport mode trunk");
+    }
+    if (dynamic_cast<const Port::CSubInterface*>(&port)) {
+        if (const auto* tagging = dynamic_cast<const Ethernet::CDot1QEncap*>(port.getEncapsulationProcess()))
+            out.push_back(" encapsulation dot1Q " + std::to_string(tagging->getVlan()));
+    }
+    if (routerPort) {
+        out.push_back(interfaceAddressLine(*routerPort));
+        if (!routerPort->getSplitHorizon())
+            out.push_back(" no ip split-horizon");
+        if (!routerPort->getInboundAccessList().empty())
+            out.push_back(" ip access-group " + routerPort->getInboundAccessList() + " in");
+        if (!routerPort->getOutboundAccessList().empty())
+            out.push_back(" ip access-group " + routerPort->getOutboundAccessList() + " out");
+    }
+    if (routerPort || switchPort)
+        writeDuplexAndSpeed(port, routerPort != nullptr, out);
+    if ((routerPort && !routerPort->isLnqEnabled()) || (switchPort && !switchPort->isLnqEnabled()))
+        out.push_back(" no lnq enable");
+    if (routerPort && port.isSerial() && port.getClockRate() != 0 && isDceEnd(port))
+        out.push_back(" clock rate " + std::to_string(port.getClockRate()));
+    if (!port.getPower())
+        out.push_back(" shutdown");
+    out.push_back("!");
+}
+
+void writeInterfaces(const Device::CRouter& router, CLines& out)
+{
+    for (int i = 0; i < router.getOrderedPortCount(); ++i) {
+        Port::CPort* port = router.getOrderedPortAt(i);
+        if (port && !dynamic_cast<Port::CVlanInterface*>(port))
+            writePortSection(*port, out);
+    }
+}
+
+// The routing-protocol sections, NAT and the access lists are not written yet.
+void writeRoutingAndServices(const Device::CRouter& router, CLines& out)
+{
+    out.push_back("ip classless");
+    if (const auto* routing = dynamic_cast<const Routing::CRoutingProcess*>(router.getRoutingProcess())) {
+        if (const Routing::CDefaultNetworks* defaults = routing->getDefaultNetworks())
+            for (const CIpAddress& network : defaults->getConfiguredNetworks())
+                out.push_back("ip default-network " + network.toString());
+        for (int i = 0; i < routing->getStaticRouteCount(); ++i) {
+            const Routing::CStaticRoute* route = routing->getStaticRouteAt(i);
+            if (!route || !route->isInRunningConfig())
+                continue;
+            std::string text = "ip route " + route->getNetwork().toString() + " " + route->getSubnetMask().toString()
+                + " ";
+            text += route->hasNextHop() ? route->getNextHop().toString()
+                                        : (route->getPort() ? route->getPort()->getName() : std::string());
+            text += " ";
+            if (route->getAdminDistance() != 1)
+                text += std::to_string(route->getAdminDistance());
+            out.push_back(text);
+        }
+    }
+    out.push_back("!");
+    if (const auto* server = dynamic_cast<const Dhcp::CDhcpServerProcess*>(router.getDhcpServerProcess())) {
+        const CLines dhcp = dhcpServerConfigLines(*server);
+        out.insert(out.end(), dhcp.begin(), dhcp.end());
+    }
+}
+
+void writeConsoleLine(bool encryption, CLine& line, CLines& out)
+{
+    out.push_back("line con 0");
+    if (line.getAccessClassIn() != 0)
+        out.push_back(" access-class " + std::to_string(line.getAccessClassIn()) + " in");
+    else if (!line.getAccessClassInName().empty())
+        out.push_back(" access-class " + line.getAccessClassInName() + " in");
+    if (line.getAccessClassOut() != 0)
+        out.push_back(" access-class " + std::to_string(line.getAccessClassOut()) + " out");
+    else if (!line.getAccessClassOutName().empty())
+        out.push_back(" access-class " + line.getAccessClassOutName() + " out");
+    if (line.getSessionLimit() != 0)
+        out.push_back(" session-limit " + std::to_string(line.getSessionLimit()));
+    if (line.getHistorySize() != 10)
+        out.push_back(" history size " + std::to_string(line.getHistorySize()));
+    if (line.getSpeed() != 9600)
+        out.push_back(" speed " + std::to_string(line.getSpeed()));
+    if (line.getDataBits() != 8)
+        out.push_back(" databits " + std::to_string(line.getDataBits()));
+    if (!line.getPassword().empty()) {
+        std::string password = line.getPassword();
+        int type = line.getPasswordType();
+        encodeIfClear(encryption, password, type);
+        if (type != line.getPasswordType())
+            line.setPassword(password, type);
+        out.push_back((type == 7 ? " password 7 " : " password ") + password);
+    }
+    if (!line.isMotdBannerEnabled())
+        out.push_back(" no motd-banner");
+    if (line.getLoginMode() == 1)
+        out.push_back(" login");
+    else if (line.getLoginMode() == 2)
+        out.push_back(" login local");
+    static const char* const kParity[] = { "even", "mark", nullptr, "odd", "space" };
+    if (line.getParity() >= 0 && line.getParity() <= 4 && kParity[line.getParity()])
+        out.push_back(std::string(" parity ") + kParity[line.getParity()]);
+    if (line.getStopBits() != "1")
+        out.push_back(" stopbits " + line.getStopBits());
+    if (line.getFlowControl() == 1)
+        out.push_back(" flowcontrol hardware");
+    else if (line.getFlowControl() != 0)
+        out.push_back(" flowcontrol software");
+}
+
+void writeTail(Device::CRouter& router, CLines& out)
+{
+    const auto* lnq = dynamic_cast<const Lnq::CLnqProcess*>(router.getLnq());
+    if (lnq && !lnq->isRunning()) {
+        out.push_back("!");
+        out.push_back("no lnq run");
+    }
+    out.push_back("!");
+    // The stored banner already has the character 3 at both ends, where the reader looks for them.
+    // An emptied banner has no delimiters: written, its reader would swallow every line after it.
+    if (router.getBannerDelimiter() != ' ' && !router.getBannerMotd().empty())
+        out.push_back("banner motd " + router.getBannerMotd());
+    if (auto* console = dynamic_cast<CLine*>(router.getConsoleLine()))
+        writeConsoleLine(router.isPasswordEncryption(), *console, out);
+    else
+        out.push_back("line con 0");
+    const CLines vty = writeLineConfig(router);
+    out.insert(out.end(), vty.begin(), vty.end());
+    out.push_back("!");
+    if (const auto* table = dynamic_cast<const Device::CStaticMacTable*>(router.getMacSwitcher())) {
+        const auto* vlans = router.getVlanDatabase();
+        for (int i = 0; vlans && i < table->getStaticMacCount(); ++i) {
+            const Device::CStaticMacTable::CEntry entry = table->getStaticMacAt(i);
+            if (!entry.port || !vlans->hasVlan(static_cast<std::int32_t>(entry.vlan)))
+                continue;
+            out.push_back("mac-address-table static " + toLower(entry.address.toString()) + " vlan "
+                + std::to_string(entry.vlan) + " interface " + entry.port->getName());
+        }
+    }
+    out.push_back("!");
+    out.push_back("end");
+    out.push_back("");
+}
+
+} // namespace
+
+std::vector<std::string> writeRouterRunningConfig(Device::CTerminalLineDevice& device)
+{
+    auto* router = dynamic_cast<Device::CRouter*>(&device);
+    if (!router)
+        return {};
+    CLines out;
+    writeHead(*router, out);
+    writeNameService(*router, out);
+    writeInterfaces(*router, out);
+    writeRoutingAndServices(*router, out);
+    writeTail(*router, out);
+    return out;
+}
+
+} // namespace CommandSet

@@ -1,0 +1,201 @@
+#include "cli/engine/CommandSet.h"
+#include "cli/engine/Type7.h"
+#include "cli/engine/VirtualLine.h"
+#include "cli/router/RunningConfig.h"
+#include "cli/sets/LineConfig.h"
+#include "engine/protocols/dns/DnsClient.h"
+#include "tests/cli/router/RouterKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CLines = std::vector<std::string>;
+
+CLines written(RouterKit::CBootedRouter& r)
+{
+    return CommandSet::writeRouterRunningConfig(*r.router);
+}
+
+// The lines from the first that begins with the text, up to (without) the next "!".
+CLines block(const CLines& lines, const std::string& start)
+{
+    auto it = std::find_if(
+        lines.begin(), lines.end(), [&start](const std::string& line) { return line.rfind(start, 0) == 0; });
+    CLines found;
+    for (; it != lines.end() && *it != "!"; ++it)
+        found.push_back(*it);
+    return found;
+}
+
+TEST(RouterRunningConfig, ADefaultRouterWritesTheLayoutWithItsSeparators)
+{
+    RouterKit::CBootedRouter r;
+    const CLines expected = { "!", "version 31.6", "no service password-encryption", "!", "hostname Router", "!",
+        "!", "!", "!", "interface FastEthernet0/0", " no ip address", " duplex auto", " speed auto", " shutdown",
+        "!", "ip classless", "!", "!", "!", "!", "line con 0", "line vty 0 4", " login", "!", "!", "end", "" };
+    EXPECT_EQ(written(r), expected);
+    EXPECT_TRUE(CommandSet::writeRouterRunningConfig(*r.router).size() == expected.size()) << "nothing accumulates";
+}
+
+TEST(RouterRunningConfig, TheGlobalLinesHaveTheirFormsAndSeparators)
+{
+    RouterKit::CBootedRouter r;
+    r.router->setHostName("Core 1");
+    r.router->addBootSystem("a.bin");
+    r.router->addBootSystem("b.bin");
+    r.router->setTimeZone("EST", -5, 0);
+    auto* dns = dynamic_cast<Dns::CDnsClient*>(r.router->getDnsClient());
+    ASSERT_NE(dns, nullptr);
+    dns->addHost("h", CIpAddress("10.0.0.1"));
+    dns->addHost("h", CIpAddress("10.0.0.2"));
+    dns->setDomainLookup(false);
+    dns->setServerAddress(CIpAddress("10.0.0.53"));
+    const CLines lines = written(r);
+    const CLines head(lines.begin() + 4, lines.begin() + 14);
+    const CLines expected = { "hostname \"Core 1\"", "!", "boot system flash a.bin", "boot system flash b.bin", "!",
+        "clock timezone EST -5", "!", "no ip domain-lookup", "ip host h 10.0.0.1 10.0.0.2 ",
+        "ip name-server 10.0.0.53" };
+    EXPECT_EQ(head, expected) << "one \"!\" after the boot lines without enable passwords";
+
+    r.router->setTimeZone("CET", 1, 30);
+    EXPECT_EQ(block(written(r), "clock"), CLines { "clock timezone CET 1 30" });
+}
+
+TEST(RouterRunningConfig, WithEncryptionOnClearPasswordsAreStoredEncodedOnceAndWrittenTheSameAgain)
+{
+    RouterKit::CBootedRouter r;
+    r.router->setEnablePassword("class", 0);
+    r.router->setUserPassword("alice", "wonder", 0);
+    std::string hidden;
+    ASSERT_TRUE(CommandSet::encodeType7Password("rabbit", hidden));
+    r.router->setUserPassword("bob", hidden, 7);
+    auto* console = dynamic_cast<CommandSet::CLine*>(r.router->getConsoleLine());
+    console->setPassword("con", 0);
+
+    EXPECT_EQ(block(written(r), "enable"), CLines { "enable password class" });
+    EXPECT_EQ(block(written(r), "username"),
+        (CLines { "username alice password 0 wonder", "username bob password 7 " + hidden }));
+    EXPECT_EQ(r.router->getEnablePasswordType(), 0) << "encryption off changes nothing";
+
+    r.router->setPasswordEncryption(true);
+    const CLines first = written(r);
+    EXPECT_EQ(first[2], "service password-encryption");
+    EXPECT_EQ(r.router->getEnablePasswordType(), 7);
+    const std::string encoded = r.router->getEnablePassword();
+    std::string clear;
+    ASSERT_TRUE(CommandSet::decodeType7Password(encoded, clear));
+    EXPECT_EQ(clear, "class");
+    EXPECT_EQ(block(first, "enable"), CLines { "enable password 7 " + encoded });
+    EXPECT_EQ(r.router->getUserPasswordType("alice"), 7);
+    EXPECT_EQ(r.router->getUserPassword("alice"), "wonder");
+    EXPECT_EQ(console->getPasswordType(), 7);
+    EXPECT_EQ(console->getClearPassword(), "con");
+    EXPECT_EQ(written(r), first) << "the second text writes the stored encoded passwords";
+}
+
+TEST(RouterRunningConfig, TheVirtualLinesShareSectionsWhileTheirSettingsAgree)
+{
+    RouterKit::CBootedRouter r;
+    EXPECT_EQ(CommandSet::writeLineConfig(*r.router), (CLines { "line vty 0 4", " login" }));
+    auto* vty2 = dynamic_cast<CommandSet::CLine*>(r.router->getVirtualLine(2));
+    ASSERT_NE(vty2, nullptr);
+    vty2->setPassword("telnet", 0);
+    EXPECT_EQ(CommandSet::writeLineConfig(*r.router),
+        (CLines { "line vty 0 1", " login", "line vty 2", " password telnet", " login", "line vty 3 4", " login" }));
+    r.router->setPasswordEncryption(true);
+    const CLines encrypted = CommandSet::writeLineConfig(*r.router);
+    EXPECT_EQ(vty2->getPasswordType(), 7);
+    EXPECT_EQ(encrypted[3], " password 7 " + vty2->getPassword());
+}
+
+// What the writer produces is read back as commands: the global lines it writes come back, the lines whose
+// commands the router lacks so far are reported and the rest still run.
+TEST(RouterRunningConfig, TheWrittenTextReadBackRestoresTheGlobalSettings)
+{
+    RouterKit::CBootedRouter from;
+    from.router->setHostName("Core 1");
+    from.router->addBootSystem("a.bin");
+    from.router->setEnableSecret("$1$mERr$hx5rVt7rPNoS4wqbXKX7m0");
+    from.router->setEnablePassword("class", 0);
+    from.router->setTimeZone("EST", -5, 0);
+    from.router->setUserPassword("alice", "wonder", 0);
+    from.router->setPasswordEncryption(true);
+    const CLines text = written(from);
+
+    RouterKit::CBootedRouter to;
+    const CLines failed = CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text);
+    EXPECT_EQ(failed,
+        (CLines { "version 31.6", "interface FastEthernet0/0", " no ip address", " duplex auto", " speed auto",
+            " shutdown", "ip classless", "line con 0", "line vty 0 4", " login" }));
+    EXPECT_EQ(to.router->getHostName(), "Core 1");
+    EXPECT_EQ(written(to), text);
+}
+
+TEST(RouterGlobalMode, HostnameRenamesThePromptAndNoHostnameGivesBackTheTypeName)
+{
+    RouterKit::CBootedRouter r;
+    r.enter("global");
+    r.type("hostname R1\r");
+    EXPECT_EQ(r.screen.take(), "hostname R1\nR1(config)#");
+    EXPECT_EQ(r.router->getHostName(), "R1");
+    r.type("hostname \"Core 1\"\r");
+    EXPECT_EQ(r.router->getHostName(), "Core 1");
+    r.screen.take();
+    r.type("no hostname\r");
+    EXPECT_EQ(r.screen.take(), "no hostname\nRouter(config)#");
+    r.type("hostname\r");
+    EXPECT_EQ(r.screen.take(), "hostname\n% Incomplete command.\nRouter(config)#");
+    r.type("end\r");
+    EXPECT_EQ(r.screen.take(), "end\n%SYS-5-CONFIG_I: Configured from console by console\nRouter#");
+}
+
+TEST(RouterGlobalMode, PasswordsTimeZoneAndUsersKeepTheirRules)
+{
+    RouterKit::CBootedRouter r;
+    r.enter("global");
+    r.type("enable password abcdefghijklmnopqrstuvwxyz\r");
+    EXPECT_NE(r.screen.take().find("% Overly long Password truncated after 25 characters"), std::string::npos);
+    EXPECT_EQ(r.router->getEnablePassword(), "abcdefghijklmnopqrstuvwxy");
+    r.type("enable password 7 0X\r");
+    EXPECT_NE(r.screen.take().find("Invalid encrypted password: 0X"), std::string::npos);
+    EXPECT_EQ(r.router->getEnablePassword(), "abcdefghijklmnopqrstuvwxy");
+    r.type("enable secret s3cret\r");
+    EXPECT_EQ(r.router->getEnableSecret().rfind("$1$", 0), 0u);
+    r.type("clock timezone LONGNAME 1\r");
+    EXPECT_NE(r.screen.take().find("Time zone is limited to 7 characters"), std::string::npos);
+    EXPECT_EQ(r.router->getTimeZoneName(), "");
+    r.type("clock timezone PST -8\r");
+    EXPECT_EQ(r.router->getTimeZoneHours(), -8);
+    r.type("service password-encryption\rusername alice password two words\r");
+    EXPECT_EQ(r.router->getUserPasswordType("alice"), 7);
+    EXPECT_EQ(r.router->getUserPassword("alice"), "two words");
+    r.type("no username alice\rboot system flash a.bin\rboot system flash a.bin\r");
+    EXPECT_FALSE(r.router->hasUser("alice"));
+    EXPECT_EQ(r.router->getBootSystemCount(), 1);
+    r.type("no boot system flash a.bin\rno clock timezone\r");
+    EXPECT_EQ(r.router->getBootSystemCount(), 0);
+    EXPECT_EQ(r.router->getTimeZoneName(), "");
+}
+
+// Saved and opened again, a router keeps the host name that only its running configuration carries.
+TEST(RouterRunningConfig, ASavedRouterNamedCore1ComesBackNamedCore1)
+{
+    RouterKit::CBootedRouter saved;
+    saved.enter("global");
+    saved.type("hostname \"Core 1\"\r");
+    QDomDocument doc;
+    const QDomElement element = saved.router->serialize(doc);
+
+    RouterKit::CBootedRouter opened("5453QV", false);
+    QString error;
+    ASSERT_TRUE(opened.router->deserialize(element, &error)) << error.toStdString();
+    opened.time.runFor(15000);
+    EXPECT_EQ(opened.router->getHostName(), "Core 1");
+}
+
+} // namespace
