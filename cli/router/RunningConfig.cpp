@@ -10,7 +10,9 @@
 #include "engine/devices/HostServices.h"
 #include "engine/devices/OsImage.h"
 #include "engine/devices/Router.h"
+#include "engine/ports/KeepAlive.h"
 #include "engine/ports/Link.h"
+#include "engine/ports/SummaryAddress.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
@@ -18,11 +20,16 @@
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
+#include "engine/protocols/framerelay/DlciTable.h"
+#include "engine/protocols/framerelay/FrameRelayProcess.h"
 #include "engine/protocols/lnq/LnqProcess.h"
+#include "engine/protocols/ppp/Authentication.h"
+#include "engine/protocols/ppp/PppProcess.h"
 #include "engine/protocols/routing/DefaultNetworks.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/switching/Stp.h"
+#include "engine/protocols/switching/Vlan.h"
 
 #include <string>
 #include <vector>
@@ -172,19 +179,139 @@ void writeDuplexAndSpeed(const Port::CPort& port, bool routerPort, CLines& out)
         out.push_back(speed);
 }
 
-// The settings of a port that the engine keeps on the port itself; the routing-protocol, encapsulation and
-// ARP settings of a section are not written yet.
+// The OSPF and EIGRP interface settings, from the EIGRP hello intervals to the OSPF priority.
+void writeRoutingSettings(const Port::CRouterPort& port, CLines& out)
+{
+    for (int i = 0; i < port.getEigrpHelloIntervalCount(); ++i) {
+        const auto [as, interval] = port.getEntryAs2helloIntAt(i);
+        if (interval != port.getDefaultEigrpHelloInterval())
+            out.push_back(" ip hello-interval eigrp " + std::to_string(as) + " " + std::to_string(interval));
+    }
+    if (!port.getSplitHorizon())
+        out.push_back(" no ip split-horizon");
+    static const char* const kAuthentication[]
+        = { " ip ospf authentication null", " ip ospf authentication", " ip ospf authentication message-digest" };
+    if (port.getOspfAuthenticationType() >= 0 && port.getOspfAuthenticationType() <= 2)
+        out.push_back(kAuthentication[port.getOspfAuthenticationType()]);
+    if (!port.getOspfAuthenticationKey().empty())
+        out.push_back(" ip ospf authentication-key " + port.getOspfAuthenticationKey());
+    for (int i = 0; i < port.getOspfMessageDigestKeyCount(); ++i) {
+        const std::uint16_t id = port.getOspfMessageDigestKeyIdAt(i);
+        out.push_back(" ip ospf message-digest-key " + std::to_string(id) + " md5 " + port.getOspfMessageDigestKey(id));
+    }
+    if (port.getOspfCost() != port.getDefaultOspfCost())
+        out.push_back(" ip ospf cost " + std::to_string(port.getOspfCost()));
+    if (port.getOspfHelloInterval() != port.getDefaultOspfHelloInterval())
+        out.push_back(" ip ospf hello-interval " + std::to_string(port.getOspfHelloInterval()));
+    if (port.getOspfDeadInterval() != port.getDefaultOspfDeadInterval())
+        out.push_back(" ip ospf dead-interval " + std::to_string(port.getOspfDeadInterval()));
+    if (port.getOspfPriority() != port.getDefaultOspfPriority())
+        out.push_back(" ip ospf priority " + std::to_string(port.getOspfPriority()));
+}
+
+std::string arpTimeoutLine(const Port::CHostPort& port)
+{
+    if (port.getArpTimeout() == Port::CHostPort::kDefaultArpTimeout)
+        return std::string();
+    return " arp timeout " + std::to_string(port.getArpTimeout() / 1000);
+}
+
+// The delay, the access groups, the NAT side and the EIGRP summaries.
+void writeServiceSettings(const Port::CRouterPort& port, CLines& out)
+{
+    if (!port.getInboundAccessList().empty())
+        out.push_back(" ip access-group " + port.getInboundAccessList() + " in");
+    if (!port.getOutboundAccessList().empty())
+        out.push_back(" ip access-group " + port.getOutboundAccessList() + " out");
+    if (port.getNatSide() == Port::CRouterPort::eNatInside)
+        out.push_back(" ip nat inside");
+    else if (port.getNatSide() != Port::CRouterPort::eNatNone)
+        out.push_back(" ip nat outside");
+    for (int i = 0; i < port.getEigrpSummaryAsCount(); ++i) {
+        const std::uint16_t as = port.getEigrpSummaryAsAt(i);
+        for (int j = 0; j < port.getEigrpSummaryAddressCount(as); ++j) {
+            const Eigrp::CSummaryAddress* summary = port.getEigrpSummaryAddressAt(as, j);
+            out.push_back(" ip summary-address eigrp " + std::to_string(as) + " " + summary->getNetwork().toString()
+                + " " + summary->getMask().toString() + " " + std::to_string(summary->getDistance()));
+        }
+    }
+}
+
+std::string delayLine(const Port::CRouterPort& port)
+{
+    if (port.getDelay() == port.getDefaultDelay())
+        return std::string();
+    return " delay " + std::to_string(port.getDelay() / 10);
+}
+
+void writeSerialEncapsulation(const Port::CPort& port, CLines& out)
+{
+    const bool subInterface = dynamic_cast<const Port::CFRSubInterface*>(&port) != nullptr;
+    if (const auto* frameRelay = dynamic_cast<const FrameRelay::CFrameRelayProcess*>(port.getEncapsulationProcess())) {
+        auto* self = const_cast<Port::CPort*>(&port);
+        if (!subInterface)
+            out.push_back(frameRelay->getEncapsulation() == FrameRelay::CDlciMapEntry::eIetf
+                    ? " encapsulation frame-relay ietf"
+                    : " encapsulation frame-relay");
+        if (const FrameRelay::CDlciTable* table = frameRelay->getTable()) {
+            for (int i = 0; i < table->getMapEntryCount(self); ++i) {
+                const FrameRelay::CDlciMapEntry* entry = table->getMapEntryAt(i, self);
+                if (entry && !entry->isDynamic())
+                    out.push_back(" frame-relay map ip " + entry->getOptionsText());
+            }
+            for (int i = 0; i < table->getPvcCount(self); ++i) {
+                if (const std::uint16_t dlci = table->getPvcAt(i, self); dlci != 0)
+                    out.push_back(" frame-relay interface-dlci " + std::to_string(dlci));
+            }
+        }
+        if (!subInterface && frameRelay->getLmiType() != 1)
+            out.push_back(frameRelay->getLmiType() == 0 ? " frame-relay lmi-type ansi" : " frame-relay lmi-type q933a");
+        return;
+    }
+    if (const auto* ppp = dynamic_cast<const Ppp::CPppProcess*>(port.getEncapsulationProcess())) {
+        out.push_back(" encapsulation ppp");
+        static const char* const kAuthentication[] = { nullptr, " ppp authentication chap",
+            " ppp authentication pap", " ppp authentication pap chap", " ppp authentication chap pap" };
+        if (ppp->getAuthentication() >= 1 && ppp->getAuthentication() <= 4)
+            out.push_back(kAuthentication[ppp->getAuthentication()]);
+        if (const Ppp::CPAPProcess* pap = ppp->getPap(); pap && !pap->getSentUsername().empty())
+            out.push_back(" ppp pap sent-username " + pap->getSentUsername() + " password 0 " + pap->getSentPassword());
+    }
+}
+
+void pushIfAny(const std::string& line, CLines& out)
+{
+    if (!line.empty())
+        out.push_back(line);
+}
+
+std::string headLine(const Port::CPort& port)
+{
+    const auto* frameRelay = dynamic_cast<const Port::CFRSubInterface*>(&port);
+    if (frameRelay && dynamic_cast<const FrameRelay::CFrameRelayProcess*>(port.getEncapsulationProcess())) {
+        if (frameRelay->getSubInterfaceType() == Port::CFRSubInterface::eMultipoint)
+            return "interface " + port.getName() + " multipoint";
+        if (frameRelay->getSubInterfaceType() == Port::CFRSubInterface::ePointToPoint)
+            return "interface " + port.getName() + " point-to-point";
+    }
+    return "interface " + port.getName();
+}
+
+std::string macAddressLine(const CMacAddress& current, const CMacAddress& burnedIn)
+{
+    return current == burnedIn ? std::string() : " mac-address " + toLower(current.toString());
+}
+
 void writePortSection(const Port::CPort& port, CLines& out)
 {
     const auto* routerPort = dynamic_cast<const Port::CRouterPort*>(&port);
     const auto* switchPort = dynamic_cast<const Port::CSwitchPort*>(&port);
-    out.push_back("interface " + port.getName());
+    out.push_back(headLine(port));
     if (!port.getDescription().isEmpty())
         out.push_back(" description " + port.getDescription().toStdString());
-    if (port.getMacAddress() != port.getBurnedInAddress())
-        out.push_back(" mac-address " + toLower(port.getMacAddress().toString()));
-    if (routerPort && routerPort->getBandwidth() != routerPort->getDefaultBandwidth())
-        out.push_back(" bandwidth " + std::to_string(routerPort->getBandwidth()));
+    pushIfAny(macAddressLine(port.getMacAddress(), port.getBurnedInAddress()), out);
+    if (routerPort && routerPort->getMetricBandwidth() != routerPort->getDefaultBandwidth())
+        out.push_back(" bandwidth " + std::to_string(routerPort->getMetricBandwidth()));
     if (switchPort) {
         if (switchPort->getAccessVlan() != 1)
             out.push_back(" switchport access vlan " + std::to_string(switchPort->getAccessVlan()));
@@ -198,18 +325,28 @@ void writePortSection(const Port::CPort& port, CLines& out)
         if (!switchPort->isAccessMode())
             out.push_back(" switchport mode trunk");
     }
-    if (dynamic_cast<const Port::CSubInterface*>(&port)) {
-        if (const auto* tagging = dynamic_cast<const Ethernet::CDot1QEncap*>(port.getEncapsulationProcess()))
-            out.push_back(" encapsulation dot1Q " + std::to_string(tagging->getVlan()));
+    if (const auto* sub = dynamic_cast<const Port::CSubInterface*>(&port)) {
+        if (const auto* tagging = dynamic_cast<const Ethernet::CDot1QEncap*>(port.getEncapsulationProcess())) {
+            std::string line = " encapsulation dot1Q " + std::to_string(tagging->getVlan());
+            const Port::CRouterPort* parent = sub->getParentPort();
+            const auto* dispatcher = dynamic_cast<const Ethernet::CDot1QSubIntDispatcher*>(
+                parent ? parent->getSubInterfaceDispatcher() : nullptr);
+            if (dispatcher && dispatcher->getNativeVlan() == tagging->getVlan())
+                line += " native";
+            out.push_back(line);
+        }
     }
     if (routerPort) {
         out.push_back(interfaceAddressLine(*routerPort));
-        if (!routerPort->getSplitHorizon())
-            out.push_back(" no ip split-horizon");
-        if (!routerPort->getInboundAccessList().empty())
-            out.push_back(" ip access-group " + routerPort->getInboundAccessList() + " in");
-        if (!routerPort->getOutboundAccessList().empty())
-            out.push_back(" ip access-group " + routerPort->getOutboundAccessList() + " out");
+        writeRoutingSettings(*routerPort, out);
+        if (port.isEthernet())
+            pushIfAny(arpTimeoutLine(*routerPort), out);
+        pushIfAny(delayLine(*routerPort), out);
+        if (port.isSerial())
+            writeSerialEncapsulation(port, out);
+        if (port.getKeepAliveProcess() && !port.getKeepAliveProcess()->isKeepAliveEnabled())
+            out.push_back(" no keepalive");
+        writeServiceSettings(*routerPort, out);
     }
     if (routerPort || switchPort)
         writeDuplexAndSpeed(port, routerPort != nullptr, out);
@@ -222,12 +359,35 @@ void writePortSection(const Port::CPort& port, CLines& out)
     out.push_back("!");
 }
 
+void writeVlanInterfaceSection(const Device::CRouter& router, const Port::CVlanInterface& port, CLines& out)
+{
+    out.push_back("interface " + port.getName());
+    if (!port.getDescription().isEmpty())
+        out.push_back(" description " + port.getDescription().toStdString());
+    pushIfAny(macAddressLine(port.getMacAddress(), router.getBaseMacAddress()), out);
+    if (port.getMetricBandwidth() != port.getDefaultBandwidth())
+        out.push_back(" bandwidth " + std::to_string(port.getMetricBandwidth()));
+    out.push_back(port.isDhcpEnabled() ? std::string(" ip address dhcp") : interfaceAddressLine(port));
+    writeRoutingSettings(port, out);
+    pushIfAny(arpTimeoutLine(port), out);
+    pushIfAny(delayLine(port), out);
+    writeServiceSettings(port, out);
+    if (!port.getPower())
+        out.push_back(" shutdown");
+    out.push_back("!");
+}
+
 void writeInterfaces(const Device::CRouter& router, CLines& out)
 {
     for (int i = 0; i < router.getOrderedPortCount(); ++i) {
         Port::CPort* port = router.getOrderedPortAt(i);
         if (port && !dynamic_cast<Port::CVlanInterface*>(port))
             writePortSection(*port, out);
+    }
+    if (const auto* vlans = dynamic_cast<const Switching::CVlanManager*>(router.getVlanManager())) {
+        for (int i = 0; i < vlans->getVlanInterfaceCount(); ++i)
+            if (const Port::CVlanInterface* port = vlans->getVlanInterfaceAt(i))
+                writeVlanInterfaceSection(router, *port, out);
     }
 }
 

@@ -3,7 +3,13 @@
 #include "cli/engine/VirtualLine.h"
 #include "cli/router/RunningConfig.h"
 #include "cli/sets/LineConfig.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/RouterPort.h"
+#include "engine/ports/SubInterface.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/ethernet/Dot1Q.h"
+#include "tests/support/WiredNetwork.h"
 #include "tests/cli/router/RouterKit.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +186,82 @@ TEST(RouterGlobalMode, PasswordsTimeZoneAndUsersKeepTheirRules)
     r.type("no boot system flash a.bin\rno clock timezone\r");
     EXPECT_EQ(r.router->getBootSystemCount(), 0);
     EXPECT_EQ(r.router->getTimeZoneName(), "");
+}
+
+// Two generic routers, R1 the DCE end of the serial cable between their Serial2/0 ports.
+class InterfaceSections : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(r1 && r2);
+        ASSERT_TRUE(net.settle(r1) && net.settle(r2));
+    }
+
+    CLines section(Device::CRouter* router, const std::string& port)
+    {
+        return block(CommandSet::writeRouterRunningConfig(*router), "interface " + port);
+    }
+
+    ::Test::CWiredNetwork net;
+    Device::CRouter* r1 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    Device::CRouter* r2 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R2");
+};
+
+TEST_F(InterfaceSections, AnEthernetPortWritesItsAddressDuplexSpeedArpTimeoutAndShutdown)
+{
+    auto* port = dynamic_cast<Port::CRouterPort*>(r1->getPort("FastEthernet0/0"));
+    ASSERT_NE(port, nullptr);
+    port->setIpAddress(CIpAddress("192.168.1.1"), CIpAddress("255.255.255.0"));
+    port->setPower(true);
+    const CLines powered = { "interface FastEthernet0/0", " ip address 192.168.1.1 255.255.255.0", " duplex auto",
+        " speed auto" };
+    EXPECT_EQ(section(r1, "FastEthernet0/0"), powered);
+    port->setArpTimeout(300000);
+    port->setPower(false);
+    EXPECT_EQ(section(r1, "FastEthernet0/0"),
+        (CLines { "interface FastEthernet0/0", " ip address 192.168.1.1 255.255.255.0", " arp timeout 300",
+            " duplex auto", " speed auto", " shutdown" }));
+}
+
+TEST_F(InterfaceSections, OnlyTheDceEndOfASerialCableOrAnUncabledPortWritesItsClockRate)
+{
+    Port::CPort* dce = r1->getPort("Serial2/0");
+    Port::CPort* dte = r2->getPort("Serial2/0");
+    ASSERT_TRUE(dce && dte);
+    dce->setClockRate(64000);
+    dte->setClockRate(64000);
+    for (Device::CRouter* router : { r1, r2 }) {
+        const CLines lines = section(router, "Serial2/0");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), " clock rate 64000"), lines.end()) << "without a cable";
+    }
+    auto* cable = new Link::CSerial(0);
+    ASSERT_TRUE(cable->connectPorts(dce, dte));
+    net.network.addLink(cable);
+    cable->setDcePort(dce);
+    const CLines dceLines = section(r1, "Serial2/0");
+    const CLines dteLines = section(r2, "Serial2/0");
+    EXPECT_NE(std::find(dceLines.begin(), dceLines.end(), " clock rate 64000"), dceLines.end());
+    EXPECT_EQ(std::find(dteLines.begin(), dteLines.end(), " clock rate 64000"), dteLines.end());
+}
+
+TEST_F(InterfaceSections, ATaggedSubInterfaceWritesItsVlanAndWhetherItIsTheNativeOne)
+{
+    auto* parent = dynamic_cast<Port::CRouterPort*>(r1->getPort("FastEthernet0/0"));
+    ASSERT_NE(parent, nullptr);
+    Port::CSubInterface* sub = r1->createSubInterface(parent, 10, false);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(r1->setSerialEncapsulation(sub, 4));
+    auto* tagging = dynamic_cast<Ethernet::CDot1QEncap*>(sub->getEncapsulationProcess());
+    ASSERT_NE(tagging, nullptr);
+    tagging->setVlan(10);
+    const CLines lines = section(r1, "FastEthernet0/0.10");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], " encapsulation dot1Q 10");
+    auto* dispatcher = dynamic_cast<Ethernet::CDot1QSubIntDispatcher*>(parent->getSubInterfaceDispatcher());
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->setNativeVlan(10);
+    EXPECT_EQ(section(r1, "FastEthernet0/0.10")[1], " encapsulation dot1Q 10 native");
 }
 
 // Saved and opened again, a router keeps the host name that only its running configuration carries.
