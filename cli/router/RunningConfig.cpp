@@ -16,21 +16,33 @@
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/core/IpNetwork.h"
+#include "engine/protocols/acl/AccessList.h"
+#include "engine/protocols/acl/AclProcess.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/eigrp/EigrpMainProcess.h"
+#include "engine/protocols/eigrp/EigrpProcess.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
 #include "engine/protocols/framerelay/DlciTable.h"
 #include "engine/protocols/framerelay/FrameRelayProcess.h"
 #include "engine/protocols/lnq/LnqProcess.h"
+#include "engine/protocols/nat/NatProcess.h"
+#include "engine/protocols/nat/NatRules.h"
+#include "engine/protocols/nat/NatTable.h"
+#include "engine/protocols/ospf/OspfMainProcess.h"
+#include "engine/protocols/ospf/OspfProcess.h"
 #include "engine/protocols/ppp/Authentication.h"
 #include "engine/protocols/ppp/PppProcess.h"
+#include "engine/protocols/rip/RipProcess.h"
 #include "engine/protocols/routing/DefaultNetworks.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/switching/Stp.h"
 #include "engine/protocols/switching/Vlan.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +52,7 @@ namespace {
 using CLines = std::vector<std::string>;
 
 constexpr int kHighestVlan = 4095;
+constexpr int kDefaultRipDistance = 120;
 
 // With encryption on, a clear password is stored encoded before it is written.
 void encodeIfClear(bool encryption, std::string& password, int& type)
@@ -391,9 +404,152 @@ void writeInterfaces(const Device::CRouter& router, CLines& out)
     }
 }
 
-// The routing-protocol sections, NAT and the access lists are not written yet.
+// The passive-interface lines of a routing process: the exceptions to its default, over the router ports.
+template <class IsPassive>
+void writePassiveInterfaces(const Device::CRouter& router, bool passiveDefault, IsPassive isPassive, CLines& out)
+{
+    if (passiveDefault)
+        out.push_back(" passive-interface default");
+    for (int i = 0; i < router.getPortCount(); ++i) {
+        const auto* port = dynamic_cast<const Port::CRouterPort*>(router.getPortAt(i));
+        if (!port)
+            continue;
+        const bool passive = isPassive(*port);
+        if (passiveDefault && !passive)
+            out.push_back(" no passive-interface " + port->getName());
+        else if (!passiveDefault && passive)
+            out.push_back(" passive-interface " + port->getName());
+    }
+}
+
+void writeEigrp(const Device::CRouter& router, CLines& out)
+{
+    const auto* main = dynamic_cast<const Eigrp::CEigrpMainProcess*>(router.getEigrpMainProcess());
+    for (int i = 0; main && i < main->getProcessCount(); ++i) {
+        const Eigrp::CEigrpProcess* eigrp = main->getProcessAt(i);
+        const auto as = static_cast<std::int32_t>(eigrp->getAsNumber());
+        out.push_back("router eigrp " + std::to_string(eigrp->getAsNumber()));
+        if (eigrp->getVariance() != 1)
+            out.push_back(" variance " + std::to_string(eigrp->getVariance()));
+        writePassiveInterfaces(router, eigrp->getPassiveDefault(),
+            [as](const Port::CRouterPort& port) { return port.isEigrpPassive(as); }, out);
+        for (int j = 0; j < eigrp->getNetworkCount(); ++j) {
+            const CIpNetwork network = eigrp->getNetworkAt(j);
+            std::string line = " network " + network.getAddress().toString();
+            // The mask of the statement is a wildcard; a classful one is not written.
+            if (~network.getMask() != network.getAddress().getClassfulMask())
+                line += " " + network.getMask().toString();
+            out.push_back(line);
+        }
+        if (!eigrp->hasDefaultMetricWeights())
+            out.push_back(" metric weights 0 " + std::to_string(eigrp->getK1()) + " " + std::to_string(eigrp->getK2())
+                + " " + std::to_string(eigrp->getK3()) + " " + std::to_string(eigrp->getK4()) + " "
+                + std::to_string(eigrp->getK5()));
+        out.push_back(eigrp->getAutoSummary() ? " auto-summary" : " no auto-summary");
+        out.push_back("!");
+    }
+}
+
+void writeOspf(const Device::CRouter& router, CLines& out)
+{
+    const auto* main = dynamic_cast<const Ospf::COspfMainProcess*>(router.getOspfMainProcess());
+    for (int i = 0; main && i < main->getProcessCount(); ++i) {
+        const Ospf::COspfProcess* ospf = main->getProcessAt(i);
+        const auto id = static_cast<std::int32_t>(ospf->getProcessId());
+        out.push_back("router ospf " + std::to_string(ospf->getProcessId()));
+        static const char* const kLogging[] = { " no log-adjacency-changes", " log-adjacency-changes",
+            " log-adjacency-changes detail" };
+        out.push_back(kLogging[ospf->getLogAdjacencyChanges() <= 2 ? ospf->getLogAdjacencyChanges() : 0]);
+        for (int j = 0; j < ospf->getAreaCount(); ++j) {
+            const auto [area, kind] = ospf->getAreaSettingsAt(j);
+            if (kind == 1)
+                out.push_back(" area " + area.toString() + " authentication");
+            else if (kind == 2)
+                out.push_back(" area " + area.toString() + " authentication message-digest");
+        }
+        writePassiveInterfaces(router, ospf->isPassiveInterfaceDefault(),
+            [id](const Port::CRouterPort& port) { return port.isOspfPassive(id); }, out);
+        for (int j = 0; j < ospf->getNetworkStatementCount(); ++j) {
+            const Ospf::COspfNetworkStatement statement = ospf->getNetworkStatementAt(j);
+            out.push_back(" network " + statement.network.getAddress().toString() + " "
+                + statement.network.getMask().toString() + " area " + statement.areaId.toString());
+        }
+        if (ospf->getDefaultInformationOriginate() == 1)
+            out.push_back(" default-information originate");
+        else if (ospf->getDefaultInformationOriginate() == 2)
+            out.push_back(" default-information originate always");
+        out.push_back("!");
+    }
+}
+
+void writeRip(const Device::CRouter& router, CLines& out)
+{
+    const auto* rip = dynamic_cast<const Rip::CRipProcess*>(router.getRipProcess());
+    if (!rip || !rip->isRunning())
+        return;
+    out.push_back("router rip");
+    if (rip->getVersion() == 1 || rip->getVersion() == 2)
+        out.push_back(" version " + std::to_string(rip->getVersion()));
+    if (rip->isTimersBasicSet())
+        out.push_back(" timers basic " + std::to_string(rip->getUpdateInterval() / 1000) + " "
+            + std::to_string(rip->getInvalidInterval() / 1000) + " " + std::to_string(rip->getHolddownInterval() / 1000)
+            + " " + std::to_string(rip->getFlushInterval() / 1000));
+    writePassiveInterfaces(router, rip->isPassiveInterfaceDefault(),
+        [](const Port::CRouterPort& port) { return port.isRipPassive(); }, out);
+    for (int i = 0; i < rip->getNetworkCount(); ++i)
+        out.push_back(" network " + rip->getNetworkAt(i).toString());
+    if (rip->isDefaultInformationOriginate())
+        out.push_back(" default-information originate");
+    if (rip->getAdminDistance() != kDefaultRipDistance)
+        out.push_back(" distance " + std::to_string(rip->getAdminDistance()));
+    if (!rip->isAutoSummary())
+        out.push_back(" no auto-summary");
+    out.push_back("!");
+}
+
+void writeNat(const Device::CRouter& router, CLines& out)
+{
+    const auto* nat = dynamic_cast<const Nat::CNatProcess*>(router.getNatProcess());
+    if (!nat)
+        return;
+    for (int i = 0; i < nat->getPoolCount(); ++i) {
+        const Nat::CNatPool* pool = nat->getPoolAt(i);
+        out.push_back("ip nat pool " + pool->getName() + " " + pool->getStartAddress().toString() + " "
+            + pool->getEndAddress().toString() + " netmask " + pool->getNetmask().toString());
+    }
+    for (int i = 0; i < nat->getRuleCount(); ++i)
+        out.push_back("ip nat inside source list " + nat->getRuleAt(i)->toString());
+    for (int i = 0; i < nat->getStaticEntryCount(); ++i)
+        out.push_back("ip nat inside source static " + nat->getStaticEntryAt(i)->toString());
+}
+
+bool isNumberText(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void writeAccessLists(const Device::CRouter& router, CLines& out)
+{
+    const auto* acl = dynamic_cast<const Acl::CAclProcess*>(router.getAclProcess());
+    for (int i = 0; acl && i < acl->getAccessListCount(); ++i) {
+        const Acl::CAccessList* list = acl->getAccessListAt(i);
+        const bool numbered = isNumberText(list->getName());
+        if (!numbered)
+            out.push_back(std::string("ip access-list ") + (list->isExtended() ? "extended " : "standard ")
+                + list->getName());
+        for (int j = 0; j < list->getStatementCount(); ++j) {
+            const std::string text = list->getStatementAt(j)->getText();
+            out.push_back(numbered ? "access-list " + list->getName() + " " + text : " " + text);
+        }
+    }
+}
+
 void writeRoutingAndServices(const Device::CRouter& router, CLines& out)
 {
+    writeEigrp(router, out);
+    writeOspf(router, out);
+    writeRip(router, out);
+    writeNat(router, out);
     out.push_back("ip classless");
     if (const auto* routing = dynamic_cast<const Routing::CRoutingProcess*>(router.getRoutingProcess())) {
         if (const Routing::CDefaultNetworks* defaults = routing->getDefaultNetworks())
@@ -414,6 +570,7 @@ void writeRoutingAndServices(const Device::CRouter& router, CLines& out)
         }
     }
     out.push_back("!");
+    writeAccessLists(router, out);
     if (const auto* server = dynamic_cast<const Dhcp::CDhcpServerProcess*>(router.getDhcpServerProcess())) {
         const CLines dhcp = dhcpServerConfigLines(*server);
         out.insert(out.end(), dhcp.begin(), dhcp.end());

@@ -7,7 +7,15 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SubInterface.h"
+#include "engine/protocols/acl/AccessList.h"
+#include "engine/protocols/acl/AclProcess.h"
+#include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/eigrp/EigrpMainProcess.h"
+#include "engine/protocols/eigrp/EigrpProcess.h"
+#include "engine/protocols/rip/RipProcess.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
 #include "tests/support/WiredNetwork.h"
 #include "tests/cli/router/RouterKit.h"
@@ -262,6 +270,62 @@ TEST_F(InterfaceSections, ATaggedSubInterfaceWritesItsVlanAndWhetherItIsTheNativ
     ASSERT_NE(dispatcher, nullptr);
     dispatcher->setNativeVlan(10);
     EXPECT_EQ(section(r1, "FastEthernet0/0.10")[1], " encapsulation dot1Q 10 native");
+}
+
+TEST_F(InterfaceSections, RoutingProcessesStaticRoutesAccessListsAndDhcpHaveTheirSections)
+{
+    auto* eigrp = dynamic_cast<Eigrp::CEigrpMainProcess*>(r1->getEigrpMainProcess());
+    ASSERT_NE(eigrp, nullptr);
+    ASSERT_TRUE(eigrp->addProcess(100));
+    eigrp->findProcess(100)->addNetwork(CIpNetwork(CIpAddress("10.0.0.0"), CIpAddress("0.255.255.255")));
+    eigrp->findProcess(100)->addNetwork(CIpNetwork(CIpAddress("10.1.0.0"), CIpAddress("0.0.255.255")));
+    auto* rip = dynamic_cast<Rip::CRipProcess*>(r1->getRipProcess());
+    ASSERT_NE(rip, nullptr);
+    rip->start();
+    rip->setVersion(2);
+    rip->setTimers(30000, 180000, 180000, 240000);
+    rip->setTimersBasicSet(true);
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(r1->getRoutingProcess());
+    ASSERT_NE(routing, nullptr);
+    routing->addStaticRoute(new Routing::CStaticRoute(
+        CIpAddress("10.0.0.0"), CIpAddress("255.0.0.0"), CIpAddress("192.168.1.2"), nullptr, 1));
+    routing->addStaticRoute(new Routing::CStaticRoute(
+        CIpAddress("172.16.0.0"), CIpAddress("255.255.0.0"), CIpAddress("192.168.1.2"), nullptr, 5));
+    auto* acl = dynamic_cast<Acl::CAclProcess*>(r1->getAclProcess());
+    ASSERT_NE(acl, nullptr);
+    auto* named = new Acl::CAccessList("MYLIST", false);
+    named->addStatement(new Acl::CStdIpStatement(true, CIpAddress("10.0.0.0"), CIpAddress("0.255.255.255")));
+    ASSERT_TRUE(acl->addAccessList("MYLIST", named));
+    auto* numbered = new Acl::CAccessList("10", false);
+    numbered->addStatement(new Acl::CStdIpStatement(false, CIpAddress("10.0.0.0"), CIpAddress("0.255.255.255")));
+    ASSERT_TRUE(acl->addAccessList("10", numbered));
+    auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(r1->getDhcpServerProcess());
+    ASSERT_NE(dhcp, nullptr);
+    dhcp->addExcludedRange(CIpAddress("192.168.1.1"), CIpAddress("192.168.1.1"));
+    dhcp->addExcludedRange(CIpAddress("192.168.1.5"), CIpAddress("192.168.1.10"));
+
+    const CLines lines = CommandSet::writeRouterRunningConfig(*r1);
+    EXPECT_EQ(block(lines, "router eigrp"),
+        (CLines { "router eigrp 100", " network 10.0.0.0", " network 10.1.0.0 0.0.255.255", " auto-summary" }));
+    EXPECT_EQ(block(lines, "router rip"),
+        (CLines { "router rip", " version 2", " timers basic 30 180 180 240" }));
+    EXPECT_EQ(block(lines, "ip classless"),
+        (CLines { "ip classless", "ip route 10.0.0.0 255.0.0.0 192.168.1.2 ",
+            "ip route 172.16.0.0 255.255.0.0 192.168.1.2 5" }));
+    const auto lists = std::find(lines.begin(), lines.end(), "ip access-list standard MYLIST");
+    ASSERT_NE(lists, lines.end());
+    EXPECT_EQ(CLines(lists, lists + 6),
+        (CLines { "ip access-list standard MYLIST", " permit 10.0.0.0 0.255.255.255",
+            "access-list 10 deny 10.0.0.0 0.255.255.255", "!", "ip dhcp excluded-address 192.168.1.1",
+            "ip dhcp excluded-address 192.168.1.5 192.168.1.10" }));
+
+    // Without lists, exclusions and pools, three "!" stand in a row after the static routes.
+    acl->reset();
+    dhcp->reset();
+    const CLines bare = CommandSet::writeRouterRunningConfig(*r1);
+    const auto end = std::find(bare.begin(), bare.end(), "ip route 172.16.0.0 255.255.0.0 192.168.1.2 5");
+    ASSERT_NE(end, bare.end());
+    EXPECT_EQ(CLines(end + 1, end + 4), (CLines { "!", "!", "!" }));
 }
 
 // Saved and opened again, a router keeps the host name that only its running configuration carries.
