@@ -4,6 +4,8 @@
 #include "cli/engine/Type7.h"
 #include "cli/sets/GlobalConfig.h"
 #include "engine/devices/Router.h"
+#include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/lnq/LnqProcess.h"
 
 #include <string>
 
@@ -31,7 +33,127 @@ void storeUser(const CWords& words, CLine& line)
         router->setUserPassword(name, password, 0);
 }
 
+Dns::CDnsClient* nameClient(CLine& line)
+{
+    auto* device = dynamic_cast<Device::CHalvoDevice*>(line.getDevice());
+    return device ? dynamic_cast<Dns::CDnsClient*>(device->getDnsClient()) : nullptr;
+}
+
+Lnq::CLnqProcess* neighbourDiscovery(CLine& line)
+{
+    auto* router = dynamic_cast<Device::CRouter*>(line.getDevice());
+    return router ? dynamic_cast<Lnq::CLnqProcess*>(router->getLnq()) : nullptr;
+}
+
+// "A.B.C.D" up to three times below the node, each running the handler.
+void addAddresses(CCommand* node, const Handler& handler)
+{
+    for (int i = 0; i < 3; ++i) {
+        node = node->addCommand("A.B.C.D", "Host IP address");
+        node->setEnterHandler(handler);
+    }
+}
+
+void addNameServiceCommands(CCommand* global, CCommand* no)
+{
+    CCommand* ip = child(global, "ip", "Global IP configuration subcommands");
+    CCommand* noIp = child(no, "ip", "Global IP configuration subcommands");
+    ip->addCommand("domain-lookup", "Enable IP Domain Name System hostname translation")
+        ->setEnterHandler(&ipDomainLookupCallBack);
+    noIp->addCommand("domain-lookup", "Enable IP Domain Name System hostname translation")
+        ->setEnterHandler(&noIpDomainLookupCallBack);
+    addAddresses(ip->addCommand("host", "Add an entry to the ip hostname table")->addCommand("WORD", "Name of host"),
+        &ipHostCallBack);
+    CCommand* noHost
+        = noIp->addCommand("host", "Add an entry to the ip hostname table")->addCommand("WORD", "Name of host");
+    noHost->setEnterHandler(&noIpHostCallBack);
+    addAddresses(noHost, &noIpHostCallBack);
+    ip->addCommand("name-server", "Specify address of name server to use")
+        ->addCommand("A.B.C.D", "Domain server IP address")
+        ->setEnterHandler(&ipNameServerCallBack);
+    noIp->addCommand("name-server", "Specify address of name server to use")->setEnterHandler(&noIpNameServerCallBack);
+    child(global, "lnq", "Global LNQ configuration subcommands")
+        ->addCommand("run", "")
+        ->setEnterHandler(&routerLnqRunCallBack);
+    child(no, "lnq", "Global LNQ configuration subcommands")
+        ->addCommand("run", "")
+        ->setEnterHandler(&routerNoLnqRunCallBack);
+}
+
 } // namespace
+
+void ipDomainLookupCallBack(const CWords&, CLine& line)
+{
+    if (Dns::CDnsClient* dns = nameClient(line))
+        dns->setDomainLookup(true);
+}
+
+void noIpDomainLookupCallBack(const CWords&, CLine& line)
+{
+    if (Dns::CDnsClient* dns = nameClient(line))
+        dns->setDomainLookup(false);
+}
+
+void ipNameServerCallBack(const CWords& words, CLine& line)
+{
+    Dns::CDnsClient* dns = nameClient(line);
+    if (!dns || words.empty())
+        return;
+    dns->setServerAddress(CIpAddress(words.back()));
+    dns->setDomainLookup(true);
+}
+
+void noIpNameServerCallBack(const CWords&, CLine& line)
+{
+    Dns::CDnsClient* dns = nameClient(line);
+    if (!dns)
+        return;
+    dns->setServerAddress(CIpAddress());
+    dns->setDomainLookup(true);
+}
+
+void ipHostCallBack(const CWords& words, CLine& line)
+{
+    // ip, host, the name, then the addresses.
+    Dns::CDnsClient* dns = nameClient(line);
+    if (!dns || words.size() < 4)
+        return;
+    const std::string& name = words[2];
+    dns->removeHost(name);
+    for (std::size_t i = 3; i < words.size(); ++i)
+        dns->addHost(name, CIpAddress(words[i]));
+}
+
+void noIpHostCallBack(const CWords& words, CLine& line)
+{
+    // no, ip, host, the name, then perhaps addresses.
+    Dns::CDnsClient* dns = nameClient(line);
+    if (!dns || words.size() < 4)
+        return;
+    const std::string& name = words[3];
+    if (!dns->hasHost(name)) {
+        line.println("No such hostname");
+        return;
+    }
+    if (words.size() == 4) {
+        dns->removeHost(name);
+        return;
+    }
+    for (std::size_t i = words.size(); i-- > 4;)
+        dns->removeHostAddress(name, CIpAddress(words[i]));
+}
+
+void routerLnqRunCallBack(const CWords&, CLine& line)
+{
+    if (Lnq::CLnqProcess* lnq = neighbourDiscovery(line))
+        lnq->start();
+}
+
+void routerNoLnqRunCallBack(const CWords&, CLine& line)
+{
+    if (Lnq::CLnqProcess* lnq = neighbourDiscovery(line))
+        lnq->stop();
+}
 
 void usernamePasswordCallBack(const CWords& words, CLine& line)
 {
@@ -134,6 +256,8 @@ void addRouterGlobalCommands(CCommand* global)
     child(no, "username", "Establish User Name Authentication")
         ->addCommand("WORD", "User name")
         ->setEnterHandler(&usernamePasswordCallBack);
+
+    addNameServiceCommands(global, no);
 }
 
 } // namespace CommandSet

@@ -138,7 +138,10 @@ void writeNameService(const Device::CRouter& router, CLines& out)
 {
     const auto* dns = dynamic_cast<const Dns::CDnsClient*>(router.getDnsClient());
     if (dns) {
-        if (!dns->isDomainLookupEnabled())
+        const bool server = dns->getServerAddress().isValid() && !learnedByDhcp(router, dns->getServerAddress());
+        // "ip name-server" turns look-up on as it is read back, so look-up off follows it when both are written.
+        const bool lookupOff = !dns->isDomainLookupEnabled();
+        if (lookupOff && !server)
             out.push_back("no ip domain-lookup");
         for (int i = 0; i < dns->getHostCount(); ++i) {
             const Dns::CDnsHostEntry entry = dns->getHostAt(i);
@@ -147,8 +150,10 @@ void writeNameService(const Device::CRouter& router, CLines& out)
                 text += address.toString() + " ";
             out.push_back(text);
         }
-        if (dns->getServerAddress().isValid() && !learnedByDhcp(router, dns->getServerAddress()))
+        if (server)
             out.push_back("ip name-server " + dns->getServerAddress().toString());
+        if (lookupOff && server)
+            out.push_back("no ip domain-lookup");
     }
     out.push_back("!");
     if (const auto* stp = dynamic_cast<const Stp::CStpMainProcess*>(router.getStpProcess())) {

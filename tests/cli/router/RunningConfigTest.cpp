@@ -17,6 +17,7 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
+#include "engine/protocols/lnq/LnqProcess.h"
 #include "tests/support/WiredNetwork.h"
 #include "tests/cli/router/RouterKit.h"
 
@@ -72,9 +73,12 @@ TEST(RouterRunningConfig, TheGlobalLinesHaveTheirFormsAndSeparators)
     const CLines lines = written(r);
     const CLines head(lines.begin() + 4, lines.begin() + 14);
     const CLines expected = { "hostname \"Core 1\"", "!", "boot system flash a.bin", "boot system flash b.bin", "!",
-        "clock timezone EST -5", "!", "no ip domain-lookup", "ip host h 10.0.0.1 10.0.0.2 ",
-        "ip name-server 10.0.0.53" };
+        "clock timezone EST -5", "!", "ip host h 10.0.0.1 10.0.0.2 ", "ip name-server 10.0.0.53",
+        "no ip domain-lookup" };
     EXPECT_EQ(head, expected) << "one \"!\" after the boot lines without enable passwords";
+    dns->setServerAddress(CIpAddress());
+    EXPECT_EQ(block(written(r), "no ip domain-lookup"), (CLines { "no ip domain-lookup", "ip host h 10.0.0.1 10.0.0.2 " }))
+        << "without a name server, look-up off leads the host table";
 
     r.router->setTimeZone("CET", 1, 30);
     EXPECT_EQ(block(written(r), "clock"), CLines { "clock timezone CET 1 30" });
@@ -139,6 +143,13 @@ TEST(RouterRunningConfig, TheWrittenTextReadBackRestoresTheGlobalSettings)
     from.router->setTimeZone("EST", -5, 0);
     from.router->setUserPassword("alice", "wonder", 0);
     from.router->setPasswordEncryption(true);
+    auto* dns = dynamic_cast<Dns::CDnsClient*>(from.router->getDnsClient());
+    ASSERT_NE(dns, nullptr);
+    dns->addHost("h", CIpAddress("10.0.0.1"));
+    dns->addHost("h", CIpAddress("10.0.0.2"));
+    dns->setServerAddress(CIpAddress("10.0.0.53"));
+    dns->setDomainLookup(false);
+    dynamic_cast<Lnq::CLnqProcess*>(from.router->getLnq())->stop();
     const CLines text = written(from);
 
     RouterKit::CBootedRouter to;
@@ -147,6 +158,8 @@ TEST(RouterRunningConfig, TheWrittenTextReadBackRestoresTheGlobalSettings)
         (CLines { "version 31.6", "interface FastEthernet0/0", " no ip address", " duplex auto", " speed auto",
             " shutdown", "ip classless", "line con 0", "line vty 0 4", " login" }));
     EXPECT_EQ(to.router->getHostName(), "Core 1");
+    EXPECT_FALSE(dynamic_cast<Dns::CDnsClient*>(to.router->getDnsClient())->isDomainLookupEnabled());
+    EXPECT_FALSE(dynamic_cast<Lnq::CLnqProcess*>(to.router->getLnq())->isRunning());
     EXPECT_EQ(written(to), text);
 }
 
@@ -326,6 +339,34 @@ TEST_F(InterfaceSections, RoutingProcessesStaticRoutesAccessListsAndDhcpHaveThei
     const auto end = std::find(bare.begin(), bare.end(), "ip route 172.16.0.0 255.255.0.0 192.168.1.2 5");
     ASSERT_NE(end, bare.end());
     EXPECT_EQ(CLines(end + 1, end + 4), (CLines { "!", "!", "!" }));
+}
+
+TEST(RouterGlobalMode, TheHostTableAndTheNameServerFollowTheirCommands)
+{
+    RouterKit::CBootedRouter r;
+    auto* dns = dynamic_cast<Dns::CDnsClient*>(r.router->getDnsClient());
+    ASSERT_NE(dns, nullptr);
+    r.enter("global");
+    r.type("ip host web 10.0.0.1 10.0.0.2 10.0.0.3\rip host web 10.0.0.4 10.0.0.5\r");
+    EXPECT_EQ(dns->getHostAddressList("web"), (std::vector<CIpAddress> { CIpAddress("10.0.0.4"), CIpAddress("10.0.0.5") }));
+    r.type("no ip host web 10.0.0.5\r");
+    EXPECT_EQ(dns->getHostAddressList("web"), std::vector<CIpAddress> { CIpAddress("10.0.0.4") });
+    r.screen.take();
+    r.type("no ip host mail\r");
+    EXPECT_EQ(r.screen.take(), "no ip host mail\nNo such hostname\nRouter(config)#");
+    r.type("no ip host web\rno ip domain-lookup\r");
+    EXPECT_FALSE(dns->hasHost("web"));
+    EXPECT_FALSE(dns->isDomainLookupEnabled());
+    r.type("no ip name-server\r");
+    EXPECT_TRUE(dns->isDomainLookupEnabled()) << "no ip name-server turns look-up on";
+    r.type("ip name-server 10.0.0.53\r");
+    EXPECT_EQ(dns->getServerAddress(), CIpAddress("10.0.0.53"));
+    auto* lnq = dynamic_cast<Lnq::CLnqProcess*>(r.router->getLnq());
+    ASSERT_NE(lnq, nullptr);
+    r.type("no lnq run\r");
+    EXPECT_FALSE(lnq->isRunning());
+    r.type("lnq run\r");
+    EXPECT_TRUE(lnq->isRunning());
 }
 
 // Saved and opened again, a router keeps the host name that only its running configuration carries.

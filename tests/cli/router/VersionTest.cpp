@@ -85,7 +85,7 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
             "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"
             "  end       Exit from configure mode\n  exit      Exit from configure mode\n"
             "  hostname  Set system's network name\n  ip        Global IP configuration subcommands\n"
-            "  no        Negate a command or set its defaults\n  service   Modify use of network based services\n"
+            "  lnq       Global LNQ configuration subcommands\n  no        Negate a command or set its defaults\n  service   Modify use of network based services\n"
             "  username  Establish User Name Authentication\n\n" },
         { "dhcp", "Router(dhcp-config)#",
             "?\n  default-router  Default routers\n  dns-server      Set name server\n"
