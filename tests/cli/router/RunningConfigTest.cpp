@@ -369,6 +369,23 @@ TEST(RouterGlobalMode, TheHostTableAndTheNameServerFollowTheirCommands)
     EXPECT_TRUE(lnq->isRunning());
 }
 
+// The written configuration is read back when the router opens again: the interfaces it shuts down stay down,
+// the others come up.
+TEST_F(InterfaceSections, ASavedRouterOpensWithTheInterfacesItShutStillDown)
+{
+    Port::CPort* up = r1->getPort("FastEthernet0/0");
+    Port::CPort* down = r1->getPort("Serial2/0");
+    ASSERT_TRUE(up && down);
+    up->setPower(true);
+    QDomDocument doc;
+    const QDomElement element = r1->serialize(doc);
+    QString error;
+    ASSERT_TRUE(r2->deserialize(element, &error)) << error.toStdString();
+    EXPECT_TRUE(r2->getPort("FastEthernet0/0")->getPower());
+    EXPECT_FALSE(r2->getPort("Serial2/0")->getPower());
+    EXPECT_FALSE(r2->getPort("FastEthernet4/0")->getPower());
+}
+
 // Saved and opened again, a router keeps the host name that only its running configuration carries.
 TEST(RouterRunningConfig, ASavedRouterNamedCore1ComesBackNamedCore1)
 {
