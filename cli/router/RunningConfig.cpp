@@ -385,7 +385,7 @@ void writeVlanInterfaceSection(const Device::CRouter& router, const Port::CVlanI
     pushIfAny(macAddressLine(port.getMacAddress(), router.getBaseMacAddress()), out);
     if (port.getMetricBandwidth() != port.getDefaultBandwidth())
         out.push_back(" bandwidth " + std::to_string(port.getMetricBandwidth()));
-    out.push_back(port.isDhcpEnabled() ? std::string(" ip address dhcp") : interfaceAddressLine(port));
+    out.push_back(interfaceAddressLine(port));
     writeRoutingSettings(port, out);
     pushIfAny(arpTimeoutLine(port), out);
     pushIfAny(delayLine(port), out);
