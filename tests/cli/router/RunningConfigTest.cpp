@@ -14,6 +14,7 @@
 #include "engine/protocols/eigrp/EigrpMainProcess.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
 #include "engine/protocols/rip/RipProcess.h"
+#include "engine/protocols/switching/Stp.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
@@ -384,6 +385,25 @@ TEST_F(InterfaceSections, ASavedRouterOpensWithTheInterfacesItShutStillDown)
     EXPECT_TRUE(r2->getPort("FastEthernet0/0")->getPower());
     EXPECT_FALSE(r2->getPort("Serial2/0")->getPower());
     EXPECT_FALSE(r2->getPort("FastEthernet4/0")->getPower());
+}
+
+// A router with switch modules: its spanning-tree priorities in the head, its VLAN interfaces after the ports,
+// without the lines of a physical port.
+TEST(RouterRunningConfig, ARouterWithSwitchModulesWritesItsSpanningTreeAndVlanInterfaces)
+{
+    RouterKit::CBootedRouter r("4375");
+    auto* stp = dynamic_cast<Stp::CStpMainProcess*>(r.router->getStpProcess());
+    ASSERT_NE(stp, nullptr);
+    stp->setVlanPriority(1, 4096);
+    auto* vlan1 = dynamic_cast<Port::CRouterPort*>(r.router->getPort("Vlan1"));
+    ASSERT_NE(vlan1, nullptr);
+    vlan1->setDescription(QStringLiteral("Office"));
+    vlan1->setArpTimeout(300000);
+    const CLines lines = written(r);
+    EXPECT_EQ(block(lines, "spanning-tree"), CLines { "spanning-tree vlan 1 priority 4096" });
+    EXPECT_EQ(block(lines, "interface Vlan1"),
+        (CLines { "interface Vlan1", " description Office", " no ip address", " arp timeout 300", " shutdown" }));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "interface Vlan1"), 1) << "not among the ports";
 }
 
 // Saved and opened again, a router keeps the host name that only its running configuration carries.
