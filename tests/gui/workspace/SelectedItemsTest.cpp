@@ -301,4 +301,29 @@ TEST_F(SelectionTest, ClusterIsMadeFromTheSetAndOnlyWhatIsShownStaysSelected)
     EXPECT_EQ(selection->count(), 0);
 }
 
+TEST_F(SelectionTest, KeyboardSelectsTheFocusedIconAndMovesWhatTheSetHolds)
+{
+    CComponentItem* pc = place(Device::ePc, QPointF(100, 100));
+    CComponentItem* sw = place(Device::eSwitch, QPointF(300, 100));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(view->isFocusShown());
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(selection->items(), std::vector<QGraphicsItem*> { sw });
+
+    // Control+Left moves the focus to the PC, and what the set holds (the switch) two pixels left.
+    const QPointF pcBefore = pc->pos();
+    const QPointF swBefore = sw->pos();
+    QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(sw->pos(), swBefore - QPointF(2, 0));
+    EXPECT_EQ(pc->pos(), pcBefore);
+    EXPECT_EQ(selection->count(), 1);
+
+    // Moving hid the focus: Escape now empties the set.
+    EXPECT_FALSE(view->isFocusShown());
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(selection->count(), 0);
+    EXPECT_FALSE(sw->isSelected());
+}
+
 } // namespace
