@@ -42,17 +42,20 @@ QPixmap toolPicture(int tool)
         break;
     }
     case eToolMove: {
-        // An open hand: palm, four fingers and the thumb.
+        // An open hand: the fingers and the thumb first, the palm over their roots.
         p.setPen(outline);
         p.setBrush(QColor(250, 215, 170));
-        QPainterPath hand;
-        hand.addRoundedRect(QRectF(s * 0.28, s * 0.45, s * 0.48, s * 0.42), 5, 5);
+        const double tops[] = { 0.2, 0.1, 0.12, 0.22 };
         for (int i = 0; i < 4; ++i)
-            hand.addRoundedRect(QRectF(s * (0.28 + 0.12 * i), s * (0.12 + (i % 3 == 0 ? 0.08 : 0)), s * 0.11,
-                                    s * 0.45),
-                3, 3);
-        hand.addRoundedRect(QRectF(s * 0.1, s * 0.48, s * 0.26, s * 0.11), 3, 3);
-        p.drawPath(hand.simplified());
+            p.drawRoundedRect(QRectF(s * (0.3 + 0.12 * i), s * tops[i], s * 0.11, s * 0.5), s * 0.05, s * 0.05);
+        p.save();
+        p.translate(s * 0.34, s * 0.62);
+        p.rotate(-35);
+        p.drawRoundedRect(QRectF(-s * 0.28, -s * 0.06, s * 0.3, s * 0.12), s * 0.05, s * 0.05);
+        p.restore();
+        p.drawRoundedRect(QRectF(s * 0.3, s * 0.45, s * 0.47, s * 0.43), s * 0.12, s * 0.12);
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(s * 0.31, s * 0.44, s * 0.45, s * 0.08));
         break;
     }
     case eToolNote: {
