@@ -244,6 +244,21 @@ void CLogicalWorkspace::serializeClusterChildren(const CClusterObject* cluster, 
     }
 }
 
+void CLogicalWorkspace::serializeCluster(const CClusterItem* icon, QDomElement& element, QDomDocument& doc) const
+{
+    if (!icon || !icon->getCluster())
+        return;
+    QDomElement entry = doc.createElement(QStringLiteral("CLUSTER"));
+    entry.appendChild(textElement(doc, QStringLiteral("NAME"), icon->getName()));
+    const QPointF centre = icon->centrePoint();
+    entry.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(centre.x()))));
+    entry.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(centre.y()))));
+    entry.appendChild(textElement(doc, QStringLiteral("CLOUDID"), icon->getHolderId()));
+    entry.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), icon->getCluster()->getId()));
+    serializeClusterChildren(icon->getCluster(), entry, doc);
+    element.appendChild(entry);
+}
+
 QDomElement CLogicalWorkspace::serializeClusters(QDomDocument& doc) const
 {
     QDomElement clusters = doc.createElement(QStringLiteral("CLUSTERS"));

@@ -232,6 +232,8 @@ public:
     QDomElement serializeRectangles(QDomDocument& doc) const;
     QDomElement serializeEllipses(QDomDocument& doc) const;
     QDomElement serializeClusters(QDomDocument& doc) const;
+    // Appends a copied or recorded cluster icon's CLUSTER element, with its sub-clusters.
+    void serializeCluster(const CClusterItem* icon, QDomElement& element, QDomDocument& doc) const;
     // False, with the reason, when a device's LOGICAL element cannot be read.
     bool deserializeLogical(const QDomElement& logical, Device::CDevice* device, QString* error = nullptr);
     // A device of a 3.1 or 3.2 file, whose origin lay at (720, 450) of this canvas.
