@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 CClusterContainer::~CClusterContainer()
 {
     while (!m_children.empty()) {

@@ -316,6 +316,11 @@ bool CLogicalWorkspace::pasteLogical(const QDomElement& logical, Device::CDevice
             *error = QStringLiteral("The copied device has no LOGICAL element.");
         return false;
     }
+    if (findComponentItem(device)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" already has its icon on the canvas.").arg(device->getName());
+        return false;
+    }
     const std::vector<QDomElement> fields = fieldsOf(logical);
     bool okX = false;
     bool okY = false;

@@ -21,6 +21,7 @@
 #include <QtWidgets/QGraphicsScene>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -713,6 +714,14 @@ TEST_F(AnnotationsTest, HostilePastedDataIsRefusedWithAReasonAndBreaksNothing)
     EXPECT_TRUE(error.contains(QStringLiteral("left")));
     EXPECT_EQ(icon(pc), nullptr);
     EXPECT_FALSE(view->pasteLogical(QDomElement(), pc, &error));
+    // A device pasted twice keeps its one icon.
+    logical.firstChildElement().firstChild().setNodeValue(QStringLiteral("40"));
+    ASSERT_TRUE(view->pasteLogical(logical, pc, &error));
+    CComponentItem* first = icon(pc);
+    EXPECT_FALSE(view->pasteLogical(logical, pc, &error));
+    EXPECT_TRUE(error.contains(pc->getName()));
+    EXPECT_EQ(icon(pc), first);
+    EXPECT_EQ(std::count(view->icons().begin(), view->icons().end(), first), 1);
     EXPECT_EQ(view->pasteNote(QDomElement()), nullptr);
     // A note naming a cluster that does not exist is kept, at the top level.
     QDomElement note = doc.createElement(QStringLiteral("NOTE"));
