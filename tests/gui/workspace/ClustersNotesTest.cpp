@@ -483,6 +483,11 @@ CClusterItem* clusterNamed(CLogicalWorkspace* view, const QString& name)
     return nullptr;
 }
 
+void unselectAll(CLogicalWorkspace* view)
+{
+    view->canvas()->clearSelection();
+}
+
 QDomElement textElement(QDomDocument& doc, const QString& tag, const QString& text)
 {
     QDomElement element = doc.createElement(tag);
@@ -523,7 +528,7 @@ TEST_F(AnnotationsTest, PastedClustersGetNewNamesAndIdsAndWhatTheyHoldLandsInThe
     std::set<QString> ids;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        view->canvas()->clearSelection();
+        unselectAll(view);
         view->setPasteFlag(true);
         view->clearPrevPastedItems();
         view->freeClusterId(copiedId);
@@ -567,7 +572,7 @@ TEST_F(AnnotationsTest, PastedClustersGetNewNamesAndIdsAndWhatTheyHoldLandsInThe
     EXPECT_EQ(view->getClusterByID(view->rootCluster(), icon(pc)->clusterId())->getParent(), core->getCluster());
 
     // A copy dropped by dragging lands by the drop's offset; restoring (the flag clear) keeps the written place.
-    view->canvas()->clearSelection();
+    unselectAll(view);
     view->beginCopyDrop(QPointF(700, 500), copiedCentre);
     view->setPasteFlag(true);
     view->freeClusterId(copiedId);
@@ -623,7 +628,7 @@ TEST_F(AnnotationsTest, PastedNotesAndDevicesAreOffsetAndSelectedWhileRestoredOn
     view->setPasteFlag(false);
 
     // A dragged copy: items of the shown cluster move by the drop's offset.
-    view->canvas()->clearSelection();
+    unselectAll(view);
     view->beginCopyDrop(QPointF(220.5, 380), QPointF(120.5, 300));
     EXPECT_EQ(view->pasteNote(note)->pos(), QPointF(220.5, 380));
     Device::CDevice* dragged = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
@@ -861,7 +866,7 @@ TEST_F(AnnotationsTest, LockedClustersNeitherOpenNorGoAndNothingIsLockedWithoutA
     }
     // A plain network locks nothing: the click opens it.
     EXPECT_FALSE(isInterfaceLocked(QStringLiteral("Enter Cluster")));
-    view->canvas()->clearSelection();
+    unselectAll(view);
     click(cluster->centrePoint());
     EXPECT_EQ(view->getParentCluster(), cluster->getCluster());
 }
