@@ -6,6 +6,7 @@
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QGraphicsScene>
@@ -121,7 +122,8 @@ void CLogicalWorkspace::fileReadItem(QGraphicsItem* item, const QString& id)
                  .arg(id));
         setItemClusterId(item, kRootId);
     }
-    item->setSelected(false);
+    if (m_selectedItems->contains(item))
+        m_selectedItems->removeItem(item);
     item->setVisible(itemClusterId(item) == m_currentCluster->getId());
 }
 
@@ -298,7 +300,7 @@ void CLogicalWorkspace::notePasted(QGraphicsItem* item, UNDO_ACTION single)
 {
     if (!m_pasteFlag || itemClusterId(item) != m_currentCluster->getId())
         return;
-    item->setSelected(true);
+    m_selectedItems->addItem(item);
     m_pastedItems.push_back(item);
     if (selectedItems().size() <= 1) {
         m_undoAction = single;

@@ -6,6 +6,7 @@
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
@@ -63,7 +64,7 @@ void CLogicalWorkspace::cancelKeyboardFocus()
         if (!m_icons.empty())
             m_pressedItem = m_icons.back();
     } else {
-        m_scene->clearSelection();
+        m_selectedItems->clear();
     }
     m_linkHighlight.reset();
 }
@@ -72,7 +73,7 @@ void CLogicalWorkspace::selectFocusedItem()
 {
     if (m_icons.empty() || !isFocusShown() || !m_focusItem)
         return;
-    m_focusItem->setSelected(true);
+    m_selectedItems->addItem(m_focusItem);
 }
 
 void CLogicalWorkspace::openFocusedItem()
@@ -85,14 +86,14 @@ void CLogicalWorkspace::openFocusedItem()
     QGraphicsItem* item = selected.front();
     if (item->type() == CComponentItem::Type) {
         auto* icon = static_cast<CComponentItem*>(item);
-        if (icon->isSelected() && icon->getDevice() && !deviceWindows()->hasActiveDeviceDialog())
+        if (m_selectedItems->contains(icon) && icon->getDevice() && !deviceWindows()->hasActiveDeviceDialog())
             deviceWindows()->showDeviceDialog(icon->getDevice(), parentWidget());
     } else if (item->type() == CClusterItem::Type) {
         // The keyboard opens a cluster only where a click may.
         if (isInterfaceLocked(QStringLiteral("Enter Cluster"), QString(), QString(), this))
             return;
         auto* icon = static_cast<CClusterItem*>(item);
-        m_scene->clearSelection();
+        m_selectedItems->clear();
         if (icon->getCluster())
             showClusterContents(icon->getCluster()->getId());
     }

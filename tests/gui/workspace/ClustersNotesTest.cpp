@@ -11,6 +11,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
@@ -70,9 +71,9 @@ protected:
     CComponentItem* icon(Device::CDevice* device) const { return view->findComponentItem(device); }
     void select(std::initializer_list<QGraphicsItem*> items)
     {
-        view->canvas()->clearSelection();
+        view->clearSelectedItems();
         for (QGraphicsItem* item : items)
-            item->setSelected(true);
+            view->getSelectedItems()->addItem(item);
     }
     CClusterItem* newestCluster() const
     {
@@ -183,7 +184,7 @@ TEST_F(AnnotationsTest, ClustersFoldTheSelectionAndOpenWithTheirLinksDrawnToThei
     ASSERT_EQ(view->linkItems().size(), 3u);
 
     // Nothing selected: nothing to cluster.
-    view->canvas()->clearSelection();
+    view->clearSelectedItems();
     view->createCluster();
     EXPECT_EQ(seam.informations.back(), QStringLiteral("Cluster Info: Select Component(s) to cluster."));
 
@@ -485,7 +486,7 @@ CClusterItem* clusterNamed(CLogicalWorkspace* view, const QString& name)
 
 void unselectAll(CLogicalWorkspace* view)
 {
-    view->canvas()->clearSelection();
+    view->clearSelectedItems();
 }
 
 QDomElement textElement(QDomDocument& doc, const QString& tag, const QString& text)
