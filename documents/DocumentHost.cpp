@@ -31,7 +31,21 @@ void CDocumentHost::setNetworkFile(CNetworkFile* document)
     installEngineParts(document);
 }
 
-void CDocumentHost::setCopyDocument(const QDomDocument&, int) { }
+CDocumentHost::~CDocumentHost() = default;
+
+void CDocumentHost::setCopyDocument(const QDomDocument& copy, int count)
+{
+    // A deep copy: the document's own goes with it.
+    m_keptCopy = std::make_unique<QDomDocument>(copy.cloneNode(true).toDocument());
+    m_keptCopyCount = count;
+}
+
+const QDomDocument* CDocumentHost::getCopyDocument(int* count) const
+{
+    if (count)
+        *count = m_keptCopy ? m_keptCopyCount : 0;
+    return m_keptCopy.get();
+}
 
 QString CDocumentHost::applicationTitle() const
 {

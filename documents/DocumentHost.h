@@ -15,7 +15,7 @@ class QDomDocument;
 class CDocumentHost
 {
 public:
-    virtual ~CDocumentHost() = default;
+    virtual ~CDocumentHost();
 
     // A new workspace for a document, without a parent.
     virtual std::unique_ptr<CNetworkWorkspace> createWorkspace();
@@ -28,8 +28,12 @@ public:
     // paused (installEngineParts).
     virtual void setNetworkFile(CNetworkFile* document);
     virtual CNetworkFile* getNetworkFile() const { return m_installed; }
-    // Keeps a copy of a destroyed document's copied selection for the next paste.
+    // Keeps a copy of a destroyed document's copied selection for the next paste, in place of the one kept
+    // before.
     virtual void setCopyDocument(const QDomDocument& copy, int count);
+    // The kept copy and, through the argument, its copied-device count; null until a document handed one
+    // over. A paste takes a copy of it, so nothing a document does changes what is kept.
+    virtual const QDomDocument* getCopyDocument(int* count) const;
     virtual void setCaption(const QString& caption) { m_caption = caption; }
     virtual QString getCaption() const { return m_caption; }
     // Product name, release and maker, put in front of the file's path in the caption.
@@ -45,6 +49,8 @@ public:
 private:
     CNetworkFile* m_installed = nullptr;
     QString m_caption;
+    std::unique_ptr<QDomDocument> m_keptCopy;
+    int m_keptCopyCount = 0;
 };
 
 // Shows the host's wait cursor for as long as it lives.

@@ -45,6 +45,17 @@ public:
     // Reads a network file (plain XML or the stored form) into this new document. False, with the reason in
     // getLastError, when it cannot; the previously installed document is installed again either way.
     virtual bool openFile(const QString& path);
+    // Replaces the copy with the logical view's selection: its devices (those inside selected clusters
+    // too), notes, clusters and the cables between copied devices. True unless a device could not be
+    // written, which keeps the copy as it was.
+    virtual bool copySelection();
+    // Builds the copy's contents in this document as new devices named "Copy<name>" (made unique with
+    // "(n)"), with fresh MAC addresses and no IP addresses, their cables, clusters and notes, selected on
+    // the logical view. Without a copy of its own the document takes the one the main window keeps. False
+    // when there is nothing to paste or an element is refused (what was pasted before it stays).
+    virtual bool pasteSelection();
+    // Whether a device icon of the logical view, or a device of the network, has exactly this name.
+    bool isDeviceNameUsed(const QString& name) const;
 
     CNetwork* getNetwork() const { return m_network; }
     CNetworkWorkspace* getWorkspace() const { return m_workspace; }
@@ -69,6 +80,7 @@ public:
     const QString& getFilePath() const { return m_filePath; }
     const QString& getLastError() const { return m_lastError; }
     int getCopiedDeviceCount() const { return m_copiedDeviceCount; }
+    const QDomDocument* getCopyDocument() const { return m_copyDocument.get(); }
 
     // Simulation::CNetworkDocument
     int getDeviceCount() const override;

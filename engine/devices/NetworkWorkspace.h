@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <vector>
+
 class QDomDocument;
 class QDomElement;
 
@@ -12,6 +14,26 @@ class CDevice;
 namespace Link {
 class CCable;
 }
+
+// A note of the logical view as a copy of the selection holds it.
+struct CCopiedNote
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    QString text;
+    QString clusterId;
+};
+
+// What copying the logical view's selection takes, each list in copy order: the devices (selected, or inside
+// a selected cluster at any depth), the notes, and the cables whose two ends are among those devices, each
+// once. The CLUSTER elements of the selected clusters are appended to the caller's element.
+struct CCopiedSelection
+{
+    std::vector<Device::CDevice*> devices;
+    std::vector<CCopiedNote> notes;
+    std::vector<Link::CCable*> cables;
+};
 
 // What the NETWORK element needs of the workspace of its document: the logical view writes and reads each
 // device's icon, the physical view its place; both draw the cables that were read. The workspace implements
@@ -74,4 +96,23 @@ public:
     virtual QStringList takeReadWarnings() { return {}; }
     // Whether the device's icon is in the cluster that the logical view shows.
     virtual bool isDeviceInCurrentCluster(const Device::CDevice* device) const { return true; }
+
+    // Copy and paste of the logical view's selection (the document builds and reads the copy). A workspace
+    // without views has nothing selected and takes every pasted item.
+    virtual CCopiedSelection copySelection(QDomDocument& doc, QDomElement& clusters) { return {}; }
+    // Empties the selection and the previously pasted items; what is pasted next is selected.
+    virtual void beginPaste() { }
+    // A copied cluster with its sub-clusters, in the cluster that holds a cluster of its id, or else in the
+    // shown one; false, with the reason, when it is refused.
+    virtual bool pasteCluster(const QDomElement& cluster, QString* error) { return true; }
+    // The icon of a pasted device from its copied LOGICAL element; false, with the reason, when refused.
+    virtual bool pasteDeviceItem(const QDomElement& logical, Device::CDevice* device, QString* error)
+    {
+        return true;
+    }
+    virtual bool pasteNote(const QDomElement& note, QString* error) { return true; }
+    // The paste is over (done or stopped): pasted items are no longer selected as they come.
+    virtual void endPaste() { }
+    // Whether a device icon of the logical view shows a device of exactly this name.
+    virtual bool isDeviceNameUsed(const QString& name) const { return false; }
 };

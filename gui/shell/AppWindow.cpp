@@ -212,6 +212,8 @@ void CAppWindow::buildActions()
     connect(action("fileSaveAsAction"), &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(action("fileExitAction"), &QAction::triggered, this, &CAppWindow::fileExit);
     connect(action("helpAboutAction"), &QAction::triggered, this, &CAppWindow::helpAbout);
+    connect(action("editCopyAction"), &QAction::triggered, this, [this] { editCopy(); });
+    connect(action("editPasteAction"), &QAction::triggered, this, [this] { editPaste(); });
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
@@ -219,8 +221,8 @@ void CAppWindow::buildActions()
     connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
         prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
     });
-    // Printing, the clipboard, undo, preferences and help come with their own windows.
-    for (const char* later : { "filePrintAction", "editCopyAction", "editPasteAction", "editUndoAction",
+    // Printing, undo, preferences and help come with their own windows.
+    for (const char* later : { "filePrintAction", "editUndoAction",
              "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction",
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
@@ -813,6 +815,22 @@ bool CAppWindow::Palette()
         });
     m_paletteDialog->show();
     m_paletteDialog->applyFill();
+    return true;
+}
+
+bool CAppWindow::editCopy()
+{
+    // The document reads the devices it copies under the engine lock.
+    if (CNetworkFile* document = getNetworkFile())
+        document->copySelection();
+    return true;
+}
+
+bool CAppWindow::editPaste()
+{
+    // The document pauses the scheduler while the copies join the network.
+    if (CNetworkFile* document = getNetworkFile())
+        document->pasteSelection();
     return true;
 }
 

@@ -93,6 +93,10 @@ public slots:
     void helpAbout();
     // The network description in its dock, from the installed document.
     void showNetworkInfo();
+    // Edit > Copy and Edit > Paste: the installed document copies the logical view's selection, or pastes
+    // what it (or, failing that, the document before it) copied last. True.
+    bool editCopy();
+    bool editPaste();
     bool zoomIn();
     bool zoomOut();
     bool zoomReset();

@@ -77,13 +77,17 @@ QDrag* create(const Device::CDeviceDescriptor& model, QWidget* source)
 
 void run(const Device::CDeviceDescriptor& model, QWidget* source)
 {
-    QDrag* drag = create(model, source);
+    runDrag(create(model, source), Qt::CopyAction);
+}
+
+void runDrag(QDrag* drag, Qt::DropActions actions)
+{
     if (dragRunner()) {
         std::unique_ptr<QDrag> owned(drag);
         dragRunner()(drag);
         return;
     }
-    drag->exec(Qt::CopyAction);
+    drag->exec(actions);
 }
 
 } // namespace ComponentDrag

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/Qt>
 
 #include <functional>
 
@@ -28,6 +29,8 @@ bool canDecode(const QMimeData* data);
 QDrag* create(const Device::CDeviceDescriptor& model, QWidget* source);
 // Starts a drag of the model from the widget and runs it to its end.
 void run(const Device::CDeviceDescriptor& model, QWidget* source);
+// Runs a made drag to its end, through the installed runner when there is one.
+void runDrag(QDrag* drag, Qt::DropActions actions);
 // What runs a started drag to its end: the real one by default. A test installs its own to look at the drags
 // instead of blocking in them (an empty function puts the real one back).
 using CDragRunner = std::function<void(QDrag* drag)>;

@@ -334,7 +334,7 @@ bool CLogicalWorkspace::pasteLogical(const QDomElement& logical, Device::CDevice
                          .arg(fieldText(fields, 0), fieldText(fields, 1));
         return false;
     }
-    const QString id = fields.size() > 2 ? fields[2].text() : kRootId;
+    const QString id = pastedClusterId(fields.size() > 2 ? fields[2].text() : kRootId);
     const QPointF point = QPointF(clampCoordinate(x), clampCoordinate(y)) + pasteOffset(id);
     CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(point.x()), clampCoordinate(point.y())),
         workspacePicture(device->getDescriptor(), device->getDeviceType()), device, id);
@@ -351,7 +351,7 @@ CCanvasNote* CLogicalWorkspace::pasteNote(const QDomElement& element)
     }
     const std::vector<QDomElement> fields = fieldsOf(element);
     CCanvasNote* note = readNote(m_scene, fields);
-    const QString id = fields.size() > 4 ? fields[4].text() : kRootId;
+    const QString id = pastedClusterId(fields.size() > 4 ? fields[4].text() : kRootId);
     // Restoring (the flag clear) puts the note back where it was.
     if (m_pasteFlag || (m_state == eCopyDrag && id == m_currentCluster->getId())) {
         const QPointF to = note->pos() + pasteOffset(id);
@@ -592,6 +592,9 @@ CClusterItem* CLogicalWorkspace::readCluster(const QDomElement& element, CCluste
                  .arg(id, fresh));
         cluster->setId(fresh);
     }
+    // What the copy's devices and notes name follows the pasted cluster to its id.
+    if (paste && !id.isEmpty())
+        m_pastedClusterIds[id] = cluster->getId();
     const QSize image = icon->getImageSize();
     icon->setPos(x - image.width() / 2, y - image.height() / 2);
     icon->setVisible(icon->getHolderId() == m_currentCluster->getId());

@@ -67,6 +67,11 @@ void CLogicalWorkspace::cancelKeyboardFocus()
         m_selectedItems->clear();
     }
     m_linkHighlight.reset();
+    if (m_state == eCopyDrag) {
+        viewport()->unsetCursor();
+        m_state = eSelect;
+        m_selectedItems->clear();
+    }
 }
 
 void CLogicalWorkspace::selectFocusedItem()

@@ -443,7 +443,8 @@ CComponentItem* CLogicalWorkspace::addDeviceIcon(const QPointF& point, const QPi
 
 void CLogicalWorkspace::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (ComponentDrag::canDecode(event->mimeData()))
+    if (ComponentDrag::canDecode(event->mimeData())
+        || (m_state == eCopyDrag && event->mimeData()->hasFormat(copyDragType())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -451,7 +452,8 @@ void CLogicalWorkspace::dragEnterEvent(QDragEnterEvent* event)
 
 void CLogicalWorkspace::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (ComponentDrag::canDecode(event->mimeData()))
+    if (ComponentDrag::canDecode(event->mimeData())
+        || (m_state == eCopyDrag && event->mimeData()->hasFormat(copyDragType())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -459,6 +461,15 @@ void CLogicalWorkspace::dragMoveEvent(QDragMoveEvent* event)
 
 void CLogicalWorkspace::dropEvent(QDropEvent* event)
 {
+    if (m_state == eCopyDrag) {
+        if (event->mimeData()->hasFormat(copyDragType())) {
+            dropCopy(mapToScene(event->position().toPoint()));
+            event->acceptProposedAction();
+        } else {
+            event->ignore();
+        }
+        return;
+    }
     Device::CDeviceDescriptor* model = ComponentDrag::decode(event->mimeData());
     if (!model) {
         event->ignore();
@@ -1053,6 +1064,16 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
         m_drawPressed = true;
         return;
     }
+    // Ctrl held starts a copy by dragging of a device, cluster or note, except while wiring.
+    if ((event->modifiers() & Qt::ControlModifier) && (m_state < eCableFirst || m_state > eAutoSecond)) {
+        const bool copyable = m_pressedItem
+            && (m_pressedItem->type() == CComponentItem::Type || m_pressedItem->type() == CClusterItem::Type
+                || m_pressedItem->type() == CCanvasNote::Type);
+        m_state = copyable ? eCopyDrag : eSelect;
+        if (!copyable)
+            m_pressedItem = nullptr;
+        return;
+    }
     switch (m_state) {
     case eNote:
         placeNote(point);
@@ -1140,6 +1161,11 @@ void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
         m_connectLine->setEndPoints(m_connectLine->getStartPoint(), point);
         return;
     }
+    if (m_state == eCopyDrag) {
+        if (event->buttons() & Qt::LeftButton)
+            startCopyDrag();
+        return;
+    }
     if (m_state == eButtonDown) {
         if ((point - m_pressPoint).manhattanLength() < 6)
             return;
@@ -1183,6 +1209,11 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
     switch (m_state) {
     case eHand:
         setToolCursor(0);
+        return;
+    case eCopyDrag:
+        // Ctrl and a click without a drag copy nothing.
+        m_state = eSelect;
+        m_pressedItem = nullptr;
         return;
     case eButtonDown: {
         // A click: a note opens its editor, a cluster's name its name editor, a cluster icon its cluster.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/devices/NetworkWorkspace.h"
 #include "gui/shell/EngineTypes.h"
 #include "gui/workspace/ConnectionItem.h"
 
@@ -10,6 +11,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QGraphicsView>
 
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -273,6 +275,18 @@ public:
     // point while the copy-by-dragging state lasts.
     void beginCopyDrop(const QPointF& dropPoint, const QPointF& dragOrigin);
     void endCopyDrop();
+    // The selection as a copy takes it: selected devices and notes, the devices and notes inside selected
+    // clusters at any depth, and each cable whose two ends are copied, once. The selected clusters' CLUSTER
+    // elements are appended to `clusters`.
+    CCopiedSelection copySelection(QDomDocument& doc, QDomElement& clusters) const;
+    // A copied cluster goes into the cluster that holds a cluster of its id, looked for from the shown one up
+    // to the root; that cluster is numbered anew so that the copy takes the id. Without one, into the shown
+    // cluster. False, with the reason, when refused.
+    bool pasteCluster(const QDomElement& element, QString* error = nullptr);
+    bool isDeviceNameUsed(const QString& name) const;
+    // The drag type of a copy made by dragging with Ctrl held; only this view's copy-by-dragging state
+    // takes its drop.
+    static QString copyDragType();
 
     void removeDevice(CComponentItem* icon);
     void removeLinkItem(CConnectionItem* item);
@@ -282,7 +296,8 @@ public:
     void clearItems();
 
 public slots:
-    void setPasteFlag(bool paste) { m_pasteFlag = paste; }
+    // Setting it starts a paste: the ids the pasted clusters get are recorded afresh.
+    void setPasteFlag(bool paste);
     void clearPrevPastedItems() { m_pastedItems.clear(); }
     void addItem(const QString& text, Device::CDeviceDescriptor* model, bool keep);
     void cancelItem();
@@ -355,6 +370,15 @@ private:
     // An item pasted into the shown cluster joins the selection and the pasted items; the undo kind follows.
     void notePasted(QGraphicsItem* item, UNDO_ACTION single);
     QPointF pasteOffset(const QString& clusterId) const;
+    // The id a pasted item's cluster got when it was pasted, which may differ from the copied one.
+    QString pastedClusterId(const QString& id) const;
+    void copyDevice(CComponentItem* icon, CCopiedSelection& copy) const;
+    void copyNote(const CCanvasNote* note, CCopiedSelection& copy) const;
+    void copyClusterContents(CClusterItem* icon, const std::vector<QGraphicsItem*>& selected, CCopiedSelection& copy,
+        std::vector<CConnectionItem*>& pending) const;
+    // Runs the drag of a copy to its end; the drop copies and pastes at the drop point.
+    void startCopyDrag();
+    bool dropCopy(const QPointF& dropPoint);
     CClusterItem* makeClusterIcon(CClusterObject* cluster);
     void serializeClusterChildren(const CClusterObject* cluster, QDomElement& element, QDomDocument& doc) const;
     QString nextClusterName(const CClusterObject* in) const;
@@ -429,6 +453,7 @@ private:
 
     bool m_pasteFlag = false;
     std::vector<QGraphicsItem*> m_pastedItems;
+    std::map<QString, QString> m_pastedClusterIds;
     int m_undoAction = eUndoNone;
     QPointF m_dropPoint;
     QPointF m_dragOrigin;

@@ -325,3 +325,44 @@ void CWorkspace::start()
 {
     setCurrentLogicalView(m_logical);
 }
+
+CCopiedSelection CWorkspace::copySelection(QDomDocument& doc, QDomElement& clusters)
+{
+    return m_logical->copySelection(doc, clusters);
+}
+
+void CWorkspace::beginPaste()
+{
+    m_logical->clearSelectedItems();
+    m_logical->setPasteFlag(true);
+    m_logical->clearPrevPastedItems();
+}
+
+bool CWorkspace::pasteCluster(const QDomElement& cluster, QString* error)
+{
+    return m_logical->pasteCluster(cluster, error);
+}
+
+bool CWorkspace::pasteDeviceItem(const QDomElement& logical, Device::CDevice* device, QString* error)
+{
+    return m_logical->pasteLogical(logical, device, error);
+}
+
+bool CWorkspace::pasteNote(const QDomElement& note, QString* error)
+{
+    if (m_logical->pasteNote(note))
+        return true;
+    if (error)
+        *error = QStringLiteral("A copied note is missing.");
+    return false;
+}
+
+void CWorkspace::endPaste()
+{
+    m_logical->setPasteFlag(false);
+}
+
+bool CWorkspace::isDeviceNameUsed(const QString& name) const
+{
+    return m_logical->isDeviceNameUsed(name);
+}

@@ -52,6 +52,13 @@ public:
     bool deserialize32(const QDomElement& x, const QDomElement& y, Device::CDevice* device) override;
     void stop() override;
     void start() override;
+    CCopiedSelection copySelection(QDomDocument& doc, QDomElement& clusters) override;
+    void beginPaste() override;
+    bool pasteCluster(const QDomElement& cluster, QString* error) override;
+    bool pasteDeviceItem(const QDomElement& logical, Device::CDevice* device, QString* error) override;
+    bool pasteNote(const QDomElement& note, QString* error) override;
+    void endPaste() override;
+    bool isDeviceNameUsed(const QString& name) const override;
 
 public slots:
     void addDevice(Device::CDevice* device) override;
