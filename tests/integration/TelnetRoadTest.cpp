@@ -7,6 +7,7 @@
 #include "engine/protocols/acl/AccessList.h"
 #include "engine/protocols/acl/AclProcess.h"
 #include "engine/protocols/acl/ExtStatements.h"
+#include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/telnet/TelnetClient.h"
 #include "engine/protocols/telnet/TelnetPacket.h"
 #include "engine/protocols/telnet/TelnetServer.h"
@@ -180,6 +181,25 @@ TEST_F(TelnetRoad, WhenEveryVtyIsBusyTheNextCallerIsRefused)
     EXPECT_EQ(server()->getBindingCount(), 1);
     for (std::size_t i = 0; i + 1 < vtys.size(); ++i)
         vtys[i]->setConnection(nullptr);
+}
+
+TEST_F(TelnetRoad, ANameWithTwoAddressesTriesTheSecondAfterTheFirstTimesOut)
+{
+    ASSERT_TRUE(lan.complete());
+    auto* names = dynamic_cast<Dns::CDnsClient*>(lan.pc0->getDnsClient());
+    ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(names->addHost("twice", CIpAddress(std::string("10.0.0.99"))));
+    ASSERT_TRUE(names->addHost("twice", CIpAddress(std::string("10.0.0.1"))));
+    take();
+    type("telnet twice\r", 70000);
+    const std::string screen = take();
+    EXPECT_NE(screen.find("Trying 10.0.0.99 ...\n% Connection timed out; remote host not responding\n"
+                          "Trying 10.0.0.1 ...\n"),
+        std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.substr(screen.size() - std::string("Password: ").size()), "Password: ") << screen;
+    type("cx\r");
+    EXPECT_EQ(take(), "\nR1>");
 }
 
 TEST_F(TelnetRoad, AHostWithoutServerRefuses)

@@ -72,6 +72,9 @@ TEST_F(FileContentTest, TextAndPagesKeepTheirClassAndText)
     auto* readPage = dynamic_cast<Http::CHttpPage*>(page.get());
     ASSERT_NE(readPage, nullptr);
     EXPECT_EQ(readPage->getText(), "<html>x</html>");
+    // A page names its class as a packet too; the plain contents keep the packet base's name.
+    EXPECT_EQ(readPage->getClassName(), "CHttpPage");
+    EXPECT_EQ(text->getClassName(), "CPdu");
 }
 
 TEST_F(FileContentTest, ImageSavesTheTypeNameAndReadsUnknownNamesAsRouter)
