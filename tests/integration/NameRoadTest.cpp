@@ -78,6 +78,15 @@ TEST_F(NameRoad, ASilentNameServerMeansNoHostAfterSixQueries)
     EXPECT_LE(net.time.now() - start, 18100u);
 }
 
+// Without a name server the query is a broadcast out of the PC's port, which the server on the cable answers.
+TEST_F(NameRoad, WithoutANameServerTheQueryIsBroadcast)
+{
+    ASSERT_NE(m_line, nullptr);
+    dynamic_cast<Device::CDnsClientService&>(*pc0->getDnsClient()).setServerAddress(CIpAddress());
+    const std::string known = run("ping web.lab");
+    EXPECT_EQ(known.rfind("ping web.lab\n\nPinging 10.0.0.3 with 32 bytes of data:\n", 0), 0u) << known;
+}
+
 namespace {
 
 // R1 resolves names through its own name client, as ping and telnet use it.
