@@ -252,8 +252,8 @@ TEST(HttpServerFile, TheElementReadsBackAndEmptyValuesKeepTheLogin)
     deep += QStringLiteral("</USERNAME></HTTP_SERVER>");
     for (const QString& bad : { QStringLiteral("<HTTP_SERVER><ENABLED>on</ENABLED></HTTP_SERVER>"),
              QStringLiteral("<HTTP_SERVER><ENABLED>-1</ENABLED><USERNAME>x</USERNAME></HTTP_SERVER>"),
-             QStringLiteral("<HTTP_SERVER><ENABLED>4294967296</ENABLED></HTTP_SERVER>"), QStringLiteral("<DNS_SERVER/>"),
-             deep }) {
+             QStringLiteral("<HTTP_SERVER><ENABLED>4294967296</ENABLED></HTTP_SERVER>"),
+             QStringLiteral("<DNS_SERVER/>"), deep }) {
         SCOPED_TRACE(bad.left(60).toStdString());
         QDomDocument broken;
         ASSERT_TRUE(broken.setContent(bad));

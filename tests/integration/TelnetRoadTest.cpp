@@ -177,7 +177,8 @@ TEST_F(TelnetRoad, WhenEveryVtyIsBusyTheNextCallerIsRefused)
         net.time.runFor(50);
     }
     net.time.runFor(5000);
-    EXPECT_EQ(other->getScreenText(), "telnet 10.0.0.1\nTrying 10.0.0.1 ...\n% Connection refused by remote host\n\nPC>");
+    EXPECT_EQ(other->getScreenText(),
+        "telnet 10.0.0.1\nTrying 10.0.0.1 ...\n% Connection refused by remote host\n\nPC>");
     EXPECT_EQ(server()->getBindingCount(), 1);
     for (std::size_t i = 0; i + 1 < vtys.size(); ++i)
         vtys[i]->setConnection(nullptr);

@@ -280,7 +280,8 @@ TEST_F(TftpRoad, AReadOnlyFileIsNeitherReplacedNorServed)
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(QStringLiteral(
         "<FILE class=\"CFile\"><FILE_NUMBER>0</FILE_NUMBER><NAME>locked</NAME><DATE_TIME>0</DATE_TIME>"
-        "<PERMISSION>4</PERMISSION><FILE_CONTENT class=\"CTextFileContent\"><TEXT>old</TEXT></FILE_CONTENT></FILE>")));
+        "<PERMISSION>4</PERMISSION><FILE_CONTENT "
+        "class=\"CTextFileContent\"><TEXT>old</TEXT></FILE_CONTENT></FILE>")));
     const std::unique_ptr<File::CFile> locked = File::createFileFromXml(doc.documentElement());
     ASSERT_TRUE(store()->addFile(locked.get()));
     ASSERT_TRUE(store()->addDirectory("folder"));
@@ -360,7 +361,8 @@ TEST_F(TftpRoad, ResettingTheClientAbortsEachTransferOnce)
     EXPECT_EQ(client()->getSessionCount(), 0);
 }
 
-// Told of the abort, a caller may start again at once; the new transfer survives the reset that ended the old.
+// Told of the abort, a caller may start again at once; the new transfer survives the reset that ended the
+// old.
 TEST_F(TftpRoad, ATransferStartedFromAnAbortSurvivesTheReset)
 {
     ASSERT_TRUE(lan.complete());

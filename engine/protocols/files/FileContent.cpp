@@ -27,7 +27,10 @@ QDomElement textElement(QDomDocument& doc, const QString& name, const QString& t
 }
 
 // The element's own text; empty for anything else.
-QString textOf(const QDomNode& node) { return Util::elementText(node.toElement()); }
+QString textOf(const QDomNode& node)
+{
+    return Util::elementText(node.toElement());
+}
 
 template <class Content> std::unique_ptr<CFileContent> readContent(const QDomNode& node)
 {

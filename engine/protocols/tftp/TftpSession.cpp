@@ -340,8 +340,8 @@ void CTftpSessionManager::clearSessions()
     for (const auto& session : sessions)
         session->finish();
     std::erase_if(m_finished, [&sessions](CTftpSession* finished) {
-        return std::any_of(
-            sessions.begin(), sessions.end(), [finished](const auto& owned) { return owned.get() == finished; });
+        return std::any_of(sessions.begin(), sessions.end(),
+            [finished](const auto& owned) { return owned.get() == finished; });
     });
     if (m_finished.empty())
         m_cleanupTimer.cancel();

@@ -498,7 +498,8 @@ TEST_F(HomeRouterFile, ThePagesAreSavedAndReadBackWithTheirFormHandlerFlag)
     File::CFileManager& files = dynamic_cast<File::CFileFlashStore*>(copy->getFlash())->getFileManager();
     EXPECT_THROW(files.getFile("http:Diagnostics.asp"), File::CFileNotExistException);
     for (const char* name : { "index.asp", "apply.cgi", "Extra.cgi" }) {
-        const auto* page = dynamic_cast<const Zantrix::CZantrixConfigPage*>(files.getFile(std::string("http:") + name)->getContent());
+        const auto* page = dynamic_cast<const Zantrix::CZantrixConfigPage*>(
+            files.getFile(std::string("http:") + name)->getContent());
         ASSERT_NE(page, nullptr) << name;
         EXPECT_EQ(page->getText(), name);
         EXPECT_EQ(page->isCgi(), std::string(name) != "index.asp") << name;
@@ -521,11 +522,13 @@ TEST_F(HomeRouterFile, HostilePagesFailTheReadAndLeaveTheNetworkAsItWas)
         const char* message;
     };
     const Case cases[] = {
-        { "unknown page class", [](QDomElement page) { page.setAttribute("class", "CNoSuchPage"); }, "no id found." },
+        { "unknown page class", [](QDomElement page) { page.setAttribute("class", "CNoSuchPage"); },
+            "no id found." },
         { "empty page class", [](QDomElement page) { page.setAttribute("class", ""); }, "no id found." },
         { "deep nesting",
             [&nested](QDomElement page) {
-                page.replaceChild(page.ownerDocument().importNode(nested.documentElement(), true), page.firstChild());
+                page.replaceChild(
+                    page.ownerDocument().importNode(nested.documentElement(), true), page.firstChild());
             },
             "nest deeper" },
         { "a page without a name",
@@ -557,11 +560,16 @@ TEST(ZantrixPage, TheFormHandlerFlagIsOnlyANumberOtherThanZero)
         const char* element;
         bool cgi;
     } cases[] = {
-        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>1</IS_CGI></FILE_CONTENT>", true },
-        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>7</IS_CGI></FILE_CONTENT>", true },
-        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>0</IS_CGI></FILE_CONTENT>", false },
-        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>yes</IS_CGI></FILE_CONTENT>", false },
-        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>-1</IS_CGI></FILE_CONTENT>", false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>1</IS_CGI></FILE_CONTENT>",
+            true },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>7</IS_CGI></FILE_CONTENT>",
+            true },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>0</IS_CGI></FILE_CONTENT>",
+            false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>yes</IS_CGI></FILE_CONTENT>",
+            false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>-1</IS_CGI></FILE_CONTENT>",
+            false },
         { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI><X>1</X></IS_CGI></FILE_CONTENT>",
             false },
         { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT></FILE_CONTENT>", false },
@@ -571,8 +579,8 @@ TEST(ZantrixPage, TheFormHandlerFlagIsOnlyANumberOtherThanZero)
         QDomDocument doc;
         ASSERT_TRUE(doc.setContent(QString::fromLatin1(item.element))) << item.element;
         std::unique_ptr<File::CFileContent> made;
-        EXPECT_NO_THROW(made = File::getContentFactoryMap().create(QStringLiteral("CZantrixConfigPage"),
-                            doc.documentElement()))
+        EXPECT_NO_THROW(made = File::getContentFactoryMap().create(
+                            QStringLiteral("CZantrixConfigPage"), doc.documentElement()))
             << item.element;
         auto* page = dynamic_cast<Zantrix::CZantrixConfigPage*>(made.get());
         ASSERT_NE(page, nullptr) << item.element;

@@ -147,8 +147,8 @@ TEST(DnsClientTest, TheElementHoldsOnlyAValidNameServer)
     EXPECT_TRUE(error.contains("DNS_CLIENT")) << error.toStdString();
 }
 
-// Hostile elements never throw: a failed read names the fault and keeps the name server; what the format allows
-// (an address that is none, text nested in another element) reads as no name server or as nothing.
+// Hostile elements never throw: a failed read names the fault and keeps the name server; what the format
+// allows (an address that is none, text nested in another element) reads as no name server or as nothing.
 TEST(DnsClientTest, HostileElementsFailCleanlyOrReadAsTheFormatAllows)
 {
     QString deep = QStringLiteral("<DNS_CLIENT><SERVER_IP>");
@@ -168,11 +168,13 @@ TEST(DnsClientTest, HostileElementsFailCleanlyOrReadAsTheFormatAllows)
         { "deep nesting", deep, false, "10.0.0.9" },
         { "wrong element", QStringLiteral("<FILE_MANAGER/>"), false, "10.0.0.9" },
         { "nested text is not the element's own",
-            QStringLiteral("<DNS_CLIENT><SERVER_IP><X>10.0.0.4</X></SERVER_IP></DNS_CLIENT>"), true, "10.0.0.9" },
+            QStringLiteral("<DNS_CLIENT><SERVER_IP><X>10.0.0.4</X></SERVER_IP></DNS_CLIENT>"), true,
+            "10.0.0.9" },
         { "no child", QStringLiteral("<DNS_CLIENT/>"), true, "10.0.0.9" },
-        { "not an address", QStringLiteral("<DNS_CLIENT><SERVER_IP>10.0.0.4.5</SERVER_IP></DNS_CLIENT>"), true,
-            nullptr },
-        { "a huge text", QStringLiteral("<DNS_CLIENT><SERVER_IP>%1</SERVER_IP></DNS_CLIENT>").arg(QString(100000, '9')),
+        { "not an address", QStringLiteral("<DNS_CLIENT><SERVER_IP>10.0.0.4.5</SERVER_IP></DNS_CLIENT>"),
+            true, nullptr },
+        { "a huge text",
+            QStringLiteral("<DNS_CLIENT><SERVER_IP>%1</SERVER_IP></DNS_CLIENT>").arg(QString(100000, '9')),
             true, nullptr },
         { "by position, whatever the name",
             QStringLiteral("<DNS_CLIENT><OTHER> 10.0.0.5 </OTHER></DNS_CLIENT>"), true, "10.0.0.5" },

@@ -99,20 +99,25 @@ TEST_F(DnsServerTest, TheElementRoundTripsAndBadRecordsChangeNothing)
         const char* what;
         const char* text;
     } bad[] = {
-        { "invalid name", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"-x\">10.0.0.1</NAME></MAPPINGS>"
-                          "</DNS_SERVER>" },
-        { "invalid address", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">10.0.0</NAME></MAPPINGS>"
-                             "</DNS_SERVER>" },
+        { "invalid name",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"-x\">10.0.0.1</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
+        { "invalid address",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">10.0.0</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
         { "bad switch", "<DNS_SERVER><ENABLED>yes</ENABLED><MAPPINGS/></DNS_SERVER>" },
         { "negative switch", "<DNS_SERVER><ENABLED>-1</ENABLED><MAPPINGS/></DNS_SERVER>" },
         { "switch out of range", "<DNS_SERVER><ENABLED>99999999999</ENABLED><MAPPINGS/></DNS_SERVER>" },
-        { "record without name", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME>10.0.0.1</NAME></MAPPINGS>"
-                                 "</DNS_SERVER>" },
-        { "address nested in another element", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">"
-                                               "<IP>10.0.0.1</IP></NAME></MAPPINGS></DNS_SERVER>" },
-        { "a good record before a bad one", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"new.lab\">"
-                                            "10.0.0.1</NAME><NAME name=\"bad..\">10.0.0.2</NAME></MAPPINGS>"
-                                            "</DNS_SERVER>" },
+        { "record without name",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME>10.0.0.1</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
+        { "address nested in another element",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">"
+            "<IP>10.0.0.1</IP></NAME></MAPPINGS></DNS_SERVER>" },
+        { "a good record before a bad one",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"new.lab\">"
+            "10.0.0.1</NAME><NAME name=\"bad..\">10.0.0.2</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
         { "wrong element", "<DNS_CLIENT/>" },
     };
     for (const auto& item : bad) {

@@ -193,7 +193,8 @@ TEST_F(FileManagerTest, ATreeReadBackReplacesTheStoresWhateverTheirPermissions)
     EXPECT_TRUE(files.isReadable() && files.isWritable());
 
     QString readOnlyStores = savedFlash(savedText("b", 2, 6, "y"));
-    readOnlyStores.replace(QStringLiteral("<NAME>flash:</NAME><DATE_TIME>0</DATE_TIME><PERMISSION>6</PERMISSION>"),
+    readOnlyStores.replace(
+        QStringLiteral("<NAME>flash:</NAME><DATE_TIME>0</DATE_TIME><PERMISSION>6</PERMISSION>"),
         QStringLiteral("<NAME>flash:</NAME><DATE_TIME>0</DATE_TIME><PERMISSION>4</PERMISSION>"));
     ASSERT_TRUE(read(files, readOnlyStores, &error)) << error.toStdString();
     EXPECT_EQ(files.getFileSystem("flash:")->getPermission(), 4u);
@@ -222,7 +223,8 @@ TEST_F(FileManagerTest, ControlCharactersReadBackUnchanged)
     auto* lines = dynamic_cast<CConfigFileContent*>(copy.getFile("flash:startup\x01")->getContent());
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(lines->getLines(), (std::vector<std::string> { "hostname R1", banner, "end", "" }));
-    EXPECT_EQ(dynamic_cast<CTextFileContent&>(*copy.getFile("flash:notes")->getContent()).getText(), "a\x02b");
+    EXPECT_EQ(
+        dynamic_cast<CTextFileContent&>(*copy.getFile("flash:notes")->getContent()).getText(), "a\x02b");
 }
 
 // Hostile elements: each fails the read with a message or reads as the format allows, never throws, and a
@@ -253,8 +255,9 @@ TEST_F(FileManagerTest, HostileElementsNeverThrowAndFailedReadsChangeNothing)
         { "a content without class", savedFlash(savedText("a", 1, 6, "x", QString())), false },
         { "no FILE under FILE_MANAGER", QStringLiteral("<FILE_MANAGER><FILES/></FILE_MANAGER>"), false },
         { "numbers out of range read as 0",
-            savedFlash(QStringLiteral("<FILE class=\"CFile\"><FILE_NUMBER>99999999999</FILE_NUMBER><NAME>n</NAME>"
-                                      "<DATE_TIME>-4</DATE_TIME><PERMISSION>six</PERMISSION></FILE>")),
+            savedFlash(
+                QStringLiteral("<FILE class=\"CFile\"><FILE_NUMBER>99999999999</FILE_NUMBER><NAME>n</NAME>"
+                               "<DATE_TIME>-4</DATE_TIME><PERMISSION>six</PERMISSION></FILE>")),
             true },
         { "thousands of files", savedFlash(many), true },
         { "an empty FILE_MANAGER keeps the stores", QStringLiteral("<FILE_MANAGER/>"), true },
@@ -272,9 +275,10 @@ TEST_F(FileManagerTest, HostileElementsNeverThrowAndFailedReadsChangeNothing)
         }
     }
     CFileManager target(nullptr);
-    ASSERT_TRUE(read(target, savedFlash(QStringLiteral("<FILE class=\"CFile\"><FILE_NUMBER>99999999999</FILE_NUMBER>"
-                                                       "<NAME>n</NAME><DATE_TIME>-4</DATE_TIME>"
-                                                       "<PERMISSION>six</PERMISSION></FILE>"))));
+    ASSERT_TRUE(read(target,
+        savedFlash(QStringLiteral("<FILE class=\"CFile\"><FILE_NUMBER>99999999999</FILE_NUMBER>"
+                                  "<NAME>n</NAME><DATE_TIME>-4</DATE_TIME>"
+                                  "<PERMISSION>six</PERMISSION></FILE>"))));
     EXPECT_EQ(target.getFile("flash:n")->getNumber(), 0u);
     EXPECT_EQ(target.getFile("flash:n")->getDateTime(), 0u);
     EXPECT_EQ(target.getFile("flash:n")->getPermission(), 0u);
