@@ -1,3 +1,4 @@
+#include "engine/catalogue/steps/Tftp.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
 #include "engine/devices/DeviceWindows.h"
@@ -241,6 +242,21 @@ TEST_F(TftpRoad, AMissingFileIsOneErrorAndNoServerSession)
     ASSERT_TRUE(runUntil([this] { return report.complete || report.error >= 0; }));
     EXPECT_EQ(report.error, 1);
     EXPECT_EQ(server()->getSessionCount(), 0);
+
+    // Port 69 takes requests only: a stray acknowledgement, block or error is dropped with its step.
+    Param::CUdpParam to69(ip("10.0.0.1"), ip("10.0.0.3"), 5000, 69);
+    Tftp::CTftpResponse ack(1);
+    Tftp::CTftpData data(1, nullptr, 0);
+    Tftp::CTftpError error(1, "");
+    for (Traffic::CSignal* stray : std::initializer_list<Traffic::CSignal*> { &ack, &data, &error }) {
+        Traffic::CFrameInstance* frame = Traffic::openOwnEvent(lan.server0, 15, 0);
+        EXPECT_FALSE(server()->processReceive(stray, nullptr, &to69, nullptr, frame));
+        EXPECT_TRUE(frame->isDropped());
+        ASSERT_EQ(frame->getDecisionCount(), 1);
+        EXPECT_EQ(frame->getDecisionAt(0)->getNode(), &Catalogue::Tftp::CTftpServer_resend_file_request_invalid);
+        Traffic::closeOwnEvent(frame);
+    }
+    EXPECT_EQ(server()->getSessionCount(), 0);
 }
 
 TEST_F(TftpRoad, AFileTheServerCannotStoreIsRefusedBeforeItsLastBlock)
@@ -419,6 +435,14 @@ TEST_F(TftpRoad, StrayRequestsAndRepeatedBlocksAreDroppedWithTheirSteps)
     };
     Tftp::CTftpRequest request(1, "again");
     EXPECT_FALSE(deliver(request));
+    Traffic::CPdu other;
+    EXPECT_FALSE(deliver(other));
+    // An opcode TFTP does not have is refused without a step.
+    Tftp::CTftpHeader odd(9);
+    Traffic::CFrameInstance* oddFrame = Traffic::openOwnEvent(lan.r1, 15, 0);
+    EXPECT_FALSE(session->processReceive(&odd, nullptr, &from, nullptr, oddFrame));
+    EXPECT_EQ(oddFrame->getDecisionCount(), 0);
+    Traffic::closeOwnEvent(oddFrame);
     Tftp::CTftpData early(2, nullptr, 51200);
     EXPECT_FALSE(deliver(early));
     Tftp::CTftpData first(1, &text, 51200);
