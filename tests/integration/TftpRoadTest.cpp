@@ -253,7 +253,8 @@ TEST_F(TftpRoad, AMissingFileIsOneErrorAndNoServerSession)
         EXPECT_FALSE(server()->processReceive(stray, nullptr, &to69, nullptr, frame));
         EXPECT_TRUE(frame->isDropped());
         ASSERT_EQ(frame->getDecisionCount(), 1);
-        EXPECT_EQ(frame->getDecisionAt(0)->getNode(), &Catalogue::Tftp::CTftpServer_resend_file_request_invalid);
+        EXPECT_EQ(
+            frame->getDecisionAt(0)->getNode(), &Catalogue::Tftp::CTftpServer_resend_file_request_invalid);
         Traffic::closeOwnEvent(frame);
     }
     EXPECT_EQ(server()->getSessionCount(), 0);

@@ -126,4 +126,34 @@ TEST_F(FileContentTest, AnUnregisteredClassIsNoIdFound)
     }
 }
 
+// Odd but well-formed contents read as the format allows: by position, own text only, nothing thrown.
+TEST_F(FileContentTest, OddElementsReadByPositionAndOwnTextOnly)
+{
+    const struct
+    {
+        const char* element;
+        int size;
+    } cases[] = {
+        { "<FILE_CONTENT class=\"CTextFileContent\"/>", 0 },
+        { "<FILE_CONTENT class=\"CTextFileContent\"><OTHER>abc</OTHER></FILE_CONTENT>", 3 },
+        { "<FILE_CONTENT class=\"CTextFileContent\"><TEXT><X>hidden</X></TEXT></FILE_CONTENT>", 0 },
+        { "<FILE_CONTENT class=\"CConfigFileContent\"/>", 0 },
+        { "<FILE_CONTENT class=\"CConfigFileContent\"><CONFIG>loose<LINE>a</LINE><LINE><X>b</X></LINE>"
+          "<L>cd</L></CONFIG></FILE_CONTENT>",
+            2 + 3 + 1 },
+        { "<FILE_CONTENT class=\"CQelFileContent\"/>", 0 },
+        { "<FILE_CONTENT class=\"CQelFileContent\"><DEVICE_TYPE>Nothing</DEVICE_TYPE></FILE_CONTENT>", 0 },
+        { "<FILE_CONTENT class=\"CHttpPage\"><TEXT>x</TEXT><TEXT>yy</TEXT></FILE_CONTENT>", 1 },
+    };
+    for (const auto& item : cases) {
+        QDomDocument doc;
+        const QDomElement element = ::Test::parseElement(doc, QString::fromLatin1(item.element));
+        ASSERT_FALSE(element.isNull()) << item.element;
+        std::unique_ptr<CFileContent> content;
+        EXPECT_NO_THROW(content.reset(createFileContentFromXml(element))) << item.element;
+        ASSERT_NE(content, nullptr) << item.element;
+        EXPECT_EQ(content->getSize(), item.size) << item.element;
+    }
+}
+
 } // namespace
