@@ -1,6 +1,7 @@
 #include "gui/workspace/ClusterItem.h"
 
 #include "documents/Options.h"
+#include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
 #include <QtGui/QFontMetricsF>
@@ -177,5 +178,7 @@ QVariant CClusterItem::itemChange(GraphicsItemChange change, const QVariant& val
 {
     if (change == ItemPositionHasChanged && m_view)
         m_view->relayoutLinks();
+    if (change == ItemSelectedHasChanged && immediateRepaint())
+        repaintItemAtOnce(this);
     return QGraphicsItem::itemChange(change, value);
 }

@@ -6,6 +6,7 @@
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QGraphicsScene>
@@ -110,7 +111,8 @@ void CLogicalWorkspace::fileReadItem(QGraphicsItem* item, const QString& id)
                  .arg(id));
         setItemClusterId(item, kRootId);
     }
-    item->setSelected(false);
+    if (m_selectedItems->contains(item))
+        m_selectedItems->removeItem(item);
     item->setVisible(itemClusterId(item) == m_currentCluster->getId());
 }
 

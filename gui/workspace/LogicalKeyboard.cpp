@@ -4,6 +4,7 @@
 
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
@@ -61,7 +62,7 @@ void CLogicalWorkspace::cancelKeyboardFocus()
         if (!m_icons.empty())
             m_pressedItem = m_icons.back();
     } else {
-        m_scene->clearSelection();
+        m_selectedItems->clear();
     }
     m_linkHighlight.reset();
 }
@@ -70,7 +71,7 @@ void CLogicalWorkspace::selectFocusedItem()
 {
     if (m_icons.empty() || !isFocusShown() || !m_focusItem)
         return;
-    m_focusItem->setSelected(true);
+    m_selectedItems->addItem(m_focusItem);
 }
 
 void CLogicalWorkspace::openFocusedItem()
@@ -83,7 +84,7 @@ void CLogicalWorkspace::openFocusedItem()
     // Device windows come with their own issue; a cluster opens here.
     if (selected.front()->type() == CClusterItem::Type) {
         auto* icon = static_cast<CClusterItem*>(selected.front());
-        m_scene->clearSelection();
+        m_selectedItems->clear();
         if (icon->getCluster())
             showClusterContents(icon->getCluster()->getId());
     }

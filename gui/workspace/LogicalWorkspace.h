@@ -23,6 +23,7 @@ class CClusterObject;
 class CComponentItem;
 class CCursorBank;
 class CNoteEdit;
+class CSelectedItems;
 class QDomDocument;
 class QDomElement;
 class QFrame;
@@ -96,13 +97,17 @@ public:
         eMoveToCluster = 17
     };
 
-    explicit CLogicalWorkspace(QWidget* parent = nullptr);
+    // The selection is the workspace's, shared with its other views; a view made without one keeps its own.
+    explicit CLogicalWorkspace(QWidget* parent = nullptr, CSelectedItems* selection = nullptr);
     ~CLogicalWorkspace() override;
 
     QGraphicsScene* canvas() const { return m_scene; }
     int getState() const { return m_state; }
     const std::vector<CComponentItem*>& icons() const { return m_icons; }
     std::vector<CConnectionItem*> linkItems() const;
+    CSelectedItems* getSelectedItems() const { return m_selectedItems; }
+    void clearSelectedItems();
+    // The selection's canvas items, in its order.
     std::vector<QGraphicsItem*> selectedItems() const;
     CComponentItem* findComponentItem(const Device::CDevice* device) const;
     CConnectionItem* findLinkItem(const Link::CLink* link) const;
@@ -320,6 +325,8 @@ private:
     void deleteClusterTree();
 
     QGraphicsScene* m_scene;
+    std::unique_ptr<CSelectedItems> m_ownSelection;
+    CSelectedItems* m_selectedItems;
     // The view's own cursors, made once and kept while it lives.
     std::unique_ptr<CCursorBank> m_cursors;
     int m_state = eSelect;

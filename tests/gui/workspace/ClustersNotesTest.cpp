@@ -7,6 +7,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
@@ -63,9 +64,9 @@ protected:
     CComponentItem* icon(Device::CDevice* device) const { return view->findComponentItem(device); }
     void select(std::initializer_list<QGraphicsItem*> items)
     {
-        view->canvas()->clearSelection();
+        view->clearSelectedItems();
         for (QGraphicsItem* item : items)
-            item->setSelected(true);
+            view->getSelectedItems()->addItem(item);
     }
     CClusterItem* newestCluster() const
     {
@@ -176,7 +177,7 @@ TEST_F(AnnotationsTest, ClustersFoldTheSelectionAndOpenWithTheirLinksDrawnToThei
     ASSERT_EQ(view->linkItems().size(), 3u);
 
     // Nothing selected: nothing to cluster.
-    view->canvas()->clearSelection();
+    view->clearSelectedItems();
     view->createCluster();
     EXPECT_EQ(seam.informations.back(), QStringLiteral("Cluster Info: Select Component(s) to cluster."));
 
