@@ -14,6 +14,7 @@
 #include "engine/ports/PortType.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
@@ -196,6 +197,7 @@ void CLogicalWorkspace::forgetItem(QGraphicsItem* item)
     }
     if (m_lastPlacedItem == item)
         m_lastPlacedItem = nullptr;
+    m_pastedItems.erase(std::remove(m_pastedItems.begin(), m_pastedItems.end(), item), m_pastedItems.end());
     if (m_renamedCluster == item) {
         m_renamedCluster = nullptr;
         setEditHidden();
@@ -946,6 +948,12 @@ void CLogicalWorkspace::deleteSelection()
     // holds. Dissolving changes the selection, so what goes is listed first.
     std::vector<QGraphicsItem*> doomed;
     for (QGraphicsItem* item : selectedItems()) {
+        // A locked cluster stops the deletion; clusters already dissolved stay dissolved.
+        if (item->type() == CClusterItem::Type
+            && isInterfaceLocked(QStringLiteral("Remove Cluster"), QString(), QString(), this)) {
+            showClusterContents(m_currentCluster->getId());
+            return;
+        }
         if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item)))
             unclusterInPlace(static_cast<CClusterItem*>(item));
         else
@@ -970,6 +978,10 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
         return;
     if (item->type() == CClusterItem::Type) {
         auto* icon = static_cast<CClusterItem*>(item);
+        if (isInterfaceLocked(QStringLiteral("Remove Cluster"), QString(), QString(), this)) {
+            doSelect();
+            return;
+        }
         if (askUncluster(icon)) {
             unclusterInPlace(icon);
         } else {
@@ -1183,7 +1195,9 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 openNoteEditor(static_cast<CCanvasNote*>(clicked));
             } else if (clicked->type() == CClusterItem::Type) {
                 auto* icon = static_cast<CClusterItem*>(clicked);
-                if (icon->isOnLabel(point)) {
+                if (isInterfaceLocked(QStringLiteral("Enter Cluster"), QString(), QString(), this)) {
+                    m_selectedItems->clear();
+                } else if (icon->isOnLabel(point)) {
                     openNameEditor(icon);
                 } else if (icon->getCluster()) {
                     m_selectedItems->clear();
@@ -1227,6 +1241,19 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
         QGraphicsItem* item = topItemAt(point);
         if (item && item == m_pressedItem)
             deleteUnderTool(item);
+        return;
+    }
+    case eAddPdu: {
+        // A device is picked for the PDU tool; a cluster offers the devices folded into it.
+        QGraphicsItem* item = topItemAt(point);
+        if (!item || item != m_pressedItem)
+            return;
+        if (item->type() == CComponentItem::Type) {
+            emit deviceSelected(static_cast<CComponentItem*>(item)->getDevice());
+        } else if (item->type() == CClusterItem::Type) {
+            if (CComponentItem* device = chooseClusterDevice(static_cast<CClusterItem*>(item)))
+                emit deviceSelected(device->getDevice());
+        }
         return;
     }
     default:

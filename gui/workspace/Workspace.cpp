@@ -35,6 +35,7 @@ CWorkspace::CWorkspace(QWidget* parent)
     layout->addWidget(m_logical);
     buildDefaultTree();
     connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
+    connect(m_logical, &CLogicalWorkspace::deviceSelected, this, &CWorkspace::deviceSelected);
     connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, &CWorkspace::deleteDevice);
     connect(m_logical, &CLogicalWorkspace::connectionCreated, this, &CWorkspace::addLink);
     connect(m_logical, &CLogicalWorkspace::connectionDeleted, this, &CWorkspace::deleteLink);

@@ -59,6 +59,10 @@ public slots:
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);
 
+signals:
+    // The logical view's add-PDU tool picked a device.
+    void deviceSelected(Device::CDevice* device);
+
 private:
     void buildDefaultTree();
     void warn(const QString& text);
