@@ -427,6 +427,13 @@ TEST_F(CopyPasteTest, CtrlDragCopiesThePressedItemOrTheSelectionToTheDropPoint)
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::ControlModifier, at(QPointF(900, 50)));
     EXPECT_EQ(drags, 2);
     EXPECT_EQ(network()->getNumberOfDevices(), 5u);
+    // Escape leaves the copy by dragging before it starts.
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::ControlModifier, at(icon(pc0)->centrePoint()));
+    ASSERT_EQ(view()->getState(), CLogicalWorkspace::eCopyDrag);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_TRUE(view()->getSelectedItems()->isEmpty());
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at(icon(pc0)->centrePoint()));
     // A drag dropped nowhere copies nothing, and the view takes presses as usual afterwards.
     ComponentDrag::setDragRunner([&](QDrag*) { ++drags; });
     ctrlDrag(icon(pc0)->centrePoint(), QPointF(100, 500));
