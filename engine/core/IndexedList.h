@@ -237,20 +237,29 @@ private:
         --m_used;
     }
 
-    // Drops the holes; the table keeps its size, so only the positions are rewritten.
+    // Drops the holes in one pass. The table shrinks to what is left, so that a list emptied by halves
+    // rewrites no more entries than it still holds.
     void squeeze()
     {
-        std::vector<T*> listed = items();
-        for (SEntry& entry : m_table)
-            entry = SEntry {};
-        m_used = 0;
-        m_slots.clear();
-        m_tree.clear();
+        std::size_t live = 0;
+        for (T* item : m_slots)
+            if (item)
+                m_slots[live++] = item;
+        m_slots.resize(live);
         m_holes = 0;
         m_front = 0;
         m_frontCounted = 0;
-        for (T* item : listed)
-            append(item);
+        // Without holes each node of the count tree covers as many items as its lowest bit says.
+        m_tree.resize(live);
+        for (std::size_t i = 1; i <= live; ++i)
+            m_tree[i - 1] = static_cast<std::ptrdiff_t>(i & (~i + 1));
+        std::size_t capacity = 16;
+        while (capacity < live * 2)
+            capacity *= 2;
+        m_table.assign(capacity, SEntry {});
+        m_used = live;
+        for (std::size_t slot = 0; slot < live; ++slot)
+            place(m_slots[slot], slot);
     }
 
     std::vector<T*> m_slots; // null where an item was removed
