@@ -10,11 +10,25 @@
 #include <algorithm>
 #include <utility>
 #include <atomic>
+#include <charconv>
 #include <stdexcept>
 
 namespace {
 
 std::atomic<CNetwork*> g_currentNetwork { nullptr };
+
+// The stem followed by the number in decimal, built in one allocation.
+QString numberedName(const QString& stem, std::uint32_t number)
+{
+    char digits[10];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto length = static_cast<qsizetype>(end - digits);
+    QString name;
+    name.reserve(stem.size() + length);
+    name.append(stem);
+    name.append(QLatin1String(digits, length));
+    return name;
+}
 
 bool isWirelessMedium(const Link::CLink* link)
 {
@@ -106,12 +120,12 @@ void CNetwork::addDevice(Device::CDevice* device)
             std::uint32_t number = next();
             while (taken && taken->contains(number))
                 number = next();
-            device->setName(stem + QString::number(number));
+            device->setName(numberedName(stem, number));
         } else {
             // A stem ending in a digit runs into its number ("X1" and 2 make "X12"): compare whole names.
             QString candidate;
             do
-                candidate = stem + QString::number(next());
+                candidate = numberedName(stem, next());
             while (m_names.contains(candidate));
             device->setName(candidate);
         }
