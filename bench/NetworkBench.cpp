@@ -304,7 +304,8 @@ CX_NETWORK_BENCH(networkSave);
 CX_NETWORK_BENCH(networkRead);
 CX_NETWORK_BENCH(networkDelete);
 CX_NETWORK_BENCH(networkRemoveEach);
-CX_NETWORK_BENCH(networkNameAfterNamed);
+// Its set-up (the named devices) costs far more than the measured step: a fixed count of rounds.
+CX_NETWORK_BENCH(networkNameAfterNamed)->Iterations(100);
 CX_NETWORK_BENCH(checkTreeMatchReversed);
 CX_NETWORK_BENCH(controlAllocateTouchFree);
 
