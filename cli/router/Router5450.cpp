@@ -5,6 +5,7 @@
 #include "cli/engine/TextHelpers.h"
 #include "cli/router/DhcpMode.h"
 #include "cli/router/RouterModes.h"
+#include "cli/router/RunningConfig.h"
 #include "cli/router/VersionText.h"
 #include "cli/sets/LogoutMode.h"
 #include "engine/devices/Router.h"
@@ -112,6 +113,7 @@ CQelCommandSet* createRouter5450CommandSet()
     for (CCommandMode* mode : set->getModes())
         mode->release();
     set->setBootBannerCallBack(&bootBannerRouter5450);
+    set->setRunningConfigWriter(&writeRouterRunningConfig);
     set->setShowVersionCallBack(&showVersionRouter5450);
     return set;
 }

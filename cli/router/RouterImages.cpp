@@ -7,6 +7,7 @@
 #include "cli/router/DhcpMode.h"
 #include "cli/router/Router5450.h"
 #include "cli/router/RouterModes.h"
+#include "cli/router/RunningConfig.h"
 #include "cli/router/VersionText.h"
 #include "cli/sets/LogoutMode.h"
 #include "engine/devices/Router.h"
@@ -233,6 +234,7 @@ CQelCommandSet* createRouter4370CommandSet()
     for (CCommandMode* mode : set->getModes())
         mode->release();
     set->setBootBannerCallBack(&bootBannerRouter4370);
+    set->setRunningConfigWriter(&writeRouterRunningConfig);
     set->setShowVersionCallBack(&showVersionRouter4370);
     return set;
 }

@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/router/DhcpMode.h"
+#include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/Histories.h"
@@ -56,6 +57,7 @@ CCommandMode* buildRouterGlobalMode(CCommandSet* set)
     CCommandMode* mode = newMode(set, "global", "[[NAME]](config)#", "Configure commands:");
     mode->setEnterCallBack(&globalEnterCallBack);
     addDhcpServerCommands(mode);
+    addRouterGlobalCommands(mode);
     return mode;
 }
 

@@ -32,12 +32,14 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <set>
 
 namespace Device {
 namespace {
 
-// The reversible encoding's key table: 40 printable characters, no blank.
-constexpr char kType7Key[] = "Rk4vQz8wLm2xTb6nHy9cPd3fJs7gWq5hZa1jXe0u";
+// The reversible encoding's key table: 40 printable characters, no blank. It must be the command line's
+// table (cli/engine/Type7.cpp): passwords encoded by a command are decoded here for logins and PPP.
+constexpr char kType7Key[] = "qZ3mW8rT1vK6pX0cN5bH9jL2fD7gS4yA-eU+oRiM";
 static_assert(sizeof(kType7Key) - 1 == 40);
 constexpr std::size_t kType7Longest = 25;
 
@@ -58,6 +60,23 @@ const CHalvoDeviceDescriptor* halvoDescriptor(const CDevice& device)
 std::string textAfterPrefix(const std::string& line, const std::string& prefix)
 {
     return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
+}
+
+// The interfaces whose section of the configuration holds " shutdown": the head "interface <name>" (perhaps
+// with a kind after the name), then the section's lines, each beginning with a blank.
+std::set<std::string> shutDownInterfaces(const std::vector<std::string>& config)
+{
+    std::set<std::string> names;
+    std::string current;
+    for (const std::string& line : config) {
+        if (line.empty() || line.front() != ' ') {
+            const std::string head = textAfterPrefix(line, "interface ");
+            current = head.substr(0, head.find(' '));
+        } else if (!current.empty() && line == " shutdown") {
+            names.insert(current);
+        }
+    }
+    return names;
 }
 
 } // namespace
@@ -622,8 +641,10 @@ void CRouter::loadVlanDatabase()
     if (auto* keeper = dynamic_cast<CVlanDatabaseKeeper*>(m_vtp.get()))
         keeper->loadVlanDatabaseFile();
     if (!ignoresStartupConfig() && !m_startupConfig.empty()) {
+        // A configuration brings every interface up but those it shuts down.
+        const std::set<std::string> shut = shutDownInterfaces(m_startupConfig);
         for (Port::CPort* port : m_ports) {
-            if (dynamic_cast<Port::CRouterPort*>(port))
+            if (dynamic_cast<Port::CRouterPort*>(port) && shut.count(port->getName()) == 0)
                 port->setPower(true);
         }
     }

@@ -128,6 +128,8 @@ public:
     CProcess* getSwitchArpLookUp() const { return m_switchLookUp.get(); }
     // VLAN trunking of the switching part; null before switching is enabled.
     CProcess* getVtp() const { return m_vtp.get(); }
+    // The spanning tree of a router with switch modules; null without them.
+    CProcess* getStpProcess() const { return m_stp.get(); }
 
     // The local user list, by name.
     void setUserPassword(const std::string& name, const std::string& password, int type);

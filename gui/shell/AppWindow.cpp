@@ -12,6 +12,7 @@
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/shell/ToolBox.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
@@ -25,7 +26,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QFrame>
@@ -316,65 +316,16 @@ void CAppWindow::buildCentralArea()
     m_viewArea->setCentralWidget(m_viewStack);
     grid->addWidget(m_viewArea, 1, 0);
 
-    m_toolBox = new QFrame(central);
-    m_toolBox->setObjectName(QStringLiteral("m_pPLToolBox"));
-    m_toolBox->setFixedWidth(80);
-    auto* tools = new QVBoxLayout(m_toolBox);
-    tools->setContentsMargins(2, 4, 2, 4);
-    auto* group = new QButtonGroup(m_toolBox);
-    // Escape and Delete are left to the workspace, which selects and deletes on them itself.
-    struct CToolRow
-    {
-        const char* name;
-        const char* text;
-        const char* tip;
-        const char* key;
-    };
-    const CToolRow toolRows[] = { { "selectButton", "Select", "Select  (Esc)", nullptr },
-        { "moveButton", "Move", "Move Layout (M)", "M" }, { "noteButton", "Note", "Place Note (N)", "N" },
-        { "deleteButton", "Delete", "Delete (Del)", nullptr }, { "inspectButton", "Inspect", "Inspect (I)", "I" },
-        { "addSimplePDUButton", "Simple\nPDU", "Add Simple PDU (P)", "P" },
-        { "addComplexPDUButton", "Complex\nPDU", "Add Complex PDU (C)", "C" },
-        { "userCreatedTemplateDevice", "Custom", "Create Custom Device (D)", nullptr } };
-    int id = 0;
-    for (const auto& [name, text, tip, key] : toolRows) {
-        auto* button = new QToolButton(m_toolBox);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setText(tr(text));
-        button->setToolTip(tr(tip));
-        // A shortcut of the window rather than the button's own, which would take the focus and click later.
-        if (key) {
-            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
-            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-        }
-        button->setCheckable(true);
-        button->setAutoRaise(true);
-        button->setFixedSize(72, QString::fromLatin1(text).contains(QLatin1Char('\n')) ? 40 : 30);
-        // The pointer over a button raises it; away from it the button is flat again.
-        button->installEventFilter(this);
-        group->addButton(button, id++);
-        tools->addWidget(button);
+    m_toolBox = new CPLToolBox_Impl(central, QStringLiteral("Main Manipulation Toolbar"));
+    // The tools' keys are shortcuts of the window rather than of the buttons, which would take the focus and
+    // click later. Escape and Delete are left to the workspace, which selects and deletes on them itself.
+    const std::pair<int, const char*> keys[] = { { CPLToolBox_Impl::eMove, "M" }, { CPLToolBox_Impl::eNote, "N" },
+        { CPLToolBox_Impl::eInspect, "I" }, { CPLToolBox_Impl::eAddSimplePDU, "P" },
+        { CPLToolBox_Impl::eAddComplexPDU, "C" } };
+    for (const auto& [tool, key] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+        connect(shortcut, &QShortcut::activated, m_toolBox->button(tool), &QAbstractButton::click);
     }
-    // The custom-device tool is not offered in the bar.
-    group->button(7)->hide();
-    tools->addStretch(1);
-    group->button(0)->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, this, [this](int tool) {
-        CWorkspace* workspace = currentWorkspace();
-        if (!workspace)
-            return;
-        CLogicalWorkspace* view = workspace->logicalView();
-        switch (tool) {
-        case 0: view->doSelect(); break;
-        case 1: view->doHand(); break;
-        case 2: view->doNote(); break;
-        case 3: view->doDelete(); break;
-        case 4: view->doInspect(); break;
-        case 5:
-        case 6: view->doAddPdu(); break;
-        default: break;
-        }
-    });
     grid->addWidget(m_toolBox, 1, 1);
     m_RSFrame = bar("m_RSFrame", QColor(236, 31, 31));
     grid->addWidget(m_RSFrame, 2, 0, 1, 2);
@@ -546,13 +497,6 @@ void CAppWindow::showEvent(QShowEvent* event)
 
 bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (auto* tool = qobject_cast<QToolButton*>(watched); tool && tool->parent() == m_toolBox) {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-            tool->setAutoRaise(event->type() == QEvent::Leave);
-            return true;
-        }
-        return false;
-    }
     if (auto* dock = qobject_cast<QDockWidget*>(watched); dock && dock->parent() == m_viewArea) {
         if (event->type() == QEvent::Paint)
             m_currentDock = dock;
@@ -601,6 +545,7 @@ void CAppWindow::removeWorkspaceWidget(CNetworkWorkspace* workspace)
             for (const auto& connection : m_wiring)
                 disconnect(connection);
             m_wiring.clear();
+            m_toolBox->disconnectFromWorkspace();
             m_wired = nullptr;
         }
         m_viewStack->removeWidget(widget);
@@ -636,23 +581,8 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
             else
                 view->addItem(code, nullptr, false);
         }));
-    m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, this, [this](int state) {
-        const char* names[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
-            "addSimplePDUButton", "addComplexPDUButton", "userCreatedTemplateDevice" };
-        if (state >= 0 && state <= 7) {
-            if (QToolButton* button = toolButton(QString::fromLatin1(names[state])))
-                button->setChecked(true);
-            return;
-        }
-        // Placing a device (no tool, 8) turns every tool off; any other value changes nothing.
-        if (state != 8)
-            return;
-        auto* group = m_toolBox->findChild<QButtonGroup*>();
-        group->setExclusive(false);
-        for (QAbstractButton* button : group->buttons())
-            button->setChecked(false);
-        group->setExclusive(true);
-    }));
+    m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, m_toolBox, &CPLToolBox_Impl::changeState));
+    m_toolBox->connectToWorkspace(view);
     // The logical toolbar drives the clusters of the view and follows what it shows.
     if (!m_logicalToolbar) {
         m_wired = workspace;

@@ -11,6 +11,7 @@ class CLogicalToolbar;
 class CNetworkComponentBox;
 class CPaletteDialog;
 class CPLSwitch;
+class CPLToolBox_Impl;
 class CRSSwitch;
 class CRealtimeToolbar;
 class QDockWidget;
@@ -39,6 +40,7 @@ public:
     QMainWindow* viewAreaWindow() const { return m_viewArea; }
     QAction* action(const QString& objectName) const;
     QToolButton* toolButton(const QString& objectName) const;
+    CPLToolBox_Impl* toolBox() const { return m_toolBox; }
 
     // The mode and view switches, their bars and the view area's dock windows.
     CRSSwitch* getRSSwitch() const { return m_rsSwitch; }
@@ -123,7 +125,7 @@ private:
     CNetworkComponentBox* m_componentBox = nullptr;
     QPointer<CWorkspace> m_wired;
     std::vector<QMetaObject::Connection> m_wiring;
-    QWidget* m_toolBox = nullptr;
+    CPLToolBox_Impl* m_toolBox = nullptr;
     QFrame* m_PLFrame = nullptr;
     QFrame* m_RSFrame = nullptr;
     CRSSwitch* m_rsSwitch = nullptr;

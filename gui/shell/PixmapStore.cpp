@@ -260,11 +260,11 @@ QPixmap cachedPixmap(const QString& name)
     const int type = typeOfArtName(name);
     const bool hasFile = !name.isEmpty()
         && (QFileInfo::exists(resolve(name)) || QFileInfo::exists(name));
-    QPixmap pixmap;
-    if (type >= 0 && !hasFile)
-        pixmap = devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50);
-    else
-        pixmap = loadPixmapFile(name, 0);
+    // So are the tool box's pictures.
+    QPixmap pixmap = hasFile ? QPixmap() : drawnToolArt(name);
+    if (pixmap.isNull())
+        pixmap = type >= 0 && !hasFile ? devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50)
+                                       : loadPixmapFile(name, 0);
     if (pixmap.isNull())
         pixmap = type >= 0 ? devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50)
                            : drawnPlaceholder();

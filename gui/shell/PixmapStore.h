@@ -27,6 +27,22 @@ QPixmap cablePicture(const QString& code, int size);
 // the types that have none.
 QPixmap portPicture(int portType);
 
+// The pictures of the workspace tool box, drawn by the program (32 x 32), and its background gradient.
+enum EToolArt {
+    eToolSelect,
+    eToolMove,
+    eToolNote,
+    eToolDelete,
+    eToolInspect,
+    eToolSimplePdu,
+    eToolComplexPdu,
+    eToolCustomDevice
+};
+QPixmap toolPicture(int tool);
+QPixmap verticalGradient(int width, int height);
+// The drawn picture of a tool box art name ("../art/PLToolbox/iSelect.png"); null for other names.
+QPixmap drawnToolArt(const QString& name);
+
 // The art file itself: the application directory's file of that name, else the name as a path, else the
 // "file not found" art; a file that does not load is tried again (the cache flushed first), at most three
 // loads in all. Null when nothing loads.

@@ -5,6 +5,8 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
@@ -38,6 +40,23 @@ void CCanvasNote::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     // The base draws its own dashed selection frame; the red text marks the selection here.
     plain.state &= ~QStyle::State_Selected;
     QGraphicsSimpleTextItem::paint(painter, &plain, widget);
+}
+
+QVariant CCanvasNote::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged && m_immediateRepaint)
+        repaintItemAtOnce(this);
+    return QGraphicsSimpleTextItem::itemChange(change, value);
+}
+
+void repaintItemAtOnce(QGraphicsItem* item)
+{
+    if (!item || !item->scene())
+        return;
+    const QRectF area = item->sceneBoundingRect().adjusted(-2, -2, 2, 2);
+    for (QGraphicsView* view : item->scene()->views())
+        if (view->isVisible())
+            view->viewport()->repaint(view->mapFromScene(area).boundingRect());
 }
 
 CCanvasLine::CCanvasLine(const QColor& colour)

@@ -25,12 +25,19 @@ public:
     bool isLabel() const { return m_label; }
     QString getClusterId() const { return m_clusterId; }
     void setClusterId(const QString& id) { m_clusterId = id; }
+    // Set by the selection sets: while on, a change of selection repaints the note at once.
+    bool immediateRepaint() const { return m_immediateRepaint; }
+    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     QColor m_color;
     bool m_fillBackground = true;
     bool m_label;
     QString m_clusterId;
+    bool m_immediateRepaint = true;
 };
 
 // The drawn shapes; each belongs to a cluster like every item of the view.
@@ -49,9 +56,14 @@ public:
     QPointF sceneStart() const { return mapToScene(line().p1()); }
     QPointF sceneEnd() const { return mapToScene(line().p2()); }
 
+    // Kept for the selection sets; a shape's selection is drawn with the next update.
+    bool immediateRepaint() const { return m_immediateRepaint; }
+    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
+
 private:
     QColor m_color;
     QString m_clusterId;
+    bool m_immediateRepaint = true;
 };
 
 class CCanvasRectangle : public QGraphicsRectItem
@@ -70,10 +82,15 @@ public:
     // The rectangle on the canvas: its top-left corner and size, with any move included.
     QRectF sceneRectangle() const { return rect().translated(pos()); }
 
+    // Kept for the selection sets; a shape's selection is drawn with the next update.
+    bool immediateRepaint() const { return m_immediateRepaint; }
+    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
+
 private:
     QColor m_color;
     bool m_filled;
     QString m_clusterId;
+    bool m_immediateRepaint = true;
 };
 
 // Stands centred on its position; its size is width by height.
@@ -95,11 +112,16 @@ public:
     double height() const { return m_height; }
     void setSize(double width, double height);
 
+    // Kept for the selection sets; a shape's selection is drawn with the next update.
+    bool immediateRepaint() const { return m_immediateRepaint; }
+    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
+
 private:
     QColor m_color;
     bool m_outlineOnly;
     bool m_filled;
     QString m_clusterId;
+    bool m_immediateRepaint = true;
     double m_width = 32;
     double m_height = 32;
 };
@@ -125,6 +147,9 @@ protected:
 private slots:
     void redirectSignal();
 };
+
+// Repaints the item's area in every view now rather than with the next update.
+void repaintItemAtOnce(QGraphicsItem* item);
 
 // The cluster id an item of the view records (a cluster icon's holder id); empty for other items.
 QString itemClusterId(const QGraphicsItem* item);

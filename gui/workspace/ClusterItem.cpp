@@ -1,24 +1,15 @@
 #include "gui/workspace/ClusterItem.h"
 
 #include "documents/Options.h"
+#include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
-#include <QtGui/QFontMetricsF>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
-
-namespace {
-
-QFont labelFont()
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSize(8);
-    return font;
-}
-
-} // namespace
+#include <cmath>
 
 CClusterContainer::~CClusterContainer()
 {
@@ -118,43 +109,54 @@ CClusterItem::~CClusterItem()
 
 void CClusterItem::setName(const QString& name)
 {
-    prepareGeometryChange();
     m_name = name;
     if (m_cluster)
         m_cluster->setName(name);
+    if (m_name != m_drawnName)
+        layoutLabel();
     update();
 }
 
-QRectF CClusterItem::nameRect() const
+void CClusterItem::layoutLabel()
 {
-    const QFontMetricsF metrics(labelFont());
+    prepareGeometryChange();
+    m_drawnName = m_name;
+    const QFontMetrics metrics(labelFont());
     const QSize image = getImageSize();
-    const double w = metrics.horizontalAdvance(m_name) + 6;
-    return QRectF(image.width() / 2 - w / 2, image.height(), w, metrics.height());
+    const int w = metrics.horizontalAdvance(m_name) + 6;
+    // The first layout adds one line under the picture; a rename keeps the line where it is.
+    const double top = m_nameRect.isNull() ? image.height() : m_nameRect.top();
+    m_nameRect = QRectF(image.width() / 2 - w / 2, top, w, metrics.height() - 1);
+    m_width = std::max(image.width(), w);
+    if (m_height == 0)
+        m_height = image.height() + metrics.height();
 }
 
 QRectF CClusterItem::boundingRect() const
 {
     const QSize image = getImageSize();
-    return QRectF(0, 0, image.width(), image.height()).united(nameRect()).adjusted(-2, -2, 2, 2);
+    const double height = m_height > 0 ? m_height : image.height();
+    const double width = std::max<double>(m_width, image.width());
+    return QRectF(image.width() / 2 - static_cast<int>(width) / 2, 0, width, height).adjusted(-2, -2, 2, 2);
 }
 
 QPainterPath CClusterItem::shape() const
 {
     const QSize image = getImageSize();
     QPainterPath path;
-    path.addRect(QRectF(0, 0, image.width(), image.height()).united(nameRect()));
+    path.addRect(QRectF(0, 0, image.width(), image.height()).united(m_nameRect));
     return path;
 }
 
 QRectF CClusterItem::getLabelRect() const
 {
-    return nameRect().translated(pos());
+    return m_nameRect.translated(std::trunc(pos().x() + 1), std::trunc(pos().y()));
 }
 
 bool CClusterItem::isOnLabel(const QPointF& scenePoint) const
 {
-    return nameRect().contains(scenePoint - pos());
+    const QPointF local(std::trunc(scenePoint.x() - pos().x()), std::trunc(scenePoint.y() - pos().y()));
+    return m_nameRect.contains(local);
 }
 
 void CClusterItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -163,7 +165,7 @@ void CClusterItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     if (!COptions::instance().isDeviceLabelHidden()) {
         painter->setFont(labelFont());
         painter->setPen(Qt::black);
-        painter->drawText(nameRect(), Qt::AlignCenter, m_name);
+        painter->drawText(m_nameRect.translated(1, 0), Qt::AlignCenter, m_name);
     }
     if (isSelected()) {
         const QSize image = getImageSize();
@@ -177,5 +179,7 @@ QVariant CClusterItem::itemChange(GraphicsItemChange change, const QVariant& val
 {
     if (change == ItemPositionHasChanged && m_view)
         m_view->relayoutLinks();
+    if (change == ItemSelectedHasChanged && immediateRepaint())
+        repaintItemAtOnce(this);
     return QGraphicsItem::itemChange(change, value);
 }

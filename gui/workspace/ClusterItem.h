@@ -82,15 +82,22 @@ public:
     CClusterObject* getCluster() const { return m_cluster; }
     // The name's rectangle on the canvas, where the name editor opens.
     QRectF getLabelRect() const;
+    // The name line under the picture, relative to the picture's top left corner; null until first named.
+    QRectF nameRect() const { return m_nameRect; }
     bool isOnLabel(const QPointF& scenePoint) const;
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    QRectF nameRect() const;
+    // Lays the name line out for the current name: as wide as its text, centred on the picture.
+    void layoutLabel();
 
     QString m_name;
+    QString m_drawnName;
+    QRectF m_nameRect;
+    int m_width = 0;
+    int m_height = 0;
     QString m_holderId;
     CClusterObject* m_cluster;
     CLogicalWorkspace* m_view;

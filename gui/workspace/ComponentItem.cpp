@@ -3,6 +3,7 @@
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ConnectionItem.h"
 
 #include <QtCore/QMetaObject>
@@ -187,5 +188,7 @@ QVariant CComponentItem::itemChange(GraphicsItemChange change, const QVariant& v
         for (CConnectionItem* link : m_endLinks)
             link->layoutEnds();
     }
+    if (change == ItemSelectedHasChanged && m_immediateRepaint)
+        repaintItemAtOnce(this);
     return QGraphicsItem::itemChange(change, value);
 }

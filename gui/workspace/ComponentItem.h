@@ -54,6 +54,9 @@ public:
 
     QString clusterId() const { return m_clusterId; }
     void setClusterId(const QString& id) { m_clusterId = id; }
+    // Set by the selection sets: while on, a change of selection repaints the icon at once.
+    bool immediateRepaint() const { return m_immediateRepaint; }
+    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
     QPointF keyPoint() const { return m_keyPoint; }
     void setKeyPoint(const QPointF& point) { m_keyPoint = point; }
 
@@ -78,4 +81,5 @@ private:
     QString m_shownName;
     double m_width = 0;
     bool m_relayoutQueued = false;
+    bool m_immediateRepaint = true;
 };

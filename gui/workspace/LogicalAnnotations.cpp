@@ -3,6 +3,7 @@
 
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsScene>
@@ -240,7 +241,7 @@ void CLogicalWorkspace::finishDrawing(const QPointF& point)
         break;
     }
     if (shape)
-        shape->setSelected(true);
+        m_selectedItems->addItem(shape);
     m_drawMode = 0;
     m_drawPressed = false;
     m_tempShape = nullptr;

@@ -10,6 +10,7 @@
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QGraphicsRectItem>
@@ -230,7 +231,7 @@ void CLogicalWorkspace::createCluster()
     if (m_currentCluster->getChildCount() == 0 && CClusterObject::levelOf(m_currentCluster->getId()) >= CClusterObject::kMaxLevel) {
         guiSeam()->information(this, tr("Cluster Info"),
             tr("The cluster cannot be created.  Clustering is limited to 4 levels only."));
-        m_scene->clearSelection();
+        m_selectedItems->clear();
         return;
     }
     for (QGraphicsItem* item : selected)
@@ -238,7 +239,7 @@ void CLogicalWorkspace::createCluster()
             && deepestLevel(static_cast<CClusterItem*>(item)->getCluster()) >= CClusterObject::kMaxLevel) {
             guiSeam()->information(this, tr("Cluster Info"),
                 tr("The cluster cannot be created.  Selected cluster(s) already contains children at 4th level."));
-            m_scene->clearSelection();
+            m_selectedItems->clear();
             return;
         }
     auto* cluster = new CClusterObject(m_currentCluster);
@@ -256,7 +257,7 @@ void CLogicalWorkspace::createCluster()
             renumberCluster(cluster, findFreeClusterNumber(cluster, cluster->getChildCount()), child);
         }
         setItemClusterId(item, cluster->getId());
-        item->setSelected(false);
+        m_selectedItems->removeItem(item);
         item->hide();
     }
     CClusterItem* icon = makeClusterIcon(cluster);
@@ -266,7 +267,7 @@ void CLogicalWorkspace::createCluster()
     const int count = static_cast<int>(selected.size());
     icon->setPos(static_cast<int>(sumX) / count - image.width() / 2, static_cast<int>(sumY) / count - image.height() / 2);
     icon->setName(nextClusterName(m_currentCluster));
-    m_scene->clearSelection();
+    m_selectedItems->clear();
     icon->show();
     if (!(m_currentCluster == m_rootCluster && membersOf(m_currentCluster).size() == 1))
         emit clusterCreated();
@@ -294,8 +295,13 @@ void CLogicalWorkspace::showClusterContents(const QString& id)
         m_focusRect->hide();
     m_linkHighlight.reset();
     for (QGraphicsItem* item : m_scene->items())
-        if (isClusterable(item))
-            item->setVisible(itemClusterId(item) == id);
+        if (isClusterable(item)) {
+            const bool shown = itemClusterId(item) == id;
+            // Only what the view shows stays selected.
+            if (!shown && m_selectedItems->contains(item))
+                m_selectedItems->removeItem(item);
+            item->setVisible(shown);
+        }
     relayoutLinks();
     emit signalClusterForward(cluster->getId(), cluster->getName());
     if (offersMove(cluster))
@@ -421,7 +427,7 @@ bool CLogicalWorkspace::addItemToCluster(CClusterObject* target)
             }
         }
         setItemClusterId(item, target->getId());
-        item->setSelected(false);
+        m_selectedItems->removeItem(item);
         moved = true;
     }
     return moved;
@@ -433,11 +439,11 @@ void CLogicalWorkspace::uncluster(CClusterItem* icon)
         return;
     CClusterObject* cluster = icon->getCluster();
     CClusterObject* holder = cluster->getParent() ? cluster->getParent() : m_rootCluster;
-    m_scene->clearSelection();
+    m_selectedItems->clear();
     m_linkCycle.clear();
     const QString id = cluster->getId();
     for (QGraphicsItem* item : membersOf(cluster)) {
-        item->setSelected(false);
+        m_selectedItems->removeItem(item);
         if (item->type() == CClusterItem::Type)
             holder->addChild(static_cast<CClusterItem*>(item)->getCluster());
         setItemClusterId(item, holder->getId());
@@ -454,7 +460,7 @@ void CLogicalWorkspace::unclusterInPlace(CClusterItem* icon)
 {
     if (!icon || !icon->getCluster())
         return;
-    m_scene->clearSelection();
+    m_selectedItems->clear();
     m_linkCycle.clear();
     CClusterObject* cluster = icon->getCluster();
     CClusterObject* holder = m_currentCluster;

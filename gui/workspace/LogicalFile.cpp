@@ -6,6 +6,7 @@
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QGraphicsScene>
@@ -84,6 +85,17 @@ QColor colourOf(const QDomElement& element)
         std::clamp(fieldText(parts, 2).toInt(), 0, 255));
 }
 
+// A user note from a NOTE element's fields, at its written position; the caller files it.
+CCanvasNote* readNote(QGraphicsScene* scene, const std::vector<QDomElement>& fields)
+{
+    auto* note = new CCanvasNote(QColor(248, 248, 255), false);
+    scene->addItem(note);
+    note->setText(fieldText(fields, 3));
+    note->setZValue(clampReal(fieldText(fields, 2).toDouble()));
+    note->setPos(clampReal(fieldText(fields, 0).toDouble()), clampReal(fieldText(fields, 1).toDouble()));
+    return note;
+}
+
 } // namespace
 
 void CLogicalWorkspace::warn(const QString& text)
@@ -110,7 +122,8 @@ void CLogicalWorkspace::fileReadItem(QGraphicsItem* item, const QString& id)
                  .arg(id));
         setItemClusterId(item, kRootId);
     }
-    item->setSelected(false);
+    if (m_selectedItems->contains(item))
+        m_selectedItems->removeItem(item);
     item->setVisible(itemClusterId(item) == m_currentCluster->getId());
 }
 
@@ -233,6 +246,21 @@ void CLogicalWorkspace::serializeClusterChildren(const CClusterObject* cluster, 
     }
 }
 
+void CLogicalWorkspace::serializeCluster(const CClusterItem* icon, QDomElement& element, QDomDocument& doc) const
+{
+    if (!icon || !icon->getCluster())
+        return;
+    QDomElement entry = doc.createElement(QStringLiteral("CLUSTER"));
+    entry.appendChild(textElement(doc, QStringLiteral("NAME"), icon->getName()));
+    const QPointF centre = icon->centrePoint();
+    entry.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(centre.x()))));
+    entry.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(centre.y()))));
+    entry.appendChild(textElement(doc, QStringLiteral("CLOUDID"), icon->getHolderId()));
+    entry.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), icon->getCluster()->getId()));
+    serializeClusterChildren(icon->getCluster(), entry, doc);
+    element.appendChild(entry);
+}
+
 QDomElement CLogicalWorkspace::serializeClusters(QDomDocument& doc) const
 {
     QDomElement clusters = doc.createElement(QStringLiteral("CLUSTERS"));
@@ -244,6 +272,127 @@ QDomElement CLogicalWorkspace::serializeClusters(QDomDocument& doc) const
     serializeClusterChildren(m_rootCluster, root, doc);
     clusters.appendChild(root);
     return clusters;
+}
+
+// --- Pasting and restoring -------------------------------------------------------------------------------
+
+void CLogicalWorkspace::beginCopyDrop(const QPointF& dropPoint, const QPointF& dragOrigin)
+{
+    m_state = eCopyDrag;
+    m_dropPoint = dropPoint;
+    m_dragOrigin = dragOrigin;
+}
+
+void CLogicalWorkspace::endCopyDrop()
+{
+    if (m_state == eCopyDrag)
+        m_state = eSelect;
+}
+
+QPointF CLogicalWorkspace::pasteOffset(const QString& clusterId) const
+{
+    if (m_state == eCopyDrag && clusterId == m_currentCluster->getId())
+        return m_dropPoint - m_dragOrigin;
+    return QPointF(-5, -50);
+}
+
+void CLogicalWorkspace::notePasted(QGraphicsItem* item, UNDO_ACTION single)
+{
+    if (!m_pasteFlag || itemClusterId(item) != m_currentCluster->getId())
+        return;
+    m_selectedItems->addItem(item);
+    m_pastedItems.push_back(item);
+    if (selectedItems().size() <= 1) {
+        m_undoAction = single;
+        if (single == eUndoClusterCreated)
+            m_lastPlacedItem = static_cast<CClusterItem*>(item);
+    } else {
+        m_undoAction = eUndoPaste;
+    }
+}
+
+bool CLogicalWorkspace::pasteLogical(const QDomElement& logical, Device::CDevice* device, QString* error)
+{
+    if (!device || logical.isNull()) {
+        if (error)
+            *error = QStringLiteral("The copied device has no LOGICAL element.");
+        return false;
+    }
+    if (findComponentItem(device)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" already has its icon on the canvas.").arg(device->getName());
+        return false;
+    }
+    const std::vector<QDomElement> fields = fieldsOf(logical);
+    bool okX = false;
+    bool okY = false;
+    const int x = fieldText(fields, 0).toInt(&okX);
+    const int y = fieldText(fields, 1).toInt(&okY);
+    if (!okX || !okY) {
+        if (error)
+            *error = QStringLiteral("The icon's position \"%1\", \"%2\" is not a pair of whole numbers.")
+                         .arg(fieldText(fields, 0), fieldText(fields, 1));
+        return false;
+    }
+    const QString id = fields.size() > 2 ? fields[2].text() : kRootId;
+    const QPointF point = QPointF(clampCoordinate(x), clampCoordinate(y)) + pasteOffset(id);
+    CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(point.x()), clampCoordinate(point.y())),
+        workspacePicture(device->getDescriptor(), device->getDeviceType()), device, id);
+    fileReadItem(icon, id);
+    notePasted(icon, eUndoDeviceAdded);
+    return true;
+}
+
+CCanvasNote* CLogicalWorkspace::pasteNote(const QDomElement& element)
+{
+    if (element.isNull()) {
+        warn(QStringLiteral("A copied note is missing; nothing is pasted for it."));
+        return nullptr;
+    }
+    const std::vector<QDomElement> fields = fieldsOf(element);
+    CCanvasNote* note = readNote(m_scene, fields);
+    const QString id = fields.size() > 4 ? fields[4].text() : kRootId;
+    // Restoring (the flag clear) puts the note back where it was.
+    if (m_pasteFlag || (m_state == eCopyDrag && id == m_currentCluster->getId())) {
+        const QPointF to = note->pos() + pasteOffset(id);
+        note->setPos(clampReal(to.x()), clampReal(to.y()));
+    }
+    fileReadItem(note, id);
+    notePasted(note, eUndoNoteAdded);
+    return note;
+}
+
+void CLogicalWorkspace::freeClusterId(const QString& id)
+{
+    CClusterObject* holder = id == kRootId ? nullptr : getClusterByID(m_rootCluster, id);
+    if (!holder || holder == m_rootCluster || !holder->getParent())
+        return;
+    CClusterObject* parent = holder->getParent();
+    renumberCluster(parent, findFreeClusterNumber(parent, parent->getChildCount()), holder);
+}
+
+bool CLogicalWorkspace::deserializeCluster(const QDomElement& element, CClusterObject* parent, bool paste,
+    QString* error)
+{
+    if (element.isNull() || element.tagName() != QLatin1String("CLUSTER")) {
+        if (error)
+            *error = QStringLiteral("The element \"%1\" is no CLUSTER element.").arg(element.tagName());
+        return false;
+    }
+    if (!parent || !m_rootCluster->contains(parent)) {
+        if (error)
+            *error = QStringLiteral("The cluster that is to receive \"%1\" is not part of this view.")
+                         .arg(element.firstChildElement(QStringLiteral("NAME")).text());
+        return false;
+    }
+    if (!readCluster(element, parent, CClusterObject::levelOf(parent->getId()) + 1, paste)) {
+        if (error)
+            *error = QStringLiteral("The cluster \"%1\" would nest deeper than %2 levels.")
+                         .arg(element.firstChildElement(QStringLiteral("NAME")).text())
+                         .arg(CClusterObject::kMaxLevel);
+        return false;
+    }
+    return true;
 }
 
 // --- Reading ---------------------------------------------------------------------------------------------
@@ -294,11 +443,7 @@ void CLogicalWorkspace::deserializeNotes(const QDomElement& notes)
             break;
         }
         const std::vector<QDomElement> fields = fieldsOf(element);
-        auto* note = new CCanvasNote(QColor(248, 248, 255), false);
-        m_scene->addItem(note);
-        note->setText(fieldText(fields, 3));
-        note->setZValue(clampReal(fieldText(fields, 2).toDouble()));
-        note->setPos(clampReal(fieldText(fields, 0).toDouble()), clampReal(fieldText(fields, 1).toDouble()));
+        CCanvasNote* note = readNote(m_scene, fields);
         fileReadItem(note, fields.size() > 4 ? fields[4].text() : kRootId);
     }
 }
@@ -388,18 +533,18 @@ bool CLogicalWorkspace::deserializeClusters(const QDomElement& clusters, QString
             if (child.text() != kRootId)
                 warn(QStringLiteral("The root cluster's id \"%1\" is read as \"1-1\".").arg(child.text()));
         } else if (child.tagName() == QLatin1String("CLUSTER")) {
-            deserializeCluster(child, m_rootCluster, 2);
+            readCluster(child, m_rootCluster, 2, false);
         }
     }
     return true;
 }
 
-void CLogicalWorkspace::deserializeCluster(const QDomElement& element, CClusterObject* parent, int level)
+CClusterItem* CLogicalWorkspace::readCluster(const QDomElement& element, CClusterObject* parent, int level, bool paste)
 {
     if (level > CClusterObject::kMaxLevel) {
         warn(QStringLiteral("A cluster nests deeper than %1 levels; it is left out, and what it holds is put at the top level.")
                  .arg(CClusterObject::kMaxLevel));
-        return;
+        return nullptr;
     }
     auto* cluster = new CClusterObject(parent);
     CClusterItem* icon = makeClusterIcon(cluster);
@@ -451,5 +596,23 @@ void CLogicalWorkspace::deserializeCluster(const QDomElement& element, CClusterO
     icon->setPos(x - image.width() / 2, y - image.height() / 2);
     icon->setVisible(icon->getHolderId() == m_currentCluster->getId());
     for (const QDomElement& child : children)
-        deserializeCluster(child, cluster, CClusterObject::levelOf(cluster->getId()) + 1);
+        readCluster(child, cluster, CClusterObject::levelOf(cluster->getId()) + 1, paste);
+    if (!paste)
+        return icon;
+    // A pasted cluster is named apart from every cluster on the canvas and placed beside the copied one.
+    const QString base = QStringLiteral("Copy%1").arg(icon->getName());
+    QString name = base;
+    for (int n = 1; clusterNameExists(name); ++n)
+        name = QStringLiteral("%1(%2)").arg(base).arg(n);
+    icon->setName(name);
+    if (m_state == eCopyDrag && icon->getHolderId() == m_currentCluster->getId()) {
+        const QPointF offset = m_dropPoint - m_dragOrigin;
+        icon->setPos(clampCoordinate(x + offset.x()) - image.width() / 2,
+            clampCoordinate(y + offset.y()) - image.height() / 2);
+    } else {
+        icon->setPos(x - image.width() / 2 - 5, y - image.height() / 2 - 50);
+    }
+    notePasted(icon, eUndoClusterCreated);
+    return icon;
 }
+

@@ -2,8 +2,11 @@
 // 2 pixels and the visible links stepped through.
 #include "gui/workspace/LogicalWorkspace.h"
 
+#include "gui/shell/DeviceWindows.h"
+#include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
@@ -61,7 +64,7 @@ void CLogicalWorkspace::cancelKeyboardFocus()
         if (!m_icons.empty())
             m_pressedItem = m_icons.back();
     } else {
-        m_scene->clearSelection();
+        m_selectedItems->clear();
     }
     m_linkHighlight.reset();
 }
@@ -70,7 +73,7 @@ void CLogicalWorkspace::selectFocusedItem()
 {
     if (m_icons.empty() || !isFocusShown() || !m_focusItem)
         return;
-    m_focusItem->setSelected(true);
+    m_selectedItems->addItem(m_focusItem);
 }
 
 void CLogicalWorkspace::openFocusedItem()
@@ -80,10 +83,17 @@ void CLogicalWorkspace::openFocusedItem()
     const std::vector<QGraphicsItem*> selected = selectedItems();
     if (selected.size() != 1)
         return;
-    // Device windows come with their own issue; a cluster opens here.
-    if (selected.front()->type() == CClusterItem::Type) {
-        auto* icon = static_cast<CClusterItem*>(selected.front());
-        m_scene->clearSelection();
+    QGraphicsItem* item = selected.front();
+    if (item->type() == CComponentItem::Type) {
+        auto* icon = static_cast<CComponentItem*>(item);
+        if (m_selectedItems->contains(icon) && icon->getDevice() && !deviceWindows()->hasActiveDeviceDialog())
+            deviceWindows()->showDeviceDialog(icon->getDevice(), parentWidget());
+    } else if (item->type() == CClusterItem::Type) {
+        // The keyboard opens a cluster only where a click may.
+        if (isInterfaceLocked(QStringLiteral("Enter Cluster"), QString(), QString(), this))
+            return;
+        auto* icon = static_cast<CClusterItem*>(item);
+        m_selectedItems->clear();
         if (icon->getCluster())
             showClusterContents(icon->getCluster()->getId());
     }

@@ -14,11 +14,13 @@
 #include "engine/ports/PortType.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/CursorBank.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -104,9 +106,11 @@ void setWorkspaceClosing(bool closing)
     g_closing.store(closing);
 }
 
-CLogicalWorkspace::CLogicalWorkspace(QWidget* parent)
+CLogicalWorkspace::CLogicalWorkspace(QWidget* parent, CSelectedItems* selection)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
+    , m_ownSelection(selection ? nullptr : std::make_unique<CSelectedItems>())
+    , m_selectedItems(selection ? selection : m_ownSelection.get())
     , m_cursors(std::make_unique<CCursorBank>())
 {
     setObjectName(QStringLiteral("Logical Workspace"));
@@ -146,6 +150,8 @@ CLogicalWorkspace::~CLogicalWorkspace()
 
 void CLogicalWorkspace::clearItems()
 {
+    // Everything held goes: nothing is left to deselect.
+    m_selectedItems->forgetAll();
     m_linkHighlight.reset();
     m_linkCycle.clear();
     m_keyLink = nullptr;
@@ -174,6 +180,8 @@ void CLogicalWorkspace::forgetItem(QGraphicsItem* item)
 {
     if (!item)
         return;
+    if (m_selectedItems->contains(item))
+        m_selectedItems->removeItem(item);
     m_icons.erase(std::remove(m_icons.begin(), m_icons.end(), item), m_icons.end());
     m_linkCycle.clear();
     m_linkHighlight.reset();
@@ -189,6 +197,7 @@ void CLogicalWorkspace::forgetItem(QGraphicsItem* item)
     }
     if (m_lastPlacedItem == item)
         m_lastPlacedItem = nullptr;
+    m_pastedItems.erase(std::remove(m_pastedItems.begin(), m_pastedItems.end(), item), m_pastedItems.end());
     if (m_renamedCluster == item) {
         m_renamedCluster = nullptr;
         setEditHidden();
@@ -208,16 +217,12 @@ std::vector<CConnectionItem*> CLogicalWorkspace::linkItems() const
 
 std::vector<QGraphicsItem*> CLogicalWorkspace::selectedItems() const
 {
-    // Icons in the order they were made, then notes and shapes in canvas order.
-    std::vector<QGraphicsItem*> selected;
-    for (CComponentItem* icon : m_icons)
-        if (icon->isSelected())
-            selected.push_back(icon);
-    for (QGraphicsItem* item : m_scene->selectedItems())
-        if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
-            || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type)
-            selected.push_back(item);
-    return selected;
+    return m_selectedItems->items();
+}
+
+void CLogicalWorkspace::clearSelectedItems()
+{
+    m_selectedItems->clear();
 }
 
 CComponentItem* CLogicalWorkspace::findComponentItem(const Device::CDevice* device) const
@@ -334,7 +339,7 @@ void CLogicalWorkspace::doDelete()
             tr("Do you want to delete the %1 selected items?").arg(selected.size()),
             { tr("Yes"), tr("No"), tr("Cancel") }, 0, 2);
         if (answer == 2) {
-            m_scene->clearSelection();
+            m_selectedItems->clear();
             doSelect();
             return;
         }
@@ -343,7 +348,7 @@ void CLogicalWorkspace::doDelete()
             doSelect();
             return;
         }
-        m_scene->clearSelection();
+        m_selectedItems->clear();
     }
     cancelItem();
     setToolCursor(3);
@@ -943,6 +948,12 @@ void CLogicalWorkspace::deleteSelection()
     // holds. Dissolving changes the selection, so what goes is listed first.
     std::vector<QGraphicsItem*> doomed;
     for (QGraphicsItem* item : selectedItems()) {
+        // A locked cluster stops the deletion; clusters already dissolved stay dissolved.
+        if (item->type() == CClusterItem::Type
+            && isInterfaceLocked(QStringLiteral("Remove Cluster"), QString(), QString(), this)) {
+            showClusterContents(m_currentCluster->getId());
+            return;
+        }
         if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item)))
             unclusterInPlace(static_cast<CClusterItem*>(item));
         else
@@ -967,6 +978,10 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
         return;
     if (item->type() == CClusterItem::Type) {
         auto* icon = static_cast<CClusterItem*>(item);
+        if (isInterfaceLocked(QStringLiteral("Remove Cluster"), QString(), QString(), this)) {
+            doSelect();
+            return;
+        }
         if (askUncluster(icon)) {
             unclusterInPlace(icon);
         } else {
@@ -1054,14 +1069,14 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
         return;
     case eSelect:
         if (m_pressedItem && m_pressedItem->type() != CConnectionItem::Type) {
-            if (!m_pressedItem->isSelected()) {
+            if (!m_selectedItems->contains(m_pressedItem)) {
                 if (!(event->modifiers() & Qt::ShiftModifier))
-                    m_scene->clearSelection();
-                m_pressedItem->setSelected(true);
+                    m_selectedItems->clear();
+                m_selectedItems->addItem(m_pressedItem);
             }
         } else {
             m_pressedItem = nullptr;
-            m_scene->clearSelection();
+            m_selectedItems->clear();
             m_selectRect->setRect(QRectF(point, point));
         }
         m_state = eButtonDown;
@@ -1139,11 +1154,19 @@ void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
     } else {
         const QRectF band = QRectF(m_pressPoint, point).normalized();
         m_selectRect->setRect(band);
-        for (QGraphicsItem* item : m_scene->items()) {
-            if (!(item->flags() & QGraphicsItem::ItemIsSelectable) || item->type() == CConnectionItem::Type)
+        // Many items change at once: one update of the canvas instead of a repaint for each.
+        m_selectedItems->setImmediateRepaint(false);
+        m_selectedItems->clear();
+        for (QGraphicsItem* item : m_scene->items(band, Qt::IntersectsItemBoundingRect)) {
+            if (!item->isVisible() || !CSelectedItems::isHoldable(item))
                 continue;
-            item->setSelected(item->isVisible() && band.intersects(item->sceneBoundingRect()));
+            // Notes filed in no cluster (link labels) stay out.
+            if (item->type() == CCanvasNote::Type && static_cast<CCanvasNote*>(item)->getClusterId().isEmpty())
+                continue;
+            m_selectedItems->addItem(item);
         }
+        m_selectedItems->setImmediateRepaint(true);
+        m_scene->update();
     }
     m_lastPoint = point;
 }
@@ -1172,10 +1195,12 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 openNoteEditor(static_cast<CCanvasNote*>(clicked));
             } else if (clicked->type() == CClusterItem::Type) {
                 auto* icon = static_cast<CClusterItem*>(clicked);
-                if (icon->isOnLabel(point)) {
+                if (isInterfaceLocked(QStringLiteral("Enter Cluster"), QString(), QString(), this)) {
+                    m_selectedItems->clear();
+                } else if (icon->isOnLabel(point)) {
                     openNameEditor(icon);
                 } else if (icon->getCluster()) {
-                    m_scene->clearSelection();
+                    m_selectedItems->clear();
                     showClusterContents(icon->getCluster()->getId());
                 }
             }
@@ -1202,7 +1227,7 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 && addItemToCluster(targets[static_cast<std::size_t>(chosen)].first))
                 showClusterContents(m_currentCluster->getId());
         }
-        m_scene->clearSelection();
+        m_selectedItems->clear();
         m_pressedItem = nullptr;
         return;
     }
@@ -1216,6 +1241,19 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
         QGraphicsItem* item = topItemAt(point);
         if (item && item == m_pressedItem)
             deleteUnderTool(item);
+        return;
+    }
+    case eAddPdu: {
+        // A device is picked for the PDU tool; a cluster offers the devices folded into it.
+        QGraphicsItem* item = topItemAt(point);
+        if (!item || item != m_pressedItem)
+            return;
+        if (item->type() == CComponentItem::Type) {
+            emit deviceSelected(static_cast<CComponentItem*>(item)->getDevice());
+        } else if (item->type() == CClusterItem::Type) {
+            if (CComponentItem* device = chooseClusterDevice(static_cast<CClusterItem*>(item)))
+                emit deviceSelected(device->getDevice());
+        }
         return;
     }
     default:

@@ -23,6 +23,7 @@ class CClusterObject;
 class CComponentItem;
 class CCursorBank;
 class CNoteEdit;
+class CSelectedItems;
 class QDomDocument;
 class QDomElement;
 class QFrame;
@@ -93,16 +94,36 @@ public:
         eAddPdu = 14,
         ePlaceOnce = 15,
         ePlaceRepeat = 16,
-        eMoveToCluster = 17
+        eMoveToCluster = 17,
+        eCopyDrag = 21
     };
 
-    explicit CLogicalWorkspace(QWidget* parent = nullptr);
+    // The kind of the last undoable action.
+    enum UNDO_ACTION {
+        eUndoNone = 0,
+        eUndoDeviceAdded = 1,
+        eUndoDevicesDeleted = 2,
+        eUndoLinkAdded = 3,
+        eUndoLinkDeleted = 4,
+        eUndoClusterCreated = 5,
+        eUndoClusterDeleted = 6,
+        eUndoNoteAdded = 7,
+        eUndoNoteDeleted = 8,
+        eUndoSelectionDeleted = 9,
+        eUndoPaste = 10
+    };
+
+    // The selection is the workspace's, shared with its other views; a view made without one keeps its own.
+    explicit CLogicalWorkspace(QWidget* parent = nullptr, CSelectedItems* selection = nullptr);
     ~CLogicalWorkspace() override;
 
     QGraphicsScene* canvas() const { return m_scene; }
     int getState() const { return m_state; }
     const std::vector<CComponentItem*>& icons() const { return m_icons; }
     std::vector<CConnectionItem*> linkItems() const;
+    CSelectedItems* getSelectedItems() const { return m_selectedItems; }
+    void clearSelectedItems();
+    // The selection's canvas items, in its order.
     std::vector<QGraphicsItem*> selectedItems() const;
     CComponentItem* findComponentItem(const Device::CDevice* device) const;
     CConnectionItem* findLinkItem(const Link::CLink* link) const;
@@ -216,6 +237,8 @@ public:
     QDomElement serializeRectangles(QDomDocument& doc) const;
     QDomElement serializeEllipses(QDomDocument& doc) const;
     QDomElement serializeClusters(QDomDocument& doc) const;
+    // Appends a copied or recorded cluster icon's CLUSTER element, with its sub-clusters.
+    void serializeCluster(const CClusterItem* icon, QDomElement& element, QDomDocument& doc) const;
     // False, with the reason, when a device's LOGICAL element cannot be read.
     bool deserializeLogical(const QDomElement& logical, Device::CDevice* device, QString* error = nullptr);
     // A device of a 3.1 or 3.2 file, whose origin lay at (720, 450) of this canvas.
@@ -230,6 +253,27 @@ public:
     // What reading skipped or mended, item by item; emptied by taking it.
     QStringList takeReadWarnings();
 
+    // --- Pasting and restoring ---
+    // While the paste flag is set, the items pasted into the shown cluster are selected and listed.
+    bool getPasteFlag() const { return m_pasteFlag; }
+    const std::vector<QGraphicsItem*>& pastedItems() const { return m_pastedItems; }
+    int getUndoAction() const { return m_undoAction; }
+    // A device icon from a copy document's LOGICAL element, offset from the copied one; false, with the
+    // reason, when the element cannot be read.
+    bool pasteLogical(const QDomElement& logical, Device::CDevice* device, QString* error = nullptr);
+    // A note from a copy document's NOTE element: offset while pasting, in place while restoring.
+    CCanvasNote* pasteNote(const QDomElement& note);
+    // A cluster, its icon and its sub-clusters under the parent; pasting renames and offsets them. False,
+    // with the reason, for an element that is no cluster.
+    bool deserializeCluster(const QDomElement& element, CClusterObject* parent, bool paste, QString* error = nullptr);
+    // Before a cluster of that id is pasted or restored: the cluster that holds the id now is numbered anew in
+    // its parent, so the copy takes the id its items name. The root keeps its id.
+    void freeClusterId(const QString& id);
+    // A copy dropped by dragging: the pasted items are placed by the offset from the origin to the drop
+    // point while the copy-by-dragging state lasts.
+    void beginCopyDrop(const QPointF& dropPoint, const QPointF& dragOrigin);
+    void endCopyDrop();
+
     void removeDevice(CComponentItem* icon);
     void removeLinkItem(CConnectionItem* item);
     // The device's icon and its links' items go; the network is not touched.
@@ -238,6 +282,8 @@ public:
     void clearItems();
 
 public slots:
+    void setPasteFlag(bool paste) { m_pasteFlag = paste; }
+    void clearPrevPastedItems() { m_pastedItems.clear(); }
     void addItem(const QString& text, Device::CDeviceDescriptor* model, bool keep);
     void cancelItem();
     void doSelect();
@@ -264,6 +310,8 @@ public slots:
     void editClosed();
 
 signals:
+    // The add-PDU tool picked a device.
+    void deviceSelected(Device::CDevice* device);
     void changePLToolBoxState(int state);
     void deviceCreated(Device::CDevice* device);
     void deviceDeleted(Device::CDevice* device);
@@ -302,7 +350,11 @@ private:
     void warn(const QString& text);
     // Files an item read or pasted in the cluster its id names; an id that names none files it in the root.
     void fileReadItem(QGraphicsItem* item, const QString& id);
-    void deserializeCluster(const QDomElement& element, CClusterObject* parent, int depth);
+    // The cluster's icon; null when it would nest deeper than the editor's levels.
+    CClusterItem* readCluster(const QDomElement& element, CClusterObject* parent, int level, bool paste);
+    // An item pasted into the shown cluster joins the selection and the pasted items; the undo kind follows.
+    void notePasted(QGraphicsItem* item, UNDO_ACTION single);
+    QPointF pasteOffset(const QString& clusterId) const;
     CClusterItem* makeClusterIcon(CClusterObject* cluster);
     void serializeClusterChildren(const CClusterObject* cluster, QDomElement& element, QDomDocument& doc) const;
     QString nextClusterName(const CClusterObject* in) const;
@@ -320,6 +372,8 @@ private:
     void deleteClusterTree();
 
     QGraphicsScene* m_scene;
+    std::unique_ptr<CSelectedItems> m_ownSelection;
+    CSelectedItems* m_selectedItems;
     // The view's own cursors, made once and kept while it lives.
     std::unique_ptr<CCursorBank> m_cursors;
     int m_state = eSelect;
@@ -372,6 +426,12 @@ private:
     std::unique_ptr<CConnectionItem> m_linkHighlight;
 
     QStringList m_readWarnings;
+
+    bool m_pasteFlag = false;
+    std::vector<QGraphicsItem*> m_pastedItems;
+    int m_undoAction = eUndoNone;
+    QPointF m_dropPoint;
+    QPointF m_dragOrigin;
 };
 
 // The logical view the engine's events go to (the shown workspace's); null when none.

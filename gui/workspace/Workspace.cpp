@@ -5,6 +5,7 @@
 #include "engine/ports/Port.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtWidgets/QVBoxLayout>
@@ -25,7 +26,8 @@ QDomElement textElement(QDomDocument& doc, const QString& name, const QString& t
 
 CWorkspace::CWorkspace(QWidget* parent)
     : QWidget(parent)
-    , m_logical(new CLogicalWorkspace(this))
+    , m_selectedItems(std::make_unique<CSelectedItems>())
+    , m_logical(new CLogicalWorkspace(this, m_selectedItems.get()))
 {
     setObjectName(QStringLiteral("Workspace"));
     auto* layout = new QVBoxLayout(this);
@@ -33,6 +35,7 @@ CWorkspace::CWorkspace(QWidget* parent)
     layout->addWidget(m_logical);
     buildDefaultTree();
     connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
+    connect(m_logical, &CLogicalWorkspace::deviceSelected, this, &CWorkspace::deviceSelected);
     connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, &CWorkspace::deleteDevice);
     connect(m_logical, &CLogicalWorkspace::connectionCreated, this, &CWorkspace::addLink);
     connect(m_logical, &CLogicalWorkspace::connectionDeleted, this, &CWorkspace::deleteLink);
@@ -192,7 +195,7 @@ void CWorkspace::connection(Link::CCable* cable)
 
 int CWorkspace::getSelectedItemCount() const
 {
-    return static_cast<int>(m_logical->selectedItems().size());
+    return m_selectedItems->count();
 }
 
 QDomElement CWorkspace::serialize(QDomDocument& doc)

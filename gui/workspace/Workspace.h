@@ -8,6 +8,7 @@
 #include <memory>
 
 class CLogicalWorkspace;
+class CSelectedItems;
 
 // A document's workspace: the logical view and the physical tree. It writes and reads the workspace parts of
 // the network file.
@@ -19,6 +20,8 @@ public:
     ~CWorkspace() override;
 
     CLogicalWorkspace* logicalView() const { return m_logical; }
+    // The selection the workspace's views share.
+    CSelectedItems* getSelectedItems() const { return m_selectedItems.get(); }
     CPhysicalObject* physicalRoot() const { return m_physicalRoot.get(); }
     CPhysicalObject* homeCloset() const { return m_homeCloset; }
     QString getLogicalBackgroundPath() const { return m_logicalBackgroundPath; }
@@ -56,10 +59,16 @@ public slots:
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);
 
+signals:
+    // The logical view's add-PDU tool picked a device.
+    void deviceSelected(Device::CDevice* device);
+
 private:
     void buildDefaultTree();
     void warn(const QString& text);
 
+    // Made before the view and kept until after it: the view holds it.
+    std::unique_ptr<CSelectedItems> m_selectedItems;
     CLogicalWorkspace* m_logical;
     std::unique_ptr<CPhysicalObject> m_physicalRoot;
     CPhysicalObject* m_homeCloset = nullptr;

@@ -136,7 +136,8 @@ TEST_F(HttpRoad, UrlsAreSplitIntoHostPortAndPath)
         int status;
     };
     for (const CCase& c : { CCase { "http:///page", 10 }, CCase { "web1:", 11 }, CCase { "web1:70000", 11 },
-             CCase { "web1:8o", 11 }, CCase { "10.0.0.3:-1/", 11 } }) {
+             CCase { "web1:8o", 11 }, CCase { "10.0.0.3:-1/", 11 }, CCase { "10.0.0.3:+80/", 11 },
+             CCase { "10.0.0.3:80 /", 11 }, CCase { "10.0.0.3:99999999999999999999/", 11 } }) {
         SCOPED_TRACE(c.url);
         report = CBrowserReport();
         EXPECT_FALSE(client()->browse(c.url, CBrowserCallback(report)));
@@ -144,6 +145,7 @@ TEST_F(HttpRoad, UrlsAreSplitIntoHostPortAndPath)
         EXPECT_FALSE(client()->isBusy());
     }
     EXPECT_FALSE(client()->browse("", CBrowserCallback(report)));
+    EXPECT_EQ(browse("10.0.0.3:00080"), 3);
 
     // Another port: nobody listens there, so the server resets the connection.
     EXPECT_EQ(browse("10.0.0.3:8080/a"), 8);
@@ -242,11 +244,40 @@ TEST(HttpServerFile, TheElementReadsBackAndEmptyValuesKeepTheLogin)
     EXPECT_EQ(other.getUserName(), "admin");
     EXPECT_EQ(other.getPassword(), "pw");
 
-    for (const char* bad : { "<HTTP_SERVER><ENABLED>on</ENABLED></HTTP_SERVER>", "<DNS_SERVER/>" }) {
-        SCOPED_TRACE(bad);
+    QString deep = QStringLiteral("<HTTP_SERVER><ENABLED>1</ENABLED><USERNAME>");
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("<X>");
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("</X>");
+    deep += QStringLiteral("</USERNAME></HTTP_SERVER>");
+    for (const QString& bad : { QStringLiteral("<HTTP_SERVER><ENABLED>on</ENABLED></HTTP_SERVER>"),
+             QStringLiteral("<HTTP_SERVER><ENABLED>-1</ENABLED><USERNAME>x</USERNAME></HTTP_SERVER>"),
+             QStringLiteral("<HTTP_SERVER><ENABLED>4294967296</ENABLED></HTTP_SERVER>"),
+             QStringLiteral("<DNS_SERVER/>"), deep }) {
+        SCOPED_TRACE(bad.left(60).toStdString());
         QDomDocument broken;
-        ASSERT_TRUE(broken.setContent(QString::fromLatin1(bad)));
-        EXPECT_FALSE(other.deserialize(broken.documentElement(), &error));
+        ASSERT_TRUE(broken.setContent(bad));
+        error.clear();
+        bool read = true;
+        EXPECT_NO_THROW(read = other.deserialize(broken.documentElement(), &error));
+        EXPECT_FALSE(read);
         EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(other.isEnabled());
+        EXPECT_EQ(other.getUserName(), "admin");
     }
+
+    // Text nested in another element is not the login; a password with control characters reads back whole.
+    QDomDocument nested;
+    ASSERT_TRUE(nested.setContent(QStringLiteral(
+        "<HTTP_SERVER><ENABLED>1</ENABLED><USERNAME><X>mallory</X></USERNAME><PASSWORD/></HTTP_SERVER>")));
+    ASSERT_TRUE(other.deserialize(nested.documentElement(), &error));
+    EXPECT_EQ(other.getUserName(), "admin");
+    other.setPassword(QStringLiteral("p\x01w\x1b"));
+    QDomDocument out;
+    out.appendChild(other.serialize(out));
+    QDomDocument back;
+    ASSERT_TRUE(back.setContent(out.toString()));
+    Http::CHttpServer third;
+    ASSERT_TRUE(third.deserialize(back.documentElement(), &error)) << error.toStdString();
+    EXPECT_EQ(third.getPassword(), QStringLiteral("p\x01w\x1b"));
 }

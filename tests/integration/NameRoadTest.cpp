@@ -1,11 +1,14 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
+#include "engine/catalogue/steps/Dns.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
-#include "engine/devices/Server.h"
-#include "engine/protocols/dns/DnsServer.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/Server.h"
+#include "engine/ports/Port.h"
+#include "engine/protocols/dns/DnsServer.h"
 #include "tests/support/ServiceLan.h"
 #include "tests/support/WiredNetwork.h"
 
@@ -78,6 +81,15 @@ TEST_F(NameRoad, ASilentNameServerMeansNoHostAfterSixQueries)
     EXPECT_LE(net.time.now() - start, 18100u);
 }
 
+// Without a name server the query is a broadcast out of the PC's port, which the server on the cable answers.
+TEST_F(NameRoad, WithoutANameServerTheQueryIsBroadcast)
+{
+    ASSERT_NE(m_line, nullptr);
+    dynamic_cast<Device::CDnsClientService&>(*pc0->getDnsClient()).setServerAddress(CIpAddress());
+    const std::string known = run("ping web.lab");
+    EXPECT_EQ(known.rfind("ping web.lab\n\nPinging 10.0.0.3 with 32 bytes of data:\n", 0), 0u) << known;
+}
+
 namespace {
 
 // R1 resolves names through its own name client, as ping and telnet use it.
@@ -125,4 +137,45 @@ TEST_F(RouterNames, PingByNameAsksTheNameServer)
 
     const std::string unknown = run("ping other.lab", 20000);
     EXPECT_NE(unknown.find("% Unrecognized host or address or protocol not running."), std::string::npos) << unknown;
+}
+
+// With no name server a router sends each query out of every port that is up and has an address.
+TEST_F(RouterNames, WithoutANameServerEachQueryLeavesEveryAddressedPort)
+{
+    ASSERT_TRUE(lan.complete());
+    std::string second;
+    for (int i = 0; i < lan.r1->getPortCount() && second.empty(); ++i) {
+        const std::string name = lan.r1->getPortAt(i)->getName();
+        if (name != "FastEthernet0/0" && name.find("Ethernet") != std::string::npos)
+            second = name;
+    }
+    ASSERT_TRUE(CWiredNetwork::setAddress(lan.r1, second, "10.1.0.1", "255.255.255.0")) << second;
+    lan.r1->getPort(second)->setPower(true);
+    ASSERT_TRUE(net.cable(::Test::switchPortAt(lan.sw, 3), lan.r1->getPort(second)));
+    net.time.runFor(31000);
+    auto* names = dynamic_cast<Device::CDnsResolver*>(lan.r1->getDnsClient());
+    ASSERT_NE(names, nullptr);
+
+    struct CAnswer : Dns::CDnsCallback
+    {
+        void onLookupSucceeded(const std::vector<CIpAddress>& found) override { *addresses = found; }
+        std::vector<CIpAddress>* addresses = nullptr;
+    };
+    std::vector<CIpAddress> found;
+    auto* callback = new CAnswer;
+    callback->addresses = &found;
+    net.simulation.setSimulationMode(true);
+    ASSERT_NE(names->resolve("web.lab", callback), nullptr);
+    int queries = 0;
+    for (const Traffic::CEvent* event : net.simulation.getAllEvents()) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        for (int i = 0; frame && i < frame->getDecisionCount(); ++i)
+            queries += frame->getDecisionAt(i)->getNode()
+                == &Catalogue::Dns::CDnsResolverProcess_send_url_request_send_query;
+    }
+    EXPECT_EQ(queries, 2);
+    for (int step = 0; step < 400 && found.empty(); ++step)
+        net.simulation.captureForward();
+    net.simulation.setSimulationMode(false);
+    EXPECT_EQ(found, std::vector<CIpAddress> { CIpAddress(std::string("10.0.0.3")) });
 }

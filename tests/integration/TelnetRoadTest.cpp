@@ -7,6 +7,7 @@
 #include "engine/protocols/acl/AccessList.h"
 #include "engine/protocols/acl/AclProcess.h"
 #include "engine/protocols/acl/ExtStatements.h"
+#include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/telnet/TelnetClient.h"
 #include "engine/protocols/telnet/TelnetPacket.h"
 #include "engine/protocols/telnet/TelnetServer.h"
@@ -129,6 +130,77 @@ TEST_F(TelnetRoad, AVtyWithoutPasswordRefusesTheLogin)
     EXPECT_NE(screen.find("Password required, but none set"), std::string::npos) << screen;
     EXPECT_NE(screen.find("[Connection to 10.0.0.1 closed by foreign host]"), std::string::npos) << screen;
     EXPECT_TRUE(atPrompt());
+}
+
+// Stands for a telnet session that holds a vty.
+class CBusyConnection : public CommandSet::CLineConnection
+{
+public:
+    void sendText(const std::string&) override { }
+    void sendToLine(const std::string&) override { }
+    void sendControl(const std::string&) override { }
+    void closeConnection() override { }
+    void startLogin() override { }
+};
+
+TEST_F(TelnetRoad, WhenEveryVtyIsBusyTheNextCallerIsRefused)
+{
+    ASSERT_TRUE(lan.complete());
+    auto* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    ASSERT_NE(pc1, nullptr);
+    ASSERT_TRUE(CWiredNetwork::setAddress(pc1, "FastEthernet", "10.0.0.4", "255.255.255.0"));
+    ASSERT_TRUE(net.cable(pc1->getPort("FastEthernet"), ::Test::switchPortAt(lan.sw, 3)));
+    net.time.runFor(31000);
+
+    // Every vty but the last is taken; PC0 logs in on that one.
+    static CBusyConnection busy; // outlives the lines that point to it
+    std::vector<CommandSet::CVirtualLine*> vtys;
+    for (int i = 0; i < lan.r1->getLineCount(); ++i) {
+        if (auto* vty = dynamic_cast<CommandSet::CVirtualLine*>(lan.r1->getLineAt(i)))
+            vtys.push_back(vty);
+    }
+    ASSERT_GE(vtys.size(), 2u);
+    for (std::size_t i = 0; i + 1 < vtys.size(); ++i)
+        vtys[i]->setConnection(&busy);
+    take();
+    type("telnet 10.0.0.1\r");
+    type("cx\r");
+    EXPECT_NE(take().find("R1>"), std::string::npos);
+    EXPECT_EQ(vtys.back()->getLoginState(), 3);
+    EXPECT_EQ(server()->getBindingCount(), 1);
+
+    auto* other = dynamic_cast<CommandSet::CConsoleLine*>(pc1->getLineAt(0));
+    ASSERT_NE(other, nullptr);
+    other->setScreenText(std::string());
+    for (const char key : std::string("telnet 10.0.0.1\r")) {
+        other->keyPressed(static_cast<unsigned char>(key), 0);
+        net.time.runFor(50);
+    }
+    net.time.runFor(5000);
+    EXPECT_EQ(other->getScreenText(),
+        "telnet 10.0.0.1\nTrying 10.0.0.1 ...\n% Connection refused by remote host\n\nPC>");
+    EXPECT_EQ(server()->getBindingCount(), 1);
+    for (std::size_t i = 0; i + 1 < vtys.size(); ++i)
+        vtys[i]->setConnection(nullptr);
+}
+
+TEST_F(TelnetRoad, ANameWithTwoAddressesTriesTheSecondAfterTheFirstTimesOut)
+{
+    ASSERT_TRUE(lan.complete());
+    auto* names = dynamic_cast<Dns::CDnsClient*>(lan.pc0->getDnsClient());
+    ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(names->addHost("twice", CIpAddress(std::string("10.0.0.99"))));
+    ASSERT_TRUE(names->addHost("twice", CIpAddress(std::string("10.0.0.1"))));
+    take();
+    type("telnet twice\r", 70000);
+    const std::string screen = take();
+    EXPECT_NE(screen.find("Trying 10.0.0.99 ...\n% Connection timed out; remote host not responding\n"
+                          "Trying 10.0.0.1 ...\n"),
+        std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.substr(screen.size() - std::string("Password: ").size()), "Password: ") << screen;
+    type("cx\r");
+    EXPECT_EQ(take(), "\nR1>");
 }
 
 TEST_F(TelnetRoad, AHostWithoutServerRefuses)

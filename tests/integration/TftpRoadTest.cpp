@@ -1,3 +1,4 @@
+#include "engine/catalogue/steps/Tftp.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
 #include "engine/devices/DeviceWindows.h"
@@ -8,6 +9,7 @@
 #include "engine/protocols/http/HttpServer.h"
 #include "engine/protocols/tftp/TftpMessages.h"
 #include "engine/protocols/tftp/TftpServices.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/ServiceLan.h"
 
 #include <QtCore/QCoreApplication>
@@ -240,6 +242,22 @@ TEST_F(TftpRoad, AMissingFileIsOneErrorAndNoServerSession)
     ASSERT_TRUE(runUntil([this] { return report.complete || report.error >= 0; }));
     EXPECT_EQ(report.error, 1);
     EXPECT_EQ(server()->getSessionCount(), 0);
+
+    // Port 69 takes requests only: a stray acknowledgement, block or error is dropped with its step.
+    Param::CUdpParam to69(ip("10.0.0.1"), ip("10.0.0.3"), 5000, 69);
+    Tftp::CTftpResponse ack(1);
+    Tftp::CTftpData data(1, nullptr, 0);
+    Tftp::CTftpError error(1, "");
+    for (Traffic::CSignal* stray : std::initializer_list<Traffic::CSignal*> { &ack, &data, &error }) {
+        Traffic::CFrameInstance* frame = Traffic::openOwnEvent(lan.server0, 15, 0);
+        EXPECT_FALSE(server()->processReceive(stray, nullptr, &to69, nullptr, frame));
+        EXPECT_TRUE(frame->isDropped());
+        ASSERT_EQ(frame->getDecisionCount(), 1);
+        EXPECT_EQ(
+            frame->getDecisionAt(0)->getNode(), &Catalogue::Tftp::CTftpServer_resend_file_request_invalid);
+        Traffic::closeOwnEvent(frame);
+    }
+    EXPECT_EQ(server()->getSessionCount(), 0);
 }
 
 TEST_F(TftpRoad, AFileTheServerCannotStoreIsRefusedBeforeItsLastBlock)
@@ -271,6 +289,68 @@ TEST_F(TftpRoad, AFileTheServerCannotStoreIsRefusedBeforeItsLastBlock)
     EXPECT_EQ(fileOf("more"), nullptr);
 }
 
+// A read-only file was replaced silently while the client heard of success; now the writer gets an access
+// violation and the file stays. Such a file is not given out either, since serving takes read and write.
+TEST_F(TftpRoad, AReadOnlyFileIsNeitherReplacedNorServed)
+{
+    ASSERT_TRUE(lan.complete());
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QStringLiteral(
+        "<FILE class=\"CFile\"><FILE_NUMBER>0</FILE_NUMBER><NAME>locked</NAME><DATE_TIME>0</DATE_TIME>"
+        "<PERMISSION>4</PERMISSION><FILE_CONTENT "
+        "class=\"CTextFileContent\"><TEXT>old</TEXT></FILE_CONTENT></FILE>")));
+    const std::unique_ptr<File::CFile> locked = File::createFileFromXml(doc.documentElement());
+    ASSERT_TRUE(store()->addFile(locked.get()));
+    ASSERT_TRUE(store()->addDirectory("folder"));
+    const std::uint32_t number = fileOf("locked")->getNumber();
+
+    const File::CConfigFileContent config(kConfig);
+    for (const char* name : { "locked", "folder" }) {
+        SCOPED_TRACE(name);
+        CReport refused;
+        client()->write(ip("10.0.0.3"), name, &config, new CRecordingCallback(refused, net.time));
+        ASSERT_TRUE(runUntil([&refused] { return refused.complete || refused.error >= 0; }));
+        EXPECT_FALSE(refused.complete);
+        EXPECT_EQ(refused.error, 2);
+    }
+    const auto* kept = dynamic_cast<const File::CTextFileContent*>(fileOf("locked")->getContent());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getText(), "old");
+    EXPECT_EQ(fileOf("locked")->getNumber(), number);
+    EXPECT_TRUE(fileOf("folder")->isDirectory());
+
+    for (const char* name : { "locked", "folder" }) {
+        SCOPED_TRACE(name);
+        CReport fetched;
+        client()->read(ip("10.0.0.3"), name, new CRecordingCallback(fetched, net.time));
+        ASSERT_TRUE(runUntil([&fetched] { return fetched.complete || fetched.error >= 0; }));
+        EXPECT_EQ(fetched.error, 1);
+        EXPECT_EQ(server()->getSessionCount(), 0);
+    }
+}
+
+// Port 69 closes, but a transfer under way has its own port and runs to its end.
+TEST_F(TftpRoad, SwitchingTheServiceOffKeepsATransferUnderWay)
+{
+    ASSERT_TRUE(lan.complete());
+    const File::CTextFileContent big(std::string(120000, 'x'));
+    client()->write(ip("10.0.0.3"), "big", &big, new CRecordingCallback(report, net.time));
+    ASSERT_TRUE(runUntil([this] { return report.blocksSent >= 2; }));
+    ASSERT_FALSE(report.complete);
+    ASSERT_EQ(server()->getSessionCount(), 1);
+    server()->setEnabled(false);
+    ASSERT_TRUE(runUntil([this] { return report.complete || report.error >= 0; }));
+    EXPECT_TRUE(report.complete);
+    ASSERT_NE(fileOf("big"), nullptr);
+    EXPECT_EQ(fileOf("big")->getSize(), 120000u);
+
+    CReport unanswered;
+    client()->read(ip("10.0.0.3"), "big", new CRecordingCallback(unanswered, net.time));
+    ASSERT_TRUE(runUntil([&unanswered] { return unanswered.complete || unanswered.error >= 0; }));
+    EXPECT_EQ(unanswered.error, 0);
+    EXPECT_EQ(unanswered.timeouts, 5);
+}
+
 TEST_F(TftpRoad, AnUnboundSessionFailsAtOnce)
 {
     ASSERT_TRUE(lan.complete());
@@ -298,6 +378,44 @@ TEST_F(TftpRoad, ResettingTheClientAbortsEachTransferOnce)
     EXPECT_EQ(client()->getSessionCount(), 0);
 }
 
+// Told of the abort, a caller may start again at once; the new transfer survives the reset that ended the
+// old.
+TEST_F(TftpRoad, ATransferStartedFromAnAbortSurvivesTheReset)
+{
+    ASSERT_TRUE(lan.complete());
+    server()->setEnabled(false);
+    class CRestarting : public Tftp::CTftpCallback
+    {
+    public:
+        CRestarting(Tftp::CTftpClient& client, CReport& again, ::Test::CSimTime& time)
+            : m_client(client)
+            , m_again(again)
+            , m_time(time)
+        {
+        }
+        void onAbort() override
+        {
+            m_client.read(ip("10.0.0.3"), "again", new CRecordingCallback(m_again, m_time));
+        }
+
+    private:
+        Tftp::CTftpClient& m_client;
+        CReport& m_again;
+        ::Test::CSimTime& m_time;
+    };
+    CReport again;
+    client()->read(ip("10.0.0.3"), "first", new CRestarting(*client(), again, net.time));
+    net.time.runFor(100);
+    client()->reset();
+    ASSERT_EQ(client()->getSessionCount(), 1);
+    EXPECT_EQ(client()->getSessionAt(0)->getFileName(), "again");
+    net.time.runFor(100);
+    EXPECT_EQ(client()->getSessionCount(), 1);
+    client()->reset();
+    EXPECT_EQ(again.events, std::vector<std::string> { "abort" });
+    EXPECT_EQ(client()->getSessionCount(), 0);
+}
+
 TEST_F(TftpRoad, StrayRequestsAndRepeatedBlocksAreDroppedWithTheirSteps)
 {
     ASSERT_TRUE(lan.complete());
@@ -310,13 +428,22 @@ TEST_F(TftpRoad, StrayRequestsAndRepeatedBlocksAreDroppedWithTheirSteps)
     auto deliver = [&](Traffic::CSignal& message) {
         Traffic::CFrameInstance* frame = Traffic::openOwnEvent(lan.r1, 15, 0);
         const bool taken = session->processReceive(&message, nullptr, &from, nullptr, frame);
-        if (!taken)
+        if (!taken) {
             EXPECT_TRUE(frame->isDropped());
+        }
         Traffic::closeOwnEvent(frame);
         return taken;
     };
     Tftp::CTftpRequest request(1, "again");
     EXPECT_FALSE(deliver(request));
+    Traffic::CPdu other;
+    EXPECT_FALSE(deliver(other));
+    // An opcode TFTP does not have is refused without a step.
+    Tftp::CTftpHeader odd(9);
+    Traffic::CFrameInstance* oddFrame = Traffic::openOwnEvent(lan.r1, 15, 0);
+    EXPECT_FALSE(session->processReceive(&odd, nullptr, &from, nullptr, oddFrame));
+    EXPECT_EQ(oddFrame->getDecisionCount(), 0);
+    Traffic::closeOwnEvent(oddFrame);
     Tftp::CTftpData early(2, nullptr, 51200);
     EXPECT_FALSE(deliver(early));
     Tftp::CTftpData first(1, &text, 51200);
@@ -352,6 +479,17 @@ TEST_F(TftpRoad, TheServerSwitchIsPartOfTheCheckTree)
     answer->setEnabled(false);
     server()->compareWith(tree.get(), answer);
     EXPECT_EQ(enable->getCheckType(), Activity::ECheckType::Off);
+
+    // A value in the tree is what the user's server must match, whatever the answer network holds.
+    const ::Test::CFakeActivity activity;
+    enable->setVariableName(QStringLiteral("0"));
+    answer->setEnabled(true);
+    server()->compareWith(tree.get(), answer);
+    EXPECT_EQ(enable->getCheckType(), Activity::ECheckType::Off);
+    server()->populate(tree.get());
+    EXPECT_FALSE(server()->isEnabled());
+    server()->compareWith(tree.get(), answer);
+    EXPECT_EQ(enable->getCheckType(), Activity::ECheckType::On);
 
     // A server whose UDP was never found cannot be switched on.
     Tftp::CTftpServer bare(nullptr);

@@ -2,6 +2,7 @@
 #include "engine/catalogue/steps/Device.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/FlashStore.h"
 #include "engine/devices/home/WirelessRouter.h"
 #include "engine/ports/SavedElement.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
@@ -135,6 +136,9 @@ QDomElement CWirelessRouter::serialize(QDomDocument& doc) const
         if (const auto* saved = dynamic_cast<const CSavedProcess*>(process))
             engine.appendChild(saved->serialize(doc));
     };
+    // Without an image the router part leaves out the flash, which holds the web pages here.
+    if (engine.firstChildElement(QStringLiteral("FILE_MANAGER")).isNull() && getFlash())
+        engine.appendChild(getFlash()->serialize(doc));
     append(m_wirelessServer.get());
     Util::appendTextChild(
         doc, engine, QStringLiteral("INTERNET_CONNECTION_TYPE"), QString::number(m_connectionType));
@@ -184,6 +188,14 @@ bool CWirelessRouter::deserialize(const QDomElement& engine, QString* error)
     const QDomElement forwarding = child("SINGLE_PORT_FORWARDING");
     if (!forwarding.isNull() && !readForwarding(forwarding, &records, error))
         return false;
+    // The pages saved with the router replace those it was made with; the router part reads a flash only
+    // behind an image.
+    const QDomElement pages = child("CURRENT_COMMAND_SET").isNull() ? child("FILE_MANAGER") : QDomElement();
+    if (!pages.isNull() && getFlash()) {
+        const std::unique_ptr<CFlashStore> check = createFlashStore();
+        if (!check->deserialize(pages, error))
+            return false;
+    }
 
     Simulation::CEngineLock lock;
     // Before the router part, so that DHCP on the Internet port is on or off before the port's own settings.
@@ -192,6 +204,8 @@ bool CWirelessRouter::deserialize(const QDomElement& engine, QString* error)
     if (!CRouter::deserialize(engine, error))
         return false;
     if (!readProcess(m_wirelessServer.get(), child("WIRELESS_SERVER"), error))
+        return false;
+    if (!pages.isNull() && getFlash() && !getFlash()->deserialize(pages, error))
         return false;
     if (const QDomElement gateway = child("DEFAULT_GATEWAY"); !gateway.isNull())
         setDefaultGateway(readAddress(gateway));

@@ -22,6 +22,7 @@ public:
         const QString& deviceName = QString());
 
     CZantrixConfigPage* clone() const override { return new CZantrixConfigPage(*this); }
+    QString getClassName() const override { return QStringLiteral("CZantrixConfigPage"); }
     int getSize() const override { return kSize; }
     // The text content's element with class "CZantrixConfigPage" and IS_CGI.
     QDomElement serialize(QDomDocument& doc) const override;

@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/steps/Dns.h"
 #include "engine/core/Exception.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/dns/DnsMessages.h"
 #include "engine/protocols/dns/DnsResolver.h"
 
@@ -155,7 +156,12 @@ bool CDnsClient::deserialize(const QDomElement& element, QString* error)
             *error = QStringLiteral("A DNS_CLIENT element was expected, not %1.").arg(element.tagName());
         return false;
     }
-    const QString text = element.firstChildElement().text().trimmed();
+    if (Util::nestsDeeperThan(element, Util::kMaxElementNesting)) {
+        if (error)
+            *error = Util::nestingError(QStringLiteral("DNS_CLIENT"));
+        return false;
+    }
+    const QString text = Util::elementText(element.firstChildElement()).trimmed();
     if (!text.isEmpty()) {
         const std::string dotted = text.toStdString();
         m_server = CIpAddress::isValidAddress(dotted) ? CIpAddress(dotted) : CIpAddress();

@@ -5,6 +5,7 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
 #include "engine/devices/Pc.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/dns/DnsMessages.h"
 #include "engine/protocols/transport/UdpProcess.h"
 
@@ -176,17 +177,19 @@ bool CDnsServerProcess::deserialize(const QDomElement& element, QString* error)
     };
     if (element.tagName() != QLatin1String("DNS_SERVER"))
         return fail(QStringLiteral("a DNS_SERVER element was expected, not %1.").arg(element.tagName()));
+    if (Util::nestsDeeperThan(element, Util::kMaxElementNesting))
+        return fail(Util::nestingError(QStringLiteral("DNS_SERVER")));
     // Taken by position, whatever the children are called.
     const QDomElement enabled = element.firstChildElement();
-    bool ok = true;
-    const uint on = enabled.isNull() ? 0 : enabled.text().trimmed().toUInt(&ok);
-    if (!ok)
-        return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(enabled.text()));
+    const QString switchText = Util::elementText(enabled).trimmed();
+    const std::optional<std::uint32_t> on = enabled.isNull() ? 0 : Util::readUnsigned(switchText);
+    if (!on)
+        return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(switchText));
     std::map<std::string, CIpAddress> records = m_records;
     const QDomElement mappings = enabled.nextSiblingElement();
     for (QDomElement record = mappings.firstChildElement(); !record.isNull(); record = record.nextSiblingElement()) {
         const std::string name = record.attribute(QStringLiteral("name")).toStdString();
-        const std::string dotted = record.firstChild().toText().data().trimmed().toStdString();
+        const std::string dotted = Util::elementText(record).trimmed().toStdString();
         if (!isValidHostName(name))
             return fail(QStringLiteral("\"%1\" is not a valid domain name.").arg(QString::fromStdString(name)));
         if (!CIpAddress::isValidAddress(dotted))
@@ -194,7 +197,7 @@ bool CDnsServerProcess::deserialize(const QDomElement& element, QString* error)
         records[name] = CIpAddress(dotted);
     }
     m_records = std::move(records);
-    setEnabled(on != 0);
+    setEnabled(*on != 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/protocols/files/File.h"
 
 #include "engine/catalogue/FileFactory.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/files/FileContent.h"
 #include "engine/protocols/files/FileExceptions.h"
 
@@ -23,11 +24,9 @@ QDomElement numberElement(QDomDocument& doc, const QString& name, std::uint64_t 
 }
 
 // Text that is not an unsigned 32-bit decimal reads as 0.
-std::uint32_t readNumber(const QDomNode& node)
+std::uint32_t readNumber(const QDomElement& element)
 {
-    bool ok = false;
-    const uint value = node.toElement().text().trimmed().toUInt(&ok);
-    return ok ? value : 0;
+    return Util::readUnsigned(Util::elementText(element).trimmed()).value_or(0);
 }
 
 template <class Product> std::unique_ptr<CFile> readFile(const QDomNode& node)
@@ -114,9 +113,7 @@ std::string CFile::getPath() const
 void CFile::serializeCommon(QDomDocument& doc, QDomElement& element) const
 {
     element.appendChild(numberElement(doc, QStringLiteral("FILE_NUMBER"), m_number));
-    QDomElement name = doc.createElement(QStringLiteral("NAME"));
-    name.appendChild(doc.createTextNode(QString::fromStdString(m_name)));
-    element.appendChild(name);
+    Util::appendTextChild(doc, element, QStringLiteral("NAME"), QString::fromStdString(m_name));
     element.appendChild(numberElement(doc, QStringLiteral("DATE_TIME"), m_dateTime));
     element.appendChild(numberElement(doc, QStringLiteral("PERMISSION"), m_permission));
     element.appendChild(m_content ? m_content->serialize(doc) : doc.createElement(QStringLiteral("FILE_CONTENT")));
@@ -133,18 +130,18 @@ QDomElement CFile::serialize(QDomDocument& doc) const
 void CFile::deserialize(const QDomElement& element)
 {
     // Taken by position, whatever the children are called.
-    const QDomNode number = element.firstChild();
-    const QDomNode name = number.nextSibling();
-    const QDomNode dateTime = name.nextSibling();
-    const QDomNode permission = dateTime.nextSibling();
-    const QDomNode content = permission.nextSibling();
+    const QDomElement number = element.firstChildElement();
+    const QDomElement name = number.nextSiblingElement();
+    const QDomElement dateTime = name.nextSiblingElement();
+    const QDomElement permission = dateTime.nextSiblingElement();
+    const QDomElement content = permission.nextSiblingElement();
 
     std::unique_ptr<CFileContent> readContent;
     if (!content.isNull() && content.hasChildNodes())
         readContent.reset(createFileContentFromXml(content));
 
     m_number = number.isNull() ? 0 : readNumber(number);
-    const QString nameText = name.toElement().text();
+    const QString nameText = Util::elementText(name);
     if (!nameText.isEmpty())
         m_name = nameText.toStdString();
     m_dateTime = dateTime.isNull() ? 0 : readNumber(dateTime);
@@ -291,6 +288,14 @@ std::uint64_t CDirectory::getUsedSpace() const
             used += child->getSize();
     }
     return used;
+}
+
+void CDirectory::replaceChildrenWith(CDirectory& other)
+{
+    m_children = std::move(other.m_children);
+    other.m_children.clear();
+    for (auto& entry : m_children)
+        entry.second->setParent(this);
 }
 
 void CDirectory::serializeChildren(QDomDocument& doc, QDomElement& element) const

@@ -107,6 +107,9 @@ public:
 
 protected:
     void serializeChildren(QDomDocument& doc, QDomElement& element) const;
+    // Drops this directory's children and takes those of `other`, without permission checks or numbering:
+    // for a tree read back whole.
+    void replaceChildrenWith(CDirectory& other);
 
 private:
     std::map<std::string, std::unique_ptr<CFile>> m_children;

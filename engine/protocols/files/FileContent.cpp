@@ -1,7 +1,9 @@
 #include "engine/protocols/files/FileContent.h"
 
 #include "engine/catalogue/FileFactory.h"
+#include "engine/core/XmlText.h"
 #include "engine/devices/OsImage.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/files/FileExceptions.h"
 
 #include <QtXml/QDomDocument>
@@ -16,15 +18,19 @@ namespace {
 constexpr std::array<const char*, 14> kDeviceTypeNames = { "Router", "Switch", "Cloud", "Bridge", "Hub",
     "Repeater", "AccessPoint", "Pc", "Server", "Printer", "WirelessRouter", "IpPhone", "DslModem", "CableModem" };
 
+// Control characters (a banner's delimiter in a configuration line) are escaped so that the file reads back.
 QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
 {
     QDomElement element = doc.createElement(name);
-    element.appendChild(doc.createTextNode(text));
+    element.appendChild(doc.createTextNode(Util::escapeXmlText(text)));
     return element;
 }
 
-// The text of an element that has some; empty otherwise.
-QString textOf(const QDomNode& node) { return node.isElement() ? node.toElement().text() : QString(); }
+// The element's own text; empty for anything else.
+QString textOf(const QDomNode& node)
+{
+    return Util::elementText(node.toElement());
+}
 
 template <class Content> std::unique_ptr<CFileContent> readContent(const QDomNode& node)
 {
@@ -60,7 +66,7 @@ QDomElement CTextFileContent::serialize(QDomDocument& doc) const
 
 bool CTextFileContent::deserialize(const QDomElement& element)
 {
-    const QString text = textOf(element.firstChild());
+    const QString text = textOf(element.firstChildElement());
     m_text = text.toStdString();
     return true;
 }
@@ -89,8 +95,8 @@ QDomElement CConfigFileContent::serialize(QDomDocument& doc) const
 bool CConfigFileContent::deserialize(const QDomElement& element)
 {
     m_lines.clear();
-    const QDomNode config = element.firstChild();
-    for (QDomNode line = config.firstChild(); !line.isNull(); line = line.nextSibling()) {
+    const QDomElement config = element.firstChildElement();
+    for (QDomElement line = config.firstChildElement(); !line.isNull(); line = line.nextSiblingElement()) {
         const QString text = textOf(line);
         if (!text.isEmpty())
             m_lines.push_back(text.toStdString());
@@ -117,9 +123,9 @@ QDomElement CQelFileContent::serialize(QDomDocument& doc) const
 
 bool CQelFileContent::deserialize(const QDomElement& element)
 {
-    const QDomNode type = element.firstChild();
+    const QDomElement type = element.firstChildElement();
     m_deviceType = deviceTypeFromName(textOf(type));
-    m_setName = textOf(type.nextSibling()).toStdString();
+    m_setName = textOf(type.nextSiblingElement()).toStdString();
     return true;
 }
 

@@ -99,10 +99,9 @@ void CFileManager::deserialize(const QDomElement& element)
             QStringLiteral("a FILE element was expected, not %1.").arg(saved.tagName()).toStdString());
     CDirectory root;
     root.CDirectory::deserialize(saved);
-    // Only a complete read replaces the file systems the device made.
-    removeAllFiles();
-    for (int i = 0; i < root.getFileCount(); ++i)
-        addFile(root.getFileAt(i));
+    // Only a complete read replaces the file systems the device made, whatever permission the saved root or
+    // the stores being replaced carry.
+    replaceChildrenWith(root);
 }
 
 bool CFileManager::deserialize(const QDomElement& element, QString* error)

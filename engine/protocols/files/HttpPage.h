@@ -20,6 +20,7 @@ public:
     {
     }
     CHttpPage* clone() const override { return new CHttpPage(*this); }
+    QString getClassName() const override { return QStringLiteral("CHttpPage"); }
     // What the server sends for this page; an ordinary page is sent as it is.
     virtual const File::CFileContent* respond() const { return this; }
     // The server names itself and its current name before each reply; an ordinary page keeps neither.

@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace Http {
 
 using namespace Catalogue::Http;
@@ -47,6 +49,22 @@ public:
 private:
     CHttpClient* m_client;
 };
+
+// Decimal digits only (no sign, no blanks), 0 to 65535.
+std::optional<std::uint16_t> portOf(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    std::uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        if (value > 65535)
+            return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
 
 Device::CDnsResolver* resolverOf(Device::CDevice* device)
 {
@@ -100,14 +118,12 @@ bool CHttpClient::browse(const std::string& url, const CHttpCallback& callback, 
     }
     std::uint16_t port = 80;
     if (const std::size_t colon = host.find(':'); colon != std::string::npos) {
-        bool ok = false;
-        const QString digits = QString::fromStdString(host.substr(colon + 1));
-        const uint value = digits.toUInt(&ok, 10);
-        if (!ok || digits.isEmpty() || !digits.at(0).isDigit() || value > 65535) {
+        const std::optional<std::uint16_t> given = portOf(host.substr(colon + 1));
+        if (!given) {
             clone->onError(CHttpResponse(CHttpHeader::eProtocolNotSupported));
             return false;
         }
-        port = static_cast<std::uint16_t>(value);
+        port = *given;
         host.erase(colon);
     }
     m_serverPort = port;

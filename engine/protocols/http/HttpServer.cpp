@@ -5,6 +5,7 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/files/FileFlashStore.h"
 #include "engine/protocols/files/FileManager.h"
 #include "engine/protocols/files/HttpPage.h"
@@ -71,13 +72,17 @@ void CHttpServer::processEvent(Device::CDeviceEvent* event)
 bool CHttpServer::processReceive(
     Traffic::CSignal* signal, Port::CPort*, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
-    const auto* request = dynamic_cast<const CHttpRequest*>(signal);
+    const auto* header = dynamic_cast<const CHttpHeader*>(signal);
     const auto* connection = dynamic_cast<const Tcp::CTcpConnectionParam*>(param);
-    if (!request || !connection || !connection->getConnection())
+    if (!header || !connection || !connection->getConnection())
         return false;
     Tcp::CTcpConnection* live = connection->getConnection();
-    if (m_enabled && live->getState() == Tcp::CTcpConnection::eEstablished)
+    if (!m_enabled || live->getState() != Tcp::CTcpConnection::eEstablished)
+        return true;
+    if (const auto* request = dynamic_cast<const CHttpRequest*>(header))
         answerRequest(*request, live, frame);
+    else
+        Traffic::addStep(frame, CHttpServer_send_url_request_received); // no request kind: no answer
     return true;
 }
 
@@ -161,9 +166,7 @@ QDomElement CHttpServer::serialize(QDomDocument& doc) const
 {
     QDomElement element = doc.createElement(QStringLiteral("HTTP_SERVER"));
     auto add = [&doc, &element](const char* name, const QString& text) {
-        QDomElement child = doc.createElement(QString::fromLatin1(name));
-        child.appendChild(doc.createTextNode(text));
-        element.appendChild(child);
+        Util::appendTextChild(doc, element, QString::fromLatin1(name), text);
     };
     add("ENABLED", m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
     add("USERNAME", QString::fromStdString(m_userName));
@@ -180,19 +183,23 @@ bool CHttpServer::deserialize(const QDomElement& element, QString* error)
     };
     if (element.tagName() != QLatin1String("HTTP_SERVER"))
         return fail(QStringLiteral("an HTTP_SERVER element was expected, not %1.").arg(element.tagName()));
+    if (Util::nestsDeeperThan(element, Util::kMaxElementNesting))
+        return fail(Util::nestingError(QStringLiteral("HTTP_SERVER")));
     // Taken by position, whatever the children are called.
     const QDomElement enabled = element.firstChildElement();
     const QDomElement userName = enabled.nextSiblingElement();
     const QDomElement password = userName.nextSiblingElement();
-    bool ok = true;
-    const uint on = enabled.isNull() ? 1 : enabled.text().trimmed().toUInt(&ok);
-    if (!ok)
-        return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(enabled.text()));
-    if (!userName.isNull() && !userName.text().isEmpty())
-        m_userName = userName.text().toStdString();
-    if (!password.isNull() && !password.text().isEmpty())
-        m_password = password.text().toStdString();
-    setEnabled(on != 0);
+    const QString switchText = Util::elementText(enabled).trimmed();
+    const std::optional<std::uint32_t> on = enabled.isNull() ? 1 : Util::readUnsigned(switchText);
+    if (!on)
+        return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(switchText));
+    const QString userText = Util::elementText(userName);
+    const QString passwordText = Util::elementText(password);
+    if (!userText.isEmpty())
+        m_userName = userText.toStdString();
+    if (!passwordText.isEmpty())
+        m_password = passwordText.toStdString();
+    setEnabled(*on != 0);
     return true;
 }
 

@@ -334,11 +334,17 @@ void CTftpSessionManager::reset()
 
 void CTftpSessionManager::clearSessions()
 {
-    m_cleanupTimer.cancel();
-    for (const auto& session : m_sessions)
-        session->finish();
-    m_finished.clear();
+    // A callback told of the abort may start a new transfer: the table is not walked while it can grow.
+    std::vector<std::unique_ptr<CTftpSession>> sessions = std::move(m_sessions);
     m_sessions.clear();
+    for (const auto& session : sessions)
+        session->finish();
+    std::erase_if(m_finished, [&sessions](CTftpSession* finished) {
+        return std::any_of(sessions.begin(), sessions.end(),
+            [finished](const auto& owned) { return owned.get() == finished; });
+    });
+    if (m_finished.empty())
+        m_cleanupTimer.cancel();
 }
 
 void CTftpSessionManager::addSession(CTftpSession* session)

@@ -58,6 +58,7 @@ TEST(RouterImageTable, EveryRouterImageIsRegisteredWithItsDataAndItsParentsModes
         EXPECT_EQ(set->getModes(), routerSet(row.parent)->getModes());
         EXPECT_TRUE(set->getBootBannerCallBack());
         EXPECT_TRUE(set->getShowVersionCallBack());
+        EXPECT_TRUE(set->getRunningConfigWriter());
         Device::COsImage* image = Device::findOsImage(Device::eRouter, row.id);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->getCommandSet(), set);
@@ -141,6 +142,12 @@ TEST_P(CatalogueRouter, BootsItsImageToThePrompt)
     r.type("\r");
     EXPECT_NE(r.screen.take().find("Router>"), std::string::npos);
     EXPECT_EQ(r.console().getCurrentModeName(), "user");
+    // The running configuration names the booted image's version, through the image the device saves with.
+    const std::vector<std::string> running = r.router->getCurrentImage()->writeRunningConfig(*r.router);
+    ASSERT_GE(running.size(), 2u);
+    const auto* set = dynamic_cast<CommandSet::CQelCommandSet*>(r.router->getCurrentImage()->getCommandSet());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(running[1], "version " + set->getVersion());
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CatalogueRouter,

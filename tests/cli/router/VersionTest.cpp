@@ -81,8 +81,12 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         { "user", "Router>", "?\nExec commands:\n  ping  Send echo messages\n\n" },
         { "enable", "Router#", "?\nExec commands:\n  ping  Send echo messages\n\n" },
         { "global", "Router(config)#",
-            "?\nConfigure commands:\n  ip  Global IP configuration subcommands\n"
-            "  no  Negate a command or set its defaults\n\n" },
+            "?\nConfigure commands:\n  boot      Modify system boot parameters\n"
+            "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"
+            "  end       Exit from configure mode\n  exit      Exit from configure mode\n"
+            "  hostname  Set system's network name\n  ip        Global IP configuration subcommands\n"
+            "  lnq       Global LNQ configuration subcommands\n  no        Negate a command or set its defaults\n  service   Modify use of network based services\n"
+            "  username  Establish User Name Authentication\n\n" },
         { "dhcp", "Router(dhcp-config)#",
             "?\n  default-router  Default routers\n  dns-server      Set name server\n"
             "  exit            Exit from DHCP pool configuration mode\n  network         Network number and "

@@ -1,7 +1,9 @@
+#include "cli/engine/Line.h"
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "engine/core/IpAddress.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
@@ -89,6 +91,7 @@ struct CLabPicture
     std::vector<std::string> cables;                            // "device:port-device:port kind"
     std::map<std::string, std::string> addresses;               // "device:port": "address/mask"
     std::map<QString, std::string> gateways;
+    std::map<QString, std::string> hostNames; // of the devices that have a prompt
     QString description;
 };
 
@@ -170,10 +173,17 @@ protected:
             ASSERT_NE(host, nullptr);
             host->setDefaultGateway(CIpAddress("10.0.0.1"));
         }
-        // The "hostname" command is not built yet: the device's own setter.
+        // R1 boots, and its host name is typed at its console.
         auto* router = dynamic_cast<Device::CHalvoDevice*>(r1);
         ASSERT_NE(router, nullptr);
-        router->setHostName("LabRouter");
+        runSeconds(20);
+        auto* console = dynamic_cast<CommandSet::CLine*>(router->getConsoleLine());
+        ASSERT_NE(console, nullptr);
+        console->setMode("global", true);
+        for (const char key : std::string("hostname R1\r"))
+            console->keyPressed(static_cast<unsigned char>(key), key < 32 ? CommandSet::Key::kCtrl : 0);
+        ASSERT_EQ(router->getHostName(), "R1");
+        EXPECT_EQ(console->getPrompt(), "R1(config)#");
         window->updateNetworkInfo(QStringLiteral("<b>Lab</b> of two desks"));
     }
 
@@ -193,6 +203,8 @@ protected:
             }
             if (auto* pc = dynamic_cast<Device::CPc*>(device))
                 seen.gateways[device->getName()] = pc->getDefaultGateway().toString();
+            if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device))
+                seen.hostNames[device->getName()] = halvo->getHostName();
         }
         for (unsigned int i = 0; i < network()->getNumberOfLinks(); ++i) {
             auto* cable = dynamic_cast<Link::CCable*>(network()->getLinkAt(i));
@@ -212,7 +224,16 @@ protected:
         EXPECT_EQ(a.cables, b.cables);
         EXPECT_EQ(a.addresses, b.addresses);
         EXPECT_EQ(a.gateways, b.gateways);
+        EXPECT_EQ(a.hostNames, b.hostNames);
         EXPECT_EQ(a.description, b.description);
+    }
+
+    // Fires, in order, every timer of the installed document due within the span (its clock stands still
+    // while paused).
+    void runSeconds(std::uint32_t seconds)
+    {
+        window->getNetworkFile()->getScheduler()->advance(seconds * 1000);
+        QCoreApplication::sendPostedEvents();
     }
 
     // New (not saving what is shown), then File > Open of the path.
@@ -237,6 +258,7 @@ TEST_F(NetworkFileLab, TheLabIsSavedAsLabCxnInTheStoredFormAndOpensAgainInEveryF
     ASSERT_EQ(saved.addresses.size(), 3u);
     EXPECT_EQ(saved.gateways.at("PC0"), "10.0.0.1");
     EXPECT_EQ(saved.gateways.at("PC1"), "10.0.0.1");
+    EXPECT_EQ(saved.hostNames.at("R1"), "R1");
 
     seam.fileNames.push_back(directory + "/lab");
     ASSERT_TRUE(window->fileSaveAs());

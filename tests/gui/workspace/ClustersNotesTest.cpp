@@ -1,12 +1,17 @@
+#include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Link.h"
+#include "gui/shell/DeviceWindows.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
@@ -15,9 +20,12 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsScene>
+#include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -63,9 +71,9 @@ protected:
     CComponentItem* icon(Device::CDevice* device) const { return view->findComponentItem(device); }
     void select(std::initializer_list<QGraphicsItem*> items)
     {
-        view->canvas()->clearSelection();
+        view->clearSelectedItems();
         for (QGraphicsItem* item : items)
-            item->setSelected(true);
+            view->getSelectedItems()->addItem(item);
     }
     CClusterItem* newestCluster() const
     {
@@ -176,7 +184,7 @@ TEST_F(AnnotationsTest, ClustersFoldTheSelectionAndOpenWithTheirLinksDrawnToThei
     ASSERT_EQ(view->linkItems().size(), 3u);
 
     // Nothing selected: nothing to cluster.
-    view->canvas()->clearSelection();
+    view->clearSelectedItems();
     view->createCluster();
     EXPECT_EQ(seam.informations.back(), QStringLiteral("Cluster Info: Select Component(s) to cluster."));
 
@@ -463,3 +471,427 @@ TEST_F(AnnotationsTest, ClusterMenusWireMoveRenameAndDeleteWhatIsFoldedInside)
 }
 
 } // namespace
+
+// --- Pasting and restoring ---
+
+namespace {
+
+CClusterItem* clusterNamed(CLogicalWorkspace* view, const QString& name)
+{
+    for (CComponentItem* icon : view->icons())
+        if (icon->type() == CClusterItem::Type && static_cast<CClusterItem*>(icon)->getName() == name)
+            return static_cast<CClusterItem*>(icon);
+    return nullptr;
+}
+
+void unselectAll(CLogicalWorkspace* view)
+{
+    view->clearSelectedItems();
+}
+
+QDomElement textElement(QDomDocument& doc, const QString& tag, const QString& text)
+{
+    QDomElement element = doc.createElement(tag);
+    element.appendChild(doc.createTextNode(text));
+    return element;
+}
+
+} // namespace
+
+TEST_F(AnnotationsTest, PastedClustersGetNewNamesAndIdsAndWhatTheyHoldLandsInTheCopy)
+{
+    Device::CDevice* sw = place(Device::eSwitch, QPointF(300, 200));
+    Device::CDevice* pc = place(Device::ePc, QPointF(500, 200));
+    select({ icon(sw), icon(pc) });
+    view->createCluster();
+    CClusterItem* core = newestCluster();
+    core->setName(QStringLiteral("Core"));
+    view->showClusterContents(core->getCluster()->getId());
+    select({ icon(pc) });
+    view->createCluster();
+    newestCluster()->setName(QStringLiteral("Desk"));
+    view->showClusterContents(QStringLiteral("1-1"));
+
+    // The copy of the cluster icon (its sub-cluster inside) and of the switch's place in it.
+    QDomDocument doc;
+    QDomElement clusters = doc.createElement(QStringLiteral("CLUSTERS"));
+    view->serializeCluster(core, clusters, doc);
+    const QDomElement copied = clusters.firstChildElement();
+    ASSERT_EQ(copied.tagName(), QStringLiteral("CLUSTER"));
+    EXPECT_FALSE(copied.firstChildElement(QStringLiteral("NAME")).hasAttribute(QStringLiteral("translate")));
+    EXPECT_EQ(copied.firstChildElement(QStringLiteral("CLUSTER")).firstChildElement(QStringLiteral("NAME")).text(),
+        QStringLiteral("Desk"));
+    const QDomElement logical = view->serializeLogical(doc, sw);
+    const QString copiedId = core->getCluster()->getId();
+    const QPointF copiedCentre = core->centrePoint();
+
+    const QStringList names = { QStringLiteral("CopyCore"), QStringLiteral("CopyCore(1)") };
+    std::set<QString> ids;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        unselectAll(view);
+        view->setPasteFlag(true);
+        view->clearPrevPastedItems();
+        view->freeClusterId(copiedId);
+        QString error;
+        ASSERT_TRUE(view->deserializeCluster(copied, view->rootCluster(), true, &error)) << error.toStdString();
+        // The copy of the switch, as the document pastes it after the clusters.
+        Device::CDevice* copy = Device::createDevice(Device::eSwitch, GuiKit::firstModel(Device::eSwitch)->getModel());
+        network.addDevice(copy);
+        ASSERT_TRUE(view->pasteLogical(logical, copy, &error)) << error.toStdString();
+        view->setPasteFlag(false);
+
+        CClusterItem* pasted = clusterNamed(view, name);
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->getCluster()->getId(), copiedId) << "the copy takes the id its items name";
+        EXPECT_EQ(pasted->centrePoint(), copiedCentre + QPointF(-5, -50));
+        EXPECT_TRUE(pasted->isVisible());
+        EXPECT_TRUE(pasted->isSelected());
+        EXPECT_EQ(view->pastedItems().front(), pasted);
+        EXPECT_EQ(icon(copy)->clusterId(), copiedId);
+        EXPECT_FALSE(icon(copy)->isVisible());
+        // The sub-cluster is pasted with it, renamed too, hidden inside the copy.
+        CClusterItem* desk = nullptr;
+        for (CComponentItem* item : view->icons())
+            if (item->type() == CClusterItem::Type && static_cast<CClusterItem*>(item)->getHolderId() == copiedId)
+                desk = static_cast<CClusterItem*>(item);
+        ASSERT_NE(desk, nullptr);
+        EXPECT_EQ(desk->getName(), QStringLiteral("CopyDesk") + (ids.empty() ? QString() : QStringLiteral("(1)")));
+        EXPECT_FALSE(desk->isVisible());
+        EXPECT_EQ(view->getUndoAction(), CLogicalWorkspace::eUndoClusterCreated);
+        ids.insert(copiedId);
+    }
+    // Three clusters at the top, each with its own id; the original kept its switch and its name.
+    std::set<QString> top;
+    for (CComponentItem* item : view->icons())
+        if (item->type() == CClusterItem::Type && static_cast<CClusterItem*>(item)->getHolderId() == QStringLiteral("1-1"))
+            top.insert(static_cast<CClusterItem*>(item)->getCluster()->getId());
+    EXPECT_EQ(top.size(), 3u);
+    EXPECT_EQ(core->getName(), QStringLiteral("Core"));
+    EXPECT_EQ(icon(sw)->clusterId(), core->getCluster()->getId());
+    EXPECT_NE(core->getCluster()->getId(), copiedId);
+    EXPECT_EQ(view->getClusterByID(view->rootCluster(), icon(pc)->clusterId())->getParent(), core->getCluster());
+
+    // A copy dropped by dragging lands by the drop's offset; restoring (the flag clear) keeps the written place.
+    unselectAll(view);
+    view->beginCopyDrop(QPointF(700, 500), copiedCentre);
+    view->setPasteFlag(true);
+    view->freeClusterId(copiedId);
+    ASSERT_TRUE(view->deserializeCluster(copied, view->rootCluster(), true));
+    view->setPasteFlag(false);
+    view->endCopyDrop();
+    EXPECT_EQ(clusterNamed(view, QStringLiteral("CopyCore(2)"))->centrePoint(), QPointF(700, 500));
+    view->freeClusterId(copiedId);
+    ASSERT_TRUE(view->deserializeCluster(copied, view->rootCluster(), false));
+    CClusterItem* restored = view->findClusterItem(view->getClusterByID(view->rootCluster(), copiedId));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->getName(), QStringLiteral("Core"));
+    EXPECT_EQ(restored->centrePoint(), copiedCentre);
+    EXPECT_FALSE(restored->isSelected());
+}
+
+TEST_F(AnnotationsTest, PastedNotesAndDevicesAreOffsetAndSelectedWhileRestoredOnesComeBackInPlace)
+{
+    QDomDocument doc;
+    QDomElement note = doc.createElement(QStringLiteral("NOTE"));
+    for (const auto& [tag, text] : { std::pair { "X", "120.5" }, { "Y", "300" }, { "Z", "40007" }, { "TEXT", "Server room" },
+             { "NOTECLUSTERID", "1-1" } })
+        note.appendChild(textElement(doc, QString::fromLatin1(tag), QString::fromLatin1(text)));
+
+    // Restoring: where it was, unselected, nothing recorded as pasted.
+    CCanvasNote* back = view->pasteNote(note);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->pos(), QPointF(120.5, 300));
+    EXPECT_EQ(back->text(), QStringLiteral("Server room"));
+    EXPECT_EQ(back->zValue(), 40007.0);
+    EXPECT_FALSE(back->isSelected());
+    EXPECT_TRUE(view->pastedItems().empty());
+
+    // Pasting: 5 left and 50 up, selected and listed; one item is a note added, a second makes it a paste.
+    view->setPasteFlag(true);
+    view->clearPrevPastedItems();
+    CCanvasNote* copy = view->pasteNote(note);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->pos(), QPointF(115.5, 250));
+    EXPECT_TRUE(copy->isSelected());
+    EXPECT_EQ(view->getUndoAction(), CLogicalWorkspace::eUndoNoteAdded);
+    QDomElement logical = doc.createElement(QStringLiteral("LOGICAL"));
+    logical.appendChild(textElement(doc, QStringLiteral("X"), QStringLiteral("400")));
+    logical.appendChild(textElement(doc, QStringLiteral("Y"), QStringLiteral("250")));
+    logical.appendChild(textElement(doc, QStringLiteral("DEVCLUSTERID"), QStringLiteral("1-1")));
+    Device::CDevice* pc = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
+    network.addDevice(pc);
+    ASSERT_TRUE(view->pasteLogical(logical, pc));
+    EXPECT_EQ(icon(pc)->centrePoint(), QPointF(395, 200));
+    EXPECT_TRUE(icon(pc)->isSelected());
+    EXPECT_EQ(view->getUndoAction(), CLogicalWorkspace::eUndoPaste);
+    EXPECT_EQ(view->pastedItems().size(), 2u);
+    view->setPasteFlag(false);
+
+    // A dragged copy: items of the shown cluster move by the drop's offset.
+    unselectAll(view);
+    view->beginCopyDrop(QPointF(220.5, 380), QPointF(120.5, 300));
+    EXPECT_EQ(view->pasteNote(note)->pos(), QPointF(220.5, 380));
+    Device::CDevice* dragged = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
+    network.addDevice(dragged);
+    ASSERT_TRUE(view->pasteLogical(logical, dragged));
+    EXPECT_EQ(icon(dragged)->centrePoint(), QPointF(500, 330));
+    view->endCopyDrop();
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+
+    // A pasted item that is deleted leaves the list of pasted items.
+    view->setPasteFlag(true);
+    view->clearPrevPastedItems();
+    view->pasteNote(note);
+    view->setPasteFlag(false);
+    ASSERT_EQ(view->pastedItems().size(), 1u);
+    view->doDelete();
+    click(view->pastedItems().front()->sceneBoundingRect().center());
+    EXPECT_TRUE(view->pastedItems().empty());
+}
+
+TEST_F(AnnotationsTest, HostilePastedDataIsRefusedWithAReasonAndBreaksNothing)
+{
+    QDomDocument doc;
+    QString error;
+    // Not a cluster, or a receiver that is no part of the view.
+    EXPECT_FALSE(view->deserializeCluster(QDomElement(), view->rootCluster(), true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    QDomElement cluster = doc.createElement(QStringLiteral("CLUSTER"));
+    cluster.appendChild(textElement(doc, QStringLiteral("NAME"), QStringLiteral("Core")));
+    cluster.appendChild(textElement(doc, QStringLiteral("X"), QStringLiteral("1e300")));
+    cluster.appendChild(textElement(doc, QStringLiteral("Y"), QStringLiteral("-99999999999999")));
+    cluster.appendChild(textElement(doc, QStringLiteral("CLOUDID"), QStringLiteral("7-nowhere#3")));
+    cluster.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), QStringLiteral("1-1")));
+    CClusterObject stray(nullptr);
+    stray.setId(QStringLiteral("2-1#1"));
+    error.clear();
+    EXPECT_FALSE(view->deserializeCluster(cluster, &stray, true, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(view->icons().empty());
+
+    // The root's id, an unknown holder and absurd coordinates: the root keeps its id, the copy is numbered
+    // apart and stays on the canvas.
+    view->freeClusterId(QStringLiteral("1-1"));
+    view->setPasteFlag(true);
+    ASSERT_TRUE(view->deserializeCluster(cluster, view->rootCluster(), true, &error));
+    view->setPasteFlag(false);
+    EXPECT_EQ(view->rootCluster()->getId(), QStringLiteral("1-1"));
+    CClusterItem* pasted = newestCluster();
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->getName(), QStringLiteral("CopyCore"));
+    EXPECT_EQ(pasted->getCluster()->getId(), QStringLiteral("2-1#1"));
+    EXPECT_EQ(pasted->getHolderId(), QStringLiteral("1-1"));
+    EXPECT_LT(std::abs(pasted->pos().x()), 2.0e6);
+    EXPECT_LT(std::abs(pasted->pos().y()), 2.0e6);
+    EXPECT_FALSE(view->takeReadWarnings().isEmpty());
+
+    // A hundred levels pasted: only the editor's four are made, and a paste into a level-4 cluster is refused.
+    QDomElement deep = doc.createElement(QStringLiteral("CLUSTER"));
+    QDomElement at = deep;
+    for (int i = 0; i < 100; ++i) {
+        at.appendChild(textElement(doc, QStringLiteral("NAME"), QStringLiteral("L%1").arg(i)));
+        QDomElement inner = doc.createElement(QStringLiteral("CLUSTER"));
+        at.appendChild(inner);
+        at = inner;
+    }
+    const std::size_t before = view->icons().size();
+    ASSERT_TRUE(view->deserializeCluster(deep, view->rootCluster(), true, &error));
+    EXPECT_EQ(view->icons().size(), before + 3);
+    EXPECT_EQ(CLogicalWorkspace::deepestLevel(view->rootCluster()), CClusterObject::kMaxLevel);
+    CClusterObject* levelFour = nullptr;
+    for (CComponentItem* item : view->icons())
+        if (item->type() == CClusterItem::Type
+            && CClusterObject::levelOf(static_cast<CClusterItem*>(item)->getCluster()->getId()) == 4)
+            levelFour = static_cast<CClusterItem*>(item)->getCluster();
+    ASSERT_NE(levelFour, nullptr);
+    error.clear();
+    EXPECT_FALSE(view->deserializeCluster(cluster, levelFour, true, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("4 levels")));
+
+    // Device positions that are no numbers paste nothing; a missing note pastes nothing.
+    QDomElement logical = doc.createElement(QStringLiteral("LOGICAL"));
+    logical.appendChild(textElement(doc, QStringLiteral("X"), QStringLiteral("left")));
+    logical.appendChild(textElement(doc, QStringLiteral("Y"), QStringLiteral("12")));
+    Device::CDevice* pc = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
+    network.addDevice(pc);
+    error.clear();
+    EXPECT_FALSE(view->pasteLogical(logical, pc, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("left")));
+    EXPECT_EQ(icon(pc), nullptr);
+    EXPECT_FALSE(view->pasteLogical(QDomElement(), pc, &error));
+    // A device pasted twice keeps its one icon.
+    logical.firstChildElement().firstChild().setNodeValue(QStringLiteral("40"));
+    ASSERT_TRUE(view->pasteLogical(logical, pc, &error));
+    CComponentItem* first = icon(pc);
+    EXPECT_FALSE(view->pasteLogical(logical, pc, &error));
+    EXPECT_TRUE(error.contains(pc->getName()));
+    EXPECT_EQ(icon(pc), first);
+    EXPECT_EQ(std::count(view->icons().begin(), view->icons().end(), first), 1);
+    EXPECT_EQ(view->pasteNote(QDomElement()), nullptr);
+    // A note naming a cluster that does not exist is kept, at the top level.
+    QDomElement note = doc.createElement(QStringLiteral("NOTE"));
+    for (const char* text : { "nan", "inf", "1", "x", "9-9#9" })
+        note.appendChild(textElement(doc, QStringLiteral("F"), QString::fromLatin1(text)));
+    CCanvasNote* kept = view->pasteNote(note);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getClusterId(), QStringLiteral("1-1"));
+    EXPECT_EQ(kept->pos(), QPointF(0, 0));
+}
+
+TEST_F(AnnotationsTest, AClusterIconsNameLineIsAsWideAsItsTextAndARenameKeepsItsHeight)
+{
+    Device::CDevice* pc = place(Device::ePc, QPointF(300, 300));
+    select({ icon(pc) });
+    view->createCluster();
+    CClusterItem* cluster = newestCluster();
+    ASSERT_NE(cluster, nullptr);
+    const QSize image = cluster->getImageSize();
+    const QFontMetrics metrics(CComponentItem::labelFont());
+    // One line under the picture, centred on it, as wide as the text and 6 more.
+    const QRectF name = cluster->nameRect();
+    EXPECT_EQ(name.top(), image.height());
+    EXPECT_EQ(name.height(), metrics.height() - 1);
+    EXPECT_EQ(name.width(), metrics.horizontalAdvance(QStringLiteral("Cluster0")) + 6);
+    EXPECT_NEAR(name.center().x(), image.width() / 2.0, 1);
+    const QRectF before = cluster->boundingRect();
+    EXPECT_EQ(before.height(), image.height() + metrics.height() + 4);
+    EXPECT_EQ(cluster->getLabelRect(), name.translated(std::trunc(cluster->x() + 1), std::trunc(cluster->y())));
+
+    // A wider name widens the icon about the picture's centre; the height, the centre and the line's top stay.
+    const QPointF centre = cluster->centrePoint();
+    const QString wide = QStringLiteral("Second floor teaching laboratory");
+    cluster->setName(wide);
+    const double wideWidth = metrics.horizontalAdvance(wide) + 6;
+    ASSERT_GT(wideWidth, image.width());
+    EXPECT_EQ(cluster->nameRect().width(), wideWidth);
+    EXPECT_EQ(cluster->nameRect().top(), name.top());
+    EXPECT_NEAR(cluster->boundingRect().width(), wideWidth + 4, 1);
+    EXPECT_NEAR(cluster->boundingRect().center().x(), image.width() / 2.0, 1);
+    EXPECT_EQ(cluster->boundingRect().height(), before.height());
+    EXPECT_EQ(cluster->centrePoint(), centre);
+    cluster->setName(QStringLiteral("A"));
+    EXPECT_EQ(cluster->boundingRect().height(), before.height());
+
+    // Hidden labels keep their size and their click area.
+    COptions::instance().setDeviceLabelHidden(true, false);
+    EXPECT_EQ(cluster->boundingRect().height(), before.height());
+    EXPECT_TRUE(cluster->isOnLabel(cluster->getLabelRect().center()));
+    COptions::instance().setDeviceLabelHidden(false, false);
+}
+
+namespace {
+
+class CRecordingWindows : public CDeviceWindows
+{
+public:
+    CRecordingWindows() { setDeviceWindows(this); }
+    ~CRecordingWindows() override { setDeviceWindows(nullptr); }
+    void showDeviceDialog(Device::CDevice* device, QWidget*) override { shown.push_back(device); }
+    bool hasActiveDeviceDialog() const override { return active; }
+    std::vector<Device::CDevice*> shown;
+    bool active = false;
+};
+
+class CLocks : public CInterfaceLockQuery
+{
+public:
+    CLocks() { setInterfaceLockQuery(this); }
+    ~CLocks() override { setInterfaceLockQuery(nullptr); }
+    bool isLocked(const QString& item, const QString&, const QString&, QString* text) const override
+    {
+        asked.push_back(item);
+        *text = item;
+        return locked.count(item) > 0;
+    }
+    std::set<QString> locked;
+    mutable std::vector<QString> asked;
+};
+
+} // namespace
+
+TEST_F(AnnotationsTest, ReturnOnTheFocusedDeviceOpensItsWindowUnlessAnotherIsActive)
+{
+    CRecordingWindows windows;
+    Device::CDevice* pc = place(Device::ePc, QPointF(300, 300));
+    view->setFocus();
+    key(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(view->isFocusShown());
+    // Not selected yet: nothing opens.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(windows.shown.empty());
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown.front(), pc);
+    windows.active = true;
+    key(Qt::Key_Enter);
+    EXPECT_EQ(windows.shown.size(), 1u);
+}
+
+TEST_F(AnnotationsTest, LockedClustersNeitherOpenNorGoAndNothingIsLockedWithoutAnActivity)
+{
+    Device::CDevice* pc = place(Device::ePc, QPointF(300, 300));
+    select({ icon(pc) });
+    view->createCluster();
+    CClusterItem* cluster = newestCluster();
+    ASSERT_NE(cluster, nullptr);
+    {
+        CLocks locks;
+        locks.locked = { QStringLiteral("Enter Cluster"), QStringLiteral("Remove Cluster") };
+        // A click, and Return on the focused cluster, leave it closed.
+        click(cluster->centrePoint());
+        EXPECT_EQ(view->getParentCluster()->getId(), QStringLiteral("1-1"));
+        EXPECT_EQ(seam.informations.back(), QStringLiteral("Interface Locked -- Corvalumenix 4.11: Enter Cluster is locked."));
+        view->setFocus();
+        key(Qt::Key_Space, Qt::ControlModifier);
+        key(Qt::Key_Space);
+        key(Qt::Key_Return);
+        EXPECT_EQ(view->getParentCluster()->getId(), QStringLiteral("1-1"));
+        // The delete tool and Delete with a selection leave it, without the uncluster question.
+        view->doDelete();
+        click(cluster->centrePoint());
+        EXPECT_EQ(seam.informations.back(), QStringLiteral("Interface Locked -- Corvalumenix 4.11: Remove Cluster is locked."));
+        EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
+        Device::CDevice* other = place(Device::ePc, QPointF(600, 300));
+        select({ cluster, icon(other) });
+        prompt.answers = { 0 };
+        view->doDelete();
+        EXPECT_EQ(newestCluster(), cluster);
+        EXPECT_NE(icon(other), nullptr) << "the deletion stops at the locked cluster";
+        // The marker keeps the box shut but the lock holds.
+        const std::size_t boxes = seam.informations.size();
+        EXPECT_TRUE(isInterfaceLocked(messageSuppressionToken() + QStringLiteral("Enter Cluster")));
+        EXPECT_EQ(seam.informations.size(), boxes);
+        EXPECT_EQ(locks.asked.back(), QStringLiteral("Enter Cluster"));
+    }
+    // A plain network locks nothing: the click opens it.
+    EXPECT_FALSE(isInterfaceLocked(QStringLiteral("Enter Cluster")));
+    unselectAll(view);
+    click(cluster->centrePoint());
+    EXPECT_EQ(view->getParentCluster(), cluster->getCluster());
+}
+
+TEST_F(AnnotationsTest, TheAddPduToolPicksADeviceOrOneFoldedIntoACluster)
+{
+    Device::CDevice* sw = place(Device::eSwitch, QPointF(300, 200));
+    Device::CDevice* pc = place(Device::ePc, QPointF(600, 300));
+    Device::CDevice* server = place(Device::eServer, QPointF(300, 400));
+    select({ icon(sw), icon(server) });
+    view->createCluster();
+    CClusterItem* cluster = newestCluster();
+    std::vector<Device::CDevice*> picked;
+    QObject::connect(workspace.get(), &CWorkspace::deviceSelected, [&](Device::CDevice* device) { picked.push_back(device); });
+
+    view->doAddPdu();
+    click(icon(pc)->centrePoint());
+    seam.menuChoices = { server->getName() };
+    seam.menus.clear();
+    click(cluster->centrePoint());
+    ASSERT_EQ(seam.menus.size(), 1u);
+    EXPECT_EQ(seam.menus.front(), QStringList({ sw->getName(), server->getName() }));
+    // Dismissing the menu picks nothing.
+    seam.menuChoices = { QString() };
+    click(cluster->centrePoint());
+    EXPECT_EQ(picked, (std::vector<Device::CDevice*> { pc, server }));
+}

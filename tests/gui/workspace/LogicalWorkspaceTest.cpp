@@ -13,6 +13,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/CursorBank.h"
+#include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
@@ -287,7 +288,7 @@ TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsI
     COptions::instance().setDeviceLabelHidden(false, false);
 
     // Selected: the picture's opaque part in RGB (70, 40, 10), its transparent part left as it was.
-    icon->setSelected(true);
+    view->getSelectedItems()->addItem(icon);
     const QImage selected = render();
     const QPoint centre = (icon->centrePoint() - area.topLeft()).toPoint();
     EXPECT_EQ(QColor(selected.pixel(centre)), QColor(70, 40, 10));
@@ -297,7 +298,7 @@ TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsI
     for (int y = 0; y < original.height(); y += 5)
         for (int x = 0; x < original.width(); x += 5)
             EXPECT_EQ(qAlpha(silhouette.pixel(x, y)) == 0, qAlpha(original.pixel(x, y)) == 0) << x << "," << y;
-    icon->setSelected(false);
+    view->getSelectedItems()->removeItem(icon);
 }
 
 TEST_F(LogicalViewTest, LabelLinesWidenTheIconWithTheirTextAndARenameKeepsItsHeight)
@@ -547,8 +548,8 @@ TEST_F(LogicalViewTest, DeletingSeveralItemsAsksFirstAndTakesDevicesAndLinksOutO
     Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(300, 100));
     dropModel(Device::ePc, QPointF(700, 600));
     autoConnect(pc, sw);
-    view->findComponentItem(pc)->setSelected(true);
-    view->findComponentItem(sw)->setSelected(true);
+    view->getSelectedItems()->addItem(view->findComponentItem(pc));
+    view->getSelectedItems()->addItem(view->findComponentItem(sw));
 
     prompt.answers = { 2 }; // Cancel
     QTest::keyClick(view, Qt::Key_Delete);
@@ -559,8 +560,8 @@ TEST_F(LogicalViewTest, DeletingSeveralItemsAsksFirstAndTakesDevicesAndLinksOutO
     EXPECT_EQ(network.getNumberOfDevices(), 3u);
     EXPECT_EQ(view->getState(), CLogicalWorkspace::eSelect);
 
-    view->findComponentItem(pc)->setSelected(true);
-    view->findComponentItem(sw)->setSelected(true);
+    view->getSelectedItems()->addItem(view->findComponentItem(pc));
+    view->getSelectedItems()->addItem(view->findComponentItem(sw));
     prompt.answers = { 0 }; // Yes
     view->doDelete();
     EXPECT_EQ(network.getNumberOfDevices(), 1u);

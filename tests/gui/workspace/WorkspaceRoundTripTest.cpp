@@ -10,6 +10,7 @@
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 
@@ -164,20 +165,20 @@ TEST_F(WorkspaceRoundTripTest, NoteShapesAndATwoLevelClusterComeBackIdenticalTen
     view()->setDrawMode(3);
     drag(QPointF(700, 300), QPointF(741, 323));
     view()->itemsOfType(CCanvasEllipse::Type).front()->moveBy(3, 0);
-    view()->canvas()->clearSelection();
+    view()->clearSelectedItems();
 
     // The switch and the PCs in a cluster, and that cluster in another: two levels below the top.
-    view()->canvas()->clearSelection();
+    view()->clearSelectedItems();
     for (Device::CDevice* device : { sw, pc0, pc1 })
-        view()->findComponentItem(device)->setSelected(true);
+        view()->getSelectedItems()->addItem(view()->findComponentItem(device));
     view()->createCluster();
     CClusterItem* inner = nullptr;
     for (CComponentItem* icon : view()->icons())
         if (icon->type() == CClusterItem::Type)
             inner = static_cast<CClusterItem*>(icon);
     ASSERT_NE(inner, nullptr);
-    view()->canvas()->clearSelection();
-    inner->setSelected(true);
+    view()->clearSelectedItems();
+    view()->getSelectedItems()->addItem(inner);
     view()->createCluster();
     ASSERT_EQ(view()->rootCluster()->getChildCount(), 1);
     ASSERT_EQ(view()->rootCluster()->getChildCluster(0)->getChildCount(), 1);
@@ -297,9 +298,9 @@ TEST_F(WorkspaceRoundTripTest, LogicalToolbarCreatesClustersAndItsLevelButtonsGo
     Device::CDevice* a = place(Device::ePc, QPointF(200, 200));
     Device::CDevice* b = place(Device::ePc, QPointF(400, 200));
     ASSERT_TRUE(a && b);
-    view()->canvas()->clearSelection();
-    view()->findComponentItem(a)->setSelected(true);
-    view()->findComponentItem(b)->setSelected(true);
+    view()->clearSelectedItems();
+    view()->getSelectedItems()->addItem(view()->findComponentItem(a));
+    view()->getSelectedItems()->addItem(view()->findComponentItem(b));
     ASSERT_TRUE(bar->m_createClusterBtn->isEnabled());
     QTest::mouseClick(bar->m_createClusterBtn, Qt::LeftButton);
     ASSERT_EQ(view()->rootCluster()->getChildCount(), 1);

@@ -12,6 +12,7 @@
 #include "engine/protocols/acl/AclProcess.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/files/FileExceptions.h"
 #include "engine/protocols/files/FileFlashStore.h"
 #include "engine/protocols/nat/NatProcess.h"
 #include "engine/protocols/nat/NatRules.h"
@@ -462,6 +463,131 @@ TEST_F(HomeRouterFile, MalformedElementsAnswerFalseWithAMessage)
     ASSERT_NE(copy, nullptr);
     auto* client = dynamic_cast<Dhcp::CDhcpClientProcess*>(copy->getDhcpClientProcess());
     EXPECT_FALSE(client->isEnabledOnPort(copy->getInternetPort()));
+}
+
+// The saved content element of the page with this name, in the router's element.
+QDomElement savedPage(const QDomElement& element, const QString& name)
+{
+    const QDomNodeList contents = element.elementsByTagName(QStringLiteral("FILE_CONTENT"));
+    for (int i = 0; i < contents.count(); ++i) {
+        QDomElement content = contents.at(i).toElement();
+        if (content.attribute("class") == QLatin1String("CZantrixConfigPage")
+            && Util::elementText(content.firstChildElement("TEXT")) == name)
+            return content;
+    }
+    return QDomElement();
+}
+
+// The router saves its file manager and reads back the pages it holds, which replace those it was made with;
+// before, the pages were not saved at all.
+TEST_F(HomeRouterFile, ThePagesAreSavedAndReadBackWithTheirFormHandlerFlag)
+{
+    auto* flash = dynamic_cast<File::CFileFlashStore*>(router->getFlash());
+    ASSERT_NE(flash, nullptr);
+    File::CDirectory* http = flash->getFileManager().getDirectory("http:");
+    ASSERT_TRUE(http->removeFile("Diagnostics.asp"));
+    Zantrix::CZantrixConfigPage extra("Extra.cgi");
+    extra.setCgi(true);
+    ASSERT_TRUE(http->addNewFile("Extra.cgi", &extra));
+
+    QDomElement element = saved();
+    ASSERT_FALSE(element.firstChildElement("FILE_MANAGER").isNull());
+    QString error;
+    CWirelessRouter* copy = reopen(element, &error);
+    ASSERT_NE(copy, nullptr) << error.toStdString();
+    File::CFileManager& files = dynamic_cast<File::CFileFlashStore*>(copy->getFlash())->getFileManager();
+    EXPECT_THROW(files.getFile("http:Diagnostics.asp"), File::CFileNotExistException);
+    for (const char* name : { "index.asp", "apply.cgi", "Extra.cgi" }) {
+        const auto* page = dynamic_cast<const Zantrix::CZantrixConfigPage*>(
+            files.getFile(std::string("http:") + name)->getContent());
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_EQ(page->getText(), name);
+        EXPECT_EQ(page->isCgi(), std::string(name) != "index.asp") << name;
+    }
+}
+
+TEST_F(HomeRouterFile, HostilePagesFailTheReadAndLeaveTheNetworkAsItWas)
+{
+    QString deep;
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("<X>");
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("</X>");
+    QDomDocument nested;
+    ASSERT_TRUE(nested.setContent(QStringLiteral("<TEXT>") + deep + QStringLiteral("</TEXT>")));
+    struct Case
+    {
+        const char* what;
+        std::function<void(QDomElement)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "unknown page class", [](QDomElement page) { page.setAttribute("class", "CNoSuchPage"); },
+            "no id found." },
+        { "empty page class", [](QDomElement page) { page.setAttribute("class", ""); }, "no id found." },
+        { "deep nesting",
+            [&nested](QDomElement page) {
+                page.replaceChild(
+                    page.ownerDocument().importNode(nested.documentElement(), true), page.firstChild());
+            },
+            "nest deeper" },
+        { "a page without a name",
+            [](QDomElement page) {
+                QDomElement name = page.parentNode().toElement().firstChildElement("NAME");
+                name.removeChild(name.firstChild());
+            },
+            "FILE_MANAGER" },
+    };
+    for (const Case& c : cases) {
+        QDomDocument own;
+        QDomElement element = router->serialize(own);
+        QDomElement page = savedPage(element, QStringLiteral("apply.cgi"));
+        ASSERT_FALSE(page.isNull()) << c.what;
+        c.spoil(page);
+        QString error;
+        const unsigned devices = net.network.getNumberOfDevices();
+        EXPECT_EQ(reopen(element, &error), nullptr) << c.what;
+        EXPECT_TRUE(error.contains(c.message)) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(net.network.getNumberOfDevices(), devices) << c.what;
+    }
+}
+
+TEST(ZantrixPage, TheFormHandlerFlagIsOnlyANumberOtherThanZero)
+{
+    ::Test::startWiredEngine();
+    const struct
+    {
+        const char* element;
+        bool cgi;
+    } cases[] = {
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>1</IS_CGI></FILE_CONTENT>",
+            true },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>7</IS_CGI></FILE_CONTENT>",
+            true },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>0</IS_CGI></FILE_CONTENT>",
+            false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>yes</IS_CGI></FILE_CONTENT>",
+            false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI>-1</IS_CGI></FILE_CONTENT>",
+            false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT><IS_CGI><X>1</X></IS_CGI></FILE_CONTENT>",
+            false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"><TEXT>a</TEXT></FILE_CONTENT>", false },
+        { "<FILE_CONTENT class=\"CZantrixConfigPage\"/>", false },
+    };
+    for (const auto& item : cases) {
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QString::fromLatin1(item.element))) << item.element;
+        std::unique_ptr<File::CFileContent> made;
+        EXPECT_NO_THROW(made = File::getContentFactoryMap().create(
+                            QStringLiteral("CZantrixConfigPage"), doc.documentElement()))
+            << item.element;
+        auto* page = dynamic_cast<Zantrix::CZantrixConfigPage*>(made.get());
+        ASSERT_NE(page, nullptr) << item.element;
+        EXPECT_EQ(page->isCgi(), item.cgi) << item.element;
+        EXPECT_EQ(page->getSize(), 100) << item.element;
+        EXPECT_EQ(page->getClassName(), "CZantrixConfigPage");
+    }
 }
 
 // ---- check tree ----

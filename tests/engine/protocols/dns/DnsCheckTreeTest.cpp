@@ -4,6 +4,7 @@
 #include "engine/protocols/dns/DnsServer.h"
 #include "engine/protocols/dns/Startup.h"
 #include "engine/protocols/transport/Startup.h"
+#include "tests/support/FakeActivity.h"
 #include "tests/support/SimTime.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,22 @@ TEST_F(DnsCheckTree, PopulatingSetsLookUpAndNameServerOnly)
     user->populate(tree.get());
     EXPECT_TRUE(user->isDomainLookupEnabled());
     EXPECT_FALSE(user->getServerAddress().isValid());
+
+    // Inside one, the values given set look-up and the name server; the host table stays as it is.
+    const ::Test::CFakeActivity activity;
+    child(tree.get(), "IP Domain Lookup")->setVariableName(QStringLiteral("0"));
+    child(tree.get(), "IP Name Server")->setVariableName(QStringLiteral("10.0.0.7"));
+    child(tree.get(), "IP\tHost Header")->setVariableName(QStringLiteral("r9"));
+    user->populate(tree.get());
+    EXPECT_FALSE(user->isDomainLookupEnabled());
+    EXPECT_EQ(user->getServerAddress(), ip("10.0.0.7"));
+    EXPECT_EQ(user->getHostCount(), 0);
+    // A value in the tree is what the user's setting must match.
+    user->compareWith(tree.get(), answer);
+    EXPECT_EQ(child(tree.get(), "IP Name Server")->getCheckType(), Activity::ECheckType::On);
+    user->setServerAddress(ip("10.0.0.3"));
+    user->compareWith(tree.get(), answer);
+    EXPECT_EQ(child(tree.get(), "IP Name Server")->getCheckType(), Activity::ECheckType::Off);
 }
 
 TEST_F(DnsCheckTree, TheServerTreeHoldsItsSwitchAndRecordNames)

@@ -147,4 +147,54 @@ TEST(DnsClientTest, TheElementHoldsOnlyAValidNameServer)
     EXPECT_TRUE(error.contains("DNS_CLIENT")) << error.toStdString();
 }
 
+// Hostile elements never throw: a failed read names the fault and keeps the name server; what the format
+// allows (an address that is none, text nested in another element) reads as no name server or as nothing.
+TEST(DnsClientTest, HostileElementsFailCleanlyOrReadAsTheFormatAllows)
+{
+    QString deep = QStringLiteral("<DNS_CLIENT><SERVER_IP>");
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("<X>");
+    deep += QStringLiteral("10.0.0.4");
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("</X>");
+    deep += QStringLiteral("</SERVER_IP></DNS_CLIENT>");
+    const struct
+    {
+        const char* what;
+        QString text;
+        bool reads;
+        const char* server; // afterwards; null when not valid
+    } cases[] = {
+        { "deep nesting", deep, false, "10.0.0.9" },
+        { "wrong element", QStringLiteral("<FILE_MANAGER/>"), false, "10.0.0.9" },
+        { "nested text is not the element's own",
+            QStringLiteral("<DNS_CLIENT><SERVER_IP><X>10.0.0.4</X></SERVER_IP></DNS_CLIENT>"), true,
+            "10.0.0.9" },
+        { "no child", QStringLiteral("<DNS_CLIENT/>"), true, "10.0.0.9" },
+        { "not an address", QStringLiteral("<DNS_CLIENT><SERVER_IP>10.0.0.4.5</SERVER_IP></DNS_CLIENT>"),
+            true, nullptr },
+        { "a huge text",
+            QStringLiteral("<DNS_CLIENT><SERVER_IP>%1</SERVER_IP></DNS_CLIENT>").arg(QString(100000, '9')),
+            true, nullptr },
+        { "by position, whatever the name",
+            QStringLiteral("<DNS_CLIENT><OTHER> 10.0.0.5 </OTHER></DNS_CLIENT>"), true, "10.0.0.5" },
+    };
+    for (const auto& item : cases) {
+        CDnsClient client(nullptr);
+        client.setServerAddress(ip("10.0.0.9"));
+        QDomDocument doc;
+        const QDomElement element = ::Test::parseElement(doc, item.text);
+        ASSERT_FALSE(element.isNull()) << item.what;
+        QString error;
+        bool read = false;
+        EXPECT_NO_THROW(read = client.deserialize(element, &error)) << item.what;
+        EXPECT_EQ(read, item.reads) << item.what << ": " << error.toStdString();
+        EXPECT_EQ(error.isEmpty(), item.reads) << item.what;
+        if (item.server)
+            EXPECT_EQ(client.getServerAddress(), ip(item.server)) << item.what;
+        else
+            EXPECT_FALSE(client.getServerAddress().isValid()) << item.what;
+    }
+}
+
 } // namespace

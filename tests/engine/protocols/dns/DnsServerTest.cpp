@@ -99,11 +99,25 @@ TEST_F(DnsServerTest, TheElementRoundTripsAndBadRecordsChangeNothing)
         const char* what;
         const char* text;
     } bad[] = {
-        { "invalid name", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"-x\">10.0.0.1</NAME></MAPPINGS>"
-                          "</DNS_SERVER>" },
-        { "invalid address", "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">10.0.0</NAME></MAPPINGS>"
-                             "</DNS_SERVER>" },
+        { "invalid name",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"-x\">10.0.0.1</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
+        { "invalid address",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">10.0.0</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
         { "bad switch", "<DNS_SERVER><ENABLED>yes</ENABLED><MAPPINGS/></DNS_SERVER>" },
+        { "negative switch", "<DNS_SERVER><ENABLED>-1</ENABLED><MAPPINGS/></DNS_SERVER>" },
+        { "switch out of range", "<DNS_SERVER><ENABLED>99999999999</ENABLED><MAPPINGS/></DNS_SERVER>" },
+        { "record without name",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME>10.0.0.1</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
+        { "address nested in another element",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"x\">"
+            "<IP>10.0.0.1</IP></NAME></MAPPINGS></DNS_SERVER>" },
+        { "a good record before a bad one",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"new.lab\">"
+            "10.0.0.1</NAME><NAME name=\"bad..\">10.0.0.2</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
         { "wrong element", "<DNS_CLIENT/>" },
     };
     for (const auto& item : bad) {
@@ -111,7 +125,29 @@ TEST_F(DnsServerTest, TheElementRoundTripsAndBadRecordsChangeNothing)
         EXPECT_FALSE(read(copy, item.text, &message)) << item.what;
         EXPECT_FALSE(message.isEmpty()) << item.what;
         EXPECT_EQ(copy.getRecordCount(), 3) << item.what;
+        EXPECT_FALSE(copy.hasRecord("new.lab")) << item.what;
     }
+
+    QString deep = QStringLiteral("<DNS_SERVER><ENABLED>0</ENABLED><MAPPINGS>");
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("<NAME name=\"d%1\">").arg(i);
+    for (int i = 0; i < 80; ++i)
+        deep += QStringLiteral("</NAME>");
+    deep += QStringLiteral("</MAPPINGS></DNS_SERVER>");
+    QString message;
+    EXPECT_FALSE(read(copy, deep, &message));
+    EXPECT_TRUE(message.contains(QLatin1String("nest deeper"))) << message.toStdString();
+    EXPECT_EQ(copy.getRecordCount(), 3);
+
+    // Many records read.
+    QString many = QStringLiteral("<DNS_SERVER><ENABLED>0</ENABLED><MAPPINGS>");
+    for (int i = 0; i < 1000; ++i)
+        many += QStringLiteral("<NAME name=\"h%1.lab\">10.0.%2.%3</NAME>").arg(i).arg(i / 250).arg(i % 250);
+    many += QStringLiteral("</MAPPINGS></DNS_SERVER>");
+    CDnsServerProcess large(nullptr);
+    ASSERT_TRUE(read(large, many, &message)) << message.toStdString();
+    EXPECT_EQ(large.getRecordCount(), 1000);
+    EXPECT_FALSE(large.isEnabled());
 }
 
 TEST_F(DnsServerTest, AServerAnswersOnPort53FromItsRecords)

@@ -72,6 +72,9 @@ TEST_F(FileContentTest, TextAndPagesKeepTheirClassAndText)
     auto* readPage = dynamic_cast<Http::CHttpPage*>(page.get());
     ASSERT_NE(readPage, nullptr);
     EXPECT_EQ(readPage->getText(), "<html>x</html>");
+    // A page names its class as a packet too; the plain contents keep the packet base's name.
+    EXPECT_EQ(readPage->getClassName(), "CHttpPage");
+    EXPECT_EQ(text->getClassName(), "CPdu");
 }
 
 TEST_F(FileContentTest, ImageSavesTheTypeNameAndReadsUnknownNamesAsRouter)
@@ -120,6 +123,36 @@ TEST_F(FileContentTest, AnUnregisteredClassIsNoIdFound)
         FAIL() << "no exception";
     } catch (const Util::CEngineException& failure) {
         EXPECT_STREQ(failure.what(), "no id found.");
+    }
+}
+
+// Odd but well-formed contents read as the format allows: by position, own text only, nothing thrown.
+TEST_F(FileContentTest, OddElementsReadByPositionAndOwnTextOnly)
+{
+    const struct
+    {
+        const char* element;
+        int size;
+    } cases[] = {
+        { "<FILE_CONTENT class=\"CTextFileContent\"/>", 0 },
+        { "<FILE_CONTENT class=\"CTextFileContent\"><OTHER>abc</OTHER></FILE_CONTENT>", 3 },
+        { "<FILE_CONTENT class=\"CTextFileContent\"><TEXT><X>hidden</X></TEXT></FILE_CONTENT>", 0 },
+        { "<FILE_CONTENT class=\"CConfigFileContent\"/>", 0 },
+        { "<FILE_CONTENT class=\"CConfigFileContent\"><CONFIG>loose<LINE>a</LINE><LINE><X>b</X></LINE>"
+          "<L>cd</L></CONFIG></FILE_CONTENT>",
+            2 + 3 + 1 },
+        { "<FILE_CONTENT class=\"CQelFileContent\"/>", 0 },
+        { "<FILE_CONTENT class=\"CQelFileContent\"><DEVICE_TYPE>Nothing</DEVICE_TYPE></FILE_CONTENT>", 0 },
+        { "<FILE_CONTENT class=\"CHttpPage\"><TEXT>x</TEXT><TEXT>yy</TEXT></FILE_CONTENT>", 1 },
+    };
+    for (const auto& item : cases) {
+        QDomDocument doc;
+        const QDomElement element = ::Test::parseElement(doc, QString::fromLatin1(item.element));
+        ASSERT_FALSE(element.isNull()) << item.element;
+        std::unique_ptr<CFileContent> content;
+        EXPECT_NO_THROW(content.reset(createFileContentFromXml(element))) << item.element;
+        ASSERT_NE(content, nullptr) << item.element;
+        EXPECT_EQ(content->getSize(), item.size) << item.element;
     }
 }
 

@@ -176,6 +176,114 @@ TEST_F(FileManagerTest, MalformedElementsFailCleanlyAndKeepTheTree)
     EXPECT_EQ(files.getFile("flash:short")->getContent(), nullptr);
 }
 
+// The saved root's permission and those of the stores being replaced were checked while the tree was swapped:
+// a root without the read bit emptied the device's stores and then failed, and a read-only store stopped the
+// swap half way.
+TEST_F(FileManagerTest, ATreeReadBackReplacesTheStoresWhateverTheirPermissions)
+{
+    CFileManager files(nullptr);
+    files.addFileSystem("flash:", std::uint32_t(100));
+    QString noReadRoot = savedFlash(savedText("a", 1, 6, "x"));
+    noReadRoot.replace(QStringLiteral("<NAME/><DATE_TIME>0</DATE_TIME><PERMISSION>6</PERMISSION>"),
+        QStringLiteral("<NAME/><DATE_TIME>0</DATE_TIME><PERMISSION>0</PERMISSION>"));
+    QString error;
+    ASSERT_TRUE(read(files, noReadRoot, &error)) << error.toStdString();
+    EXPECT_EQ(files.getFileCount(), 1);
+    EXPECT_NE(files.getFile("flash:a"), nullptr);
+    EXPECT_TRUE(files.isReadable() && files.isWritable());
+
+    QString readOnlyStores = savedFlash(savedText("b", 2, 6, "y"));
+    readOnlyStores.replace(
+        QStringLiteral("<NAME>flash:</NAME><DATE_TIME>0</DATE_TIME><PERMISSION>6</PERMISSION>"),
+        QStringLiteral("<NAME>flash:</NAME><DATE_TIME>0</DATE_TIME><PERMISSION>4</PERMISSION>"));
+    ASSERT_TRUE(read(files, readOnlyStores, &error)) << error.toStdString();
+    EXPECT_EQ(files.getFileSystem("flash:")->getPermission(), 4u);
+    ASSERT_TRUE(read(files, savedFlash(savedText("c", 3, 6, "z")), &error)) << error.toStdString();
+    EXPECT_EQ(files.getFileSystem("flash:")->getPermission(), 6u);
+    EXPECT_EQ(files.getFileSystem("flash:")->getFileCount(), 1);
+    EXPECT_EQ(files.getFile("flash:c")->getParent(), files.getFileSystem("flash:"));
+    EXPECT_EQ(files.getFileSystem("flash:")->getParent(), static_cast<CDirectory*>(&files));
+}
+
+// A banner's delimiter or any other control character in a name, a text or a configuration line is written so
+// that the saved network parses again.
+TEST_F(FileManagerTest, ControlCharactersReadBackUnchanged)
+{
+    CFileManager files(nullptr);
+    files.addFileSystem("flash:", std::uint32_t(1000));
+    const std::string banner = "banner motd \x03Hello\x03";
+    const CConfigFileContent config({ "hostname R1", banner, "end" });
+    files.getFileSystem("flash:")->addNewFile("startup\x01", &config);
+    const CTextFileContent text("a\x02b");
+    files.getFileSystem("flash:")->addNewFile("notes", &text);
+
+    CFileManager copy(nullptr);
+    QString error;
+    ASSERT_TRUE(read(copy, save(files), &error)) << error.toStdString();
+    auto* lines = dynamic_cast<CConfigFileContent*>(copy.getFile("flash:startup\x01")->getContent());
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->getLines(), (std::vector<std::string> { "hostname R1", banner, "end", "" }));
+    EXPECT_EQ(
+        dynamic_cast<CTextFileContent&>(*copy.getFile("flash:notes")->getContent()).getText(), "a\x02b");
+}
+
+// Hostile elements: each fails the read with a message or reads as the format allows, never throws, and a
+// failed read leaves the tree as it was.
+TEST_F(FileManagerTest, HostileElementsNeverThrowAndFailedReadsChangeNothing)
+{
+    CFileManager files(nullptr);
+    files.addFileSystem("flash:", std::uint32_t(100));
+    const CTextFileContent one("1");
+    files.getFileSystem("flash:")->addNewFile("keep", &one);
+    const QString before = write(files);
+
+    QString many;
+    for (int i = 0; i < 500; ++i)
+        many += savedText(QStringLiteral("f%1").arg(i), i, 6, QString());
+    const QString noName = QStringLiteral("<FILE class=\"CFile\"/>");
+    const QString unknownInDirectory = QStringLiteral(
+        "<FILE class=\"CDirectory\"><FILE_NUMBER>1</FILE_NUMBER><NAME>d</NAME><DATE_TIME>0</DATE_TIME>"
+        "<PERMISSION>6</PERMISSION><FILE_CONTENT/><FILES><FILE class=\"\"/></FILES></FILE>");
+    const struct
+    {
+        const char* what;
+        QString text;
+        bool reads;
+    } cases[] = {
+        { "a file without children has no name", savedFlash(noName), false },
+        { "an empty class deep in a directory", savedFlash(unknownInDirectory), false },
+        { "a content without class", savedFlash(savedText("a", 1, 6, "x", QString())), false },
+        { "no FILE under FILE_MANAGER", QStringLiteral("<FILE_MANAGER><FILES/></FILE_MANAGER>"), false },
+        { "numbers out of range read as 0",
+            savedFlash(
+                QStringLiteral("<FILE class=\"CFile\"><FILE_NUMBER>99999999999</FILE_NUMBER><NAME>n</NAME>"
+                               "<DATE_TIME>-4</DATE_TIME><PERMISSION>six</PERMISSION></FILE>")),
+            true },
+        { "thousands of files", savedFlash(many), true },
+        { "an empty FILE_MANAGER keeps the stores", QStringLiteral("<FILE_MANAGER/>"), true },
+    };
+    for (const auto& item : cases) {
+        CFileManager target(nullptr);
+        ASSERT_TRUE(read(target, save(files)));
+        QString error;
+        bool read = false;
+        EXPECT_NO_THROW(read = FileManagerTest::read(target, item.text, &error)) << item.what;
+        EXPECT_EQ(read, item.reads) << item.what << ": " << error.toStdString();
+        if (!item.reads) {
+            EXPECT_FALSE(error.isEmpty()) << item.what;
+            EXPECT_EQ(write(target), before) << item.what;
+        }
+    }
+    CFileManager target(nullptr);
+    ASSERT_TRUE(read(target,
+        savedFlash(QStringLiteral("<FILE class=\"CFile\"><FILE_NUMBER>99999999999</FILE_NUMBER>"
+                                  "<NAME>n</NAME><DATE_TIME>-4</DATE_TIME>"
+                                  "<PERMISSION>six</PERMISSION></FILE>"))));
+    EXPECT_EQ(target.getFile("flash:n")->getNumber(), 0u);
+    EXPECT_EQ(target.getFile("flash:n")->getDateTime(), 0u);
+    EXPECT_EQ(target.getFile("flash:n")->getPermission(), 0u);
+}
+
 TEST_F(FileManagerTest, AServerHoldsItsStoresAndReadsThemBack)
 {
     Device::CServer server(QStringLiteral("Server0"));

@@ -1,0 +1,25 @@
+#include "gui/shell/DeviceWindows.h"
+
+namespace {
+
+CDeviceWindows g_none;
+CDeviceWindows* g_windows = nullptr;
+
+} // namespace
+
+void CDeviceWindows::showDeviceDialog(Device::CDevice*, QWidget*) { }
+
+bool CDeviceWindows::hasActiveDeviceDialog() const
+{
+    return false;
+}
+
+CDeviceWindows* deviceWindows()
+{
+    return g_windows ? g_windows : &g_none;
+}
+
+void setDeviceWindows(CDeviceWindows* windows)
+{
+    g_windows = windows;
+}

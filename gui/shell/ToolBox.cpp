@@ -1,0 +1,148 @@
+#include "gui/shell/ToolBox.h"
+
+#include "documents/Options.h"
+#include "gui/shell/PixmapStore.h"
+#include "gui/workspace/LogicalWorkspace.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+struct CToolRow
+{
+    const char* name;
+    const char* tip;
+    const char* art;
+};
+
+// In the order of the tool values.
+const CToolRow kTools[] = {
+    { "selectButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Select  (Esc)"), "../art/PLToolbox/iSelect.png" },
+    { "moveButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Move Layout (M)"), "../art/PLToolbox/iHand.png" },
+    { "noteButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Place Note (N)"), "../art/PLToolbox/iNote.png" },
+    { "deleteButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Delete (Del)"), "../art/PLToolbox/iDelete.png" },
+    { "inspectButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Inspect (I)"), "../art/PLToolbox/iInspect.png" },
+    { "addSimplePDUButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Add Simple PDU (P)"),
+        "../art/PLToolbox/iAddSimplePDU.png" },
+    { "addComplexPDUButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Add Complex PDU (C)"),
+        "../art/userCreatedPDU/iAddComplexPacket.png" },
+    { "userCreatedTemplateDevice", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Create Custom Device (D)"),
+        "../art/PLToolbox/Custom.png" },
+};
+constexpr int kToolCount = static_cast<int>(sizeof(kTools) / sizeof(kTools[0]));
+
+} // namespace
+
+CPLToolBox_Impl::CPLToolBox_Impl(QWidget* parent, const QString&)
+    : QFrame(parent)
+    , m_group(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("CPLToolBox_Impl"));
+    setWindowTitle(tr("Right Toolbar"));
+    setFixedWidth(80);
+    // The gradient fills the bar; the buttons are left clear, so that it shows through them at the bar's
+    // origin.
+    const QPixmap background = Art::cachedPixmap(QStringLiteral("../art/Common/gVerticalGradient.png"));
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* tools = new QVBoxLayout(this);
+    tools->setContentsMargins(2, 10, 2, 4);
+    tools->setSpacing(0);
+    const bool accessible = COptions::instance().isAccessible();
+    for (int id = 0; id < kToolCount; ++id) {
+        const CToolRow& row = kTools[id];
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        const QString tip = QCoreApplication::translate("CPLToolBox_Impl", row.tip);
+        button->setToolTip(tip);
+        if (accessible)
+            button->setAccessibleName(tip);
+        button->setIcon(QIcon(Art::cachedPixmap(QString::fromLatin1(row.art))));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        // The workspace keeps the keyboard: Escape, Delete and the arrows are its own.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(76, 42);
+        button->installEventFilter(this);
+        m_group->addButton(button, id);
+        tools->addWidget(button);
+        if (id == eInspect) {
+            auto* line = new QFrame(this);
+            line->setObjectName(QStringLiteral("line1"));
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            line->setMinimumSize(30, 20);
+            tools->addWidget(line);
+        }
+    }
+    tools->addStretch(1);
+    // The custom-device tool is not offered in the bar.
+    button(eCustomDevice)->hide();
+    button(eSelect)->setChecked(true);
+}
+
+QToolButton* CPLToolBox_Impl::button(int state) const
+{
+    return qobject_cast<QToolButton*>(m_group->button(state));
+}
+
+void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
+{
+    disconnectFromWorkspace();
+    if (!view)
+        return;
+    const auto wire = [this](int state, auto slot, CLogicalWorkspace* target) {
+        m_connections.push_back(connect(button(state), &QToolButton::clicked, target, slot));
+    };
+    wire(eSelect, &CLogicalWorkspace::doSelect, view);
+    wire(eMove, &CLogicalWorkspace::doHand, view);
+    wire(eNote, &CLogicalWorkspace::doNote, view);
+    wire(eDelete, &CLogicalWorkspace::doDelete, view);
+    wire(eInspect, &CLogicalWorkspace::doInspect, view);
+    // The PDU tools arm the view's PDU state until the user-created PDU panel takes them over.
+    wire(eAddSimplePDU, &CLogicalWorkspace::doAddPdu, view);
+    wire(eAddComplexPDU, &CLogicalWorkspace::doAddPdu, view);
+}
+
+void CPLToolBox_Impl::disconnectFromWorkspace()
+{
+    for (const QMetaObject::Connection& connection : m_connections)
+        disconnect(connection);
+    m_connections.clear();
+}
+
+void CPLToolBox_Impl::changeState(int state)
+{
+    if (state >= eSelect && state < eNone) {
+        button(state)->setChecked(true);
+        return;
+    }
+    if (state != eNone)
+        return;
+    // An exclusive group keeps one button on: it lets go for a moment.
+    m_group->setExclusive(false);
+    for (QAbstractButton* each : m_group->buttons())
+        each->setChecked(false);
+    m_group->setExclusive(true);
+}
+
+bool CPLToolBox_Impl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* tool = qobject_cast<QToolButton*>(watched); tool && tool->parent() == this) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            tool->setAutoRaise(event->type() == QEvent::Leave);
+            return true;
+        }
+        return false;
+    }
+    return QFrame::eventFilter(watched, event);
+}
