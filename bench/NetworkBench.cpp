@@ -2,8 +2,8 @@
 // next) are built with default names, saved as a document, read back through the document pre-scan and the
 // network reader, and deleted; one unnamed device is added after as many named ones as the network holds;
 // every device is removed one by one; and an activity's check tree of that many devices is matched against
-// one listing them in reverse order. The last lines print, per step, the cost of 10,000 devices over the cost
-// of 1,000 (linear would be 10).
+// one listing them in reverse order. A control does plainly linear work of the same memory per device. The last
+// lines print, per step, the cost of 10,000 devices over the cost of 1,000 (linear would be 10).
 
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
@@ -23,8 +23,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,8 +94,11 @@ public:
     bool deserializeModuleTree32(const QDomElement&, Port::CModule&, QString*) override { return false; }
 };
 
+// Each measured step is a function of its own, kept out of line, so that an instruction profile can be taken of
+// that step alone (valgrind --tool=callgrind --toggle-collect='*buildChain*').
+
 // n devices, routers and switches in turn, with default names, each cabled to the next.
-std::unique_ptr<CNetwork> buildChain(int n)
+[[gnu::noinline]] std::unique_ptr<CNetwork> buildChain(int n)
 {
     auto network = std::make_unique<CNetwork>();
     CNetwork::setCurrentNetwork(network.get());
@@ -111,7 +116,7 @@ std::unique_ptr<CNetwork> buildChain(int n)
     return network;
 }
 
-QByteArray save(const CNetwork& network)
+[[gnu::noinline]] QByteArray save(const CNetwork& network)
 {
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("BENCH"));
@@ -120,7 +125,7 @@ QByteArray save(const CNetwork& network)
     return doc.toByteArray(-1);
 }
 
-std::unique_ptr<CNetwork> readBack(const QByteArray& text)
+[[gnu::noinline]] std::unique_ptr<CNetwork> readBack(const QByteArray& text)
 {
     QDomDocument doc;
     QString error;
@@ -133,10 +138,27 @@ std::unique_ptr<CNetwork> readBack(const QByteArray& text)
     return network;
 }
 
-void deleteNetwork(std::unique_ptr<CNetwork>& network)
+[[gnu::noinline]] void deleteNetwork(std::unique_ptr<CNetwork>& network)
 {
     network.reset();
     CNetwork::setCurrentNetwork(nullptr);
+}
+
+// Every device removed one by one, first listed first, with its cables.
+[[gnu::noinline]] void removeEveryDevice(CNetwork& network)
+{
+    while (network.getNumberOfDevices() > 0)
+        network.removeDevice(network.getDeviceByIndex(0));
+}
+
+[[gnu::noinline]] void addUnnamedRouter(CNetwork& network)
+{
+    network.addDevice(new CBenchDevice(Device::eRouter));
+}
+
+[[gnu::noinline]] void matchTrees(Activity::CTreeNode& mine, const Activity::CTreeNode& theirs)
+{
+    mine.copyCheckTypes(&theirs);
 }
 
 void networkBuild(benchmark::State& state)
@@ -190,7 +212,6 @@ void networkDelete(benchmark::State& state)
     }
 }
 
-// Every device removed one by one, first listed first, with its cables.
 void networkRemoveEach(benchmark::State& state)
 {
     CBenchCatalogue catalogue;
@@ -198,8 +219,7 @@ void networkRemoveEach(benchmark::State& state)
         state.PauseTiming();
         auto network = buildChain(static_cast<int>(state.range(0)));
         state.ResumeTiming();
-        while (network->getNumberOfDevices() > 0)
-            network->removeDevice(network->getDeviceByIndex(0));
+        removeEveryDevice(*network);
         state.PauseTiming();
         deleteNetwork(network);
         state.ResumeTiming();
@@ -220,7 +240,7 @@ void networkNameAfterNamed(benchmark::State& state)
             network->addDevice(device);
         }
         state.ResumeTiming();
-        network->addDevice(new CBenchDevice(Device::eRouter));
+        addUnnamedRouter(*network);
         state.PauseTiming();
         deleteNetwork(network);
         state.ResumeTiming();
@@ -243,8 +263,39 @@ void checkTreeMatchReversed(benchmark::State& state)
     for (int i = 0; i < n; ++i)
         theirs.getChild(i)->setCheckType(Activity::ECheckType::On);
     for (auto _ : state)
-        mine.copyCheckTypes(&theirs);
+        matchTrees(mine, theirs);
     benchmark::DoNotOptimize(mine.countChecked());
+}
+
+// The control: plainly linear work of the same shape per device. Per device a block of the bench device's size,
+// one of a port's size for each of its two ports and one of a cable's size, every byte written, then all of them
+// freed in the order allocated. Its ratio is what ten times the memory alone costs on this machine.
+[[gnu::noinline]] void allocateTouchFree(int n, std::vector<void*>& blocks)
+{
+    static constexpr std::size_t kSizes[] = { sizeof(CBenchDevice), sizeof(Port::CPort), sizeof(Port::CPort),
+        sizeof(Link::CCopper) };
+    for (int i = 0; i < n; ++i) {
+        for (const std::size_t size : kSizes) {
+            void* block = ::operator new(size);
+            std::memset(block, i & 0xff, size);
+            blocks.push_back(block);
+        }
+    }
+    benchmark::DoNotOptimize(blocks.data());
+    benchmark::ClobberMemory();
+    for (void* block : blocks)
+        ::operator delete(block);
+    blocks.clear();
+}
+
+void controlAllocateTouchFree(benchmark::State& state)
+{
+    std::vector<void*> blocks;
+    blocks.reserve(static_cast<std::size_t>(state.range(0)) * 4);
+    for (auto _ : state)
+        allocateTouchFree(static_cast<int>(state.range(0)), blocks);
+    state.counters["bytes"] = static_cast<double>(
+        (sizeof(CBenchDevice) + 2 * sizeof(Port::CPort) + sizeof(Link::CCopper)) * static_cast<std::size_t>(state.range(0)));
 }
 
 #define CX_NETWORK_BENCH(name) BENCHMARK(name)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
@@ -253,8 +304,10 @@ CX_NETWORK_BENCH(networkSave);
 CX_NETWORK_BENCH(networkRead);
 CX_NETWORK_BENCH(networkDelete);
 CX_NETWORK_BENCH(networkRemoveEach);
-CX_NETWORK_BENCH(networkNameAfterNamed);
+// Its set-up (the named devices) costs far more than the measured step: a fixed count of rounds.
+CX_NETWORK_BENCH(networkNameAfterNamed)->Iterations(100);
 CX_NETWORK_BENCH(checkTreeMatchReversed);
+CX_NETWORK_BENCH(controlAllocateTouchFree);
 
 // Keeps each benchmark's time per size and prints the 10,000 / 1,000 ratios after the table.
 class CScaleReporter : public benchmark::ConsoleReporter
@@ -285,9 +338,11 @@ public:
             if (small == times.end() || large == times.end() || small->second <= 0)
                 continue;
             const double ratio = large->second / small->second;
+            // The control is the yardstick, not a step of the network.
+            const bool control = name.rfind("control", 0) == 0;
             std::printf("%s: 10,000 devices cost %.2fx 1,000%s\n", name.c_str(), ratio,
-                ratio <= bound ? "" : " (above the bound)");
-            within = within && ratio <= bound;
+                control ? " (control)" : ratio <= bound ? "" : " (above the bound)");
+            within = within && (control || ratio <= bound);
         }
         return within;
     }

@@ -7,9 +7,9 @@
 
 namespace Util {
 
-// An ordered list of distinct pointers that stays cheap at any size: appending, finding and removing an item
-// take constant time (amortized), reading by position logarithmic time at worst. Removed items leave a hole
-// that a count tree skips; the holes are squeezed out once they make up half the list. No operation that
+// An ordered list of distinct pointers that stays cheap at any size: appending and finding an item take
+// constant time (amortized), removing one and reading by position logarithmic time at worst, and constant
+// time while items are only taken from the front. Removed items leave a hole that a count tree skips; the holes are squeezed out once they make up half the list. No operation that
 // reads the list changes it, so readers on several threads need no lock among themselves. Positions are found
 // through an open-addressed table held in one array: no allocation per item and one cache line per look-up,
 // which is what keeps a list of tens of thousands of items as cheap per item as a small one.
@@ -47,8 +47,15 @@ public:
         eraseEntry(entry);
         m_slots[slot] = nullptr;
         ++m_holes;
-        for (std::size_t i = slot + 1; i <= m_slots.size(); i += i & (~i + 1))
-            --m_tree[i - 1];
+        if (slot == m_front) {
+            // Taking the first item, the way a whole list is emptied, leaves the count tree alone: positions
+            // skip the removed front instead, which keeps that removal constant in time.
+            ++m_frontCounted;
+            while (++m_front < m_slots.size() && !m_slots[m_front]) { }
+        } else {
+            for (std::size_t i = slot + 1; i <= m_slots.size(); i += i & (~i + 1))
+                --m_tree[i - 1];
+        }
         if (m_holes * 2 > m_slots.size())
             squeeze();
         return true;
@@ -59,11 +66,12 @@ public:
     {
         if (index >= size())
             throw std::out_of_range("CIndexedList::at(): out of range");
-        if (m_holes == 0)
-            return m_slots[index];
-        // Descend the count tree to the slot holding the (index + 1)-th live item.
+        if (m_holes == m_front)
+            return m_slots[m_front + index]; // no hole past the removed front
+        // Descend the count tree to the slot holding the (index + 1)-th live item, past the removed front
+        // slots that the tree still counts.
         std::size_t position = 0;
-        std::size_t remaining = index + 1;
+        std::size_t remaining = index + 1 + m_frontCounted;
         std::size_t step = 1;
         while (step * 2 <= m_slots.size())
             step *= 2;
@@ -121,6 +129,8 @@ public:
         m_table = {};
         m_used = 0;
         m_holes = 0;
+        m_front = 0;
+        m_frontCounted = 0;
     }
 
     // The listed items in order.
@@ -227,18 +237,29 @@ private:
         --m_used;
     }
 
-    // Drops the holes; the table keeps its size, so only the positions are rewritten.
+    // Drops the holes in one pass. The table shrinks to what is left, so that a list emptied by halves
+    // rewrites no more entries than it still holds.
     void squeeze()
     {
-        std::vector<T*> listed = items();
-        for (SEntry& entry : m_table)
-            entry = SEntry {};
-        m_used = 0;
-        m_slots.clear();
-        m_tree.clear();
+        std::size_t live = 0;
+        for (T* item : m_slots)
+            if (item)
+                m_slots[live++] = item;
+        m_slots.resize(live);
         m_holes = 0;
-        for (T* item : listed)
-            append(item);
+        m_front = 0;
+        m_frontCounted = 0;
+        // Without holes each node of the count tree covers as many items as its lowest bit says.
+        m_tree.resize(live);
+        for (std::size_t i = 1; i <= live; ++i)
+            m_tree[i - 1] = static_cast<std::ptrdiff_t>(i & (~i + 1));
+        std::size_t capacity = 16;
+        while (capacity < live * 2)
+            capacity *= 2;
+        m_table.assign(capacity, SEntry {});
+        m_used = live;
+        for (std::size_t slot = 0; slot < live; ++slot)
+            place(m_slots[slot], slot);
     }
 
     std::vector<T*> m_slots; // null where an item was removed
@@ -246,6 +267,10 @@ private:
     std::vector<SEntry> m_table; // item -> slot, open-addressed, a power of two in size
     std::size_t m_used = 0;
     std::size_t m_holes = 0;
+    // Every slot before m_front is a hole; m_frontCounted of them were taken from the front and are still
+    // counted by the tree.
+    std::size_t m_front = 0;
+    std::size_t m_frontCounted = 0;
 };
 
 } // namespace Util

@@ -61,6 +61,12 @@ CMacAddress::CMacAddress()
 
 CMacAddress::CMacAddress(const std::string& text)
 {
+    // Text already in three groups of four (every drawn address, every saved one) only has its letters raised.
+    if (text.size() == 14 && text[4] == '.' && text[9] == '.' && std::count(text.begin(), text.end(), '.') == 2) {
+        m_text = text;
+        std::transform(m_text.begin(), m_text.end(), m_text.begin(), toUpper);
+        return;
+    }
     std::string groups[3];
     int dots = 0;
     for (const char c : text) {

@@ -37,6 +37,9 @@ constexpr std::array<const char*, kDeviceTypeCount> kTypeNames = {
     "CableModem",
 };
 
+// Room for this many ports from the first one: most devices have several, and every growth is an allocation.
+constexpr std::size_t kPortsReserved = 4;
+
 std::uint64_t schedulerClock()
 {
     Simulation::CScheduler* scheduler = Simulation::CScheduler::currentScheduler();
@@ -136,6 +139,8 @@ void CDevice::addPort(Port::CPort* port)
     Simulation::CEngineLock lock;
     port->setDevice(this);
     port->setIndex(static_cast<int>(m_ports.size()));
+    if (m_ports.empty())
+        m_ports.reserve(kPortsReserved);
     m_ports.push_back(port);
     rebuildPortList();
     if (m_moduleTree)
@@ -189,6 +194,7 @@ Port::CPortBase* CDevice::getPortByName(const std::string& name) const
 void CDevice::rebuildPortList()
 {
     m_orderedPorts.clear();
+    m_orderedPorts.reserve(std::max(kPortsReserved, m_ports.size()));
     if (m_moduleTree)
         m_moduleTree->collectPorts(m_orderedPorts);
 }

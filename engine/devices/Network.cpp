@@ -10,11 +10,25 @@
 #include <algorithm>
 #include <utility>
 #include <atomic>
+#include <charconv>
 #include <stdexcept>
 
 namespace {
 
 std::atomic<CNetwork*> g_currentNetwork { nullptr };
+
+// The stem followed by the number in decimal, built in one allocation.
+QString numberedName(const QString& stem, std::uint32_t number)
+{
+    char digits[10];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto length = static_cast<qsizetype>(end - digits);
+    QString name;
+    name.reserve(stem.size() + length);
+    name.append(stem);
+    name.append(QLatin1String(digits, length));
+    return name;
+}
 
 bool isWirelessMedium(const Link::CLink* link)
 {
@@ -49,6 +63,7 @@ CNetwork::~CNetwork()
     m_devices.clear();
     m_devicesByType.clear();
     m_names.clear();
+    m_numberedNames.clear();
     m_links.clear();
     // Cables go first, last added first, so no device is deleted with a cable still plugged in. The network
     // owns every cable, one left with no end on any device (drawn, then unplugged) too.
@@ -91,16 +106,29 @@ void CNetwork::addDevice(Device::CDevice* device)
             antenna->joinNetwork(this, device->getPosition());
     }
     if (device->getName().isEmpty()) {
-        // Each number is tried once in the network's life, each try one look-up: naming stays linear however
-        // many devices the file brought.
+        // Each number is tried once in the network's life, each try one bit test in the index of numbered
+        // names: naming stays linear, and cheap, however many devices the file brought.
         std::int32_t& counter = m_nameCounters[typed->first];
+        const auto next = [&counter] {
+            const auto number = static_cast<std::uint32_t>(counter);
+            counter = static_cast<std::int32_t>(number + 1);
+            return number;
+        };
         const QString stem = device->getTranslatedTypeName();
-        QString candidate;
-        do {
-            const auto number = static_cast<std::uint32_t>(counter++);
-            candidate = stem + QString::number(number);
-        } while (m_names.contains(candidate));
-        device->setName(candidate);
+        if (Device::CNumberedNames::isPlainStem(stem)) {
+            const Device::CNumberedNames::CNumbers* taken = m_numberedNames.find(stem);
+            std::uint32_t number = next();
+            while (taken && taken->contains(number))
+                number = next();
+            device->setName(numberedName(stem, number));
+        } else {
+            // A stem ending in a digit runs into its number ("X1" and 2 make "X12"): compare whole names.
+            QString candidate;
+            do
+                candidate = numberedName(stem, next());
+            while (m_names.contains(candidate));
+            device->setName(candidate);
+        }
     }
     device->m_network = this;
     indexName(device);
@@ -199,11 +227,15 @@ void CNetwork::clearDevices()
             device->m_network = nullptr;
     m_devices.clear();
     m_names.clear();
+    m_numberedNames.clear();
 }
 
 void CNetwork::indexName(Device::CDevice* device)
 {
-    m_names[device->getName()].push_back(device);
+    auto& devices = m_names[device->getName()];
+    devices.push_back(device);
+    if (devices.size() == 1)
+        m_numberedNames.insert(device->getName());
 }
 
 void CNetwork::unindexName(Device::CDevice* device, const QString& name)
@@ -215,8 +247,10 @@ void CNetwork::unindexName(Device::CDevice* device, const QString& name)
     const auto it = std::find(devices.begin(), devices.end(), device);
     if (it != devices.end())
         devices.erase(it);
-    if (devices.empty())
+    if (devices.empty()) {
+        m_numberedNames.remove(name);
         m_names.erase(named);
+    }
 }
 
 void CNetwork::deviceRenamed(Device::CDevice* device, const QString& former)

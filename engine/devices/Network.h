@@ -3,6 +3,7 @@
 #include "engine/core/Assessment.h"
 #include "engine/core/IndexedList.h"
 #include "engine/core/IpAddress.h"
+#include "engine/devices/NumberedNames.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
@@ -128,4 +129,5 @@ private:
     std::map<int, std::int32_t> m_nameCounters;
     // The listed devices under each name, in no particular order; names may repeat.
     QHash<QString, QVarLengthArray<Device::CDevice*, 1>> m_names; // one device per name, as a rule: kept inline
+    Device::CNumberedNames m_numberedNames; // the names of m_names that end in a number
 };

@@ -68,6 +68,8 @@ void CModule::addPort(CPort* port, int index)
         return;
     if (index < 0 || index > getPortCount())
         throw std::out_of_range("CModule::addPort out of range");
+    if (m_ports.empty())
+        m_ports.reserve(4); // a board has several ports as a rule: one allocation for the first few
     m_ports.emplace(m_ports.begin() + index, port);
     if (m_device)
         m_device->addPort(port);

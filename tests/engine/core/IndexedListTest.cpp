@@ -49,8 +49,9 @@ TEST(IndexedList, KeepsTheOrderOfAppendingAndListsEachItemOnce)
     EXPECT_THROW(list.front(), std::out_of_range);
 }
 
-// Appends and removals in a fixed pseudo-random mix, checked at every step against a plain vector.
-TEST(IndexedList, AgreesWithAPlainVectorThroughAnyMixOfChanges)
+// Appends and removals in a fixed pseudo-random mix, checked at every step against a plain vector; of the
+// removals, one in frontShare takes the first item.
+void checkAgainstAPlainVector(std::uint32_t frontShare)
 {
     std::vector<int> pool(1000);
     List list;
@@ -62,6 +63,8 @@ TEST(IndexedList, AgreesWithAPlainVectorThroughAnyMixOfChanges)
     };
     for (int step = 0; step < 8000; ++step) {
         int* item = &pool[draw(static_cast<std::uint32_t>(pool.size()))];
+        if (!model.empty() && frontShare && draw(frontShare) == 0)
+            item = model.front();
         const bool listed = std::find(model.begin(), model.end(), item) != model.end();
         if (draw(3) == 0 || listed) {
             ASSERT_EQ(list.remove(item), listed);
@@ -86,6 +89,35 @@ TEST(IndexedList, AgreesWithAPlainVectorThroughAnyMixOfChanges)
     }
     for (std::size_t i = 0; i < model.size(); ++i)
         ASSERT_EQ(list.at(i), model[i]);
+}
+
+TEST(IndexedList, AgreesWithAPlainVectorThroughAnyMixOfChanges)
+{
+    checkAgainstAPlainVector(0);
+}
+
+TEST(IndexedList, AgreesWithAPlainVectorWhenItemsGoFromTheFront)
+{
+    checkAgainstAPlainVector(2);
+    // Emptied from the front, then refilled.
+    std::vector<int> pool(300);
+    List list;
+    for (int& item : pool)
+        list.append(&item);
+    for (std::size_t gone = 0; gone < 200; ++gone) {
+        ASSERT_TRUE(list.remove(&pool[gone]));
+        ASSERT_EQ(list.front(), &pool[gone + 1]);
+        ASSERT_EQ(list.at(list.size() - 1), &pool.back());
+    }
+    ASSERT_TRUE(list.remove(&pool[250]));
+    EXPECT_EQ(list.at(50), &pool[251]) << "a hole past the removed front";
+    ASSERT_TRUE(list.remove(&pool[200]));
+    EXPECT_EQ(list.front(), &pool[201]);
+    EXPECT_EQ(list.at(49), &pool[251]);
+    for (std::size_t i = 0; i < 10; ++i)
+        list.append(&pool[i]);
+    EXPECT_EQ(list.at(list.size() - 10), &pool[0]);
+    EXPECT_EQ(list.items().size(), 108u);
 }
 
 } // namespace

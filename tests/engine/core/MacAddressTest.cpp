@@ -36,6 +36,9 @@ TEST(MacAddress, CanonicalForm)
     } cases[] = {
         { "1.2.3", "0001.0002.0003" },
         { "abcd.ef01.2345", "ABCD.EF01.2345" },
+        { "abcd.ef01.23z5", "ABCD.EF01.23Z5" },
+        { "abcd.ef01.234.", "" }, // groups of four, but a third dot
+        { "ab.cdef0.12345", "00AB.CDEF.1234" }, // fourteen characters in other groups
         { "12345.1.1", "1234.0001.0001" },
         { "xyz.1.1", "0XYZ.0001.0001" }, // digits are not checked here
         { "..", "0000.0000.0000" },

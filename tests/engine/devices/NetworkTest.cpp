@@ -1,6 +1,7 @@
 #include "engine/devices/Network.h"
 #include "engine/catalogue/Names.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/NumberedNames.h"
 #include "engine/ports/Link.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestDevices.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -351,6 +354,132 @@ TEST_F(NetworkTest, CountersContinuePastTheDefaultNamesAFileBrought)
     EXPECT_EQ(add(Device::eRouter)->getName(), "Router200");
     EXPECT_EQ(m_network.getNameCounter(Device::eRouter), 201);
     EXPECT_EQ(add(Device::eSwitch)->getName(), "Switch0") << "each type has its own counter";
+}
+
+TEST_F(NetworkTest, DefaultNamesFollowRenamesRemovalsAndRepeatedNames)
+{
+    CTestDevice* named0 = add(Device::eRouter, "Router0");
+    CTestDevice* named1 = add(Device::eRouter, "Router1");
+    CTestDevice* twin = add(Device::eSwitch, "Router2");
+    add(Device::ePc, "Router2");
+    add(Device::eRouter, "Router03"); // not the number 3
+    add(Device::eRouter, "Router4294967295");
+    named1->setName("Core");
+    m_network.removeDevice(named0);
+    m_network.removeDevice(twin); // the other device named Router2 stays
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router0") << "the name of a removed device is free";
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router1") << "the former name of a renamed device is free";
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router3") << "a name held twice stays in use until both go";
+    EXPECT_EQ(m_network.getNameCounter(Device::eRouter), 4);
+    named1->setName("Router4");
+    EXPECT_EQ(add(Device::eRouter)->getName(), "Router5");
+
+}
+
+TEST(NetworkNames, ClearingTheDevicesFreesTheirNames)
+{
+    ::Test::CSimTime sim;
+    CNetwork network;
+    CTestDevice held(Device::eRouter, "Router0");
+    network.addDevice(&held);
+    network.clearDevices();
+    auto* fresh = new CTestDevice(Device::eRouter);
+    network.addDevice(fresh);
+    EXPECT_EQ(fresh->getName(), "Router0");
+}
+
+// A stem that ends in a digit runs into its number ("Lab1" and 1 make "Lab11").
+class CDigitStemDevice : public CTestDevice
+{
+public:
+    using CTestDevice::CTestDevice;
+    QString getTranslatedTypeName() const override { return QStringLiteral("Lab1"); }
+};
+
+TEST_F(NetworkTest, DefaultNamesAfterAStemEndingInADigit)
+{
+    add(Device::eRouter, "Lab11");
+    add(Device::eRouter, "Lab12");
+    auto* first = new CDigitStemDevice(Device::eHub);
+    m_network.addDevice(first);
+    EXPECT_EQ(first->getName(), "Lab10");
+    auto* second = new CDigitStemDevice(Device::eHub);
+    m_network.addDevice(second);
+    EXPECT_EQ(second->getName(), "Lab13");
+    EXPECT_EQ(m_network.getNameCounter(Device::eHub), 4);
+}
+
+TEST(NumberedNames, SplitsAtAPlainDecimalNumber)
+{
+    const struct
+    {
+        const char16_t* name;
+        bool numbered;
+        const char16_t* stem;
+        std::uint32_t number;
+    } rows[] = {
+        { u"Router12", true, u"Router", 12 },
+        { u"Router0", true, u"Router", 0 },
+        { u"7", true, u"", 7 },
+        { u"Lab 2b3", true, u"Lab 2b", 3 },
+        { u"Router4294967295", true, u"Router", 4294967295u },
+        { u"Router4294967296", false, u"", 0 },
+        { u"Router04", false, u"", 0 },
+        { u"Router00", false, u"", 0 },
+        { u"Router", false, u"", 0 },
+        { u"", false, u"", 0 },
+        { u"PC\u0663", false, u"", 0 }, // an Arabic-Indic three: no number
+    };
+    for (const auto& row : rows) {
+        const QString name = QString::fromUtf16(row.name);
+        SCOPED_TRACE(name.toStdString());
+        QStringView stem;
+        std::uint32_t number = 0;
+        ASSERT_EQ(Device::CNumberedNames::split(name, &stem, &number), row.numbered);
+        if (row.numbered) {
+            EXPECT_EQ(stem, QString::fromUtf16(row.stem));
+            EXPECT_EQ(number, row.number);
+        }
+    }
+}
+
+// The index against a plain set of the names in use, through insertions and removals of small, large, repeated
+// and unnumbered names.
+TEST(NumberedNames, AnswersAsTheSetOfNamesInUse)
+{
+    std::mt19937 random(9);
+    const QString stems[] = { QStringLiteral("Router"), QStringLiteral("PC"), QString() };
+    std::set<QString> inUse;
+    Device::CNumberedNames index;
+    for (int step = 0; step < 4000; ++step) {
+        const QString& stem = stems[random() % 3];
+        std::uint32_t number = random() % 300;
+        if (random() % 8 == 0)
+            number = 4000000000u + random() % 300; // far past the bitmap
+        QString name = stem + QString::number(number);
+        if (random() % 16 == 0)
+            name = stem + QStringLiteral("0") + QString::number(number); // a leading zero: no number
+        if (inUse.count(name)) {
+            inUse.erase(name);
+            index.remove(name);
+        } else {
+            inUse.insert(name);
+            index.insert(name);
+        }
+    }
+    for (const QString& stem : stems) {
+        const Device::CNumberedNames::CNumbers* numbers = index.find(stem);
+        for (std::uint32_t n = 0; n < 700; ++n) {
+            for (const std::uint32_t number : { n, 4000000000u + n }) {
+                const bool expected = inUse.count(stem + QString::number(number)) > 0;
+                ASSERT_EQ(numbers && numbers->contains(number), expected) << stem.toStdString() << number;
+            }
+        }
+    }
+    for (const QString& name : inUse)
+        index.remove(name);
+    for (const QString& stem : stems)
+        EXPECT_EQ(index.find(stem), nullptr) << "a stem with no number left in use is dropped";
 }
 
 TEST_F(NetworkTest, RemovingDevicesKeepsTheOthersInTheirOrder)
