@@ -585,16 +585,7 @@ void writeRoutingAndServices(const Device::CRouter& router, CLines& out)
 void writeConsoleLine(bool encryption, CLine& line, CLines& out)
 {
     out.push_back("line con 0");
-    if (line.getAccessClassIn() != 0)
-        out.push_back(" access-class " + std::to_string(line.getAccessClassIn()) + " in");
-    else if (!line.getAccessClassInName().empty())
-        out.push_back(" access-class " + line.getAccessClassInName() + " in");
-    if (line.getAccessClassOut() != 0)
-        out.push_back(" access-class " + std::to_string(line.getAccessClassOut()) + " out");
-    else if (!line.getAccessClassOutName().empty())
-        out.push_back(" access-class " + line.getAccessClassOutName() + " out");
-    if (line.getSessionLimit() != 0)
-        out.push_back(" session-limit " + std::to_string(line.getSessionLimit()));
+    writeAccessLines(line, out);
     if (line.getHistorySize() != 10)
         out.push_back(" history size " + std::to_string(line.getHistorySize()));
     if (line.getSpeed() != 9600)

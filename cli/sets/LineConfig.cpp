@@ -5,9 +5,8 @@
 #include "engine/devices/HalvoDevice.h"
 
 namespace CommandSet {
-namespace {
 
-void writeSettings(const CLine& line, std::vector<std::string>& out)
+void writeAccessLines(const CLine& line, std::vector<std::string>& out)
 {
     if (line.getAccessClassIn() != 0)
         out.push_back(" access-class " + std::to_string(line.getAccessClassIn()) + " in");
@@ -19,6 +18,13 @@ void writeSettings(const CLine& line, std::vector<std::string>& out)
         out.push_back(" access-class " + line.getAccessClassOutName() + " out");
     if (line.getSessionLimit() != 0)
         out.push_back(" session-limit " + std::to_string(line.getSessionLimit()));
+}
+
+namespace {
+
+void writeSettings(const CLine& line, std::vector<std::string>& out)
+{
+    writeAccessLines(line, out);
     if (!line.getPassword().empty())
         out.push_back((line.getPasswordType() == 7 ? " password 7 " : " password ") + line.getPassword());
     if (!line.isMotdBannerEnabled())

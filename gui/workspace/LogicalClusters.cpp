@@ -24,22 +24,6 @@ namespace {
 
 const QString kRootId = QStringLiteral("1-1");
 
-bool isClusterable(const QGraphicsItem* item)
-{
-    switch (item->type()) {
-    case CComponentItem::Type:
-    case CClusterItem::Type:
-    case CCanvasLine::Type:
-    case CCanvasRectangle::Type:
-    case CCanvasEllipse::Type:
-        return true;
-    case CCanvasNote::Type:
-        return !static_cast<const CCanvasNote*>(item)->isLabel();
-    default:
-        return false;
-    }
-}
-
 // The point an item adds to the mean that places a new cluster's icon.
 QPointF referencePoint(const QGraphicsItem* item)
 {
@@ -81,7 +65,7 @@ std::vector<QGraphicsItem*> CLogicalWorkspace::membersOf(const CClusterObject* c
     if (!cluster)
         return members;
     for (QGraphicsItem* item : m_scene->items(Qt::AscendingOrder))
-        if (isClusterable(item) && itemClusterId(item) == cluster->getId())
+        if (CSelectedItems::isHoldable(item) && itemClusterId(item) == cluster->getId())
             members.push_back(item);
     return members;
 }
@@ -164,7 +148,7 @@ void CLogicalWorkspace::renumberCluster(CClusterObject* parent, int number, CClu
         return;
     int k = 0;
     for (QGraphicsItem* item : m_scene->items(Qt::AscendingOrder)) {
-        if (!isClusterable(item) || itemClusterId(item) != oldId)
+        if (!CSelectedItems::isHoldable(item) || itemClusterId(item) != oldId)
             continue;
         if (item->type() == CClusterItem::Type) {
             CClusterObject* child = static_cast<CClusterItem*>(item)->getCluster();
@@ -295,7 +279,7 @@ void CLogicalWorkspace::showClusterContents(const QString& id)
         m_focusRect->hide();
     m_linkHighlight.reset();
     for (QGraphicsItem* item : m_scene->items())
-        if (isClusterable(item)) {
+        if (CSelectedItems::isHoldable(item)) {
             const bool shown = itemClusterId(item) == id;
             // Only what the view shows stays selected.
             if (!shown && m_selectedItems->contains(item))

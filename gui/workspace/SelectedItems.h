@@ -48,7 +48,7 @@ public:
     bool immediateRepaint() const { return m_immediateRepaint; }
     void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
 
-    // Whether the item is of a kind the set holds.
+    // Whether the item is of a kind the set holds: the kinds a cluster folds too.
     static bool isHoldable(const QGraphicsItem* item);
 
 private:
