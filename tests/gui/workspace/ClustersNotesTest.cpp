@@ -14,6 +14,7 @@
 #include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWorkspace.h"
 #include "tests/support/SimTime.h"
 
 #include <QtTest/QTest>
@@ -29,29 +30,9 @@
 
 namespace {
 
-class AnnotationsTest : public ::testing::Test
+class AnnotationsTest : public GuiKit::CShownWorkspaceTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiKit::startOnce();
-        CNetwork::setCurrentNetwork(&network);
-        workspace = std::make_unique<CWorkspace>();
-        workspace->resize(1000, 800);
-        workspace->show();
-        view = workspace->logicalView();
-    }
-    void TearDown() override
-    {
-        workspace.reset();
-        CNetwork::setCurrentNetwork(nullptr);
-    }
-
-    QPoint at(const QPointF& scene) const { return view->mapFromScene(scene); }
-    void click(const QPointF& scene, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(scene));
-    }
     void drag(const QPointF& from, const QPointF& to)
     {
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(from));
@@ -82,13 +63,6 @@ protected:
                 return static_cast<CClusterItem*>(*it);
         return nullptr;
     }
-
-    ::Test::CSimTime sim;
-    GuiKit::CRecordingPrompt prompt;
-    GuiKit::CRecordingSeam seam;
-    CNetwork network;
-    std::unique_ptr<CWorkspace> workspace;
-    CLogicalWorkspace* view = nullptr;
 };
 
 TEST_F(AnnotationsTest, NoteToolPlacesANoteThatIsTypedInPlaceAndAnEmptyNoteGoes)

@@ -16,6 +16,7 @@
 #include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWorkspace.h"
 #include "tests/support/SimTime.h"
 
 #include <QtCore/QMimeData>
@@ -35,26 +36,9 @@ namespace {
 
 using Item = CConnectionItem;
 
-class LogicalViewTest : public ::testing::Test
+class LogicalViewTest : public GuiKit::CShownWorkspaceTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiKit::startOnce();
-        CNetwork::setCurrentNetwork(&network);
-        workspace = std::make_unique<CWorkspace>();
-        workspace->resize(1000, 800);
-        workspace->show();
-        view = workspace->logicalView();
-    }
-    void TearDown() override
-    {
-        workspace.reset();
-        CNetwork::setCurrentNetwork(nullptr);
-    }
-
-    QPoint at(const QPointF& scene) const { return view->mapFromScene(scene); }
-
     bool drop(QMimeData* data, const QPointF& scene)
     {
         const unsigned before = network.getNumberOfDevices();
@@ -76,10 +60,6 @@ protected:
         return network.getDeviceByIndex(network.getNumberOfDevices() - 1);
     }
 
-    void click(const QPointF& scene, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(scene));
-    }
 
     // Arms the automatic cable and clicks the two devices' icons.
     void autoConnect(Device::CDevice* a, Device::CDevice* b)
@@ -88,13 +68,6 @@ protected:
         click(view->findComponentItem(a)->centrePoint());
         click(view->findComponentItem(b)->centrePoint());
     }
-
-    ::Test::CSimTime sim;
-    GuiKit::CRecordingPrompt prompt;
-    GuiKit::CRecordingSeam seam;
-    CNetwork network;
-    std::unique_ptr<CWorkspace> workspace;
-    CLogicalWorkspace* view = nullptr;
 };
 
 TEST_F(LogicalViewTest, DroppedModelBecomesAPoweredDeviceCentredOnTheDrop)

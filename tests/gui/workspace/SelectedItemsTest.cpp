@@ -8,6 +8,7 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWorkspace.h"
 #include "tests/support/SimTime.h"
 
 #include <QtTest/QTest>
@@ -35,30 +36,15 @@ protected:
     }
 };
 
-class SelectionTest : public ::testing::Test
+class SelectionTest : public GuiKit::CShownWorkspaceTest
 {
 protected:
     void SetUp() override
     {
-        GuiKit::startOnce();
-        CNetwork::setCurrentNetwork(&network);
-        workspace = std::make_unique<CWorkspace>();
-        workspace->resize(1000, 800);
-        workspace->show();
-        view = workspace->logicalView();
+        CShownWorkspaceTest::SetUp();
         selection = view->getSelectedItems();
     }
-    void TearDown() override
-    {
-        workspace.reset();
-        CNetwork::setCurrentNetwork(nullptr);
-    }
 
-    QPoint at(const QPointF& scene) const { return view->mapFromScene(scene); }
-    void click(const QPointF& scene, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at(scene));
-    }
     void band(const QPointF& from, const QPointF& to)
     {
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(from));
@@ -78,12 +64,6 @@ protected:
         return made;
     }
 
-    ::Test::CSimTime sim;
-    GuiKit::CRecordingPrompt prompt;
-    GuiKit::CRecordingSeam seam;
-    CNetwork network;
-    std::unique_ptr<CWorkspace> workspace;
-    CLogicalWorkspace* view = nullptr;
     CSelectedItems* selection = nullptr;
 };
 
