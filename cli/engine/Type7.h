@@ -1,16 +1,10 @@
 #pragma once
 
-#include <string>
+#include "engine/core/Type7.h"
 
-// The reversible "type 7" form of line, enable and local-user passwords: two decimal digits giving the start
-// offset into a fixed key table, then two upper-case hexadecimal digits per character. It only hides a
-// password from a casual look.
 namespace CommandSet {
 
-// The encoded text of the first 25 characters; false (and `encoded` unchanged) for an empty password.
-bool encodeType7Password(const std::string& clear, std::string& encoded);
-// The clear password; false (and `clear` unchanged) for a text that is not well formed, including one whose
-// pairs would run past the end of the key table.
-bool decodeType7Password(const std::string& encoded, std::string& clear);
+using Util::decodeType7Password;
+using Util::encodeType7Password;
 
 } // namespace CommandSet

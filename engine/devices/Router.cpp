@@ -12,6 +12,7 @@
 #include "engine/catalogue/steps/Vtp.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Type7.h"
 #include "engine/devices/FlashStore.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/OsImage.h"
@@ -36,21 +37,6 @@
 
 namespace Device {
 namespace {
-
-// The reversible encoding's key table: 40 printable characters, no blank. It must be the command line's
-// table (cli/engine/Type7.cpp): passwords encoded by a command are decoded here for logins and PPP.
-constexpr char kType7Key[] = "qZ3mW8rT1vK6pX0cN5bH9jL2fD7gS4yA-eU+oRiM";
-static_assert(sizeof(kType7Key) - 1 == 40);
-constexpr std::size_t kType7Longest = 25;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 const CHalvoDeviceDescriptor* halvoDescriptor(const CDevice& device)
 {
@@ -83,27 +69,9 @@ std::set<std::string> shutDownInterfaces(const std::vector<std::string>& config)
 
 bool CRouter::decodeType7Password(const std::string& encoded, std::string* plain)
 {
-    if (encoded.size() < 2 || encoded.size() % 2 != 0)
-        return false;
-    if (encoded[0] < '0' || encoded[0] > '9' || encoded[1] < '0' || encoded[1] > '9')
-        return false;
-    const int offset = (encoded[0] - '0') * 10 + (encoded[1] - '0');
-    if (offset > 15)
-        return false;
     std::string text;
-    bool ended = false;
-    for (std::size_t i = 2, k = 0; i < encoded.size(); i += 2, ++k) {
-        const int high = hexValue(encoded[i]);
-        const int low = hexValue(encoded[i + 1]);
-        // Pairs past the key table never come from the encoder.
-        if (high < 0 || low < 0 || offset + k >= 40)
-            return false;
-        const char c = static_cast<char>((high * 16 + low) ^ static_cast<unsigned char>(kType7Key[offset + k]));
-        if (c == '\0')
-            ended = true;
-        if (!ended)
-            text += c;
-    }
+    if (!Util::decodeType7Password(encoded, text))
+        return false;
     if (plain)
         *plain = text;
     return true;
@@ -111,15 +79,8 @@ bool CRouter::decodeType7Password(const std::string& encoded, std::string* plain
 
 std::string CRouter::encodeType7Password(const std::string& plain, int)
 {
-    if (plain.empty())
-        return std::string();
-    static const char digits[] = "0123456789ABCDEF";
-    std::string text = "08";
-    for (std::size_t j = 0; j < plain.size() && j < kType7Longest; ++j) {
-        const unsigned v = static_cast<unsigned char>(plain[j]) ^ static_cast<unsigned char>(kType7Key[8 + j]);
-        text += digits[(v >> 4) & 0xF];
-        text += digits[v & 0xF];
-    }
+    std::string text;
+    Util::encodeType7Password(plain, text);
     return text;
 }
 

@@ -1,8 +1,10 @@
-#include "cli/engine/Type7.h"
+#include "engine/core/Type7.h"
+
+#include <algorithm>
 
 #include <cstddef>
 
-namespace CommandSet {
+namespace Util {
 namespace {
 
 constexpr char kKeyTable[] = "qZ3mW8rT1vK6pX0cN5bH9jL2fD7gS4yA-eU+oRiM";
@@ -70,4 +72,4 @@ bool decodeType7Password(const std::string& encoded, std::string& clear)
     return true;
 }
 
-} // namespace CommandSet
+} // namespace Util

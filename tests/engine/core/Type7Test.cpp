@@ -1,10 +1,10 @@
-#include "cli/engine/Type7.h"
+#include "engine/core/Type7.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using namespace CommandSet;
+using namespace Util;
 
 TEST(Type7, EncodesAndDecodesBack)
 {
