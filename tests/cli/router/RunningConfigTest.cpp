@@ -85,6 +85,25 @@ TEST(RouterRunningConfig, TheGlobalLinesHaveTheirFormsAndSeparators)
     EXPECT_EQ(block(written(r), "clock"), CLines { "clock timezone CET 1 30" });
 }
 
+TEST(RouterRunningConfig, ABannerIsWrittenBetweenItsDelimitersAndAnEmptiedOneNotAtAll)
+{
+    RouterKit::CBootedRouter r;
+    r.router->setBannerMotd("#Authorised users only#");
+    const auto hasBanner = [](const CLines& lines) {
+        return std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("banner motd", 0) == 0;
+        }) != lines.end();
+    };
+    EXPECT_EQ(block(written(r), "banner motd"),
+        (CLines { "banner motd \x03" "Authorised users only\x03", "line con 0", "line vty 0 4", " login" }));
+    // Written without delimiters, its reader would take every later line as the banner.
+    r.router->setBannerMotd("");
+    const CLines emptied = written(r);
+    EXPECT_FALSE(hasBanner(emptied));
+    EXPECT_EQ(emptied.back(), "");
+    EXPECT_EQ(emptied[emptied.size() - 2], "end");
+}
+
 TEST(RouterRunningConfig, WithEncryptionOnClearPasswordsAreStoredEncodedOnceAndWrittenTheSameAgain)
 {
     RouterKit::CBootedRouter r;
