@@ -13,7 +13,7 @@
 #include <cmath>
 
 CCanvasNote::CCanvasNote(const QColor& background, bool label)
-    : m_color(background)
+    : CAnnotationFields(background)
     , m_label(label)
 {
     setFlag(ItemIsSelectable, !label);
@@ -60,20 +60,20 @@ void repaintItemAtOnce(QGraphicsItem* item)
 }
 
 CCanvasLine::CCanvasLine(const QColor& colour)
-    : m_color(colour)
+    : CAnnotationFields(colour)
 {
     setFlag(ItemIsSelectable);
 }
 
 CCanvasRectangle::CCanvasRectangle(const QColor& colour, bool filled)
-    : m_color(colour)
+    : CAnnotationFields(colour)
     , m_filled(filled)
 {
     setFlag(ItemIsSelectable);
 }
 
 CCanvasEllipse::CCanvasEllipse(const QColor& colour, const QPen& pen, bool outlineOnly, bool filled)
-    : m_color(colour)
+    : CAnnotationFields(colour)
     , m_outlineOnly(outlineOnly)
     , m_filled(filled)
 {

@@ -7,9 +7,28 @@
 #include <QtWidgets/QGraphicsSimpleTextItem>
 #include <QtWidgets/QTextEdit>
 
+// What notes and drawn shapes all carry: a colour, the cluster they belong to, and the flag the selection sets
+// hand them (while on, a note repaints at once when its selection changes; a shape is drawn with the next update).
+class CAnnotationFields
+{
+public:
+    explicit CAnnotationFields(const QColor& colour) : m_color(colour) {}
+    QColor& getColor() { return m_color; }
+    void setColor(const QColor& colour) { m_color = colour; }
+    QString getClusterId() const { return m_clusterId; }
+    void setClusterId(const QString& id) { m_clusterId = id; }
+    bool immediateRepaint() const { return m_immediateRepaint; }
+    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
+
+protected:
+    QColor m_color;
+    QString m_clusterId;
+    bool m_immediateRepaint = true;
+};
+
 // A note: free text on the logical canvas over a filled background. Labels (port labels, activity texts) are
 // notes the system places; they are never saved, picked or edited.
-class CCanvasNote : public QGraphicsSimpleTextItem
+class CCanvasNote : public QGraphicsSimpleTextItem, public CAnnotationFields
 {
 public:
     enum { Type = 1102 };
@@ -20,108 +39,64 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    QColor& getColor() { return m_color; }
     void setFillBackground(bool fill) { m_fillBackground = fill; }
     bool isLabel() const { return m_label; }
-    QString getClusterId() const { return m_clusterId; }
-    void setClusterId(const QString& id) { m_clusterId = id; }
-    // Set by the selection sets: while on, a change of selection repaints the note at once.
-    bool immediateRepaint() const { return m_immediateRepaint; }
-    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    QColor m_color;
     bool m_fillBackground = true;
     bool m_label;
-    QString m_clusterId;
-    bool m_immediateRepaint = true;
 };
 
 // The drawn shapes; each belongs to a cluster like every item of the view.
-class CCanvasLine : public QGraphicsLineItem
+class CCanvasLine : public QGraphicsLineItem, public CAnnotationFields
 {
 public:
     enum { Type = 1106 };
     explicit CCanvasLine(const QColor& colour);
     int type() const override { return Type; }
-    QColor& getColor() { return m_color; }
-    void setColor(const QColor& colour) { m_color = colour; }
     bool isLabel() const { return false; }
-    QString getClusterId() const { return m_clusterId; }
-    void setClusterId(const QString& id) { m_clusterId = id; }
     // The two ends on the canvas, with any move of the line included.
     QPointF sceneStart() const { return mapToScene(line().p1()); }
     QPointF sceneEnd() const { return mapToScene(line().p2()); }
-
-    // Kept for the selection sets; a shape's selection is drawn with the next update.
-    bool immediateRepaint() const { return m_immediateRepaint; }
-    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
-
-private:
-    QColor m_color;
-    QString m_clusterId;
-    bool m_immediateRepaint = true;
 };
 
-class CCanvasRectangle : public QGraphicsRectItem
+class CCanvasRectangle : public QGraphicsRectItem, public CAnnotationFields
 {
 public:
     enum { Type = 1105 };
     CCanvasRectangle(const QColor& colour, bool filled);
     int type() const override { return Type; }
-    QColor& getColor() { return m_color; }
-    void setColor(const QColor& colour) { m_color = colour; }
     bool isLabel() const { return false; }
     bool isFilled() const { return m_filled; }
     void setFilled(bool filled) { m_filled = filled; }
-    QString getClusterId() const { return m_clusterId; }
-    void setClusterId(const QString& id) { m_clusterId = id; }
     // The rectangle on the canvas: its top-left corner and size, with any move included.
     QRectF sceneRectangle() const { return rect().translated(pos()); }
 
-    // Kept for the selection sets; a shape's selection is drawn with the next update.
-    bool immediateRepaint() const { return m_immediateRepaint; }
-    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
-
 private:
-    QColor m_color;
     bool m_filled;
-    QString m_clusterId;
-    bool m_immediateRepaint = true;
 };
 
 // Stands centred on its position; its size is width by height.
-class CCanvasEllipse : public QGraphicsEllipseItem
+class CCanvasEllipse : public QGraphicsEllipseItem, public CAnnotationFields
 {
 public:
     enum { Type = 1107 };
     CCanvasEllipse(const QColor& colour, const QPen& pen, bool outlineOnly, bool filled);
     int type() const override { return Type; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    QColor& getColor() { return m_color; }
-    void setColor(const QColor& colour) { m_color = colour; }
     bool isLabel() const { return false; }
     bool isFilled() const { return m_filled; }
     void setFilled(bool filled) { m_filled = filled; }
-    QString getClusterId() const { return m_clusterId; }
-    void setClusterId(const QString& id) { m_clusterId = id; }
     double width() const { return m_width; }
     double height() const { return m_height; }
     void setSize(double width, double height);
 
-    // Kept for the selection sets; a shape's selection is drawn with the next update.
-    bool immediateRepaint() const { return m_immediateRepaint; }
-    void setImmediateRepaint(bool on) { m_immediateRepaint = on; }
-
 private:
-    QColor m_color;
     bool m_outlineOnly;
     bool m_filled;
-    QString m_clusterId;
-    bool m_immediateRepaint = true;
     double m_width = 32;
     double m_height = 32;
 };

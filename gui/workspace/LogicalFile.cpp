@@ -85,6 +85,19 @@ QColor colourOf(const QDomElement& element)
         std::clamp(fieldText(parts, 2).toInt(), 0, 255));
 }
 
+// The whole-number point of a shape's fields at index and index + 1.
+QPoint cornerAt(const std::vector<QDomElement>& fields, std::size_t index)
+{
+    return QPoint(
+        clampCoordinate(fieldText(fields, index).toInt()), clampCoordinate(fieldText(fields, index + 1).toInt()));
+}
+
+// A shape's outline colour from its fifth field; black when it has none.
+QColor shapeColour(const std::vector<QDomElement>& fields)
+{
+    return fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+}
+
 // A user note from a NOTE element's fields, at its written position; the caller files it.
 CCanvasNote* readNote(QGraphicsScene* scene, const std::vector<QDomElement>& fields)
 {
@@ -454,11 +467,11 @@ void CLogicalWorkspace::deserializeLines(const QDomElement& first)
     for (QDomElement element = first; !element.isNull() && count < kMaxItemsPerList;
          element = element.nextSiblingElement(), ++count) {
         const std::vector<QDomElement> fields = fieldsOf(element);
-        const QPoint from(clampCoordinate(fieldText(fields, 0).toInt()), clampCoordinate(fieldText(fields, 1).toInt()));
-        const QPoint to(clampCoordinate(fieldText(fields, 2).toInt()), clampCoordinate(fieldText(fields, 3).toInt()));
+        const QPoint from = cornerAt(fields, 0);
+        const QPoint to = cornerAt(fields, 2);
         if (from.isNull() && to.isNull())
             break;
-        const QColor colour = fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+        const QColor colour = shapeColour(fields);
         CCanvasLine* line = addLine(from, to, colour, true);
         fileReadItem(line, fields.size() > 5 ? fields[5].text() : kRootId);
     }
@@ -470,11 +483,11 @@ void CLogicalWorkspace::deserializeRectangles(const QDomElement& first)
     for (QDomElement element = first; !element.isNull() && count < kMaxItemsPerList;
          element = element.nextSiblingElement(), ++count) {
         const std::vector<QDomElement> fields = fieldsOf(element);
-        const QPoint from(clampCoordinate(fieldText(fields, 0).toInt()), clampCoordinate(fieldText(fields, 1).toInt()));
-        const QPoint to(clampCoordinate(fieldText(fields, 2).toInt()), clampCoordinate(fieldText(fields, 3).toInt()));
+        const QPoint from = cornerAt(fields, 0);
+        const QPoint to = cornerAt(fields, 2);
         if (from.isNull() && to.isNull())
             break;
-        const QColor colour = fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+        const QColor colour = shapeColour(fields);
         const bool filled = fieldText(fields, 5).toInt() != 0;
         CCanvasRectangle* rectangle = addRectangle(from, to, colour, true, filled);
         fileReadItem(rectangle, fields.size() > 6 ? fields[6].text() : kRootId);
@@ -487,12 +500,12 @@ void CLogicalWorkspace::deserializeEllipses(const QDomElement& first)
     for (QDomElement element = first; !element.isNull() && count < kMaxItemsPerList;
          element = element.nextSiblingElement(), ++count) {
         const std::vector<QDomElement> fields = fieldsOf(element);
-        const QPoint from(clampCoordinate(fieldText(fields, 0).toInt()), clampCoordinate(fieldText(fields, 1).toInt()));
+        const QPoint from = cornerAt(fields, 0);
         const QPoint to(clampCoordinate(std::trunc(fieldText(fields, 2).toFloat())),
             clampCoordinate(std::trunc(fieldText(fields, 3).toFloat())));
         if (from.isNull() && to.isNull())
             break;
-        const QColor colour = fields.size() > 4 ? colourOf(fields[4]) : QColor(Qt::black);
+        const QColor colour = shapeColour(fields);
         const bool filled = fieldText(fields, 5).toInt() != 0;
         CCanvasEllipse* ellipse = addEllipse(from, to, colour, true, filled);
         if (fields.size() > 10) {

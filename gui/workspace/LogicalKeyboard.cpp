@@ -158,7 +158,7 @@ void CLogicalWorkspace::moveSelectionLeft()
         moveSelection(QPointF(-2, 0));
 }
 
-void CLogicalWorkspace::highlightNextLink()
+bool CLogicalWorkspace::fillLinkCycle()
 {
     m_focusRect->hide();
     if (m_linkCycle.empty()) {
@@ -168,10 +168,11 @@ void CLogicalWorkspace::highlightNextLink()
         std::stable_sort(m_linkCycle.begin(), m_linkCycle.end(),
             [](const CConnectionItem* a, const CConnectionItem* b) { return a->getStartPoint().x() < b->getStartPoint().x(); });
     }
-    if (m_linkCycle.empty())
-        return;
-    const int size = static_cast<int>(m_linkCycle.size());
-    m_linkCycleIndex = m_linkCycleIndex < size - 1 ? m_linkCycleIndex + 1 : 0;
+    return !m_linkCycle.empty();
+}
+
+void CLogicalWorkspace::highlightCycleLink()
+{
     CConnectionItem* link = m_linkCycle[static_cast<std::size_t>(m_linkCycleIndex)];
     m_keyLink = link;
     m_keyLinkChosen = true;
@@ -181,28 +182,23 @@ void CLogicalWorkspace::highlightNextLink()
     m_linkHighlight->setHighlightShape(link->getStartPoint(), link->getEndPoint(), link->getConnectType());
 }
 
+void CLogicalWorkspace::highlightNextLink()
+{
+    if (!fillLinkCycle())
+        return;
+    const int size = static_cast<int>(m_linkCycle.size());
+    m_linkCycleIndex = m_linkCycleIndex < size - 1 ? m_linkCycleIndex + 1 : 0;
+    highlightCycleLink();
+}
+
 void CLogicalWorkspace::highlightPreviousLink()
 {
-    m_focusRect->hide();
-    if (m_linkCycle.empty()) {
-        for (CConnectionItem* link : linkItems())
-            if (link->isVisible())
-                m_linkCycle.push_back(link);
-        std::stable_sort(m_linkCycle.begin(), m_linkCycle.end(),
-            [](const CConnectionItem* a, const CConnectionItem* b) { return a->getStartPoint().x() < b->getStartPoint().x(); });
-    }
-    if (m_linkCycle.empty())
+    if (!fillLinkCycle())
         return;
     const int size = static_cast<int>(m_linkCycle.size());
     if (m_linkCycleIndex > 0)
         m_linkCycleIndex = std::min(m_linkCycleIndex - 1, size - 1);
     else
         m_linkCycleIndex = m_linkCycleIndex == 0 ? size - 1 : 0;
-    CConnectionItem* link = m_linkCycle[static_cast<std::size_t>(m_linkCycleIndex)];
-    m_keyLink = link;
-    m_keyLinkChosen = true;
-    m_linkHighlight = std::make_unique<CConnectionItem>(nullptr, nullptr, link->getConnectType(), nullptr);
-    m_scene->addItem(m_linkHighlight.get());
-    m_linkHighlight->setZValue(link->zValue() + 0.5);
-    m_linkHighlight->setHighlightShape(link->getStartPoint(), link->getEndPoint(), link->getConnectType());
+    highlightCycleLink();
 }

@@ -349,6 +349,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The visible links in the order the keyboard steps through them, gathered once; false when there are none.
+    bool fillLinkCycle();
+    // Chooses the cycle's current link and draws its highlight.
+    void highlightCycleLink();
     // A cursor of the workspace cursor bank on the viewport.
     void setToolCursor(int index);
     QGraphicsItem* topItemAt(const QPointF& point) const;

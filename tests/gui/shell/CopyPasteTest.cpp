@@ -513,8 +513,9 @@ TEST_F(CopyPasteTest, RefusedElementsStopThePasteKeepingWhatWasPastedAndSkippedD
         EXPECT_EQ(network()->getNumberOfLinks(), c.links);
         EXPECT_EQ(view()->icons().size(), c.devices);
         EXPECT_FALSE(view()->getPasteFlag());
-        if (c.links == 1)
+        if (c.links == 1) {
             EXPECT_TRUE(linked(network()->getDeviceByIndex(0), network()->getDeviceByIndex(1)));
+        }
     }
 }
 
