@@ -25,6 +25,16 @@ endif()
 set(CX_LIBRARY_DEBUG_OPT -O1)
 set(CX_TEST_DEBUG_OPT -O0)
 
+# The sanitised test build compiles the sources of each target eight at a time as one file: each file alone pays
+# about a second for loading its precompiled header and generates the same inline code again. The optimised build
+# keeps one file per source, so it still shows a file that does not include what it uses. Test files keep their
+# code in a namespace of their own, so that files compiled together do not clash.
+option(CX_UNITY "Compile the sources of each target eight at a time" OFF)
+if(CX_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 # Qt headers are heavy. One precompiled header serves every library and another every test target: one per
 # target cost a compile each and about 140 MB of disk each. The owners build with the same options as their users,
 # which GCC checks before it takes a header (-Winvalid-pch says when it does not).

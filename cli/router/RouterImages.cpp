@@ -169,7 +169,7 @@ CQelCommandSet* deriveSet(const std::string& parentId, CQelCommandSet* set, Line
     return set;
 }
 
-CCommandMode* newMode(CCommandSet* set, const std::string& name, const std::string& prompt,
+CCommandMode* imgMode(CCommandSet* set, const std::string& name, const std::string& prompt,
     const std::string& header = std::string())
 {
     auto* mode = new CCommandMode(name);
@@ -208,16 +208,16 @@ CQelCommandSet* createRouter4370CommandSet()
     // The switch-module and VLAN modes hold no commands yet; they exist so the mode list has its final shape.
     const std::vector<Builder> builders = { &buildRouterLogoutMode, &buildRouterUserMode, &buildRouterEnableMode,
         [](CCommandSet* s) {
-            return newMode(s, "vlanDatabase", "[[NAME]](vlan)#",
+            return imgMode(s, "vlanDatabase", "[[NAME]](vlan)#",
                 "VLAN database editing buffer manipulation commands:");
         },
         &buildRouterGlobalMode,
         [](CCommandSet* s) {
-            return newMode(s, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
+            return imgMode(s, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
         },
-        &buildRouterIntEMode, [](CCommandSet* s) { return newMode(s, "switchIntE", "[[NAME]](config-if)#"); },
-        &buildRouterIntFMode, [](CCommandSet* s) { return newMode(s, "switchIntF", "[[NAME]](config-if)#"); },
-        &buildRouterIntGMode, [](CCommandSet* s) { return newMode(s, "switchIntG", "[[NAME]](config-if)#"); },
+        &buildRouterIntEMode, [](CCommandSet* s) { return imgMode(s, "switchIntE", "[[NAME]](config-if)#"); },
+        &buildRouterIntFMode, [](CCommandSet* s) { return imgMode(s, "switchIntF", "[[NAME]](config-if)#"); },
+        &buildRouterIntGMode, [](CCommandSet* s) { return imgMode(s, "switchIntG", "[[NAME]](config-if)#"); },
         &buildRouterIntSMode, &buildRouterSubIntEMode, &buildRouterSubIntFMode, &buildRouterSubIntGMode,
         &buildRouterSubIntSMode, &buildRouterIntLoopbackMode, &buildRouterLineConMode, &buildRouterLineVtyMode,
         &buildRouterRipMode, &buildRouterEigrpMode, &buildRouterOspfMode, &buildRouterStdNaclMode,

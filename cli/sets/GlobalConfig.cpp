@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kMaxPasswordLength = 25;
 constexpr std::size_t kMaxTimeZoneLength = 7;
 
-Device::CHalvoDevice* halvoDevice(CLine& line)
+Device::CHalvoDevice* configuredDevice(CLine& line)
 {
     return dynamic_cast<Device::CHalvoDevice*>(line.getDevice());
 }
@@ -47,7 +47,7 @@ void endCallBack(const CWords&, CLine& line)
 
 void hostnameCallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (!device || words.empty())
         return;
     device->setHostName(words.back());
@@ -56,7 +56,7 @@ void hostnameCallBack(const CWords& words, CLine& line)
 
 void noHostnameCallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (!device)
         return;
     CWords named = words;
@@ -66,7 +66,7 @@ void noHostnameCallBack(const CWords& words, CLine& line)
 
 void enablePasswordCallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (!device || words.empty())
         return;
     std::string password = words.back();
@@ -83,7 +83,7 @@ void enablePasswordCallBack(const CWords& words, CLine& line)
 
 void enablePassword7CallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (!device || words.empty())
         return;
     std::string clear;
@@ -96,39 +96,39 @@ void enablePassword7CallBack(const CWords& words, CLine& line)
 
 void noEnablePasswordCallBack(const CWords&, CLine& line)
 {
-    if (Device::CHalvoDevice* device = halvoDevice(line))
+    if (Device::CHalvoDevice* device = configuredDevice(line))
         device->setEnablePassword(std::string(), 0);
 }
 
 void enableSecretCallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (device && !words.empty())
         device->setEnableSecret(Util::md5Crypt(words.back().c_str()));
 }
 
 void enableSecret5CallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (device && !words.empty())
         device->setEnableSecret(words.back());
 }
 
 void noEnableSecretCallBack(const CWords&, CLine& line)
 {
-    if (Device::CHalvoDevice* device = halvoDevice(line))
+    if (Device::CHalvoDevice* device = configuredDevice(line))
         device->setEnableSecret(std::string());
 }
 
 void servicePasswordEncryptionCallBack(const CWords& words, CLine& line)
 {
-    if (Device::CHalvoDevice* device = halvoDevice(line))
+    if (Device::CHalvoDevice* device = configuredDevice(line))
         device->setPasswordEncryption(!negated(words));
 }
 
 void bootSystemFlashCallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (!device || words.empty())
         return;
     if (negated(words))
@@ -139,7 +139,7 @@ void bootSystemFlashCallBack(const CWords& words, CLine& line)
 
 void clockTimezoneCallBack(const CWords& words, CLine& line)
 {
-    Device::CHalvoDevice* device = halvoDevice(line);
+    Device::CHalvoDevice* device = configuredDevice(line);
     if (!device)
         return;
     if (negated(words)) {

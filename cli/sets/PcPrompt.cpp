@@ -13,7 +13,7 @@
 namespace CommandSet {
 namespace {
 
-constexpr char kSetName[] = "PC1.0";
+constexpr char kPcSetName[] = "PC1.0";
 
 // What a PC needs of its image: only the command set; a PC neither boots nor keeps a configuration.
 class CPcImage : public Device::COsImage
@@ -24,7 +24,7 @@ public:
     {
     }
     CCommandSet* getCommandSet() override { return m_set; }
-    std::string getName() const override { return kSetName; }
+    std::string getName() const override { return kPcSetName; }
     std::string getPlatform() const override { return "PC"; }
     bool isImage() const override { return false; }
     std::vector<std::string> applyStartupConfig(CTerminalLine*, const std::vector<std::string>&) override
@@ -42,7 +42,7 @@ std::unique_ptr<CPcImage>& pcImage()
     return image;
 }
 
-void printLines(CLine& line, std::initializer_list<const char*> lines)
+void putLines(CLine& line, std::initializer_list<const char*> lines)
 {
     for (const char* text : lines)
         line.println(text);
@@ -52,7 +52,7 @@ void printLines(CLine& line, std::initializer_list<const char*> lines)
 
 CCommandSet* createPcCommandSet()
 {
-    auto set = std::make_unique<CCommandSet>(kSetName);
+    auto set = std::make_unique<CCommandSet>(kPcSetName);
     CCommandMode* mode = buildPcUserMode(set.get());
     set->addMode(mode);
     // The set is the mode's only holder, so the mode goes with it.
@@ -159,33 +159,33 @@ void pcHelpCallBack(const CWords&, CLine& line)
 
 void pcPingUsageCallBack(const CWords&, CLine& line)
 {
-    printLines(line, { "Corvalumenix PC Ping", "", "Usage: ping [-n count] target", "" });
+    putLines(line, { "Corvalumenix PC Ping", "", "Usage: ping [-n count] target", "" });
 }
 
 void pcTracertUsageCallBack(const CWords&, CLine& line)
 {
-    printLines(line, { "Corvalumenix PC Tracert", "", "Usage: tracert target", "" });
+    putLines(line, { "Corvalumenix PC Tracert", "", "Usage: tracert target", "" });
 }
 
 void pcTelnetUsageCallBack(const CWords&, CLine& line)
 {
-    printLines(line, { "Corvalumenix PC Telnet", "", "Usage: telnet target", "" });
+    putLines(line, { "Corvalumenix PC Telnet", "", "Usage: telnet target", "" });
 }
 
 void pcArpUsageCallBack(const CWords&, CLine& line)
 {
-    printLines(line, { "Corvalumenix PC ARP", "Display ARP entries: arp -a", "Clear ARP table: arp -d", "" });
+    putLines(line, { "Corvalumenix PC ARP", "Display ARP entries: arp -a", "Clear ARP table: arp -d", "" });
 }
 
 void pcIpconfigUsageCallBack(const CWords&, CLine& line)
 {
-    printLines(line, { "Corvalumenix PC IP Configuration", "", "Usage:",
-                         "ipconfig { /? | /renew | /release | <IP> <subnet mask> [<default gateway>] }", "" });
+    putLines(line, { "Corvalumenix PC IP Configuration", "", "Usage:",
+                       "ipconfig { /? | /renew | /release | <IP> <subnet mask> [<default gateway>] }", "" });
 }
 
 void pcNetstatUsageCallBack(const CWords&, CLine& line)
 {
-    printLines(line, { "Corvalumenix Netstat", "", "Usage:", "netstat [ -? | -r ]", "" });
+    putLines(line, { "Corvalumenix Netstat", "", "Usage:", "netstat [ -? | -r ]", "" });
 }
 
 void giveLineBack(CLine& line, bool showPrompt)

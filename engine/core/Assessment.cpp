@@ -20,7 +20,7 @@ namespace
 
 std::atomic<const CActivityVariables*> g_activityVariables { nullptr };
 
-void setError(QString* error, const QString& text)
+void setTreeError(QString* error, const QString& text)
 {
     if (error && error->isEmpty())
         *error = text;
@@ -39,7 +39,7 @@ bool readNumber(const QDomElement& element, const QString& attribute, int lowest
     bool ok = false;
     const int parsed = text.toInt(&ok, 10);
     if (!ok || parsed < lowest || parsed > highest) {
-        setError(
+        setTreeError(
             error, QStringLiteral("NODE attribute \"%1\" has the bad value \"%2\".").arg(attribute, text));
         return false;
     }
@@ -354,11 +354,11 @@ bool CTreeNode::deserialize(const QDomElement& element, QString* error)
 bool CTreeNode::read(const QDomElement& element, int depth, QString* error)
 {
     if (depth > kMaxNesting) {
-        setError(error, Util::nestingError(QStringLiteral("NODE")));
+        setTreeError(error, Util::nestingError(QStringLiteral("NODE")));
         return false;
     }
     if (element.isNull()) {
-        setError(error, QStringLiteral("NODE element missing."));
+        setTreeError(error, QStringLiteral("NODE element missing."));
         return false;
     }
     const QDomElement name = element.firstChildElement();
@@ -386,7 +386,7 @@ CTreeNode* CTreeNode::createFromXml(const QDomElement& element, QString* error)
     if (error)
         error->clear();
     if (element.isNull()) {
-        setError(error, QStringLiteral("NODE element missing."));
+        setTreeError(error, QStringLiteral("NODE element missing."));
         return nullptr;
     }
     std::unique_ptr<CTreeNode> root(createHead(element, error));

@@ -42,7 +42,7 @@ QDomElement translatedText(QDomDocument& doc, const QString& name, const QString
     return element;
 }
 
-bool fail(QString* error, const QString& message)
+bool reject(QString* error, const QString& message)
 {
     if (error)
         *error = message;
@@ -133,7 +133,7 @@ bool CScenario::deserialize(
 {
     QDomElement child = element.firstChildElement();
     if (child.isNull())
-        return fail(error, QStringLiteral("A scenario needs its NAME."));
+        return reject(error, QStringLiteral("A scenario needs its NAME."));
     m_name = Util::unescapeXmlText(child.text());
     qCDebug(lcScenario).noquote() << " stuff " + m_name;
     child = child.nextSiblingElement();
@@ -143,7 +143,7 @@ bool CScenario::deserialize(
         std::unique_ptr<Traffic::CUserTraffic> traffic
             = Traffic::createUserTrafficFromXml(child, document, &reason);
         if (!traffic)
-            return fail(error, QStringLiteral("Scenario \"%1\": %2").arg(m_name, reason));
+            return reject(error, QStringLiteral("Scenario \"%1\": %2").arg(m_name, reason));
         addUserTraffic(traffic.release());
     }
     return true;

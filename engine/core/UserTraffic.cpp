@@ -29,7 +29,7 @@ std::uint32_t randomColor()
     return (red << 16) | (green << 8) | blue;
 }
 
-QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
+QDomElement textChild(QDomDocument& doc, const QString& name, const QString& text)
 {
     QDomElement element = doc.createElement(name);
     if (!text.isEmpty())
@@ -45,14 +45,14 @@ QList<QDomElement> childElements(const QDomElement& element)
     return children;
 }
 
-bool fail(QString* error, const QString& message)
+bool refuse(QString* error, const QString& message)
 {
     if (error)
         *error = message;
     return false;
 }
 
-std::optional<std::uint32_t> readUnsigned(const QString& text, std::uint32_t max = UINT32_MAX)
+std::optional<std::uint32_t> readTrafficUnsigned(const QString& text, std::uint32_t max = UINT32_MAX)
 {
     bool ok = false;
     const qulonglong value = text.trimmed().toULongLong(&ok);
@@ -64,7 +64,7 @@ std::optional<std::uint32_t> readUnsigned(const QString& text, std::uint32_t max
 // Colours have been saved both as signed and as unsigned numbers.
 std::optional<std::uint32_t> readColor(const QString& text)
 {
-    if (const auto value = readUnsigned(text))
+    if (const auto value = readTrafficUnsigned(text))
         return value;
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -77,7 +77,7 @@ std::optional<std::uint32_t> readColor(const QString& text)
 bool readDevice(
     const QString& text, const Simulation::CNetworkDocument* document, Device::CDeviceBase*& device)
 {
-    const auto index = readUnsigned(text, INT_MAX);
+    const auto index = readTrafficUnsigned(text, INT_MAX);
     if (!index || !document || static_cast<int>(*index) >= document->getDeviceCount())
         return false;
     device = document->getDeviceByIndex(static_cast<int>(*index));
@@ -141,20 +141,20 @@ void CUserTraffic::timeout()
 QDomElement CUserTraffic::serialize(QDomDocument& doc) const
 {
     QDomElement element = doc.createElement(QStringLiteral("PDU"));
-    QDomElement type = textElement(doc, QStringLiteral("TYPE"), QString::number(m_type));
+    QDomElement type = textChild(doc, QStringLiteral("TYPE"), QString::number(m_type));
     type.setAttribute(QStringLiteral("patterned"), QStringLiteral("no"));
     element.appendChild(type);
-    element.appendChild(textElement(doc, QStringLiteral("SOURCE"), saveOrderText(m_source)));
-    element.appendChild(textElement(
+    element.appendChild(textChild(doc, QStringLiteral("SOURCE"), saveOrderText(m_source)));
+    element.appendChild(textChild(
         doc, QStringLiteral("PORT"), m_port ? QString::fromStdString(m_port->getName()) : QString()));
-    QDomElement destination = textElement(doc, QStringLiteral("DESTINATION"), m_destinationText);
+    QDomElement destination = textChild(doc, QStringLiteral("DESTINATION"), m_destinationText);
     if (m_destination)
         destination.setAttribute(QStringLiteral("device"), saveOrderText(m_destination));
     element.appendChild(destination);
-    element.appendChild(textElement(doc, QStringLiteral("COLOR"), QString::number(m_color)));
+    element.appendChild(textChild(doc, QStringLiteral("COLOR"), QString::number(m_color)));
     if (m_pdu)
         element.appendChild(m_pdu->serialize(doc));
-    element.appendChild(textElement(doc, QStringLiteral("TEST_CONDITION"), QString::number(m_testCondition)));
+    element.appendChild(textChild(doc, QStringLiteral("TEST_CONDITION"), QString::number(m_testCondition)));
     return element;
 }
 
@@ -163,17 +163,17 @@ bool CUserTraffic::deserialize(
 {
     const QList<QDomElement> children = childElements(element);
     if (children.size() < 5)
-        return fail(
+        return refuse(
             error, QStringLiteral("A traffic record needs TYPE, SOURCE, PORT, DESTINATION and COLOR."));
 
-    const auto type = readUnsigned(children[0].text(), INT_MAX);
+    const auto type = readTrafficUnsigned(children[0].text(), INT_MAX);
     if (!type)
-        return fail(error, QStringLiteral("The traffic type is not a number: ") + children[0].text());
+        return refuse(error, QStringLiteral("The traffic type is not a number: ") + children[0].text());
 
     Device::CDeviceBase* source = nullptr;
     const QString sourceText = children[1].text().trimmed();
     if (!sourceText.isEmpty() && !readDevice(sourceText, document, source))
-        return fail(error, QStringLiteral("The source names no device of the network: ") + sourceText);
+        return refuse(error, QStringLiteral("The source names no device of the network: ") + sourceText);
 
     Port::CPortBase* port = nullptr;
     const QString portName = children[2].text();
@@ -185,12 +185,12 @@ bool CUserTraffic::deserialize(
     if (destinationElement.hasAttribute(QStringLiteral("device"))) {
         const QString index = destinationElement.attribute(QStringLiteral("device"));
         if (!readDevice(index, document, destination))
-            return fail(error, QStringLiteral("The destination names no device of the network: ") + index);
+            return refuse(error, QStringLiteral("The destination names no device of the network: ") + index);
     }
 
     const auto color = readColor(children[4].text());
     if (!color)
-        return fail(error, QStringLiteral("The colour is not a number: ") + children[4].text());
+        return refuse(error, QStringLiteral("The colour is not a number: ") + children[4].text());
 
     int next = 5;
     std::unique_ptr<CPdu> pdu;
@@ -198,16 +198,16 @@ bool CUserTraffic::deserialize(
         QString pduError;
         pdu.reset(createPduFromXml(children[next], &pduError));
         if (!pdu)
-            return fail(error, QStringLiteral("The traffic's PDU cannot be read: ") + pduError);
+            return refuse(error, QStringLiteral("The traffic's PDU cannot be read: ") + pduError);
         ++next;
     }
 
     // A file without TEST_CONDITION has START (or nothing) here, which is not the condition.
     int testCondition = eNotTested;
     if (next < children.size() && children[next].tagName() == QLatin1String("TEST_CONDITION")) {
-        const auto condition = readUnsigned(children[next].text(), eExpectFailure);
+        const auto condition = readTrafficUnsigned(children[next].text(), eExpectFailure);
         if (!condition)
-            return fail(
+            return refuse(
                 error, QStringLiteral("The test condition is not 0, 1 or 2: ") + children[next].text());
         testCondition = static_cast<int>(*condition);
     }
@@ -250,7 +250,7 @@ void COneTimeTraffic::start()
 QDomElement COneTimeTraffic::serialize(QDomDocument& doc) const
 {
     QDomElement element = CUserTraffic::serialize(doc);
-    element.appendChild(textElement(doc, QStringLiteral("START"), QString::number(m_startTime)));
+    element.appendChild(textChild(doc, QStringLiteral("START"), QString::number(m_startTime)));
     return element;
 }
 
@@ -260,10 +260,10 @@ bool COneTimeTraffic::deserialize(
     // The start time is checked first, so that a bad one leaves the whole record unchanged.
     const QDomElement last = element.lastChildElement();
     if (last.tagName() != QLatin1String("START"))
-        return fail(error, QStringLiteral("A one-time traffic record ends with START."));
-    const auto startTime = readUnsigned(last.text());
+        return refuse(error, QStringLiteral("A one-time traffic record ends with START."));
+    const auto startTime = readTrafficUnsigned(last.text());
     if (!startTime)
-        return fail(error, QStringLiteral("The start time is not a number: ") + last.text());
+        return refuse(error, QStringLiteral("The start time is not a number: ") + last.text());
     if (!CUserTraffic::deserialize(element, document, error))
         return false;
     m_startTime = *startTime;
@@ -373,9 +373,9 @@ bool CPatternedTraffic::deserialize(
     const QDomElement& element, const Simulation::CNetworkDocument* document, QString* error)
 {
     const QDomElement type = element.firstChildElement();
-    const auto interval = readUnsigned(type.attribute(QStringLiteral("start")));
+    const auto interval = readTrafficUnsigned(type.attribute(QStringLiteral("start")));
     if (!interval || *interval == 0)
-        return fail(error,
+        return refuse(error,
             QStringLiteral("The interval of patterned traffic is not a positive number: ")
                 + type.attribute(QStringLiteral("start")));
     if (!CUserTraffic::deserialize(element, document, error))
@@ -391,7 +391,7 @@ std::unique_ptr<CUserTraffic> createUserTrafficFromXml(
     const QDomElement first = element.firstChildElement();
     std::unique_ptr<CUserTraffic> traffic;
     if (first.attribute(QStringLiteral("patterned")) == QLatin1String("yes")) {
-        const auto interval = readUnsigned(first.attribute(QStringLiteral("start")));
+        const auto interval = readTrafficUnsigned(first.attribute(QStringLiteral("start")));
         const std::uint32_t value = interval ? *interval : 0;
         traffic = std::make_unique<CPatternedTraffic>(
             first.attribute(QStringLiteral("name")), value, new CConstantTrafficDistribution(value));

@@ -58,7 +58,7 @@ std::vector<std::string> readLines(const QDomElement& list)
 }
 
 // The n-th child element (1-based), or null.
-QDomElement childAt(const QDomElement& parent, int position)
+QDomElement configChildAt(const QDomElement& parent, int position)
 {
     QDomElement child = parent.firstChildElement();
     for (int i = 1; i < position && !child.isNull(); ++i)
@@ -435,8 +435,8 @@ bool CHalvoDevice::deserialize(const QDomElement& engine, QString* error)
                                       .arg(QString::fromStdString(macText)));
         return false;
     }
-    const QDomElement runningList = childAt(engine, 6);
-    const QDomElement startupList = childAt(engine, 7);
+    const QDomElement runningList = configChildAt(engine, 6);
+    const QDomElement startupList = configChildAt(engine, 7);
     if (runningList.isNull() || startupList.isNull()) {
         Util::setReadError(error, QStringLiteral("ENGINE element: the running and startup configurations are missing."));
         return false;

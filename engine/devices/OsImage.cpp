@@ -13,7 +13,7 @@ std::mutex& registryMutex()
     return mutex;
 }
 
-std::map<std::pair<int, std::string>, COsImage*>& registry()
+std::map<std::pair<int, std::string>, COsImage*>& imageRegistry()
 {
     static std::map<std::pair<int, std::string>, COsImage*> images;
     return images;
@@ -25,16 +25,16 @@ void registerOsImage(int deviceType, const std::string& id, COsImage* image)
 {
     std::lock_guard<std::mutex> lock(registryMutex());
     if (image)
-        registry()[{ deviceType, id }] = image;
+        imageRegistry()[{ deviceType, id }] = image;
     else
-        registry().erase({ deviceType, id });
+        imageRegistry().erase({ deviceType, id });
 }
 
 COsImage* findOsImage(int deviceType, const std::string& id)
 {
     std::lock_guard<std::mutex> lock(registryMutex());
-    const auto it = registry().find({ deviceType, id });
-    return it == registry().end() ? nullptr : it->second;
+    const auto it = imageRegistry().find({ deviceType, id });
+    return it == imageRegistry().end() ? nullptr : it->second;
 }
 
 } // namespace Device

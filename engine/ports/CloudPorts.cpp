@@ -12,7 +12,7 @@
 namespace Port {
 namespace {
 
-Activity::CTreeNode* itemNode(const Activity::CCheckItem& item, const QString& value, bool variable)
+Activity::CTreeNode* cloudItem(const Activity::CCheckItem& item, const QString& value, bool variable)
 {
     return new Activity::CTreeNode(Activity::eOtherClass, item.label(), item.key(), value, variable);
 }
@@ -94,7 +94,7 @@ bool CCloudPotsPort::deserialize(const QDomElement& element, QString* error)
 Activity::CTreeNode* CCloudPotsPort::compare()
 {
     Activity::CTreeNode* root = CPort::compare();
-    root->addChild(itemNode(Catalogue::Port::itemPhoneNumber, QString::fromStdString(m_phoneNumber), true));
+    root->addChild(cloudItem(Catalogue::Port::itemPhoneNumber, QString::fromStdString(m_phoneNumber), true));
     return root;
 }
 
@@ -245,10 +245,10 @@ bool CCloudSerialPort::deserialize(const QDomElement& element, QString* error)
 Activity::CTreeNode* CCloudSerialPort::compare()
 {
     Activity::CTreeNode* root = CPort::compare();
-    Activity::CTreeNode* group = itemNode(Catalogue::Port::itemFrameRelayCloudSerial, QString(), false);
+    Activity::CTreeNode* group = cloudItem(Catalogue::Port::itemFrameRelayCloudSerial, QString(), false);
     root->addChild(group);
-    group->addChild(itemNode(Catalogue::Port::itemLmiTypeCloudSerial, QString::number(m_lmiType), true));
-    Activity::CTreeNode* subLinks = itemNode(Catalogue::Port::itemSublinks, QString(), false);
+    group->addChild(cloudItem(Catalogue::Port::itemLmiTypeCloudSerial, QString::number(m_lmiType), true));
+    Activity::CTreeNode* subLinks = cloudItem(Catalogue::Port::itemSublinks, QString(), false);
     group->addChild(subLinks);
     for (const auto& subLink : m_subLinks) {
         const QString text = QString::number(subLink->getDlci()) + QLatin1Char(' ')

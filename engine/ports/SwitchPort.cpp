@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t kLastVlan = 1005;
 const char kBadRange[] = "End vlan number smaller than start vlan number.";
 
-int deviceTypeOf(const CPort* port)
+int switchDeviceTypeOf(const CPort* port)
 {
     const Device::CDevice* device = port->getDevice();
     return device ? device->getDeviceType() : -1;
@@ -32,7 +32,7 @@ QString numberText(std::int64_t value)
     return QString::number(value);
 }
 
-Activity::CTreeNode* itemNode(int nodeClass, const Activity::CCheckItem& item, const QString& value,
+Activity::CTreeNode* portItem(int nodeClass, const Activity::CCheckItem& item, const QString& value,
     bool variable = true)
 {
     return new Activity::CTreeNode(nodeClass, item.label(), item.key(), value, variable);
@@ -242,13 +242,13 @@ Switching::CPortSecurity* CSwitchPort::getPortSecurity()
 Activity::CTreeNode* CSwitchPort::compare()
 {
     Activity::CTreeNode* root = CPort::compare();
-    const int type = deviceTypeOf(this);
+    const int type = switchDeviceTypeOf(this);
     if (type == Device::eSwitch || type == Device::eRouter) {
         using namespace Catalogue::Port;
-        root->addChild(itemNode(Activity::eOtherClass, itemPortMode, m_accessMode ? "1" : "0"));
-        root->addChild(itemNode(Activity::eSwitchingClass, itemAccessVlan, numberText(m_accessVlan)));
-        root->addChild(itemNode(Activity::eSwitchingClass, itemNativeVlanSwitch, numberText(m_nativeVlan)));
-        auto* trunk = itemNode(Activity::eSwitchingClass, itemTrunkVlans, QString(), false);
+        root->addChild(portItem(Activity::eOtherClass, itemPortMode, m_accessMode ? "1" : "0"));
+        root->addChild(portItem(Activity::eSwitchingClass, itemAccessVlan, numberText(m_accessVlan)));
+        root->addChild(portItem(Activity::eSwitchingClass, itemNativeVlanSwitch, numberText(m_nativeVlan)));
+        auto* trunk = portItem(Activity::eSwitchingClass, itemTrunkVlans, QString(), false);
         for (const CVlanRange& range : m_trunkVlans) {
             if (range.first == range.second) {
                 const QString text = numberText(range.first);
@@ -263,9 +263,9 @@ Activity::CTreeNode* CSwitchPort::compare()
     }
     if (type == Device::eSwitch) {
         using namespace Catalogue::Port;
-        root->addChild(itemNode(Activity::eSwitchingClass, itemVoiceVlan, numberText(m_voiceVlan)));
-        root->addChild(itemNode(Activity::eSwitchingClass, itemNonegotiate, m_nonegotiate ? "1" : "0"));
-        root->addChild(itemNode(Activity::eSwitchingClass, itemDynamicMode, numberText(m_switchportMode)));
+        root->addChild(portItem(Activity::eSwitchingClass, itemVoiceVlan, numberText(m_voiceVlan)));
+        root->addChild(portItem(Activity::eSwitchingClass, itemNonegotiate, m_nonegotiate ? "1" : "0"));
+        root->addChild(portItem(Activity::eSwitchingClass, itemDynamicMode, numberText(m_switchportMode)));
         if (m_portSecurity)
             root->addChild(m_portSecurity->compare());
     }
@@ -299,7 +299,7 @@ void CSwitchPort::compareWith(Activity::CTreeNode* node, Activity::CComparable* 
         } else if (key == itemDynamicMode.key()) {
             check(child, expected, m_switchportMode, answer->m_switchportMode);
         } else if (key == itemVoiceVlan.key()) {
-            if (isSwitchKind(deviceTypeOf(this)))
+            if (isSwitchKind(switchDeviceTypeOf(this)))
                 check(child, expected, m_voiceVlan, answer->m_voiceVlan);
         } else if (key == Catalogue::Switching::itemPortSecurity.key()) {
             if (m_portSecurity && answer->m_portSecurity)
@@ -361,7 +361,7 @@ void CSwitchPort::populate(Activity::CTreeNode* node)
             setNonegotiate(number > 0);
         else if (key == itemDynamicMode.key())
             setSwitchportMode(number);
-        else if (key == itemVoiceVlan.key() && isSwitchKind(deviceTypeOf(this)))
+        else if (key == itemVoiceVlan.key() && isSwitchKind(switchDeviceTypeOf(this)))
             setVoiceVlan(number);
     }
 }

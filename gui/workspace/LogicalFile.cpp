@@ -18,7 +18,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLogicalFile, "cx.workspace.file")
 
-const QString kRootId = QStringLiteral("1-1");
+const QString kRootClusterId = QStringLiteral("1-1");
 // Coordinates beyond this are no place on any canvas; an item there is read at the edge.
 constexpr double kCoordinateLimit = 1.0e6;
 // Each of LINES, RECTANGLES, ELLIPSES and NOTES: more items than any drawing holds are not read.
@@ -127,13 +127,13 @@ QStringList CLogicalWorkspace::takeReadWarnings()
 
 void CLogicalWorkspace::fileReadItem(QGraphicsItem* item, const QString& id)
 {
-    if (id == kRootId || getClusterByID(m_rootCluster, id)) {
+    if (id == kRootClusterId || getClusterByID(m_rootCluster, id)) {
         setItemClusterId(item, id);
     } else {
         // An item filed nowhere could never be shown again: it stays in sight, at the top level.
         warn(QStringLiteral("An item names the cluster \"%1\", which the file does not hold; it is put at the top level.")
                  .arg(id));
-        setItemClusterId(item, kRootId);
+        setItemClusterId(item, kRootClusterId);
     }
     if (m_selectedItems->contains(item))
         m_selectedItems->removeItem(item);
@@ -149,7 +149,8 @@ QDomElement CLogicalWorkspace::serializeLogical(QDomDocument& doc, const Device:
     const QPointF centre = icon ? icon->centrePoint() : QPointF();
     logical.appendChild(textElement(doc, QStringLiteral("X"), QString::number(qRound(centre.x()))));
     logical.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(qRound(centre.y()))));
-    logical.appendChild(textElement(doc, QStringLiteral("DEVCLUSTERID"), icon ? icon->clusterId() : kRootId));
+    logical.appendChild(
+        textElement(doc, QStringLiteral("DEVCLUSTERID"), icon ? icon->clusterId() : kRootClusterId));
     return logical;
 }
 
@@ -281,7 +282,7 @@ QDomElement CLogicalWorkspace::serializeClusters(QDomDocument& doc) const
     QDomElement name = textElement(doc, QStringLiteral("NAME"), QStringLiteral("Root"));
     name.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
     root.appendChild(name);
-    root.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), kRootId));
+    root.appendChild(textElement(doc, QStringLiteral("CLUSTERID"), kRootClusterId));
     serializeClusterChildren(m_rootCluster, root, doc);
     clusters.appendChild(root);
     return clusters;
@@ -347,7 +348,7 @@ bool CLogicalWorkspace::pasteLogical(const QDomElement& logical, Device::CDevice
                          .arg(fieldText(fields, 0), fieldText(fields, 1));
         return false;
     }
-    const QString id = pastedClusterId(fields.size() > 2 ? fields[2].text() : kRootId);
+    const QString id = pastedClusterId(fields.size() > 2 ? fields[2].text() : kRootClusterId);
     const QPointF point = QPointF(clampCoordinate(x), clampCoordinate(y)) + pasteOffset(id);
     CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(point.x()), clampCoordinate(point.y())),
         workspacePicture(device->getDescriptor(), device->getDeviceType()), device, id);
@@ -364,7 +365,7 @@ CCanvasNote* CLogicalWorkspace::pasteNote(const QDomElement& element)
     }
     const std::vector<QDomElement> fields = fieldsOf(element);
     CCanvasNote* note = readNote(m_scene, fields);
-    const QString id = pastedClusterId(fields.size() > 4 ? fields[4].text() : kRootId);
+    const QString id = pastedClusterId(fields.size() > 4 ? fields[4].text() : kRootClusterId);
     // Restoring (the flag clear) puts the note back where it was.
     if (m_pasteFlag || (m_state == eCopyDrag && id == m_currentCluster->getId())) {
         const QPointF to = note->pos() + pasteOffset(id);
@@ -377,7 +378,7 @@ CCanvasNote* CLogicalWorkspace::pasteNote(const QDomElement& element)
 
 void CLogicalWorkspace::freeClusterId(const QString& id)
 {
-    CClusterObject* holder = id == kRootId ? nullptr : getClusterByID(m_rootCluster, id);
+    CClusterObject* holder = id == kRootClusterId ? nullptr : getClusterByID(m_rootCluster, id);
     if (!holder || holder == m_rootCluster || !holder->getParent())
         return;
     CClusterObject* parent = holder->getParent();
@@ -425,7 +426,7 @@ bool CLogicalWorkspace::deserializeLogical(const QDomElement& logical, Device::C
                          .arg(fieldText(fields, 0), fieldText(fields, 1));
         return false;
     }
-    const QString id = fields.size() > 2 ? fields[2].text() : kRootId;
+    const QString id = fields.size() > 2 ? fields[2].text() : kRootClusterId;
     CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(x), clampCoordinate(y)),
         workspacePicture(device->getDescriptor(), device->getDeviceType()), device, id);
     fileReadItem(icon, id);
@@ -441,9 +442,10 @@ bool CLogicalWorkspace::deserialize32(const QDomElement& x, const QDomElement& y
     const int oldY = y.text().toInt(&okY);
     if (!device || !okX || !okY)
         return false;
-    CComponentItem* icon = addDeviceIcon(QPointF(clampCoordinate(oldX + 720.0), clampCoordinate(oldY + 450.0)),
-        workspacePicture(device->getDescriptor(), device->getDeviceType()), device, kRootId);
-    fileReadItem(icon, kRootId);
+    CComponentItem* icon
+        = addDeviceIcon(QPointF(clampCoordinate(oldX + 720.0), clampCoordinate(oldY + 450.0)),
+            workspacePicture(device->getDescriptor(), device->getDeviceType()), device, kRootClusterId);
+    fileReadItem(icon, kRootClusterId);
     return true;
 }
 
@@ -457,7 +459,7 @@ void CLogicalWorkspace::deserializeNotes(const QDomElement& notes)
         }
         const std::vector<QDomElement> fields = fieldsOf(element);
         CCanvasNote* note = readNote(m_scene, fields);
-        fileReadItem(note, fields.size() > 4 ? fields[4].text() : kRootId);
+        fileReadItem(note, fields.size() > 4 ? fields[4].text() : kRootClusterId);
     }
 }
 
@@ -473,7 +475,7 @@ void CLogicalWorkspace::deserializeLines(const QDomElement& first)
             break;
         const QColor colour = shapeColour(fields);
         CCanvasLine* line = addLine(from, to, colour, true);
-        fileReadItem(line, fields.size() > 5 ? fields[5].text() : kRootId);
+        fileReadItem(line, fields.size() > 5 ? fields[5].text() : kRootClusterId);
     }
 }
 
@@ -490,7 +492,7 @@ void CLogicalWorkspace::deserializeRectangles(const QDomElement& first)
         const QColor colour = shapeColour(fields);
         const bool filled = fieldText(fields, 5).toInt() != 0;
         CCanvasRectangle* rectangle = addRectangle(from, to, colour, true, filled);
-        fileReadItem(rectangle, fields.size() > 6 ? fields[6].text() : kRootId);
+        fileReadItem(rectangle, fields.size() > 6 ? fields[6].text() : kRootClusterId);
     }
 }
 
@@ -519,7 +521,7 @@ void CLogicalWorkspace::deserializeEllipses(const QDomElement& first)
                 ellipse->setSize(clampReal(w), clampReal(h));
             }
         }
-        fileReadItem(ellipse, fields.size() > 6 ? fields[6].text() : kRootId);
+        fileReadItem(ellipse, fields.size() > 6 ? fields[6].text() : kRootClusterId);
     }
 }
 
@@ -536,14 +538,14 @@ bool CLogicalWorkspace::deserializeClusters(const QDomElement& clusters, QString
     delete m_rootCluster;
     m_rootCluster = new CClusterObject(nullptr);
     m_rootCluster->setName(QStringLiteral("Root"));
-    m_rootCluster->setId(kRootId);
+    m_rootCluster->setId(kRootClusterId);
     m_currentCluster = m_rootCluster;
     for (QDomElement child = rootElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("NAME")) {
             m_rootCluster->setName(child.text());
         } else if (child.tagName() == QLatin1String("CLUSTERID")) {
             // Every item at the top level carries "1-1"; a root of another id would leave them nowhere.
-            if (child.text() != kRootId)
+            if (child.text() != kRootClusterId)
                 warn(QStringLiteral("The root cluster's id \"%1\" is read as \"1-1\".").arg(child.text()));
         } else if (child.tagName() == QLatin1String("CLUSTER")) {
             readCluster(child, m_rootCluster, 2, false);

@@ -16,7 +16,7 @@ namespace {
 // The tree has seven kinds of place; anything nested far deeper is not a tree the program wrote.
 constexpr int kMaxNodeDepth = 16;
 
-QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
+QDomElement physicalTextElement(QDomDocument& doc, const QString& name, const QString& text)
 {
     QDomElement element = doc.createElement(name);
     element.appendChild(doc.createTextNode(text));
@@ -519,17 +519,17 @@ QPoint CPhysicalObject::getCablePoint(int index, int point) const
 QDomElement CPhysicalObject::serialize(QDomDocument& doc) const
 {
     QDomElement node = doc.createElement(QStringLiteral("NODE"));
-    node.appendChild(textElement(doc, QStringLiteral("X"), QString::number(m_x)));
-    node.appendChild(textElement(doc, QStringLiteral("Y"), QString::number(m_y)));
-    node.appendChild(textElement(doc, QStringLiteral("TYPE"), QString::number(m_type)));
-    QDomElement name = textElement(doc, QStringLiteral("NAME"), m_name);
+    node.appendChild(physicalTextElement(doc, QStringLiteral("X"), QString::number(m_x)));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("Y"), QString::number(m_y)));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("TYPE"), QString::number(m_type)));
+    QDomElement name = physicalTextElement(doc, QStringLiteral("NAME"), m_name);
     name.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
     node.appendChild(name);
-    node.appendChild(textElement(doc, QStringLiteral("SX"), number(m_scaleX)));
-    node.appendChild(textElement(doc, QStringLiteral("SY"), number(m_scaleY)));
-    node.appendChild(textElement(doc, QStringLiteral("W"), number(m_width)));
-    node.appendChild(textElement(doc, QStringLiteral("H"), number(m_height)));
-    node.appendChild(textElement(doc, QStringLiteral("PATH"), m_backgroundPath));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("SX"), number(m_scaleX)));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("SY"), number(m_scaleY)));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("W"), number(m_width)));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("H"), number(m_height)));
+    node.appendChild(physicalTextElement(doc, QStringLiteral("PATH"), m_backgroundPath));
     QDomElement children = doc.createElement(QStringLiteral("CHILDREN"));
     for (CPhysicalContainer* entry : m_children)
         if (const auto* child = dynamic_cast<const CPhysicalObject*>(entry))
@@ -586,7 +586,7 @@ bool CPhysicalObject::deserialize(const QDomElement& node, QString* error, int d
 
 QDomElement CPhysicalObject::serializePhysical(QDomDocument& doc, const Device::CDevice* device)
 {
-    QDomElement physical = textElement(doc, QStringLiteral("PHYSICAL"), getPath(device));
+    QDomElement physical = physicalTextElement(doc, QStringLiteral("PHYSICAL"), getPath(device));
     physical.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
     return physical;
 }

@@ -15,7 +15,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWorkspace, "cx.workspace")
 
-QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
+QDomElement workspaceTextElement(QDomDocument& doc, const QString& name, const QString& text)
 {
     QDomElement element = doc.createElement(name);
     element.appendChild(doc.createTextNode(text));
@@ -201,11 +201,12 @@ int CWorkspace::getSelectedItemCount() const
 QDomElement CWorkspace::serialize(QDomDocument& doc)
 {
     QDomElement physical = doc.createElement(QStringLiteral("PHYSICALWORKSPACE"));
-    QDomElement home = textElement(doc, QStringLiteral("HOMERACK"), m_physicalRoot->getPathTo(m_homeCloset));
+    QDomElement home
+        = workspaceTextElement(doc, QStringLiteral("HOMERACK"), m_physicalRoot->getPathTo(m_homeCloset));
     home.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
     physical.appendChild(home);
     physical.appendChild(m_physicalRoot->serialize(doc));
-    physical.appendChild(textElement(doc, QStringLiteral("BGPATH"), m_logicalBackgroundPath));
+    physical.appendChild(workspaceTextElement(doc, QStringLiteral("BGPATH"), m_logicalBackgroundPath));
     physical.appendChild(m_logical->serializeNotes(doc));
     return physical;
 }

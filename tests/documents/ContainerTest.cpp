@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ContainerCases {
+
 namespace {
 
 QByteArray readData(const char* name)
@@ -124,3 +126,5 @@ TEST(XmlScan, DeepNestingAndMalformedTextAreRefusedBeforeTheDom)
 }
 
 } // namespace
+
+} // namespace ContainerCases

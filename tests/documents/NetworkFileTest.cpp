@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace NetworkFileCases {
+
 namespace {
 
 using DocumentsKit::freshDirectory;
@@ -476,3 +478,5 @@ TEST_F(NetworkFile, OnlyADescriptionThatEndsTheNetworkIsRead)
 }
 
 } // namespace
+
+} // namespace NetworkFileCases

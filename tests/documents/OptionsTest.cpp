@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace OptionsCases {
+
 namespace {
 
 using DocumentsKit::freshDirectory;
@@ -388,3 +390,5 @@ TEST_F(Options, TheCommandLineFilesLanguageIsTakenOnlyWhenItIsThere)
 }
 
 } // namespace
+
+} // namespace OptionsCases

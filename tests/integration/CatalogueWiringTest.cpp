@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace CatalogueWiringCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -34,3 +36,5 @@ TEST(CatalogueWiring, EveryModelBuildsWithTheRealProcesses)
 }
 
 } // namespace
+
+} // namespace CatalogueWiringCases

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace CheckTreeCases {
+
 namespace {
 
 using Activity::CTreeNode;
@@ -431,3 +433,5 @@ TEST(RouterSwitchingPorts, AModulePortCarriesTrafficToTheRoutersVlanInterface)
 }
 
 } // namespace
+
+} // namespace CheckTreeCases

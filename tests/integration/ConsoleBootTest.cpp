@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+namespace ConsoleBootCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -145,3 +147,5 @@ TEST_F(ConsoleBoot, TheLinesReadTheDevicesOwnSettings)
 }
 
 } // namespace
+
+} // namespace ConsoleBootCases

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace DhcpRoadCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -328,3 +330,5 @@ TEST(DhcpPhone, ThePhoneAsksForAnAddressInItsVoiceVlanOnce)
     EXPECT_FALSE(client->getPortData(vlan1)->timer.isPending()) << "no new request";
     EXPECT_EQ(vlan1->getIpAddress(), ip("10.0.0.2"));
 }
+
+} // namespace DhcpRoadCases

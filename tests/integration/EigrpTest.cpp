@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace EigrpCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -276,3 +278,4 @@ TEST(EigrpSummary, AnInterfaceSummaryFollowsItsPort)
 
 } // namespace
 
+} // namespace EigrpCases

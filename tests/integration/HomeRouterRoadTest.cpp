@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace HomeRouterRoadCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -312,3 +314,5 @@ TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
 }
 
 } // namespace
+
+} // namespace HomeRouterRoadCases

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace HostStackCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -133,3 +135,5 @@ TEST_F(HostStack, EachPortNamesTheProcessThatRunsItsKeepalives)
             EXPECT_EQ(keepAlive, nullptr);
     }
 }
+
+} // namespace HostStackCases

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace HttpRoadCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -281,3 +283,5 @@ TEST(HttpServerFile, TheElementReadsBackAndEmptyValuesKeepTheLogin)
     ASSERT_TRUE(third.deserialize(back.documentElement(), &error)) << error.toStdString();
     EXPECT_EQ(third.getPassword(), QStringLiteral("p\x01w\x1b"));
 }
+
+} // namespace HttpRoadCases

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NameRoadCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -179,3 +181,5 @@ TEST_F(RouterNames, WithoutANameServerEachQueryLeavesEveryAddressedPort)
     net.simulation.setSimulationMode(false);
     EXPECT_EQ(found, std::vector<CIpAddress> { CIpAddress(std::string("10.0.0.3")) });
 }
+
+} // namespace NameRoadCases

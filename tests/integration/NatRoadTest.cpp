@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace NatRoadCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -243,3 +245,5 @@ TEST_F(NatRoad, TheRouterTreeHoldsItsAccessListsAndNatSettings)
 }
 
 } // namespace
+
+} // namespace NatRoadCases

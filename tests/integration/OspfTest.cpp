@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace OspfCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -251,3 +253,5 @@ TEST_P(OspfSerial, APointToPointLinkNeedsNoElection)
 INSTANTIATE_TEST_SUITE_P(HdlcAndPpp, OspfSerial, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace OspfCases

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace PcPromptRoadCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -497,3 +499,5 @@ TEST_F(PcPromptRoad, NetstatListsTheConnectionsButNotTheListeners)
     tcp0->reset();
     tcp1->reset();
 }
+
+} // namespace PcPromptRoadCases

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace PingRoadCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -240,3 +242,5 @@ TEST_F(PingRoad, ARouterOnATrunkRoutesAVlanThroughItsSubInterface)
 }
 
 } // namespace
+
+} // namespace PingRoadCases

@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+namespace RouterStackCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -397,3 +399,5 @@ TEST(RouterSwitching, ItsVlanTrunkingIsSavedCheckedAndKeptAcrossAPowerCycle)
 }
 
 } // namespace
+
+} // namespace RouterStackCases

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace SwitchProtocolsRoadCases {
+
 namespace {
 
 using Port::CSwitchPort;
@@ -129,3 +131,5 @@ TEST(SwitchProtocolsRoad, TrunkNegotiationNeighboursAndVlanTrunkingRunTogether)
 }
 
 } // namespace
+
+} // namespace SwitchProtocolsRoadCases

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace SwitchStackCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -235,3 +237,5 @@ TEST(SwitchCheckTree, ItHoldsTheVlansTheGatewayVtpAndSpanningTree)
 }
 
 } // namespace
+
+} // namespace SwitchStackCases

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TelnetRoadCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -295,3 +297,5 @@ TEST_F(TelnetRoad, AHostNameIsLookedUpFirst)
     EXPECT_EQ(take(), "telnet nosuch.lab\nCould not open connection to the host, on port 23: Connect failed\nPC>");
     EXPECT_TRUE(atPrompt());
 }
+
+} // namespace TelnetRoadCases

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TftpRoadCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -511,3 +513,5 @@ TEST(TftpMessages, SizesFollowTheMessageLayout)
 }
 
 } // namespace
+
+} // namespace TftpRoadCases

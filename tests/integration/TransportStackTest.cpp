@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace TransportStackCases {
+
 namespace {
 
 using Test::CWiredNetwork;
@@ -383,3 +385,5 @@ TEST_F(TransportStack, AConnectionOpensCarriesDataOnceThroughALostAcknowledgemen
 }
 
 } // namespace
+
+} // namespace TransportStackCases

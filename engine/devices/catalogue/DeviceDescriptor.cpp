@@ -19,7 +19,7 @@ std::map<int, DeviceCreator>& deviceCreators()
     return creators;
 }
 
-CDeviceDescriptorRegistry& registry()
+CDeviceDescriptorRegistry& deviceRegistry()
 {
     static CDeviceDescriptorRegistry descriptors;
     return descriptors;
@@ -134,14 +134,14 @@ void CDeviceDescriptor::setChassisModel(Port::CModuleDescriptor* model)
 
 const CDeviceDescriptorRegistry& getDeviceDescriptorRegistry()
 {
-    return registry();
+    return deviceRegistry();
 }
 
 void registerDeviceDescriptor(CDeviceDescriptor* descriptor)
 {
     if (!descriptor)
         return;
-    auto& byModel = registry()[descriptor->getTypeCode()];
+    auto& byModel = deviceRegistry()[descriptor->getTypeCode()];
     if (byModel.count(descriptor->getModel()) != 0)
         throw Util::CEngineException("This device model already exists.");
     byModel.emplace(descriptor->getModel(), std::unique_ptr<CDeviceDescriptor>(descriptor));
@@ -149,8 +149,8 @@ void registerDeviceDescriptor(CDeviceDescriptor* descriptor)
 
 CDeviceDescriptor* findDeviceDescriptor(int typeCode, const std::string& model)
 {
-    const auto byType = registry().find(typeCode);
-    if (byType == registry().end())
+    const auto byType = deviceRegistry().find(typeCode);
+    if (byType == deviceRegistry().end())
         return nullptr;
     const auto it = byType->second.find(model);
     return it == byType->second.end() ? nullptr : it->second.get();
@@ -169,14 +169,14 @@ CDevice* createDevice(int typeCode, const std::string& model)
 
 int getDeviceDescriptorCountOfType(int typeCode)
 {
-    const auto byType = registry().find(typeCode);
-    return byType == registry().end() ? 0 : static_cast<int>(byType->second.size());
+    const auto byType = deviceRegistry().find(typeCode);
+    return byType == deviceRegistry().end() ? 0 : static_cast<int>(byType->second.size());
 }
 
 CDeviceDescriptor* getDeviceDescriptorOfTypeAt(int typeCode, int index)
 {
-    const auto byType = registry().find(typeCode);
-    if (byType == registry().end() || index < 0 || index >= static_cast<int>(byType->second.size()))
+    const auto byType = deviceRegistry().find(typeCode);
+    if (byType == deviceRegistry().end() || index < 0 || index >= static_cast<int>(byType->second.size()))
         return nullptr;
     auto it = byType->second.begin();
     std::advance(it, index);

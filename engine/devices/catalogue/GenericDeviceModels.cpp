@@ -77,7 +77,7 @@ void buildCloudCxEmpty(Port::CModuleDescriptor* chassis)
     buildCloud(chassis, false);
 }
 
-struct CModelRow
+struct CGenericModelRow
 {
     Table::CDeviceRow device;
     void (*buildChassis)(Port::CModuleDescriptor*);
@@ -92,7 +92,7 @@ void registerGenericDeviceModels()
     const char kCloudBoxIcon[] = "../art/ComponentBox/SpecificArtificialCloud_40x40.xpm";
     const char kCloudIcon[] = "../art/Workspace/Logical/iCloud.png";
     const char kCloudPicture[] = "../art/PhysicalView/Devices/iCXRealCloud.png";
-    const CModelRow rows[] = {
+    const CGenericModelRow rows[] = {
         { { eHub, "Hub-CX", "../art/ComponentBox/SpecificArtificialHub_40x40.xpm",
               "../art/Workspace/Logical/iHub.png", "../art/PhysicalView/Devices/iCXRealHub.png", 1, 2,
               { eCxRepeaterModule }, {} },
@@ -111,7 +111,7 @@ void registerGenericDeviceModels()
               {} },
             buildCloudCxEmpty },
     };
-    for (const CModelRow& row : rows) {
+    for (const CGenericModelRow& row : rows) {
         auto descriptor = std::make_unique<CDeviceDescriptor>(row.device.typeCode, row.device.model);
         Table::fill(descriptor.get(), row.device);
         row.buildChassis(Table::newChassis(descriptor.get()));

@@ -15,7 +15,7 @@
 namespace Port {
 namespace {
 
-CModuleRegistry& registry()
+CModuleRegistry& moduleRegistry()
 {
     static CModuleRegistry models;
     return models;
@@ -185,14 +185,14 @@ CModule* CModuleDescriptor::createModule()
 
 const CModuleRegistry& getModuleRegistry()
 {
-    return registry();
+    return moduleRegistry();
 }
 
 void registerModuleDescriptor(CModuleDescriptor* model)
 {
     if (!model)
         return;
-    auto& byName = registry()[model->getType()];
+    auto& byName = moduleRegistry()[model->getType()];
     if (byName.count(model->getModelName()) != 0) {
         writeDiagnosticLine("Another factory already creates module " + std::to_string(model->getType()) + " "
             + model->getModelName());
@@ -203,8 +203,8 @@ void registerModuleDescriptor(CModuleDescriptor* model)
 
 CModuleDescriptor* findModuleDescriptor(int type, const std::string& modelName)
 {
-    const auto byType = registry().find(type);
-    if (byType == registry().end())
+    const auto byType = moduleRegistry().find(type);
+    if (byType == moduleRegistry().end())
         return nullptr;
     const auto it = byType->second.find(modelName);
     return it == byType->second.end() ? nullptr : it->second.get();
@@ -212,14 +212,14 @@ CModuleDescriptor* findModuleDescriptor(int type, const std::string& modelName)
 
 int getModuleDescriptorCountOfType(int type)
 {
-    const auto byType = registry().find(type);
-    return byType == registry().end() ? 0 : static_cast<int>(byType->second.size());
+    const auto byType = moduleRegistry().find(type);
+    return byType == moduleRegistry().end() ? 0 : static_cast<int>(byType->second.size());
 }
 
 CModuleDescriptor* getModuleDescriptorOfTypeAt(int type, int index)
 {
-    const auto byType = registry().find(type);
-    if (byType == registry().end() || index < 0 || index >= static_cast<int>(byType->second.size()))
+    const auto byType = moduleRegistry().find(type);
+    if (byType == moduleRegistry().end() || index < 0 || index >= static_cast<int>(byType->second.size()))
         return nullptr;
     auto it = byType->second.begin();
     std::advance(it, index);

@@ -115,7 +115,7 @@ bool isDeviceRoot(const CModule& module)
     return module.getDevice() && module.getDevice()->getModuleTree() == &module;
 }
 
-std::vector<QDomElement> childElements(const QDomNode& node)
+std::vector<QDomElement> moduleChildElements(const QDomNode& node)
 {
     std::vector<QDomElement> children;
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
@@ -141,7 +141,7 @@ std::string modelNameOf(const CModule* module)
     return module && module->getModel() ? module->getModel()->getModelName() : std::string();
 }
 
-QDomElement textElement(QDomDocument& doc, const QString& name, const QString& text)
+QDomElement textChild(QDomDocument& doc, const QString& name, const QString& text)
 {
     QDomElement element = doc.createElement(name);
     if (!text.isEmpty())
@@ -346,11 +346,11 @@ QDomElement CModule::write(QDomDocument& doc, bool withPorts) const
 {
     QDomElement element = doc.createElement(QStringLiteral("MODULE"));
     element.appendChild(
-        textElement(doc, QStringLiteral("TYPE"), QString::fromStdString(moduleTypeToString(m_type))));
-    element.appendChild(textElement(doc, QStringLiteral("MODEL"), QString::fromStdString(modelNameOf(this))));
+        textChild(doc, QStringLiteral("TYPE"), QString::fromStdString(moduleTypeToString(m_type))));
+    element.appendChild(textChild(doc, QStringLiteral("MODEL"), QString::fromStdString(modelNameOf(this))));
     for (std::size_t k = 0; k < m_slotTypes.size(); ++k) {
         QDomElement slot = doc.createElement(QStringLiteral("SLOT"));
-        slot.appendChild(textElement(
+        slot.appendChild(textChild(
             doc, QStringLiteral("TYPE"), QString::fromStdString(moduleTypeToString(m_slotTypes[k]))));
         if (m_slotModules[k])
             slot.appendChild(m_slotModules[k]->write(doc, withPorts));
@@ -417,7 +417,7 @@ bool CModule::deserialize32(const QDomNode& node, QString* error)
     // Everything is checked before the tree changes, so that a bad port list leaves the device as it was.
     for (QDomElement port = element.firstChildElement();
          !port.isNull() && port.tagName() == QLatin1String("PORT"); port = port.nextSiblingElement()) {
-        const std::vector<QDomElement> children = childElements(port);
+        const std::vector<QDomElement> children = moduleChildElements(port);
         const QString medium = textAt(children, 1);
         qCDebug(moduleReading).noquote() << "ptype " + medium;
         qCDebug(moduleReading).noquote() << "            Port::CModule::deserialize32 1... ";

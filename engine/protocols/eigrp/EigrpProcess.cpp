@@ -29,7 +29,7 @@ using namespace Catalogue::Eigrp;
 
 namespace {
 
-void replaceIn(Traffic::CDecision* decision, const char* token, const std::string& value)
+void fillIn(Traffic::CDecision* decision, const char* token, const std::string& value)
 {
     if (decision)
         decision->addReplacement(QString::fromLatin1(token), QString::fromStdString(value));
@@ -37,11 +37,11 @@ void replaceIn(Traffic::CDecision* decision, const char* token, const std::strin
 
 void replaceNetwork(Traffic::CDecision* decision, const CIpAddress& network, int bits)
 {
-    replaceIn(decision, "[[NETWORK]]", network.toString());
-    replaceIn(decision, "[[MASK_BITS]]", std::to_string(bits));
+    fillIn(decision, "[[NETWORK]]", network.toString());
+    fillIn(decision, "[[MASK_BITS]]", std::to_string(bits));
 }
 
-bool isBetter(const Routing::CRoutingEntry* a, const Routing::CRoutingEntry* b)
+bool beats(const Routing::CRoutingEntry* a, const Routing::CRoutingEntry* b)
 {
     return a->getAdminDistance() < b->getAdminDistance()
         || (a->getAdminDistance() == b->getAdminDistance() && a->getMetric() < b->getMetric());
@@ -626,7 +626,7 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
             replies->removeQueryOrigin(key);
             if (replies->getExpectedReplies().empty()) {
                 Traffic::CFrameInstance* frame = openEvent(std::string());
-                replaceIn(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
+                fillIn(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
                     address.toString());
                 finishActive(entry, frame);
                 closeEvent(frame);
@@ -722,7 +722,7 @@ bool CEigrpProcess::findFeasibleSuccessor(
         oldFlags = best->getTlv()->getFlags();
     }
     if (entry) {
-        if (entry->getEigrpRoutingEntryCount() > 0 && isBetter(route.get(), entry->getEigrpRoutingEntryAt(0))) {
+        if (entry->getEigrpRoutingEntryCount() > 0 && beats(route.get(), entry->getEigrpRoutingEntryAt(0))) {
             entry->setChanging(true);
             removeSuccessors(entry);
             entry->setChanging(false);
@@ -910,7 +910,7 @@ bool CEigrpProcess::processReply(
     std::unique_ptr<CEigrpRoutingEntry> route(routeFromTlv(*tlv, port));
     route->setNextHop(neighbor->getAddress());
     addLocalInformation(route.get());
-    if (!replies->getBestReply() || isBetter(route.get(), replies->getBestReply())) {
+    if (!replies->getBestReply() || beats(route.get(), replies->getBestReply())) {
         Traffic::addStep(frame, CEigrpProcess_better_reply_route);
         replies->setBestReply(route.get());
     }
@@ -1009,7 +1009,7 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
             Traffic::CFrameInstance* event = openEvent(origin->getAddress().toString());
             if (Traffic::CDecision* decision = Traffic::addStep(event, CEigrpProcess_send_reply_best_route)) {
                 replaceNetwork(decision, reported->getDestination(), reported->getPrefixLength());
-                replaceIn(decision, "[[NEIGHBOR_IP]]", origin->getAddress().toString());
+                fillIn(decision, "[[NEIGHBOR_IP]]", origin->getAddress().toString());
             }
             CEigrpPacket reply(CEigrpPacket::kReply, m_nextSequence, origin->getLastSequence(), m_asNumber);
             incrementSequenceNumber();
@@ -1149,7 +1149,7 @@ void CEigrpProcess::sendFullUpdate(CEigrpNeighbor* neighbor)
         && (neighbor->getPacketInQueueAt(0)->getPacket()->getFlags() & CEigrpPacket::kInitFlag))
         return;
     Traffic::CFrameInstance* frame = openEvent(neighbor->getAddress().toString());
-    replaceIn(Traffic::addStep(frame, CEigrpProcess_build_full_update_packet), "[[NEIGHBOR_IP]]",
+    fillIn(Traffic::addStep(frame, CEigrpProcess_build_full_update_packet), "[[NEIGHBOR_IP]]",
         neighbor->getAddress().toString());
     CEigrpPacket update(CEigrpPacket::kUpdate, m_nextSequence, 0, m_asNumber);
     incrementSequenceNumber();
@@ -1209,7 +1209,8 @@ void CEigrpProcess::multicastPacket(
         std::string names;
         for (const Port::CPort* port : excludedPorts)
             names += (names.empty() ? "" : ", ") + (port ? port->getName() : std::string());
-        replaceIn(Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces_except), "[[PORT_NAME]]", names);
+        fillIn(
+            Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces_except), "[[PORT_NAME]]", names);
     }
     if (m_neighbors->getNeighborCount() == 0) {
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
@@ -1239,7 +1240,7 @@ void CEigrpProcess::multicastPacket(
             Traffic::addStep(frame, CEigrpProcess_queues_empty_multicast);
             for (Port::CRouterPort* port : ports) {
                 Traffic::CFrameInstance* event = openEvent("224.0.0.10");
-                replaceIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
+                fillIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
                     port ? port->getName() : std::string());
                 processSend(packet, port, &destination, this, event);
                 closeEvent(event);
@@ -1249,7 +1250,7 @@ void CEigrpProcess::multicastPacket(
         Traffic::addStep(frame, CEigrpProcess_queues_not_empty_unicast);
         for (CEigrpNeighbor* neighbor : concerned) {
             Traffic::CFrameInstance* event = openEvent(neighbor->getAddress().toString());
-            replaceIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
+            fillIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
                 neighbor->getAddress().toString());
             neighbor->sendReliable(packet, event);
             closeEvent(event);
@@ -1260,7 +1261,7 @@ void CEigrpProcess::multicastPacket(
 
 void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* port, Traffic::CFrameInstance* frame)
 {
-    replaceIn(Traffic::addStep(frame, CEigrpProcess_multicast_to_port), "[[PORT_NAME]]",
+    fillIn(Traffic::addStep(frame, CEigrpProcess_multicast_to_port), "[[PORT_NAME]]",
         port ? port->getName() : std::string());
     if (m_neighbors->getNeighborCount() == 0) {
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
@@ -1282,14 +1283,14 @@ void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* por
         Param::CIpParam destination;
         destination.setDestination(getMulticastAddress());
         Traffic::CFrameInstance* event = openEvent("224.0.0.10");
-        replaceIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
+        fillIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
             port ? port->getName() : std::string());
         processSend(packet, port, &destination, this, event);
         closeEvent(event);
     } else {
         for (CEigrpNeighbor* neighbor : concerned) {
             Traffic::CFrameInstance* event = openEvent(neighbor->getAddress().toString());
-            replaceIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
+            fillIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
                 neighbor->getAddress().toString());
             neighbor->sendReliable(packet, event);
             closeEvent(event);
@@ -1691,7 +1692,8 @@ void CEigrpProcess::resetNeighbors()
         Param::CIpParam destination;
         destination.setDestination(getMulticastAddress());
         Traffic::CFrameInstance* frame = openEvent("224.0.0.10");
-        replaceIn(Traffic::addStep(frame, CEigrpProcess_k_value_mismatch_hello), "[[PORT_NAME]]", port->getName());
+        fillIn(
+            Traffic::addStep(frame, CEigrpProcess_k_value_mismatch_hello), "[[PORT_NAME]]", port->getName());
         processSend(&hello, port, &destination, nullptr, frame);
         closeEvent(frame);
     }

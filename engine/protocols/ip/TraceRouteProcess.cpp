@@ -14,7 +14,7 @@
 
 using namespace Catalogue::Ping;
 using Traffic::addStep;
-using Job = CTraceRouteProcess<Device::CDevice>;
+using TraceJob = CTraceRouteProcess<Device::CDevice>;
 
 CTraceRouteProcess<Device::CDevice>::CTraceRouteProcess(Device::CDevice* device, Port::CPort* port,
     const CIpAddress& destination, const CIpAddress& source, int probesPerHop, int minimumTtl, int maximumTtl,
@@ -89,7 +89,7 @@ void CTraceRouteProcess<Device::CDevice>::sendProbe()
         = Traffic::openOwnEvent(device, 0, Traffic::kRandomColor, QString::fromStdString(m_destination.toString()));
     addStep(frame, CTraceRouteProcess_next_trace);
     addStep(frame, CTraceRouteProcess_echo_request);
-    m_pending.start(new CTimer<Job>(m_timeout, this, &Job::timedOut, true));
+    m_pending.start(new CTimer<TraceJob>(m_timeout, this, &TraceJob::timedOut, true));
     m_sendTime = device ? device->getUpTime() : 0;
     ++m_probesSentAtHop;
     if (m_broadcast)
@@ -142,7 +142,7 @@ void CTraceRouteProcess<Device::CDevice>::nextStep()
     if (m_done)
         return;
     if (m_probesSentAtHop < m_probesPerHop)
-        m_pending.start(new CTimer<Job>(m_delay, this, &Job::sendProbe, true));
+        m_pending.start(new CTimer<TraceJob>(m_delay, this, &TraceJob::sendProbe, true));
     else
         nextHop();
 }
@@ -150,7 +150,7 @@ void CTraceRouteProcess<Device::CDevice>::nextStep()
 void CTraceRouteProcess<Device::CDevice>::nextHop()
 {
     if (m_currentTtl < m_maximumTtl && !m_finished) {
-        m_pending.start(new CTimer<Job>(m_delay, this, &Job::sendProbe, true));
+        m_pending.start(new CTimer<TraceJob>(m_delay, this, &TraceJob::sendProbe, true));
         m_probesSentAtHop = 0;
         return;
     }

@@ -26,7 +26,7 @@ bool sameIdentity(const COspfLSAHeader& a, const COspfLSAHeader& b)
         && a.getAdvertisingRouter() == b.getAdvertisingRouter();
 }
 
-std::string hex(std::uint32_t value, int width)
+std::string hexField(std::uint32_t value, int width)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%0*x", width, value);
@@ -134,8 +134,8 @@ void COspfNeighbor::adjacency(bool always, const std::string& tail) const
 std::string COspfNeighbor::ddText(const char* verb, const COspfDDPacket& packet) const
 {
     return std::string(verb) + m_routerId.toString() + " on " + m_port->getName() + " seq 0x"
-        + hex(packet.getSequenceNumber(), 0) + " opt 0x" + hex(packet.getOptions(), 2) + " flag 0x"
-        + hex(packet.getFlags(), 0) + " len " + std::to_string(packet.getSize());
+        + hexField(packet.getSequenceNumber(), 0) + " opt 0x" + hexField(packet.getOptions(), 2) + " flag 0x"
+        + hexField(packet.getFlags(), 0) + " len " + std::to_string(packet.getSize());
 }
 
 // ---- hellos ----

@@ -16,7 +16,7 @@ using Routing::CRoutingEntry;
 
 namespace {
 
-CRipRoutingEntry* ripRoute(CRoutingEntry* route)
+CRipRoutingEntry* databaseRipRoute(CRoutingEntry* route)
 {
     return static_cast<CRipRoutingEntry*>(route);
 }
@@ -67,7 +67,7 @@ CRipRoutingEntry* CRipProcess::findRouteInEntry(
     for (int i = 0; entry && i < entry->getRouteCount(); ++i) {
         CRoutingEntry* route = entry->getRouteAt(i);
         if (route->getNetwork() == network && route->getSubnetMask() == mask)
-            return ripRoute(route);
+            return databaseRipRoute(route);
     }
     return nullptr;
 }
@@ -82,7 +82,7 @@ void CRipProcess::removeDatabaseEntry(CNetworkRoutes* entry)
         m_database.erase(it);
     for (int i = 0; i < entry->getRouteCount(); ++i) {
         CRoutingEntry* route = entry->getRouteAt(i);
-        ripRoute(route)->stopTimers();
+        databaseRipRoute(route)->stopTimers();
         if (route->getMetric() != 0 && m_routingProcess)
             m_routingProcess->removeRoute(route);
     }
@@ -189,7 +189,7 @@ void CRipProcess::updateLearnedRoute(
         addLearnedRoute(received, nullptr, port, changes, true);
         return;
     }
-    CRipRoutingEntry* same = ripRoute(entry->findRouteByNextHop(received.getNextHop()));
+    CRipRoutingEntry* same = databaseRipRoute(entry->findRouteByNextHop(received.getNextHop()));
     if (worse) {
         if (!same)
             return;

@@ -19,7 +19,7 @@
 
 namespace Switching {
 
-namespace Steps = Catalogue::Switching;
+namespace MacSteps = Catalogue::Switching;
 using Ethernet::CEthernetHeader;
 using Port::CSwitchPort;
 
@@ -212,27 +212,28 @@ CPortSecurityProcess* CMacSwitcher::enabledSecurity(const CSwitchPort* port)
 bool CMacSwitcher::checkPortSecurity(CEthernetHeader* frame, CSwitchPort* port, std::int32_t vlanNumber, CVlan* vlan,
     CPortSecurityProcess* security, Traffic::CFrameInstance* instance)
 {
-    step(instance, Steps::CMacSwitcher_check_port_security);
+    step(instance, MacSteps::CMacSwitcher_check_port_security);
     const CMacAddress source = frame->getSourceMac();
     security->setLastSourceAddress(source, vlanNumber);
     CMacEntry* entry = vlan ? vlan->getMacTable()->findEntry(source) : nullptr;
     bool pass = false;
     if (entry && entry->getPort() == port) {
-        step(instance, Steps::CMacSwitcher_port_has_mac);
+        step(instance, MacSteps::CMacSwitcher_port_has_mac);
         return true;
     }
     if (entry && !entry->isDynamic()) {
-        step(instance, Steps::CMacSwitcher_another_port_has_static);
+        step(instance, MacSteps::CMacSwitcher_another_port_has_static);
     } else {
         if (entry) {
-            step(instance, Steps::CMacSwitcher_another_port_has_dynamic);
+            step(instance, MacSteps::CMacSwitcher_another_port_has_dynamic);
             vlan->getMacTable()->removeEntry(entry);
         }
         pass = security->getMaximum() > static_cast<std::uint32_t>(security->getTotalAddressCount());
         if (pass)
-            step(instance, entry ? Steps::CMacSwitcher_pass_port_security : Steps::CMacSwitcher_not_in_table);
+            step(instance,
+                entry ? MacSteps::CMacSwitcher_pass_port_security : MacSteps::CMacSwitcher_not_in_table);
         else
-            step(instance, Steps::CMacSwitcher_max_mac_reached);
+            step(instance, MacSteps::CMacSwitcher_max_mac_reached);
     }
     if (pass)
         return true;
@@ -247,7 +248,7 @@ void CMacSwitcher::learn(
     CPortSecurityProcess* security = enabledSecurity(port);
     const bool sticky = security && security->isStickyEnabled();
     if (state != CSwitchPort::eStpForwarding && state != CSwitchPort::eStpLearning) {
-        step(instance, Steps::CMacSwitcher_not_learning_mac);
+        step(instance, MacSteps::CMacSwitcher_not_learning_mac);
         return;
     }
     CMacTable* table = vlan->getMacTable();
@@ -256,14 +257,14 @@ void CMacSwitcher::learn(
     if (entry && !entry->isDynamic())
         return;
     if (entry && entry->getPort() != port) {
-        step(instance, Steps::CMacSwitcher_remove_old_add_new);
+        step(instance, MacSteps::CMacSwitcher_remove_old_add_new);
         table->removeEntry(entry);
         if (sticky) {
             security->addSecureAddress(source, CPortSecurityProcess::eSticky);
             return;
         }
     } else if (entry) {
-        step(instance, Steps::CMacSwitcher_mac_address_exists);
+        step(instance, MacSteps::CMacSwitcher_mac_address_exists);
         entry->stopAgeing();
         if (sticky) {
             entry->setDynamic(false);
@@ -273,7 +274,7 @@ void CMacSwitcher::learn(
         }
         return;
     } else {
-        step(instance, Steps::CMacSwitcher_add_new_mac_add);
+        step(instance, MacSteps::CMacSwitcher_add_new_mac_add);
         if (security) {
             // Addresses learned under port security are static and never age.
             table->addEntry(new CMacEntry(port, false, source));
@@ -296,8 +297,9 @@ bool CMacSwitcher::processReceive(
         return false;
     if (!isFrameValidOnPort(frame, switchPort)) {
         step(instance,
-            switchPort->isAccessMode() ? Steps::CMacSwitcher_dot1q_on_access : Steps::CMacSwitcher_ethernet_on_trunk);
-        step(instance, Steps::CMacSwitcher_drop_invalid_frame);
+            switchPort->isAccessMode() ? MacSteps::CMacSwitcher_dot1q_on_access
+                                       : MacSteps::CMacSwitcher_ethernet_on_trunk);
+        step(instance, MacSteps::CMacSwitcher_drop_invalid_frame);
         drop(instance);
         return false;
     }
@@ -305,12 +307,12 @@ bool CMacSwitcher::processReceive(
     CVlanManager* manager = getVlanManager();
     CVlan* vlan = manager && vlanNumber >= 0 ? manager->getVlan(static_cast<std::uint32_t>(vlanNumber)) : nullptr;
     if (!vlan && switchPort->isAccessMode()) {
-        step(instance, Steps::CMacSwitcher_no_access_vlan_in);
+        step(instance, MacSteps::CMacSwitcher_no_access_vlan_in);
         drop(instance);
         return false;
     }
     if (isReceiveBlocked(frame, switchPort, vlanNumber)) {
-        step(instance, Steps::CMacSwitcher_drop_port_blocked_in, switchPort);
+        step(instance, MacSteps::CMacSwitcher_drop_port_blocked_in, switchPort);
         drop(instance);
         return false;
     }
@@ -323,7 +325,7 @@ bool CMacSwitcher::processReceive(
         learn(frame, switchPort, vlan, state, instance);
     const bool bpdu = isBpdu(frame);
     if (state == CSwitchPort::eStpLearning && !bpdu) {
-        step(instance, Steps::CMacSwitcher_drop_in_learning);
+        step(instance, MacSteps::CMacSwitcher_drop_in_learning);
         drop(instance);
         return false;
     }
@@ -335,7 +337,7 @@ bool CMacSwitcher::processReceive(
         return sendUp(local, switchPort, param, instance);
     Port::CVlanInterface* active = manager ? manager->getActiveVlanInterface() : nullptr;
     if (active && active->getVlanNumber() == vlanNumber && active->getMacAddress() == destination) {
-        step(instance, Steps::CMacSwitcher_frame_match_vlan_int);
+        step(instance, MacSteps::CMacSwitcher_frame_match_vlan_int);
         return sendUp(local, active, param, instance);
     }
     if (destination == bpduAddress()) {
@@ -344,14 +346,14 @@ bool CMacSwitcher::processReceive(
         return true;
     }
     if (destination.isBroadcast()) {
-        step(instance, Steps::CMacSwitcher_broadcast);
+        step(instance, MacSteps::CMacSwitcher_broadcast);
         sendUp(local, switchPort, param, instance);
     }
     untagged.reset();
     if (vlan)
         return processSend(frame, switchPort, param, this, instance);
     // A VLAN this switch does not have: on to the other trunks that carry it, still tagged.
-    step(instance, Steps::CMacSwitcher_broadcast_to_all_trunk);
+    step(instance, MacSteps::CMacSwitcher_broadcast_to_all_trunk);
     bool accepted = false;
     Device::CDevice* device = getDevice();
     for (int i = 0; device && i < device->getPortCount(); ++i) {
@@ -426,16 +428,16 @@ bool CMacSwitcher::processSend(
         if (outPort->isAccessMode()) {
             vlan = outPort->getAccessVlan();
             if (!exists(vlan)) {
-                step(instance, Steps::CMacSwitcher_no_access_vlan_out);
+                step(instance, MacSteps::CMacSwitcher_no_access_vlan_out);
                 drop(instance, frame);
                 return false;
             }
             if (isSendBlocked(frame, outPort, vlan)) {
-                step(instance, Steps::CMacSwitcher_drop_port_blocked_out, outPort);
+                step(instance, MacSteps::CMacSwitcher_drop_port_blocked_out, outPort);
                 drop(instance, frame);
                 return false;
             }
-            step(instance, Steps::CMacSwitcher_unicast_frame_to_access_port);
+            step(instance, MacSteps::CMacSwitcher_unicast_frame_to_access_port);
             CProcess* lower = getProcessForPort(outPort);
             return lower && lower->processSend(frame, outPort, param, this, instance);
         }
@@ -444,7 +446,7 @@ bool CMacSwitcher::processSend(
         Port::CVlanInterface* active = manager ? manager->getActiveVlanInterface() : nullptr;
         if (vlan == 0 && active && active->isLinkUp()) {
             vlan = active->getVlanNumber();
-            step(instance, Steps::CMacSwitcher_active_vlan_interface_is_vlan_number);
+            step(instance, MacSteps::CMacSwitcher_active_vlan_interface_is_vlan_number);
         }
         if (vlan == 0) {
             // The first existing VLAN the trunk allows; the native VLAN when there is none.
@@ -456,12 +458,12 @@ bool CMacSwitcher::processSend(
                 }
             }
             if (vlan != 0)
-                step(instance, Steps::CMacSwitcher_first_vlan_number_in_trunk_is_vlan_number);
+                step(instance, MacSteps::CMacSwitcher_first_vlan_number_in_trunk_is_vlan_number);
             else
                 vlan = outPort->getNativeVlan();
         }
         if (isSendBlocked(frame, outPort, vlan)) {
-            step(instance, Steps::CMacSwitcher_drop_port_blocked_out, outPort);
+            step(instance, MacSteps::CMacSwitcher_drop_port_blocked_out, outPort);
             drop(instance, frame);
             return false;
         }
@@ -471,52 +473,54 @@ bool CMacSwitcher::processSend(
     if (!forwarding) {
         Port::CVlanInterface* active = manager ? manager->getActiveVlanInterface() : nullptr;
         if (!active || !active->isLinkUp()) {
-            step(instance, Steps::CMacSwitcher_drop_frame_no_active_vlan_exist);
+            step(instance, MacSteps::CMacSwitcher_drop_frame_no_active_vlan_exist);
             drop(instance, frame);
             return false;
         }
         vlan = active->getVlanNumber();
-        step(instance, Steps::CMacSwitcher_use_active_vlan_number_as_outgoing_vlan);
+        step(instance, MacSteps::CMacSwitcher_use_active_vlan_number_as_outgoing_vlan);
     } else {
         vlan = frameVlan(frame, inPort);
         if (inPort->isAccessMode() && !exists(vlan)) {
-            step(instance, Steps::CMacSwitcher_no_access_vlan_out);
+            step(instance, MacSteps::CMacSwitcher_no_access_vlan_out);
             drop(instance, frame);
             return false;
         }
     }
     const CMacAddress destination = frame->getDestinationMac();
     if (isFlooded(destination)) {
-        step(instance, Steps::CMacSwitcher_broadcast_to_process);
+        step(instance, MacSteps::CMacSwitcher_broadcast_to_process);
         return flood(frame, inPort, vlan, forwarding, param, instance);
     }
-    step(instance, forwarding ? Steps::CMacSwitcher_unicast_to_process_in : Steps::CMacSwitcher_unicast_to_process_out);
+    step(instance,
+        forwarding ? MacSteps::CMacSwitcher_unicast_to_process_in
+                   : MacSteps::CMacSwitcher_unicast_to_process_out);
     CVlan* vlanRecord = exists(vlan) ? manager->getVlan(static_cast<std::uint32_t>(vlan)) : nullptr;
     CMacEntry* entry = vlanRecord ? vlanRecord->getMacTable()->findEntry(destination) : nullptr;
     auto* entryPort = entry ? dynamic_cast<CSwitchPort*>(entry->getPort()) : nullptr;
     if (entryPort && getProcessForPort(entryPort) && !isSendBlocked(frame, entryPort, vlan)) {
         if (entryPort == inPort) {
-            step(instance, Steps::CMacSwitcher_drop_frame_going_and_coming_port_same);
+            step(instance, MacSteps::CMacSwitcher_drop_frame_going_and_coming_port_same);
             drop(instance, frame);
             return false;
         }
         if (entryPort->isAccessMode()) {
             if (!exists(entryPort->getAccessVlan())) {
-                step(instance, Steps::CMacSwitcher_no_access_vlan_out);
+                step(instance, MacSteps::CMacSwitcher_no_access_vlan_out);
                 drop(instance, frame);
                 return false;
             }
-            step(instance, Steps::CMacSwitcher_unicast_to_the_access_port);
+            step(instance, MacSteps::CMacSwitcher_unicast_to_the_access_port);
         } else if (entryPort->isVlanAllowed(static_cast<std::uint32_t>(vlan))) {
-            step(instance, Steps::CMacSwitcher_unicast_to_the_trunk_port);
+            step(instance, MacSteps::CMacSwitcher_unicast_to_the_trunk_port);
         } else {
-            step(instance, Steps::CMacSwitcher_unicast_to_the_trunk_port_vlan_not_allowed);
+            step(instance, MacSteps::CMacSwitcher_unicast_to_the_trunk_port_vlan_not_allowed);
             drop(instance, frame);
             return false;
         }
         return sendOnPort(frame, entryPort, vlan, param, instance);
     }
-    step(instance, Steps::CMacSwitcher_dst_not_in_table);
+    step(instance, MacSteps::CMacSwitcher_dst_not_in_table);
     return flood(frame, inPort, vlan, forwarding, param, instance);
 }
 

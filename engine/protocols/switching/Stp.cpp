@@ -18,7 +18,7 @@
 
 namespace Stp {
 
-namespace Steps = Catalogue::Stp;
+namespace StpSteps = Catalogue::Stp;
 using Port::CSwitchPort;
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 constexpr int kStpTrafficType = 11;
 constexpr std::uint32_t kStpColour = 0xFF8EE0; // 255, 142, 224
 
-[[noreturn]] void fail(const std::string& text)
+[[noreturn]] void failStp(const std::string& text)
 {
     std::cerr << text << '\n';
     throw Util::CEngineException(text);
@@ -96,9 +96,9 @@ int CStpProcess::pathCostFor(std::uint32_t bandwidth)
 void CStpProcess::init()
 {
     if (!m_higherProcesses.empty())
-        fail("Exception in CStpProcess::init() : there should not be a higher process connection");
+        failStp("Exception in CStpProcess::init() : there should not be a higher process connection");
     if (m_lowerProcesses.size() != 1)
-        fail("Exception in CStpProcess::init() : lower process count is not equal to 1");
+        failStp("Exception in CStpProcess::init() : lower process count is not equal to 1");
     m_main = dynamic_cast<CStpMainProcess*>(m_lowerProcesses.front());
     m_rootId = getBridgeId();
     m_tcnTimer.cancel();
@@ -177,17 +177,17 @@ bool CStpProcess::processReceive(
     CStpPortData* record = find(port);
     if (!bpdu || !record || record->state == CStpPortData::eDisabled)
         return false;
-    addStep(frame, Steps::CStpProcess_receive_stp_frame, port);
+    addStep(frame, StpSteps::CStpProcess_receive_stp_frame, port);
     if (bpdu->isTcn()) {
-        addStep(frame, Steps::CStpProcess_receive_tcn_bpdu);
+        addStep(frame, StpSteps::CStpProcess_receive_tcn_bpdu);
         receivedTcn(*record, frame);
         return true;
     }
-    addStep(frame, Steps::CStpProcess_receive_config_bpdu);
+    addStep(frame, StpSteps::CStpProcess_receive_config_bpdu);
     if (bpdu->isTopologyChangeAck())
-        addStep(frame, Steps::CStpProcess_receive_topology_change_ack_flag_set);
+        addStep(frame, StpSteps::CStpProcess_receive_topology_change_ack_flag_set);
     if (bpdu->isTopologyChange()) {
-        addStep(frame, Steps::CStpProcess_receive_topology_change_flag_set);
+        addStep(frame, StpSteps::CStpProcess_receive_topology_change_flag_set);
         shortenAgeing();
     }
     receivedConfiguration(*bpdu, *record, frame);
@@ -332,12 +332,12 @@ void CStpProcess::receivedConfiguration(const CStpFrame& bpdu, CStpPortData& rec
 {
     const bool wasRoot = isRoot();
     if (supersedes(bpdu, record)) {
-        addStep(frame, Steps::CStpProcess_receive_superior_bpdu);
+        addStep(frame, StpSteps::CStpProcess_receive_superior_bpdu);
         recordConfiguration(bpdu, record);
         configurationUpdate();
         portStateSelection();
         if (wasRoot && !isRoot()) {
-            addStep(frame, Steps::CStpProcess_receive_no_longer_root);
+            addStep(frame, StpSteps::CStpProcess_receive_no_longer_root);
             m_helloTimer.cancel();
             if (m_topologyChangeDetected) {
                 m_topologyChangeTimer.cancel();
@@ -349,7 +349,7 @@ void CStpProcess::receivedConfiguration(const CStpFrame& bpdu, CStpPortData& rec
             m_topologyChange = bpdu.isTopologyChange();
             generateConfiguration(frame);
             if (bpdu.isTopologyChangeAck()) {
-                addStep(frame, Steps::CStpProcess_receive_tca);
+                addStep(frame, StpSteps::CStpProcess_receive_tca);
                 m_topologyChangeDetected = false;
                 m_tcnTimer.cancel();
             }
@@ -358,10 +358,10 @@ void CStpProcess::receivedConfiguration(const CStpFrame& bpdu, CStpPortData& rec
         }
         return;
     }
-    addStep(frame, Steps::CStpProcess_receive_inferior_bpdu);
+    addStep(frame, StpSteps::CStpProcess_receive_inferior_bpdu);
     if (!isDesignated(record))
         return;
-    addStep(frame, Steps::CStpProcess_send_reply_config_bpdu);
+    addStep(frame, StpSteps::CStpProcess_send_reply_config_bpdu);
     std::uint64_t left = static_cast<std::uint64_t>(kMaxAge);
     if (CStpPortData* root = find(m_rootPort); root && root->messageAgeTimer.isPending())
         left = root->messageAgeTimer.getRemainingTime();
@@ -375,7 +375,7 @@ void CStpProcess::receivedTcn(CStpPortData& record, Traffic::CFrameInstance* fra
         return;
     if (isRoot())
         shortenAgeing();
-    addStep(frame, Steps::CStpProcess_send_ack_topology_change);
+    addStep(frame, StpSteps::CStpProcess_send_ack_topology_change);
     topologyChangeDetection();
     record.topologyChangeAck = true;
     transmitConfiguration(record, frame);
@@ -400,7 +400,7 @@ void CStpProcess::transmitTcn()
         return;
     Traffic::CFrameInstance* frame = openEvent();
     CStpFrame tcn(m_vlan);
-    addStep(frame, Steps::CStpProcess_send_tcn_root_fwd);
+    addStep(frame, StpSteps::CStpProcess_send_tcn_root_fwd);
     m_main->processSend(&tcn, m_rootPort, nullptr, this, frame);
     closeEvent(frame);
 }
@@ -423,7 +423,7 @@ void CStpProcess::shortenAgeing()
 void CStpProcess::transmitConfiguration(CStpPortData& record, Traffic::CFrameInstance* frame)
 {
     if (record.holdTimer.isPending()) {
-        addStep(frame, Steps::CStpProcess_send_holdtime_in_effect, record.port);
+        addStep(frame, StpSteps::CStpProcess_send_holdtime_in_effect, record.port);
         if (frame)
             frame->setDropped(true);
         record.configPending = true;
@@ -434,11 +434,11 @@ void CStpProcess::transmitConfiguration(CStpPortData& record, Traffic::CFrameIns
     const bool opened = !frame;
     if (opened)
         frame = openEvent();
-    addStep(frame, Steps::CStpProcess_send_normal);
+    addStep(frame, StpSteps::CStpProcess_send_normal);
     if (record.topologyChangeAck)
-        addStep(frame, Steps::CStpProcess_send_topology_change_ack_flag_set);
+        addStep(frame, StpSteps::CStpProcess_send_topology_change_ack_flag_set);
     if (m_topologyChange) {
-        addStep(frame, Steps::CStpProcess_send_topology_change_flag_set);
+        addStep(frame, StpSteps::CStpProcess_send_topology_change_flag_set);
         if (isRoot())
             shortenAgeing();
     }
@@ -567,14 +567,14 @@ void CStpProcess::onHello()
 void CStpProcess::onMessageAge(CStpPortData* record)
 {
     Traffic::CFrameInstance* frame = openEvent();
-    addStep(frame, Steps::CStpProcess_send_message_age_timeout_designated);
+    addStep(frame, StpSteps::CStpProcess_send_message_age_timeout_designated);
     record->messageAgeTimer.cancel();
     const bool wasRoot = isRoot();
     becomeDesignated(*record);
     configurationUpdate();
     portStateSelection();
     if (!wasRoot && isRoot()) {
-        addStep(frame, Steps::CStpProcess_send_message_age_timeout_new_root);
+        addStep(frame, StpSteps::CStpProcess_send_message_age_timeout_new_root);
         becameRoot(frame);
     }
     closeEvent(frame);
@@ -642,7 +642,7 @@ CStpMainProcess::~CStpMainProcess()
 void CStpMainProcess::init()
 {
     if (m_lowerProcesses.size() != 1)
-        fail("Exception in CStpProcess::init() : lower process count is not equal to 1");
+        failStp("Exception in CStpProcess::init() : lower process count is not equal to 1");
     m_encapsulation = dynamic_cast<Ethernet::CEthernetEncapProcess*>(m_lowerProcesses.front());
 }
 
@@ -664,14 +664,16 @@ CMacAddress CStpMainProcess::getBaseMacAddress() const
 
 Activity::CTreeNode* CStpMainProcess::compare()
 {
-    auto* root = new Activity::CTreeNode(Activity::eSwitchingClass, Steps::kStpItem.label(), Steps::kStpItem.key());
-    auto* vlans = new Activity::CTreeNode(Activity::eSwitchingClass, Steps::kVlanItem.label(), Steps::kVlanItem.key());
+    auto* root = new Activity::CTreeNode(
+        Activity::eSwitchingClass, StpSteps::kStpItem.label(), StpSteps::kStpItem.key());
+    auto* vlans = new Activity::CTreeNode(
+        Activity::eSwitchingClass, StpSteps::kVlanItem.label(), StpSteps::kVlanItem.key());
     root->addChild(vlans);
     for (const auto& [vlan, priority] : m_priorities) {
         const QString number = QString::number(vlan);
         auto* node = new Activity::CTreeNode(Activity::eSwitchingClass, number, number);
         node->addChild(new Activity::CTreeNode(
-            Activity::eSwitchingClass, Steps::kPriorityItem.label(), Steps::kPriorityItem.key()));
+            Activity::eSwitchingClass, StpSteps::kPriorityItem.label(), StpSteps::kPriorityItem.key()));
         vlans->addChild(node);
     }
     return root;
@@ -680,7 +682,7 @@ Activity::CTreeNode* CStpMainProcess::compare()
 void CStpMainProcess::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
 {
     auto* answer = dynamic_cast<CStpMainProcess*>(other);
-    Activity::CTreeNode* vlans = node ? node->findChild(Steps::kVlanItem.key()) : nullptr;
+    Activity::CTreeNode* vlans = node ? node->findChild(StpSteps::kVlanItem.key()) : nullptr;
     if (!answer || !vlans)
         return;
     if (vlans->getChildCount() == 0)
@@ -695,7 +697,7 @@ void CStpMainProcess::compareWith(Activity::CTreeNode* node, Activity::CComparab
         }
         for (int c = 0; c < vlanNode->getChildCount(); ++c) {
             Activity::CTreeNode* item = vlanNode->getChild(c);
-            if (!item->getResolvedValue().isEmpty() || item->getText() != Steps::kPriorityItem.key())
+            if (!item->getResolvedValue().isEmpty() || item->getText() != StpSteps::kPriorityItem.key())
                 continue;
             const int mine = ok ? std::max(getVlanPriority(vlan), 0) : 0;
             const int theirs = ok ? std::max(answer->getVlanPriority(vlan), 0) : 0;
@@ -742,7 +744,8 @@ bool CStpMainProcess::processReceive(
     if (instance && instance->hasPort(port))
         return instance->processReceive(bpdu, port, nullptr, caller, frame);
     Traffic::addStep(frame,
-        instance ? Steps::CStpMainProcess_receive_mismatch_vlan : Steps::CStpMainProcess_receive_unknown_vlan);
+        instance ? StpSteps::CStpMainProcess_receive_mismatch_vlan
+                 : StpSteps::CStpMainProcess_receive_unknown_vlan);
     if (frame)
         frame->setDropped(true);
     return false;

@@ -31,7 +31,7 @@ void addFlagStep(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& 
         decision->addReplacement(QStringLiteral("[[FLAGS]]"), header.getFlagText());
 }
 
-void dropped(Traffic::CFrameInstance* frame, const Traffic::CSignal* pdu = nullptr)
+void connectionDropped(Traffic::CFrameInstance* frame, const Traffic::CSignal* pdu = nullptr)
 {
     if (frame)
         frame->setDropped(true, pdu);
@@ -311,7 +311,7 @@ bool CTcpConnection::sendData(const Traffic::CPdu* pdu, Traffic::CFrameInstance*
         return false;
     if (m_state != eEstablished) {
         addStep(frame, CTcpConnection_not_established);
-        dropped(frame, pdu);
+        connectionDropped(frame, pdu);
         return false;
     }
     Traffic::CUserTraffic* traffic = frame ? frame->getUserTraffic() : nullptr;
@@ -398,7 +398,7 @@ bool CTcpConnection::receiveSegment(const CTcpHeader& header, Port::CPort* port,
         }
     } else {
         addStep(frame, CTcpConnection_unexpected_sequence);
-        dropped(frame);
+        connectionDropped(frame);
         return false;
     }
     if (header.getAcknowledgementNumber() == m_sendSequence + 1)
@@ -409,7 +409,7 @@ bool CTcpConnection::receiveSegment(const CTcpHeader& header, Port::CPort* port,
         accepted(frame);
     if (duplicate) {
         addStep(frame, CTcpConnection_old_sequence);
-        dropped(frame);
+        connectionDropped(frame);
         return false;
     }
     return processSegment(header, port, param, frame);
@@ -425,7 +425,7 @@ bool CTcpConnection::processSegment(const CTcpHeader& header, Port::CPort* port,
         if (flags == CTcpHeader::eSyn)
             return acceptConnectionRequest(header, param, frame);
         addStep(frame, CTcpConnection_server_port_syn_only);
-        dropped(frame);
+        connectionDropped(frame);
         // A reset is never answered with a reset: two listeners would answer each other for ever.
         if (!header.isRst())
             sendResetTo(header, param, frame);
@@ -537,13 +537,13 @@ bool CTcpConnection::acceptConnectionRequest(const CTcpHeader& header, const Par
     const CSocketPair pair(param.getDestination(), m_pair.localPort, param.getSenderAddress(), header.getSourcePort());
     if (m_process->findConnection(pair)) {
         addStep(frame, CTcpConnection_already_exists);
-        dropped(frame);
+        connectionDropped(frame);
         return false;
     }
     auto* connection = new CTcpConnection(pair, m_connectTimeout, m_process, m_higher, false);
     if (!m_process->addConnection(pair, connection)) {
         delete connection;
-        dropped(frame);
+        connectionDropped(frame);
         return false;
     }
     connection->m_expectedSequence = header.getSequenceNumber() + 1;

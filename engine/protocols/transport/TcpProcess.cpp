@@ -19,7 +19,7 @@ namespace {
 using namespace Catalogue::Tcp;
 using Traffic::addStep;
 
-void dropped(Traffic::CFrameInstance* frame)
+void processDropped(Traffic::CFrameInstance* frame)
 {
     if (frame)
         frame->setDropped(true);
@@ -57,12 +57,12 @@ bool CTcpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Pa
     const auto* ipParam = dynamic_cast<const Param::CIpParam*>(param);
     if (!header || !ipParam) {
         addStep(frame, CTcpProcess_invalid_header);
-        dropped(frame);
+        processDropped(frame);
         return false;
     }
     // Nothing is answered or accepted from a broadcast or group address: it is not ours to send from.
     if (Transport::isGroupAddress(getDevice(), ipParam->getDestination())) {
-        dropped(frame);
+        processDropped(frame);
         return false;
     }
     try {
@@ -73,7 +73,7 @@ bool CTcpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Pa
         const std::uint8_t known = CTcpHeader::eAck | CTcpHeader::eFin | CTcpHeader::eRst | CTcpHeader::eSyn;
         if (!(header->getFlags() & known)) {
             addStep(frame, CTcpProcess_invalid_header);
-            dropped(frame);
+            processDropped(frame);
             return false;
         }
         return connection->receiveSegment(*header, port, *ipParam, frame);
@@ -89,7 +89,7 @@ bool CTcpProcess::refuseSegment(const CTcpHeader& header, const Param::CIpParam&
     if (header.isRst())
         return false;
     addStep(frame, CTcpProcess_no_connection);
-    dropped(frame);
+    processDropped(frame);
     Param::CIpParam back;
     back.setSource(param.getDestination());
     back.setDestination(param.getSenderAddress());
@@ -186,18 +186,18 @@ void CTcpProcess::open(const CIpAddress& remoteAddress, std::uint32_t remotePort
             throw Util::CEngineException("Exception in CTcpProcess::open() : higher process is not defined");
         if (!remoteAddress.isValid() || !remoteAddress.isValidHost() || remotePort == 0 || remotePort > kMaxPort) {
             addStep(frame, CTcpProcess_invalid_destination);
-            dropped(frame);
+            processDropped(frame);
             return;
         }
         std::uint32_t port = localPort == 0 ? getFreePort() : localPort;
         if (port == 0) {
             addStep(frame, CTcpProcess_no_free_port);
-            dropped(frame);
+            processDropped(frame);
             return;
         }
         if (port > kMaxPort || !reservePort(port)) {
             addStep(frame, CTcpProcess_local_port_unavailable);
-            dropped(frame);
+            processDropped(frame);
             return;
         }
         const CSocketPair pair(CIpAddress(), port, remoteAddress, remotePort);
@@ -206,7 +206,7 @@ void CTcpProcess::open(const CIpAddress& remoteAddress, std::uint32_t remotePort
             delete made;
             releasePort(port);
             addStep(frame, CTcpProcess_local_port_unavailable);
-            dropped(frame);
+            processDropped(frame);
             return;
         }
         connection = made;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CommandSetCases {
+
 using CommandSet::CCommandMode;
 using CommandSet::CCommandSet;
 using CommandSet::CQelCommandSet;
@@ -162,3 +164,5 @@ TEST(CommandLineStartup, RegistersTheLinesAndTheLogAndDeletesTheSetsAtShutdown)
     CommandSet::setTerminalLineFactory(previous);
     CommandSet::CCommandLog::instance().setEnabled(false);
 }
+
+} // namespace CommandSetCases

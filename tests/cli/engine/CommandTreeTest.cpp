@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace CommandTreeCases {
+
 using CommandSet::CCommand;
 
 namespace {
@@ -118,3 +120,5 @@ TEST(CommandTree, TimeAndMonthArguments)
     for (const char* bad : { "ju", "mayday", "xyz" })
         EXPECT_FALSE(CommandSet::isMonthArgument(bad)) << bad;
 }
+
+} // namespace CommandTreeCases

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace InteractiveCases {
+
 using CommandSet::CCustomCallBack;
 using CommandSet::CLine;
 
@@ -248,3 +250,5 @@ TEST_F(InteractiveTest, BusyAndBootListenersTakeOnlyTheirKeys)
     pcLine.setKeyListener(CommandSet::CBootKeyListener::getInstance());
     CliTest::type(pcLine, "\x03");
 }
+
+} // namespace InteractiveCases

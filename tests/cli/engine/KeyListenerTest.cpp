@@ -7,6 +7,8 @@
 
 #include <thread>
 
+namespace KeyListenerCases {
+
 using CommandSet::CCommandHistory;
 using CommandSet::CCommandLog;
 
@@ -177,3 +179,5 @@ TEST_F(KeyListenerTest, ExecutedLinesEnterTheCommandLog)
     log.clear();
     log.setEnabled(false);
 }
+
+} // namespace KeyListenerCases

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LineCases {
+
 using CommandSet::CLine;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(LineTest, ResetKeepsModeAndQueueButDropsListenerAndTypedText)
     type("x");
     EXPECT_EQ(console().getInput(), "");
 }
+
+} // namespace LineCases

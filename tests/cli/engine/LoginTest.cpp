@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LoginCases {
+
 namespace {
 
 class LoginTest : public ::testing::Test, public CliTest::CCliFixture
@@ -223,3 +225,5 @@ TEST_F(LoginTest, VirtualLinesTimeOutThroughTheirServer)
     EXPECT_EQ(connection.logins, 2);
     line.clearSession();
 }
+
+} // namespace LoginCases

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ParseCases {
+
 using CliTest::calls;
 using CommandSet::CWords;
 
@@ -212,3 +214,5 @@ TEST_F(ParseTest, HiddenCommandsRunButAreNeitherListedNorCompleted)
     at("enable");
     EXPECT_EQ(run("und?"), "und?\n% Unrecognized command\nR1#und");
 }
+
+} // namespace ParseCases

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RandomKeysCases {
+
 using CommandSet::CLine;
 
 namespace {
@@ -113,3 +115,5 @@ TEST_F(RandomKeysTest, NastyLinesGiveTheirErrorTexts)
     type(std::string(400, 'q') + "\r");
     EXPECT_NE(screen.take().find("% Invalid input detected at '^' marker."), std::string::npos);
 }
+
+} // namespace RandomKeysCases

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SessionCases {
+
 using CliTest::CFakeSession;
 using CommandSet::CLine;
 
@@ -210,3 +212,5 @@ TEST_F(SessionTest, IdleTimeCountsWholeSecondsSinceTheLastKeyWithoutTimers)
     EXPECT_EQ(console().getIdleSeconds(), 0u);
     EXPECT_TRUE(time.isIdle());
 }
+
+} // namespace SessionCases

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TextHelpersCases {
+
 using namespace CommandSet;
 
 TEST(TextHelpers, SpacesTrimAndPadding)
@@ -71,3 +73,5 @@ TEST(TextHelpers, NumbersAndDurations)
     EXPECT_EQ(joinWithTrailingSeparator({ "a", "b" }, ","), "a,b,");
     EXPECT_EQ(joinWithTrailingSeparator({}, ","), "");
 }
+
+} // namespace TextHelpersCases

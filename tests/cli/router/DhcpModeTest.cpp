@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace DhcpModeCases {
+
 namespace {
 
 class DhcpModeTest : public ::testing::Test
@@ -278,3 +280,5 @@ TEST_F(DhcpModeTest, ASubInterfaceTakesIpAddressDhcpOnlyOnceItHasItsVlan)
 }
 
 } // namespace
+
+} // namespace DhcpModeCases

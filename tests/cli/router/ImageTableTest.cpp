@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ImageTableCases {
+
 namespace {
 
 using CommandSet::CCommandSet;
@@ -218,3 +220,5 @@ TEST(RouterImageTexts, TheGenericRouterPrintsItsOwnBannerThroughTheBaseTexts)
 }
 
 } // namespace
+
+} // namespace ImageTableCases

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace PingCases {
+
 namespace {
 
 using Icmp::CIcmpMessage;
@@ -172,3 +174,5 @@ TEST(PingCommand, ADeviceWithoutItsIpStackSaysSo)
 }
 
 } // namespace
+
+} // namespace PingCases

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace RegistryCases {
+
 namespace {
 
 using CommandSet::CCommandSet;
@@ -134,3 +136,5 @@ TEST(RouterRegistry, StartUpBuildsTheRouterSetsAfterTheDeviceModelsAndBeforeTheL
 }
 
 } // namespace
+
+} // namespace RegistryCases

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace RommonCases {
+
 namespace {
 
 using CommandSet::CCommandSet;
@@ -242,3 +244,5 @@ TEST(ShowVersionHandler, PrintsTheRunningImagesTextAndNothingInTheMonitor)
 }
 
 } // namespace
+
+} // namespace RommonCases

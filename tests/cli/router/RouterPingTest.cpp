@@ -12,6 +12,8 @@
 #include <regex>
 #include <string>
 
+namespace RouterPingCases {
+
 namespace {
 
 // PC0 10.0.0.2/24 cabled to FastEthernet0/0 10.0.0.1/24 of a 5453QV router that boots the base image.
@@ -139,3 +141,5 @@ TEST(RouterPingRoad, TheRouterPingsBothPcsAcrossTheSwitchAndItsOwnLink)
 }
 
 } // namespace
+
+} // namespace RouterPingCases

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace RunningConfigCases {
+
 namespace {
 
 using CLines = std::vector<std::string>;
@@ -442,3 +444,5 @@ TEST(RouterRunningConfig, ASavedRouterNamedCore1ComesBackNamedCore1)
 }
 
 } // namespace
+
+} // namespace RunningConfigCases

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace StartupConfigCases {
+
 namespace {
 
 Dhcp::CDhcpServerProcess* server(Device::CRouter& router)
@@ -62,3 +64,5 @@ TEST(RouterStartupConfig, AnUnclosedBannerIsReported)
 }
 
 } // namespace
+
+} // namespace StartupConfigCases

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace VersionCases {
+
 namespace {
 
 using CommandSet::Legal::kAddress;
@@ -207,3 +209,5 @@ TEST(RouterModes, ExecModesShareOneHistoryAndConfigurationHasTheOther)
 }
 
 } // namespace
+
+} // namespace VersionCases

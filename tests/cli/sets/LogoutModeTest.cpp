@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LogoutModeCases {
+
 namespace {
 
 class LogoutModeTest : public ::testing::Test, public CliTest::CCliFixture
@@ -99,3 +101,5 @@ TEST_F(LogoutModeTest, AnyKeysInEveryModeOfTheSharedSet)
         }
     }
 }
+
+} // namespace LogoutModeCases

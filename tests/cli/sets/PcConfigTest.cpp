@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace PcConfigCases {
+
 namespace {
 
 using IpTest::CHost;
@@ -208,3 +210,5 @@ TEST_F(PcConfigTest, ReleaseAndRenewOnAPc)
     real.removePort(&port);
     line.setDisplay(nullptr);
 }
+
+} // namespace PcConfigCases

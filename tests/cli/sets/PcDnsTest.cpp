@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace PcDnsCases {
+
 namespace {
 
 // A DNS client whose look-ups the test answers: "known" from its host table at once, "off" as with look-ups
@@ -141,3 +143,5 @@ TEST_F(PcDnsTest, ALookupThatTakesTimeHoldsTheLine)
     EXPECT_EQ(screen.take(), "\n  1   \nControl-C\n^C\nPC>");
     EXPECT_FALSE(busy());
 }
+
+} // namespace PcDnsCases

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace PcPingCases {
+
 namespace {
 
 using IpTest::CHost;
@@ -177,3 +179,5 @@ TEST_F(PcPingTest, ATraceThroughARouterListsBothHops)
     EXPECT_NE(text.find("\nControl-C\n^C\nPC>"), std::string::npos) << text;
     EXPECT_EQ(console().getJob(), nullptr);
 }
+
+} // namespace PcPingCases

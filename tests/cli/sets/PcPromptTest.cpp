@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PcPromptCases {
+
 namespace {
 
 using PcTest::CPcFixture;
@@ -138,3 +140,5 @@ TEST_F(PcPromptTest, BlankLinesAndCtrlC)
     type("arp\r");
     EXPECT_EQ(console().getExecHistory().getLineCount(), before + 1);
 }
+
+} // namespace PcPromptCases

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace SwitchImageCases {
+
 namespace {
 
 using CommandSet::CCommandSet;
@@ -270,3 +272,5 @@ TEST(SwitchVersion, The7182TextsCarryTheInventoryRowAndAFixedRegister)
 }
 
 } // namespace
+
+} // namespace SwitchImageCases

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace SwitchRommonCases {
+
 namespace {
 
 // A catalogue switch whose register's boot field is 0: it stops in its boot loader at power-on.
@@ -111,3 +113,5 @@ TEST_F(SwitchBootLoader, BootLoadsTheSwitchsImage)
 }
 
 } // namespace
+
+} // namespace SwitchRommonCases

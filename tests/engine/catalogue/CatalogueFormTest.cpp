@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace CatalogueFormCases {
+
 namespace {
 
 const Traffic::CFlowChartNode kSendStep("CPort_send", "[[PORT_NAME]] sends out the frame.",
@@ -51,3 +53,5 @@ TEST(CheckItem, KeyAndLabelMayDiffer)
     EXPECT_FALSE(keyOnly.hasLabel());
     EXPECT_TRUE(keyOnly.label().isEmpty());
 }
+
+} // namespace CatalogueFormCases

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace FileFactoryCases {
+
 namespace {
 
 // Stands in for a saved file-system class: it reads one attribute back.
@@ -93,3 +95,5 @@ TEST(FileFactoryMaps, TwoProgramWideMapsEachMadeOnce)
     EXPECT_FALSE(File::getContentFactoryMap().contains("CTestOnlyTreeClass"));
     EXPECT_EQ(File::getContentFactoryMap().size(), contentsBefore);
 }
+
+} // namespace FileFactoryCases

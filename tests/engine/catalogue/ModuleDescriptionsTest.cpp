@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace ModuleDescriptionsCases {
+
 TEST(ModuleDescriptions, TwentyFiveDistinctEntriesOfTheTextTable)
 {
     std::set<std::string> texts(ModuleDescriptions::kAll.begin(), ModuleDescriptions::kAll.end());
@@ -36,3 +38,5 @@ TEST(ModuleDescriptions, FiveHaveNoPlaceholderAndOnlyTheSerialModulesHoldATab)
         "service "
         "connection.");
 }
+
+} // namespace ModuleDescriptionsCases

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+namespace TextTableCases {
+
 namespace {
 
 // Built during static initialisation, before any application object, like
@@ -272,3 +274,5 @@ TEST(Names, MessagesKeepTheirExactSpelling)
     for (const auto& [constant, text] : rows)
         EXPECT_EQ(all.count(text), 1u) << text;
 }
+
+} // namespace TextTableCases

@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace AssessmentCases {
+
 using Activity::CTreeNode;
 using Activity::ECheckType;
 
@@ -540,3 +542,5 @@ TEST(Assessment, InterfacesDefaultToNoPopulateTree)
     } populator;
     EXPECT_EQ(populator.getPopulateTree(), nullptr);
 }
+
+} // namespace AssessmentCases

@@ -7,6 +7,8 @@
 #include <locale>
 #include <optional>
 
+namespace ConversionsCases {
+
 namespace {
 
 // Runs a conversion and gives its value, or nothing when it threw.
@@ -160,3 +162,5 @@ TEST(Conversions, IgnoreAGroupingGlobalLocale)
     EXPECT_EQ(written, "1234567");
     EXPECT_FALSE(read.has_value());
 }
+
+} // namespace ConversionsCases

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace EngineCases {
+
 using Simulation::CEngineStartup;
 using Simulation::EStartupStage;
 
@@ -87,3 +89,5 @@ TEST(EngineStartup, StartEngineCreatesOneControllerInRealTimeMode)
     EXPECT_EQ(ran, (std::vector<std::string> { "command sets", "deleted" }));
     EXPECT_EQ(Simulation::getSimulation(), simulation) << "the controller stays until the process ends";
 }
+
+} // namespace EngineCases

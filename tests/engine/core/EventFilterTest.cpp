@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace EventFilterCases {
+
 using Traffic::CEvent;
 using Traffic::CFilter;
 using Traffic::CFilterList;
@@ -132,3 +134,5 @@ TEST_F(EventFilterTest, TheListAcceptsWhenAnEnabledFilterDoesAndAsksNoDisabledOn
     delete tcp;
     delete telnet;
 }
+
+} // namespace EventFilterCases

@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace FrameInstanceCases {
+
 using Test::CEngineWorld;
 using Test::CFakeDevice;
 using Test::CFakePort;
@@ -267,3 +269,5 @@ TEST(FrameInstance, WithoutAControllerAnOwnEventStillCleansUp)
     std::unique_ptr<CFrameInstance> frame(frameAt(&device));
     EXPECT_EQ(frame->getProgressPercent(), 0u);
 }
+
+} // namespace FrameInstanceCases

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace IndexedListCases {
+
 namespace {
 
 using List = Util::CIndexedList<int>;
@@ -121,3 +123,5 @@ TEST(IndexedList, AgreesWithAPlainVectorWhenItemsGoFromTheFront)
 }
 
 } // namespace
+
+} // namespace IndexedListCases

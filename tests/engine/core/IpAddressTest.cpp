@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace IpAddressCases {
+
 namespace {
 
 CIpAddress ip(const char* text)
@@ -275,3 +277,5 @@ TEST(IpAddress, OrdersByValueAlone)
     EXPECT_LE(CIpAddress(), CIpAddress::nullAddress());
     EXPECT_GE(CIpAddress(), CIpAddress::nullAddress());
 }
+
+} // namespace IpAddressCases

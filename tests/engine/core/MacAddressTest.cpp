@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+namespace MacAddressCases {
+
 namespace {
 
 const std::vector<std::string> kPrefixes = {
@@ -195,3 +197,5 @@ TEST(MacAddress, RandomAddressesUseTheVendorPrefixes)
     }
     EXPECT_EQ(digitsSeen[9], std::set<char>({ '.' }));
 }
+
+} // namespace MacAddressCases

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Md5Cases {
+
 namespace {
 
 std::string hex(const Util::Md5Digest& digest)
@@ -253,3 +255,5 @@ TEST(Md5Crypt, NullPasswordIsAnError)
     EXPECT_THROW(Util::md5Crypt(nullptr, "abc"), Util::CEngineException);
     EXPECT_THROW(Util::md5Crypt(nullptr), Util::CEngineException);
 }
+
+} // namespace Md5Cases

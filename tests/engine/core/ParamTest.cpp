@@ -7,6 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace ParamCases {
+
 namespace {
 
 // Records only carry these pointers, so distinct addresses stand in for the
@@ -143,3 +145,5 @@ TEST(Param, LinkRecordsKeepEachEndInItsPlace)
     EXPECT_EQ(air.getSignal(), signal);
     EXPECT_EQ(air.getFrameInstance(), frame);
 }
+
+} // namespace ParamCases

@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 
+namespace PduCases {
+
 using Traffic::CHeader;
 using Traffic::CPdu;
 using Traffic::CSegmentHeader;
@@ -340,3 +342,5 @@ TEST_F(PduTable, BoundsTheNestingOfSavedChains)
     // A later reading starts counting afresh.
     EXPECT_NE(read(nestedSegments(3)), nullptr);
 }
+
+} // namespace PduCases

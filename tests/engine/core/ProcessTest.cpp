@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace ProcessCases {
+
 namespace
 {
 
@@ -244,3 +246,5 @@ TEST_F(PortMap, DeletingAMappedProcessDropsItsPort)
     EXPECT_EQ(dispatcher.getLowerProcessCount(), 1);
     EXPECT_NO_THROW(dispatcher.mapPort(&arp, portKey(&port2)));
 }
+
+} // namespace ProcessCases

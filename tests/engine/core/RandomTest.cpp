@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace RandomCases {
+
 TEST(Random, StaysWithinTheRangeProtocolFormulasAssume)
 {
     Util::seedRandom(7);
@@ -31,3 +33,5 @@ TEST(Random, SameSeedRepeatsTheSequence)
     EXPECT_EQ(draw(42), draw(42));
     EXPECT_NE(draw(42), draw(43));
 }
+
+} // namespace RandomCases

@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace ScenarioCases {
+
 using Test::CFakeDevice;
 using Traffic::CConstantTrafficDistribution;
 using Traffic::COneTimeTraffic;
@@ -240,3 +242,5 @@ TEST(Scenario, WithoutAControllerTheScenarioAloneHoldsItsRecords)
     scenario.deleteUserTrafficAt(0);
     EXPECT_EQ(scenario.getUserTrafficCount(), 1); // the rest goes with the scenario (ASan checks)
 }
+
+} // namespace ScenarioCases

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+namespace SchedulerCases {
+
 using Simulation::CEngineLock;
 using Simulation::CScheduler;
 using Test::CManualWallClock;
@@ -389,3 +391,5 @@ TEST(SchedulerThread, StopIsPrompt)
         CScheduler::setCurrentScheduler(nullptr);
     }
 }
+
+} // namespace SchedulerCases

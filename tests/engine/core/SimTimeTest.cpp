@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SimTimeCases {
+
 using Test::CProbe;
 using Test::CSimTime;
 
@@ -72,3 +74,5 @@ TEST(SimTime, MakesItsSchedulerCurrentAndRestoresThePreviousOne)
     };
     EXPECT_EQ(draws(), draws());
 }
+
+} // namespace SimTimeCases

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace SimulationCases {
+
 using Simulation::CSimulation;
 using Test::CFakeDevice;
 using Test::CFakePort;
@@ -493,3 +495,5 @@ TEST_F(SimulationTest, LeavingFreesTheKeptInstancesAndResumesTheScheduler)
     simulation().deleteFrameInstance(inFlight); // real-time mode now: deleted at once
     EXPECT_EQ(m_framesDeleted, 6);
 }
+
+} // namespace SimulationCases

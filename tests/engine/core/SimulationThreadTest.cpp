@@ -16,6 +16,8 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace SimulationThreadCases {
+
 using Simulation::CScheduler;
 using Simulation::CSimulation;
 using Test::CFakeDevice;
@@ -168,3 +170,5 @@ TEST(SimulationThreads, NoCallbackSeesSimulationModeWhileTheModeChanges)
     engine.m_scheduler.clearTimers();
     EXPECT_EQ(simulation.getRegisteredFrameInstanceCount(), 0);
 }
+
+} // namespace SimulationThreadCases

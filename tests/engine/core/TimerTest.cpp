@@ -8,6 +8,8 @@
 
 #include <set>
 
+namespace TimerCases {
+
 using Test::CManualWallClock;
 using Test::CProbe;
 using Test::CSimTime;
@@ -341,3 +343,5 @@ TEST(TimerHandle, EmptyWhenNoRunningSchedulerTakesTheTimerAndSafeAfterTheSchedul
     outlives.cancel();
     EXPECT_TRUE(probe.m_fired.empty());
 }
+
+} // namespace TimerCases

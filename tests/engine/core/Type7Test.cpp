@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Type7Cases {
+
 using namespace Util;
 
 TEST(Type7, EncodesAndDecodesBack)
@@ -67,3 +69,5 @@ TEST(Type7, APairEqualToItsKeyEndsTheText)
     ASSERT_TRUE(decodeType7Password(withZero, clear));
     EXPECT_EQ(clear, "a");
 }
+
+} // namespace Type7Cases

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace UserTrafficCases {
+
 using Test::CEngineWorld;
 using Test::CFakeDevice;
 using Test::CFakePort;
@@ -363,3 +365,5 @@ TEST(EngineEvents, PostToTheRegisteredReceiverOnly)
     receiver.reset();
     EXPECT_EQ(Simulation::getEventReceiver(Simulation::eRefreshEventListEvent), nullptr);
 }
+
+} // namespace UserTrafficCases

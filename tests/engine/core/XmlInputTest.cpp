@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace XmlInputCases {
+
 namespace {
 
 QByteArray nested(int depth)
@@ -81,3 +83,5 @@ TEST(XmlInput, MeasuresTheDepthOfADomBelowItsNode)
 }
 
 } // namespace
+
+} // namespace XmlInputCases

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace XmlTextCases {
+
 namespace {
 
 TEST(XmlText, EveryTextComesBackThroughAParsedDocument)
@@ -32,3 +34,5 @@ TEST(XmlText, EveryTextComesBackThroughAParsedDocument)
 }
 
 } // namespace
+
+} // namespace XmlTextCases

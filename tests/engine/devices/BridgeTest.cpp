@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace BridgeCases {
+
 namespace {
 
 class Bridges : public ::testing::Test
@@ -105,3 +107,5 @@ TEST_F(Bridges, BridgesAndPhonesGoThroughTheNetworkFile)
 }
 
 } // namespace
+
+} // namespace BridgeCases

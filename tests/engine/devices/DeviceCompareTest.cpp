@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace DeviceCompareCases {
+
 using Activity::CTreeNode;
 using Activity::ECheckType;
 
@@ -211,3 +213,5 @@ TEST_F(DeviceCompareTest, PopulateHandsPortSubtreesToPortsOfThatName)
 }
 
 } // namespace
+
+} // namespace DeviceCompareCases

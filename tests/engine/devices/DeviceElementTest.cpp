@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace DeviceElementCases {
+
 namespace {
 
 using ::Test::CFakeCatalogue;
@@ -275,3 +277,5 @@ TEST_F(DeviceElement, AKindReadsItsOwnChildrenAfterTheCommonOnes)
 }
 
 } // namespace
+
+} // namespace DeviceElementCases

@@ -27,6 +27,8 @@
 #include <set>
 #include <string>
 
+namespace DeviceKindsCases {
+
 namespace {
 
 // The real catalogue, as the engine start-up fills it. The classes again every time: the catalogue's own
@@ -438,3 +440,5 @@ TEST_F(DeviceKinds, ADeviceElementThatCannotBeReadLeavesTheNetworkAsItWas)
 }
 
 } // namespace
+
+} // namespace DeviceKindsCases

@@ -15,6 +15,8 @@
 #include <memory>
 #include <thread>
 
+namespace DeviceCases {
+
 namespace {
 
 using ::Test::CRecordingProcess;
@@ -452,3 +454,5 @@ TEST(DeviceConcurrency, PowerAndPortSettingsHoldTheEngineLock)
 }
 
 } // namespace
+
+} // namespace DeviceCases

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace HalvoDeviceCases {
+
 namespace {
 
 class HalvoDevice : public ::testing::Test
@@ -85,3 +87,5 @@ TEST_F(HalvoDevice, SwitchingOffWhileBootingStopsTheTicks)
 }
 
 } // namespace
+
+} // namespace HalvoDeviceCases

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace HostDevicesCases {
+
 namespace {
 
 // A DHCP client that notes, for every request, whether its device was on when the request went out.
@@ -287,3 +289,5 @@ TEST_F(HostDevices, EndDevicesGoThroughTheNetworkFileAndABrokenOneLeavesNothing)
 }
 
 } // namespace
+
+} // namespace HostDevicesCases

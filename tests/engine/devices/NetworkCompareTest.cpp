@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace NetworkCompareCases {
+
 using Activity::CTreeNode;
 using Activity::ECheckType;
 using ::Test::CTestLineDevice;
@@ -234,3 +236,5 @@ TEST_F(NetworkCompareTest, PopulateWithUnknownOrNoDevicesChangesNothing)
 }
 
 } // namespace
+
+} // namespace NetworkCompareCases

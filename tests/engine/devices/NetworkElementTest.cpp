@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace NetworkElementCases {
+
 namespace {
 
 using ::Test::CFakeCatalogue;
@@ -383,3 +385,5 @@ TEST_F(NetworkElement, OnlyAnEmptyNetworkIsReadInto)
 }
 
 } // namespace
+
+} // namespace NetworkElementCases

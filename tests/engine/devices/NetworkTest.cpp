@@ -13,6 +13,8 @@
 #include <set>
 #include <stdexcept>
 
+namespace NetworkCases {
+
 namespace {
 
 using ::Test::CTestDevice;
@@ -503,3 +505,5 @@ TEST_F(NetworkTest, RemovingDevicesKeepsTheOthersInTheirOrder)
 }
 
 } // namespace
+
+} // namespace NetworkCases

@@ -26,6 +26,8 @@
 #include <memory>
 #include <utility>
 
+namespace RouterCases {
+
 namespace {
 
 using ::Test::CBootLineFactory;
@@ -463,3 +465,5 @@ TEST_F(Routers, AnOlderFileRunsItsRunningConfigurationAndKeepsItsStartupConfigur
 }
 
 } // namespace
+
+} // namespace RouterCases

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace TerminalLineDeviceCases {
+
 using Activity::CTreeNode;
 using Activity::ECheckType;
 using CommandSet::CTerminalLine;
@@ -191,3 +193,5 @@ TEST_F(EnableSecretTest, SetUpStoresAHashAsItIsAndHashesAPlainValue)
 }
 
 } // namespace
+
+} // namespace TerminalLineDeviceCases

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace AntennaCases {
+
 namespace {
 
 using Link::CAntenna;
@@ -288,3 +290,5 @@ TEST_F(WirelessMedium, AnAntennaWithoutANetworkHearsNothing)
 }
 
 } // namespace
+
+} // namespace AntennaCases

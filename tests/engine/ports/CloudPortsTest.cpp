@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace CloudPortsCases {
+
 using Activity::CTreeNode;
 using Port::CCloudPotsPort;
 using Port::CCloudSerialPort;
@@ -177,3 +179,5 @@ TEST(CloudPotsPort, NumberIsSavedAlwaysComparedAndPopulated)
 }
 
 } // namespace
+
+} // namespace CloudPortsCases

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace ConsoleCases {
+
 namespace {
 
 // Stands for a device's open window: counts the terminal refreshes it is sent.
@@ -227,3 +229,5 @@ TEST(ConsoleElement, IsSavedAndReadExactlyLikeAPlainPort)
     EXPECT_EQ(fresh.getDescription(), "to the wiring closet");
     EXPECT_FALSE(fresh.deserialize(QDomElement())) << "a missing element is refused like a plain port's";
 }
+
+} // namespace ConsoleCases

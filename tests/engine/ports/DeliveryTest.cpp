@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace DeliveryCases {
+
 namespace {
 
 using ::Test::CSizedPdu;
@@ -211,3 +213,5 @@ TEST(Delivery, RepeatedSignalsGoStraightToTheFarProcess)
 }
 
 } // namespace
+
+} // namespace DeliveryCases

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace HopCases {
+
 namespace {
 
 using ::Test::CRecordingProcess;
@@ -321,3 +323,5 @@ TEST(Hop, AHubPortLetsTheHubDecideCollisionsInSimulationMode)
 }
 
 } // namespace
+
+} // namespace HopCases

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace HostPortCases {
+
 namespace {
 
 using ::Test::CTestDevice;
@@ -233,3 +235,5 @@ TEST_F(HostPort, IsRegisteredForTheCatalogue)
 }
 
 } // namespace
+
+} // namespace HostPortCases

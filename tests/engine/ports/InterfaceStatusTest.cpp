@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace InterfaceStatusCases {
+
 namespace {
 
 const std::string kLinkUp = "\n%LINK-5-CHANGED: Interface FastEthernet0/1, changed state to up";
@@ -156,3 +158,5 @@ TEST_F(InterfaceStatusTest, DeviceWithoutLinesIsLeftAlone)
 }
 
 } // namespace
+
+} // namespace InterfaceStatusCases

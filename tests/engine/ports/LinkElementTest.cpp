@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace LinkElementCases {
+
 namespace {
 
 using ::Test::CTestDevice;
@@ -367,3 +369,5 @@ TEST_F(LinkElement, AwkwardLengthsReadBackAsTheSameLengthAndDelay)
 }
 
 } // namespace
+
+} // namespace LinkElementCases

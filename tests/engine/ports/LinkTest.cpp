@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 
+namespace LinkCases {
+
 namespace {
 
 using ::Test::CRecordingProcess;
@@ -233,3 +235,5 @@ TEST_F(CableAttachTest, SerialDceFollowsItsEnd)
 }
 
 } // namespace
+
+} // namespace LinkCases

@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 
+namespace LoopbackCases {
+
 namespace {
 
 class Loopbacks : public ::testing::Test
@@ -137,3 +139,5 @@ TEST(VlanInterface, IsUpWhileItsVlanExistsAndCarriesAMemberWithItsLineProtocolUp
 }
 
 } // namespace
+
+} // namespace LoopbackCases

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace PortCompareCases {
+
 using Activity::CTreeNode;
 using Activity::ECheckType;
 using ::Test::CTestDevice;
@@ -511,3 +513,5 @@ TEST_F(PortCheckItemTest, PopulateAppliesChildrenInOrderAndNoLinks)
 }
 
 } // namespace
+
+} // namespace PortCompareCases

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace PortElementCases {
+
 namespace {
 
 using ::Test::xmlText;
@@ -286,3 +288,5 @@ TEST_F(PortElement, AKindReadsItsOwnChildrenAfterTheCommonOnes)
 }
 
 } // namespace
+
+} // namespace PortElementCases

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PortEventCases {
+
 namespace {
 
 using ::Test::CRecordingProcess;
@@ -107,3 +109,5 @@ TEST(PortKeepAlive, SwitchingOnRestoresAZeroPeriod)
 }
 
 } // namespace
+
+} // namespace PortEventCases

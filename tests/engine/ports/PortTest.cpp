@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace PortCases {
+
 namespace {
 
 using ::Test::CRecordingProcess;
@@ -590,3 +592,5 @@ TEST(PortLights, DeletingTheLinkRemovesTheDrawingUnlessTheWindowCloses)
 }
 
 } // namespace
+
+} // namespace PortCases

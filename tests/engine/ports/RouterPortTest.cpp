@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace RouterPortCases {
+
 namespace {
 
 using Port::CRouterPort;
@@ -357,3 +359,5 @@ TEST(RouterPortCheckTree, SetsTheInterfaceUpFromTheInitialTree)
 }
 
 } // namespace
+
+} // namespace RouterPortCases

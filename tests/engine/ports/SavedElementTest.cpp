@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SavedElementCases {
+
 namespace {
 
 TEST(SavedElement, NumbersMustFillTheWholeText)
@@ -57,3 +59,5 @@ TEST(SavedElement, OwnTextIgnoresNestedElements)
 }
 
 } // namespace
+
+} // namespace SavedElementCases

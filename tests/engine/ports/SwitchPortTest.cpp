@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace SwitchPortCases {
+
 namespace {
 
 using Port::CSwitchPort;
@@ -224,3 +226,5 @@ TEST_F(SwitchPort, CheckTreeListsTheTrunkRangesAndChecksEachOne)
 }
 
 } // namespace
+
+} // namespace SwitchPortCases

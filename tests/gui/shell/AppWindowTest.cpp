@@ -40,6 +40,8 @@
 #include <map>
 #include <memory>
 
+namespace AppWindowCases {
+
 namespace {
 
 using Item = CConnectionItem;
@@ -700,3 +702,5 @@ TEST_F(AppWindowTest, ClosingAsksAboutUnsavedWork)
 }
 
 } // namespace
+
+} // namespace AppWindowCases

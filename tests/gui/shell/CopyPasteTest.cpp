@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace CopyPasteCases {
+
 namespace {
 
 class CopyPasteTest : public ::testing::Test
@@ -530,3 +532,5 @@ TEST(FreeClusterNumber, IsTheSmallestNumberFromTheStartThatNoChildCarries)
 }
 
 } // namespace
+
+} // namespace CopyPasteCases

@@ -29,6 +29,8 @@
 #include <map>
 #include <memory>
 
+namespace NetworkFileLabCases {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -368,3 +370,5 @@ TEST_F(NetworkFileLab, TheOptionsFileOfTheFirstStartIsTheComplementedContainerOf
 }
 
 } // namespace
+
+} // namespace NetworkFileLabCases

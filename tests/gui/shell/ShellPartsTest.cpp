@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace ShellPartsCases {
+
 namespace {
 
 class ShellPartsTest : public ::testing::Test
@@ -556,3 +558,5 @@ TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)
 }
 
 } // namespace
+
+} // namespace ShellPartsCases

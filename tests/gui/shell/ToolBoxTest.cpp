@@ -17,6 +17,8 @@
 #include <memory>
 #include <set>
 
+namespace ToolBoxCases {
+
 namespace {
 
 const char* const kButtons[] = { "selectButton", "moveButton", "noteButton", "deleteButton", "inspectButton",
@@ -171,3 +173,5 @@ TEST_F(ToolBoxTest, StatesShowTheirButtonAndAWorkspaceIsConnectedOnce)
 }
 
 } // namespace
+
+} // namespace ToolBoxCases

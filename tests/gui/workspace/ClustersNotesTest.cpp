@@ -28,6 +28,8 @@
 #include <memory>
 #include <set>
 
+namespace ClustersNotesCases {
+
 namespace {
 
 class AnnotationsTest : public GuiKit::CShownWorkspaceTest
@@ -869,3 +871,5 @@ TEST_F(AnnotationsTest, TheAddPduToolPicksADeviceOrOneFoldedIntoACluster)
     click(cluster->centrePoint());
     EXPECT_EQ(picked, (std::vector<Device::CDevice*> { pc, server }));
 }
+
+} // namespace ClustersNotesCases

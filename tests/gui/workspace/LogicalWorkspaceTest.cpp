@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace LogicalWorkspaceCases {
+
 namespace {
 
 using Item = CConnectionItem;
@@ -763,3 +765,5 @@ TEST_F(LogicalViewTest, ThreeLinksBetweenTwoIconsLieSideBySide)
 }
 
 } // namespace
+
+} // namespace LogicalWorkspaceCases

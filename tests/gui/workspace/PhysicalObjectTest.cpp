@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace PhysicalObjectCases {
+
 namespace {
 
 class PhysicalTreeTest : public ::testing::Test
@@ -218,3 +220,5 @@ TEST_F(PhysicalTreeTest, NodeElementsReadByPositionAndRebuildRacksAndTables)
 }
 
 } // namespace
+
+} // namespace PhysicalObjectCases

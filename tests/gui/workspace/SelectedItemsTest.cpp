@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace SelectedItemsCases {
+
 namespace {
 
 // Counts the paint events a widget receives.
@@ -307,3 +309,5 @@ TEST_F(SelectionTest, KeyboardSelectsTheFocusedIconAndMovesWhatTheSetHolds)
 }
 
 } // namespace
+
+} // namespace SelectedItemsCases

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace WorkspaceFileCases {
+
 namespace {
 
 const QString kHome = QStringLiteral("Intercity,Home City,Corporate Office,Main Wiring Closet");
@@ -273,3 +275,5 @@ TEST_F(WorkspaceFileTest, ClusterTreeIsRebuiltUnderTheClusterItsHolderIdNames)
 }
 
 } // namespace
+
+} // namespace WorkspaceFileCases

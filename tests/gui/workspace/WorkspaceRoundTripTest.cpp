@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace WorkspaceRoundTripCases {
+
 namespace {
 
 class WorkspaceRoundTripTest : public ::testing::Test
@@ -422,3 +424,5 @@ TEST_F(WorkspaceRoundTripTest, ClustersNestedAHundredDeepAreRefusedWithAMessage)
 }
 
 } // namespace
+
+} // namespace WorkspaceRoundTripCases

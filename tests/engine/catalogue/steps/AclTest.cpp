@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace AclSteps {
+
 using namespace Catalogue::Acl;
 
 namespace
@@ -65,3 +67,5 @@ TEST(AclCatalogue, ItemsKeepTheirKeysAndLabels)
     };
     CatalogueTest::expectItems(checkItems(), rows);
 }
+
+} // namespace AclSteps

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace ArpSteps {
+
 using namespace Catalogue::Arp;
 using namespace CatalogueTest;
 
@@ -44,3 +46,5 @@ TEST(ArpSteps, GratuitousAnnouncementNamesTheDeviceTypeAndKeepsItsTrailingBlank)
     EXPECT_EQ(decision->getText().toStdString(),
         "The Router broadcasts a gratuitous ARP of its own IP and MAC address. ");
 }
+
+} // namespace ArpSteps

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace DeviceSteps {
+
 using namespace Catalogue::Device;
 
 TEST(DeviceCatalogue, HoldsItemsOnly)
@@ -70,3 +72,5 @@ TEST(DeviceCatalogue, NoNameMarker)
     EXPECT_STREQ(kNoNameMarker, "_-_-_no_name_-_-_");
     EXPECT_EQ(std::strlen(kNoNameMarker), 17u);
 }
+
+} // namespace DeviceSteps

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace DhcpSteps {
+
 using namespace Catalogue::Dhcp;
 
 namespace
@@ -70,3 +72,5 @@ TEST(DhcpCatalogue, ItemsKeepTheirKeysAndLabels)
     EXPECT_NE(itemPoolDnsServer.key(), itemDnsServerIp.key());
     EXPECT_NE(itemPoolDnsServer.labelEntry(), itemDnsServerIp.labelEntry());
 }
+
+} // namespace DhcpSteps

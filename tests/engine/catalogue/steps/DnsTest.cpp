@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace DnsSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Dns;
 
@@ -61,3 +63,5 @@ TEST(DnsCatalogue, ResolverAndServerRootsAreTwoItemsWithOneKey)
     EXPECT_EQ(C::kItemDns.key(), C::kItemDnsServer.key());
     EXPECT_NE(C::kItemDns.label(), C::kItemDnsServer.label());
 }
+
+} // namespace DnsSteps

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace DtpSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Dtp;
 
@@ -50,3 +52,5 @@ TEST(DtpCatalogue, GroupAddressTextIsVtps)
     EXPECT_EQ(std::string(C::kGroupAddressText), std::string(Catalogue::Vtp::kGroupAddressText));
     EXPECT_STREQ(C::kGroupAddressText, "0100.0CCC.CCCC");
 }
+
+} // namespace DtpSteps

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace EigrpSteps {
+
 using namespace Catalogue::Eigrp;
 
 using CatalogueTest::kIn;
@@ -145,3 +147,5 @@ TEST(EigrpCatalogue, KeysSharedWithRipAreSeparateConstants)
         EXPECT_EQ(eigrp->labelEntry(), rip->labelEntry());
     }
 }
+
+} // namespace EigrpSteps

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace EthernetSteps {
+
 using namespace Catalogue::Ethernet;
 
 namespace
@@ -75,3 +77,5 @@ TEST(EthernetCatalogue, SubInterfaceIsNamed)
     EXPECT_EQ(decision->getText().toStdString(),
         std::string("The subinterface FastEthernet0/0.10 accepts frames from this VLAN."));
 }
+
+} // namespace EthernetSteps

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace FrameRelaySteps {
+
 using namespace Catalogue::FrameRelay;
 
 namespace
@@ -48,3 +50,5 @@ TEST(FrameRelayCatalogue, StepsReadTheirOwnTexts)
     // clang-format on
     CatalogueTest::expectSteps(steps(), rows);
 }
+
+} // namespace FrameRelaySteps

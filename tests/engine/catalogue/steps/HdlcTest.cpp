@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace HdlcSteps {
+
 using namespace Catalogue::Hdlc;
 
 namespace
@@ -38,3 +40,5 @@ TEST(HdlcCatalogue, StepsReadTheirOwnTexts)
     // clang-format on
     CatalogueTest::expectSteps(steps(), rows);
 }
+
+} // namespace HdlcSteps

@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace HttpSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Http;
 
@@ -57,3 +59,5 @@ TEST(HttpCatalogue, ServerItemsKeyDiffersFromLabel)
             { &C::kItemHttpEnable, 1, "HTTP Enable", "HTTP Enable" },
         });
 }
+
+} // namespace HttpSteps

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace IcmpSteps {
+
 using namespace Catalogue::Icmp;
 using namespace CatalogueTest;
 
@@ -40,3 +42,5 @@ TEST(IcmpSteps, TheTwoNoIdentificationStepsDifferOnlyInTheirColumn)
     EXPECT_EQ(CIcmpProcess_icmp_no_identification_in.getDirection(), kIn);
     EXPECT_EQ(CIcmpProcess_icmp_no_identification_out.getDirection(), kOut);
 }
+
+} // namespace IcmpSteps

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace IpSteps {
+
 using namespace Catalogue::Ip;
 using namespace CatalogueTest;
 
@@ -40,3 +42,5 @@ TEST(HostIpSteps, StepsWithTheSameSentenceShareItsEntry)
     EXPECT_EQ(CHostIp_match_ip_broadcast.getText(), CHostIp_receive_dhcp_packet.getText());
     EXPECT_NE(CHostIp_no_active_vlan_int_out.getText(), CHostIp_no_active_vlan_int_in.getText());
 }
+
+} // namespace IpSteps

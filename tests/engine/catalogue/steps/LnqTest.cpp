@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace LnqSteps {
+
 using namespace Catalogue::Lnq;
 
 namespace
@@ -54,3 +56,5 @@ TEST(LnqCatalogue, ItemsKeepTheirKeysAndLabels)
     };
     CatalogueTest::expectItems(checkItems(), rows);
 }
+
+} // namespace LnqSteps

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NatSteps {
+
 using namespace Catalogue::Nat;
 using namespace CatalogueTest;
 
@@ -48,3 +50,5 @@ TEST(NatSteps, PassThroughSentenceStandsInBothColumns)
     EXPECT_EQ(*CNatProcess_nat_no_global_entry.getText(), *CNatProcess_no_trans.getText());
     EXPECT_NE(CNatProcess_nat_no_global_entry.getDirection(), CNatProcess_no_trans.getDirection());
 }
+
+} // namespace NatSteps

@@ -4,6 +4,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace NetworkSteps {
+
 using namespace Catalogue::Network;
 
 TEST(NetworkCatalogue, RootItemOnly)
@@ -15,3 +17,5 @@ TEST(NetworkCatalogue, RootItemOnly)
             + Catalogue::TerminalLine::checkItems().size(),
         48u);
 }
+
+} // namespace NetworkSteps

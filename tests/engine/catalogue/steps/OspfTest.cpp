@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace OspfSteps {
+
 using namespace Catalogue::Ospf;
 
 using CatalogueTest::kIn;
@@ -67,3 +69,5 @@ TEST(OspfCatalogue, ItemsKeepTheirKeysAndLabels)
     };
     CatalogueTest::expectItems(checkItems(), rows);
 }
+
+} // namespace OspfSteps

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PingSteps {
+
 using namespace Catalogue::Ping;
 using namespace CatalogueTest;
 
@@ -29,3 +31,5 @@ TEST(PingSteps, TellingStepsMatchByteForByte)
     });
     // clang-format on
 }
+
+} // namespace PingSteps

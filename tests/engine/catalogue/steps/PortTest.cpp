@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace PortSteps {
+
 using namespace Catalogue::Port;
 
 using CatalogueTest::kIn;
@@ -108,3 +110,5 @@ TEST(PortCatalogue, PortClassNames)
     EXPECT_STREQ(kCloudPotsPortClassName, "CCloudPotsPort");
     EXPECT_STREQ(kCloudSerialPortClassName, "CCloudSerialPort");
 }
+
+} // namespace PortSteps

@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace PppSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Ppp;
 
@@ -71,3 +73,5 @@ TEST(PppCatalogue, PortDownStepsAreTwoObjectsOnOneEntry)
     EXPECT_NE(&C::CPppProcess_port_down_in, &C::CPppProcess_port_down_out);
     EXPECT_EQ(C::CPppProcess_port_down_in.getText(), C::CPppProcess_port_down_out.getText());
 }
+
+} // namespace PppSteps

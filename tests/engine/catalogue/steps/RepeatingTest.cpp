@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace RepeatingSteps {
+
 using namespace Catalogue::Repeating;
 
 namespace
@@ -60,3 +62,5 @@ TEST(RepeatingCatalogue, RepeaterStepNamesThePort)
     EXPECT_EQ(forward->getText().toStdString(),
         std::string("The Hub forwards the frame to all ports except Port 2."));
 }
+
+} // namespace RepeatingSteps

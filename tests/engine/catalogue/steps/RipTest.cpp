@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace RipSteps {
+
 using namespace Catalogue::Rip;
 
 using CatalogueTest::kIn;
@@ -83,3 +85,5 @@ TEST(RipCatalogue, RouteStepsFillOnlyTheirOwnCaseOfPlaceholder)
     EXPECT_EQ(added->getText(),
         QStringLiteral("The router adds an update route 172.16.0.0[[mask]] to the RIP packet."));
 }
+
+} // namespace RipSteps

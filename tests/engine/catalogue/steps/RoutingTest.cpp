@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace RoutingSteps {
+
 using namespace Catalogue::Routing;
 
 using CatalogueTest::kIn;
@@ -86,3 +88,5 @@ TEST(RoutingCatalogue, NextHopIsFilledPerRecord)
     EXPECT_EQ(*CRoutingProcess_nonstatic_notconnected_ps.getText(),
         QStringLiteral("The destination network can be reached via [[NEXT_HOP]]."));
 }
+
+} // namespace RoutingSteps

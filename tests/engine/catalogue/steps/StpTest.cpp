@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StpSteps {
+
 using namespace Catalogue::Stp;
 using namespace CatalogueTest;
 
@@ -50,3 +52,5 @@ TEST(StpSteps, GroupAddressIsKeptAsItsText)
 {
     EXPECT_STREQ(kGroupAddress, "0180.c200.0000");
 }
+
+} // namespace StpSteps

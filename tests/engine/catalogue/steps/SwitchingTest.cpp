@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace SwitchingSteps {
+
 using namespace Catalogue::Switching;
 
 namespace
@@ -94,3 +96,5 @@ TEST(SwitchingCatalogue, PortSecurityItemsKeepTheirKeysAndLabels)
     };
     CatalogueTest::expectItems(checkItems(), rows);
 }
+
+} // namespace SwitchingSteps

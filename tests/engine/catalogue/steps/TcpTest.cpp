@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace TcpSteps {
+
 using namespace Catalogue::Tcp;
 using namespace CatalogueTest;
 
@@ -65,3 +67,5 @@ TEST(TcpSteps, StateNamesFillTheStateStepInBothColumns)
     decision->addReplacement("[[STATE]]", kStateNames[6]);
     EXPECT_EQ(decision->getText().toStdString(), "The device sets the connection state to TIMED_WAIT.");
 }
+
+} // namespace TcpSteps

@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace TelnetSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Telnet;
 
@@ -34,3 +36,5 @@ TEST(TelnetCatalogue, StepsByteForByte)
                 "The TELNET server processes received client data.", kIn, 7 },
         });
 }
+
+} // namespace TelnetSteps

@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace TerminalLineSteps {
+
 using namespace Catalogue::TerminalLine;
 
 TEST(TerminalLineCatalogue, HoldsItemsOnly)
@@ -34,3 +36,5 @@ TEST(TerminalLineCatalogue, MarkupTokens)
     EXPECT_STREQ(kNormalColorToken, "[{COLOR}]BLACK");
     EXPECT_STREQ(kHighlightColorToken, "[{COLOR}]GRAY");
 }
+
+} // namespace TerminalLineSteps

@@ -2,6 +2,8 @@
 
 #include "tests/engine/catalogue/steps/StepRows.h"
 
+namespace TftpSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Tftp;
 
@@ -69,3 +71,5 @@ TEST(TftpCatalogue, ServerItemsKeyDiffersFromLabel)
             { &C::kItemTftpEnable, 1, "TFTP Enable", "TFTP Enable" },
         });
 }
+
+} // namespace TftpSteps

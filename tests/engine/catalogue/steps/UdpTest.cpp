@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UdpSteps {
+
 using namespace Catalogue::Udp;
 using namespace CatalogueTest;
 
@@ -29,3 +31,5 @@ TEST(UdpSteps, TellingStepsMatchByteForByte)
     });
     // clang-format on
 }
+
+} // namespace UdpSteps

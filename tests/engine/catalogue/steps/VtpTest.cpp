@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace VtpSteps {
+
 using namespace CatalogueTest;
 namespace C = Catalogue::Vtp;
 
@@ -67,3 +69,5 @@ TEST(VtpCatalogue, GroupAddressText)
 {
     EXPECT_STREQ(C::kGroupAddressText, "0100.0CCC.CCCC");
 }
+
+} // namespace VtpSteps

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WirelessSteps {
+
 using namespace Catalogue::Wireless;
 using namespace CatalogueTest;
 
@@ -46,3 +48,5 @@ TEST(WirelessSteps, PortDownStepsShareTheirSentence)
     EXPECT_NE(&CCsmaCaProcess_port_down_in, &CCsmaCaProcess_port_down_out);
     EXPECT_EQ(*CCsmaCaProcess_port_down_in.getText(), *CCsmaCaProcess_port_down_out.getText());
 }
+
+} // namespace WirelessSteps

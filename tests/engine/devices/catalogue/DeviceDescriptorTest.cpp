@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace DeviceDescriptorCases {
+
 using namespace CatalogueKit;
 
 namespace {
@@ -357,3 +359,5 @@ TEST_F(DeviceModels, StartUpRegistersTheModulesBeforeTheDeviceModelsAndOnlyOnce)
 }
 
 } // namespace
+
+} // namespace DeviceDescriptorCases

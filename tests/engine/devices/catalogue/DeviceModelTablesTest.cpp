@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace DeviceModelTablesCases {
+
 using namespace TablesKit;
 
 namespace {
@@ -543,3 +545,5 @@ TEST_F(DeviceModelTables, ChassisPicturesPlaceBaysPowerSwitchesAndConnectors)
 }
 
 } // namespace
+
+} // namespace DeviceModelTablesCases

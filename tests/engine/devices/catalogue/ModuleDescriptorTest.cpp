@@ -13,6 +13,8 @@
 #include <set>
 #include <stdexcept>
 
+namespace ModuleDescriptorCases {
+
 using namespace CatalogueKit;
 
 namespace {
@@ -255,3 +257,5 @@ TEST(ModuleTypes, EnumeratorNamesConvertBothWaysExactly)
 }
 
 } // namespace
+
+} // namespace ModuleDescriptorCases

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace ModuleTablesCases {
+
 using namespace TablesKit;
 
 namespace {
@@ -409,3 +411,5 @@ TEST_F(ModuleTables, DescriptionsAreTheCurrentLanguageWithTheModelNameAndKeepThe
 }
 
 } // namespace
+
+} // namespace ModuleTablesCases

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace ModuleCases {
+
 using namespace CatalogueKit;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(ModulePorts, CollectsEachRouterPortsSubInterfacesRightAfterItThenTheSlots)
 }
 
 } // namespace
+
+} // namespace ModuleCases

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace ModuleXmlCases {
+
 using namespace CatalogueKit;
 
 namespace {
@@ -513,3 +515,5 @@ TEST_F(GenericDevices, AnOlderPortBandwidthOfZeroOrNoNumberKeepsTheTypesSpeedAsT
 }
 
 } // namespace
+
+} // namespace ModuleXmlCases

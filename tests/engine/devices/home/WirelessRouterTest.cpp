@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace WirelessRouterCases {
+
 namespace {
 
 using Device::CWirelessRouter;
@@ -702,3 +704,5 @@ TEST(ZantrixPage, SavesItsFormHandlerFlagAndIsMadeAgainByItsClassName)
 }
 
 } // namespace
+
+} // namespace WirelessRouterCases

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AccessListCases {
+
 using namespace Acl;
 using Test::addr;
 
@@ -250,3 +252,5 @@ TEST(ExtStatements, EstablishedAdmitsOnlyAcknowledgingOrResettingSegments)
     CExtTcpStatement plain(true, any, wild, any, wild);
     EXPECT_TRUE(plain.match(syn.get()));
 }
+
+} // namespace AccessListCases

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace AclProcessCases {
+
 using namespace Acl;
 using Test::addr;
 
@@ -181,3 +183,5 @@ TEST_F(AclProcessTest, CheckTreeComparesWholeLists)
     EXPECT_EQ(tree->getChild(0)->getCheckType(), Activity::ECheckType::Off);
     EXPECT_EQ(acl.getPopulateTree(), nullptr);
 }
+
+} // namespace AclProcessCases

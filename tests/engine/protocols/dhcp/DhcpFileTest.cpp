@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+namespace DhcpFileCases {
+
 namespace {
 
 using Activity::CTreeNode;
@@ -113,3 +115,5 @@ TEST_F(DhcpFileTest, RouterFormListsPoolsAndExcludedRanges)
 }
 
 } // namespace
+
+} // namespace DhcpFileCases

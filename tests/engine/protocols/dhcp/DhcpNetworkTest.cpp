@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace DhcpNetworkCases {
+
 namespace {
 
 using Dhcp::CDhcpClientProcess;
@@ -284,3 +286,5 @@ TEST(DhcpRouterClient, LearnsADefaultRouteThatOutlivesACableFlap)
 }
 
 } // namespace
+
+} // namespace DhcpNetworkCases

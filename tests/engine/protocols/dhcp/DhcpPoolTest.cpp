@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace DhcpPoolCases {
+
 namespace {
 
 using Dhcp::CDhcpPacket;
@@ -172,3 +174,5 @@ TEST_F(DhcpPoolTest, CheckTreeComparesAndApplies)
 }
 
 } // namespace
+
+} // namespace DhcpPoolCases

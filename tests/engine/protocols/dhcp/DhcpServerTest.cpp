@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace DhcpServerCases {
+
 namespace {
 
 using namespace Catalogue::Dhcp;
@@ -218,3 +220,5 @@ TEST(DhcpServerDevice, ServerPoolFollowsThePortAndSkipsItsOwnAddress)
 }
 
 } // namespace
+
+} // namespace DhcpServerCases

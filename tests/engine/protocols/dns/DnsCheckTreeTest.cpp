@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace DnsCheckTreeCases {
+
 namespace {
 
 using namespace Dns;
@@ -126,3 +128,5 @@ TEST_F(DnsCheckTree, TheServerTreeHoldsItsSwitchAndRecordNames)
 }
 
 } // namespace
+
+} // namespace DnsCheckTreeCases

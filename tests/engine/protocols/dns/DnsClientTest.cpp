@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DnsClientCases {
+
 namespace {
 
 using namespace Dns;
@@ -198,3 +200,5 @@ TEST(DnsClientTest, HostileElementsFailCleanlyOrReadAsTheFormatAllows)
 }
 
 } // namespace
+
+} // namespace DnsClientCases

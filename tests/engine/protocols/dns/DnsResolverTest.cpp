@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DnsResolverCases {
+
 namespace {
 
 using namespace Dns;
@@ -154,3 +156,5 @@ TEST_F(DnsResolverTest, EmptyAnswersFailAndAbortingOrResettingEndsTheJob)
 }
 
 } // namespace
+
+} // namespace DnsResolverCases

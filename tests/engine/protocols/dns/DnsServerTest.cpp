@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DnsServerCases {
+
 namespace {
 
 using namespace Dns;
@@ -228,3 +230,5 @@ TEST_F(DnsServerTest, ASavedServerKeepsItsRecordsAndSwitch)
 }
 
 } // namespace
+
+} // namespace DnsServerCases

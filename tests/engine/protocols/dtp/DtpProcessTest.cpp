@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace DtpProcessCases {
+
 namespace {
 
 using namespace Dtp;
@@ -156,3 +158,5 @@ TEST(DtpProcess, ItNeedsExactlyOneLowerProcess)
 }
 
 } // namespace
+
+} // namespace DtpProcessCases

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace PacketCases {
+
 namespace {
 
 using namespace Eigrp;
@@ -104,3 +106,5 @@ TEST(EigrpPacket, FilterTakesEigrpInsideIpAndJamSignals)
 }
 
 } // namespace
+
+} // namespace PacketCases

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace ProcessCases {
+
 namespace {
 
 using Eigrp::CEigrpPacket;
@@ -566,3 +568,4 @@ TEST_F(EigrpProcess, OnePacketAtATimeIsOnTheWire)
 
 } // namespace
 
+} // namespace ProcessCases

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace TopologyCases {
+
 namespace {
 
 using namespace Eigrp;
@@ -121,3 +123,5 @@ TEST(EigrpTopology, ACopyReportsItsOwnMetric)
 }
 
 } // namespace
+
+} // namespace TopologyCases

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CsmaCdCases {
+
 using namespace Ethernet;
 
 namespace {
@@ -262,3 +264,5 @@ TEST(CsmaCd, LinkDownEmptiesTheQueue)
     pair.portB->setPower(true);
     EXPECT_TRUE(pair.portA->isProtocolUp());
 }
+
+} // namespace CsmaCdCases

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace Dot1QCases {
+
 using namespace Ethernet;
 
 namespace {
@@ -245,3 +247,5 @@ TEST_F(Dot1Q, SubInterfacesTagExceptOnTheNativeVlanAndRefuseWithoutAVlan)
     EXPECT_FALSE(encap20.processSend(&pdu, sub20, nullptr, &ip20, frame));
     EXPECT_EQ(pdu.getSize(), 20);
 }
+
+} // namespace Dot1QCases

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace EthernetEncapCases {
+
 using namespace Ethernet;
 
 namespace {
@@ -248,3 +250,5 @@ TEST_F(EthernetEncap, ALaterEntryReplacesTheKeyOfAProcess)
     EXPECT_FALSE(encap.findTypeKey(&sink).has_value());
     EXPECT_EQ(encap.findHigherProcess(dtpKey()), nullptr);
 }
+
+} // namespace EthernetEncapCases

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace EthernetHeadersCases {
+
 using namespace Ethernet;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(EthernetTypeKey, OrdersByKindTypeDsapThenSsap)
     EXPECT_FALSE(stpKey().isSnap());
     EXPECT_FALSE(CEthernetTypeKey(1, 0, 0xAA, 0xAA).isSnap());
 }
+
+} // namespace EthernetHeadersCases

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FileContentCases {
+
 namespace {
 
 using namespace File;
@@ -157,3 +159,5 @@ TEST_F(FileContentTest, OddElementsReadByPositionAndOwnTextOnly)
 }
 
 } // namespace
+
+} // namespace FileContentCases

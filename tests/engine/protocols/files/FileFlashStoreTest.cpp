@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FileFlashStoreCases {
+
 namespace {
 
 using namespace File;
@@ -66,3 +68,5 @@ TEST_F(FileFlashStoreTest, TheEarlierFlatListOfImagesStillReads)
 }
 
 } // namespace
+
+} // namespace FileFlashStoreCases

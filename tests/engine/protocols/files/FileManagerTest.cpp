@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FileManagerCases {
+
 namespace {
 
 using namespace File;
@@ -312,3 +314,5 @@ TEST_F(FileManagerTest, AServerHoldsItsStoresAndReadsThemBack)
 }
 
 } // namespace
+
+} // namespace FileManagerCases

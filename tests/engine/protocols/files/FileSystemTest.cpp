@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FileSystemCases {
+
 namespace {
 
 using namespace File;
@@ -142,3 +144,5 @@ TEST_F(FileSystemTest, ListingIsInByteOrderAndBoundsAreChecked)
 }
 
 } // namespace
+
+} // namespace FileSystemCases

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace DlciTableCases {
+
 namespace {
 
 using FrameRelay::CDlciMapEntry;
@@ -94,3 +96,5 @@ TEST_F(DlciTable, RemovingPvcsAndEntries)
 }
 
 } // namespace
+
+} // namespace DlciTableCases

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace FrameRelayNetCases {
+
 namespace {
 
 using FrameRelay::CFrameRelayProcess;
@@ -282,3 +284,5 @@ TEST_F(FrameRelayNet, TheEncapsulationTravelsInTheMakerFlag)
 }
 
 } // namespace
+
+} // namespace FrameRelayNetCases

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace HdlcCases {
+
 namespace {
 
 using Hdlc::CHdlcFrame;
@@ -206,3 +208,5 @@ TEST_F(Hdlc, ChangingTheEncapsulationKeepsTheKeepaliveSettingAndLinkDownResets)
 }
 
 } // namespace
+
+} // namespace HdlcCases

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace PppCases {
+
 namespace {
 
 using Ppp::CChapPacket;
@@ -197,3 +199,5 @@ TEST_F(PppLink, WithKeepalivesOffASilentPeerLeavesTheLineUp)
 }
 
 } // namespace
+
+} // namespace PppCases

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace SerialFilterCases {
+
 namespace {
 
 bool accepted(const Traffic::CSignal& pdu)
@@ -61,3 +63,5 @@ TEST(SerialIcmpFilter, LooksThroughHdlcPppAndFrameRelayOnceTheirPeelersAreRegist
     Icmp::registerLinkHeaderPeeler(Icmp::eLinkHeaderCount, nullptr);
     EXPECT_TRUE(accepted(*cases[0].pdu));
 }
+
+} // namespace SerialFilterCases

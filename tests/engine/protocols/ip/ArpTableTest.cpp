@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace ArpTableCases {
+
 namespace {
 
 using Arp::CArpEntry;
@@ -94,3 +96,5 @@ TEST(ArpPacketTest, RequestFields)
 }
 
 } // namespace
+
+} // namespace ArpTableCases

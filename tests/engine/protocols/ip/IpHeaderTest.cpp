@@ -1,4 +1,6 @@
+#include "engine/core/Engine.h"
 #include "engine/core/PduTable.h"
+#include "engine/devices/ProcessFactory.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
 #include "engine/protocols/ip/Startup.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace IpHeaderCases {
 
 namespace {
 
@@ -185,13 +189,6 @@ TEST_F(IpPduTest, CopyOfAnErrorKeepsTheOffendingPacket)
     EXPECT_EQ(copy->getSize(), 8 + 32 + 8);
 }
 
-} // namespace
-
-#include "engine/core/Engine.h"
-#include "engine/devices/ProcessFactory.h"
-
-namespace {
-
 TEST(IpStartupTest, TheStartupRegistersTheSavedClasses)
 {
     Traffic::registerPduCreator(QStringLiteral("CIpHeader"), nullptr);
@@ -210,3 +207,5 @@ TEST(IpStartupTest, TheStartupRegistersTheSavedClasses)
 }
 
 } // namespace
+
+} // namespace IpHeaderCases

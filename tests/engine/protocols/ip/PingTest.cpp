@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace PingCases {
+
 namespace {
 
 using IpTest::CHost;
@@ -281,3 +283,5 @@ TEST_F(NextHopTest, RoutersKeepOwnEntriesAndAnnounceWithReplies)
 }
 
 } // namespace
+
+} // namespace PingCases

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace StackCases {
+
 namespace {
 
 using IpTest::CHost;
@@ -925,3 +927,5 @@ TEST(ArpPortRemovalTest, APortThatLeavesTakesItsEntriesAndUnansweredRequestsWith
 }
 
 } // namespace
+
+} // namespace StackCases

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace LnqFramesCases {
+
 namespace {
 
 using namespace Lnq;
@@ -82,3 +84,5 @@ TEST(LnqFrames, TheFilterTakesAdvertisementsUnderSnapAndJamSignals)
 }
 
 } // namespace
+
+} // namespace LnqFramesCases

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace LnqProcessCases {
+
 namespace {
 
 using namespace Lnq;
@@ -243,3 +245,5 @@ TEST_F(LnqPair, TheDevicesCheckTreeHoldsWhetherItRuns)
 }
 
 } // namespace
+
+} // namespace LnqProcessCases

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace NatProcessCases {
+
 using namespace Nat;
 using Test::addr;
 
@@ -430,3 +432,5 @@ TEST_F(NatProcessTest, CheckTreeAndInitialSettings)
     EXPECT_FALSE(plain->getInsideGlobal().isValid());
     EXPECT_EQ(nat.getPopulateTree(), nullptr);
 }
+
+} // namespace NatProcessCases

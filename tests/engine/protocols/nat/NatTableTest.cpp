@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace NatTableCases {
+
 using namespace Nat;
 using Test::addr;
 
@@ -105,3 +107,5 @@ TEST(NatTable, ReplacedEntryStaysUnderItsOtherKeysAndIsStillDeleted)
     EXPECT_EQ(table.findInbound(1, addr("1.1.1.1"), 1, addr("2.2.2.2"), 1), older);
     // clear() deletes both (the leak checker sees the older one too).
 }
+
+} // namespace NatTableCases

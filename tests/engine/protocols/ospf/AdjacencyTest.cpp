@@ -12,6 +12,8 @@
 
 #include <QtCore/QDateTime>
 
+namespace AdjacencyCases {
+
 namespace {
 
 using namespace Ospf;
@@ -266,3 +268,5 @@ TEST_F(OspfAdjacency, DefaultInformationIsAdvertisedWithdrawnAndAdvertisedAgain)
 }
 
 } // namespace
+
+} // namespace AdjacencyCases

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace AreaCases {
+
 namespace {
 
 using namespace Ospf;
@@ -251,3 +253,5 @@ TEST_F(OspfAreas, CheckTreeListsAreasAndStatements)
 }
 
 } // namespace
+
+} // namespace AreaCases

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DebugTextCases {
+
 namespace {
 
 TEST(OspfDebugText, TimestampIsTheDeviceClockWithALeadingBreak)
@@ -33,3 +35,5 @@ TEST(OspfDebugText, DurationsWrapAtADay)
 }
 
 } // namespace
+
+} // namespace DebugTextCases

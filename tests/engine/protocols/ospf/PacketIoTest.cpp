@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace PacketIoCases {
+
 namespace {
 
 using namespace Ospf;
@@ -217,3 +219,5 @@ TEST(OspfNeighborTableIndex, OutOfBoundIsAnError)
 }
 
 } // namespace
+
+} // namespace PacketIoCases

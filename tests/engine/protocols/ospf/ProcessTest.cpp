@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace ProcessCases {
+
 namespace {
 
 using namespace Ospf;
@@ -227,3 +229,5 @@ TEST(OspfWiring, WrongWiringIsReported)
 }
 
 } // namespace
+
+} // namespace ProcessCases

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace RecordsCases {
+
 namespace {
 
 using namespace Ospf;
@@ -373,3 +375,5 @@ TEST(OspfRecords, TextDumps)
 }
 
 } // namespace
+
+} // namespace RecordsCases

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace CloudCases {
+
 namespace {
 
 // Stands for the PC's dial-up page: keeps the texts of the progress events posted to it.
@@ -272,3 +274,5 @@ TEST_F(DialUp, TheQueueHoldsElevenAndStatusesOutsideTheTableAreIgnored)
 }
 
 } // namespace
+
+} // namespace CloudCases

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace CheckTreeCases {
+
 namespace {
 
 using Activity::CTreeNode;
@@ -169,3 +171,5 @@ TEST_F(CheckTrees, StaticRouteSetUpGoesThroughTheConfiguredList)
 }
 
 } // namespace
+
+} // namespace CheckTreeCases

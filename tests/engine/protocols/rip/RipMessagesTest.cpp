@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace RipMessagesCases {
+
 namespace {
 
 using Rip::CRipPacket;
@@ -106,3 +108,5 @@ TEST_F(CFilterFixture, TheFilterShowsRipUnderUdpIpEthernetAndATagAndJamSignals)
 }
 
 } // namespace
+
+} // namespace RipMessagesCases

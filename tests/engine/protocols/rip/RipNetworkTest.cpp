@@ -23,6 +23,8 @@
 #include <memory>
 #include <string>
 
+namespace RipNetworkCases {
+
 namespace {
 
 using Rip::CRipProcess;
@@ -482,3 +484,5 @@ TEST_F(RipNetwork, APortGoingDownPoisonsItsRoutesAndAnAddressChangeMovesThePort)
 }
 
 } // namespace
+
+} // namespace RipNetworkCases

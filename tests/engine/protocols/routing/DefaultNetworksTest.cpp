@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DefaultNetworksCases {
+
 using namespace Routing;
 using Test::ip;
 
@@ -131,3 +133,5 @@ TEST_F(DefaultNetworks, DirectlyConnectedCandidate)
     defaults().clear();
     EXPECT_TRUE(defaults().getConfiguredNetworks().empty());
 }
+
+} // namespace DefaultNetworksCases

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace RouterPingCases {
+
 namespace {
 
 using IpTest::CHost;
@@ -229,3 +231,5 @@ TEST_F(RouterPing, StaticRouteThroughANeighbourIsResolvedRecursively)
     // The router resolved 20.0.0.2 as the next hop: PC1 is in its ARP table.
     EXPECT_NE(router->arp->getTable()->findEntry(CIpAddress("20.0.0.2")), nullptr);
 }
+
+} // namespace RouterPingCases

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace RoutesCases {
+
 using namespace Routing;
 
 namespace {
@@ -174,3 +176,5 @@ TEST(Routes, NetworkRoutesOwnTheirRoutes)
     EXPECT_EQ(list.getRouteCount(), 1);
     EXPECT_THROW(list.getRouteAt(1), std::out_of_range);
 }
+
+} // namespace RoutesCases

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RoutingProcessCases {
+
 using namespace Routing;
 using Test::ip;
 
@@ -610,3 +612,5 @@ TEST_F(RoutingProcess, AnAddressChangeWhileDownChangesNothing)
     fixture.ports[1]->setProtocolUp(true);
     EXPECT_TRUE(hasNetwork("20.5.5.0", "255.255.255.0"));
 }
+
+} // namespace RoutingProcessCases

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RoutingTableCases {
+
 using namespace Routing;
 using Test::ip;
 
@@ -167,3 +169,5 @@ TEST_F(RoutingTable, SnapshotOwnsItsClonesAndWritesNothing)
     table().removeEntry(learned.get());
     EXPECT_EQ(table().getNetworkCount(), 1);
 }
+
+} // namespace RoutingTableCases

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace MacTableCases {
+
 using namespace Switching;
 
 namespace {
@@ -124,3 +126,5 @@ TEST(MacEntry, CopiesKeepPortAddressAndFlagButNoTimer)
     CMacEntry empty;
     EXPECT_EQ(empty.getPort(), nullptr);
 }
+
+} // namespace MacTableCases

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PortSecurityCases {
+
 using Switching::CPortSecurityProcess;
 
 namespace {
@@ -249,3 +251,5 @@ TEST(PortSecurityStartup, TheStartUpHookMakesSwitchPortsUseTheEnginesPortSecurit
     Port::CSwitchPort plain(Port::eCopperFastEthernet);
     EXPECT_EQ(dynamic_cast<CPortSecurityProcess*>(plain.getPortSecurity()), nullptr);
 }
+
+} // namespace PortSecurityCases

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace RepeaterCases {
+
 using namespace Repeating;
 
 namespace {
@@ -332,3 +334,5 @@ TEST_F(RepeatingFixture, TheForwardingProcessCopiesToEveryOtherPortWithItsLinkUp
     EXPECT_EQ(hosts[1]->receptions.size(), 2u);
     EXPECT_TRUE(hosts[0]->receptions.empty());
 }
+
+} // namespace RepeaterCases

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace StpFrameCases {
+
 using namespace Stp;
 
 TEST(StpId, OrdersByPriorityThenAddress)
@@ -65,3 +67,5 @@ TEST(StpFrame, ConfigurationAndTcnBpdus)
     EXPECT_EQ(element.tagName(), "PDU");
     EXPECT_FALSE(element.hasChildNodes());
 }
+
+} // namespace StpFrameCases

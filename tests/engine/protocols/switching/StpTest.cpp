@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StpCases {
+
 using Port::CSwitchPort;
 
 namespace {
@@ -239,3 +241,5 @@ TEST_F(TwoSwitches, ChangingATrunksAccessVlanLeavesItsSpanningTreesForwarding)
     EXPECT_EQ(high->ports[0]->getStpPortState(1), CSwitchPort::eStpUnknown);
     EXPECT_EQ(high->ports[0]->getStpPortState(10), CSwitchPort::eStpUnknown);
 }
+
+} // namespace StpCases

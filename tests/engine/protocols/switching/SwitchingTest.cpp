@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SwitchingCases {
+
 using Port::CSwitchPort;
 
 namespace {
@@ -270,3 +272,5 @@ TEST_F(SwitchFixture, AFrameOfAnotherVlanLeavesATrunkTaggedAndTheNativeVlanUntag
     EXPECT_EQ(hostB->ip->receptions.size(), 1u);
     EXPECT_EQ(hostC->ip->receptions.size(), 1u); // C stays in VLAN 1
 }
+
+} // namespace SwitchingCases

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VlanInterfaceCases {
+
 namespace {
 
 const CMacAddress kSwitchMac("00D0.0000.0001");
@@ -152,3 +154,5 @@ TEST_F(SwitchVlanInterfaces, TheSwitchHearsFramesForItsInterfaceAndSendsThroughI
     EXPECT_EQ(host->ip->receptions.size(), 1u);
     EXPECT_EQ(countSteps(sw->device, "CMacSwitcher_use_active_vlan_number_as_outgoing_vlan"), 1);
 }
+
+} // namespace VlanInterfaceCases

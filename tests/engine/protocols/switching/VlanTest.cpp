@@ -8,6 +8,8 @@
 #include <QtXml/QDomDocument>
 #include <gtest/gtest.h>
 
+namespace VlanCases {
+
 using namespace Switching;
 
 namespace {
@@ -175,3 +177,5 @@ TEST(VlanDat, SizeElementsAndPartialReads)
     EXPECT_EQ(read->getVlanCount(), 7u);
     EXPECT_EQ(read->getVtpElement().attribute("mode"), "x");
 }
+
+} // namespace VlanCases

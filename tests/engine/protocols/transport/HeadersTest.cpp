@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace HeadersCases {
+
 namespace {
 
 class HeadersTest : public ::testing::Test
@@ -222,3 +224,5 @@ TEST(TransportStartup, TheDeviceKindsGetTheRealTransportLayers)
 }
 
 } // namespace
+
+} // namespace HeadersCases

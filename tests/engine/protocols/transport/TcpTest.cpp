@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TcpCases {
+
 namespace {
 
 using namespace TransportTest;
@@ -548,3 +550,5 @@ TEST(TcpStates, NamesFollowTheStateNumbers)
 }
 
 } // namespace
+
+} // namespace TcpCases

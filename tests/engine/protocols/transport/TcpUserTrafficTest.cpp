@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TcpUserTrafficCases {
+
 namespace {
 
 using namespace TransportTest;
@@ -146,3 +148,5 @@ TEST_F(TcpUserTrafficTest, AnUnansweredUserSegmentFailsWhenItsConnectionGivesUp)
 }
 
 } // namespace
+
+} // namespace TcpUserTrafficCases

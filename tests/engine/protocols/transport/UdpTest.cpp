@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UdpCases {
+
 namespace {
 
 using namespace TransportTest;
@@ -267,3 +269,5 @@ TEST_F(UdpTest, TheWiringCheckWantsOneLowerProcess)
 }
 
 } // namespace
+
+} // namespace UdpCases

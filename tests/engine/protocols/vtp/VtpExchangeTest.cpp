@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+namespace VtpExchangeCases {
+
 namespace {
 
 using namespace Vtp;
@@ -355,3 +357,5 @@ TEST_F(VtpAdvertisements, OtherDomainsAccessPortsAndStrayFramesAreDropped)
 }
 
 } // namespace
+
+} // namespace VtpExchangeCases

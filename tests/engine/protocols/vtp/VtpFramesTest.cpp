@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace VtpFramesCases {
+
 namespace {
 
 using namespace Vtp;
@@ -59,3 +61,5 @@ TEST(VtpFrames, TheDigestTextIsUpperCaseHexInByteOrder)
 }
 
 } // namespace
+
+} // namespace VtpFramesCases

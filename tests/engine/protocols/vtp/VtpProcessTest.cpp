@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace VtpProcessCases {
+
 namespace {
 
 using namespace Vtp;
@@ -131,3 +133,5 @@ TEST(VtpProcess, AResetRestoresTheDefaultsAndKeepsTheCounters)
 }
 
 } // namespace
+
+} // namespace VtpProcessCases

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WirelessAirCases {
+
 namespace {
 
 // Stands for the data user above an encapsulation, or for a port's medium access below the switcher.
@@ -277,3 +279,5 @@ TEST(AccessPointSwitcher, RepeatsToEveryLivePortAndDropsCollidedFrames)
 }
 
 } // namespace
+
+} // namespace WirelessAirCases

@@ -18,6 +18,8 @@
 
 #include <stdexcept>
 
+namespace WirelessFramesCases {
+
 namespace {
 
 using Wireless::CManagementFrame;
@@ -537,3 +539,5 @@ TEST(WirelessClient, ABadProfileLeavesTheClientAsItWas)
 }
 
 } // namespace
+
+} // namespace WirelessFramesCases

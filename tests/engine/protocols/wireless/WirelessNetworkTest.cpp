@@ -26,6 +26,8 @@
 #include <set>
 #include <utility>
 
+namespace WirelessNetworkCases {
+
 namespace {
 
 using Test::CPingRecorder;
@@ -395,3 +397,5 @@ TEST_F(WirelessNetwork, ActivityChecksCompareTheWirelessSettings)
 }
 
 } // namespace
+
+} // namespace WirelessNetworkCases
