@@ -78,6 +78,11 @@ endfunction()
 
 function(cx_test_options target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${CX_TEST_DEBUG_OPT}>)
+  # A test file compiled together with others is no longer the main file, where GCC accepts tests whose fixture
+  # lives in an anonymous namespace.
+  if(CX_UNITY)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # A library of test helpers: test code, so -O0 and GoogleTest in its precompiled header.
