@@ -4,6 +4,10 @@
 // every device is removed one by one; and an activity's check tree of that many devices is matched against
 // one listing them in reverse order. A control does plainly linear work of the same memory per device. The last
 // lines print, per step, the cost of 10,000 devices over the cost of 1,000 (linear would be 10).
+//
+// Each step runs twice. In the bound run the caches are flushed before every timed step: 1,000 devices (2 MB)
+// otherwise stay in the caches from the set-up while 10,000 (20 MB) do not, and the ratio would measure the
+// caches rather than the engine. The warm run keeps them, for comparison, and is not bound.
 
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
@@ -21,6 +25,8 @@
 #include <QtXml/QDomDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -94,6 +100,26 @@ public:
     bool deserializeModuleTree32(const QDomElement&, Port::CModule&, QString*) override { return false; }
 };
 
+// Reads and writes every cache line of a buffer far larger than the caches, so that what the set-up touched is
+// no longer in them. Not memset: for a block this large it writes past the caches and would leave them as
+// they were.
+void flushCaches()
+{
+    static std::vector<unsigned char> buffer(std::size_t(64) << 20);
+    for (std::size_t i = 0; i < buffer.size(); i += 64)
+        ++buffer[i];
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+}
+
+// Ends a timed step's set-up: flushes the caches in the bound run.
+void startStep(benchmark::State& state)
+{
+    if (state.range(1))
+        flushCaches();
+    state.ResumeTiming();
+}
+
 // Each measured step is a function of its own, kept out of line, so that an instruction profile can be taken of
 // that step alone (valgrind --tool=callgrind --toggle-collect='*buildChain*').
 
@@ -165,6 +191,8 @@ void networkBuild(benchmark::State& state)
 {
     CBenchCatalogue catalogue;
     for (auto _ : state) {
+        state.PauseTiming();
+        startStep(state);
         auto network = buildChain(static_cast<int>(state.range(0)));
         state.PauseTiming();
         deleteNetwork(network);
@@ -177,8 +205,11 @@ void networkSave(benchmark::State& state)
     CBenchCatalogue catalogue;
     auto network = buildChain(static_cast<int>(state.range(0)));
     qsizetype bytes = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        startStep(state);
         bytes = save(*network).size();
+    }
     state.counters["bytes"] = static_cast<double>(bytes);
     deleteNetwork(network);
 }
@@ -190,6 +221,8 @@ void networkRead(benchmark::State& state)
     const QByteArray text = save(*built);
     deleteNetwork(built);
     for (auto _ : state) {
+        state.PauseTiming();
+        startStep(state);
         auto network = readBack(text);
         if (!network || network->getNumberOfDevices() != static_cast<unsigned int>(state.range(0))) {
             state.SkipWithError("the network did not read back");
@@ -207,7 +240,7 @@ void networkDelete(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto network = buildChain(static_cast<int>(state.range(0)));
-        state.ResumeTiming();
+        startStep(state);
         deleteNetwork(network);
     }
 }
@@ -218,7 +251,7 @@ void networkRemoveEach(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto network = buildChain(static_cast<int>(state.range(0)));
-        state.ResumeTiming();
+        startStep(state);
         removeEveryDevice(*network);
         state.PauseTiming();
         deleteNetwork(network);
@@ -239,7 +272,7 @@ void networkNameAfterNamed(benchmark::State& state)
             device->setName(stem + QString::number(i));
             network->addDevice(device);
         }
-        state.ResumeTiming();
+        startStep(state);
         addUnnamedRouter(*network);
         state.PauseTiming();
         deleteNetwork(network);
@@ -262,8 +295,11 @@ void checkTreeMatchReversed(benchmark::State& state)
     theirs.setCheckType(Activity::ECheckType::On);
     for (int i = 0; i < n; ++i)
         theirs.getChild(i)->setCheckType(Activity::ECheckType::On);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        startStep(state);
         matchTrees(mine, theirs);
+    }
     benchmark::DoNotOptimize(mine.countChecked());
 }
 
@@ -292,13 +328,27 @@ void controlAllocateTouchFree(benchmark::State& state)
 {
     std::vector<void*> blocks;
     blocks.reserve(static_cast<std::size_t>(state.range(0)) * 4);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        startStep(state);
         allocateTouchFree(static_cast<int>(state.range(0)), blocks);
+    }
     state.counters["bytes"] = static_cast<double>(
         (sizeof(CBenchDevice) + 2 * sizeof(Port::CPort) + sizeof(Link::CCopper)) * static_cast<std::size_t>(state.range(0)));
 }
 
-#define CX_NETWORK_BENCH(name) BENCHMARK(name)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
+// Sizes 1,000 and 10,000, each in the bound run (caches flushed, second argument 1) and the warm run (0). The
+// flush costs far more than the cheaper steps, so the bound run of those takes a fixed count of rounds.
+void sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({ "devices", "flushed" });
+    for (const int flushed : { 1, 0 })
+        for (const int devices : { 1000, 10000 })
+            bench->Args({ devices, flushed });
+    bench->Unit(benchmark::kMillisecond);
+}
+
+#define CX_NETWORK_BENCH(name) BENCHMARK(name)->Apply(sizes)
 CX_NETWORK_BENCH(networkBuild);
 CX_NETWORK_BENCH(networkSave);
 CX_NETWORK_BENCH(networkRead);
@@ -306,8 +356,8 @@ CX_NETWORK_BENCH(networkDelete);
 CX_NETWORK_BENCH(networkRemoveEach);
 // Its set-up (the named devices) costs far more than the measured step: a fixed count of rounds.
 CX_NETWORK_BENCH(networkNameAfterNamed)->Iterations(100);
-CX_NETWORK_BENCH(checkTreeMatchReversed);
-CX_NETWORK_BENCH(controlAllocateTouchFree);
+CX_NETWORK_BENCH(checkTreeMatchReversed)->Iterations(200);
+CX_NETWORK_BENCH(controlAllocateTouchFree)->Iterations(200);
 
 // Keeps each benchmark's time per size and prints the 10,000 / 1,000 ratios after the table.
 class CScaleReporter : public benchmark::ConsoleReporter
@@ -319,36 +369,44 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!median && run.run_type != Run::RT_Iteration)
                 continue;
-            const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+            // The arguments read "devices:N/flushed:F".
+            const std::string& args = run.run_name.args;
+            const std::size_t slash = args.find('/');
+            const std::string devices = args.substr(0, slash);
+            const bool warm = slash != std::string::npos && args.compare(slash + 1, std::string::npos, "flushed:0") == 0;
+            const std::string step = run.run_name.function_name + (warm ? " (warm caches)" : "");
+            const std::string key = step + "/" + devices;
             if (median || !m_fromMedian.count(key))
-                m_times[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
+                m_times[step][devices] = run.GetAdjustedRealTime();
             if (median)
                 m_fromMedian.insert(key);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // False when a ratio is above the bound.
+    // False when a ratio of the bound run is above the bound.
     bool printRatios(double bound) const
     {
         bool within = true;
         for (const auto& [name, times] : m_times) {
-            const auto small = times.find("1000");
-            const auto large = times.find("10000");
+            const auto small = times.find("devices:1000");
+            const auto large = times.find("devices:10000");
             if (small == times.end() || large == times.end() || small->second <= 0)
                 continue;
             const double ratio = large->second / small->second;
-            // The control is the yardstick, not a step of the network.
+            // The control is the yardstick, not a step of the network; the warm run is for comparison.
             const bool control = name.rfind("control", 0) == 0;
+            const bool warm = name.find("(warm caches)") != std::string::npos;
+            const bool above = !control && !warm && ratio > bound;
             std::printf("%s: 10,000 devices cost %.2fx 1,000%s\n", name.c_str(), ratio,
-                control ? " (control)" : ratio <= bound ? "" : " (above the bound)");
-            within = within && (control || ratio <= bound);
+                control ? " (control)" : above ? " (above the bound)" : "");
+            within = within && !above;
         }
         return within;
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> m_times; // benchmark -> size -> time
+    std::map<std::string, std::map<std::string, double>> m_times; // step -> devices -> time
     std::set<std::string> m_fromMedian;
 };
 
@@ -356,6 +414,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    // glibc raises its trim and mmap thresholds after the largest block freed so far (here the saved text of
+    // 10,000 devices), so that the heap gives its pages back after a round of 10,000 devices but keeps those of
+    // 1,000, and only the larger network pays for faulting them in again. Fixed thresholds treat both alike.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
