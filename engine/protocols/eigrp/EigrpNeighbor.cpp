@@ -16,16 +16,6 @@ namespace Eigrp {
 
 using namespace Catalogue::Eigrp;
 
-namespace {
-
-void replaceIn(Traffic::CDecision* decision, const char* token, const std::string& value)
-{
-    if (decision)
-        decision->addReplacement(QString::fromLatin1(token), QString::fromStdString(value));
-}
-
-} // namespace
-
 CEigrpQueueEntry::CEigrpQueueEntry(const CEigrpPacket& packet)
     : m_packet(packet.clone())
 {
@@ -104,7 +94,7 @@ void CEigrpNeighbor::sendNextQueued(Traffic::CFrameInstance* frame)
     if (!frame) {
         own = m_process->openEvent(m_address.toString());
         frame = own;
-        replaceIn(Traffic::addStep(frame, CEigrpNeighbor_send_first_packet), "[[NEIGHBOR_IP]]", m_address.toString());
+        fillIn(Traffic::addStep(frame, CEigrpNeighbor_send_first_packet), "[[NEIGHBOR_IP]]", m_address.toString());
     }
     Traffic::addStep(frame, CEigrpNeighbor_piggyback_seq_number);
     CEigrpPacket* packet = m_queue.front()->getPacket();
@@ -123,7 +113,7 @@ void CEigrpNeighbor::sendAck()
         return;
     CEigrpPacket ack(CEigrpPacket::kHello, 0, m_lastSequence, m_process->getAsNumber());
     Traffic::CFrameInstance* frame = m_process->openEvent(m_address.toString());
-    replaceIn(Traffic::addStep(frame, CEigrpNeighbor_send_ack_packet), "[[NEIGHBOR_IP]]", m_address.toString());
+    fillIn(Traffic::addStep(frame, CEigrpNeighbor_send_ack_packet), "[[NEIGHBOR_IP]]", m_address.toString());
     Param::CIpParam destination;
     destination.setDestination(m_address);
     m_process->processSend(&ack, m_port, &destination, m_process, frame);
@@ -269,7 +259,7 @@ void CEigrpHelloProtocol::sendHello()
     Param::CIpParam destination;
     destination.setDestination(CEigrpProcess::getMulticastAddress());
     Traffic::CFrameInstance* frame = m_process->openEvent("224.0.0.10");
-    replaceIn(Traffic::addStep(frame, CEigrpProcess_k_not_match_received_hello_out), "[[PORT_NAME]]", m_port->getName());
+    fillIn(Traffic::addStep(frame, CEigrpProcess_k_not_match_received_hello_out), "[[PORT_NAME]]", m_port->getName());
     m_process->processSend(&hello, m_port, &destination, nullptr, frame);
     CEigrpProcess::closeEvent(frame);
 }

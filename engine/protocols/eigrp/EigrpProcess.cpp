@@ -27,13 +27,13 @@ namespace Eigrp {
 
 using namespace Catalogue::Eigrp;
 
-namespace {
-
 void fillIn(Traffic::CDecision* decision, const char* token, const std::string& value)
 {
     if (decision)
         decision->addReplacement(QString::fromLatin1(token), QString::fromStdString(value));
 }
+
+namespace {
 
 void replaceNetwork(Traffic::CDecision* decision, const CIpAddress& network, int bits)
 {

@@ -22,11 +22,15 @@ namespace Routing {
 class CRoutingProcess;
 }
 namespace Traffic {
+class CDecision;
 class CFrameInstance;
 class CFlowChartNode;
 } // namespace Traffic
 
 namespace Eigrp {
+
+// Fills a placeholder of an explanation step, when the step is being recorded.
+void fillIn(Traffic::CDecision* decision, const char* token, const std::string& value);
 
 class CEigrpHelloProtocol;
 class CEigrpNeighbor;

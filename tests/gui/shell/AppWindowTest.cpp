@@ -17,6 +17,7 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
@@ -46,23 +47,9 @@ namespace {
 
 using Item = CConnectionItem;
 
-class AppWindowTest : public ::testing::Test
+class AppWindowTest : public GuiKit::CShownWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiKit::startOnce();
-        // The tests step the documents' clocks themselves.
-        CAppWindow::setSchedulersResumed(false);
-        window = std::make_unique<CAppWindow>();
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
-    CNetwork* network() const { return window->getNetworkFile()->getNetwork(); }
-    CLogicalWorkspace* view() const { return window->currentWorkspace()->logicalView(); }
-    QPoint at(const QPointF& scene) const { return view()->mapFromScene(scene); }
-
     // Drags the palette's model of the category onto the view, as a drag from its button carries it.
     Device::CDevice* dragFromPalette(int category, int type, const QPointF& scene, const std::string& name = {})
     {
@@ -87,15 +74,6 @@ protected:
         return network()->getDeviceByIndex(network()->getNumberOfDevices() - 1);
     }
 
-    // "Automatically Choose Connection Type" from the palette, then the two devices.
-    void autoCable(Device::CDevice* a, Device::CDevice* b)
-    {
-        CNetworkComponentBox* box = window->componentBox();
-        box->showCategory(4);
-        QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(a)->centrePoint()));
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(b)->centrePoint()));
-    }
 
     // Fires, in order, every timer of the installed document due within the span (its clock stands still
     // while paused, so the timers are fired one due time after the other).
@@ -133,7 +111,6 @@ protected:
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
-    std::unique_ptr<CAppWindow> window;
 };
 
 TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)

@@ -17,6 +17,7 @@
 #include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -31,26 +32,16 @@ namespace CopyPasteCases {
 
 namespace {
 
-class CopyPasteTest : public ::testing::Test
+class CopyPasteTest : public GuiKit::CShownWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiKit::startOnce();
-        CAppWindow::setSchedulersResumed(false);
-        window = std::make_unique<CAppWindow>();
-        window->show();
-    }
     void TearDown() override
     {
         ComponentDrag::setDragRunner({});
-        window.reset();
+        CShownWindowTest::TearDown();
     }
 
     CNetworkFile* document() const { return window->getNetworkFile(); }
-    CNetwork* network() const { return document()->getNetwork(); }
-    CLogicalWorkspace* view() const { return window->currentWorkspace()->logicalView(); }
-    QPoint at(const QPointF& scene) const { return view()->mapFromScene(scene); }
     CComponentItem* icon(const Device::CDevice* device) const { return view()->findComponentItem(device); }
 
     Device::CDevice* place(int type, const QPointF& point)
@@ -59,15 +50,6 @@ protected:
     }
     Device::CDevice* named(const QString& name) const { return network()->getDevice(name); }
 
-    // "Automatically Choose Connection Type" from the palette, then the two devices.
-    void autoCable(Device::CDevice* a, Device::CDevice* b)
-    {
-        CNetworkComponentBox* box = window->componentBox();
-        box->showCategory(4);
-        QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon(a)->centrePoint()));
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon(b)->centrePoint()));
-    }
     // Shift-clicks on the icons add them to the selection.
     void select(std::initializer_list<const Device::CDevice*> devices)
     {
@@ -116,7 +98,6 @@ protected:
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
-    std::unique_ptr<CAppWindow> window;
 };
 
 QStringList childNames(const QDomElement& element)

@@ -18,6 +18,7 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QTest>
@@ -97,31 +98,13 @@ struct CLabPicture
     QString description;
 };
 
-class NetworkFileLab : public ::testing::Test
+class NetworkFileLab : public GuiKit::CShownWindowTest
 {
 protected:
     void SetUp() override
     {
-        GuiKit::startOnce();
-        CAppWindow::setSchedulersResumed(false);
-        window = std::make_unique<CAppWindow>();
-        window->show();
+        CShownWindowTest::SetUp();
         directory = GuiKit::scratchFolder();
-    }
-    void TearDown() override { window.reset(); }
-
-    CNetwork* network() const { return window->getNetworkFile()->getNetwork(); }
-    CLogicalWorkspace* view() const { return window->currentWorkspace()->logicalView(); }
-    QPoint at(const QPointF& scene) const { return view()->mapFromScene(scene); }
-
-    // "Automatically Choose Connection Type" from the palette, then the two devices.
-    void autoCable(Device::CDevice* a, Device::CDevice* b)
-    {
-        CNetworkComponentBox* box = window->componentBox();
-        box->showCategory(4);
-        QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(a)->centrePoint()));
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(b)->centrePoint()));
     }
 
     static Port::CHostPort* portTo(Device::CDevice* device, Device::CDevice* other)
@@ -248,7 +231,6 @@ protected:
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
-    std::unique_ptr<CAppWindow> window;
     QString directory;
 };
 

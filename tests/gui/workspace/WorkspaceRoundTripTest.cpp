@@ -13,6 +13,7 @@
 #include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
@@ -29,20 +30,9 @@ namespace WorkspaceRoundTripCases {
 
 namespace {
 
-class WorkspaceRoundTripTest : public ::testing::Test
+class WorkspaceRoundTripTest : public GuiKit::CShownWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        GuiKit::startOnce();
-        CAppWindow::setSchedulersResumed(false);
-        window = std::make_unique<CAppWindow>();
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
-    CNetwork* network() const { return window->getNetworkFile()->getNetwork(); }
-    CLogicalWorkspace* view() const { return window->currentWorkspace()->logicalView(); }
     void drag(const QPointF& from, const QPointF& to)
     {
         QWidget* viewport = view()->viewport();
@@ -133,7 +123,6 @@ protected:
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
-    std::unique_ptr<CAppWindow> window;
 };
 
 TEST_F(WorkspaceRoundTripTest, NoteShapesAndATwoLevelClusterComeBackIdenticalTenTimes)

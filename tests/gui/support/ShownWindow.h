@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/shell/AppWindow.h"
+#include "tests/gui/support/GuiKit.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QPointF>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CLogicalWorkspace;
+class CNetwork;
+namespace Device {
+class CDevice;
+}
+
+namespace GuiKit {
+
+// The program's main window, shown, with the documents' clocks standing still: the tests step them themselves.
+class CShownWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override { window.reset(); }
+
+    CNetwork* network() const;
+    CLogicalWorkspace* view() const;
+    QPoint at(const QPointF& scene) const;
+    // "Automatically Choose Connection Type" from the palette, then the two devices.
+    void autoCable(Device::CDevice* a, Device::CDevice* b);
+
+    std::unique_ptr<CAppWindow> window;
+};
+
+} // namespace GuiKit
