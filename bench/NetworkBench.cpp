@@ -240,6 +240,14 @@ void networkDelete(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto network = buildChain(static_cast<int>(state.range(0)));
+        if (getenv("CXA")) {
+            long near = 0, back = 0, far = 0;
+            for (unsigned i = 1; i < network->getNumberOfDevices(); ++i) {
+                long d = (char*)network->getDeviceByIndex(i) - (char*)network->getDeviceByIndex(i - 1);
+                if (d > 0 && d < 8192) ++near; else if (d < 0 && d > -8192) ++back; else ++far;
+            }
+            fprintf(stderr, "A %u near %ld back %ld far %ld\n", network->getNumberOfDevices(), near, back, far);
+        }
         startStep(state);
         deleteNetwork(network);
     }

@@ -126,7 +126,7 @@ void CNetwork::addDevice(Device::CDevice* device)
             QString candidate;
             do
                 candidate = numberedName(stem, next());
-            while (m_names.contains(candidate));
+            while (m_names.contains(SNameKey(candidate)));
             device->setName(candidate);
         }
     }
@@ -198,7 +198,7 @@ Device::CDevice* CNetwork::getDeviceAt(int type, unsigned int index) const
 
 Device::CDevice* CNetwork::getDevice(const QString& name) const
 {
-    const auto named = m_names.constFind(name);
+    const auto named = m_names.constFind(SNameKey(name));
     if (named == m_names.constEnd() || named->empty())
         return nullptr;
     Device::CDevice* first = named->front();
@@ -232,7 +232,7 @@ void CNetwork::clearDevices()
 
 void CNetwork::indexName(Device::CDevice* device)
 {
-    auto& devices = m_names[device->getName()];
+    auto& devices = m_names[SNameKey(device->getName())];
     devices.push_back(device);
     if (devices.size() == 1)
         m_numberedNames.insert(device->getName());
@@ -240,7 +240,7 @@ void CNetwork::indexName(Device::CDevice* device)
 
 void CNetwork::unindexName(Device::CDevice* device, const QString& name)
 {
-    const auto named = m_names.find(name);
+    const auto named = m_names.find(SNameKey(name));
     if (named == m_names.end())
         return;
     auto& devices = *named;

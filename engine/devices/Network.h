@@ -122,12 +122,28 @@ private:
     bool readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
     bool readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
 
+    // A name with its hash kept beside it: the index compares and rehashes its names without reading their
+    // text, which at thousands of devices lies all over memory.
+    struct SNameKey
+    {
+        explicit SNameKey(const QString& name)
+            : text(name)
+            , hash(qHash(name))
+        {
+        }
+        bool operator==(const SNameKey& other) const { return hash == other.hash && text == other.text; }
+        friend size_t qHash(const SNameKey& key, size_t seed) noexcept { return key.hash ^ seed; }
+
+        QString text;
+        size_t hash;
+    };
+
     Util::CIndexedList<Device::CDevice> m_devices; // owned
     Util::CIndexedList<Link::CLink> m_links; // cables owned, wireless media not
     Util::CIndexedList<Link::CAntenna> m_antennas; // not owned
     std::map<int, Util::CIndexedList<Device::CDevice>> m_devicesByType; // the same devices, not owned again
     std::map<int, std::int32_t> m_nameCounters;
     // The listed devices under each name, in no particular order; names may repeat.
-    QHash<QString, QVarLengthArray<Device::CDevice*, 1>> m_names; // one device per name, as a rule: kept inline
+    QHash<SNameKey, QVarLengthArray<Device::CDevice*, 1>> m_names; // one device per name, as a rule: kept inline
     Device::CNumberedNames m_numberedNames; // the names of m_names that end in a number
 };

@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace NetworkCases {
 
@@ -346,6 +347,23 @@ TEST_F(NetworkTest, FindsDevicesUnderTheirCurrentNames)
     for (CTestDevice* device : { r0, r1, second })
         delete device;
     delete m_network.getDeviceAt(Device::eRouter, 2);
+}
+
+TEST_F(NetworkTest, FindsEveryNameAfterTheNameIndexHasGrown)
+{
+    // Thousands of names make the index grow many times over; renamed devices move within it as it grows.
+    std::vector<CTestDevice*> devices;
+    for (int i = 0; i < 3000; ++i) {
+        devices.push_back(add(Device::eRouter));
+        if (i % 7 == 0)
+            devices.back()->setName(QStringLiteral("Core %1").arg(i));
+    }
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = i % 7 == 0 ? QStringLiteral("Core %1").arg(i) : QStringLiteral("Router%1").arg(i);
+        ASSERT_EQ(m_network.getDevice(name), devices[static_cast<std::size_t>(i)]) << name.toStdString();
+    }
+    EXPECT_EQ(m_network.getDevice("Router0"), nullptr) << "a renamed device's former name is gone";
+    EXPECT_EQ(m_network.getDevice("core 0"), nullptr) << "names differ by case";
 }
 
 TEST_F(NetworkTest, CountersContinuePastTheDefaultNamesAFileBrought)
