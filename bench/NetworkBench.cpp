@@ -7,7 +7,8 @@
 //
 // Each step runs twice. In the bound run the caches are flushed before every timed step: 1,000 devices (2 MB)
 // otherwise stay in the caches from the set-up while 10,000 (20 MB) do not, and the ratio would measure the
-// caches rather than the engine. The warm run keeps them, for comparison, and is not bound.
+// caches rather than the engine. The warm run keeps them, for comparison, and is not bound. Both run on a heap
+// of huge pages where the system grants them, for the same reason with the TLB.
 
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
@@ -26,14 +27,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <immintrin.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstdio>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,16 +107,74 @@ public:
     bool deserializeModuleTree32(const QDomElement&, Port::CModule&, QString*) override { return false; }
 };
 
-// Reads and writes every cache line of a buffer far larger than the caches, so that what the set-up touched is
-// no longer in them. Not memset: for a block this large it writes past the caches and would leave them as
-// they were.
+// The heap's first address and, below its free top, how far it is in use.
+std::pair<std::uintptr_t, std::uintptr_t> heapInUse()
+{
+    std::uintptr_t from = 0;
+    if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, maps))
+            if (std::strstr(line, "[heap]")) {
+                from = std::strtoul(line, nullptr, 16);
+                break;
+            }
+        std::fclose(maps);
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    return { from, from ? from + heap.arena - heap.keepcost : 0 };
+}
+
+// Takes every line of the heap in use (all that the set-up allocated) out of every cache level, then reads and
+// writes every line of a buffer larger than the caches, which also takes the heap's pages out of the TLB. The
+// sweep alone is not enough: this machine's caches kept part of a 1,000-device network through a 64 MB one.
 void flushCaches()
 {
+    const auto [from, to] = heapInUse();
+    _mm_mfence();
+    for (std::uintptr_t line = from & ~std::uintptr_t(63); line < to; line += 64)
+        _mm_clflush(reinterpret_cast<const void*>(line));
+    _mm_mfence();
     static std::vector<unsigned char> buffer(std::size_t(64) << 20);
     for (std::size_t i = 0; i < buffer.size(); i += 64)
         ++buffer[i];
     benchmark::DoNotOptimize(buffer.data());
     benchmark::ClobberMemory();
+}
+
+// Grows the heap to 1 GB at once, more than the largest step takes, keeps it, and asks for transparent huge
+// pages over it, where the system grants them. With 4 KB pages the TLB covers a few MB, so the 230 MB that a
+// document of 10,000 devices takes pays for page walks that its 23 MB at 1,000 pays far less often: the
+// ratio would measure the page size rather than the engine. Returns whether huge pages were granted.
+bool growHugeHeap()
+{
+    // Fixed thresholds: glibc otherwise raises them after the largest block freed so far (the saved text of
+    // 10,000 devices), and the heap would give its pages back after a round of 10,000 devices but keep those
+    // of 1,000. A heap that never shrinks treats both alike.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_MAX, 0);
+    void* block = std::malloc(std::size_t(1) << 30);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+    mallopt(M_MMAP_MAX, 65536);
+    bool granted = false;
+    if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, maps)) {
+            unsigned long from = 0;
+            unsigned long to = 0;
+            if (std::strstr(line, "[heap]") && std::sscanf(line, "%lx-%lx", &from, &to) == 2)
+                granted = madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0 || granted;
+        }
+        std::fclose(maps);
+    }
+    std::FILE* mode = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+    char text[128] = {};
+    if (mode) {
+        granted = std::fgets(text, sizeof text, mode) && !std::strstr(text, "[never]") && granted;
+        std::fclose(mode);
+    }
+    return granted && mode;
 }
 
 // Ends a timed step's set-up: flushes the caches in the bound run.
@@ -240,14 +305,6 @@ void networkDelete(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto network = buildChain(static_cast<int>(state.range(0)));
-        if (getenv("CXA")) {
-            long near = 0, back = 0, far = 0;
-            for (unsigned i = 1; i < network->getNumberOfDevices(); ++i) {
-                long d = (char*)network->getDeviceByIndex(i) - (char*)network->getDeviceByIndex(i - 1);
-                if (d > 0 && d < 8192) ++near; else if (d < 0 && d > -8192) ++back; else ++far;
-            }
-            fprintf(stderr, "A %u near %ld back %ld far %ld\n", network->getNumberOfDevices(), near, back, far);
-        }
         startStep(state);
         deleteNetwork(network);
     }
@@ -422,11 +479,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    // glibc raises its trim and mmap thresholds after the largest block freed so far (here the saved text of
-    // 10,000 devices), so that the heap gives its pages back after a round of 10,000 devices but keeps those of
-    // 1,000, and only the larger network pays for faulting them in again. Fixed thresholds treat both alike.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    std::printf("heap on transparent huge pages: %s\n", growHugeHeap() ? "yes" : "no (4 KB pages)");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
