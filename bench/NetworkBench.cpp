@@ -107,21 +107,30 @@ public:
     bool deserializeModuleTree32(const QDomElement&, Port::CModule&, QString*) override { return false; }
 };
 
+// The address ranges mapped to the heap, lowest first.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> heapMappings()
+{
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+    if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
+        char line[512];
+        unsigned long from = 0;
+        unsigned long to = 0;
+        while (std::fgets(line, sizeof line, maps))
+            if (std::strstr(line, "[heap]") && std::sscanf(line, "%lx-%lx", &from, &to) == 2)
+                ranges.emplace_back(from, to);
+        std::fclose(maps);
+    }
+    return ranges;
+}
+
 // The heap's first address and, below its free top, how far it is in use.
 std::pair<std::uintptr_t, std::uintptr_t> heapInUse()
 {
-    std::uintptr_t from = 0;
-    if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
-        char line[512];
-        while (std::fgets(line, sizeof line, maps))
-            if (std::strstr(line, "[heap]")) {
-                from = std::strtoul(line, nullptr, 16);
-                break;
-            }
-        std::fclose(maps);
-    }
+    const auto ranges = heapMappings();
+    if (ranges.empty())
+        return { 0, 0 };
     const struct mallinfo2 heap = mallinfo2();
-    return { from, from ? from + heap.arena - heap.keepcost : 0 };
+    return { ranges.front().first, ranges.front().first + heap.arena - heap.keepcost };
 }
 
 // Takes every line of the heap in use (all that the set-up allocated) out of every cache level, then reads and
@@ -158,23 +167,16 @@ bool growHugeHeap()
     std::free(block);
     mallopt(M_MMAP_MAX, 65536);
     bool granted = false;
-    if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
-        char line[512];
-        while (std::fgets(line, sizeof line, maps)) {
-            unsigned long from = 0;
-            unsigned long to = 0;
-            if (std::strstr(line, "[heap]") && std::sscanf(line, "%lx-%lx", &from, &to) == 2)
-                granted = madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0 || granted;
-        }
-        std::fclose(maps);
-    }
-    std::FILE* mode = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
-    char text[128] = {};
-    if (mode) {
-        granted = std::fgets(text, sizeof text, mode) && !std::strstr(text, "[never]") && granted;
+    for (const auto& [from, to] : heapMappings())
+        granted = madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0 || granted;
+    // The system may still refuse them all.
+    bool allowed = false;
+    if (std::FILE* mode = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r")) {
+        char text[128] = {};
+        allowed = std::fgets(text, sizeof text, mode) && !std::strstr(text, "[never]");
         std::fclose(mode);
     }
-    return granted && mode;
+    return granted && allowed;
 }
 
 // Ends a timed step's set-up: flushes the caches in the bound run.
@@ -480,7 +482,20 @@ private:
 int main(int argc, char** argv)
 {
     std::printf("heap on transparent huge pages: %s\n", growHugeHeap() ? "yes" : "no (4 KB pages)");
-    benchmark::Initialize(&argc, argv);
+    // A ratio compares two runs made a minute apart, and this machine's speed drifts by more than the bound's
+    // margin in a minute: by default the repetitions of every size and step are interleaved in a random order,
+    // so that a drift falls on both sizes alike. Flags given on the command line come after these and win.
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char minTime[] = "--benchmark_min_time=0.2";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, { interleave, repetitions, minTime, aggregates });
+    args.push_back(nullptr);
+    int count = argc + 4;
+    argv = args.data();
+    benchmark::Initialize(&count, argv);
+    argc = count;
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     CScaleReporter reporter;

@@ -123,12 +123,13 @@ private:
     bool readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
 
     // A name with its hash kept beside it: the index compares and rehashes its names without reading their
-    // text, which at thousands of devices lies all over memory.
+    // text, which at thousands of devices lies all over memory. Seeded like Qt's own, so that names a file
+    // brings cannot be chosen to collide.
     struct SNameKey
     {
         explicit SNameKey(const QString& name)
             : text(name)
-            , hash(qHash(name))
+            , hash(qHash(name, QHashSeed::globalSeed()))
         {
         }
         bool operator==(const SNameKey& other) const { return hash == other.hash && text == other.text; }
