@@ -490,7 +490,7 @@ int main(int argc, char** argv)
     static char repetitions[] = "--benchmark_repetitions=9";
     static char minTime[] = "--benchmark_min_time=0.2";
     static char aggregates[] = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, { interleave, repetitions, minTime, aggregates });
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), { interleave, repetitions, minTime, aggregates });
     args.push_back(nullptr);
     int count = argc + 4;
     argv = args.data();
