@@ -123,14 +123,18 @@ std::vector<std::pair<std::uintptr_t, std::uintptr_t>> heapMappings()
     return ranges;
 }
 
-// The heap's first address and, below its free top, how far it is in use.
+// The heap's first address and, below its free top, how far it is in use. The heap grows upwards from a start
+// that never moves, so the mappings are read once.
 std::pair<std::uintptr_t, std::uintptr_t> heapInUse()
 {
-    const auto ranges = heapMappings();
-    if (ranges.empty())
+    static const std::uintptr_t start = [] {
+        const auto ranges = heapMappings();
+        return ranges.empty() ? std::uintptr_t(0) : ranges.front().first;
+    }();
+    if (!start)
         return { 0, 0 };
     const struct mallinfo2 heap = mallinfo2();
-    return { ranges.front().first, ranges.front().first + heap.arena - heap.keepcost };
+    return { start, start + heap.arena - heap.keepcost };
 }
 
 // Takes every line of the heap in use (all that the set-up allocated) out of every cache level, then reads and
@@ -165,7 +169,7 @@ bool growHugeHeap()
     void* block = std::malloc(std::size_t(1) << 30);
     benchmark::DoNotOptimize(block);
     std::free(block);
-    mallopt(M_MMAP_MAX, 65536);
+    mallopt(M_MMAP_MAX, 65536); // glibc's default
     bool granted = false;
     for (const auto& [from, to] : heapMappings())
         granted = madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0 || granted;

@@ -133,7 +133,8 @@ private:
         {
         }
         bool operator==(const SNameKey& other) const { return hash == other.hash && text == other.text; }
-        friend size_t qHash(const SNameKey& key, size_t seed) noexcept { return key.hash ^ seed; }
+        // Already seeded: the table's seed is the same global one.
+        friend size_t qHash(const SNameKey& key, size_t) noexcept { return key.hash; }
 
         QString text;
         size_t hash;
