@@ -1,9 +1,10 @@
 // The network container at scale: networks of 1,000 and 10,000 devices in a chain (each device cabled to the
-// next) are built with default names, saved as a document, read back through the document pre-scan and the
-// network reader, and deleted; one unnamed device is added after as many named ones as the network holds;
-// every device is removed one by one; and an activity's check tree of that many devices is matched against
-// one listing them in reverse order. A control does plainly linear work of the same memory per device. The last
-// lines print, per step, the cost of 10,000 devices over the cost of 1,000 (linear would be 10).
+// next) are built with default names, saved as a network file is (text written device by device), read back
+// through the document pre-scan and the network reader, and deleted; one unnamed device is added after as many
+// named ones as the network holds; every device is removed one by one; and an activity's check tree of that
+// many devices is matched against one listing them in reverse order. A control does plainly linear work of the
+// same memory per device. The last lines print, per step, the cost of 10,000 devices over the cost of 1,000
+// (linear would be 10).
 //
 // Each step runs twice. In the bound run the caches are flushed before every timed step: 1,000 devices (2 MB)
 // otherwise stay in the caches from the set-up while 10,000 (20 MB) do not, and the ratio would measure the
@@ -14,6 +15,7 @@
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/XmlInput.h"
+#include "engine/core/XmlSink.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
@@ -213,13 +215,17 @@ void startStep(benchmark::State& state)
     return network;
 }
 
+// As a network file is saved: text written element by element, one device at a time.
 [[gnu::noinline]] QByteArray save(const CNetwork& network)
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("BENCH"));
-    doc.appendChild(root);
-    root.appendChild(network.serialize(doc, nullptr));
-    return doc.toByteArray(-1);
+    QByteArray text;
+    Util::CTextSink sink(text, 1);
+    sink.open(QStringLiteral("BENCH"));
+    sink.open(QStringLiteral("NETWORK"));
+    network.serialize(sink, nullptr);
+    sink.close();
+    sink.close();
+    return text;
 }
 
 [[gnu::noinline]] std::unique_ptr<CNetwork> readBack(const QByteArray& text)

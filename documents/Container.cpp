@@ -24,7 +24,11 @@ QByteArray complement(QByteArray bytes)
 
 QByteArray documentText(const QDomDocument& doc)
 {
-    QByteArray text = doc.toByteArray(1);
+    return terminated(doc.toByteArray(kDocumentIndent));
+}
+
+QByteArray terminated(QByteArray text)
+{
     text.append('\0');
     return text;
 }

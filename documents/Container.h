@@ -20,8 +20,13 @@ inline constexpr std::uint32_t kMaxUnpackedSize = 256u * 1024 * 1024;
 // file then complements every byte.
 enum class EContainer { eDocument, eOptions };
 
+// The indent of a stored document's text.
+inline constexpr int kDocumentIndent = 1;
+
 // The document's text as it is stored: UTF-8, one zero byte at the end.
 QByteArray documentText(const QDomDocument& doc);
+// The text with the zero byte behind it.
+QByteArray terminated(QByteArray text);
 // The bytes before the first zero byte (all of them without one).
 QByteArray textBeforeZero(const QByteArray& bytes);
 

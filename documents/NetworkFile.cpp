@@ -11,6 +11,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/XmlSink.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkWorkspace.h"
@@ -178,29 +179,53 @@ std::unique_ptr<QDomDocument> CNetworkFile::serialize()
     CWaitCursor wait;
     Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
     auto doc = std::make_unique<QDomDocument>();
-    QDomElement root = doc->createElement(kRoot);
-    doc->appendChild(root);
-    Util::appendTextChild(*doc, root, QStringLiteral("VERSION"), kWrittenVersion);
-    QDomElement network = m_network->serialize(*doc, m_workspace);
-    root.appendChild(network);
-    Util::appendTextChild(*doc, network, QStringLiteral("DESCRIPTION"), getDescription())
-        .setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
-    root.appendChild(m_scenarios->serialize(*doc));
-    // No reader takes the password from a network file; only the options file keeps it.
-    root.appendChild(m_options->serialize(*doc, false));
-    root.appendChild(m_workspace->serialize(*doc));
-    // Named by the source texts: a translated name need not be a valid attribute name.
-    QDomElement filters = doc->createElement(QStringLiteral("FILTERS"));
-    for (int i = 0; i < m_filters->getCount() && i < static_cast<int>(Names::kFilterNames.size()); ++i) {
-        filters.setAttribute(QString::fromLatin1(Names::kFilterNames[i]),
-            m_filters->getFilterAt(i)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
-    }
-    root.appendChild(filters);
-    root.appendChild(m_workspace->serializeClusters(*doc));
-    root.appendChild(m_workspace->serializeLines(*doc));
-    root.appendChild(m_workspace->serializeRectangles(*doc));
-    root.appendChild(m_workspace->serializeEllipses(*doc));
+    Util::CDomSink sink(*doc);
+    write(sink);
     return doc;
+}
+
+QByteArray CNetworkFile::serializeText()
+{
+    CWaitCursor wait;
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    QByteArray text;
+    Util::CTextSink sink(text, Documents::kDocumentIndent);
+    write(sink);
+    return Documents::terminated(std::move(text));
+}
+
+void CNetworkFile::write(Util::CElementSink& sink)
+{
+    sink.open(kRoot);
+    sink.element([](QDomDocument& doc) {
+        return Util::createTextElement(doc, QStringLiteral("VERSION"), kWrittenVersion);
+    });
+    sink.open(QStringLiteral("NETWORK"));
+    m_network->serialize(sink, m_workspace);
+    sink.element([this](QDomDocument& doc) {
+        QDomElement description = Util::createTextElement(doc, QStringLiteral("DESCRIPTION"), getDescription());
+        description.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+        return description;
+    });
+    sink.close();
+    sink.element([this](QDomDocument& doc) { return m_scenarios->serialize(doc); });
+    // No reader takes the password from a network file; only the options file keeps it.
+    sink.element([this](QDomDocument& doc) { return m_options->serialize(doc, false); });
+    sink.element([this](QDomDocument& doc) { return m_workspace->serialize(doc); });
+    // Named by the source texts: a translated name need not be a valid attribute name.
+    sink.element([this](QDomDocument& doc) {
+        QDomElement filters = doc.createElement(QStringLiteral("FILTERS"));
+        for (int i = 0; i < m_filters->getCount() && i < static_cast<int>(Names::kFilterNames.size()); ++i) {
+            filters.setAttribute(QString::fromLatin1(Names::kFilterNames[i]),
+                m_filters->getFilterAt(i)->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
+        }
+        return filters;
+    });
+    sink.element([this](QDomDocument& doc) { return m_workspace->serializeClusters(doc); });
+    sink.element([this](QDomDocument& doc) { return m_workspace->serializeLines(doc); });
+    sink.element([this](QDomDocument& doc) { return m_workspace->serializeRectangles(doc); });
+    sink.element([this](QDomDocument& doc) { return m_workspace->serializeEllipses(doc); });
+    sink.close();
 }
 
 std::unique_ptr<QDomDocument> CNetworkFile::serializeNetwork()
@@ -309,7 +334,7 @@ bool CNetworkFile::saveFile(const QString& requested)
     // written: a failure on the way leaves the saved work as it was.
     QByteArray stored;
     try {
-        stored = Documents::pack(Documents::documentText(*serialize()));
+        stored = Documents::pack(serializeText());
     } catch (const Util::CEngineException& exception) {
         m_lastError.clear();
         fail(QStringLiteral("The network could not be written: %1").arg(QString::fromStdString(exception.what())));

@@ -2,6 +2,7 @@
 
 #include "engine/core/NetworkDocument.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <functional>
@@ -13,6 +14,9 @@ class COptions;
 class CScenarioSet;
 class QDomDocument;
 class QDomElement;
+namespace Util {
+class CElementSink;
+}
 
 namespace Simulation {
 class CScheduler;
@@ -64,6 +68,9 @@ public:
 
     // The document as a network file holds it; the caller owns it. Reads the network under the engine lock.
     virtual std::unique_ptr<QDomDocument> serialize();
+    // The same document's text as it is stored (Documents::documentText of it), written element by element
+    // without the tree of the whole document.
+    QByteArray serializeText();
     // Only VERSION and the devices (no links), for as many devices as the logical view has selected.
     virtual std::unique_ptr<QDomDocument> serializeNetwork();
     // Reads the children of the root by position. False, with the reason in getLastError, when the root is
@@ -112,6 +119,8 @@ protected:
     QString m_lastError;
 
 private:
+    // The whole document, the network under the engine lock the caller holds.
+    void write(Util::CElementSink& sink);
     bool readFile(const QString& path, QDomDocument& doc);
     void deleteParts();
 };

@@ -14,6 +14,9 @@
 #include <vector>
 
 class CNetworkWorkspace;
+namespace Util {
+class CElementSink;
+}
 class QDomDocument;
 class QDomElement;
 
@@ -98,6 +101,9 @@ public:
     // each device's save order, by which the cables name their ends. Without a workspace the workspace parts
     // are empty.
     QDomElement serialize(QDomDocument& doc, CNetworkWorkspace* workspace) const;
+    // The NETWORK element's DEVICES and LINKS, into the sink's open container: as a stream of text, a large
+    // network is written without the tree of the whole element.
+    void serialize(Util::CElementSink& sink, CNetworkWorkspace* workspace) const;
     // The same without LINKS, for as many of the first devices as the logical view has selected entries.
     QDomElement serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const;
     // Reads a NETWORK element into this network, which must be empty, creating the devices from the
@@ -118,7 +124,8 @@ private:
     // listed first.
     void removeCablesOf(Device::CDevice* device);
 
-    QDomElement write(QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
+    QDomElement writeElement(QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
+    void write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
     bool readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
     bool readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
 

@@ -3,6 +3,7 @@
 #include "engine/catalogue/steps/Device.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/XmlSink.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -79,36 +80,49 @@ struct CDeviceDiscard
 
 QDomElement CNetwork::serialize(QDomDocument& doc, CNetworkWorkspace* workspace) const
 {
-    return write(doc, workspace, static_cast<int>(m_devices.size()), true);
+    return writeElement(doc, workspace, static_cast<int>(m_devices.size()), true);
+}
+
+void CNetwork::serialize(Util::CElementSink& sink, CNetworkWorkspace* workspace) const
+{
+    write(sink, workspace, static_cast<int>(m_devices.size()), true);
 }
 
 QDomElement CNetwork::serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const
 {
     const int selected = workspace ? workspace->getSelectedItemCount() : 0;
-    return write(doc, workspace, std::clamp(selected, 0, static_cast<int>(m_devices.size())), false);
+    return writeElement(doc, workspace, std::clamp(selected, 0, static_cast<int>(m_devices.size())), false);
 }
 
-QDomElement CNetwork::write(
+QDomElement CNetwork::writeElement(
     QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const
 {
     QDomElement network = doc.createElement(QStringLiteral("NETWORK"));
-    QDomElement devices = doc.createElement(QStringLiteral("DEVICES"));
-    network.appendChild(devices);
+    Util::CDomSink sink(doc, network);
+    write(sink, workspace, deviceCount, withLinks);
+    return network;
+}
+
+void CNetwork::write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const
+{
+    sink.open(QStringLiteral("DEVICES"));
     std::vector<Device::CDevice*> written = m_devices.items();
     written.resize(static_cast<std::size_t>(deviceCount));
     for (int i = 0; i < deviceCount; ++i) {
         Device::CDevice* device = written[i];
-        QDomElement entry = doc.createElement(QStringLiteral("DEVICE"));
-        entry.appendChild(device->serialize(doc));
-        entry.appendChild(
-            workspace ? workspace->createWorkspaceElement(doc, device) : emptyWorkspaceElement(doc));
-        devices.appendChild(entry);
+        sink.element([device, workspace](QDomDocument& doc) {
+            QDomElement entry = doc.createElement(QStringLiteral("DEVICE"));
+            entry.appendChild(device->serialize(doc));
+            entry.appendChild(
+                workspace ? workspace->createWorkspaceElement(doc, device) : emptyWorkspaceElement(doc));
+            return entry;
+        });
         device->setSaveOrder(i);
     }
+    sink.close();
     if (!withLinks)
-        return network;
-    QDomElement links = doc.createElement(QStringLiteral("LINKS"));
-    network.appendChild(links);
+        return;
+    sink.open(QStringLiteral("LINKS"));
     const std::vector<Link::CLink*> listed = m_links.items();
     for (std::size_t i = 0; i < listed.size(); ++i) {
         // Wireless media are rebuilt from their ports. A cable with a free end could never be read back, and
@@ -116,10 +130,10 @@ QDomElement CNetwork::write(
         auto* cable = dynamic_cast<Link::CCable*>(listed[i]);
         if (!cable || !isWritable(cable, written))
             continue;
-        links.appendChild(cable->serialize(doc));
+        sink.element([cable](QDomDocument& doc) { return cable->serialize(doc); });
         cable->setSaveIndex(static_cast<int>(i));
     }
-    return network;
+    sink.close();
 }
 
 bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error)

@@ -16,11 +16,17 @@ void setReadError(QString* error, const QString& text)
 
 QDomElement appendTextChild(QDomDocument& doc, QDomElement& parent, const QString& name, const QString& text)
 {
-    QDomElement child = doc.createElement(name);
-    if (!text.isEmpty())
-        child.appendChild(doc.createTextNode(escapeXmlText(text)));
+    QDomElement child = createTextElement(doc, name, text);
     parent.appendChild(child);
     return child;
+}
+
+QDomElement createTextElement(QDomDocument& doc, const QString& name, const QString& text)
+{
+    QDomElement element = doc.createElement(name);
+    if (!text.isEmpty())
+        element.appendChild(doc.createTextNode(escapeXmlText(text)));
+    return element;
 }
 
 QString elementText(const QDomElement& element)

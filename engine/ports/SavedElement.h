@@ -20,6 +20,8 @@ void setReadError(QString* error, const QString& text);
 // Appends <name>text</name> to `parent`; an empty text gives an empty element. Characters that XML cannot
 // carry are escaped (Util::escapeXmlText), and elementText restores them.
 QDomElement appendTextChild(QDomDocument& doc, QDomElement& parent, const QString& name, const QString& text);
+// The same element, not yet in the tree.
+QDomElement createTextElement(QDomDocument& doc, const QString& name, const QString& text);
 inline QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

@@ -228,6 +228,25 @@ TEST_F(NetworkFile, TheNetworkAloneHasNoLinksOrOtherParts)
     EXPECT_TRUE(network.firstChildElement("DESCRIPTION").isNull());
 }
 
+TEST_F(NetworkFile, TheStoredTextIsThatOfTheDocumentTree)
+{
+    // Empty, then the lab with a description XML cannot carry as it is and a cable with a free end, which
+    // neither form writes.
+    CNetworkFile document;
+    EXPECT_EQ(document.serializeText().toStdString(), Documents::documentText(*document.serialize()).toStdString());
+    buildLab(document);
+    document.setDescription(QStringLiteral("\x03Lab \"two\" & <three>\x03\r\n") + QChar(0xF703));
+    auto* loose = new Link::CCopper(Link::CCopper::eStraightThrough, 1);
+    ASSERT_TRUE(loose->setFromPort(DocumentsKit::freePort(document.getNetwork()->getDevice("S1"))));
+    document.getNetwork()->addLink(loose);
+    const QByteArray text = document.serializeText();
+    EXPECT_EQ(text.toStdString(), Documents::documentText(*document.serialize()).toStdString());
+    ASSERT_TRUE(text.endsWith('\0'));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(Documents::textBeforeZero(text)));
+    EXPECT_EQ(doc.documentElement().firstChildElement("NETWORK").firstChildElement("LINKS").childNodes().count(), 3);
+}
+
 TEST_F(NetworkFile, TheLabIsSavedInTheStoredFormAndOpensAgain)
 {
     auto lab = std::make_unique<CNetworkFile>();

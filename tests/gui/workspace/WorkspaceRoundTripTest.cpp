@@ -1,3 +1,4 @@
+#include "documents/Container.h"
 #include "documents/NetworkFile.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
@@ -178,6 +179,9 @@ TEST_F(WorkspaceRoundTripTest, NoteShapesAndATwoLevelClusterComeBackIdenticalTen
 
     const QStringList expected = snapshot();
     ASSERT_EQ(expected.size(), 10);
+    // Saving writes the file element by element: the text is that of the whole document's tree.
+    CNetworkFile* file = window->getNetworkFile();
+    EXPECT_EQ(file->serializeText().toStdString(), Documents::documentText(*file->serialize()).toStdString());
     const QString path = GuiKit::scratchFolder() + QStringLiteral("/clusters.cxn");
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
