@@ -53,6 +53,25 @@ QByteArray pack(const QByteArray& text, EContainer kind)
     return kind == EContainer::eOptions ? complement(stored) : stored;
 }
 
+bool looksStored(const QByteArray& bytes, EContainer kind)
+{
+    const qsizetype n = bytes.size();
+    if (n < 6)
+        return false;
+    unsigned char head[6];
+    for (qsizetype i = 0; i < 6; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        head[i] = static_cast<unsigned char>((kind == EContainer::eOptions ? ~byte : byte) ^ static_cast<unsigned char>(n - i));
+    }
+    const std::uint32_t length = (std::uint32_t(head[0]) << 24) | (std::uint32_t(head[1]) << 16)
+        | (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+    // RFC 1950: deflate with a window of at most 32 KB, and the two bytes a multiple of 31.
+    const unsigned cmf = head[4];
+    const unsigned flg = head[5];
+    return length > 0 && length <= kMaxUnpackedSize && (cmf & 0x0f) == 8 && (cmf >> 4) <= 7
+        && (cmf * 256 + flg) % 31 == 0;
+}
+
 std::optional<QByteArray> unpack(const QByteArray& stored, EContainer kind, QString* error)
 {
     const QByteArray compressed = scramble(kind == EContainer::eOptions ? complement(stored) : stored);

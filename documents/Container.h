@@ -35,6 +35,9 @@ QByteArray scramble(QByteArray bytes);
 
 // The stored form of the text (which should end with its zero byte).
 QByteArray pack(const QByteArray& text, EContainer kind = EContainer::eDocument);
+// Whether the bytes begin as a stored form does: a length field within the cap, then a zlib stream's header.
+// The first stored byte is the low byte of the file's size, so it can be anything, '<' among them.
+bool looksStored(const QByteArray& bytes, EContainer kind = EContainer::eDocument);
 // The text a stored form holds, zero byte included; none, with the reason in `error`, for a truncated or
 // corrupted container or one whose length field is above the cap.
 std::optional<QByteArray> unpack(const QByteArray& stored, EContainer kind, QString* error);

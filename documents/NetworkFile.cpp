@@ -369,7 +369,7 @@ bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
     const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
     if (!text) {
         // Say what was wrong with the form the file seems to be in.
-        const bool looksLikeXml = bytes.trimmed().startsWith('<');
+        const bool looksLikeXml = !Documents::looksStored(bytes) && bytes.trimmed().startsWith('<');
         return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
                         .arg(path, looksLikeXml ? plainWhy : why));
     }

@@ -113,6 +113,7 @@ void CTextSink::element(const Build& build)
     const int depth = static_cast<int>(m_open.size());
     QString text;
     QTextStream stream(&text);
+    int wrappers = 0;
     if (depth == 0) {
         doc.appendChild(built);
         doc.save(stream, m_indent);
@@ -120,7 +121,7 @@ void CTextSink::element(const Build& build)
         // QDomNode::save writes its node one level deep: the element goes inside plain wrappers, whose lines are
         // cut off again, so that its own lines come indented as deep as it stands.
         QDomElement outer = built;
-        for (int level = 1; level < depth; ++level) {
+        for (wrappers = 0; wrappers < depth - 1; ++wrappers) {
             QDomElement wrapper = doc.createElement(QStringLiteral("W"));
             wrapper.appendChild(outer);
             outer = wrapper;
@@ -131,14 +132,14 @@ void CTextSink::element(const Build& build)
     qsizetype from = 0;
     qsizetype to = text.size();
     if (m_indent != -1) {
-        for (int level = 1; level < depth; ++level) {
+        for (int level = 0; level < wrappers; ++level) {
             from = text.indexOf(u'\n', from) + 1;
             to = text.lastIndexOf(u'\n', to - 2) + 1;
         }
     } else {
         // Without line ends each wrapper is "<W>" before and "</W>" after.
-        from = 3 * static_cast<qsizetype>(depth - 1);
-        to -= 4 * static_cast<qsizetype>(depth - 1);
+        from = 3 * static_cast<qsizetype>(wrappers);
+        to -= 4 * static_cast<qsizetype>(wrappers);
     }
     m_out.append(QStringView(text).mid(from, to - from).toUtf8());
 }

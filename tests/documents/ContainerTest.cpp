@@ -1,5 +1,6 @@
 #include "documents/Container.h"
 #include "documents/XmlScan.h"
+#include "tests/documents/DocumentsKit.h"
 
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
@@ -95,6 +96,22 @@ TEST(Container, DamagedContainersAreRefusedWithAReason)
         EXPECT_FALSE(Documents::unpack(entry.stored, Documents::EContainer::eDocument, &error));
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+TEST(Container, AStoredFormIsToldFromXmlByItsHeaderNotItsFirstByte)
+{
+    const QByteArray angled = DocumentsKit::storedBeginningWith('<', QByteArray("<CORVALUMENIX/>"));
+    ASSERT_TRUE(angled.startsWith('<'));
+    EXPECT_TRUE(Documents::looksStored(angled));
+    EXPECT_TRUE(Documents::unpack(angled, Documents::EContainer::eDocument, nullptr));
+    const QByteArray options = Documents::pack(QByteArray("<OPTIONS/>", 11), Documents::EContainer::eOptions);
+    EXPECT_TRUE(Documents::looksStored(options, Documents::EContainer::eOptions));
+    EXPECT_FALSE(Documents::looksStored(options));
+    QByteArray badHeader = Documents::scramble(angled);
+    badHeader[5] = static_cast<char>(badHeader[5] ^ 0x01); // no longer a multiple of 31
+    for (const QByteArray& other : { QByteArray("<CORVALUMENIX><VERSION>4.1</VERSION></CORVALUMENIX>"),
+             QByteArray("  <CORVALUMENIX/>"), QByteArray("<A/>"), QByteArray(), Documents::scramble(badHeader) })
+        EXPECT_FALSE(Documents::looksStored(other)) << other.toStdString();
 }
 
 TEST(Container, TheTextStopsAtTheFirstZeroByte)

@@ -1,5 +1,6 @@
 #include "tests/documents/DocumentsKit.h"
 
+#include "documents/Container.h"
 #include "documents/Options.h"
 #include "engine/core/Exception.h"
 #include "engine/devices/Device.h"
@@ -19,6 +20,7 @@
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -114,6 +116,21 @@ Port::CPort* freePort(Device::CDevice* device)
             return port;
     }
     return nullptr;
+}
+
+QByteArray storedBeginningWith(char first, const QByteArray& text)
+{
+    QByteArray padded = text + QByteArray(1, '\0');
+    // Bytes that compress badly, so that the stored form grows with them.
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        const QByteArray stored = Documents::pack(padded);
+        if (stored.startsWith(first))
+            return stored;
+        state = state * 1103515245u + 12345u;
+        padded.append(static_cast<char>(state >> 24));
+    }
+    return QByteArray();
 }
 
 void cable(CNetwork& network, Device::CDevice* a, Device::CDevice* b)

@@ -3,6 +3,7 @@
 #include "documents/DocumentHost.h"
 #include "documents/Prompt.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -35,6 +36,10 @@ Device::CDevice* addDevice(CNetwork& network, int type, const std::string& model
 Port::CPort* freePort(Device::CDevice* device);
 // A straight-through copper cable between free ports of the two devices, added to the network.
 void cable(CNetwork& network, Device::CDevice* a, Device::CDevice* b);
+
+// The stored form of the text (with its zero byte), padded behind that byte, where readers stop, until the
+// stored form begins with the byte: the first stored byte is the low byte of the file's size.
+QByteArray storedBeginningWith(char first, const QByteArray& text);
 
 // Answers questions from a queue (the escape answer when it is empty) and records everything put to it.
 class CRecordingPrompt : public CPrompt

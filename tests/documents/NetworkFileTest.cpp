@@ -313,6 +313,9 @@ TEST_F(NetworkFile, AFileItRefusesLeavesTheInstalledDocumentAsItWas)
     QByteArray text = storedText(directory + "/lab.cxn");
     QByteArray flipped = Documents::scramble(stored);
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x01);
+    // The first stored byte is the low byte of the size: a stored file can begin with '<'.
+    QByteArray angled = Documents::scramble(DocumentsKit::storedBeginningWith('<', text));
+    angled[angled.size() / 2] = static_cast<char>(angled[angled.size() / 2] ^ 0x01);
     auto withVersion = [&](const char* version) {
         QByteArray copy = text;
         copy.replace("<VERSION>4.1</VERSION>", QByteArray("<VERSION>") + version + "</VERSION>");
@@ -336,6 +339,7 @@ TEST_F(NetworkFile, AFileItRefusesLeavesTheInstalledDocumentAsItWas)
     } cases[] = {
         { "cut in half", stored.left(stored.size() / 2), "" },
         { "a flipped byte in the stream", Documents::scramble(flipped), "corrupted" },
+        { "a flipped byte in a stored file that begins with '<'", Documents::scramble(angled), "corrupted" },
         { "version 4.2", Documents::pack(withVersion("4.2") + QByteArray(1, '\0')), "4.2" },
         { "version 4.1 after a blank", withVersion(" 4.1"), " 4.1" },
         { "version 3.2", withVersion("3.2"), "3.2" },
