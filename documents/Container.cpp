@@ -13,6 +13,13 @@ void fail(QString* error, const QString& text)
         *error = text;
 }
 
+// The big-endian length field that opens the unscrambled bytes.
+std::uint32_t lengthField(const unsigned char* head)
+{
+    return (std::uint32_t(head[0]) << 24) | (std::uint32_t(head[1]) << 16) | (std::uint32_t(head[2]) << 8)
+        | std::uint32_t(head[3]);
+}
+
 QByteArray complement(QByteArray bytes)
 {
     for (char& byte : bytes)
@@ -61,10 +68,10 @@ bool looksStored(const QByteArray& bytes, EContainer kind)
     unsigned char head[6];
     for (qsizetype i = 0; i < 6; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        head[i] = static_cast<unsigned char>((kind == EContainer::eOptions ? ~byte : byte) ^ static_cast<unsigned char>(n - i));
+        const auto key = static_cast<unsigned char>(n - i);
+        head[i] = static_cast<unsigned char>((kind == EContainer::eOptions ? ~byte : byte) ^ key);
     }
-    const std::uint32_t length = (std::uint32_t(head[0]) << 24) | (std::uint32_t(head[1]) << 16)
-        | (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+    const std::uint32_t length = lengthField(head);
     // RFC 1950: deflate with a window of at most 32 KB, and the two bytes a multiple of 31.
     const unsigned cmf = head[4];
     const unsigned flg = head[5];
@@ -79,9 +86,7 @@ std::optional<QByteArray> unpack(const QByteArray& stored, EContainer kind, QStr
         fail(error, QStringLiteral("The file is too short to be a stored document."));
         return std::nullopt;
     }
-    const auto* head = reinterpret_cast<const unsigned char*>(compressed.constData());
-    const std::uint32_t length = (std::uint32_t(head[0]) << 24) | (std::uint32_t(head[1]) << 16)
-        | (std::uint32_t(head[2]) << 8) | std::uint32_t(head[3]);
+    const std::uint32_t length = lengthField(reinterpret_cast<const unsigned char*>(compressed.constData()));
     if (length == 0 || length > kMaxUnpackedSize) {
         fail(error,
             QStringLiteral("The stored document claims %1 bytes, more than the %2 bytes a file may hold.")

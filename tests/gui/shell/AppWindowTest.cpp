@@ -74,7 +74,6 @@ protected:
         return network()->getDeviceByIndex(network()->getNumberOfDevices() - 1);
     }
 
-
     // Fires, in order, every timer of the installed document due within the span (its clock stands still
     // while paused, so the timers are fired one due time after the other).
     void runSeconds(int seconds)
