@@ -45,7 +45,7 @@ std::string registerLine(const Device::CRouter& router)
     return text;
 }
 
-void printHardware(CLine& line, const Device::CRouterDescriptor& descriptor)
+void printImageHardware(CLine& line, const Device::CRouterDescriptor& descriptor)
 {
     line.println(descriptor.getProcessorLine());
     line.println(descriptor.getBoardIdText());
@@ -113,7 +113,7 @@ void bootBannerDerived(CLine& line, const CImageTexts& texts)
     line.println(first);
     line.flushOutput();
     const std::vector<std::string> counts = interfaceCountLines(*model.router);
-    printHardware(line, *model.descriptor);
+    printImageHardware(line, *model.descriptor);
     line.flushOutput();
     printLines(line, counts);
     line.println(texts.bootMemory);
@@ -142,7 +142,7 @@ void showVersionDerived(CLine& line, const CImageTexts& texts)
     line.println("");
     printLines(line, Legal::kExportNotice);
     line.println("");
-    printHardware(line, *model.descriptor);
+    printImageHardware(line, *model.descriptor);
     printLines(line, counts);
     line.println(texts.nvram);
     line.println(texts.flash);
@@ -288,7 +288,7 @@ void bootBannerRouter4370(CLine& line)
     line.println("Image text-base: 0x40095498, data-base: 0x414E0000");
     line.println("");
     line.flushOutput();
-    printHardware(line, *model.descriptor);
+    printImageHardware(line, *model.descriptor);
     line.flushOutput();
     printLines(line, counts);
     line.println("239K bytes of non-volatile configuration memory.");
@@ -311,7 +311,7 @@ void showVersionRouter4370(CLine& line)
     line.println("System returned to ROM by power-on");
     line.println("System image file is \"flash:k4370qb-netcor-rv.318-37.J7.bin\"");
     line.println("");
-    printHardware(line, *model.descriptor);
+    printImageHardware(line, *model.descriptor);
     printLines(line, counts);
     line.println("239K bytes of NVRAM.");
     line.println("62720K bytes of processor board System flash (Read/Write)");

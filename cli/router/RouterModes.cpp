@@ -6,6 +6,7 @@
 #include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/RouterPing.h"
+#include "cli/router/ShowTrees.h"
 #include "cli/sets/Histories.h"
 #include "cli/sets/StandIns.h"
 
@@ -41,6 +42,7 @@ CCommandMode* buildRouterUserMode(CCommandSet* set)
     CCommandMode* mode = newMode(set, "user", "[[NAME]]>", "Exec commands:");
     mode->setEnterCallBack(&execEnterCallBack);
     addPing(mode, false);
+    addRouterShowCommands(mode, false);
     return mode;
 }
 
@@ -49,6 +51,7 @@ CCommandMode* buildRouterEnableMode(CCommandSet* set)
     CCommandMode* mode = newMode(set, "enable", "[[NAME]]#", "Exec commands:");
     mode->setEnterCallBack(&execEnterCallBack);
     addPing(mode, true);
+    addRouterShowCommands(mode, true);
     return mode;
 }
 

@@ -80,8 +80,10 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         std::string listing;
     };
     const std::vector<CRow> rows = {
-        { "user", "Router>", "?\nExec commands:\n  ping  Send echo messages\n\n" },
-        { "enable", "Router#", "?\nExec commands:\n  ping  Send echo messages\n\n" },
+        { "user", "Router>",
+            "?\nExec commands:\n  ping  Send echo messages\n  show  Show running system information\n\n" },
+        { "enable", "Router#",
+            "?\nExec commands:\n  ping  Send echo messages\n  show  Show running system information\n\n" },
         { "global", "Router(config)#",
             "?\nConfigure commands:\n  boot      Modify system boot parameters\n"
             "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"

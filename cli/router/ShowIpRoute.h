@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/engine/Command.h"
+
+namespace CommandSet {
+
+// "show ip route" and its filtered forms, in the user and privileged EXEC modes of routers.
+void showIpRouteCallBack(const CWords& words, CLine& line);
+void showIpRouteEigrpCallBack(const CWords& words, CLine& line);
+void showIpRouteOspfCallBack(const CWords& words, CLine& line);
+void showIpRouteRipCallBack(const CWords& words, CLine& line);
+void showIpRouteStaticCallBack(const CWords& words, CLine& line);
+
+} // namespace CommandSet

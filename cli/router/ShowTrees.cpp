@@ -1,0 +1,93 @@
+#include "cli/router/ShowTrees.h"
+
+#include "cli/engine/CommandSet.h"
+#include "cli/router/InterfaceWords.h"
+#include "cli/router/ShowIpInterface.h"
+#include "cli/router/ShowIpRoute.h"
+#include "cli/sets/StandIns.h"
+
+#include <string>
+
+namespace CommandSet {
+namespace {
+
+CCommand* showChild(CCommand* parent, const std::string& keyword, const std::string& help)
+{
+    CCommand* node = parent->findChild(keyword);
+    return node ? node : parent->addCommand(keyword, help);
+}
+
+CCommand* showStandIn(CCommand* parent, const std::string& keyword, const std::string& help, const std::string& what)
+{
+    CCommand* node = parent->addCommand(keyword, help);
+    node->setEnterHandler(notBuilt(what));
+    return node;
+}
+
+void addIpRoute(CCommand* ip, bool privileged)
+{
+    CCommand* route = ip->addCommand("route", "IP routing table");
+    route->setEnterHandler(&showIpRouteCallBack);
+    showStandIn(route, "WORD", "Network to display information about or hostname", "show ip route for one network");
+    showStandIn(route, "connected", "Connected", "show ip route connected");
+    route->addCommand("eigrp", "Enhanced Interior Routing Protocol (EIGRP)")->setEnterHandler(&showIpRouteEigrpCallBack);
+    CCommand* ospf = route->addCommand(
+        "ospf", privileged ? "Open Shortest Path First (OSPF)" : "Open Shortest Path First (OSPF))");
+    ospf->setEnterHandler(&showIpRouteOspfCallBack);
+    ospf->addCommand("<1-65535>", "Process ID")->setEnterHandler(&showIpRouteOspfCallBack);
+    route->addCommand("rip", "Routing Information Protocol (RIP)")->setEnterHandler(&showIpRouteRipCallBack);
+    route->addCommand("static", "Static routes")->setEnterHandler(&showIpRouteStaticCallBack);
+}
+
+void addIpInterface(CCommand* ip)
+{
+    CCommand* interface = ip->addCommandJoinable("interface", "IP interface status and configuration");
+    interface->setEnterHandler(&showIpInterfaceCallBack);
+    interface->addCommand("brief", "Brief summary of IP status and configuration")
+        ->setEnterHandler(&routerShowIpInterfaceBriefCallBack);
+    addInterfaceNames(interface,
+        { &showIpInterfaceEthernetCallBack, &showIpInterfaceLoopbackCallBack, &showIpInterfaceSerialCallBack });
+}
+
+// Listings whose output is not built yet: each answers with the stand-in's line.
+void addStandIns(CCommand* show, CCommand* ip)
+{
+    const Handler controllers = notBuilt("show controllers");
+    CCommand* node = showStandIn(show, "controllers", "Interface controllers status", "show controllers");
+    addInterfaceNames(node, { controllers, controllers, controllers });
+    const Handler interfaces = notBuilt("show interfaces");
+    node = showStandIn(show, "interfaces", "Interface status and configuration", "show interfaces");
+    addInterfaceNames(node, { interfaces, interfaces, interfaces });
+    CCommand* frameRelay = show->addCommand("frame-relay", "Frame-Relay information");
+    showStandIn(frameRelay, "lmi", "show frame relay lmi statistics", "show frame-relay lmi");
+    showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");
+    showStandIn(frameRelay, "pvc", "show frame relay pvc statistics", "show frame-relay pvc");
+    showStandIn(show, "protocols", "Active network routing protocols", "show protocols");
+    showStandIn(show, "lnq", "LNQ information", "show lnq");
+
+    showStandIn(ip->addCommand("dhcp", "Show items in the DHCP database"), "binding", "DHCP address bindings",
+        "show ip dhcp binding");
+    CCommand* eigrp = ip->addCommand("eigrp", "IP-EIGRP show commands");
+    showStandIn(eigrp, "interfaces", "IP-EIGRP interfaces", "show ip eigrp interfaces");
+    showStandIn(eigrp, "neighbors", "IP-EIGRP neighbors", "show ip eigrp neighbors");
+    showStandIn(eigrp, "topology", "IP-EIGRP Topology Table", "show ip eigrp topology");
+    showStandIn(eigrp, "traffic", "IP-EIGRP Traffic Statistics", "show ip eigrp traffic");
+    showStandIn(ip->addCommand("nat", "IP NAT information"), "translations", "Translation entries",
+        "show ip nat translations");
+    showStandIn(ip, "ospf", "OSPF information", "show ip ospf");
+    showStandIn(ip, "protocols", "IP routing protocol process parameters and statistics", "show ip protocols");
+    showStandIn(ip->addCommand("rip", "IP RIP show commands"), "database", "IP RIP database", "show ip rip database");
+}
+
+} // namespace
+
+void addRouterShowCommands(CCommandMode* mode, bool privileged)
+{
+    CCommand* show = showChild(mode, "show", "Show running system information");
+    CCommand* ip = showChild(show, "ip", "IP information");
+    addIpRoute(ip, privileged);
+    addIpInterface(ip);
+    addStandIns(show, ip);
+}
+
+} // namespace CommandSet

@@ -1,0 +1,221 @@
+#include "cli/engine/ConsoleLine.h"
+#include "engine/devices/Router.h"
+#include "engine/ports/RouterPort.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/routing/RoutingTable.h"
+#include "tests/cli/router/RouterKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ShowIpRouteCases {
+
+namespace {
+
+using Routing::CRoutingEntry;
+
+const std::string kLegend = "Codes: C - connected, S - static, I - IGRP, R - RIP, M - mobile, B - BGP\n"
+                            "       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area\n"
+                            "       N1 - OSPF NSSA external type 1, N2 - OSPF NSSA external type 2\n"
+                            "       E1 - OSPF external type 1, E2 - OSPF external type 2, E - EGP\n"
+                            "       i - IS-IS, L1 - IS-IS level-1, L2 - IS-IS level-2, ia - IS-IS inter area\n"
+                            "       * - candidate default, U - per-user static route, o - ODR\n"
+                            "       P - periodic downloaded static route\n\n";
+
+// A booted two-port router at "Router#" whose table the tests fill by hand, so that each layout rule is seen alone.
+class ShowIpRouteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        r.console().setScreenLength(1000);
+        r.enter("enable");
+    }
+    void TearDown() override
+    {
+        // Protocol routes stay their protocol's: take them out of the table before they go.
+        for (const auto& route : learned)
+            table().removeEntry(route.get());
+    }
+
+    Routing::CRoutingTable& table()
+    {
+        return *dynamic_cast<Routing::CRoutingProcess*>(r.router->getRoutingProcess())->getRoutingTable();
+    }
+    Port::CPort* port(const std::string& name) { return r.router->getPort(name); }
+    void connected(const std::string& network, const std::string& mask, const std::string& portName)
+    {
+        ASSERT_TRUE(table().addEntry(
+            new CRoutingEntry('C', CIpAddress(network), CIpAddress(mask), 0, port(portName))));
+    }
+    void staticRoute(const std::string& network, const std::string& mask, const std::string& nextHop,
+        const std::string& portName = std::string())
+    {
+        auto* route = new CRoutingEntry('S', CIpAddress(network), CIpAddress(mask), 0, CIpAddress(nextHop),
+            portName.empty() ? nullptr : port(portName), 1);
+        ASSERT_TRUE(table().addEntry(route));
+    }
+    CRoutingEntry* learnedRoute(char code, const std::string& network, const std::string& mask, int metric,
+        const std::string& nextHop, const std::string& portName, int distance)
+    {
+        learned.push_back(std::make_unique<CRoutingEntry>(
+            code, CIpAddress(network), CIpAddress(mask), metric, CIpAddress(nextHop), port(portName), distance));
+        CRoutingEntry* route = learned.back().get();
+        route->setTimeStamp(r.router->getDateTime());
+        EXPECT_TRUE(table().addEntry(route));
+        return route;
+    }
+    std::string show(const std::string& command)
+    {
+        r.type(command + "\r");
+        const std::string screen = r.screen.take();
+        const std::string echo = command + "\n";
+        const std::string prompt = "Router#";
+        EXPECT_EQ(screen.substr(0, echo.size()), echo);
+        EXPECT_GE(screen.size(), echo.size() + prompt.size());
+        EXPECT_EQ(screen.substr(screen.size() - prompt.size()), prompt);
+        return screen.substr(echo.size(), screen.size() - echo.size() - prompt.size());
+    }
+
+    RouterKit::CBootedRouter r { "5457QV" };
+    std::vector<std::unique_ptr<CRoutingEntry>> learned;
+};
+
+TEST_F(ShowIpRouteTest, AnEmptyTableIsTheLegendAndAGatewayNotSet)
+{
+    EXPECT_EQ(show("show ip route"), kLegend + "Gateway of last resort is not set\n\n");
+}
+
+TEST_F(ShowIpRouteTest, ClassfulGroupsHeadersAndPrefixes)
+{
+    connected("192.168.1.0", "255.255.255.0", "FastEthernet0/0"); // one class C network: no header
+    connected("10.1.1.0", "255.255.255.0", "FastEthernet0/1"); // one subnet of a class A network
+    connected("172.16.1.0", "255.255.255.0", "FastEthernet0/0"); // two masks
+    connected("172.16.2.0", "255.255.255.252", "FastEthernet0/1");
+    EXPECT_EQ(show("show ip route"),
+        kLegend
+            + "Gateway of last resort is not set\n\n"
+              "     10.0.0.0/24 is subnetted, 1 subnets\n"
+              "C       10.1.1.0 is directly connected, FastEthernet0/1\n"
+              "     172.16.0.0/16 is variably subnetted, 2 subnets, 2 masks\n"
+              "C       172.16.1.0/24 is directly connected, FastEthernet0/0\n"
+              "C       172.16.2.0/30 is directly connected, FastEthernet0/1\n"
+              "C    192.168.1.0/24 is directly connected, FastEthernet0/0\n");
+}
+
+TEST_F(ShowIpRouteTest, EqualCostPathsStandUnderOneAnotherWithTheirAge)
+{
+    learnedRoute('R', "192.168.3.0", "255.255.255.0", 1, "10.0.0.2", "FastEthernet0/0", 120);
+    r.time.runFor(5000);
+    learnedRoute('R', "192.168.3.0", "255.255.255.0", 1, "10.0.1.2", "FastEthernet0/1", 120);
+    r.time.runFor(2000);
+    EXPECT_EQ(show("show ip route"),
+        kLegend
+            + "Gateway of last resort is not set\n\n"
+              "R    192.168.3.0/24 [120/1] via 10.0.0.2, 00:00:07, FastEthernet0/0\n"
+              "                    [120/1] via 10.0.1.2, 00:00:02, FastEthernet0/1\n");
+    learned.front()->setPossiblyDown(true);
+    EXPECT_EQ(show("show ip route").substr(kLegend.size() + 35),
+        "R    192.168.3.0/24 is possibly down, routing via 10.0.0.2, FastEthernet0/0\n"
+        "                    [120/1] via 10.0.1.2, 00:00:02, FastEthernet0/1\n");
+}
+
+TEST_F(ShowIpRouteTest, StaticDefaultRoutesAndTheGateway)
+{
+    connected("10.0.0.0", "255.255.255.0", "FastEthernet0/0");
+    staticRoute("0.0.0.0", "0.0.0.0", "10.0.0.2");
+    staticRoute("192.168.9.0", "255.255.255.0", "", "FastEthernet0/1");
+    EXPECT_EQ(show("show ip route"),
+        kLegend
+            + "Gateway of last resort is 10.0.0.2 to network 0.0.0.0\n\n"
+              "     10.0.0.0/24 is subnetted, 1 subnets\n"
+              "C       10.0.0.0 is directly connected, FastEthernet0/0\n"
+              "S    192.168.9.0/24 is directly connected, FastEthernet0/1\n"
+              "S*   0.0.0.0/0 [1/0] via 10.0.0.2\n");
+    EXPECT_EQ(show("show ip route static"),
+        "S    192.168.9.0/24 is directly connected, FastEthernet0/1\n"
+        "S*   0.0.0.0/0 [1/0] via 10.0.0.2\n");
+}
+
+TEST_F(ShowIpRouteTest, ADefaultRouteToAnInterfaceShowsZeroGateway)
+{
+    staticRoute("0.0.0.0", "0.0.0.0", "", "FastEthernet0/0");
+    EXPECT_EQ(show("show ip route"),
+        kLegend
+            + "Gateway of last resort is 0.0.0.0 to network 0.0.0.0\n\n"
+              "S*   0.0.0.0/0 is directly connected, FastEthernet0/0\n");
+}
+
+TEST_F(ShowIpRouteTest, FilteredListingsShowOnlyTheirKindAndTheirGroupsHeaders)
+{
+    connected("10.0.0.0", "255.255.255.0", "FastEthernet0/0");
+    learnedRoute('D', "10.9.0.0", "255.255.0.0", 30720, "10.0.0.2", "FastEthernet0/0", 90);
+    learnedRoute('O', "172.20.0.0", "255.255.0.0", 2, "10.0.0.3", "FastEthernet0/0", 110);
+    r.time.runFor(3000);
+    EXPECT_EQ(show("show ip route eigrp"),
+        "     10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
+        "D       10.9.0.0/16 [90/30720] via 10.0.0.2, FastEthernet0/0\n");
+    EXPECT_EQ(show("show ip route ospf"), "O    172.20.0.0/16 [110/2] via 10.0.0.3, 00:00:03, FastEthernet0/0\n");
+    EXPECT_EQ(show("show ip route ospf 7"), show("show ip route ospf"));
+    EXPECT_EQ(show("show ip route static"), "");
+}
+
+TEST_F(ShowIpRouteTest, UserModeHasTheListingAndTheDoubledOspfHelp)
+{
+    r.enter("user");
+    r.type("show ip route ?");
+    const std::string help = r.screen.take();
+    EXPECT_NE(help.find("  ospf       Open Shortest Path First (OSPF))\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("  static     Static routes\n"), std::string::npos) << help;
+}
+
+// Interface listings read the ports' own state.
+class ShowIpInterfaceTest : public ShowIpRouteTest
+{
+};
+
+TEST_F(ShowIpInterfaceTest, BriefTableIsDoubleSpacedInItsColumns)
+{
+    auto* fa = dynamic_cast<Port::CHostPort*>(port("FastEthernet0/0"));
+    ASSERT_NE(fa, nullptr);
+    fa->setIpAddress(CIpAddress("192.168.1.1"), CIpAddress("255.255.255.0"));
+    const std::string out = show("show ip interface brief");
+    EXPECT_EQ(out.substr(0, out.find('\n') + 1),
+        "Interface              IP-Address      OK? Method Status                Protocol\n");
+    EXPECT_NE(out.find("\n \nFastEthernet0/0        192.168.1.1     YES manual administratively down down\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\n \nFastEthernet0/1        unassigned      YES manual administratively down down\n"),
+        std::string::npos)
+        << out;
+}
+
+TEST_F(ShowIpInterfaceTest, OneInterfacesBlock)
+{
+    auto* fa = dynamic_cast<Port::CRouterPort*>(port("FastEthernet0/0"));
+    ASSERT_NE(fa, nullptr);
+    EXPECT_EQ(show("show ip interface fa0/0"),
+        "FastEthernet0/0 is administratively down, line protocol is down (disabled)\n"
+        "  Internet protocol processing disabled\n");
+    fa->setIpAddress(CIpAddress("192.168.1.1"), CIpAddress("255.255.255.0"));
+    fa->setInboundAccessList("101");
+    const std::string out = show("show ip interface FastEthernet 0/0");
+    EXPECT_EQ(out.substr(0, out.find("  Helper")),
+        "FastEthernet0/0 is administratively down, line protocol is down (disabled)\n"
+        "  Internet address is 192.168.1.1/24\n"
+        "  Broadcast address is 255.255.255.255\n"
+        "  Address determined by setup command\n"
+        "  MTU is 1500 bytes\n");
+    EXPECT_NE(out.find("  Outgoing access list is not set\n  Inbound  access list is 101\n"), std::string::npos);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 32);
+    EXPECT_EQ(show("show ip interface Serial9/9"), "%Invalid interface type and number\n");
+}
+
+} // namespace
+
+} // namespace ShowIpRouteCases
