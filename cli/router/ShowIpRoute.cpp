@@ -2,8 +2,11 @@
 
 #include "cli/engine/Line.h"
 #include "cli/engine/TextHelpers.h"
+#include "cli/router/RouteDetail.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Loopback.h"
+#include "engine/protocols/eigrp/EigrpProcess.h"
+#include "engine/protocols/eigrp/EigrpTopology.h"
 #include "engine/protocols/ospf/OspfProcess.h"
 #include "engine/protocols/rip/RipProcess.h"
 #include "engine/protocols/routing/DefaultNetworks.h"
@@ -282,7 +285,110 @@ void printFiltered(CLine& line, const CRouteFilter& filter,
         defaultNetwork(*view, *network);
 }
 
+// The summary of one classful network and all its subnets, for "show ip route" with that network.
+void printClassfulView(const CRouterView& view, int first, const CIpAddress& classful, CLine& line)
+{
+    const CRoutingTable& table = *view.table;
+    CClassfulGroup group = groupAt(table, first, view.defaults);
+    const CRoutingNetwork& head = *table.getNetworkAt(first);
+    if (group.subnets == 1 && head.getSubnetMask() == classful.getClassfulMask()) {
+        printRouteDetail(head, line);
+        return;
+    }
+    const int bits = group.masks == 1 ? head.getSubnetMask().getMaskBits() : classful.getClassfulMask().getMaskBits();
+    line.println("Routing entry for " + classful.toString() + "/" + std::to_string(bits) + ", "
+        + std::to_string(group.subnets) + " known subnets");
+    int attached = 0;
+    std::string protocols;
+    const auto addOnce = [&protocols](const std::string& piece) {
+        if (protocols.find(piece) == std::string::npos)
+            protocols += piece;
+    };
+    for (int n = group.first; n < group.last; ++n) {
+        const CRoutingNetwork& network = *table.getNetworkAt(n);
+        for (int r = 0; r < network.getEntryCount(); ++r) {
+            const CRoutingEntry& route = *network.getEntryAt(r);
+            if (isDirectlyConnected(route))
+                ++attached;
+            for (int p = 0; p < view.routing->getRoutingProtocolCount(); ++p) {
+                Routing::CRoutingProtocol* protocol = view.routing->getRoutingProtocolAt(p);
+                if (const auto* rip = dynamic_cast<const Rip::CRipProcess*>(protocol)) {
+                    if (rip->findDatabaseEntry(route.getNetwork(), route.getSubnetMask()))
+                        addOnce(", rip");
+                } else if (const auto* eigrp = dynamic_cast<const Eigrp::CEigrpProcess*>(protocol)) {
+                    if (eigrp->getTopologyTable()
+                        && eigrp->getTopologyTable()->findEntry(route.getNetwork(), route.getSubnetMask()))
+                        addOnce(", eigrp " + std::to_string(eigrp->getAsNumber()));
+                }
+            }
+        }
+    }
+    if (attached > 0)
+        line.println("  Attached (" + std::to_string(attached) + " connections)");
+    if (group.masks > 1)
+        line.println("  Variably subnetted with " + std::to_string(group.masks) + " masks");
+    if (!protocols.empty())
+        line.println("  Redistributing via " + protocols.substr(2));
+    group.width = 8;
+    const Device::CRouter& router = *view.router;
+    for (int n = group.first; n < group.last; ++n) {
+        const CRoutingNetwork& network = *table.getNetworkAt(n);
+        std::string indent;
+        for (int r = 0; r < network.getEntryCount(); ++r) {
+            const CRoutingEntry& route = *network.getEntryAt(r);
+            std::string prefix = indent;
+            if (r == 0) {
+                prefix = firstPrefix(route.getType(), network, route, group, group.masks > 1);
+                indent = spaces(prefix.size());
+            }
+            line.println(prefix + fullRoutePart(route, router));
+        }
+    }
+}
+
 } // namespace
+
+void showIpRouteWordCallBack(const CWords& words, CLine& line)
+{
+    const std::string& word = words.back();
+    const CIpAddress address(word);
+    if (!address.isValid()) {
+        line.println("Translating \"" + word + "\"...domain server (255.255.255.255)");
+        line.println("% Invalid input detected");
+        return;
+    }
+    const auto view = routeViewOf(line);
+    if (!view) {
+        line.println("% Network not in table");
+        return;
+    }
+    std::lock_guard<CRoutingTable> lock(*view->table);
+    const CIpAddress classful = address.getClassfulNetwork();
+    int found = -1;
+    bool subnetFound = false;
+    for (int i = 0; i < view->table->getNetworkCount(); ++i) {
+        const CRoutingNetwork& network = *view->table->getNetworkAt(i);
+        if (network.getNetworkAddress().getClassfulNetwork() != classful)
+            continue;
+        found = i;
+        const CIpAddress mask = network.getSubnetMask();
+        subnetFound = (address & mask) == (network.getNetworkAddress() & mask) || address == classful;
+        break;
+    }
+    if (found < 0) {
+        line.println("% Network not in table");
+        return;
+    }
+    if (address == classful) {
+        printClassfulView(*view, found, classful, line);
+        return;
+    }
+    const CRoutingNetwork* best = view->table->getBestNetwork(address);
+    if (best && best->getNetworkAddress().toInt() != 0)
+        printRouteDetail(*best, line);
+    else if (!subnetFound)
+        line.println("% Subnet not in table");
+}
 
 void showIpRouteCallBack(const CWords&, CLine& line)
 {

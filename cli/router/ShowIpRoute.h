@@ -10,5 +10,7 @@ void showIpRouteEigrpCallBack(const CWords& words, CLine& line);
 void showIpRouteOspfCallBack(const CWords& words, CLine& line);
 void showIpRouteRipCallBack(const CWords& words, CLine& line);
 void showIpRouteStaticCallBack(const CWords& words, CLine& line);
+// "show ip route" with an address: the entry of the network that holds it, or the classful summary.
+void showIpRouteWordCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet

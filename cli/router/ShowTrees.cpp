@@ -28,7 +28,8 @@ void addIpRoute(CCommand* ip, bool privileged)
 {
     CCommand* route = ip->addCommand("route", "IP routing table");
     route->setEnterHandler(&showIpRouteCallBack);
-    showStandIn(route, "WORD", "Network to display information about or hostname", "show ip route for one network");
+    route->addCommand("WORD", "Network to display information about or hostname")
+        ->setEnterHandler(&showIpRouteWordCallBack);
     showStandIn(route, "connected", "Connected", "show ip route connected");
     route->addCommand("eigrp", "Enhanced Interior Routing Protocol (EIGRP)")->setEnterHandler(&showIpRouteEigrpCallBack);
     CCommand* ospf = route->addCommand(

@@ -83,6 +83,7 @@ public:
     void addRoutingProtocol(CRoutingProtocol* protocol);
     void removeRoutingProtocol(CRoutingProtocol* protocol);
     int getRoutingProtocolCount() const { return static_cast<int>(m_protocols.size()); }
+    CRoutingProtocol* getRoutingProtocolAt(int index) const { return m_protocols.at(index); }
     void notifyRouteChanged(CRoutingEntry* route, bool defaultCandidate);
     void notifyRouteRemoved(const CIpAddress& address, const CIpAddress& mask);
 

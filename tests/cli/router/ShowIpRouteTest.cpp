@@ -174,6 +174,58 @@ TEST_F(ShowIpRouteTest, UserModeHasTheListingAndTheDoubledOspfHelp)
     EXPECT_NE(help.find("  static     Static routes\n"), std::string::npos) << help;
 }
 
+TEST_F(ShowIpRouteTest, OneAddressShowsItsNetworksEntryOrWhyNot)
+{
+    connected("10.1.1.0", "255.255.255.0", "FastEthernet0/0");
+    staticRoute("0.0.0.0", "0.0.0.0", "10.1.1.2");
+    EXPECT_EQ(show("show ip route 10.1.1.77"),
+        "Routing entry for 10.1.1.0/24\n"
+        "Known via \"connected\", distance 0, metric 0 (connected, via interface)\n"
+        "  Routing Descriptor Blocks:\n"
+        "  * directly connected, via FastEthernet0/0\n"
+        "      Route metric is 0, traffic share count is 1\n");
+    EXPECT_EQ(show("show ip route 10.9.9.9"), "% Subnet not in table\n");
+    EXPECT_EQ(show("show ip route 192.168.9.9"), "% Network not in table\n");
+    for (const char* word : { "fileserver", "10.1.1" })
+        EXPECT_EQ(show(std::string("show ip route ") + word),
+            std::string("Translating \"") + word + "\"...domain server (255.255.255.255)\n% Invalid input detected\n");
+}
+
+TEST_F(ShowIpRouteTest, ALearnedNetworksEntryNamesItsNewestUpdateAndEachPath)
+{
+    learnedRoute('R', "192.168.3.0", "255.255.255.0", 1, "10.0.0.2", "FastEthernet0/0", 120);
+    r.time.runFor(5000);
+    learnedRoute('R', "192.168.3.0", "255.255.255.0", 1, "10.0.1.2", "FastEthernet0/1", 120);
+    r.time.runFor(2000);
+    EXPECT_EQ(show("show ip route 192.168.3.9"),
+        "Routing entry for 192.168.3.0/24\n"
+        "Known via \"rip\", distance 120, metric 1\n"
+        "  Redistributing via rip\n"
+        "  Last update from 10.0.1.2 on FastEthernet0/1, 00:00:02 ago\n"
+        "  Routing Descriptor Blocks:\n"
+        "  * 10.0.0.2, from 10.0.0.2, 00:00:07 ago, via FastEthernet0/0\n"
+        "      Route metric is 1, traffic share count is 1\n"
+        "    10.0.1.2, from 10.0.1.2, 00:00:02 ago, via FastEthernet0/1\n"
+        "      Route metric is 1, traffic share count is 1\n");
+}
+
+TEST_F(ShowIpRouteTest, AClassfulNetworkSummarisesItsSubnets)
+{
+    connected("10.1.1.0", "255.255.255.0", "FastEthernet0/0");
+    learnedRoute('R', "10.2.0.0", "255.255.0.0", 1, "10.1.1.2", "FastEthernet0/0", 120);
+    learnedRoute('R', "10.3.0.0", "255.255.0.0", 2, "10.1.1.2", "FastEthernet0/0", 120);
+    EXPECT_EQ(show("show ip route 10.0.0.0"),
+        "Routing entry for 10.0.0.0/8, 3 known subnets\n"
+        "  Attached (1 connections)\n"
+        "  Variably subnetted with 2 masks\n"
+        "C       10.1.1.0/24 is directly connected, FastEthernet0/0\n"
+        "R       10.2.0.0/16 [120/1] via 10.1.1.2, 00:00:00, FastEthernet0/0\n"
+        "R       10.3.0.0/16 [120/2] via 10.1.1.2, 00:00:00, FastEthernet0/0\n");
+    connected("192.168.1.0", "255.255.255.0", "FastEthernet0/1");
+    const std::string detail = show("show ip route 192.168.1.0");
+    EXPECT_EQ(detail.substr(0, detail.find('\n')), "Routing entry for 192.168.1.0/24");
+}
+
 // Interface listings read the ports' own state.
 class ShowIpInterfaceTest : public ShowIpRouteTest
 {
