@@ -4,6 +4,7 @@
 #include "cli/router/InterfaceWords.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpRoute.h"
+#include "cli/router/ShowRouterTables.h"
 #include "cli/sets/StandIns.h"
 
 #include <string>
@@ -30,7 +31,7 @@ void addIpRoute(CCommand* ip, bool privileged)
     route->setEnterHandler(&showIpRouteCallBack);
     route->addCommand("WORD", "Network to display information about or hostname")
         ->setEnterHandler(&showIpRouteWordCallBack);
-    showStandIn(route, "connected", "Connected", "show ip route connected");
+    route->addCommand("connected", "Connected")->setEnterHandler(&showIpRouteConnectedCallBack);
     route->addCommand("eigrp", "Enhanced Interior Routing Protocol (EIGRP)")->setEnterHandler(&showIpRouteEigrpCallBack);
     CCommand* ospf = route->addCommand(
         "ospf", privileged ? "Open Shortest Path First (OSPF)" : "Open Shortest Path First (OSPF))");
@@ -50,7 +51,7 @@ void addIpInterface(CCommand* ip)
         { &showIpInterfaceEthernetCallBack, &showIpInterfaceLoopbackCallBack, &showIpInterfaceSerialCallBack });
 }
 
-// Listings whose output is not built yet: each answers with the stand-in's line.
+// The other listings; those whose output is not built yet answer with the stand-in's line.
 void addStandIns(CCommand* show, CCommand* ip)
 {
     const Handler controllers = notBuilt("show controllers");
@@ -66,8 +67,9 @@ void addStandIns(CCommand* show, CCommand* ip)
     showStandIn(show, "protocols", "Active network routing protocols", "show protocols");
     showStandIn(show, "lnq", "LNQ information", "show lnq");
 
-    showStandIn(ip->addCommand("dhcp", "Show items in the DHCP database"), "binding", "DHCP address bindings",
-        "show ip dhcp binding");
+    ip->addCommand("dhcp", "Show items in the DHCP database")
+        ->addCommand("binding", "DHCP address bindings")
+        ->setEnterHandler(&showIpDhcpBindingCallBack);
     CCommand* eigrp = ip->addCommand("eigrp", "IP-EIGRP show commands");
     showStandIn(eigrp, "interfaces", "IP-EIGRP interfaces", "show ip eigrp interfaces");
     showStandIn(eigrp, "neighbors", "IP-EIGRP neighbors", "show ip eigrp neighbors");
@@ -77,7 +79,9 @@ void addStandIns(CCommand* show, CCommand* ip)
         "show ip nat translations");
     showStandIn(ip, "ospf", "OSPF information", "show ip ospf");
     showStandIn(ip, "protocols", "IP routing protocol process parameters and statistics", "show ip protocols");
-    showStandIn(ip->addCommand("rip", "IP RIP show commands"), "database", "IP RIP database", "show ip rip database");
+    ip->addCommand("rip", "IP RIP show commands")
+        ->addCommand("database", "IP RIP database")
+        ->setEnterHandler(&showIpRipDatabaseCallBack);
 }
 
 } // namespace

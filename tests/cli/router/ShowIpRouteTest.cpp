@@ -1,5 +1,9 @@
 #include "cli/engine/ConsoleLine.h"
 #include "engine/devices/Router.h"
+#include "engine/protocols/dhcp/DhcpPool.h"
+#include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/rip/RipProcess.h"
+#include "engine/protocols/rip/RipRoute.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
@@ -224,6 +228,57 @@ TEST_F(ShowIpRouteTest, AClassfulNetworkSummarisesItsSubnets)
     connected("192.168.1.0", "255.255.255.0", "FastEthernet0/1");
     const std::string detail = show("show ip route 192.168.1.0");
     EXPECT_EQ(detail.substr(0, detail.find('\n')), "Routing entry for 192.168.1.0/24");
+}
+
+TEST_F(ShowIpRouteTest, ConnectedRoutesAndTheRipDatabase)
+{
+    connected("10.1.1.0", "255.255.255.0", "FastEthernet0/0");
+    EXPECT_EQ(show("show ip route connected"), " C   10.1.1.0/24  is directly connected, FastEthernet0/0\n");
+
+    auto* rip = dynamic_cast<Rip::CRipProcess*>(r.router->getRipProcess());
+    ASSERT_NE(rip, nullptr);
+    auto* own = new Routing::CNetworkRoutes(CIpAddress("10.1.1.0"), CIpAddress("255.255.255.0"));
+    own->addRoute(new Rip::CRipRoutingEntry('R', CIpAddress("10.1.1.0"), CIpAddress("255.255.255.0"), 0,
+        CIpAddress(), port("FastEthernet0/0"), 180000, 240000, 180000));
+    rip->insertDatabaseEntry(own);
+    auto* learnedNet = new Routing::CNetworkRoutes(CIpAddress("192.168.3.0"), CIpAddress("255.255.255.0"));
+    // Six paths: the one of metric 16 is shown and not counted, and the four after it fill the limit.
+    const int metrics[] = { 16, 1, 1, 1, 1, 1 };
+    for (int i = 0; i < 6; ++i) {
+        auto* path = new Rip::CRipRoutingEntry('R', CIpAddress("192.168.3.0"), CIpAddress("255.255.255.0"),
+            metrics[i], CIpAddress("10.1.1." + std::to_string(i + 2)), port("FastEthernet0/0"), 180000, 240000,
+            180000);
+        path->setTimeStamp(r.router->getDateTime());
+        learnedNet->addRoute(path);
+    }
+    rip->insertDatabaseEntry(learnedNet);
+    r.time.runFor(12000);
+    const std::string out = show("show ip rip database");
+    rip->removeDatabaseEntry(own);
+    rip->removeDatabaseEntry(learnedNet);
+    EXPECT_EQ(out,
+        "10.1.1.0/24       directly connected, FastEthernet0/0\n"
+        "192.168.3.0/24    \n"
+        "    [16] is possibly down, via 10.1.1.2, 00:00:12, FastEthernet0/0\n"
+        "    [1] via 10.1.1.3, 00:00:12, FastEthernet0/0\n"
+        "    [1] via 10.1.1.4, 00:00:12, FastEthernet0/0\n"
+        "    [1] via 10.1.1.5, 00:00:12, FastEthernet0/0\n"
+        "    [1] via 10.1.1.6, 00:00:12, FastEthernet0/0\n");
+}
+
+TEST_F(ShowIpRouteTest, DhcpBindingsOfEveryPoolInOrder)
+{
+    auto* server = dynamic_cast<Dhcp::CDhcpServerProcess*>(r.router->getDhcpServerProcess());
+    ASSERT_NE(server, nullptr);
+    const std::string header = "IP address       Client-ID/              Lease expiration        Type\n"
+                               "                 Hardware address\n";
+    EXPECT_EQ(show("show ip dhcp binding"), header);
+    server->createPool("a")->addBinding(CIpAddress("192.168.100.200"), CMacAddress(std::string("0001.42AB.CDEF")));
+    server->createPool("b")->addBinding(CIpAddress("10.0.0.5"), CMacAddress(std::string("0002.0000.0001")));
+    EXPECT_EQ(show("show ip dhcp binding"),
+        header
+            + "192.168.100.200  0001.42AB.CDEF           --                     Automatic\n"
+              "10.0.0.5         0002.0000.0001           --                     Automatic\n");
 }
 
 // Interface listings read the ports' own state.
