@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/router/InterfaceWords.h"
 #include "cli/router/ShowIpInterface.h"
+#include "cli/router/ShowIpProtocols.h"
 #include "cli/router/ShowIpRoute.h"
 #include "cli/router/ShowRouterTables.h"
 #include "cli/sets/StandIns.h"
@@ -78,7 +79,8 @@ void addStandIns(CCommand* show, CCommand* ip)
     showStandIn(ip->addCommand("nat", "IP NAT information"), "translations", "Translation entries",
         "show ip nat translations");
     showStandIn(ip, "ospf", "OSPF information", "show ip ospf");
-    showStandIn(ip, "protocols", "IP routing protocol process parameters and statistics", "show ip protocols");
+    ip->addCommand("protocols", "IP routing protocol process parameters and statistics")
+        ->setEnterHandler(&showIpProtocolsCallBack);
     ip->addCommand("rip", "IP RIP show commands")
         ->addCommand("database", "IP RIP database")
         ->setEnterHandler(&showIpRipDatabaseCallBack);

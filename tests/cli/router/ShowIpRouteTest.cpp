@@ -281,6 +281,37 @@ TEST_F(ShowIpRouteTest, DhcpBindingsOfEveryPoolInOrder)
               "10.0.0.5         0002.0000.0001           --                     Automatic\n");
 }
 
+TEST_F(ShowIpRouteTest, ProtocolsShowRipWithItsNetworksAndDistance)
+{
+    EXPECT_EQ(show("show ip protocols"), "");
+    auto* rip = dynamic_cast<Rip::CRipProcess*>(r.router->getRipProcess());
+    ASSERT_NE(rip, nullptr);
+    rip->addNetwork(CIpAddress("10.0.0.0"));
+    rip->setVersion(2);
+    dynamic_cast<Port::CRouterPort*>(port("FastEthernet0/1"))->setRipPassive(true);
+    rip->setAdminDistance(100);
+    const std::string out = show("show ip protocols");
+    const std::string head = "Routing Protocol is \"rip\"\nSending updates every 30 seconds, next due in ";
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    const std::string rest = out.substr(out.find(" seconds\nInvalid") + 9);
+    EXPECT_EQ(rest,
+        "Invalid after 180 seconds, hold down 180, flushed after 240\n"
+        "Outgoing update filter list for all interfaces is not set\n"
+        "Incoming update filter list for all interfaces is not set\n"
+        "Redistributing: rip\n"
+        "Default version control: send version 2, receive 2\n"
+        "  Interface             Send  Recv  Triggered RIP  Key-chain\n"
+        "Automatic network summarization is in effect\n"
+        "Maximum path: 4\n"
+        "Routing for Networks:\n"
+        "\t10.0.0.0\n"
+        "Passive Interface(s):\n"
+        "\tFastEthernet0/1\n"
+        "Routing Information Sources:\n"
+        "\tGateway         Distance      Last Update\n"
+        "Distance: 100 (default is 120)\n");
+}
+
 // Interface listings read the ports' own state.
 class ShowIpInterfaceTest : public ShowIpRouteTest
 {
