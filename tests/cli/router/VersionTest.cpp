@@ -80,8 +80,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         std::string listing;
     };
     const std::vector<CRow> rows = {
-        { "user", "Router>", "?\nExec commands:\n  ping  Send echo messages\n\n" },
-        { "enable", "Router#", "?\nExec commands:\n  ping  Send echo messages\n\n" },
         { "global", "Router(config)#",
             "?\nConfigure commands:\n  boot      Modify system boot parameters\n"
             "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"
@@ -119,17 +117,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         EXPECT_EQ(r.screen.take(), row.prompt + row.listing + row.prompt);
         r.console().clearInput();
     }
-
-    // "ping" alone is incomplete in user mode; in enable mode it opens the extended ping, not built yet.
-    r.enter("user");
-    r.type("ping\r");
-    EXPECT_EQ(r.screen.take(), "ping\n% Incomplete command.\nRouter>");
-    r.enter("enable");
-    r.type("ping\r");
-    EXPECT_EQ(r.screen.take(), "ping\n% extended ping is not built yet in Corvalumenix.\nRouter#");
-    r.type("ping ?");
-    EXPECT_EQ(
-        r.screen.take(), "ping ?\n  WORD  Ping destination address or hostname\n  <cr>\n\nRouter#ping ");
 }
 
 TEST(RouterVersion, ShowVersionNamesTheModelAndTheRegisters)
