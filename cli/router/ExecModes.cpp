@@ -1,6 +1,7 @@
 #include "cli/router/ExecModes.h"
 
 #include "cli/engine/CommandSet.h"
+#include "cli/router/Debugging.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/ExecCommands.h"
 #include "cli/sets/ShowCommands.h"
@@ -100,6 +101,8 @@ void addRouterEnableCommands(CCommandMode* mode)
     execLeaf(write, "erase", "Erase NV memory", &eraseStartupConfigCallBack);
     execLeaf(write, "memory", "Write to NV memory", &copyRunningConfigStartupConfigCallBack);
     execLeaf(write, "terminal", "Write to terminal", &showRunningConfigCallBack);
+
+    addDebugCommands(mode);
 
     CCommand* show = addDeviceShows(mode);
     execLeaf(show, "arp", "Arp table", &showArpCallBack);
