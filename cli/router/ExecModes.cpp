@@ -4,6 +4,7 @@
 #include "cli/router/Debugging.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/ExecCommands.h"
+#include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
 #include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
@@ -93,6 +94,7 @@ void addRouterEnableCommands(CCommandMode* mode)
     CCommand* ping = execLeaf(mode, "ping", "Send echo messages", &extendedPingCallBack);
     execLeaf(ping, "WORD", "Ping destination address or hostname", &pingCallBack);
     execLeaf(mode, "reload", "Halt and perform a cold restart", &reloadCallBack);
+    execLeaf(mode, "setup", "Run the SETUP command facility", &setupCallBack);
     CCommand* traceroute = execLeaf(mode, "traceroute", "Trace route to destination", &extendedTracerouteCallBack);
     execLeaf(traceroute, "WORD", "Trace route to destination address or hostname", &tracerouteCallBack);
 

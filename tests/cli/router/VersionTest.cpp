@@ -56,7 +56,8 @@ TEST(RouterBoot, ACatalogueRouterBootsTheBaseImageWithItsBannerToTheLoginPrompt)
         + joined(kLegend) + "\n" + joined(kAddress) + "\n\n\n"
         + dynamic_cast<CommandSet::CQelCommandSet*>(r.console().getCommandSet())->getVersionBanner() + "\n\n"
         + kHardware5453 + "1 FastEthernet/IEEE 802.3 interface(s)\n" + kMemory
-        + "\nPress RETURN to get started!\n\n";
+        + "\n\n         --- System Configuration Dialog ---\n\nContinue with configuration dialog? [yes/no]: no\n"
+        + "\n\nPress RETURN to get started!\n\n";
     EXPECT_EQ(screen.substr(ok + 29), expected);
     EXPECT_EQ(r.router->getCurrentImage()->getName(), "5450_31.6");
     EXPECT_EQ(r.console().getCurrentModeName(), "logout");
