@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/router/DhcpMode.h"
+#include "cli/router/ExecModes.h"
 #include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/RouterPing.h"
@@ -27,21 +28,13 @@ CCommandMode* newMode(CCommandSet* set, const std::string& name, const std::stri
     return mode;
 }
 
-void addPing(CCommandMode* mode, bool withExtended)
-{
-    CCommand* ping = mode->addCommand("ping", "Send echo messages");
-    if (withExtended)
-        ping->setEnterHandler(notBuilt("extended ping"));
-    ping->addCommand("WORD", "Ping destination address or hostname")->setEnterHandler(&pingCallBack);
-}
-
 } // namespace
 
 CCommandMode* buildRouterUserMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "user", "[[NAME]]>", "Exec commands:");
     mode->setEnterCallBack(&execEnterCallBack);
-    addPing(mode, false);
+    addRouterUserCommands(mode);
     addRouterShowCommands(mode, false);
     return mode;
 }
@@ -50,7 +43,7 @@ CCommandMode* buildRouterEnableMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "enable", "[[NAME]]#", "Exec commands:");
     mode->setEnterCallBack(&execEnterCallBack);
-    addPing(mode, true);
+    addRouterEnableCommands(mode);
     addRouterShowCommands(mode, true);
     return mode;
 }

@@ -55,6 +55,18 @@ public:
         return CQelCommandSet::applyStartupConfig(*commandLine, lines);
     }
 
+    // The image's dialogue is its privileged mode's "setup" command.
+    bool runSetupDialogue(CTerminalLine* line, Device::CHalvoDevice&) override
+    {
+        auto* commandLine = dynamic_cast<CLine*>(line);
+        CCommandMode* enable = m_qel && commandLine ? m_set->getMode("enable") : nullptr;
+        CCommand* setup = enable ? enable->findChild("setup") : nullptr;
+        if (!setup || !setup->hasHandler())
+            return false;
+        setup->enter({ "setup" }, *commandLine);
+        return true;
+    }
+
 private:
     int m_deviceType;
     std::string m_key;

@@ -185,7 +185,7 @@ TEST_F(RouterRomMonitor, ResetObeysTheBootFieldAndBootLoadsTheImageDespiteIt)
     EXPECT_TRUE(r.router->isBooting());
     EXPECT_EQ(r.router->getRommonVariable("FOO"), "");
     r.time.runFor(15000);
-    EXPECT_NE(r.screen.take().find("Press RETURN to get started!"), std::string::npos);
+    EXPECT_NE(r.screen.take().find("Continue with configuration dialog? [yes/no]: "), std::string::npos);
     ASSERT_NE(r.router->getCurrentImage(), nullptr);
     EXPECT_EQ(r.router->getCurrentImage()->getName(), "4370_31.8");
 }
@@ -195,10 +195,10 @@ TEST_F(RouterRomMonitor, BootOfAMissingFileFailsBackIntoTheMonitor)
     r.screen.take();
     r.type("boot nothing.bin\r");
     r.time.runFor(15000);
-    // The named file is tried first; the image in flash loads after it.
+    // The named file is tried first; the image in flash loads after it, into the setup dialogue.
     const std::string text = r.screen.take();
     EXPECT_NE(text.find("boot of \"nothing.bin\" failed"), std::string::npos) << text;
-    EXPECT_NE(text.find("Press RETURN to get started!"), std::string::npos) << text;
+    EXPECT_NE(text.find("Continue with configuration dialog? [yes/no]: "), std::string::npos) << text;
 }
 
 TEST(RouterBreak, CtrlCWhileBootingLandsInAWorkingMonitor)
@@ -216,7 +216,7 @@ TEST(RouterBreak, CtrlCWhileBootingLandsInAWorkingMonitor)
     EXPECT_EQ(r.screen.take(), "set\nPS1=rommon ! > \nrommon 2 > ");
     r.type("boot\r");
     r.time.runFor(15000);
-    EXPECT_NE(r.screen.take().find("Press RETURN to get started!"), std::string::npos);
+    EXPECT_NE(r.screen.take().find("Continue with configuration dialog? [yes/no]: "), std::string::npos);
 }
 
 TEST(ShowVersionHandler, PrintsTheRunningImagesTextAndNothingInTheMonitor)

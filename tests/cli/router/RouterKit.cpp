@@ -39,6 +39,9 @@ void CBootedRouter::powerOnAndBoot()
 {
     router->setPower(true);
     time.runFor(15000);
+    // A router without a saved configuration boots into the setup dialogue; the kit declines it.
+    if (console().getPrompt() == "Continue with configuration dialog? [yes/no]: ")
+        type("no\r");
 }
 
 CommandSet::CConsoleLine& CBootedRouter::console()

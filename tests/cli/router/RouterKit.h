@@ -44,7 +44,7 @@ public:
 };
 
 // A catalogue router (5453QV unless told) on simulated time, its console on a screen, powered on and booted
-// to its login prompt.
+// to its login prompt (declining the setup dialogue of a router without a saved configuration).
 class CBootedRouter
 {
 public:

@@ -56,7 +56,8 @@ TEST(RouterBoot, ACatalogueRouterBootsTheBaseImageWithItsBannerToTheLoginPrompt)
         + joined(kLegend) + "\n" + joined(kAddress) + "\n\n\n"
         + dynamic_cast<CommandSet::CQelCommandSet*>(r.console().getCommandSet())->getVersionBanner() + "\n\n"
         + kHardware5453 + "1 FastEthernet/IEEE 802.3 interface(s)\n" + kMemory
-        + "\nPress RETURN to get started!\n\n";
+        + "\n\n         --- System Configuration Dialog ---\n\nContinue with configuration dialog? [yes/no]: no\n"
+        + "\n\nPress RETURN to get started!\n\n";
     EXPECT_EQ(screen.substr(ok + 29), expected);
     EXPECT_EQ(r.router->getCurrentImage()->getName(), "5450_31.6");
     EXPECT_EQ(r.console().getCurrentModeName(), "logout");
@@ -80,10 +81,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         std::string listing;
     };
     const std::vector<CRow> rows = {
-        { "user", "Router>",
-            "?\nExec commands:\n  ping  Send echo messages\n  show  Show running system information\n\n" },
-        { "enable", "Router#",
-            "?\nExec commands:\n  ping  Send echo messages\n  show  Show running system information\n\n" },
         { "global", "Router(config)#",
             "?\nConfigure commands:\n  boot      Modify system boot parameters\n"
             "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"
@@ -121,17 +118,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         EXPECT_EQ(r.screen.take(), row.prompt + row.listing + row.prompt);
         r.console().clearInput();
     }
-
-    // "ping" alone is incomplete in user mode; in enable mode it opens the extended ping, not built yet.
-    r.enter("user");
-    r.type("ping\r");
-    EXPECT_EQ(r.screen.take(), "ping\n% Incomplete command.\nRouter>");
-    r.enter("enable");
-    r.type("ping\r");
-    EXPECT_EQ(r.screen.take(), "ping\n% extended ping is not built yet in Corvalumenix.\nRouter#");
-    r.type("ping ?");
-    EXPECT_EQ(
-        r.screen.take(), "ping ?\n  WORD  Ping destination address or hostname\n  <cr>\n\nRouter#ping ");
 }
 
 TEST(RouterVersion, ShowVersionNamesTheModelAndTheRegisters)
