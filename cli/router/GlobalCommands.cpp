@@ -2,15 +2,21 @@
 
 #include "cli/engine/Line.h"
 #include "cli/engine/Type7.h"
+#include "cli/sets/Banner.h"
 #include "cli/sets/GlobalConfig.h"
+#include "cli/sets/StandIns.h"
 #include "engine/devices/Router.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/lnq/LnqProcess.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace CommandSet {
 namespace {
+
+constexpr std::size_t kMaxHiddenLength = 25;
 
 CCommand* child(CCommand* parent, const std::string& keyword, const std::string& help)
 {
@@ -27,10 +33,14 @@ void storeUser(const CWords& words, CLine& line)
     const std::string& name = words[1];
     const std::string& password = words.back();
     std::string encoded;
-    if (router->isPasswordEncryption() && encodeType7Password(password, encoded))
+    if (router->isPasswordEncryption() && encodeType7Password(password, encoded)) {
+        // The hidden form holds 25 characters at most: a longer password would silently stop matching.
+        if (password.size() > kMaxHiddenLength)
+            line.println("% Overly long Password truncated after 25 characters");
         router->setUserPassword(name, encoded, 7);
-    else
+    } else {
         router->setUserPassword(name, password, 0);
+    }
 }
 
 Dns::CDnsClient* nameClient(CLine& line)
@@ -43,41 +53,6 @@ Lnq::CLnqProcess* neighbourDiscovery(CLine& line)
 {
     auto* router = dynamic_cast<Device::CRouter*>(line.getDevice());
     return router ? dynamic_cast<Lnq::CLnqProcess*>(router->getLnq()) : nullptr;
-}
-
-// "A.B.C.D" up to three times below the node, each running the handler.
-void addAddresses(CCommand* node, const Handler& handler)
-{
-    for (int i = 0; i < 3; ++i) {
-        node = node->addCommand("A.B.C.D", "Host IP address");
-        node->setEnterHandler(handler);
-    }
-}
-
-void addNameServiceCommands(CCommand* global, CCommand* no)
-{
-    CCommand* ip = child(global, "ip", "Global IP configuration subcommands");
-    CCommand* noIp = child(no, "ip", "Global IP configuration subcommands");
-    ip->addCommand("domain-lookup", "Enable IP Domain Name System hostname translation")
-        ->setEnterHandler(&ipDomainLookupCallBack);
-    noIp->addCommand("domain-lookup", "Enable IP Domain Name System hostname translation")
-        ->setEnterHandler(&noIpDomainLookupCallBack);
-    addAddresses(ip->addCommand("host", "Add an entry to the ip hostname table")->addCommand("WORD", "Name of host"),
-        &ipHostCallBack);
-    CCommand* noHost
-        = noIp->addCommand("host", "Add an entry to the ip hostname table")->addCommand("WORD", "Name of host");
-    noHost->setEnterHandler(&noIpHostCallBack);
-    addAddresses(noHost, &noIpHostCallBack);
-    ip->addCommand("name-server", "Specify address of name server to use")
-        ->addCommand("A.B.C.D", "Domain server IP address")
-        ->setEnterHandler(&ipNameServerCallBack);
-    noIp->addCommand("name-server", "Specify address of name server to use")->setEnterHandler(&noIpNameServerCallBack);
-    child(global, "lnq", "Global LNQ configuration subcommands")
-        ->addCommand("run", "")
-        ->setEnterHandler(&routerLnqRunCallBack);
-    child(no, "lnq", "Global LNQ configuration subcommands")
-        ->addCommand("run", "")
-        ->setEnterHandler(&routerNoLnqRunCallBack);
 }
 
 } // namespace
@@ -183,81 +158,241 @@ void usernamePassword7CallBack(const CWords& words, CLine& line)
     router->setUserPassword(words[1], words.back(), 7);
 }
 
-void addRouterGlobalCommands(CCommand* global)
-{
-    CCommand* no = child(global, "no", "Negate a command or set its defaults");
+namespace {
 
-    CCommand* boot = child(global, "boot", "Modify system boot parameters");
-    boot->addCommand("system", "System image file")
-        ->addCommand("flash", "Boot from flash memory")
-        ->addCommand("WORD", "System image filename")
-        ->setEnterHandler(&bootSystemFlashCallBack);
+using CPath = std::initializer_list<const char*>;
+
+// The node at the end of the path from the root; every word must exist.
+CCommand& nodeAt(CCommand* root, CPath path)
+{
+    CCommand* node = root;
+    for (const char* keyword : path)
+        node = &(*node)[keyword];
+    return *node;
+}
+
+void bind(CCommand* root, CPath path, const Handler& handler)
+{
+    nodeAt(root, path).setEnterHandler(handler);
+}
+
+// Adds the chain of keyword and help pairs below the parent, reusing the nodes that exist; the last node.
+CCommand* chain(CCommand* parent, std::initializer_list<std::pair<const char*, const char*>> nodes)
+{
+    for (const auto& [keyword, help] : nodes)
+        parent = child(parent, keyword, help);
+    return parent;
+}
+
+constexpr char kGlobalNoHelp[] = "Negate a command or set its defaults";
+constexpr char kGlobalIpHelp[] = "Global IP configuration subcommands";
+
+void buildRouterBannerBootClockCommands(CCommand* global, CCommand* no)
+{
+    chain(global, { { "banner", "Define a login banner" }, { "motd", "Set Message of the Day banner" },
+                      { "LINE", "c banner-text c, where 'c' is a delimiting character" } });
+    chain(no, { { "banner", "Define a login banner" }, { "motd", "Set Message of the Day banner" } });
+
+    CCommand* boot = chain(global, { { "boot", "Modify system boot parameters" } });
+    chain(boot, { { "system", "System image file" }, { "flash", "Boot from flash memory" },
+                    { "WORD", "System image filename" } });
+    // "no boot" is the node "boot" itself, once its subtree is complete.
     no->addChild(boot);
 
-    CCommand* timezone = child(global, "clock", "Configure time-of-day clock")
-                             ->addCommand("timezone", "Configure time zone");
-    CCommand* hours = timezone->addCommand("WORD", "name of time zone")
-                          ->addCommand("<-23 - 23>", "Hours offset from UTC");
-    hours->setEnterHandler(&clockTimezoneCallBack);
-    hours->addCommand("<0-59>", "Minutes offset from UTC")->setEnterHandler(&clockTimezoneCallBack);
-    child(no, "clock", "Configure time-of-day clock")
-        ->addCommand("timezone", "Configure time zone")
-        ->setEnterHandler(&clockTimezoneCallBack);
+    chain(global, { { "lnq", "Global LNQ configuration subcommands" }, { "run", "" } });
+    chain(no, { { "lnq", "Global LNQ configuration subcommands" }, { "run", "" } });
+
+    CCommand* hours = chain(global, { { "clock", "Configure time-of-day clock" }, { "timezone", "Configure time zone" },
+                                        { "WORD", "name of time zone" }, { "<-23 - 23>", "Hours offset from UTC" } });
+    child(hours, "<0-59>", "Minutes offset from UTC");
+    chain(no, { { "clock", "Configure time-of-day clock" }, { "timezone", "Configure time zone" } });
+}
+
+void buildRouterGlobalCommands(CCommand* global)
+{
+    CCommand* no = child(global, "no", kGlobalNoHelp);
+    buildRouterBannerBootClockCommands(global, no);
+
+    const auto configRegister = std::make_pair("config-register", "Define the configuration register");
+    chain(global, { configRegister, { "WORD", "Config register number" } });
+    chain(no, { configRegister });
 
     CCommand* enable = child(global, "enable", "Modify enable password parameters");
-    CCommand* password = enable->addCommand("password", "Assign the privileged level password");
-    password->addCommand("7", "Specifies a HIDDEN password will follow")
-        ->addCommand("WORD", "The HIDDEN 'enable' password string")
-        ->setEnterHandler(&enablePassword7CallBack);
-    password->addCommand("LINE", "The UNENCRYPTED (cleartext) 'enable' password")
-        ->setEnterHandler(&enablePasswordCallBack);
-    CCommand* secret = enable->addCommand("secret", "Assign the privileged level secret");
-    secret->addCommand("0", "Specifies an UNENCRYPTED password will follow")
-        ->addCommand("LINE", "The UNENCRYPTED (cleartext) 'enable' secret")
-        ->setEnterHandler(&enableSecretCallBack);
-    secret->addCommand("5", "Specifies an ENCRYPTED secret will follow")
-        ->addCommand("LINE", "The ENCRYPTED 'enable' secret string")
-        ->setEnterHandler(&enableSecret5CallBack);
-    secret->addCommand("LINE", "The UNENCRYPTED (cleartext) 'enable' secret")->setEnterHandler(&enableSecretCallBack);
+    CCommand* password = child(enable, "password", "Assign the privileged level password");
+    chain(password, { { "7", "Specifies a HIDDEN password will follow" }, { "WORD", "The HIDDEN 'enable' password string" } });
+    child(password, "LINE", "The UNENCRYPTED (cleartext) 'enable' password");
+    CCommand* secret = child(enable, "secret", "Assign the privileged level secret");
+    chain(secret, { { "0", "Specifies an UNENCRYPTED password will follow" },
+                      { "LINE", "The UNENCRYPTED (cleartext) 'enable' secret" } });
+    chain(secret, { { "5", "Specifies an ENCRYPTED secret will follow" }, { "LINE", "The ENCRYPTED 'enable' secret string" } });
+    child(secret, "LINE", "The UNENCRYPTED (cleartext) 'enable' secret");
     CCommand* noEnable = child(no, "enable", "Modify enable password parameters");
-    CCommand* noPassword = noEnable->addCommand("password", "Assign the privileged level password");
-    noPassword->setEnterHandler(&noEnablePasswordCallBack);
-    noPassword->addCommand("7", "Specifies a HIDDEN password will follow")
-        ->addCommand("WORD", "The HIDDEN 'enable' password string")
-        ->setEnterHandler(&noEnablePasswordCallBack);
-    noEnable->addCommand("secret", "Assign the privileged level secret")->setEnterHandler(&noEnableSecretCallBack);
+    chain(noEnable, { { "password", "Assign the privileged level password" }, { "7", "Specifies a HIDDEN password will follow" },
+                        { "WORD", "The HIDDEN 'enable' password string" } });
+    child(noEnable, "secret", "Assign the privileged level secret");
 
-    child(global, "end", "Exit from configure mode")->setEnterHandler(&endCallBack);
-    child(global, "exit", "Exit from configure mode")->setEnterHandler(&endCallBack);
+    child(global, "end", "Exit from configure mode");
+    child(global, "exit", "Exit from configure mode");
+    chain(global, { { "hostname", "Set system's network name" }, { "WORD", "This system's network name" } });
+    child(no, "hostname", "Set system's network name");
 
-    child(global, "hostname", "Set system's network name")
-        ->addCommand("WORD", "This system's network name")
-        ->setEnterHandler(&hostnameCallBack);
-    child(no, "hostname", "Set system's network name")->setEnterHandler(&noHostnameCallBack);
+    CCommand* line = child(global, "line", "Configure a terminal line");
+    chain(line, { { "<0-81>", "First Line number" }, { "<1-81>", "Last Line number" } });
+    chain(line, { { "console", "Primary terminal line" }, { "<0-0>", "First Line number" } });
+    chain(line, { { "vty", "Virtual terminal" }, { "<0-15>", "First Line number" }, { "<1-15>", "Last Line number" } });
 
-    child(global, "service", "Modify use of network based services")
-        ->addCommand("password-encryption", "Encrypt system passwords")
-        ->setEnterHandler(&servicePasswordEncryptionCallBack);
-    child(no, "service", "Modify use of network based services")
-        ->addCommand("password-encryption", "Encrypt system passwords")
-        ->setEnterHandler(&servicePasswordEncryptionCallBack);
+    const auto service = std::make_pair("service", "Modify use of network based services");
+    const auto encryption = std::make_pair("password-encryption", "Encrypt system passwords");
+    chain(global, { service, encryption });
+    chain(no, { service, encryption });
 
-    CCommand* userPassword = child(global, "username", "Establish User Name Authentication")
-                                 ->addCommand("WORD", "User name")
-                                 ->addCommand("password", "Specify the password for the user");
-    userPassword->addCommand("0", "Specifies an UNENCRYPTED password will follow")
-        ->addCommand("LINE", "The UNENCRYPTED (cleartext) user password")
-        ->setEnterHandler(&usernamePassword0CallBack);
-    userPassword->addCommand("7", "Specifies a HIDDEN password will follow")
-        ->addCommand("WORD", "The HIDDEN user password string")
-        ->setEnterHandler(&usernamePassword7CallBack);
-    userPassword->addCommand("LINE", "The UNENCRYPTED (cleartext) user password")
-        ->setEnterHandler(&usernamePasswordCallBack);
-    child(no, "username", "Establish User Name Authentication")
-        ->addCommand("WORD", "User name")
-        ->setEnterHandler(&usernamePasswordCallBack);
+    CCommand* userPassword = chain(global, { { "username", "Establish User Name Authentication" }, { "WORD", "User name" },
+                                               { "password", "Specify the password for the user" } });
+    chain(userPassword, { { "0", "Specifies an UNENCRYPTED password will follow" },
+                            { "LINE", "The UNENCRYPTED (cleartext) user password" } });
+    chain(userPassword, { { "7", "Specifies a HIDDEN password will follow" }, { "WORD", "The HIDDEN user password string" } });
+    child(userPassword, "LINE", "The UNENCRYPTED (cleartext) user password");
+    chain(no, { { "username", "Establish User Name Authentication" }, { "WORD", "User name" } });
 
-    addNameServiceCommands(global, no);
+    child(global, "ip", kGlobalIpHelp);
+    child(no, "ip", kGlobalIpHelp);
+}
+
+// Called last: the name-service nodes, with their handlers.
+void buildRouterIpHostCommands(CCommand* global)
+{
+    CCommand* ip = &nodeAt(global, { "ip" });
+    CCommand* noIp = &nodeAt(global, { "no", "ip" });
+    const auto lookup = std::make_pair("domain-lookup", "Enable IP Domain Name System hostname translation");
+    chain(ip, { lookup })->setEnterHandler(&ipDomainLookupCallBack);
+    chain(noIp, { lookup })->setEnterHandler(&noIpDomainLookupCallBack);
+
+    const auto host = std::make_pair("host", "Add an entry to the ip hostname table");
+    const auto name = std::make_pair("WORD", "Name of host");
+    CCommand* address = chain(ip, { host, name });
+    CCommand* noAddress = chain(noIp, { host, name });
+    noAddress->setEnterHandler(&noIpHostCallBack);
+    for (int i = 0; i < 3; ++i) {
+        address = address->addCommand("A.B.C.D", "Host IP address");
+        address->setEnterHandler(&ipHostCallBack);
+        noAddress = noAddress->addCommand("A.B.C.D", "Host IP address");
+        noAddress->setEnterHandler(&noIpHostCallBack);
+    }
+
+    const auto server = std::make_pair("name-server", "Specify address of name server to use");
+    chain(ip, { server, { "A.B.C.D", "Domain server IP address" } })->setEnterHandler(&ipNameServerCallBack);
+    chain(noIp, { server })->setEnterHandler(&noIpNameServerCallBack);
+}
+
+void buildRouterGlobalCallBacks(CCommand* global)
+{
+    bind(global, { "banner", "motd", "LINE" }, &bannerMotdCallBack);
+    bind(global, { "no", "banner", "motd" }, &bannerMotdCallBack);
+    bind(global, { "boot", "system", "flash", "WORD" }, &bootSystemFlashCallBack);
+    bind(global, { "clock", "timezone", "WORD", "<-23 - 23>" }, &clockTimezoneCallBack);
+    bind(global, { "clock", "timezone", "WORD", "<-23 - 23>", "<0-59>" }, &clockTimezoneCallBack);
+    bind(global, { "no", "clock", "timezone" }, &clockTimezoneCallBack);
+    bind(global, { "config-register", "WORD" }, &configRegisterCallBack);
+    bind(global, { "no", "config-register" }, &configRegisterCallBack);
+    bind(global, { "enable", "password", "7", "WORD" }, &enablePassword7CallBack);
+    bind(global, { "enable", "password", "LINE" }, &enablePasswordCallBack);
+    bind(global, { "enable", "secret", "0", "LINE" }, &enableSecretCallBack);
+    bind(global, { "enable", "secret", "5", "LINE" }, &enableSecret5CallBack);
+    bind(global, { "enable", "secret", "LINE" }, &enableSecretCallBack);
+    bind(global, { "no", "enable", "password" }, &noEnablePasswordCallBack);
+    bind(global, { "no", "enable", "password", "7", "WORD" }, &noEnablePasswordCallBack);
+    bind(global, { "no", "enable", "secret" }, &noEnableSecretCallBack);
+    bind(global, { "end" }, &endCallBack);
+    bind(global, { "exit" }, &endCallBack);
+    bind(global, { "hostname", "WORD" }, &hostnameCallBack);
+    bind(global, { "no", "hostname" }, &noHostnameCallBack);
+    bind(global, { "line", "<0-81>" }, &lineCallBack);
+    bind(global, { "line", "<0-81>", "<1-81>" }, &lineCallBack);
+    bind(global, { "line", "console", "<0-0>" }, &lineConsoleCallBack);
+    bind(global, { "line", "vty", "<0-15>" }, &lineVtyCallBack);
+    bind(global, { "line", "vty", "<0-15>", "<1-15>" }, &lineVtyCallBack);
+    bind(global, { "lnq", "run" }, &routerLnqRunCallBack);
+    bind(global, { "no", "lnq", "run" }, &routerNoLnqRunCallBack);
+    bind(global, { "service", "password-encryption" }, &servicePasswordEncryptionCallBack);
+    bind(global, { "no", "service", "password-encryption" }, &servicePasswordEncryptionCallBack);
+    bind(global, { "username", "WORD", "password", "0", "LINE" }, &usernamePassword0CallBack);
+    bind(global, { "username", "WORD", "password", "7", "WORD" }, &usernamePassword7CallBack);
+    bind(global, { "username", "WORD", "password", "LINE" }, &usernamePasswordCallBack);
+    bind(global, { "no", "username", "WORD" }, &usernamePasswordCallBack);
+    buildRouterIpHostCommands(global);
+}
+
+// Numbered and named access lists and NAT: their handlers are not built yet.
+void addAccessListAndNatStandIns(CCommand* global)
+{
+    const Handler accessList = notBuilt("access-list");
+    const auto standard = std::make_pair("<1-99>", "IP standard access list");
+    const auto extended = std::make_pair("<100-199>", "IP extended access list");
+    for (const auto& list : { standard, extended }) {
+        CCommand* number = chain(global, { { "access-list", "Add an access list entry" }, list });
+        number->setEnterHandler(accessList);
+        child(number, "LINE", "Access list entry")->setEnterHandler(accessList);
+        chain(global, { { "no", kGlobalNoHelp }, { "access-list", "Add an access list entry" }, list })
+            ->setEnterHandler(accessList);
+    }
+
+    const Handler named = notBuilt("ip access-list");
+    const auto namedList = std::make_pair("access-list", "Named access-list");
+    const auto standardKind = std::make_pair("standard", "Standard Access List");
+    const auto extendedKind = std::make_pair("extended", "Extended Access List");
+    for (const char* root : { "ip", "no" }) {
+        CCommand* kinds = root == std::string("ip") ? chain(global, { { "ip", kGlobalIpHelp }, namedList })
+                                                    : chain(global, { { "no", kGlobalNoHelp }, { "ip", kGlobalIpHelp }, namedList });
+        const bool positive = root == std::string("ip");
+        CCommand* standardNode = child(kinds, standardKind.first, standardKind.second);
+        child(standardNode, "<1-99>", "Standard IP access-list number")->setEnterHandler(named);
+        child(standardNode, "WORD", "Access-list name")->setEnterHandler(named);
+        CCommand* extendedNode = child(kinds, extendedKind.first, extendedKind.second);
+        child(extendedNode, "<100-199>", "Extended IP access-list number")->setEnterHandler(named);
+        child(extendedNode, "WORD", positive ? " name" : "Access-list name")->setEnterHandler(named);
+    }
+
+    const Handler nat = notBuilt("ip nat");
+    const auto natNode = std::make_pair("nat", "NAT configuration commands");
+    chain(global, { { "ip", kGlobalIpHelp }, natNode, { "LINE", "NAT command" } })->setEnterHandler(nat);
+    chain(global, { { "no", kGlobalNoHelp }, { "ip", kGlobalIpHelp }, natNode, { "LINE", "NAT command" } })->setEnterHandler(nat);
+}
+
+} // namespace
+
+void addGlobalEntryStandIns(CCommand* global)
+{
+    const Handler interface = notBuilt("interface");
+    const Handler routing = notBuilt("router");
+    const Handler route = notBuilt("ip route");
+    const Handler defaultNetwork = notBuilt("ip default-network");
+    const auto interfaceNode = std::make_pair("interface", "Select an interface to configure");
+    const auto routerNode = std::make_pair("router", "Enable a routing process");
+    const auto routeNode = std::make_pair("route", "Establish static routes");
+    const auto defaultNode = std::make_pair("default-network", "Flags networks as candidates for default routes");
+    const auto bindBoth = [](CCommand* node, const Handler& handler) {
+        node->setEnterHandler(handler);
+        child(node, "LINE", "")->setEnterHandler(handler);
+    };
+    CCommand* no = child(global, "no", kGlobalNoHelp);
+    CCommand* ip = child(global, "ip", kGlobalIpHelp);
+    CCommand* noIp = child(no, "ip", kGlobalIpHelp);
+    bindBoth(chain(global, { interfaceNode }), interface);
+    bindBoth(chain(no, { interfaceNode }), interface);
+    bindBoth(chain(global, { routerNode }), routing);
+    bindBoth(chain(no, { routerNode }), routing);
+    bindBoth(chain(ip, { routeNode }), route);
+    bindBoth(chain(noIp, { routeNode }), route);
+    bindBoth(chain(ip, { defaultNode }), defaultNetwork);
+    bindBoth(chain(noIp, { defaultNode }), defaultNetwork);
+}
+
+void addRouterGlobalCommands(CCommand* global)
+{
+    buildRouterGlobalCommands(global);
+    addAccessListAndNatStandIns(global);
+    addGlobalEntryStandIns(global);
+    buildRouterGlobalCallBacks(global);
 }
 
 } // namespace CommandSet

@@ -4,11 +4,14 @@
 
 namespace CommandSet {
 
-// The router's global configuration commands that read a running configuration's head and tail back: "end"
-// and "exit", "hostname", "enable password" and "enable secret", "service password-encryption", "boot
-// system flash", "clock timezone", "username", the host table and name server ("ip host", "ip name-server",
-// "ip domain-lookup") and "lnq run", with their "no" forms.
+// The router's global configuration tree, its seventeen commands and their "no" forms: banner, boot, clock,
+// config-register, enable, end, exit, hostname, line, lnq, service, username, the name service under "ip",
+// and for the commands whose handlers are not built yet ("interface", "router", "ip route", "ip
+// default-network", "access-list", "ip access-list", "ip nat") nodes that say so.
 void addRouterGlobalCommands(CCommand* global);
+// "interface", "router", "ip route" and "ip default-network" with their "no" forms, each answering that it is
+// not built yet.
+void addGlobalEntryStandIns(CCommand* global);
 
 // "username WORD password [0] LINE": encoded when password encryption is on; "no username WORD" removes it.
 void usernamePasswordCallBack(const CWords& words, CLine& line);

@@ -6,6 +6,7 @@
 #include "cli/router/ExecModes.h"
 #include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
+#include "cli/router/LineModes.h"
 #include "cli/router/RouterPing.h"
 #include "cli/router/ShowTrees.h"
 #include "cli/sets/Histories.h"
@@ -116,12 +117,16 @@ CCommandMode* buildRouterIntLoopbackMode(CCommandSet* set)
 
 CCommandMode* buildRouterLineConMode(CCommandSet* set)
 {
-    return newMode(set, "lineCon", "[[NAME]](config-line)#", "Line configuration commands:");
+    CCommandMode* mode = newMode(set, "lineCon", "[[NAME]](config-line)#", "Line configuration commands:");
+    addRouterLineConCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterLineVtyMode(CCommandSet* set)
 {
-    return newMode(set, "lineVty", "[[NAME]](config-line)#", "Virtual Line configuration commands:");
+    CCommandMode* mode = newMode(set, "lineVty", "[[NAME]](config-line)#", "Virtual Line configuration commands:");
+    addRouterLineVtyCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterRipMode(CCommandSet* set)

@@ -111,7 +111,7 @@ void writeHead(Device::CRouter& router, CLines& out)
         encodeIfClear(encryption, password, type);
         if (type != router.getUserPasswordType(name))
             router.setUserPassword(name, password, type);
-        out.push_back("username " + name + (type == 7 ? " password 7 " : " password 0 ") + password);
+        out.push_back("username " + quoteIfSpaced(name) + (type == 7 ? " password 7 " : " password 0 ") + password);
     }
     if (router.getUserCount() > 0)
         out.push_back("!");

@@ -27,5 +27,18 @@ void servicePasswordEncryptionCallBack(const CWords& words, CLine& line);
 void bootSystemFlashCallBack(const CWords& words, CLine& line);
 // "clock timezone WORD <-23 - 23> [<0-59>]" and "no clock timezone"; names of 8 characters or more are refused.
 void clockTimezoneCallBack(const CWords& words, CLine& line);
+// "config-register WORD" (routers): the register for the next reload, read as hexadecimal ("0x" allowed) of at
+// most 16 bits; "no config-register" sets 0.
+void configRegisterCallBack(const CWords& words, CLine& line);
+
+// The line selections that lead into "lineCon" and "lineVty".
+// "line <first> [<last>]" with absolute line numbers: 0 is the console, the virtual lines start at the
+// device's first virtual-line number; it selects existing virtual lines only.
+void lineCallBack(const CWords& words, CLine& line);
+// "line console 0".
+void lineConsoleCallBack(const CWords& words, CLine& line);
+// "line vty <first> [<last>]": creates the missing virtual lines up to the last, so that they stay numbered
+// without gaps.
+void lineVtyCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet

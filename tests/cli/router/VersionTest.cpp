@@ -82,12 +82,25 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
     };
     const std::vector<CRow> rows = {
         { "global", "Router(config)#",
-            "?\nConfigure commands:\n  boot      Modify system boot parameters\n"
-            "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"
-            "  end       Exit from configure mode\n  exit      Exit from configure mode\n"
-            "  hostname  Set system's network name\n  ip        Global IP configuration subcommands\n"
-            "  lnq       Global LNQ configuration subcommands\n  no        Negate a command or set its defaults\n  service   Modify use of network based services\n"
-            "  username  Establish User Name Authentication\n\n" },
+            "?\nConfigure commands:\n"
+            "  access-list      Add an access list entry\n"
+            "  banner           Define a login banner\n"
+            "  boot             Modify system boot parameters\n"
+            "  clock            Configure time-of-day clock\n"
+            "  config-register  Define the configuration register\n"
+            "  enable           Modify enable password parameters\n"
+            "  end              Exit from configure mode\n"
+            "  exit             Exit from configure mode\n"
+            "  hostname         Set system's network name\n"
+            "  interface        Select an interface to configure\n"
+            "  ip               Global IP configuration subcommands\n"
+            "  line             Configure a terminal line\n"
+            "  lnq              Global LNQ configuration subcommands\n"
+            "  no               Negate a command or set its defaults\n"
+            "  router           Enable a routing process\n"
+            "  service          Modify use of network based services\n"
+            "  username         Establish User Name Authentication\n"
+            "\n" },
         { "dhcp", "Router(dhcp-config)#",
             "?\n  default-router  Default routers\n  dns-server      Set name server\n"
             "  exit            Exit from DHCP pool configuration mode\n  network         Network number and "
@@ -102,8 +115,39 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         { "subIntG", "Router(config-subif)#", ethernet },
         { "subIntS", "Router(config-subif)#", empty },
         { "intLoopback", "Router(config-if)#", empty },
-        { "lineCon", "Router(config-line)#", empty },
-        { "lineVty", "Router(config-line)#", empty },
+        { "lineCon", "Router(config-line)#",
+            "?\nLine configuration commands:\n"
+            "  access-class   Filter connections based on an IP access list\n"
+            "  databits       Set number of data bits per character\n"
+            "  default        Set a command to its defaults\n"
+            "  exit           Exit from line configuration mode\n"
+            "  flowcontrol    Set the flow control\n"
+            "  history        Enable and control the command history function\n"
+            "  login          Enable password checking\n"
+            "  motd-banner    Enable the display of the MOTD banner\n"
+            "  no             Negate a command or set its defaults\n"
+            "  parity         Set terminal parity\n"
+            "  password       Set a password\n"
+            "  session-limit  Set maximum number of sessions\n"
+            "  speed          Set the transmit and receive speeds\n"
+            "  stopbits       Set async line stop bits\n"
+            "\n" },
+        { "lineVty", "Router(config-line)#",
+            "?\nVirtual Line configuration commands:\n"
+            "  access-class   Filter connections based on an IP access list\n"
+            "  databits       Set number of data bits per character\n"
+            "  exit           Exit from line configuration mode\n"
+            "  flowcontrol    Set the flow control\n"
+            "  history        Enable and control the command history function\n"
+            "  login          Enable password checking\n"
+            "  motd-banner    Enable the display of the MOTD banner\n"
+            "  no             Negate a command or set its defaults\n"
+            "  parity         Set terminal parity\n"
+            "  password       Set a password\n"
+            "  session-limit  Set maximum number of sessions\n"
+            "  speed          Set the transmit and receive speeds\n"
+            "  stopbits       Set async line stop bits\n"
+            "\n" },
         { "routerRip", "Router(config-router)#", empty },
         { "routerEigrp", "Router(config-router)#", empty },
         { "routerOspf", "Router(config-router)#", empty },
