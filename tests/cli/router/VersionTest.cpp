@@ -71,8 +71,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
 {
     RouterKit::CBootedRouter r;
     const std::string empty = "?\n% This command is not supported by Corvalumenix.\n";
-    const std::string ethernet = "?\n  ip  Interface Internet Protocol config commands\n"
-                                 "  no  Negate a command or set its defaults\n\n";
     struct CRow
     {
         const char* mode;
@@ -83,26 +81,19 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
         { "user", "Router>", "?\nExec commands:\n  ping  Send echo messages\n\n" },
         { "enable", "Router#", "?\nExec commands:\n  ping  Send echo messages\n\n" },
         { "global", "Router(config)#",
-            "?\nConfigure commands:\n  boot      Modify system boot parameters\n"
-            "  clock     Configure time-of-day clock\n  enable    Modify enable password parameters\n"
-            "  end       Exit from configure mode\n  exit      Exit from configure mode\n"
-            "  hostname  Set system's network name\n  ip        Global IP configuration subcommands\n"
-            "  lnq       Global LNQ configuration subcommands\n  no        Negate a command or set its defaults\n  service   Modify use of network based services\n"
-            "  username  Establish User Name Authentication\n\n" },
+            "?\nConfigure commands:\n  boot       Modify system boot parameters\n"
+            "  clock      Configure time-of-day clock\n  enable     Modify enable password parameters\n"
+            "  end        Exit from configure mode\n  exit       Exit from configure mode\n"
+            "  hostname   Set system's network name\n  interface  Select an interface to configure\n"
+            "  ip         Global IP configuration subcommands\n"
+            "  lnq        Global LNQ configuration subcommands\n  no         Negate a command or set its defaults\n"
+            "  service    Modify use of network based services\n"
+            "  username   Establish User Name Authentication\n\n" },
         { "dhcp", "Router(dhcp-config)#",
             "?\n  default-router  Default routers\n  dns-server      Set name server\n"
             "  exit            Exit from DHCP pool configuration mode\n  network         Network number and "
             "mask\n"
             "  no              Negate a command or set its defaults\n\n" },
-        { "intE", "Router(config-if)#", ethernet },
-        { "intF", "Router(config-if)#", ethernet },
-        { "intG", "Router(config-if)#", ethernet },
-        { "intS", "Router(config-if)#", empty },
-        { "subIntE", "Router(config-subif)#", ethernet },
-        { "subIntF", "Router(config-subif)#", ethernet },
-        { "subIntG", "Router(config-subif)#", ethernet },
-        { "subIntS", "Router(config-subif)#", empty },
-        { "intLoopback", "Router(config-if)#", empty },
         { "lineCon", "Router(config-line)#", empty },
         { "lineVty", "Router(config-line)#", empty },
         { "routerRip", "Router(config-router)#", empty },
