@@ -121,9 +121,11 @@ bool modeIsNegated(const CWords& words)
     return !words.empty() && words.front() == "no";
 }
 
+// The port's 802.1Q tagging while it carries a VLAN.
 const Ethernet::CDot1QEncap* boundTagging(const Port::CPort& port)
 {
-    return dynamic_cast<const Ethernet::CDot1QEncap*>(port.getEncapsulationProcess());
+    const auto* tagging = dynamic_cast<const Ethernet::CDot1QEncap*>(port.getEncapsulationProcess());
+    return tagging && tagging->getVlan() != 0 ? tagging : nullptr;
 }
 
 Ethernet::CDot1QSubIntDispatcher* dispatcherOf(Port::CSubInterface& sub)
@@ -143,6 +145,8 @@ void addInterfaceModeCommands(CCommandMode* mode, EInterfaceMode kind)
     addAddressCommands(mode, no, traits);
     if (traits.ethernetSub())
         addDot1QCommands(mode, no);
+    if (traits.serial())
+        addSerialLineCommands(mode, no);
 }
 
 void subInterfaceIpAddressCallBack(const CWords& words, CLine& line)
@@ -197,7 +201,8 @@ void encapsulationDot1QCallBack(const CWords& typed, CLine& line)
             return;
         }
     }
-    if (const Ethernet::CDot1QEncap* bound = boundTagging(*sub); bound && bound->getVlan() != vlan)
+    if (const auto* bound = dynamic_cast<const Ethernet::CDot1QEncap*>(sub->getEncapsulationProcess());
+        bound && bound->getVlan() != vlan)
         router->setSerialEncapsulation(sub, 3);
     if (sub->getHigherProcessCount() > 0) {
         if (auto* tagging = dynamic_cast<Ethernet::CDot1QEncap*>(sub->getHigherProcessAt(0)))

@@ -18,3 +18,17 @@ void encapsulationDot1QCallBack(const CWords& words, CLine& line);
 void subInterfaceIpAddressCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet
+
+namespace CommandSet {
+
+// Serial lines: "clock rate", "keepalive", "encapsulation hdlc|ppp|frame-relay [ietf]" and their no forms.
+void addSerialLineCommands(CCommand* mode, CCommand* no);
+void clockRateCallBack(const CWords& words, CLine& line);
+void noClockRateCallBack(const CWords& words, CLine& line);
+void keepaliveCallBack(const CWords& words, CLine& line);
+void encapsulationHdlcCallBack(const CWords& words, CLine& line);
+void encapsulationPppCallBack(const CWords& words, CLine& line);
+void encapsulationFrameRelayCallBack(const CWords& words, CLine& line);
+void encapsulationFrameRelayIetfCallBack(const CWords& words, CLine& line);
+
+} // namespace CommandSet
