@@ -362,11 +362,9 @@ void addAccessListAndNatStandIns(CCommand* global)
 
 void addGlobalEntryStandIns(CCommand* global)
 {
-    const Handler interface = notBuilt("interface");
     const Handler routing = notBuilt("router");
     const Handler route = notBuilt("ip route");
     const Handler defaultNetwork = notBuilt("ip default-network");
-    const auto interfaceNode = std::make_pair("interface", "Select an interface to configure");
     const auto routerNode = std::make_pair("router", "Enable a routing process");
     const auto routeNode = std::make_pair("route", "Establish static routes");
     const auto defaultNode = std::make_pair("default-network", "Flags networks as candidates for default routes");
@@ -377,8 +375,6 @@ void addGlobalEntryStandIns(CCommand* global)
     CCommand* no = child(global, "no", kGlobalNoHelp);
     CCommand* ip = child(global, "ip", kGlobalIpHelp);
     CCommand* noIp = child(no, "ip", kGlobalIpHelp);
-    bindBoth(chain(global, { interfaceNode }), interface);
-    bindBoth(chain(no, { interfaceNode }), interface);
     bindBoth(chain(global, { routerNode }), routing);
     bindBoth(chain(no, { routerNode }), routing);
     bindBoth(chain(ip, { routeNode }), route);

@@ -6,6 +6,8 @@
 #include "cli/router/ExecModes.h"
 #include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
+#include "cli/router/InterfaceEntry.h"
+#include "cli/router/InterfaceModes.h"
 #include "cli/router/LineModes.h"
 #include "cli/router/RouterPing.h"
 #include "cli/router/ShowTrees.h"
@@ -55,64 +57,71 @@ CCommandMode* buildRouterGlobalMode(CCommandSet* set)
     mode->setEnterCallBack(&globalEnterCallBack);
     addDhcpServerCommands(mode);
     addRouterGlobalCommands(mode);
+    addInterfaceEntryCommands(mode);
     return mode;
 }
 
 CCommandMode* buildRouterIntEMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intE", "[[NAME]](config-if)#");
-    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    addInterfaceModeCommands(mode, EInterfaceMode::E);
     return mode;
 }
 
 CCommandMode* buildRouterIntFMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intF", "[[NAME]](config-if)#");
-    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    addInterfaceModeCommands(mode, EInterfaceMode::F);
     return mode;
 }
 
 CCommandMode* buildRouterIntGMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intG", "[[NAME]](config-if)#");
-    addIpAddressDhcpCommands(mode, &ipAddressDhcpCallBack);
+    addInterfaceModeCommands(mode, EInterfaceMode::G);
     return mode;
 }
 
 CCommandMode* buildRouterIntSMode(CCommandSet* set)
 {
-    return newMode(set, "intS", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intS", "[[NAME]](config-if)#");
+    addInterfaceModeCommands(mode, EInterfaceMode::S);
+    return mode;
 }
 
 CCommandMode* buildRouterSubIntEMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "subIntE", "[[NAME]](config-subif)#");
-    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    addInterfaceModeCommands(mode, EInterfaceMode::SubE);
     return mode;
 }
 
 CCommandMode* buildRouterSubIntFMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "subIntF", "[[NAME]](config-subif)#");
-    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    addInterfaceModeCommands(mode, EInterfaceMode::SubF);
     return mode;
 }
 
 CCommandMode* buildRouterSubIntGMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "subIntG", "[[NAME]](config-subif)#");
-    addIpAddressDhcpCommands(mode, &subInterfaceIpAddressDhcpCallBack);
+    addInterfaceModeCommands(mode, EInterfaceMode::SubG);
     return mode;
 }
 
 CCommandMode* buildRouterSubIntSMode(CCommandSet* set)
 {
-    return newMode(set, "subIntS", "[[NAME]](config-subif)#");
+    CCommandMode* mode = newMode(set, "subIntS", "[[NAME]](config-subif)#");
+    addInterfaceModeCommands(mode, EInterfaceMode::SubS);
+    return mode;
 }
 
 CCommandMode* buildRouterIntLoopbackMode(CCommandSet* set)
 {
-    return newMode(set, "intLoopback", "[[NAME]](config-if)#");
+    CCommandMode* mode = newMode(set, "intLoopback", "[[NAME]](config-if)#");
+    addInterfaceModeCommands(mode, EInterfaceMode::Loopback);
+    return mode;
 }
 
 CCommandMode* buildRouterLineConMode(CCommandSet* set)

@@ -20,11 +20,6 @@ Handler notBuilt(const std::string& what)
         line.println(notBuiltText(what));                                                                      \
     }
 
-CX_STAND_IN(descriptionCallBack, "description")
-CX_STAND_IN(duplexCallBack, "duplex")
-CX_STAND_IN(speedCallBack, "speed")
-CX_STAND_IN(macAddressCallBack, "mac-address")
-CX_STAND_IN(shutdownCallBack, "shutdown")
 CX_STAND_IN(rommonDirCallBack, "dir")
 CX_STAND_IN(rommonTftpdnldCallBack, "tftpdnld")
 CX_STAND_IN(switchRommonDirCallBack, "dir")

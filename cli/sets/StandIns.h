@@ -14,12 +14,6 @@ Handler notBuilt(const std::string& what);
 // The text the stand-ins print.
 std::string notBuiltText(const std::string& what);
 
-// Interface handlers (stand-ins).
-void descriptionCallBack(const CWords& words, CLine& line);
-void duplexCallBack(const CWords& words, CLine& line);
-void speedCallBack(const CWords& words, CLine& line);
-void macAddressCallBack(const CWords& words, CLine& line);
-void shutdownCallBack(const CWords& words, CLine& line);
 // EXEC commands whose handlers are not built yet (stand-ins).
 void extendedPingCallBack(const CWords& words, CLine& line);
 void tracerouteCallBack(const CWords& words, CLine& line);

@@ -230,7 +230,7 @@ TEST_F(DhcpModeTest, IpAddressDhcpStartsAndStopsTheClientOnTheConfiguredInterfac
     r.enter("intF");
     r.type("ip address ?");
     EXPECT_EQ(r.screen.take(),
-        "ip address ?\n  dhcp  IP Address negotiated via DHCP\n\nRouter(config-if)#ip address ");
+        "ip address ?\n  A.B.C.D  IP address\n  dhcp     IP Address negotiated via DHCP\n\nRouter(config-if)#ip address ");
     r.console().clearInput();
     r.type("ip address dhcp\r");
     EXPECT_EQ(r.screen.take(), "ip address dhcp\nRouter(config-if)#");

@@ -72,8 +72,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
 {
     RouterKit::CBootedRouter r;
     const std::string empty = "?\n% This command is not supported by Corvalumenix.\n";
-    const std::string ethernet = "?\n  ip  Interface Internet Protocol config commands\n"
-                                 "  no  Negate a command or set its defaults\n\n";
     struct CRow
     {
         const char* mode;
@@ -106,15 +104,6 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
             "  exit            Exit from DHCP pool configuration mode\n  network         Network number and "
             "mask\n"
             "  no              Negate a command or set its defaults\n\n" },
-        { "intE", "Router(config-if)#", ethernet },
-        { "intF", "Router(config-if)#", ethernet },
-        { "intG", "Router(config-if)#", ethernet },
-        { "intS", "Router(config-if)#", empty },
-        { "subIntE", "Router(config-subif)#", ethernet },
-        { "subIntF", "Router(config-subif)#", ethernet },
-        { "subIntG", "Router(config-subif)#", ethernet },
-        { "subIntS", "Router(config-subif)#", empty },
-        { "intLoopback", "Router(config-if)#", empty },
         { "lineCon", "Router(config-line)#",
             "?\nLine configuration commands:\n"
             "  access-class   Filter connections based on an IP access list\n"
