@@ -360,34 +360,10 @@ void addAccessListAndNatStandIns(CCommand* global)
 
 } // namespace
 
-void addGlobalEntryStandIns(CCommand* global)
-{
-    const Handler routing = notBuilt("router");
-    const Handler route = notBuilt("ip route");
-    const Handler defaultNetwork = notBuilt("ip default-network");
-    const auto routerNode = std::make_pair("router", "Enable a routing process");
-    const auto routeNode = std::make_pair("route", "Establish static routes");
-    const auto defaultNode = std::make_pair("default-network", "Flags networks as candidates for default routes");
-    const auto bindBoth = [](CCommand* node, const Handler& handler) {
-        node->setEnterHandler(handler);
-        child(node, "LINE", "")->setEnterHandler(handler);
-    };
-    CCommand* no = child(global, "no", kGlobalNoHelp);
-    CCommand* ip = child(global, "ip", kGlobalIpHelp);
-    CCommand* noIp = child(no, "ip", kGlobalIpHelp);
-    bindBoth(chain(global, { routerNode }), routing);
-    bindBoth(chain(no, { routerNode }), routing);
-    bindBoth(chain(ip, { routeNode }), route);
-    bindBoth(chain(noIp, { routeNode }), route);
-    bindBoth(chain(ip, { defaultNode }), defaultNetwork);
-    bindBoth(chain(noIp, { defaultNode }), defaultNetwork);
-}
-
 void addRouterGlobalCommands(CCommand* global)
 {
     buildRouterGlobalCommands(global);
     addAccessListAndNatStandIns(global);
-    addGlobalEntryStandIns(global);
     buildRouterGlobalCallBacks(global);
 }
 

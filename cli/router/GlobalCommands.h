@@ -4,10 +4,10 @@
 
 namespace CommandSet {
 
-// The router's global configuration tree, its seventeen commands and their "no" forms: banner, boot, clock,
-// config-register, enable, end, exit, hostname, line, lnq, service, username, the name service under "ip",
-// and for the commands whose handlers are not built yet ("interface", "router", "ip route", "ip
-// default-network", "access-list", "ip access-list", "ip nat") nodes that say so.
+// The router's global configuration tree and their "no" forms: banner, boot, clock, config-register, enable,
+// end, exit, hostname, line, lnq, service, username, the name service under "ip", and for the commands whose
+// handlers are not built yet ("access-list", "ip access-list", "ip nat") nodes that say so. "interface" and
+// the routing commands are added by their own builders.
 void addRouterGlobalCommands(CCommand* global);
 // "interface", "router", "ip route" and "ip default-network" with their "no" forms, each answering that it is
 // not built yet.

@@ -10,6 +10,7 @@
 #include "cli/router/InterfaceModes.h"
 #include "cli/router/LineModes.h"
 #include "cli/router/RouterPing.h"
+#include "cli/router/RoutingCommands.h"
 #include "cli/router/ShowTrees.h"
 #include "cli/sets/Histories.h"
 #include "cli/sets/StandIns.h"
@@ -58,6 +59,7 @@ CCommandMode* buildRouterGlobalMode(CCommandSet* set)
     addDhcpServerCommands(mode);
     addRouterGlobalCommands(mode);
     addInterfaceEntryCommands(mode);
+    addRoutingEntryCommands(mode);
     return mode;
 }
 
@@ -140,17 +142,23 @@ CCommandMode* buildRouterLineVtyMode(CCommandSet* set)
 
 CCommandMode* buildRouterRipMode(CCommandSet* set)
 {
-    return newMode(set, "routerRip", "[[NAME]](config-router)#");
+    CCommandMode* mode = newMode(set, "routerRip", "[[NAME]](config-router)#");
+    addRouterRipCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterEigrpMode(CCommandSet* set)
 {
-    return newMode(set, "routerEigrp", "[[NAME]](config-router)#");
+    CCommandMode* mode = newMode(set, "routerEigrp", "[[NAME]](config-router)#");
+    addRouterEigrpCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterOspfMode(CCommandSet* set)
 {
-    return newMode(set, "routerOspf", "[[NAME]](config-router)#");
+    CCommandMode* mode = newMode(set, "routerOspf", "[[NAME]](config-router)#");
+    addRouterOspfCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterStdNaclMode(CCommandSet* set)

@@ -455,6 +455,12 @@ void writeEigrp(const Device::CRouter& router, CLines& out)
     }
 }
 
+// An area ID in the form it was typed: one decimal number or dotted.
+std::string areaText(const CIpAddress& area)
+{
+    return area.isDecimalForm() ? std::to_string(area.toInt()) : area.toString();
+}
+
 void writeOspf(const Device::CRouter& router, CLines& out)
 {
     const auto* main = dynamic_cast<const Ospf::COspfMainProcess*>(router.getOspfMainProcess());
@@ -468,16 +474,18 @@ void writeOspf(const Device::CRouter& router, CLines& out)
         for (int j = 0; j < ospf->getAreaCount(); ++j) {
             const auto [area, kind] = ospf->getAreaSettingsAt(j);
             if (kind == 1)
-                out.push_back(" area " + area.toString() + " authentication");
+                out.push_back(" area " + areaText(area) + " authentication");
             else if (kind == 2)
-                out.push_back(" area " + area.toString() + " authentication message-digest");
+                out.push_back(" area " + areaText(area) + " authentication message-digest");
         }
         writePassiveInterfaces(router, ospf->isPassiveInterfaceDefault(),
             [id](const Port::CRouterPort& port) { return port.isOspfPassive(id); }, out);
         for (int j = 0; j < ospf->getNetworkStatementCount(); ++j) {
             const Ospf::COspfNetworkStatement statement = ospf->getNetworkStatementAt(j);
             out.push_back(" network " + statement.network.getAddress().toString() + " "
-                + statement.network.getMask().toString() + " area " + statement.areaId.toString());
+                + statement.network.getMask().toString() + " area "
+                + (statement.network.getAddress().isDecimalForm() ? std::to_string(statement.areaId.toInt())
+                                                                  : statement.areaId.toString()));
         }
         if (ospf->getDefaultInformationOriginate() == 1)
             out.push_back(" default-information originate");

@@ -5,7 +5,9 @@
 
 // An IPv4 address (or mask) and whether it came from a valid source. The value
 // is in host order, first octet most significant. An address that is not
-// valid always holds 0.
+// valid always holds 0. The decimal-form mark remembers that the address was
+// typed as one decimal number (an OSPF area "0"), so that it is written back
+// so; copies keep it, computed addresses and comparisons ignore it.
 class CIpAddress
 {
 public:
@@ -17,6 +19,8 @@ public:
 
     unsigned int toInt() const { return m_value; }
     bool isValid() const { return m_valid; }
+    bool isDecimalForm() const { return m_decimalForm; }
+    void setDecimalForm(bool on) { m_decimalForm = on; }
     // Octet 0 is the first, most significant one; 0 when not valid or index out of 0..3.
     std::uint8_t getOctet(int index) const;
     std::string toString() const; // dotted decimal; "0.0.0.0" when not valid
@@ -60,4 +64,5 @@ public:
 private:
     std::uint32_t m_value = 0;
     bool m_valid = false;
+    bool m_decimalForm = false;
 };

@@ -49,10 +49,13 @@ void COspfArea::debug(bool enabled, const std::string& text) const
 
 namespace {
 
+// The network keeps the form its area was typed in, which the running configuration writes back.
 CIpNetwork normalForm(const CIpNetwork& statement)
 {
     const CIpAddress mask = ~statement.getMask();
-    return CIpNetwork(statement.getAddress() & mask, mask);
+    CIpAddress network = statement.getAddress() & mask;
+    network.setDecimalForm(statement.getAddress().isDecimalForm());
+    return CIpNetwork(network, mask);
 }
 
 bool covers(const CIpNetwork& stored, const CIpAddress& address)

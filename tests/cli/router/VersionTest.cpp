@@ -137,9 +137,31 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
             "  speed          Set the transmit and receive speeds\n"
             "  stopbits       Set async line stop bits\n"
             "\n" },
-        { "routerRip", "Router(config-router)#", empty },
-        { "routerEigrp", "Router(config-router)#", empty },
-        { "routerOspf", "Router(config-router)#", empty },
+        { "routerRip", "Router(config-router)#",
+            "?\n  auto-summary         Enter Address Family command mode\n"
+            "  default-information  Control distribution of default information\n"
+            "  distance             Define an administrative distance\n"
+            "  exit                 Exit from routing protocol configuration mode\n"
+            "  network              Enable routing on an IP network\n"
+            "  no                   Negate a command or set its defaults\n"
+            "  passive-interface    Suppress routing updates on an interface\n"
+            "  timers               Adjust routing timers\n  version              Set routing protocol version\n\n" },
+        { "routerEigrp", "Router(config-router)#",
+            "?\n  auto-summary       Enable automatic network number summarization\n"
+            "  exit               Exit from routing protocol configuration mode\n"
+            "  metric             Modify IGRP routing metrics and parameters\n"
+            "  network            Enable routing on an IP network\n"
+            "  no                 Negate a command or set its defaults\n"
+            "  passive-interface  Suppress routing updates on an interface\n"
+            "  variance           Control load balancing variance\n\n" },
+        { "routerOspf", "Router(config-router)#",
+            "?\n  area                   OSPF area parameters\n"
+            "  default-information    Control distribution of default information\n"
+            "  exit                   Exit from routing protocol configuration mode\n"
+            "  log-adjacency-changes  Log changes in adjacency state\n"
+            "  network                Enable routing on an IP network\n"
+            "  no                     Negate a command or set its defaults\n"
+            "  passive-interface      Suppress routing updates on an interface\n\n" },
         { "stdNacl", "Router(config-std-nacl)#", empty },
         { "extNacl", "Router(config-ext-nacl)#", empty },
     };

@@ -278,4 +278,31 @@ TEST(IpAddress, OrdersByValueAlone)
     EXPECT_GE(CIpAddress(), CIpAddress::nullAddress());
 }
 
+// An OSPF area typed "0" is written back as "0": the mark travels with copies, never with what is computed
+// from the address, and two addresses of one value are equal whichever form they were typed in.
+TEST(IpAddress, TheDecimalFormMarkIsCopiedButNotComputedOrCompared)
+{
+    CIpAddress area(0u);
+    EXPECT_FALSE(area.isDecimalForm());
+    EXPECT_FALSE(ip("10.0.0.0").isDecimalForm());
+    area.setDecimalForm(true);
+    const CIpAddress copied(area);
+    CIpAddress assigned;
+    assigned = area;
+    EXPECT_TRUE(copied.isDecimalForm());
+    EXPECT_TRUE(assigned.isDecimalForm());
+    EXPECT_EQ(area, CIpAddress::nullAddress());
+    EXPECT_FALSE(area != CIpAddress::nullAddress());
+
+    CIpAddress marked = ip("10.1.2.3");
+    marked.setDecimalForm(true);
+    EXPECT_FALSE((~marked).isDecimalForm());
+    EXPECT_FALSE(marked.getNetworkAddress(ip("255.0.0.0")).isDecimalForm());
+    EXPECT_FALSE((marked & ip("255.255.0.0")).isDecimalForm());
+    EXPECT_FALSE(marked.getClassfulMask().isDecimalForm());
+    EXPECT_FALSE(marked.getClassfulNetwork().isDecimalForm());
+    marked.setDecimalForm(false);
+    EXPECT_FALSE(marked.isDecimalForm());
+}
+
 } // namespace IpAddressCases
