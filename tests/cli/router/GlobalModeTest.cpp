@@ -172,15 +172,6 @@ TEST_F(GlobalModeTest, TheCommandsNotBuiltYetSaySo)
         const char* what;
     };
     const std::vector<CRow> rows = {
-        { "interface FastEthernet0/0", "interface" },
-        { "interface", "interface" },
-        { "no interface Loopback0", "interface" },
-        { "router rip", "router" },
-        { "no router ospf 1", "router" },
-        { "ip route 10.0.0.0 255.0.0.0 192.168.1.2", "ip route" },
-        { "no ip route 10.0.0.0 255.0.0.0", "ip route" },
-        { "ip default-network 10.0.0.0", "ip default-network" },
-        { "no ip default-network 10.0.0.0", "ip default-network" },
         { "access-list 1 permit any", "access-list" },
         { "access-list 101 deny ip any any", "access-list" },
         { "no access-list 1", "access-list" },

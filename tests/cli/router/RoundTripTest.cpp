@@ -19,8 +19,8 @@ namespace {
 
 using CLines = std::vector<std::string>;
 
-// The lines of a default router that the router does not read back yet: their commands come with other parts.
-const CLines kNotYetRead = { "version 31.6", " no ip address", " duplex auto", " speed auto", " shutdown", "ip classless" };
+// The lines of a default router that are no commands: the writer's head and "ip classless".
+const CLines kNotYetRead = { "version 31.6", "ip classless" };
 
 CLines written(Device::CRouter& router)
 {
