@@ -16,3 +16,9 @@ ctest --output-on-failure -j "$CX_JOBS" --timeout 300
 QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/test/tests/gui/shell/test_gui_shell" --gtest_filter='AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
 echo "Window picture: build/test/window.png"
+
+# The router's window on its CLI tab after a boot, under Xvfb as well; the test fails on a blank window.
+QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/router-window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/devices/test_gui_devices" \
+  --gtest_filter='CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
+echo "Router window picture: build/test/router-window.png"

@@ -5,6 +5,7 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 
+#include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/GuiSeam.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     Simulation::startEngine();
     CMessageBoxPrompt messageBoxes;
     setPrompt(&messageBoxes);
+    installDeviceWindows();
     qInfo().noquote() << "Initializing the gui ... ";
     auto window = std::make_unique<CAppWindow>(fileToOpen);
     window->show();

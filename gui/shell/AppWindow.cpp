@@ -7,6 +7,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Network.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
@@ -142,6 +143,7 @@ CAppWindow::~CAppWindow()
     if (document) {
         if (document->getScheduler())
             document->getScheduler()->pause();
+        deviceWindows()->closeAllDeviceDialogs();
         setNetworkFile(nullptr);
         delete document;
     }
@@ -683,6 +685,9 @@ void CAppWindow::releaseNetworkFile(CNetworkFile* document)
         return;
     if (document->getScheduler())
         document->getScheduler()->pause();
+    // The shown network's device windows go with it.
+    if (getNetworkFile() == document)
+        deviceWindows()->closeAllDeviceDialogs();
     if (getNetworkFile() == document)
         setNetworkFile(nullptr);
     if (CWorkspace* workspace = dynamic_cast<CWorkspace*>(document->getWorkspace()))
@@ -869,5 +874,6 @@ void CAppWindow::closeEvent(QCloseEvent* event)
     if (CNetworkFile* document = getNetworkFile(); document && document->getScheduler())
         document->getScheduler()->pause();
     setWorkspaceClosing(true);
+    deviceWindows()->closeAllDeviceDialogs();
     QMainWindow::closeEvent(event);
 }

@@ -14,6 +14,14 @@ bool CDeviceWindows::hasActiveDeviceDialog() const
     return false;
 }
 
+void CDeviceWindows::closeDeviceDialog(Device::CDevice*) { }
+
+void CDeviceWindows::closeAllDeviceDialogs() { }
+
+void CDeviceWindows::forgetDeviceDialogPage(Device::CDevice*) { }
+
+void CDeviceWindows::deviceRenamed(Device::CDevice*) { }
+
 CDeviceWindows* deviceWindows()
 {
     return g_windows ? g_windows : &g_none;

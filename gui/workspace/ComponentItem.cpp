@@ -3,6 +3,7 @@
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ConnectionItem.h"
 
@@ -73,6 +74,8 @@ CComponentItem::CComponentItem(const QPixmap& picture, Device::CDevice* device)
 
 CComponentItem::~CComponentItem()
 {
+    if (m_device)
+        deviceWindows()->forgetDeviceDialogPage(m_device);
     for (CConnectionItem* link : m_startLinks)
         link->detachEnds();
     for (CConnectionItem* link : m_endLinks)
@@ -115,6 +118,7 @@ void CComponentItem::updateLabels()
     prepareGeometryChange();
     layoutName(name);
     update();
+    deviceWindows()->deviceRenamed(m_device);
 }
 
 QRectF CComponentItem::boundingRect() const

@@ -13,6 +13,7 @@
 #include "engine/ports/PortServices.h"
 #include "engine/ports/PortType.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"
@@ -919,6 +920,8 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
         return;
     playOptionSound(QStringLiteral("/../Sounds/removeDevice.wav"));
     Device::CDevice* device = icon->getDevice();
+    // Its window goes before the device does.
+    deviceWindows()->closeDeviceDialog(device);
     emit deviceDeleted(device);
     forgetItem(icon);
     // The links' items go first, so that no item is left over a deleted cable.
@@ -1234,6 +1237,10 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
                     m_selectedItems->clear();
                     showClusterContents(icon->getCluster()->getId());
                 }
+            } else if (clicked->type() == CComponentItem::Type) {
+                // A click on a device opens its window.
+                if (Device::CDevice* device = static_cast<CComponentItem*>(clicked)->getDevice())
+                    deviceWindows()->showDeviceDialog(device, parentWidget());
             }
         }
         return;

@@ -1,0 +1,114 @@
+#include "tests/gui/devices/DeviceWindowKit.h"
+
+#include "cli/engine/ConsoleLine.h"
+#include "documents/NetworkFile.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/Router.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/devices/CommandLine.h"
+#include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/FamilyDialogs.h"
+#include "gui/shell/DeviceWindows.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabWidget>
+
+namespace DeviceWindowKit {
+
+void CDeviceWindowTest::SetUp()
+{
+    CShownWindowTest::SetUp();
+    installDeviceWindows();
+}
+
+void CDeviceWindowTest::TearDown()
+{
+    closeAllDeviceDialogs();
+    CShownWindowTest::TearDown();
+    setDeviceWindows(nullptr);
+}
+
+Device::CDevice* CDeviceWindowTest::place(int type, const std::string& model, const QPointF& point)
+{
+    Device::CDeviceDescriptor* descriptor = Device::findDeviceDescriptor(type, model);
+    if (!descriptor)
+        return nullptr;
+    return view()->placeDevice(point, QPixmap(), descriptor);
+}
+
+Device::CRouter* CDeviceWindowTest::bootedRouter(const QPointF& point)
+{
+    auto* router = dynamic_cast<Device::CRouter*>(place(Device::eRouter, "Router-CX", point));
+    if (!router)
+        return nullptr;
+    {
+        Simulation::CEngineLock lock;
+        router->setPower(false);
+        consoleOf(router)->setScreenText(std::string());
+        router->setStartupConfig({ "hostname Router" });
+        router->setPower(true);
+    }
+    for (int i = 0; i < 120 && router->isBooting(); ++i)
+        runSeconds(1);
+    runSeconds(2);
+    return router;
+}
+
+void CDeviceWindowTest::runSeconds(int seconds)
+{
+    window->getNetworkFile()->getScheduler()->advance(static_cast<std::uint32_t>(seconds) * 1000);
+    QCoreApplication::sendPostedEvents();
+}
+
+void CDeviceWindowTest::clickIcon(Device::CDevice* device)
+{
+    CComponentItem* icon = view()->findComponentItem(device);
+    ASSERT_NE(icon, nullptr);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->centrePoint()));
+}
+
+CFamilyDialog* CDeviceWindowTest::windowOf(Device::CDevice* device) const
+{
+    return dynamic_cast<CFamilyDialog*>(getDeviceDialog(device));
+}
+
+CCommandLine* CDeviceWindowTest::terminalOf(Device::CDevice* device) const
+{
+    CFamilyDialog* dialog = windowOf(device);
+    return dialog && dialog->m_cliTab ? dialog->m_cliTab->findChild<CCommandLine*>(QStringLiteral("m_consoleText"))
+                                      : nullptr;
+}
+
+CCommandLine* CDeviceWindowTest::commandViewOf(Device::CDevice* device) const
+{
+    CFamilyDialog* dialog = windowOf(device);
+    return dialog ? dialog->m_menuCfgTab->findChild<CCommandLine*>(QStringLiteral("m_consoleText")) : nullptr;
+}
+
+CommandSet::CConsoleLine* CDeviceWindowTest::consoleOf(Device::CDevice* device)
+{
+    auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
+    return lines ? dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0)) : nullptr;
+}
+
+QString CDeviceWindowTest::screen(CCommandLine* view)
+{
+    QCoreApplication::sendPostedEvents();
+    return view ? view->toPlainText() : QString();
+}
+
+std::vector<QString> CDeviceWindowTest::takeErrors()
+{
+    std::vector<QString> errors;
+    for (const auto& call : prompt.calls)
+        if (call.kind == "critical")
+            errors.push_back(call.text);
+    prompt.calls.clear();
+    return errors;
+}
+
+} // namespace DeviceWindowKit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tests/gui/support/ShownWindow.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QString>
+
+#include <string>
+
+class CCommandLine;
+class CFamilyDialog;
+namespace Device {
+class CDevice;
+class CRouter;
+}
+namespace CommandSet {
+class CConsoleLine;
+}
+
+namespace DeviceWindowKit {
+
+// The main window with the device windows installed, a recording prompt and seam, and devices placed as the
+// user places them, in simulated time.
+class CDeviceWindowTest : public GuiKit::CShownWindowTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Device::CDevice* place(int type, const std::string& model, const QPointF& point);
+    // A "Router-CX" named "Router0" that boots from a startup configuration to "Press RETURN to get started!".
+    Device::CRouter* bootedRouter(const QPointF& point = QPointF(300, 200));
+    // Fires the document's timers due within the span and delivers what they posted.
+    void runSeconds(int seconds);
+    void clickIcon(Device::CDevice* device);
+    // The device's open window, as the registry has it.
+    CFamilyDialog* windowOf(Device::CDevice* device) const;
+    CCommandLine* terminalOf(Device::CDevice* device) const;
+    CCommandLine* commandViewOf(Device::CDevice* device) const;
+    static CommandSet::CConsoleLine* consoleOf(Device::CDevice* device);
+    // The widget's text once the output posted to it is shown.
+    static QString screen(CCommandLine* view);
+    // The error boxes shown so far, then forgotten.
+    std::vector<QString> takeErrors();
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+};
+
+} // namespace DeviceWindowKit
