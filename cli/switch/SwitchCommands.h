@@ -1,0 +1,92 @@
+#pragma once
+
+#include "cli/engine/Command.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Device {
+class CSwitch;
+}
+namespace Switching {
+class CVlanManager;
+}
+namespace Vtp {
+class CVtpProcess;
+}
+
+// The switch's own command handlers: VLANs, VTP, the VLAN and switch-port interface modes and their show
+// output. Each finds the line's switch afresh; on another device it does nothing.
+namespace CommandSet {
+
+// Whether the command is the "no" form.
+inline bool isNoForm(const CWords& words)
+{
+    return !words.empty() && words.front() == "no";
+}
+// A word of decimal digits as a number; none for anything else.
+std::optional<std::uint32_t> numberWord(const std::string& word);
+
+Switching::CVlanManager* lineVlanManager(CLine& line);
+Vtp::CVtpProcess* lineVtp(CLine& line);
+
+// VLANs: "vlan database" and its mode, global "[no] vlan <n>", "[no] name" of the VLAN mode.
+void vlanDatabaseCallBack(const CWords& words, CLine& line);
+void vlanDatabaseExitCallBack(const CWords& words, CLine& line);
+void globalVlanCallBack(const CWords& words, CLine& line);
+void vlanModeNameCallBack(const CWords& words, CLine& line);
+void vlanDatabaseVlanCallBack(const CWords& words, CLine& line);
+void vlanNameCallBack(const CWords& words, CLine& line);
+void noVlanNameCallBack(const CWords& words, CLine& line);
+
+// VTP settings and views.
+void vtpDomainCallBack(const CWords& words, CLine& line);
+void vtpModeCallBack(const CWords& words, CLine& line);
+void vlanDatabaseVtpModeCallBack(const CWords& words, CLine& line);
+void vtpPasswordCallBack(const CWords& words, CLine& line);
+void vtpVersionCallBack(const CWords& words, CLine& line);
+void vtpV2ModeCallBack(const CWords& words, CLine& line);
+void clearVtpCountersCallBack(const CWords& words, CLine& line);
+void showVtpPasswordCallBack(const CWords& words, CLine& line);
+void showVtpCountersCallBack(const CWords& words, CLine& line);
+void showVtpStatusCallBack(const CWords& words, CLine& line);
+
+// "show vlan" and its brief, id and name forms.
+void showVlanCallBack(const CWords& words, CLine& line);
+void showVlanBriefCallBack(const CWords& words, CLine& line);
+void showVlanIdCallBack(const CWords& words, CLine& line);
+void showVlanNameCallBack(const CWords& words, CLine& line);
+
+// Entering the port and VLAN interface modes; "no interface Vlan <n>"; the VLAN interface's shutdown.
+void switchInterfaceCallBack(const CWords& words, CLine& line);
+void interfaceVlanCallBack(const CWords& words, CLine& line);
+void noInterfaceVlanCallBack(const CWords& words, CLine& line);
+void intVShutdownCallBack(const CWords& words, CLine& line);
+void intVNoShutdownCallBack(const CWords& words, CLine& line);
+
+// The switchport family and "[no] lnq enable" of the Ethernet port modes.
+void switchportModeAccessCallBack(const CWords& words, CLine& line);
+void switchportModeTrunkCallBack(const CWords& words, CLine& line);
+void switchportModeDynamicAutoCallBack(const CWords& words, CLine& line);
+void switchportModeDynamicDesirableCallBack(const CWords& words, CLine& line);
+void noSwitchportModeCallBack(const CWords& words, CLine& line);
+void switchportNonegotiateCallBack(const CWords& words, CLine& line);
+void switchportAccessVlanCallBack(const CWords& words, CLine& line);
+void noSwitchportAccessVlanCallBack(const CWords& words, CLine& line);
+void switchportTrunkAllowedVlanCallBack(const CWords& words, CLine& line);
+void switchportTrunkAllowedVlanAddCallBack(const CWords& words, CLine& line);
+void switchportTrunkAllowedVlanAllCallBack(const CWords& words, CLine& line);
+void switchportTrunkAllowedVlanExceptCallBack(const CWords& words, CLine& line);
+void switchportTrunkAllowedVlanNoneCallBack(const CWords& words, CLine& line);
+void switchportTrunkAllowedVlanRemoveCallBack(const CWords& words, CLine& line);
+void switchportNativeVlanCallBack(const CWords& words, CLine& line);
+void switchportVoiceVlanCallBack(const CWords& words, CLine& line);
+void noSwitchportVoiceVlanCallBack(const CWords& words, CLine& line);
+void switchLnqEnableCallBack(const CWords& words, CLine& line);
+void switchNoLnqEnableCallBack(const CWords& words, CLine& line);
+
+// "show boot".
+void showBootCallBack(const CWords& words, CLine& line);
+
+} // namespace CommandSet
