@@ -90,3 +90,28 @@ void switchNoLnqEnableCallBack(const CWords& words, CLine& line);
 void showBootCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet
+
+namespace CommandSet {
+
+// VTP debugging, the default gateway and neighbour discovery.
+void debugSwVlanPacketsCallBack(const CWords& words, CLine& line);
+void debugSwVlanVtpEventsCallBack(const CWords& words, CLine& line);
+void noDebugAllCallBack(const CWords& words, CLine& line);
+void ipDefaultGatewayCallBack(const CWords& words, CLine& line);
+void noIpDefaultGatewayCallBack(const CWords& words, CLine& line);
+void switchLnqRunCallBack(const CWords& words, CLine& line);
+void switchNoLnqRunCallBack(const CWords& words, CLine& line);
+
+// Spanning-tree priorities and views.
+void showSpanningTreeCallBack(const CWords& words, CLine& line);
+void showSpanningTreeVlanCallBack(const CWords& words, CLine& line);
+void spanningTreeVlanPriorityCallBack(const CWords& words, CLine& line);
+void noSpanningTreeVlanPriorityCallBack(const CWords& words, CLine& line);
+
+// Static MAC entries, clearing the learnt ones and the table views.
+void macAddressTableStaticVlanInterfaceCallBack(const CWords& words, CLine& line);
+void clearMacAddressTableDynamicCallBack(const CWords& words, CLine& line);
+void showMacAddressTableCallBack(const CWords& words, CLine& line);
+void showMacAddressTableStaticCallBack(const CWords& words, CLine& line);
+
+} // namespace CommandSet
