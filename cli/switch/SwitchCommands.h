@@ -115,3 +115,19 @@ void showMacAddressTableCallBack(const CWords& words, CLine& line);
 void showMacAddressTableStaticCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet
+
+namespace CommandSet {
+
+// Port security of the Ethernet port modes and its view.
+void switchportPortSecurityCallBack(const CWords& words, CLine& line);
+void noSwitchportPortSecurityCallBack(const CWords& words, CLine& line);
+void switchportPortSecurityMaximumCallBack(const CWords& words, CLine& line);
+void switchportPortSecurityViolationShutdownCallBack(const CWords& words, CLine& line);
+void switchportPortSecurityMacAddressCallBack(const CWords& words, CLine& line);
+void switchportPortSecurityMacAddressStickyCallBack(const CWords& words, CLine& line);
+void switchportPortSecurityMacAddressStickyMacCallBack(const CWords& words, CLine& line);
+void showPortSecurityCallBack(const CWords& words, CLine& line);
+void showPortSecurityInterfaceCallBack(const CWords& words, CLine& line);
+void showPortSecurityInterfaceAddressCallBack(const CWords& words, CLine& line);
+
+} // namespace CommandSet

@@ -172,6 +172,14 @@ void writePortSecurity(const Port::CSwitchPort& port, CLines& out)
         out.push_back(" switchport port-security maximum " + std::to_string(security->getMaximum()));
     if (security->isStickyEnabled())
         out.push_back(" switchport port-security mac-address sticky ");
+    for (const auto& [address, kind] : security->getSecureAddresses()) {
+        if (kind != Switching::CPortSecurityProcess::eSticky)
+            out.push_back(" switchport port-security mac-address " + address.toString());
+    }
+    for (const auto& [address, kind] : security->getSecureAddresses()) {
+        if (security->isStickyEnabled() && kind == Switching::CPortSecurityProcess::eSticky)
+            out.push_back(" switchport port-security mac-address sticky " + address.toString());
+    }
 }
 
 void writeSwitchPort(const Port::CSwitchPort& port, CLines& out)
