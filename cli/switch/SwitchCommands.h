@@ -131,3 +131,19 @@ void showPortSecurityInterfaceCallBack(const CWords& words, CLine& line);
 void showPortSecurityInterfaceAddressCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet
+
+namespace CommandSet {
+
+// The views of the switch ports and the VLAN interfaces.
+void showDtpCallBack(const CWords& words, CLine& line);
+void switchShowInterfacesEthernetCallBack(const CWords& words, CLine& line);
+void showInterfacesSwitchportCallBack(const CWords& words, CLine& line);
+void showInterfacesTrunkCallBack(const CWords& words, CLine& line);
+void switchShowInterfacesCallBack(const CWords& words, CLine& line);
+void showSwitchPortInterface(const CWords& words, CLine& line);
+void showVlanInterface(const CWords& words, CLine& line);
+void showSwitchIpInterface(const CWords& words, CLine& line);
+void showIpInterfaceVlanCallBack(const CWords& words, CLine& line);
+void switchShowIpInterfaceBriefCallBack(const CWords& words, CLine& line);
+
+} // namespace CommandSet
