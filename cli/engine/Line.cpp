@@ -109,6 +109,7 @@ void CLine::resetFields()
     m_currentAccessList.clear();
     m_currentRoutingProcess.clear();
     m_currentDhcpPool.clear();
+    m_currentVlan = 0;
     m_configuresConsole = false;
     m_loginMode = 0;
     m_password.clear();

@@ -190,6 +190,8 @@ public:
     std::string& currentAccessList() { return m_currentAccessList; }
     std::string& currentRoutingProcess() { return m_currentRoutingProcess; }
     std::string& currentDhcpPool() { return m_currentDhcpPool; }
+    // The VLAN number that the VLAN configuration mode names (0 for none).
+    int& currentVlan() { return m_currentVlan; }
     bool& configuresConsoleLine() { return m_configuresConsole; }
     // The numbers of the virtual lines that "line vty" selected.
     std::vector<int>& vtyLinesToConfigure() { return m_vtyLines; }
@@ -245,6 +247,7 @@ private:
     std::string m_currentAccessList;
     std::string m_currentRoutingProcess;
     std::string m_currentDhcpPool;
+    int m_currentVlan = 0;
     bool m_configuresConsole = false;
     std::vector<int> m_vtyLines;
     int m_loginMode = 0;

@@ -7,6 +7,7 @@
 #include "cli/router/Router5450.h"
 #include "cli/sets/LogoutMode.h"
 #include "cli/switch/SwitchModes.h"
+#include "cli/switch/SwitchRunningConfig.h"
 #include "engine/devices/Switch.h"
 #include "engine/devices/catalogue/SwitchDescriptor.h"
 #include "engine/ports/Port.h"
@@ -194,6 +195,7 @@ CQelCommandSet* createSwitch7134CommandSet()
     for (CCommandMode* mode : set->getModes())
         mode->release();
     set->setBootBannerCallBack(&bootBannerSwitch7134);
+    set->setRunningConfigWriter(&writeSwitchRunningConfig);
     set->setShowVersionCallBack(&showVersionSwitch7134);
     return set;
 }

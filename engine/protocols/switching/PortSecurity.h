@@ -57,6 +57,8 @@ public:
     void removeStickyAddresses();
     bool installSecureAddress(const CMacAddress& address);
     int getConfiguredAddressCount() const { return static_cast<int>(m_secure.size()); }
+    // The secure addresses in address order, each with its kind.
+    const std::map<CMacAddress, int>& getSecureAddresses() const { return m_secure; }
     int getTotalAddressCount() const;
     // The count grows; in mode 0 the port shuts down, err-disabled.
     void recordViolation();

@@ -1,0 +1,213 @@
+#include "cli/engine/CommandSet.h"
+#include "cli/switch/SwitchHandlers.h"
+#include "tests/cli/switch/SwitchKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace SwitchTreeCases {
+namespace {
+
+using SwitchKit::CBootedSwitch;
+using SwitchKit::splitLines;
+
+// The first word of each listed command of a "?" answer, after its header line.
+std::vector<std::string> listedKeywords(const std::string& screen)
+{
+    std::vector<std::string> words;
+    for (const std::string& line : splitLines(screen)) {
+        if (line.size() > 2 && line[0] == ' ' && line[1] == ' ' && line[2] != ' ')
+            words.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    return words;
+}
+
+TEST(SwitchConsole, ReturnAtTheLogoutScreenGivesTheUserPromptAndItsHelpHidesTheHostWord)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    EXPECT_EQ(s.type("\r"), "\n\nSwitch>");
+    EXPECT_EQ(s.console().getCurrentModeName(), "user");
+    EXPECT_EQ(s.type("?"),
+        "?\n"
+        "Exec commands:\n"
+        "  <1-99>      Session number to resume\n"
+        "  connect     Open a terminal connection\n"
+        "  disconnect  Disconnect an existing network connection\n"
+        "  enable      Turn on privileged commands\n"
+        "  exit        Exit from the EXEC\n"
+        "  logout      Exit from the EXEC\n"
+        "  ping        Send echo messages\n"
+        "  resume      Resume an active network connection\n"
+        "  show        Show running system information\n"
+        "  telnet      Open a telnet connection\n"
+        "  traceroute  Trace route to destination\n"
+        "\n"
+        "Switch>");
+    // A privileged command is no host name here once it goes on: invalid at its second word.
+    EXPECT_NE(s.type("show running-config\r").find("% Invalid input detected at '^' marker."), std::string::npos);
+    // Without a destination, ping has no handler in user mode.
+    EXPECT_EQ(s.type("ping\r"), "ping\n% Incomplete command.\nSwitch>");
+    EXPECT_EQ(s.type("e\r"), "e\n% Ambiguous command: \"e\"\nSwitch>");
+}
+
+TEST(SwitchTrees, HelpListsEachModesCommandsInKeywordOrder)
+{
+    struct CCase
+    {
+        const char* mode;
+        const char* header;
+        std::vector<std::string> keywords;
+    };
+    const std::vector<CCase> cases = {
+        { "enable", "Exec commands:",
+            { "<1-99>", "clear", "clock", "configure", "connect", "copy", "debug", "delete", "dir", "disable",
+                "disconnect", "enable", "erase", "exit", "logout", "no", "ping", "reload", "resume", "setup", "show",
+                "telnet", "traceroute", "undebug", "vlan", "write" } },
+        { "global", "Configure commands:",
+            { "banner", "boot", "clock", "enable", "end", "exit", "hostname", "interface", "ip", "line", "lnq",
+                "mac-address-table", "no", "service", "spanning-tree", "vlan", "vtp" } },
+        { "intF", "",
+            { "description", "duplex", "exit", "lnq", "mac-address", "no", "shutdown", "speed", "switchport" } },
+        { "intV", "Interface configuration commands:",
+            { "arp", "description", "exit", "ip", "mac-address", "no", "shutdown" } },
+        { "lineCon", "Line configuration commands:",
+            { "access-class", "databits", "default", "exit", "flowcontrol", "history", "login", "motd-banner", "no",
+                "parity", "password", "speed", "stopbits" } },
+        { "lineVty", "Virtual Line configuration commands:",
+            { "access-class", "databits", "exit", "flowcontrol", "history", "login", "motd-banner", "no", "parity",
+                "password", "speed", "stopbits" } },
+        { "vlan", "VLAN configuration commands:", { "exit", "name", "no" } },
+        { "vlanDatabase", "VLAN database editing buffer manipulation commands:", { "exit", "no", "vlan", "vtp" } },
+    };
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    // The whole listing on one page.
+    s.console().setScreenLength(200);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        s.enter(c.mode);
+        const std::string screen = s.type("?");
+        const std::vector<std::string> lines = splitLines(screen);
+        ASSERT_GT(lines.size(), 1u);
+        if (*c.header)
+            EXPECT_EQ(lines[1], c.header);
+        else
+            EXPECT_EQ(lines[1].substr(0, 2), "  ") << "no header line";
+        EXPECT_EQ(listedKeywords(screen), c.keywords);
+        s.type("\x15");
+    }
+}
+
+TEST(SwitchTrees, PortModesOfferTheSpeedsOfTheirPortKind)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        { "intE", { "10", "auto" } },
+        { "intF", { "10", "100", "auto" } },
+        { "intG", { "10", "100", "1000", "auto" } },
+    };
+    for (const auto& [mode, speeds] : cases) {
+        SCOPED_TRACE(mode);
+        s.enter(mode);
+        EXPECT_EQ(listedKeywords(s.type("speed ?")), speeds);
+        s.type("\x15");
+    }
+}
+
+TEST(SwitchTrees, AnInterfaceIsNamedWholeSplitOrAbbreviated)
+{
+    struct CCase
+    {
+        const char* typed;
+        const char* mode; // empty: refused
+        const char* port;
+    };
+    const std::vector<CCase> cases = {
+        { "interface fa0/1", "intF", "FastEthernet0/1" },
+        { "interface FastEthernet0/2", "intF", "FastEthernet0/2" },
+        { "int FastEthernet 0/3", "intF", "FastEthernet0/3" },
+        { "interface vlan1", "intV", "Vlan1" },
+        { "interface Vlan 7", "intV", "Vlan7" },
+        { "interface FastEthernet 0 1", "", "" },
+        { "interface FastEthernet0/", "", "" },
+        { "interface FastEthernet0/25", "", "" },
+        { "interface GigabitEthernet0/9", "", "" },
+    };
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.enter("global");
+        s.console().interfacePorts().clear();
+        const std::string screen = s.type(std::string(c.typed) + "\r");
+        if (*c.mode) {
+            EXPECT_EQ(s.console().getCurrentModeName(), c.mode);
+            ASSERT_EQ(s.console().interfacePorts().size(), 1u);
+            EXPECT_EQ(s.console().interfacePorts().front(), c.port);
+            EXPECT_NE(screen.find("Switch(config-if)#"), std::string::npos);
+        } else {
+            EXPECT_EQ(s.console().getCurrentModeName(), "global");
+            EXPECT_TRUE(s.console().interfacePorts().empty());
+            EXPECT_TRUE(screen.find("% Invalid input detected") != std::string::npos
+                || screen.find("%Invalid interface type and number") != std::string::npos
+                || screen.find("% Incomplete command.") != std::string::npos)
+                << screen;
+        }
+    }
+}
+
+TEST(SwitchTrees, ALineASubModeDoesNotKnowRunsInGlobalConfiguration)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("global");
+    s.type("interface fa0/1\r");
+    EXPECT_EQ(s.type("vlan 20\r"), "vlan 20\nSwitch(config-vlan)#");
+    EXPECT_EQ(s.type("interface gi0/1\r"), "interface gi0/1\n%Invalid interface type and number\nSwitch(config)#");
+    EXPECT_EQ(s.type("exit\r"), "exit\n%SYS-5-CONFIG_I: Configured from console by console\nSwitch#");
+    // The VLAN database mode has no parent: a global command is invalid there.
+    s.enter("vlanDatabase");
+    EXPECT_NE(s.type("hostname X\r").find("% Invalid input detected"), std::string::npos);
+    EXPECT_EQ(s.sw->getHostName(), "Switch");
+}
+
+TEST(SwitchTrees, SharedNodesReachOneHandlerFromEachPath)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    EXPECT_EQ(listedKeywords(s.type("undebug ?")), (std::vector<std::string> { "all", "sw-vlan" }));
+    s.type("\x15");
+    EXPECT_EQ(listedKeywords(s.type("no debug sw-vlan ?")), (std::vector<std::string> { "packets", "vtp" }));
+    s.type("\x15");
+    for (const char* typed : { "no debug\r", "copy running-config\r", "show vtp\r" })
+        EXPECT_EQ(s.type(typed), std::string(typed).substr(0, std::string(typed).size() - 1)
+                + "\n% Incomplete command.\nSwitch#");
+    s.enter("intF");
+    EXPECT_EQ(s.type("switchport trunk native ?"),
+        "switchport trunk native ?\n"
+        "  vlan  Set native VLAN when interface is in trunking mode\n"
+        "\n"
+        "Switch(config-if)#switchport trunk native ");
+}
+
+// The shared handlers that other work builds answer plainly until they land; none is silent.
+TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
+{
+    const std::vector<std::string> names = CommandSet::switchStandInNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "enableCallBack"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "globalVlanCallBack"), names.end());
+    EXPECT_THROW(CommandSet::switchHandler("noSuchCallBack"), std::exception);
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    EXPECT_EQ(s.type("show clock\r"), "show clock\n% show clock is not built yet in Corvalumenix.\nSwitch#");
+}
+
+} // namespace
+} // namespace SwitchTreeCases
