@@ -97,6 +97,8 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
     if (!m_outboundCopy)
         m_PDUInfoTabWidget->removeTab(m_PDUInfoTabWidget->indexOf(m_OutPDUDetailsPage));
     placeDecisions();
+    for (QLabel* label : m_sequence)
+        label->setWordWrap(true);
     for (QLabel* label : m_sequence) {
         if (m_layers[label].active) {
             gotoLayer(label);

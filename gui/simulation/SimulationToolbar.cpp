@@ -152,6 +152,8 @@ CSimulationToolbar::CSimulationToolbar(QWidget* parent, const QString& name, Qt:
     connect(m_eventListBtn, &QPushButton::toggled, this, &CSimulationToolbar::m_eventListBtn_toggled);
     m_eventListBtn->setChecked(true);
     updateFonts();
+    // The heading of the play controls is read whole.
+    m_playControlsLabel->setMinimumWidth(m_playControlsLabel->sizeHint().width());
     startTimer(1000);
 }
 

@@ -12,9 +12,14 @@
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationPanelForm.h"
 #include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/simulation/SimulationRoad.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -334,6 +339,32 @@ TEST_F(SimulationPanelTest, ResetsRestartTheCaptureAndOnlyThePowerCycleAsks)
     EXPECT_TRUE(window->getNetworkFile()->getScheduler()->isPaused());
 }
 
+TEST_F(SimulationPanelTest, RemovingADeviceOrACableStartsTheListAgain)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    auto capture = [this] {
+        ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+        ASSERT_GT(panel()->m_eventListView->topLevelItemCount(), 0);
+    };
+    capture();
+    clickInfo(0);
+    ASSERT_NE(window->getPduInfoDock()->widget(), nullptr);
+    // The events named the switch and its cables: none is left to be listed or explained.
+    view()->removeDevice(view()->findComponentItem(sw));
+    EXPECT_EQ(window->getPduInfoDock()->widget(), nullptr);
+    for (const std::string& row : rows())
+        EXPECT_EQ(row.find("Switch0"), std::string::npos) << row;
+    panel()->refreshEventList();
+    capture();
+    CComponentItem* icon = view()->findComponentItem(router);
+    ASSERT_FALSE(icon->startLinks().empty() && icon->endLinks().empty());
+    view()->removeLinkItem(icon->startLinks().empty() ? icon->endLinks().front() : icon->startLinks().front());
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+}
+
 TEST_F(SimulationPanelTest, EngineEventsCountOnlyInSimulationMode)
 {
     buildRoad();
@@ -352,6 +383,56 @@ TEST_F(SimulationPanelTest, EngineEventsCountOnlyInSimulationMode)
     EXPECT_TRUE(Simulation::postEngineEvent(Simulation::eResetSimulationEvent));
     QCoreApplication::sendPostedEvents(panel());
     EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+}
+
+} // namespace
+
+} // namespace SimulationPanelCases
+
+namespace SimulationPanelCases {
+
+namespace {
+
+int colourCount(const QImage& shot)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    return colours.size();
+}
+
+TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)
+{
+    buildRoad();
+    window->resize(1100, 760);
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    panel()->captureTimerDone();
+    ASSERT_GE(panel()->m_eventListView->topLevelItemCount(), 5);
+    clickInfo(2);
+    QDockWidget* dock = window->getPduInfoDock();
+    ASSERT_NE(qobject_cast<CPDUInfo*>(dock->widget()), nullptr);
+    QCoreApplication::processEvents();
+    const QImage main = window->grab().toImage();
+    const QImage info = dock->grab().toImage();
+    ASSERT_FALSE(main.isNull());
+    ASSERT_FALSE(info.isNull());
+    EXPECT_GT(colourCount(main), 20);
+    EXPECT_GT(colourCount(info), 20);
+    // The main window with the PDU window beside it, in one picture.
+    QImage both(main.width() + info.width() + 10, qMax(main.height(), info.height()), QImage::Format_RGB32);
+    both.fill(QColor(90, 90, 90));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, main);
+    painter.drawImage(main.width() + 10, 0, info);
+    painter.end();
+    const QString target = qEnvironmentVariable("CX_SIMULATION_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(both.save(target));
+    }
 }
 
 } // namespace
