@@ -5,6 +5,7 @@
 #include "documents/Options.h"
 #include "documents/XmlScan.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/devices/Network.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/DeviceWindows.h"
@@ -14,6 +15,8 @@
 #include "gui/shell/ModeBars.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/shell/ToolBox.h"
+#include "gui/simulation/SimulationPanel.h"
+#include "gui/simulation/SimulationToolbar.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
@@ -33,6 +36,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyle>
@@ -122,6 +126,7 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     auto* document = new CNetworkFile();
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
+    m_simulationPanel->updateFilters();
     resume(document);
 
     // Hiding the device labels in the Options dialog draws the shown logical view again at once.
@@ -356,9 +361,10 @@ void CAppWindow::initSwitchesAndToolbars()
     rsLayout->setContentsMargins(0, 0, 0, 0);
     rsLayout->setSpacing(0);
     m_realtimeToolbar = new CRealtimeToolbar(m_RSFrame, QStringLiteral("Realtime Toolbar"));
-    // Power cycling comes with the simulation panel.
-    m_realtimeToolbar->m_resetNetwork->setEnabled(false);
     rsLayout->addWidget(m_realtimeToolbar);
+    m_simulationToolbar = new CSimulationToolbar(m_RSFrame, QStringLiteral("Simulation Toolbar"));
+    m_simulationToolbar->hide();
+    rsLayout->addWidget(m_simulationToolbar);
     rsLayout->addStretch(1);
     // The bar's clock follows the installed document's simulated time.
     auto* clock = new QTimer(this);
@@ -370,7 +376,7 @@ void CAppWindow::initSwitchesAndToolbars()
     m_plSwitch = new CPLSwitch(centralWidget(), QStringLiteral("Physical/Logical Switch"));
     m_plSwitch->raise();
     qDebug().noquote() << "  Initializing Switches 2 ... ";
-    m_rsSwitch = new CRSSwitch(centralWidget(), QStringLiteral("Realtime/Simulation Switch"));
+    m_rsSwitch = new CRSSwitch(centralWidget(), QStringLiteral("Realtime/Simulation Switch"), 100);
     m_rsSwitch->raise();
     placeSwitches();
     qDebug().noquote() << "  END Init Switches 2 ... ";
@@ -422,7 +428,14 @@ void CAppWindow::initDockWindows()
 {
     // The simulation panel, PDU windows, command log and location chooser come with their own views; their
     // docks exist already so the rest of the program can find them.
-    m_simulationPanelDock = addDock(nullptr, QStringLiteral("Simulation Panel"), Qt::RightDockWidgetArea, false);
+    m_simulationPanel = new CSimulationPanel(nullptr, QStringLiteral("CSimulationPanel"));
+    m_simulationPanelDock = addDock(m_simulationPanel, QStringLiteral("Simulation Panel"), Qt::RightDockWidgetArea, false);
+    connect(m_simulationPanel, &CSimulationPanel::eventListShown, m_simulationToolbar,
+        &CSimulationToolbar::setEventListToggle);
+    connect(m_realtimeToolbar->m_resetNetwork, &QPushButton::clicked, m_simulationPanel,
+        &CSimulationPanel::resetNetworkBtn_clicked);
+    connect(m_simulationToolbar->m_resetNetwork, &QPushButton::clicked, m_simulationPanel,
+        &CSimulationPanel::resetNetworkBtn_clicked);
     m_pduInfoDock = addDock(nullptr, QStringLiteral("PDU Info"), Qt::RightDockWidgetArea, true);
     m_customPduDock = addDock(nullptr, QStringLiteral("create Custom PDU"), Qt::RightDockWidgetArea, true);
     m_commandLogDock = addDock(nullptr, QStringLiteral("command log dock window"), Qt::RightDockWidgetArea, false);
@@ -465,6 +478,24 @@ QDockWidget* CAppWindow::createDockWindow(QWidget* widget, Qt::DockWidgetArea ar
     dock->installEventFilter(this);
     dock->show();
     return dock;
+}
+
+void CAppWindow::showModeToolbar(bool simulation)
+{
+    if (!m_realtimeToolbar || !m_simulationToolbar)
+        return;
+    m_realtimeToolbar->setVisible(!simulation);
+    m_simulationToolbar->setVisible(simulation);
+    QPalette palette = m_RSFrame->palette();
+    palette.setColor(QPalette::Window, simulation ? QColor(0, 248, 174) : QColor(236, 31, 31));
+    m_RSFrame->setPalette(palette);
+    if (simulation)
+        m_simulationToolbar->showClock();
+}
+
+bool CAppWindow::isSimulationToolbarShown() const
+{
+    return m_simulationToolbar && !m_simulationToolbar->isHidden();
 }
 
 bool CAppWindow::isSimulationMode() const
@@ -633,6 +664,8 @@ void CAppWindow::updateFonts()
             apply(menu, options.getFileMenuFont());
     apply(m_logicalToolbar, options.getWorkspaceFont());
     apply(m_realtimeToolbar, options.getWorkspaceFont());
+    if (m_simulationToolbar)
+        m_simulationToolbar->updateFonts();
 }
 
 void CAppWindow::setCaption(const QString& caption)
@@ -683,6 +716,14 @@ void CAppWindow::releaseNetworkFile(CNetworkFile* document)
 {
     if (!document)
         return;
+    if (isSimulationMode() && getNetworkFile() == document) {
+        // The recorded events name this document's devices: they go before it does.
+        m_rsSwitch->showRealtimeMode();
+        m_simulationPanel->closePDUInfoWindow();
+        m_simulationPanelDock->hide();
+        if (Simulation::CSimulation* simulation = Simulation::getSimulation())
+            simulation->setSimulationMode(false);
+    }
     if (document->getScheduler())
         document->getScheduler()->pause();
     // The shown network's device windows go with it.
@@ -699,6 +740,7 @@ void CAppWindow::installNewDocument(CNetworkFile* document)
 {
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
+    m_simulationPanel->updateFilters();
     resume(document);
 }
 
@@ -875,5 +917,6 @@ void CAppWindow::closeEvent(QCloseEvent* event)
         document->getScheduler()->pause();
     setWorkspaceClosing(true);
     deviceWindows()->closeAllDeviceDialogs();
+    m_closing = true;
     QMainWindow::closeEvent(event);
 }

@@ -14,6 +14,8 @@ class CPLSwitch;
 class CPLToolBox_Impl;
 class CRSSwitch;
 class CRealtimeToolbar;
+class CSimulationPanel;
+class CSimulationToolbar;
 class QDockWidget;
 class QFrame;
 class CNetworkFile;
@@ -47,6 +49,15 @@ public:
     CPLSwitch* getPLSwitch() const { return m_plSwitch; }
     CRealtimeToolbar* getRealtimeToolbar() const { return m_realtimeToolbar; }
     CLogicalToolbar* getLogicalToolbar() const { return m_logicalToolbar; }
+    CSimulationToolbar* getSimulationToolbar() const { return m_simulationToolbar; }
+    CSimulationPanel* getSimulationPanel() const { return m_simulationPanel; }
+    QDockWidget* getSimulationDock() const { return m_simulationPanelDock; }
+    // The simulation bar in place of the real-time bar, or back.
+    void showModeToolbar(bool simulation);
+    // Whether the simulation bar is shown: the GUI is in simulation mode.
+    bool isSimulationToolbarShown() const;
+    // From the moment the window has decided to close.
+    bool isClosing() const { return m_closing; }
     QDockWidget* getPhysicalLocationDock() const { return m_physicalLocationDock; }
     QDockWidget* getPduInfoDock() const { return m_pduInfoDock; }
     QDockWidget* getPduListDock() const { return m_pduListDock; }
@@ -58,7 +69,7 @@ public:
     // Puts the widget into a new, shown dock window of the view area, labelled by the widget's object name.
     QDockWidget* createDockWindow(QWidget* widget, Qt::DockWidgetArea area, bool closable, bool resizable);
 
-    // Simulation mode and the physical view are not built yet: the window stays in real time and logical.
+    // The physical view is not built yet: the window stays logical.
     bool isSimulationMode() const;
     bool isRealtimeMode() const;
     bool isLogicalView() const;
@@ -135,6 +146,9 @@ private:
     CRSSwitch* m_rsSwitch = nullptr;
     CPLSwitch* m_plSwitch = nullptr;
     CRealtimeToolbar* m_realtimeToolbar = nullptr;
+    CSimulationToolbar* m_simulationToolbar = nullptr;
+    CSimulationPanel* m_simulationPanel = nullptr;
+    bool m_closing = false;
     CLogicalToolbar* m_logicalToolbar = nullptr;
     CPaletteDialog* m_paletteDialog = nullptr;
     CInfoDialog* m_networkInfo = nullptr;

@@ -1,6 +1,24 @@
 #include "gui/shell/ModeBars.h"
 
+#include "documents/ElapsedTime.h"
+#include "documents/Options.h"
 #include "documents/Prompt.h"
+#include "engine/core/Simulation.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/InterfaceLocks.h"
+#include "gui/simulation/SimulationPanel.h"
+#include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+
+#include <QtGui/QBitmap>
+#include <QtGui/QPainter>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGroupBox>
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -105,11 +123,7 @@ CRealtimeToolbar::CRealtimeToolbar(QWidget* parent, const QString& name, Qt::Win
 
 void CRealtimeToolbar::showTime(qint64 milliseconds)
 {
-    const qint64 seconds = qMax<qint64>(0, milliseconds / 1000);
-    m_timeLbl->setText(tr("Time: %1:%2:%3")
-                           .arg(seconds / 3600)
-                           .arg(seconds / 60 % 60)
-                           .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    m_timeLbl->setText(tr("Time: %1").arg(formatElapsedTime(static_cast<std::uint64_t>(qMax<qint64>(0, milliseconds)), false)));
 }
 
 CBaseLogicalToolbar::CBaseLogicalToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
@@ -290,34 +304,243 @@ void CModeSwitch::setFirstOn(bool on)
         emit switched(on);
 }
 
-CRSSwitch::CRSSwitch(QWidget* parent, const QString& name)
-    : CModeSwitch(parent, name, tr("Realtime"), tr("Simulation"), QColor(236, 31, 31), QColor(0, 248, 174), true)
+namespace {
+
+// The picture of a mode: a panel in the mode's colour with its emblem and its caption.
+QPixmap modePicture(const QColor& colour, const QString& caption, const QPoint& captionAt, bool clock)
 {
-    connect(firstButton(), &QToolButton::released, this, &CRSSwitch::realtimeButton_released);
-    connect(secondButton(), &QToolButton::released, this, &CRSSwitch::simulationButton_released);
+    QPixmap pixmap(111, 70);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 70);
+    fill.setColorAt(0, colour.lighter(135));
+    fill.setColorAt(1, colour);
+    painter.setPen(QPen(colour.darker(160), 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 110, 69), 8, 8);
+    // The emblem: a clock face for real time, a stopwatch for simulation.
+    const QPointF centre(30, 24);
+    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, 15, 15);
+    if (!clock) {
+        painter.drawLine(centre + QPointF(0, -15), centre + QPointF(0, -19));
+        painter.drawLine(centre + QPointF(-4, -20), centre + QPointF(4, -20));
+    }
+    painter.drawLine(centre, centre + QPointF(0, -10));
+    painter.drawLine(centre, centre + QPointF(clock ? 7 : -6, clock ? 4 : -6));
+    QFont font(QStringLiteral("Verdana"), 12, 75);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(captionAt, caption);
+    return pixmap;
+}
+
+// The button that leads to a mode: a tab of the mode's colour in the top-right corner; the rest of the
+// picture is transparent and takes no clicks.
+QPixmap modeButtonPicture(const QColor& colour, bool clock)
+{
+    QPixmap pixmap(111, 70);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF tab(62, 4, 45, 36);
+    QLinearGradient fill(tab.topLeft(), tab.bottomLeft());
+    fill.setColorAt(0, colour.lighter(140));
+    fill.setColorAt(1, colour);
+    painter.setPen(QPen(colour.darker(170), 1.5));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(tab, 6, 6);
+    const QPointF centre = tab.center();
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, 11, 11);
+    if (!clock)
+        painter.drawLine(centre + QPointF(0, -11), centre + QPointF(0, -14));
+    painter.drawLine(centre, centre + QPointF(0, -7));
+    painter.drawLine(centre, centre + QPointF(clock ? 5 : -4, clock ? 3 : -4));
+    return pixmap;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& picture)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setFixedSize(picture.size());
+    button->setMask(picture.mask());
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->move(0, 0);
+    return button;
+}
+
+QLabel* pictureLabel(QWidget* parent, const char* name, const QPixmap& picture)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(picture);
+    label->setGeometry(0, 0, 111, 70);
+    return label;
+}
+
+CSimulationPanel* simulationPanel()
+{
+    CAppWindow* window = mainWindow();
+    return window ? window->getSimulationPanel() : nullptr;
+}
+
+// Everything on the logical view is drawn again: packets and marks of the mode that ended go.
+void redrawCanvas()
+{
+    CAppWindow* window = mainWindow();
+    if (CWorkspace* workspace = window ? window->currentWorkspace() : nullptr) {
+        if (QGraphicsScene* scene = workspace->logicalView()->scene())
+            scene->update();
+        workspace->logicalView()->viewport()->update();
+    }
+}
+
+} // namespace
+
+CRSSwitch::CRSSwitch(QWidget* parent, const QString& name, int mode)
+    : QWidget(parent)
+{
+    setObjectName(name.isEmpty() ? QStringLiteral("CRSSwitch") : name);
+    setFixedSize(111, 70);
+    m_groupBox = new QGroupBox(this);
+    m_groupBox->setObjectName(QStringLiteral("groupBox"));
+    m_groupBox->setFlat(true);
+    m_groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    m_groupBox->setGeometry(0, 0, 111, 70);
+    m_realtimePicture = pictureLabel(
+        m_groupBox, "realtimePicture", modePicture(QColor(236, 31, 31), tr("Realtime"), QPoint(10, 63), true));
+    m_simulationPicture = pictureLabel(
+        m_groupBox, "simulationPicture", modePicture(QColor(0, 248, 174), tr("Simulation"), QPoint(10, 63), false));
+    m_realtimeButton = pictureButton(m_groupBox, "realtime", modeButtonPicture(QColor(236, 31, 31), true));
+    m_simulationButton = pictureButton(m_groupBox, "simulation", modeButtonPicture(QColor(0, 248, 174), false));
+    m_realtimeButton->setToolTip(tr("Realtime Mode (Shift+R)"));
+    m_simulationButton->setToolTip(tr("Simulation Mode (Shift+S)"));
+    // Window shortcuts rather than the buttons' own, which click a tenth of a second later.
+    auto* toRealtime = new QShortcut(QKeySequence(QStringLiteral("Shift+R")), this);
+    auto* toSimulation = new QShortcut(QKeySequence(QStringLiteral("Shift+S")), this);
+    connect(toRealtime, &QShortcut::activated, this, [this] {
+        if (!m_realtime)
+            realtimeButton_released();
+    });
+    connect(toSimulation, &QShortcut::activated, this, [this] {
+        if (m_realtime)
+            simulationButton_released();
+    });
+    if (mode == 100)
+        showRealtimeMode();
+    else
+        showSimulationMode();
+    connect(m_realtimeButton, &QPushButton::released, this, &CRSSwitch::realtimeButton_released);
+    connect(m_simulationButton, &QPushButton::released, this, &CRSSwitch::simulationButton_released);
+    if (COptions::instance().isAccessible()) {
+        m_realtimeButton->setAccessibleName(tr("switch to realtime mode"));
+        m_simulationButton->setAccessibleName(tr("switch to simulation mode"));
+    }
+}
+
+void CRSSwitch::languageChange()
+{
+}
+
+void CRSSwitch::showRealtimeMode()
+{
+    m_realtime = true;
+    m_simulationPicture->hide();
+    m_realtimeButton->hide();
+    m_realtimePicture->show();
+    m_simulationButton->show();
+    m_simulationButton->raise();
+    CAppWindow* window = mainWindow();
+    if (!window)
+        return;
+    window->showModeToolbar(false);
+    if (CSimulationPanel* panel = simulationPanel())
+        panel->stopPlayback();
+}
+
+void CRSSwitch::showSimulationMode()
+{
+    m_realtime = false;
+    m_realtimePicture->hide();
+    m_simulationButton->hide();
+    m_simulationPicture->show();
+    m_realtimeButton->show();
+    m_realtimeButton->raise();
+    CAppWindow* window = mainWindow();
+    if (!window)
+        return;
+    window->showModeToolbar(true);
+    if (CSimulationPanel* panel = simulationPanel())
+        panel->refreshEventList();
 }
 
 void CRSSwitch::realtimeButton_released()
 {
-    setFirstOn(true);
+    if (isInterfaceLocked(QStringLiteral("Switching to Realtime")))
+        return;
+    CWaitCursor wait;
+    playOptionSound(QStringLiteral("/../Sounds/topologyTab.wav"));
+    showRealtimeMode();
+    if (CSimulationPanel* panel = simulationPanel())
+        panel->closePDUInfoWindow();
+    if (CAppWindow* window = mainWindow(); window && window->getSimulationDock())
+        window->getSimulationDock()->hide();
+    if (Simulation::CSimulation* simulation = Simulation::getSimulation())
+        simulation->setSimulationMode(false);
+    redrawCanvas();
 }
 
 void CRSSwitch::simulationButton_released()
 {
-    setFirstOn(true);
-    prompt()->warning(tr("Simulation Mode"), tr("Simulation mode is not available yet; the network runs in real time."));
+    if (isInterfaceLocked(QStringLiteral("Switching to Simulation")))
+        return;
+    CWaitCursor wait;
+    playOptionSound(QStringLiteral("/../Sounds/simulationTab.wav"));
+    if (Simulation::CSimulation* simulation = Simulation::getSimulation())
+        simulation->setSimulationMode(true);
+    showSimulationMode();
+    CAppWindow* window = mainWindow();
+    if (window && window->getSimulationToolbar())
+        window->getSimulationToolbar()->setEventListToggle(true);
+    if (window && window->getSimulationDock())
+        window->getSimulationDock()->show();
+    redrawCanvas();
 }
 
 CPLSwitch::CPLSwitch(QWidget* parent, const QString& name)
     : CModeSwitch(parent, name, tr("Logical"), tr("Physical"), QColor(177, 45, 248), QColor(10, 93, 248), false)
 {
+    firstButton()->setObjectName(QStringLiteral("Logical"));
+    secondButton()->setObjectName(QStringLiteral("Physical"));
+    firstButton()->setToolTip(tr("Logical Workspace (Shift+L)"));
+    secondButton()->setToolTip(tr("Physical Workspace (Shift+P)"));
     connect(firstButton(), &QToolButton::released, this, &CPLSwitch::logicalButton_released);
     connect(secondButton(), &QToolButton::released, this, &CPLSwitch::physicalButton_released);
+    auto* toLogical = new QShortcut(QKeySequence(QStringLiteral("Shift+L")), this);
+    auto* toPhysical = new QShortcut(QKeySequence(QStringLiteral("Shift+P")), this);
+    connect(toLogical, &QShortcut::activated, this, &CPLSwitch::logicalButton_released);
+    connect(toPhysical, &QShortcut::activated, this, &CPLSwitch::physicalButton_released);
+    if (COptions::instance().isAccessible()) {
+        firstButton()->setAccessibleName(tr("switch to logical workspace"));
+        secondButton()->setAccessibleName(tr("switch to physical workspace"));
+    }
 }
 
 void CPLSwitch::logicalButton_released()
 {
+    if (isInterfaceLocked(QStringLiteral("Switching to Logical")))
+        return;
     setFirstOn(true);
+    if (CAppWindow* window = mainWindow(); window && window->getPhysicalLocationDock())
+        window->getPhysicalLocationDock()->hide();
 }
 
 void CPLSwitch::physicalButton_released()

@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -29,7 +30,7 @@ class CRealtimeToolbar : public CBaseRealtimeToolbar
 public:
     explicit CRealtimeToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
 
-    // Shows the simulated time in milliseconds as "Time: h:m:ss".
+    // Shows the simulated time in milliseconds as "Time: hh:mm:ss".
     void showTime(qint64 milliseconds);
 };
 
@@ -111,18 +112,37 @@ private:
     bool m_firstOn = true;
 };
 
-// Real-time mode is the only one built so far: asking for simulation says so and stays in real time.
-class CRSSwitch : public CModeSwitch
+// The Realtime/Simulation switch: a picture of the mode the network runs in and one shaped picture button
+// that leads to the other (Shift+R, Shift+S). The mode itself is the simulation controller's.
+class CRSSwitch : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CRSSwitch(QWidget* parent = nullptr, const QString& name = QString());
+    // With the mode argument 100 the switch starts in real time, otherwise in simulation mode.
+    explicit CRSSwitch(QWidget* parent = nullptr, const QString& name = QString(), int mode = 100);
 
-    bool isRealtime() const { return isFirstOn(); }
+    bool isRealtime() const { return m_realtime; }
+    QPushButton* realtimeButton() const { return m_realtimeButton; }
+    QPushButton* simulationButton() const { return m_simulationButton; }
+    QLabel* realtimePicture() const { return m_realtimePicture; }
+    QLabel* simulationPicture() const { return m_simulationPicture; }
+
+    // The visible part of a change: pictures, buttons, bars and the panel.
+    void showRealtimeMode();
+    void showSimulationMode();
 
 public slots:
-    void realtimeButton_released();
-    void simulationButton_released();
+    virtual void realtimeButton_released();
+    virtual void simulationButton_released();
+    virtual void languageChange();
+
+private:
+    QGroupBox* m_groupBox;
+    QLabel* m_realtimePicture;
+    QLabel* m_simulationPicture;
+    QPushButton* m_realtimeButton;
+    QPushButton* m_simulationButton;
+    bool m_realtime = true;
 };
 
 // The logical view is the only one built so far: asking for the physical view says so and stays logical.

@@ -1,7 +1,9 @@
 #include "gui/workspace/LogicalWorkspace.h"
 
 #include "documents/Prompt.h"
+#include "engine/core/EngineEvents.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
@@ -37,6 +39,23 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+
+namespace {
+
+// Recorded events point at devices and links: in simulation mode the event list starts again (as a reloading
+// device asks) before one of them goes or a cable joins.
+void restartSimulationEvents()
+{
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    if (!simulation || !simulation->isSimulationMode())
+        return;
+    if (QObject* panel = Simulation::getEventReceiver(Simulation::eResetSimulationEvent)) {
+        Simulation::CEngineEvent reset(Simulation::eResetSimulationEvent);
+        QCoreApplication::sendEvent(panel, &reset);
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -720,6 +739,7 @@ void CLogicalWorkspace::connectionError()
 
 void CLogicalWorkspace::finishLink(Device::CDevice* a, Device::CDevice* b)
 {
+    restartSimulationEvents();
     Link::CCable* cable = m_pendingCable.release();
     {
         // Attached ends start the link's timers at once: the network takes the cable under the engine lock.
@@ -902,6 +922,7 @@ void CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
 {
     if (!item)
         return;
+    restartSimulationEvents();
     Link::CLink* link = item->getLink();
     playOptionSound(QStringLiteral("/../Sounds/removeLink.wav"));
     forgetItem(item);
@@ -918,6 +939,7 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
 {
     if (!icon)
         return;
+    restartSimulationEvents();
     playOptionSound(QStringLiteral("/../Sounds/removeDevice.wav"));
     Device::CDevice* device = icon->getDevice();
     // Its window goes before the device does.
@@ -934,9 +956,13 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
     if (m_autoConnectFirst == icon)
         m_autoConnectFirst = nullptr;
     delete icon;
-    Simulation::CEngineLock lock(Simulation::CEngineLock::Pause);
-    if (CNetwork* net = network())
-        net->removeDevice(device);
+    {
+        Simulation::CEngineLock lock(Simulation::CEngineLock::Pause);
+        if (CNetwork* net = network())
+            net->removeDevice(device);
+    }
+    // What the restart recorded before the device went may name it.
+    restartSimulationEvents();
 }
 
 void CLogicalWorkspace::dropIcon(Device::CDevice* device)

@@ -1,4 +1,5 @@
 #include "gui/shell/AppWindow.h"
+#include "documents/ElapsedTime.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
@@ -272,13 +273,12 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: 0:0:00"));
     EXPECT_EQ(realtime->m_resetNetwork->text(), QStringLiteral("Power Cycle Devices"));
     realtime->showTime(3723000);
-    EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: 1:2:03"));
+    EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: 01:02:03"));
     // The clock shows the installed document's simulated time.
     runSeconds(65);
     window->updateRealtimeClock();
-    const qint64 now = static_cast<qint64>(window->getNetworkFile()->getScheduler()->currentTime());
-    EXPECT_EQ(realtime->m_timeLbl->text(),
-        QStringLiteral("Time: %1:%2:%3").arg(now / 3600000).arg(now / 60000 % 60).arg(now / 1000 % 60, 2, 10, QLatin1Char('0')));
+    const auto now = window->getNetworkFile()->getScheduler()->currentTime();
+    EXPECT_EQ(realtime->m_timeLbl->text(), QStringLiteral("Time: ") + formatElapsedTime(now, false));
     CLogicalToolbar* logical = window->getLogicalToolbar();
     ASSERT_NE(logical, nullptr);
     EXPECT_EQ(logical->objectName(), QStringLiteral("Logical Toolbar"));
@@ -295,21 +295,11 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     EXPECT_TRUE(window->isLogicalView());
     EXPECT_FALSE(window->isPhysicalView());
 
-    // Asking for simulation or the physical view says they are not there yet and changes nothing.
-    QTest::mouseClick(window->getRSSwitch()->secondButton(), Qt::LeftButton);
-    ASSERT_EQ(prompt.calls.size(), 1u);
-    EXPECT_EQ(prompt.calls[0].kind, "warning");
-    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Simulation Mode"));
-    EXPECT_TRUE(window->isRealtimeMode());
-    EXPECT_TRUE(window->getRSSwitch()->firstButton()->isChecked());
-    EXPECT_FALSE(window->getRSSwitch()->secondButton()->isChecked());
+    // Asking for the physical view says it is not there yet and changes nothing.
     QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
-    ASSERT_EQ(prompt.calls.size(), 2u);
-    EXPECT_EQ(prompt.calls[1].caption, QStringLiteral("Physical View"));
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Physical View"));
     EXPECT_TRUE(window->isLogicalView());
-    QTest::mouseClick(window->getRSSwitch()->firstButton(), Qt::LeftButton);
-    EXPECT_EQ(prompt.calls.size(), 2u);
-    EXPECT_TRUE(window->isRealtimeMode());
 
     // The real-time switch keeps to the right edge, 70 high, ending at the bottom of the real-time bar.
     for (const QSize size : { QSize(900, 700), QSize(1200, 800) }) {

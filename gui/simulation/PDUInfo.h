@@ -1,0 +1,98 @@
+#pragma once
+
+#include "gui/simulation/PDUInfoForm.h"
+
+#include <QtCore/QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QScrollArea;
+class QVBoxLayout;
+namespace Traffic {
+class CFrameInstance;
+class CSignal;
+} // namespace Traffic
+
+// What one device did with one PDU, layer by layer: the OSI Model page with the explanation steps on the In
+// and Out layers, and the pages of the PDU as it arrived and as it left. Everything is copied from the event
+// when the window is built, so the window outlives the event list it came from.
+class CPDUInfo : public CBasePDUInfo
+{
+    Q_OBJECT
+public:
+    struct CLayerInfo
+    {
+        QLabel* label = nullptr;
+        bool active = false;
+        QString prefix;
+        QStringList decisions;
+        QStringList summaries;
+        QStringList headerNames;
+        // The label's text before it is shown as rich text.
+        QString text;
+    };
+
+    CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QString& name = QString(),
+        Qt::WindowFlags flags = {});
+    ~CPDUInfo() override;
+
+    QLabel* currentLabel() const { return m_currentLabel; }
+    const CLayerInfo* layerInfo(QLabel* label) const;
+    // The fourteen labels, up the In Layers and down the Out Layers.
+    const std::vector<QLabel*>& layerSequence() const { return m_sequence; }
+    Traffic::CSignal* inboundCopy() const { return m_inboundCopy.get(); }
+    Traffic::CSignal* outboundCopy() const { return m_outboundCopy.get(); }
+    // The covers laid over locked pages.
+    QList<QWidget*> pageCovers() const;
+
+public slots:
+    virtual void nextLayer();
+    virtual void prevLayer();
+    virtual void gotoLayer(QLabel* label);
+    void setChallengeMode(bool on);
+    void m_hintBtn_toggled(bool on);
+    void m_PDUInfoTabWidget_currentChanged(QWidget* page);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected slots:
+    void languageChange() override;
+
+private:
+    struct CStep
+    {
+        int layer;
+        bool inbound;
+        QString text;
+    };
+
+    void writeHeading(Traffic::CFrameInstance* frame);
+    void placeDecisions();
+    void setLayerText(CLayerInfo& info);
+    void arrangeArrows();
+    void explain(QLabel* label);
+    void highlight(QLabel* label);
+    QScrollArea* detailsBox(QGroupBox* group, QTextEdit* placeHolder, QVBoxLayout* layout, QWidget** box);
+    bool isPageLocked(QWidget* page, bool withMessage) const;
+    void cover(QWidget* page);
+
+    std::unique_ptr<Traffic::CSignal> m_inboundCopy;
+    std::unique_ptr<Traffic::CSignal> m_outboundCopy;
+    QLabel* m_currentLabel = nullptr;
+    std::map<QLabel*, CLayerInfo> m_layers;
+    std::vector<QLabel*> m_sequence;
+    QScrollArea* m_inScroll = nullptr;
+    QScrollArea* m_outScroll = nullptr;
+    QWidget* m_inBox = nullptr;
+    QWidget* m_outBox = nullptr;
+    bool m_challengeMode = false;
+    // Copies of the event's facts.
+    QString m_portName;
+    QStringList m_outgoingPortNames;
+    std::vector<CStep> m_steps;
+    bool m_transmitted = false;
+    QString m_scenario;
+};

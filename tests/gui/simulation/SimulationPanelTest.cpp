@@ -1,0 +1,440 @@
+#include "documents/NetworkFile.h"
+#include "documents/Options.h"
+#include "engine/core/EngineEvents.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/core/Pdu.h"
+#include "engine/core/Simulation.h"
+#include "engine/core/UserTraffic.h"
+#include "engine/devices/Device.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/simulation/FilterMenu.h"
+#include "gui/simulation/PDUInfo.h"
+#include "gui/simulation/SimulationPanel.h"
+#include "gui/simulation/SimulationPanelForm.h"
+#include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "tests/gui/simulation/SimulationRoad.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QTreeWidget>
+
+namespace SimulationPanelCases {
+
+namespace {
+
+using SimulationKit::CSimulationWindowTest;
+
+TEST(SimulationPanelForm, HoldsItsSampleRowUntilTheTextsAreSetAgain)
+{
+    GuiKit::startOnce();
+    CBaseSimulationPanel form;
+    EXPECT_EQ(form.objectName(), QStringLiteral("CBaseSimulationPanel"));
+    ASSERT_EQ(form.m_eventListView->topLevelItemCount(), 1);
+    EXPECT_EQ(form.m_eventListView->topLevelItem(0)->text(0), QStringLiteral("[\\/]"));
+    EXPECT_EQ(form.m_eventListView->topLevelItem(0)->text(1), QStringLiteral("01:00"));
+    EXPECT_EQ(form.m_eventListView->headerItem()->text(5), QStringLiteral("Info"));
+    EXPECT_TRUE(form.m_constantDelayCBox->isChecked());
+    EXPECT_TRUE(form.m_playBtn->isCheckable());
+    for (QPushButton* button : { form.m_backBtn, form.m_forwardBtn, form.m_resetSimulationBtn, form.m_editFiltersBtn,
+             form.m_showAllBtn, form.m_clearEventListBtn })
+        EXPECT_FALSE(button->isCheckable()) << button->objectName().toStdString();
+    EXPECT_EQ(form.m_capTillLbl->text(), QStringLiteral("Captured To:\n(no captures)"));
+    EXPECT_EQ(form.m_playSpeedSlider->value(), 50);
+    EXPECT_EQ(form.m_playSpeedSlider->maximum(), 100);
+    EXPECT_GE(form.height(), 435);
+}
+
+TEST(SimulationToolbarForm, StaysOneRowHighWithOnlyTheEventListToggle)
+{
+    GuiKit::startOnce();
+    CBaseSimulationToolbar bar;
+    EXPECT_EQ(bar.objectName(), QStringLiteral("CBaseSimulationToolbar"));
+    EXPECT_LE(bar.height(), 25);
+    EXPECT_GE(bar.width(), 600);
+    EXPECT_TRUE(bar.m_eventListBtn->isCheckable());
+    for (QPushButton* button : { bar.m_resetNetwork, bar.m_backBtn, bar.m_playBtn, bar.m_forwardBtn })
+        EXPECT_FALSE(button->isCheckable());
+    EXPECT_EQ(bar.m_eventListBtn->toolTip(), QStringLiteral("Show/Hide Simulation Panel"));
+    EXPECT_FALSE(bar.m_playControlsLabel->isEnabled());
+}
+
+TEST(TrafficTypeText, NamesEveryCodeAndLeavesOthersEmpty)
+{
+    EXPECT_EQ(trafficTypeText(0), QStringLiteral("ICMP"));
+    EXPECT_EQ(trafficTypeText(5), QStringLiteral("ARP"));
+    EXPECT_EQ(trafficTypeText(8), QStringLiteral("NAT"));
+    EXPECT_EQ(trafficTypeText(17), QStringLiteral("DNS"));
+    EXPECT_EQ(trafficTypeText(18), QString());
+    EXPECT_EQ(trafficTypeText(-1), QString());
+}
+
+class SimulationPanelTest : public CSimulationWindowTest
+{
+protected:
+    // Only ICMP shows: the menu's cells cleared but ICMP's, then the menu closes.
+    void showOnlyIcmp()
+    {
+        QTimer::singleShot(0, [this] {
+            CFilterMenu* menu = panel()->filterMenu();
+            for (int i = 0; i < 16; ++i) {
+                QTableWidgetItem* cell = menu->filterCell(i);
+                cell->setCheckState(cell->text() == QStringLiteral("ICMP") ? Qt::Checked : Qt::Unchecked);
+            }
+            menu->hide();
+        });
+        QTest::mouseClick(panel()->m_editFiltersBtn, Qt::LeftButton);
+    }
+
+    // Many events of PC0 at the current moment, recorded as its processes record their own.
+    void recordOwnEvents(int count)
+    {
+        const Traffic::CPdu packet;
+        for (int i = 0; i < count; ++i) {
+            Traffic::CFrameInstance* frame = Traffic::openOwnEvent(pc0, Traffic::eIcmpTraffic, 0x00ff00);
+            frame->setInboundPdu(&packet);
+            Traffic::closeOwnEvent(frame);
+        }
+    }
+};
+
+TEST_F(SimulationPanelTest, ThePingRoadListsEveryHopAndItsLayers)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(window->isSimulationToolbarShown());
+    EXPECT_EQ(panel()->m_capTillLbl->text(), QStringLiteral("Captured to:\n (no captures)"));
+    showOnlyIcmp();
+    EXPECT_EQ(panel()->m_filtersLbl->text(), QStringLiteral("ICMP"));
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    forwardUntilNothingNew();
+    const std::vector<std::string> expected { "-->PC0 ICMP", "PC0>Switch0 ICMP", "Switch0>Router0 ICMP",
+        "Router0>PC1 ICMP", "PC1>Router0 ICMP", "Router0>Switch0 ICMP", "Switch0>PC0 ICMP" };
+    std::vector<std::string> seen = rows();
+    // A finished ping may record its end at PC0 once more; the road itself comes first.
+    ASSERT_GE(seen.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7), expected);
+    const Traffic::CEventList& visible = simulation()->getVisibleEvents();
+    ASSERT_EQ(visible.getCount(), panel()->m_eventListView->topLevelItemCount());
+    for (int i = 0; i < visible.getCount(); ++i)
+        EXPECT_EQ(panel()->m_eventListView->topLevelItem(i)->text(1),
+            QString::number(visible.getEventAt(i)->getTime() / 1000.0, 'f', 3));
+    EXPECT_EQ(pingReplies, 1);
+
+    // PC0's own event explains how the echo starts on its Out Layer 3.
+    clickInfo(0);
+    QDockWidget* dock = window->getPduInfoDock();
+    auto* info = qobject_cast<CPDUInfo*>(dock->widget());
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(dock->isHidden());
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("PDU Information at Device: PC0"));
+    EXPECT_EQ(info->currentLabel(), info->m_outLayer3);
+    EXPECT_TRUE(info->m_OSIExplanationText->toPlainText().startsWith(
+        QStringLiteral("1. The Ping process starts next ping request.\n2. The Ping process creates an ICMP Echo "
+                       "Request message and sends it to the lower process.")))
+        << info->m_OSIExplanationText->toPlainText().toStdString();
+
+    // The router's arrival opens on the port it came in through; its Out Layer 3 decrements the TTL.
+    clickInfo(2);
+    info = qobject_cast<CPDUInfo*>(dock->widget());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("PDU Information at Device: Router0"));
+    EXPECT_EQ(info->currentLabel(), info->m_inLayer1);
+    EXPECT_EQ(info->layerInfo(info->m_inLayer1)->text, QStringLiteral("Layer 1: Port FastEthernet0/0"));
+    EXPECT_TRUE(info->m_OSIExplanationText->toPlainText().startsWith(
+        QStringLiteral("1. FastEthernet0/0 receives the frame.")))
+        << info->m_OSIExplanationText->toPlainText().toStdString();
+    EXPECT_TRUE(info->layerInfo(info->m_outLayer3)->decisions.contains(
+        QStringLiteral("The router decrements the TTL on the packet.")));
+
+    // Resetting frees the events: the list empties and the window goes with them.
+    QTest::mouseClick(panel()->m_resetSimulationBtn, Qt::LeftButton);
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+    EXPECT_EQ(dock->widget(), nullptr);
+    EXPECT_TRUE(dock->isHidden());
+}
+
+TEST_F(SimulationPanelTest, AStepMarksItsGroupWithTheEyeAndCapturesOnlyAtTheEnd)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    // At the last step a capture runs: the green lamp and "Capturing... " hold for the capture timer.
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    ASSERT_GT(panel()->m_eventListView->topLevelItemCount(), 0);
+    EXPECT_EQ(panel()->m_capTillLbl->text(), QStringLiteral("Capturing... "));
+    EXPECT_EQ(panel()->m_ledLbl->palette().color(QPalette::WindowText), QColor(Qt::green));
+    EXPECT_TRUE(panel()->captureTimer()->isActive());
+    EXPECT_EQ(panel()->captureTimer()->interval(), 1000);
+    panel()->captureTimerDone();
+    EXPECT_EQ(panel()->m_capTillLbl->text(),
+        QStringLiteral("Captured to:\n %1 s").arg(QString::number(simulation()->getSimulationTime() / 1000.0, 'f', 3)));
+    EXPECT_EQ(panel()->m_ledLbl->palette().color(QPalette::WindowText), QColor(Qt::gray));
+    EXPECT_EQ(animation.calls.back(), "animated");
+
+    forwardUntilNothingNew();
+    // The second of the last capture's message passes.
+    panel()->captureTimerDone();
+    const int count = panel()->m_eventListView->topLevelItemCount();
+    ASSERT_GE(count, 4);
+    // Every row of the current group carries the eye; the last of them is selected.
+    auto eyes = [this] {
+        std::vector<int> marked;
+        for (int i = 0; i < panel()->m_eventListView->topLevelItemCount(); ++i)
+            if (!panel()->m_eventListView->topLevelItem(i)->icon(0).isNull())
+                marked.push_back(i);
+        return marked;
+    };
+    const Traffic::CEventList current = simulation()->getCurrentEvents();
+    EXPECT_EQ(static_cast<int>(eyes().size()), current.getCount());
+    EXPECT_EQ(panel()->m_eventListView->currentItem(), panel()->m_eventListView->topLevelItem(eyes().back()));
+
+    // Back and forward inside the list move the eye and capture nothing.
+    animation.calls.clear();
+    const std::uint64_t captured = simulation()->getSimulationTime();
+    const std::vector<int> last = eyes();
+    QTest::mouseClick(panel()->m_backBtn, Qt::LeftButton);
+    EXPECT_LT(eyes().front(), last.front());
+    EXPECT_EQ(animation.calls.back(), "still");
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    EXPECT_EQ(eyes(), last);
+    EXPECT_EQ(simulation()->getSimulationTime(), captured);
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), count);
+    EXPECT_FALSE(panel()->captureTimer()->isActive());
+
+    // A double click moves to the group of the row, from the event loop.
+    QTreeWidgetItem* first = panel()->m_eventListView->topLevelItem(0);
+    panel()->m_eventListView_doubleClicked(first, QPoint(), 1);
+    EXPECT_NE(eyes().front(), 0);
+    QCoreApplication::sendPostedEvents(panel());
+    EXPECT_EQ(eyes().front(), 0);
+
+    // A click outside the Info column or on a row that is no event opens nothing.
+    panel()->m_eventListView_clicked(Qt::LeftButton, first, QPoint(), 3);
+    EXPECT_EQ(window->getPduInfoDock()->widget(), nullptr);
+    QTreeWidgetItem stray;
+    panel()->m_eventListView_clicked(Qt::LeftButton, &stray, QPoint(), 5);
+    panel()->m_eventListView_clicked(Qt::LeftButton, nullptr, QPoint(), 5);
+    panel()->m_eventListView_doubleClicked(&stray, QPoint(), 5);
+    panel()->m_eventListView_doubleClicked(nullptr, QPoint(), 5);
+    EXPECT_EQ(window->getPduInfoDock()->widget(), nullptr);
+}
+
+TEST_F(SimulationPanelTest, TheSliderSetsThePlayIntervalAndTheFastestEndStaysFastest)
+{
+    typeShift(Qt::Key_S);
+    const struct {
+        int value;
+        int interval;
+    } cases[] = { { 0, 12000 }, { 50, 6000 }, { 90, 1200 }, { 97, 360 }, { 99, 120 }, { 100, 120 } };
+    for (const auto& c : cases) {
+        panel()->m_playSpeedSlider->setValue(c.value);
+        panel()->m_playBtn->setChecked(true);
+        EXPECT_TRUE(panel()->isPlaying());
+        EXPECT_TRUE(panel()->playTimer()->isActive());
+        EXPECT_EQ(panel()->playTimer()->interval(), c.interval) << c.value;
+        EXPECT_GT(animation.speed, 0.0);
+        panel()->stopPlayback();
+        EXPECT_FALSE(panel()->playTimer()->isActive());
+        EXPECT_EQ(animation.calls.back(), "clear");
+    }
+    // The bar's play button shows the panel's state and flips it.
+    CSimulationToolbar* bar = window->getSimulationToolbar();
+    QTest::mouseClick(bar->m_playBtn, Qt::LeftButton);
+    EXPECT_TRUE(panel()->isPlaying());
+    EXPECT_TRUE(bar->m_playBtn->isDown());
+    QTest::mouseClick(bar->m_playBtn, Qt::LeftButton);
+    EXPECT_FALSE(panel()->isPlaying());
+    EXPECT_FALSE(bar->m_playBtn->isDown());
+}
+
+TEST_F(SimulationPanelTest, AFullBufferDoesWhatTheOptionSays)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    const int saved = COptions::instance().getBufferFullAction();
+    const struct {
+        int action;
+        int answer;
+        const char* label;
+        bool emptied;
+    } cases[] = { { 0, 1, nullptr, false }, { 0, 0, nullptr, true }, { 1, -1, "Buffer Full,\nClearing Events", true },
+        { 2, -1, "Buffer Full,\nView Previous Events", false } };
+    for (const auto& c : cases) {
+        COptions::instance().setBufferFullAction(c.action);
+        QTest::mouseClick(panel()->m_resetSimulationBtn, Qt::LeftButton);
+        ASSERT_EQ(simulation()->getAllEvents().getCount(), 0);
+        recordOwnEvents(Simulation::CSimulation::kMaxEvents);
+        prompt.calls.clear();
+        if (c.answer >= 0)
+            prompt.answers.push_back(c.answer);
+        // Playing steps at once and meets the full buffer.
+        panel()->m_playBtn->setChecked(true);
+        EXPECT_FALSE(panel()->isPlaying()) << c.action;
+        EXPECT_FALSE(panel()->playTimer()->isActive()) << c.action;
+        const int rowsLeft = panel()->m_eventListView->topLevelItemCount();
+        if (c.emptied)
+            EXPECT_EQ(rowsLeft, 0) << c.action;
+        else
+            EXPECT_EQ(rowsLeft, Simulation::CSimulation::kMaxEvents) << c.action;
+        if (c.action == 0) {
+            ASSERT_EQ(prompt.calls.size(), 1u);
+            EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Buffer Full -- Corvalumenix 4.11"));
+            EXPECT_EQ(prompt.calls[0].buttons,
+                (QStringList { QStringLiteral("Clear Event List"), QStringLiteral("View Previous Events") }));
+        } else {
+            EXPECT_TRUE(prompt.calls.empty());
+            EXPECT_EQ(panel()->m_capTillLbl->text(), QString::fromLatin1(c.label));
+        }
+    }
+    COptions::instance().setBufferFullAction(saved);
+}
+
+TEST_F(SimulationPanelTest, ResetsRestartTheCaptureAndOnlyThePowerCycleAsks)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    auto capture = [this] {
+        ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+        ASSERT_GT(panel()->m_eventListView->topLevelItemCount(), 0);
+    };
+    capture();
+    QTest::mouseClick(panel()->m_resetSimulationBtn, Qt::LeftButton);
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+    EXPECT_TRUE(prompt.calls.empty());
+
+    capture();
+    QTest::mouseClick(panel()->m_constantDelayCBox, Qt::LeftButton);
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+    EXPECT_FALSE(simulation()->isConstantDelay());
+    QTest::mouseClick(panel()->m_constantDelayCBox, Qt::LeftButton);
+    EXPECT_TRUE(simulation()->isConstantDelay());
+
+    // Declining the power cycle changes nothing; accepting it starts the devices again with an empty list.
+    capture();
+    const int before = panel()->m_eventListView->topLevelItemCount();
+    prompt.answers.push_back(1);
+    QTest::mouseClick(window->getSimulationToolbar()->m_resetNetwork, Qt::LeftButton);
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Reset Network? -- Corvalumenix 4.11"));
+    EXPECT_EQ(prompt.calls[0].text,
+        QStringLiteral("Configurations not in the startup configuration will be lost.\nReset the network?"));
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), before);
+    prompt.answers.push_back(0);
+    QTest::mouseClick(window->getSimulationToolbar()->m_resetNetwork, Qt::LeftButton);
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->getNetworkFile()->getScheduler()->isPaused());
+}
+
+TEST_F(SimulationPanelTest, RemovingADeviceOrACableStartsTheListAgain)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    auto capture = [this] {
+        ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+        ASSERT_GT(panel()->m_eventListView->topLevelItemCount(), 0);
+    };
+    capture();
+    clickInfo(0);
+    ASSERT_NE(window->getPduInfoDock()->widget(), nullptr);
+    // The events named the switch and its cables: none is left to be listed or explained.
+    view()->removeDevice(view()->findComponentItem(sw));
+    EXPECT_EQ(window->getPduInfoDock()->widget(), nullptr);
+    for (const std::string& row : rows())
+        EXPECT_EQ(row.find("Switch0"), std::string::npos) << row;
+    panel()->refreshEventList();
+    capture();
+    CComponentItem* icon = view()->findComponentItem(router);
+    ASSERT_FALSE(icon->startLinks().empty() && icon->endLinks().empty());
+    view()->removeLinkItem(icon->startLinks().empty() ? icon->endLinks().front() : icon->startLinks().front());
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+}
+
+TEST_F(SimulationPanelTest, EngineEventsCountOnlyInSimulationMode)
+{
+    buildRoad();
+    // Real time: neither a refresh nor a reset does anything.
+    const int views = static_cast<int>(animation.calls.size());
+    QCoreApplication::postEvent(panel(), new Simulation::CEngineEvent(Simulation::eRefreshEventListEvent));
+    QCoreApplication::postEvent(panel(), new Simulation::CEngineEvent(Simulation::eResetSimulationEvent));
+    QCoreApplication::sendPostedEvents(panel());
+    EXPECT_EQ(static_cast<int>(animation.calls.size()), views);
+
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    ASSERT_GT(panel()->m_eventListView->topLevelItemCount(), 0);
+    // A device that reloads resets the capture through the event loop.
+    EXPECT_TRUE(Simulation::postEngineEvent(Simulation::eResetSimulationEvent));
+    QCoreApplication::sendPostedEvents(panel());
+    EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+}
+
+} // namespace
+
+} // namespace SimulationPanelCases
+
+namespace SimulationPanelCases {
+
+namespace {
+
+int colourCount(const QImage& shot)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    return colours.size();
+}
+
+TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)
+{
+    buildRoad();
+    window->resize(1100, 760);
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    panel()->captureTimerDone();
+    ASSERT_GE(panel()->m_eventListView->topLevelItemCount(), 5);
+    clickInfo(2);
+    QDockWidget* dock = window->getPduInfoDock();
+    ASSERT_NE(qobject_cast<CPDUInfo*>(dock->widget()), nullptr);
+    QCoreApplication::processEvents();
+    const QImage main = window->grab().toImage();
+    const QImage info = dock->grab().toImage();
+    ASSERT_FALSE(main.isNull());
+    ASSERT_FALSE(info.isNull());
+    EXPECT_GT(colourCount(main), 20);
+    EXPECT_GT(colourCount(info), 20);
+    // The main window with the PDU window beside it, in one picture.
+    QImage both(main.width() + info.width() + 10, qMax(main.height(), info.height()), QImage::Format_RGB32);
+    both.fill(QColor(90, 90, 90));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, main);
+    painter.drawImage(main.width() + 10, 0, info);
+    painter.end();
+    const QString target = qEnvironmentVariable("CX_SIMULATION_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(both.save(target));
+    }
+}
+
+} // namespace
+
+} // namespace SimulationPanelCases
