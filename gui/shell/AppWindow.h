@@ -7,6 +7,8 @@
 #include <QtWidgets/QMainWindow>
 
 class CInfoDialog;
+class CPDUListWindow;
+class CUserCreatedPDU;
 class CLogicalToolbar;
 class CNetworkComponentBox;
 class CPaletteDialog;
@@ -50,6 +52,16 @@ public:
     QDockWidget* getPhysicalLocationDock() const { return m_physicalLocationDock; }
     QDockWidget* getPduInfoDock() const { return m_pduInfoDock; }
     QDockWidget* getPduListDock() const { return m_pduListDock; }
+    QDockWidget* getComplexPduDock() const { return m_customPduDock; }
+    QDockWidget* getScenarioDescriptionDock() const { return m_scenarioInfoDock; }
+    // The panel of the user's own PDUs ("User Created PDU") and its detached list ("PDU List Window").
+    CUserCreatedPDU* getUserCreatedPdu() const { return m_userCreatedPdu; }
+    CPDUListWindow* getPduListWindow() const { return m_pduListWindow; }
+    // Kind 1: the scenario description editor with the caption, shown; kind 0: the network's.
+    void showDescription(const QString& caption, const QString& text, int kind);
+    void hideScenarioDescription();
+    // From the moment the window has decided to close.
+    bool isClosing() const { return m_closing; }
     // The dock of that label ("Simulation Panel", "Info Dialog", ...); the first when several share it.
     QDockWidget* dockWindow(const QString& label) const;
     CInfoDialog* networkInfo() const { return m_networkInfo; }
@@ -148,6 +160,9 @@ private:
     QDockWidget* m_physicalLocationDock = nullptr;
     QDockWidget* m_pduListDock = nullptr;
     QPointer<QDockWidget> m_currentDock;
+    CUserCreatedPDU* m_userCreatedPdu = nullptr;
+    CPDUListWindow* m_pduListWindow = nullptr;
+    bool m_closing = false;
 };
 
 // The process-wide main window; null before the first one is built.
