@@ -17,6 +17,8 @@
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
+#include "gui/simulation/PDUListWindow.h"
+#include "gui/simulation/UserCreatedPDU.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
@@ -127,6 +129,7 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
     m_simulationPanel->updateFilters();
+    m_userCreatedPdu->resetScenarios();
     resume(document);
 
     // Hiding the device labels in the Options dialog draws the shown logical view again at once.
@@ -339,8 +342,17 @@ void CAppWindow::buildCentralArea()
     m_RSFrame = bar("m_RSFrame", QColor(236, 31, 31));
     grid->addWidget(m_RSFrame, 2, 0, 1, 2);
 
-    m_componentBox = new CNetworkComponentBox(central);
-    grid->addWidget(m_componentBox, 3, 0, 1, 2);
+    // The device box and, beside it, the user's own PDUs.
+    auto* bottom = new QWidget(central);
+    bottom->setObjectName(QStringLiteral("bottomRow"));
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(0);
+    m_componentBox = new CNetworkComponentBox(bottom);
+    bottomLayout->addWidget(m_componentBox, 3);
+    m_userCreatedPdu = new CUserCreatedPDU(bottom, nullptr, QStringLiteral("User Created PDU"));
+    bottomLayout->addWidget(m_userCreatedPdu, 2);
+    grid->addWidget(bottom, 3, 0, 1, 2);
     setCentralWidget(central);
 }
 
@@ -450,8 +462,10 @@ void CAppWindow::initDockWindows()
         QRect(QPoint(width() / 2 + 10, height() / 2 + 10), m_scenarioInfo->sizeHint()));
     connect(m_networkInfo, &CInfoDialog::updateText, this, &CAppWindow::updateNetworkInfo);
     m_physicalLocationDock = addDock(nullptr, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
-    m_pduListDock = addDock(nullptr, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
+    m_pduListWindow = new CPDUListWindow(nullptr, QStringLiteral("PDU List Window"), m_userCreatedPdu);
+    m_pduListDock = addDock(m_pduListWindow, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
     m_pduListDock->setWindowTitle(tr("PDU List Window"));
+    connect(m_scenarioInfo, &CInfoDialog::updateText, m_userCreatedPdu, &CUserCreatedPDU::setScenarioDescription);
 }
 
 QDockWidget* CAppWindow::dockWindow(const QString& label) const
@@ -581,6 +595,8 @@ void CAppWindow::removeWorkspaceWidget(CNetworkWorkspace* workspace)
                 disconnect(connection);
             m_wiring.clear();
             m_toolBox->disconnectFromWorkspace();
+            if (m_userCreatedPdu)
+                m_userCreatedPdu->disconnectSignals();
             m_wired = nullptr;
         }
         m_viewStack->removeWidget(widget);
@@ -618,6 +634,13 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
         }));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, m_toolBox, &CPLToolBox_Impl::changeState));
     m_toolBox->connectToWorkspace(view);
+    if (m_userCreatedPdu) {
+        m_userCreatedPdu->disconnectSignals();
+        m_userCreatedPdu->connectSignals();
+        // A device the user deletes takes its PDUs along; a closing document's devices do not.
+        m_wiring.push_back(connect(view, &CLogicalWorkspace::deviceDeleted, m_userCreatedPdu,
+            [this](Device::CDevice* device) { m_userCreatedPdu->deviceRemoved(device); }));
+    }
     // The logical toolbar drives the clusters of the view and follows what it shows.
     if (!m_logicalToolbar) {
         m_wired = workspace;
@@ -741,7 +764,28 @@ void CAppWindow::installNewDocument(CNetworkFile* document)
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
     m_simulationPanel->updateFilters();
+    if (m_userCreatedPdu)
+        m_userCreatedPdu->resetScenarios();
     resume(document);
+}
+
+void CAppWindow::showDescription(const QString& caption, const QString& text, int kind)
+{
+    CInfoDialog* editor = kind == 1 ? m_scenarioInfo : m_networkInfo;
+    QDockWidget* dock = kind == 1 ? m_scenarioInfoDock : m_networkInfoDock;
+    if (!editor || !dock)
+        return;
+    dock->setWindowTitle(caption);
+    const QSignalBlocker quiet(editor);
+    editor->m_txtInfo->setHtml(text);
+    dock->show();
+    dock->raise();
+}
+
+void CAppWindow::hideScenarioDescription()
+{
+    if (m_scenarioInfoDock)
+        m_scenarioInfoDock->hide();
 }
 
 bool CAppWindow::fileNew()
@@ -915,8 +959,8 @@ void CAppWindow::closeEvent(QCloseEvent* event)
     }
     if (CNetworkFile* document = getNetworkFile(); document && document->getScheduler())
         document->getScheduler()->pause();
+    m_closing = true;
     setWorkspaceClosing(true);
     deviceWindows()->closeAllDeviceDialogs();
-    m_closing = true;
     QMainWindow::closeEvent(event);
 }

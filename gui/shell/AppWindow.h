@@ -7,6 +7,8 @@
 #include <QtWidgets/QMainWindow>
 
 class CInfoDialog;
+class CPDUListWindow;
+class CUserCreatedPDU;
 class CLogicalToolbar;
 class CNetworkComponentBox;
 class CPaletteDialog;
@@ -61,6 +63,14 @@ public:
     QDockWidget* getPhysicalLocationDock() const { return m_physicalLocationDock; }
     QDockWidget* getPduInfoDock() const { return m_pduInfoDock; }
     QDockWidget* getPduListDock() const { return m_pduListDock; }
+    QDockWidget* getComplexPduDock() const { return m_customPduDock; }
+    QDockWidget* getScenarioDescriptionDock() const { return m_scenarioInfoDock; }
+    // The panel of the user's own PDUs ("User Created PDU") and its detached list ("PDU List Window").
+    CUserCreatedPDU* getUserCreatedPdu() const { return m_userCreatedPdu; }
+    CPDUListWindow* getPduListWindow() const { return m_pduListWindow; }
+    // Kind 1: the scenario description editor with the caption, shown; kind 0: the network's.
+    void showDescription(const QString& caption, const QString& text, int kind);
+    void hideScenarioDescription();
     // The dock of that label ("Simulation Panel", "Info Dialog", ...); the first when several share it.
     QDockWidget* dockWindow(const QString& label) const;
     CInfoDialog* networkInfo() const { return m_networkInfo; }
@@ -162,6 +172,8 @@ private:
     QDockWidget* m_physicalLocationDock = nullptr;
     QDockWidget* m_pduListDock = nullptr;
     QPointer<QDockWidget> m_currentDock;
+    CUserCreatedPDU* m_userCreatedPdu = nullptr;
+    CPDUListWindow* m_pduListWindow = nullptr;
 };
 
 // The process-wide main window; null before the first one is built.

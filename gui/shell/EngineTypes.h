@@ -10,6 +10,10 @@ namespace Link {
 class CCable;
 class CLink;
 }
+namespace Traffic {
+class CFrameInstance;
+class CUserTraffic;
+}
 
 // The engine objects that signals and slots of the windows carry, as opaque pointers: the windows never copy
 // them, and the headers stay free of the engine's.
@@ -17,3 +21,5 @@ Q_DECLARE_OPAQUE_POINTER(Device::CDevice*)
 Q_DECLARE_OPAQUE_POINTER(Device::CDeviceDescriptor*)
 Q_DECLARE_OPAQUE_POINTER(Link::CLink*)
 Q_DECLARE_OPAQUE_POINTER(Link::CCable*)
+Q_DECLARE_OPAQUE_POINTER(Traffic::CFrameInstance*)
+Q_DECLARE_OPAQUE_POINTER(Traffic::CUserTraffic*)

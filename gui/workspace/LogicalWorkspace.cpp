@@ -2,6 +2,7 @@
 
 #include "documents/Prompt.h"
 #include "engine/core/EngineEvents.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
@@ -23,6 +24,7 @@
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/CursorBank.h"
+#include "gui/workspace/PduPicture.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QCoreApplication>
@@ -1069,6 +1071,34 @@ QGraphicsItem* CLogicalWorkspace::topItemAt(const QPointF& point) const
     return nullptr;
 }
 
+double CLogicalWorkspace::getTopZ() const
+{
+    return std::max(m_nextIconZ, m_nextNoteZ);
+}
+
+QGraphicsItem* CLogicalWorkspace::pduPictureAt(const QPointF& point) const
+{
+    for (QGraphicsItem* item : m_scene->items(point, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (item->type() != CPduPicture::Type || !item->isVisible())
+            continue;
+        if (auto* picture = dynamic_cast<CPduPicture*>(item); picture && picture->frameInstance())
+            return item;
+    }
+    return nullptr;
+}
+
+void CLogicalWorkspace::showPduInfo(Traffic::CFrameInstance* frame)
+{
+    if (!frame)
+        return;
+    if (frame->getDecisionCount() > 0) {
+        emit pduInfoRequested(frame);
+        return;
+    }
+    guiSeam()->information(this, tr("No PDU Info") + QStringLiteral(" -- Corvalumenix 4.11"),
+        tr("This PDU is on transit.\n No information is known at this point."));
+}
+
 CComponentItem* CLogicalWorkspace::iconAt(const QPointF& point) const
 {
     QGraphicsItem* item = topItemAt(point);
@@ -1088,6 +1118,16 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
     m_pressPoint = point;
     m_lastPoint = point;
     m_pressedItem = topItemAt(point);
+    m_pressedPdu = nullptr;
+    // A packet picture over an icon takes the click of the select and inspect tools.
+    if ((m_state == eSelect || m_state == eInspect) && m_drawMode == 0
+        && !(event->modifiers() & Qt::ControlModifier)) {
+        if (QGraphicsItem* pdu = pduPictureAt(point)) {
+            m_pressedPdu = pdu;
+            m_pressedItem = nullptr;
+            return;
+        }
+    }
     if (m_drawMode != 0) {
         m_drawPress = point.toPoint();
         m_drawPressed = true;
@@ -1233,6 +1273,13 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
     const QPointF point = mapToScene(event->position().toPoint());
     if (m_drawMode > 0 && m_drawPressed) {
         finishDrawing(point);
+        return;
+    }
+    if (m_pressedPdu) {
+        QGraphicsItem* pressed = m_pressedPdu;
+        m_pressedPdu = nullptr;
+        if (QGraphicsItem* released = pduPictureAt(point); released && released == pressed)
+            showPduInfo(dynamic_cast<CPduPicture*>(released)->frameInstance());
         return;
     }
     switch (m_state) {

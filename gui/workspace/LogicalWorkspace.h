@@ -42,6 +42,9 @@ class CLink;
 namespace Port {
 class CPort;
 }
+namespace Traffic {
+class CFrameInstance;
+}
 
 // What the engine posts to the logical view (it never calls a widget): a link's lights changed (2234), a
 // connection to draw (2235), a wireless association to remove (2236).
@@ -120,6 +123,12 @@ public:
     ~CLogicalWorkspace() override;
 
     QGraphicsScene* canvas() const { return m_scene; }
+    // The z above every device, link and note; packet pictures go above it.
+    double getTopZ() const;
+    // The packet picture (type 1103) that carries a frame instance under the canvas point, or null.
+    QGraphicsItem* pduPictureAt(const QPointF& point) const;
+    // A click on a packet picture: its event's PDU information, or the box of a PDU still on its link.
+    void showPduInfo(Traffic::CFrameInstance* frame);
     int getState() const { return m_state; }
     const std::vector<CComponentItem*>& icons() const { return m_icons; }
     std::vector<CConnectionItem*> linkItems() const;
@@ -327,6 +336,8 @@ public slots:
 signals:
     // The add-PDU tool picked a device.
     void deviceSelected(Device::CDevice* device);
+    // A packet picture with explanation steps was clicked.
+    void pduInfoRequested(Traffic::CFrameInstance* frame);
     void changePLToolBoxState(int state);
     void deviceCreated(Device::CDevice* device);
     void deviceDeleted(Device::CDevice* device);
@@ -419,6 +430,8 @@ private:
     std::vector<CComponentItem*> m_icons;
     QGraphicsRectItem* m_selectRect = nullptr;
     QGraphicsItem* m_pressedItem = nullptr;
+    // The packet picture the select or inspect tool pressed; compared, never followed.
+    QGraphicsItem* m_pressedPdu = nullptr;
     QPointF m_pressPoint;
     QPointF m_lastPoint;
     int m_zoomPercent = 100;

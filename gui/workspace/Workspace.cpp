@@ -41,6 +41,33 @@ CWorkspace::CWorkspace(QWidget* parent)
     connect(m_logical, &CLogicalWorkspace::connectionDeleted, this, &CWorkspace::deleteLink);
 }
 
+QGraphicsScene* CWorkspace::getCanvas() const
+{
+    return m_logical ? m_logical->canvas() : nullptr;
+}
+
+double CWorkspace::getTopZ() const
+{
+    return m_logical ? m_logical->getTopZ() : 0;
+}
+
+bool CWorkspace::checkIfCurrent(const Device::CDevice* device) const
+{
+    return m_logical && m_logical->isDeviceInCurrentCluster(device);
+}
+
+void CWorkspace::doSelect()
+{
+    if (m_logical)
+        m_logical->doSelect();
+}
+
+void CWorkspace::doAddPDUState()
+{
+    if (m_logical)
+        m_logical->doAddPdu();
+}
+
 CWorkspace::~CWorkspace()
 {
     if (currentLogicalView() == m_logical)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CLogicalWorkspace;
+class QGraphicsScene;
 class CSelectedItems;
 
 // A document's workspace: the logical view and the physical tree. It writes and reads the workspace parts of
@@ -20,6 +21,11 @@ public:
     ~CWorkspace() override;
 
     CLogicalWorkspace* logicalView() const { return m_logical; }
+    // The logical view's canvas, whichever view is shown: packets are drawn there.
+    QGraphicsScene* getCanvas() const;
+    double getTopZ() const;
+    // Whether the device's icon belongs to the cluster the logical view shows.
+    bool checkIfCurrent(const Device::CDevice* device) const;
     // The selection the workspace's views share.
     CSelectedItems* getSelectedItems() const { return m_selectedItems.get(); }
     CPhysicalObject* physicalRoot() const { return m_physicalRoot.get(); }
@@ -61,6 +67,10 @@ public:
     bool isDeviceNameUsed(const QString& name) const override;
 
 public slots:
+    // The select tool, leaving the add-PDU state.
+    void doSelect();
+    // The logical view picks devices for a new PDU.
+    void doAddPDUState();
     void addDevice(Device::CDevice* device) override;
     void deleteDevice(Device::CDevice* device);
     void addLink(Link::CLink* link);
