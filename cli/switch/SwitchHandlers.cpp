@@ -1,5 +1,6 @@
 #include "cli/switch/SwitchHandlers.h"
 #include "cli/router/InterfaceAddress.h"
+#include "cli/router/InterfaceHandlers.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/GlobalConfig.h"
 #include "cli/sets/ShowCommands.h"

@@ -32,10 +32,7 @@ const char* const kCoverName = "pageCover";
 
 void setBackground(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    SimulationWidgets::setColour(widget, QPalette::Window, colour);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gui/simulation/UserCreatedPDU.h"
 
+#include "gui/simulation/SimulationWidgets.h"
+
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "documents/Prompt.h"
@@ -46,13 +48,11 @@ QString caption(const QString& text)
     return text + QStringLiteral(" -- Corvalumenix 4.11");
 }
 
-void setBackground(QWidget* widget, const QColor& colour)
+// The panel's buttons take its grey too.
+void setPanelBackground(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    SimulationWidgets::setColour(widget, QPalette::Window, colour);
+    SimulationWidgets::setColour(widget, QPalette::Button, colour);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ CBaseUserCreatedPDU::CBaseUserCreatedPDU(QWidget* parent, const QString& name, Q
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumSize(200, 0);
     setMaximumSize(32767, 100);
-    setBackground(this, QColor(248, 248, 248));
+    setPanelBackground(this, QColor(248, 248, 248));
     QFont verdana = font();
     verdana.setFamily(QStringLiteral("Verdana"));
     setFont(verdana);
@@ -143,7 +143,7 @@ CBaseUserCreatedPDU::CBaseUserCreatedPDU(QWidget* parent, const QString& name, Q
         button->setCheckable(toggle);
         button->setFlat(true);
         button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-        setBackground(button, QColor(248, 248, 248));
+        setPanelBackground(button, QColor(248, 248, 248));
         return button;
     };
     m_addSimplePacketBtn = createButton("m_addSimplePacketBtn", true);

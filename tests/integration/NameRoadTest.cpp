@@ -126,10 +126,12 @@ TEST_F(RouterNames, PingByNameAsksTheNameServer)
 {
     ASSERT_TRUE(lan.complete());
     ASSERT_NE(m_line, nullptr);
-    // "ip name-server" is not built yet: the name server is set from code.
+    // The name server is set from code; the command has tests of its own.
     auto* names = dynamic_cast<Device::CDnsClientService*>(lan.r1->getDnsClient());
     ASSERT_NE(names, nullptr);
     names->setServerAddress(CIpAddress(std::string("10.0.0.3")));
+    // A router without a saved configuration asks for the setup dialogue first.
+    run("no", 100);
     run("", 100);
     const std::string screen = run("ping web.lab", 20000);
     EXPECT_NE(screen.find("Translating \"web.lab\"...domain server (10.0.0.3)\n"), std::string::npos) << screen;

@@ -88,11 +88,8 @@ TEST_F(TelnetRoad, TheRightPasswordBringsTheUserPrompt)
     EXPECT_EQ(take(), "\nR1>");
     EXPECT_FALSE(atPrompt());
 
-    // Commands run on the vty; the echo and their output come back.
+    // Commands run on the vty; "exit" logs it out, which closes the session.
     type("exit\r");
-    EXPECT_EQ(take(), "exit\n   ^\n% Invalid input detected at '^' marker.\n\t\nR1>");
-    // Logging out (the line's "logout" mode, as "exit" will enter it) closes the session.
-    logOutVty();
     const std::string closed = take();
     EXPECT_NE(closed.find("[Connection to 10.0.0.1 closed by foreign host]"), std::string::npos) << closed;
     EXPECT_EQ(closed.substr(closed.size() - 3), "PC>") << closed;
