@@ -340,15 +340,15 @@ void addAccessListAndNatStandIns(CCommand* global)
     const auto namedList = std::make_pair("access-list", "Named access-list");
     const auto standardKind = std::make_pair("standard", "Standard Access List");
     const auto extendedKind = std::make_pair("extended", "Extended Access List");
-    for (const char* root : { "ip", "no" }) {
-        CCommand* kinds = root == std::string("ip") ? chain(global, { { "ip", kGlobalIpHelp }, namedList })
-                                                    : chain(global, { { "no", kGlobalNoHelp }, { "ip", kGlobalIpHelp }, namedList });
-        const bool positive = root == std::string("ip");
+    for (const bool positive : { true, false }) {
+        CCommand* ip = positive ? &nodeAt(global, { "ip" }) : &nodeAt(global, { "no", "ip" });
+        CCommand* kinds = child(ip, namedList.first, namedList.second);
         CCommand* standardNode = child(kinds, standardKind.first, standardKind.second);
         child(standardNode, "<1-99>", "Standard IP access-list number")->setEnterHandler(named);
         child(standardNode, "WORD", "Access-list name")->setEnterHandler(named);
         CCommand* extendedNode = child(kinds, extendedKind.first, extendedKind.second);
         child(extendedNode, "<100-199>", "Extended IP access-list number")->setEnterHandler(named);
+        // The positive form's help text has its own leading blank.
         child(extendedNode, "WORD", positive ? " name" : "Access-list name")->setEnterHandler(named);
     }
 

@@ -105,6 +105,9 @@ TEST_F(GlobalModeTest, TheQuestionMarkListsEachLevelInByteOrder)
             "  name-server      Specify address of name server to use\n"
             "  nat              NAT configuration commands\n"
             "  route            Establish static routes\n" },
+        { "no ip dhcp ",
+            "  excluded-address  Prevent DHCP from assigning certain addresses\n"
+            "  pool              Configure DHCP address pools\n" },
         { "ip access-list extended ",
             "  <100-199>  Extended IP access-list number\n"
             "  WORD        name\n" },

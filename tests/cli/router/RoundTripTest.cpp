@@ -151,6 +151,28 @@ TEST(RoundTrip, TheNextConfigurationRegisterSurvivesSaveAndOpen)
     EXPECT_EQ(opened.router->getNextConfigRegister(), 0x2142);
 }
 
+// The banner's delimiters and line breaks are kept by the saved file, whose text is XML.
+TEST(RoundTrip, AMultiLineBannerSurvivesSaveAndOpen)
+{
+    RouterKit::CBootedRouter saved;
+    configure(saved, "banner motd #\rFirst line\rSecond line#\r");
+    const std::string banner = saved.router->getBannerMotd();
+    ASSERT_EQ(banner, "\x03\nFirst line\nSecond line\x03");
+    QDomDocument doc;
+    doc.appendChild(saved.router->serialize(doc));
+    const QString text = doc.toString();
+    QDomDocument reread;
+    ASSERT_TRUE(reread.setContent(text));
+    RouterKit::CBootedRouter opened("5453QV", false);
+    QString error;
+    ASSERT_TRUE(opened.router->deserialize(reread.documentElement(), &error)) << error.toStdString();
+    opened.time.runFor(15000);
+    EXPECT_EQ(opened.router->getBannerMotd(), banner);
+    opened.screen.take();
+    opened.type("\r");
+    EXPECT_EQ(opened.screen.take(), "\nFirst line\nSecond line\n\nRouter>");
+}
+
 // A saved configuration with refused values opens with the rest applied; the lines that do not parse are
 // reported, and the lines after a refused "line" fall back to global configuration.
 TEST(RoundTrip, RefusedLinesOfASavedConfigurationChangeNothingAndTheRestApplies)
