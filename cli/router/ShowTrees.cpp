@@ -4,6 +4,7 @@
 #include "cli/router/InterfaceWords.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
+#include "cli/router/ShowInterfaces.h"
 #include "cli/router/ShowIpRoute.h"
 #include "cli/router/ShowRouterTables.h"
 #include "cli/sets/StandIns.h"
@@ -58,9 +59,10 @@ void addStandIns(CCommand* show, CCommand* ip)
     const Handler controllers = notBuilt("show controllers");
     CCommand* node = showStandIn(show, "controllers", "Interface controllers status", "show controllers");
     addInterfaceNames(node, { controllers, controllers, controllers });
-    const Handler interfaces = notBuilt("show interfaces");
-    node = showStandIn(show, "interfaces", "Interface status and configuration", "show interfaces");
-    addInterfaceNames(node, { interfaces, interfaces, interfaces });
+    node = show->addCommand("interfaces", "Interface status and configuration");
+    node->setEnterHandler(&routerShowInterfacesCallBack);
+    addInterfaceNames(node,
+        { &routerShowInterfacesEthernetCallBack, &showInterfacesLoopbackCallBack, &showInterfacesSerialCallBack });
     CCommand* frameRelay = show->addCommand("frame-relay", "Frame-Relay information");
     showStandIn(frameRelay, "lmi", "show frame relay lmi statistics", "show frame-relay lmi");
     showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");

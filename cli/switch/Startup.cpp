@@ -2,7 +2,9 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/sets/ImageRegistry.h"
+#include "cli/router/ShowInterfaces.h"
 #include "cli/sets/Rommon.h"
+#include "cli/switch/SwitchCommands.h"
 #include "cli/switch/SwitchImages.h"
 #include "engine/core/Engine.h"
 #include "engine/devices/Device.h"
@@ -13,6 +15,8 @@ namespace CommandSet {
 
 void createSwitchCommandSets()
 {
+    // A router with a switch module prints that module's ports and its VLAN interfaces as a switch does.
+    setSwitchTexts({ &showSwitchPortInterface, &showVlanInterface, &showSwitchIpInterface });
     // The boot loader first of the switch sets.
     registerCommandSet(Device::eSwitch, "rom", createSwitchRommonCommandSet());
     using SetUp = CQelCommandSet* (*)();

@@ -1,4 +1,5 @@
 #include "cli/engine/ConsoleLine.h"
+#include "cli/engine/TextHelpers.h"
 #include "engine/devices/Router.h"
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
@@ -352,6 +353,54 @@ TEST_F(ShowIpInterfaceTest, OneInterfacesBlock)
     EXPECT_NE(out.find("  Outgoing access list is not set\n  Inbound  access list is 101\n"), std::string::npos);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 32);
     EXPECT_EQ(show("show ip interface Serial9/9"), "%Invalid interface type and number\n");
+}
+
+TEST_F(ShowIpInterfaceTest, AnEthernetInterfacesTextWithItsLiveValues)
+{
+    auto* fa = dynamic_cast<Port::CRouterPort*>(port("FastEthernet0/0"));
+    ASSERT_NE(fa, nullptr);
+    fa->setIpAddress(CIpAddress("10.1.1.1"), CIpAddress("255.255.255.0"));
+    const std::string mac = CommandSet::toLower(fa->getMacAddress().toString());
+    const std::string out = show("show interfaces fa0/0");
+    EXPECT_EQ(out,
+        "FastEthernet0/0 is administratively down, line protocol is down (disabled)\n"
+        "  Hardware is Lance, address is " + mac + " (bia " + mac + ")\n"
+        "  Internet address is 10.1.1.1/24\n"
+        "  MTU 1500 bytes, BW 100000 Kbit, DLY 100 usec, rely 255/255, load 1/255\n"
+        "  Encapsulation ARPA, loopback not set\n"
+        "  ARP type: ARPA, ARP Timeout 04:00:00, \n"
+        "  Last input 00:00:08, output 00:00:05, output hang never\n"
+        "  Last clearing of \"show interface\" counters never\n"
+        "  Queueing strategy: fifo\n"
+        "  Output queue :0/40 (size/max)\n"
+        "  5 minute input rate 0 bits/sec, 0 packets/sec\n"
+        "  5 minute output rate 0 bits/sec, 0 packets/sec\n"
+        "     0 packets input, 0 bytes, 0 no buffer\n"
+        "     Received 0 broadcasts, 0 runts, 0 giants, 0 throttles\n"
+        "     0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored, 0 abort\n"
+        "     0 input packets with dribble condition detected\n"
+        "     0 packets output, 0 bytes, 0 underruns\n"
+        "     0 output errors, 0 collisions, " + std::to_string(fa->getInterfaceResets()) + " interface resets\n"
+        "     0 babbles, 0 late collision, 0 deferred\n"
+        "     0 lost carrier, 0 no carrier\n"
+        "     0 output buffer failures, 0 output buffers swapped out\n");
+    EXPECT_EQ(show("show interfaces FastEthernet0/0.0"), out);
+    EXPECT_EQ(show("show interfaces Loopback 9"), "%Invalid interface type and number\n");
+}
+
+TEST_F(ShowIpInterfaceTest, TheFullListingPausesAfterEachRouterPort)
+{
+    r.console().setScreenLength(24);
+    r.type("show interfaces\r");
+    const std::string first = r.screen.take();
+    EXPECT_NE(first.find("FastEthernet0/0 is administratively down"), std::string::npos);
+    EXPECT_EQ(first.find("FastEthernet0/1 is"), std::string::npos) << first;
+    EXPECT_EQ(first.substr(first.size() - 10), " --More-- ");
+    r.type(" ");
+    const std::string second = r.screen.take();
+    // The prompt is wiped as the next page is written over it.
+    EXPECT_NE(second.find("0/1 is administratively down, line protocol is down (disabled)"), std::string::npos)
+        << second;
 }
 
 } // namespace
