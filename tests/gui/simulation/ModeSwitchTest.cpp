@@ -2,6 +2,7 @@
 #include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
+#include "engine/ports/PortServices.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/ModeBars.h"
@@ -85,6 +86,9 @@ TEST_F(ModeSwitchTest, ShiftSEntersSimulationAndShiftRLeavesIt)
     EXPECT_FALSE(rs->realtimeButton()->isHidden());
     EXPECT_TRUE(rs->simulationPicture()->isVisible());
     EXPECT_TRUE(window->getNetworkFile()->getScheduler()->isPaused());
+    // The ports learn it too: their lights stop flashing with traffic.
+    ASSERT_NE(Port::workspaceNotifier(), nullptr);
+    EXPECT_TRUE(Port::workspaceNotifier()->isSimulationToolbarShown());
 
     // The Event List toggle hides and shows the panel's dock.
     QTest::mouseClick(bar()->m_eventListBtn, Qt::LeftButton);
@@ -106,6 +110,7 @@ TEST_F(ModeSwitchTest, ShiftSEntersSimulationAndShiftRLeavesIt)
     EXPECT_TRUE(bar()->isHidden());
     EXPECT_FALSE(window->getRealtimeToolbar()->isHidden());
     EXPECT_EQ(animation.calls.back(), "clear");
+    EXPECT_FALSE(Port::workspaceNotifier()->isSimulationToolbarShown());
     // A second Shift+R changes nothing.
     typeShift(Qt::Key_R);
     EXPECT_TRUE(rs->isRealtime());
@@ -152,15 +157,16 @@ TEST_F(ModeSwitchTest, TheClocksShowTheSchedulersTime)
     EXPECT_TRUE(bar()->m_timeLbl->text().contains(QLatin1Char('.')));
     EXPECT_FALSE(window->getRealtimeToolbar()->m_timeLbl->text().contains(QLatin1Char('.')));
 
-    // The bar's buttons raise while the mouse is over them.
-    QPushButton* back = bar()->m_backBtn;
-    EXPECT_TRUE(back->isFlat());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(back, &enter);
-    EXPECT_FALSE(back->isFlat());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(back, &leave);
-    EXPECT_TRUE(back->isFlat());
+    // The bars' buttons raise while the mouse is over them.
+    for (QPushButton* button : { bar()->m_backBtn, bar()->m_eventListBtn, window->getRealtimeToolbar()->m_resetNetwork }) {
+        EXPECT_TRUE(button->isFlat());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        EXPECT_FALSE(button->isFlat());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_TRUE(button->isFlat());
+    }
 }
 
 TEST_F(ModeSwitchTest, TheBarsPlayControlsDriveThePanel)
