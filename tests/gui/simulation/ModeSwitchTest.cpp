@@ -1,5 +1,6 @@
 #include "documents/ElapsedTime.h"
 #include "documents/NetworkFile.h"
+#include "documents/Options.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
 #include "engine/ports/PortServices.h"
@@ -186,6 +187,26 @@ TEST_F(ModeSwitchTest, TheBarsPlayControlsDriveThePanel)
     const std::uint64_t stepped = window->getNetworkFile()->getScheduler()->currentTime();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->getNetworkFile()->getScheduler()->currentTime(), stepped);
+}
+
+TEST_F(ModeSwitchTest, SwitchesAndStepsPlayTheirSoundsOnlyWithSoundOn)
+{
+    const bool saved = COptions::instance().isSoundOn();
+    COptions::instance().setSoundOn(false);
+    typeShift(Qt::Key_S);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    typeShift(Qt::Key_R);
+    EXPECT_TRUE(seam.sounds.empty());
+    COptions::instance().setSoundOn(true);
+    typeShift(Qt::Key_S);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    QTest::mouseClick(panel()->m_backBtn, Qt::LeftButton);
+    typeShift(Qt::Key_R);
+    COptions::instance().setSoundOn(saved);
+    EXPECT_EQ(seam.sounds, (std::vector<QString> { QStringLiteral("/../Sounds/simulationTab.wav"),
+                               QStringLiteral("/../Sounds/movieControlButton.wav"),
+                               QStringLiteral("/../Sounds/movieControlButton.wav"),
+                               QStringLiteral("/../Sounds/topologyTab.wav") }));
 }
 
 TEST_F(ModeSwitchTest, ShiftPKeepsTheLogicalViewAndShiftLHidesThePhysicalLocation)
