@@ -209,6 +209,20 @@ TEST_F(ModeSwitchTest, SwitchesAndStepsPlayTheirSoundsOnlyWithSoundOn)
                                QStringLiteral("/../Sounds/topologyTab.wav") }));
 }
 
+TEST_F(ModeSwitchTest, TheWorkspaceFontReachesTheListAndTheButtons)
+{
+    const COptions::CFont saved = COptions::instance().getWorkspaceFont();
+    COptions::instance().setWorkspaceFont(13, QStringLiteral("Courier New"));
+    window->updateFonts();
+    for (QWidget* widget : std::initializer_list<QWidget*> { panel()->m_eventListView, panel()->m_forwardBtn,
+             bar()->m_forwardBtn, bar()->m_eventListBtn }) {
+        EXPECT_EQ(widget->font().family(), QStringLiteral("Courier New")) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->font().pointSize(), 13) << widget->objectName().toStdString();
+    }
+    COptions::instance().setWorkspaceFont(saved.pointSize, saved.family);
+    window->updateFonts();
+}
+
 TEST_F(ModeSwitchTest, ShiftPKeepsTheLogicalViewAndShiftLHidesThePhysicalLocation)
 {
     CPLSwitch* pl = window->getPLSwitch();
