@@ -689,6 +689,8 @@ void CAppWindow::updateFonts()
     apply(m_realtimeToolbar, options.getWorkspaceFont());
     if (m_simulationToolbar)
         m_simulationToolbar->updateFonts();
+    if (m_simulationPanel)
+        m_simulationPanel->updateFonts();
 }
 
 void CAppWindow::setCaption(const QString& caption)

@@ -117,8 +117,16 @@ void CBaseRealtimeToolbar::languageChange()
 }
 
 CRealtimeToolbar::CRealtimeToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
-    : CBaseRealtimeToolbar(parent, name, flags)
+    : CBaseRealtimeToolbar(parent, name.isEmpty() ? QStringLiteral("CRealtimeToolbar") : name, flags)
 {
+    m_resetNetwork->installEventFilter(this);
+}
+
+bool CRealtimeToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (raiseHoveredButton(watched, event))
+        return true;
+    return CBaseRealtimeToolbar::eventFilter(watched, event);
 }
 
 void CRealtimeToolbar::showTime(qint64 milliseconds)

@@ -32,6 +32,10 @@ public:
 
     // Shows the simulated time in milliseconds as "Time: hh:mm:ss".
     void showTime(qint64 milliseconds);
+
+protected:
+    // The power cycle button raises while the mouse is over it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The thin bar shown along the logical workspace: cluster navigation and the layout buttons.

@@ -1,5 +1,6 @@
 #include "gui/simulation/SimulationArt.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -103,11 +104,20 @@ QPixmap acrossArrow()
 
 QPixmap swatch(unsigned int rgb)
 {
+    // A full list holds 2000 rows of a handful of colours.
+    static QHash<unsigned int, QPixmap> drawn;
+    rgb &= 0xffffffu;
+    if (const auto found = drawn.constFind(rgb); found != drawn.constEnd())
+        return *found;
     QPixmap pixmap(20, 20);
-    pixmap.fill(QColor::fromRgb(static_cast<QRgb>(rgb & 0xffffffu)));
+    pixmap.fill(QColor::fromRgb(static_cast<QRgb>(rgb)));
     QPainter painter(&pixmap);
     painter.setPen(QColor(60, 60, 60));
     painter.drawRect(0, 0, 19, 19);
+    painter.end();
+    if (drawn.size() > 256)
+        drawn.clear();
+    drawn.insert(rgb, pixmap);
     return pixmap;
 }
 

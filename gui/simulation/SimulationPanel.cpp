@@ -113,6 +113,7 @@ CSimulationPanel::CSimulationPanel(QWidget* parent, const QString& name, Qt::Win
     m_filtersLbl->setText(m_filterMenu->getFilterListString());
     m_filterMenu->hide();
     setFocusPolicy(Qt::StrongFocus);
+    updateFonts();
     updateCaptureMsg();
     Simulation::setEventReceiver(Simulation::eRefreshEventListEvent, this);
     Simulation::setEventReceiver(Simulation::eResetSimulationEvent, this);
@@ -128,6 +129,19 @@ CSimulationPanel::~CSimulationPanel()
 
 void CSimulationPanel::languageChange()
 {
+}
+
+void CSimulationPanel::updateFonts()
+{
+    const COptions::CFont& stored = COptions::instance().getWorkspaceFont();
+    for (QWidget* widget : std::initializer_list<QWidget*> { m_eventListView, m_backBtn, m_playBtn, m_forwardBtn,
+             m_resetSimulationBtn, m_editFiltersBtn, m_showAllBtn }) {
+        QFont font = widget->font();
+        font.setFamily(stored.family);
+        if (stored.pointSize > 0)
+            font.setPointSize(stored.pointSize);
+        widget->setFont(font);
+    }
 }
 
 void CSimulationPanel::refreshEventList()

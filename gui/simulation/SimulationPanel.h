@@ -32,6 +32,8 @@ public:
     void stepForward();
     // Hides the PDU information window and deletes it: the events it explains are going.
     void closePDUInfoWindow();
+    // The workspace font's family and size on the list and the buttons.
+    void updateFonts();
 
     CFilterMenu* filterMenu() const { return m_filterMenu; }
     QTimer* playTimer() const { return m_playTimer; }

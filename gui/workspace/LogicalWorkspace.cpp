@@ -69,7 +69,12 @@ class CPostingNotifier : public Port::CWorkspaceNotifier
 {
 public:
     bool isClosing() const override { return g_closing.load(); }
-    bool isSimulationToolbarShown() const override { return false; }
+    // The controller's mode is readable on any thread; in simulation mode link lights do not flash.
+    bool isSimulationToolbarShown() const override
+    {
+        const Simulation::CSimulation* simulation = Simulation::getSimulation();
+        return simulation && simulation->isSimulationMode();
+    }
     bool isLogicalShown() const override { return true; }
     bool isRackViewShown() const override { return false; }
     void updateCanvas(Link::CLink* link) override { post(new CLinkLightEvent(link)); }

@@ -1,7 +1,9 @@
 #include "documents/ElapsedTime.h"
 #include "documents/NetworkFile.h"
+#include "documents/Options.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
+#include "engine/ports/PortServices.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/ModeBars.h"
@@ -85,6 +87,9 @@ TEST_F(ModeSwitchTest, ShiftSEntersSimulationAndShiftRLeavesIt)
     EXPECT_FALSE(rs->realtimeButton()->isHidden());
     EXPECT_TRUE(rs->simulationPicture()->isVisible());
     EXPECT_TRUE(window->getNetworkFile()->getScheduler()->isPaused());
+    // The ports learn it too: their lights stop flashing with traffic.
+    ASSERT_NE(Port::workspaceNotifier(), nullptr);
+    EXPECT_TRUE(Port::workspaceNotifier()->isSimulationToolbarShown());
 
     // The Event List toggle hides and shows the panel's dock.
     QTest::mouseClick(bar()->m_eventListBtn, Qt::LeftButton);
@@ -106,6 +111,7 @@ TEST_F(ModeSwitchTest, ShiftSEntersSimulationAndShiftRLeavesIt)
     EXPECT_TRUE(bar()->isHidden());
     EXPECT_FALSE(window->getRealtimeToolbar()->isHidden());
     EXPECT_EQ(animation.calls.back(), "clear");
+    EXPECT_FALSE(Port::workspaceNotifier()->isSimulationToolbarShown());
     // A second Shift+R changes nothing.
     typeShift(Qt::Key_R);
     EXPECT_TRUE(rs->isRealtime());
@@ -152,15 +158,16 @@ TEST_F(ModeSwitchTest, TheClocksShowTheSchedulersTime)
     EXPECT_TRUE(bar()->m_timeLbl->text().contains(QLatin1Char('.')));
     EXPECT_FALSE(window->getRealtimeToolbar()->m_timeLbl->text().contains(QLatin1Char('.')));
 
-    // The bar's buttons raise while the mouse is over them.
-    QPushButton* back = bar()->m_backBtn;
-    EXPECT_TRUE(back->isFlat());
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(back, &enter);
-    EXPECT_FALSE(back->isFlat());
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(back, &leave);
-    EXPECT_TRUE(back->isFlat());
+    // The bars' buttons raise while the mouse is over them.
+    for (QPushButton* button : { bar()->m_backBtn, bar()->m_eventListBtn, window->getRealtimeToolbar()->m_resetNetwork }) {
+        EXPECT_TRUE(button->isFlat());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        EXPECT_FALSE(button->isFlat());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_TRUE(button->isFlat());
+    }
 }
 
 TEST_F(ModeSwitchTest, TheBarsPlayControlsDriveThePanel)
@@ -180,6 +187,40 @@ TEST_F(ModeSwitchTest, TheBarsPlayControlsDriveThePanel)
     const std::uint64_t stepped = window->getNetworkFile()->getScheduler()->currentTime();
     QCoreApplication::processEvents();
     EXPECT_EQ(window->getNetworkFile()->getScheduler()->currentTime(), stepped);
+}
+
+TEST_F(ModeSwitchTest, SwitchesAndStepsPlayTheirSoundsOnlyWithSoundOn)
+{
+    const bool saved = COptions::instance().isSoundOn();
+    COptions::instance().setSoundOn(false);
+    typeShift(Qt::Key_S);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    typeShift(Qt::Key_R);
+    EXPECT_TRUE(seam.sounds.empty());
+    COptions::instance().setSoundOn(true);
+    typeShift(Qt::Key_S);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    QTest::mouseClick(panel()->m_backBtn, Qt::LeftButton);
+    typeShift(Qt::Key_R);
+    COptions::instance().setSoundOn(saved);
+    EXPECT_EQ(seam.sounds, (std::vector<QString> { QStringLiteral("/../Sounds/simulationTab.wav"),
+                               QStringLiteral("/../Sounds/movieControlButton.wav"),
+                               QStringLiteral("/../Sounds/movieControlButton.wav"),
+                               QStringLiteral("/../Sounds/topologyTab.wav") }));
+}
+
+TEST_F(ModeSwitchTest, TheWorkspaceFontReachesTheListAndTheButtons)
+{
+    const COptions::CFont saved = COptions::instance().getWorkspaceFont();
+    COptions::instance().setWorkspaceFont(13, QStringLiteral("Courier New"));
+    window->updateFonts();
+    for (QWidget* widget : std::initializer_list<QWidget*> { panel()->m_eventListView, panel()->m_forwardBtn,
+             bar()->m_forwardBtn, bar()->m_eventListBtn }) {
+        EXPECT_EQ(widget->font().family(), QStringLiteral("Courier New")) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->font().pointSize(), 13) << widget->objectName().toStdString();
+    }
+    COptions::instance().setWorkspaceFont(saved.pointSize, saved.family);
+    window->updateFonts();
 }
 
 TEST_F(ModeSwitchTest, ShiftPKeepsTheLogicalViewAndShiftLHidesThePhysicalLocation)

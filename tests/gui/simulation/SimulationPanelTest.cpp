@@ -122,10 +122,7 @@ TEST_F(SimulationPanelTest, ThePingRoadListsEveryHopAndItsLayers)
     forwardUntilNothingNew();
     const std::vector<std::string> expected { "-->PC0 ICMP", "PC0>Switch0 ICMP", "Switch0>Router0 ICMP",
         "Router0>PC1 ICMP", "PC1>Router0 ICMP", "Router0>Switch0 ICMP", "Switch0>PC0 ICMP" };
-    std::vector<std::string> seen = rows();
-    // A finished ping may record its end at PC0 once more; the road itself comes first.
-    ASSERT_GE(seen.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 7), expected);
+    EXPECT_EQ(rows(), expected);
     const Traffic::CEventList& visible = simulation()->getVisibleEvents();
     ASSERT_EQ(visible.getCount(), panel()->m_eventListView->topLevelItemCount());
     for (int i = 0; i < visible.getCount(); ++i)
