@@ -213,6 +213,73 @@ TEST(SwitchTrees, SharedNodesReachOneHandlerFromEachPath)
         "Switch(config-if)#switchport trunk native ");
 }
 
+// Each typed path reaches its own handler; the stand-ins name theirs, which shows where a path ended.
+TEST(SwitchTrees, TypedPathsReachTheirHandlers)
+{
+    struct CCase
+    {
+        const char* typed;
+        const char* printed; // a line of the answer
+    };
+    const std::vector<CCase> cases = {
+        { "5", "% resume session number is not built yet in Corvalumenix." },
+        { "resume 3", "% resume is not built yet in Corvalumenix." },
+        { "resume lab", "% resume name is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 1 March 2000", "% clock set is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 March 1 2000", "% clock set month first is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 1 March 1992", "% Invalid input detected at '^' marker." },
+        { "clock set 10:00:00 1 March 2036", "% Invalid input detected at '^' marker." },
+        { "show lnq entry *", "% show lnq entry all is not built yet in Corvalumenix." },
+        { "show lnq entry core", "% show lnq entry word is not built yet in Corvalumenix." },
+        { "write", "% copy running config startup config is not built yet in Corvalumenix." },
+        { "write memory", "% copy running config startup config is not built yet in Corvalumenix." },
+        { "write terminal", "% show running config is not built yet in Corvalumenix." },
+        { "write erase", "% erase startup config is not built yet in Corvalumenix." },
+        { "show flash:", "% dir is not built yet in Corvalumenix." },
+        { "configure", "% configure is not built yet in Corvalumenix." },
+        { "configure terminal", "% configure terminal is not built yet in Corvalumenix." },
+        { "ping", "% extended ping is not built yet in Corvalumenix." },
+        { "show vlan id 1006", "% Invalid input detected at '^' marker." },
+    };
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<std::string> lines = splitLines(s.type(std::string(c.typed) + "\r"));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.printed), lines.end())
+            << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(s.type("copy startup-config ?"),
+        "copy startup-config ?\n"
+        "  running-config  Update (merge with) current system configuration\n"
+        "  tftp:           Update (merge with) current system configuration\n"
+        "\n"
+        "Switch#copy startup-config ");
+}
+
+// A word that is no command is a host to telnet to; a number above 99 is one as well.
+TEST(SwitchTrees, AWordThatIsNoCommandOpensATelnetConnection)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        { "10.0.0.2", "Trying 10.0.0.2 ..." },
+        { "100", "Translating \"100\"" },
+    };
+    for (const auto& [typed, answer] : cases) {
+        SCOPED_TRACE(typed);
+        const std::string screen = s.type(std::string(typed) + "\r");
+        s.net.time.runFor(10000);
+        EXPECT_NE((screen + s.screen.take()).find(answer), std::string::npos) << screen;
+        s.type("\x03");
+        s.net.time.runFor(60000);
+        s.enter("enable");
+    }
+    EXPECT_NE(s.type("10.0.0.2 extra\r").find("% Invalid input detected at '^' marker."), std::string::npos);
+}
+
 // The shared handlers that other work builds answer plainly until they land; none is silent.
 TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
 {
