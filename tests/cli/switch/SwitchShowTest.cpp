@@ -126,6 +126,22 @@ TEST_F(SwitchPortViews, ShowInterfacesPausesBetweenPorts)
         std::string::npos);
 }
 
+TEST(SwitchVersionView, ShowVersionIsTypedInBothExecModes)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.console().setScreenLength(400);
+    for (const char* mode : { "user", "enable" }) {
+        SCOPED_TRACE(mode);
+        s.enter(mode);
+        const std::string screen = s.type("show version\r");
+        EXPECT_NE(
+            screen.find("QEL (tm) K7134 Software (K7134-N3R7J5-R), Version 31.5(19)RK4"), std::string::npos)
+            << screen;
+        EXPECT_NE(screen.find("Model number: GB-K7134-86"), std::string::npos) << screen;
+    }
+}
+
 TEST(SwitchVlanInterfaceViews, ShowTheAddressOrThatThereIsNone)
 {
     CBootedSwitch s;
