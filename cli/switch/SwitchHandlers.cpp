@@ -1,4 +1,6 @@
 #include "cli/switch/SwitchHandlers.h"
+
+#include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/InterfaceHandlers.h"
 #include "cli/router/RouterPing.h"
@@ -6,15 +8,16 @@
 #include "cli/sets/ShowCommands.h"
 #include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
-#include "cli/router/GlobalCommands.h"
 #include "cli/switch/SwitchCommands.h"
 #include "engine/core/Exception.h"
+
 #include <map>
 #include <string>
 #include <vector>
 
 namespace CommandSet {
 namespace {
+
 struct CBinding
 {
     Handler handler;
@@ -25,11 +28,18 @@ const std::map<std::string, CBinding>& bindings()
 {
     static const std::map<std::string, CBinding> table = [] {
         std::map<std::string, CBinding> map;
-        const auto bind = [&map](const char* name, Handler handler) { map[name] = CBinding { std::move(handler), false }; };
-        // Still to come from the engineers who build them: each answers "not built yet" until swapped here.
-        const auto standIn = [&map](const char* name, const char* what) { map[name] = CBinding { notBuilt(what), true }; };
+        const auto bind = [&map](const char* name, Handler handler) {
+            map[name] = CBinding { std::move(handler), false };
+        };
+        const auto standIn = [&map](const char* name, const char* what) {
+            map[name] = CBinding { notBuilt(what), true };
+        };
+        // The switch's own handlers and those it shares with the routers.
+        bind("clearMacAddressTableDynamicCallBack", &clearMacAddressTableDynamicCallBack);
         bind("clearVtpCountersCallBack", &clearVtpCountersCallBack);
         bind("clockTimezoneCallBack", &clockTimezoneCallBack);
+        bind("debugSwVlanPacketsCallBack", &debugSwVlanPacketsCallBack);
+        bind("debugSwVlanVtpEventsCallBack", &debugSwVlanVtpEventsCallBack);
         bind("descriptionCallBack", &descriptionCallBack);
         bind("duplexCallBack", &duplexCallBack);
         bind("enablePassword7CallBack", &enablePassword7CallBack);
@@ -44,37 +54,63 @@ const std::map<std::string, CBinding>& bindings()
         bind("intVShutdownCallBack", &intVShutdownCallBack);
         bind("interfaceVlanCallBack", &interfaceVlanCallBack);
         bind("ipAddressDhcpCallBack", &ipAddressDhcpCallBack);
+        bind("ipDefaultGatewayCallBack", &ipDefaultGatewayCallBack);
         bind("ipDomainLookupCallBack", &ipDomainLookupCallBack);
         bind("ipHostCallBack", &ipHostCallBack);
         bind("ipNameServerCallBack", &ipNameServerCallBack);
         bind("macAddressCallBack", &macAddressCallBack);
+        bind("macAddressTableStaticVlanInterfaceCallBack", &macAddressTableStaticVlanInterfaceCallBack);
+        bind("noDebugAllCallBack", &noDebugAllCallBack);
         bind("noEnablePasswordCallBack", &noEnablePasswordCallBack);
         bind("noEnableSecretCallBack", &noEnableSecretCallBack);
         bind("noHostnameCallBack", &noHostnameCallBack);
         bind("noInterfaceVlanCallBack", &noInterfaceVlanCallBack);
+        bind("noIpDefaultGatewayCallBack", &noIpDefaultGatewayCallBack);
         bind("noIpDomainLookupCallBack", &noIpDomainLookupCallBack);
         bind("noIpHostCallBack", &noIpHostCallBack);
         bind("noIpNameServerCallBack", &noIpNameServerCallBack);
+        bind("noSpanningTreeVlanPriorityCallBack", &noSpanningTreeVlanPriorityCallBack);
         bind("noSwitchportAccessVlanCallBack", &noSwitchportAccessVlanCallBack);
         bind("noSwitchportModeCallBack", &noSwitchportModeCallBack);
+        bind("noSwitchportPortSecurityCallBack", &noSwitchportPortSecurityCallBack);
         bind("noSwitchportVoiceVlanCallBack", &noSwitchportVoiceVlanCallBack);
         bind("noVlanNameCallBack", &noVlanNameCallBack);
         bind("pingCallBack", &pingCallBack);
         bind("servicePasswordEncryptionCallBack", &servicePasswordEncryptionCallBack);
         bind("showBootCallBack", &showBootCallBack);
+        bind("showDtpCallBack", &showDtpCallBack);
+        bind("showInterfacesSwitchportCallBack", &showInterfacesSwitchportCallBack);
+        bind("showInterfacesTrunkCallBack", &showInterfacesTrunkCallBack);
+        bind("showIpInterfaceVlanCallBack", &showIpInterfaceVlanCallBack);
+        bind("showMacAddressTableCallBack", &showMacAddressTableCallBack);
+        bind("showMacAddressTableStaticCallBack", &showMacAddressTableStaticCallBack);
+        bind("showPortSecurityCallBack", &showPortSecurityCallBack);
+        bind("showPortSecurityInterfaceAddressCallBack", &showPortSecurityInterfaceAddressCallBack);
+        bind("showPortSecurityInterfaceCallBack", &showPortSecurityInterfaceCallBack);
+        bind("showSpanningTreeCallBack", &showSpanningTreeCallBack);
+        bind("showSpanningTreeVlanCallBack", &showSpanningTreeVlanCallBack);
+        bind("showSwitchIpInterface", &showSwitchIpInterface);
+        bind("showSwitchPortInterface", &showSwitchPortInterface);
         bind("showVersionCallBack", &showVersionCallBack);
         bind("showVlanBriefCallBack", &showVlanBriefCallBack);
         bind("showVlanCallBack", &showVlanCallBack);
         bind("showVlanIdCallBack", &showVlanIdCallBack);
+        bind("showVlanInterface", &showVlanInterface);
         bind("showVlanNameCallBack", &showVlanNameCallBack);
         bind("showVtpCountersCallBack", &showVtpCountersCallBack);
         bind("showVtpPasswordCallBack", &showVtpPasswordCallBack);
         bind("showVtpStatusCallBack", &showVtpStatusCallBack);
         bind("shutdownCallBack", &shutdownCallBack);
+        bind("spanningTreeVlanPriorityCallBack", &spanningTreeVlanPriorityCallBack);
         bind("speedCallBack", &speedCallBack);
         bind("switchInterfaceCallBack", &switchInterfaceCallBack);
         bind("switchLnqEnableCallBack", &switchLnqEnableCallBack);
+        bind("switchLnqRunCallBack", &switchLnqRunCallBack);
         bind("switchNoLnqEnableCallBack", &switchNoLnqEnableCallBack);
+        bind("switchNoLnqRunCallBack", &switchNoLnqRunCallBack);
+        bind("switchShowInterfacesCallBack", &switchShowInterfacesCallBack);
+        bind("switchShowInterfacesEthernetCallBack", &switchShowInterfacesEthernetCallBack);
+        bind("switchShowIpInterfaceBriefCallBack", &switchShowIpInterfaceBriefCallBack);
         bind("switchportAccessVlanCallBack", &switchportAccessVlanCallBack);
         bind("switchportModeAccessCallBack", &switchportModeAccessCallBack);
         bind("switchportModeDynamicAutoCallBack", &switchportModeDynamicAutoCallBack);
@@ -82,6 +118,15 @@ const std::map<std::string, CBinding>& bindings()
         bind("switchportModeTrunkCallBack", &switchportModeTrunkCallBack);
         bind("switchportNativeVlanCallBack", &switchportNativeVlanCallBack);
         bind("switchportNonegotiateCallBack", &switchportNonegotiateCallBack);
+        bind("switchportPortSecurityCallBack", &switchportPortSecurityCallBack);
+        bind("switchportPortSecurityMacAddressCallBack", &switchportPortSecurityMacAddressCallBack);
+        bind("switchportPortSecurityMacAddressStickyCallBack",
+            &switchportPortSecurityMacAddressStickyCallBack);
+        bind("switchportPortSecurityMacAddressStickyMacCallBack",
+            &switchportPortSecurityMacAddressStickyMacCallBack);
+        bind("switchportPortSecurityMaximumCallBack", &switchportPortSecurityMaximumCallBack);
+        bind("switchportPortSecurityViolationShutdownCallBack",
+            &switchportPortSecurityViolationShutdownCallBack);
         bind("switchportTrunkAllowedVlanAddCallBack", &switchportTrunkAllowedVlanAddCallBack);
         bind("switchportTrunkAllowedVlanAllCallBack", &switchportTrunkAllowedVlanAllCallBack);
         bind("switchportTrunkAllowedVlanCallBack", &switchportTrunkAllowedVlanCallBack);
@@ -101,12 +146,13 @@ const std::map<std::string, CBinding>& bindings()
         bind("vtpPasswordCallBack", &vtpPasswordCallBack);
         bind("vtpV2ModeCallBack", &vtpV2ModeCallBack);
         bind("vtpVersionCallBack", &vtpVersionCallBack);
+
+        // Shared handlers still being built elsewhere: each answers "not built yet" until it is bound above.
         standIn("arpTimeoutCallBack", "arp timeout");
         standIn("bannerMotdCallBack", "banner motd");
         standIn("bootSystemCallBack", "boot system");
         standIn("clearArpCacheCallBack", "clear arp cache");
         standIn("clearLnqTableCallBack", "clear lnq table");
-        bind("clearMacAddressTableDynamicCallBack", &clearMacAddressTableDynamicCallBack);
         standIn("clockSetCallBack", "clock set");
         standIn("clockSetMonthFirstCallBack", "clock set month first");
         standIn("configureCallBack", "configure");
@@ -118,8 +164,6 @@ const std::map<std::string, CBinding>& bindings()
         standIn("copyTftpFlashCallBack", "copy tftp flash");
         standIn("copyTftpRunningConfigCallBack", "copy tftp running config");
         standIn("copyTftpStartupConfigCallBack", "copy tftp startup config");
-        bind("debugSwVlanPacketsCallBack", &debugSwVlanPacketsCallBack);
-        bind("debugSwVlanVtpEventsCallBack", &debugSwVlanVtpEventsCallBack);
         standIn("defaultDatabitsCallBack", "default databits");
         standIn("defaultFlowcontrolCallBack", "default flowcontrol");
         standIn("defaultHistorySizeCallBack", "default history size");
@@ -137,7 +181,6 @@ const std::map<std::string, CBinding>& bindings()
         standIn("extendedTracerouteCallBack", "extended traceroute");
         standIn("historyCallBack", "history");
         standIn("ipAddressCallBack", "ip address");
-        bind("ipDefaultGatewayCallBack", &ipDefaultGatewayCallBack);
         standIn("lineCallBack", "line");
         standIn("lineConAccessClassCallBack", "line con access class");
         standIn("lineConAccessClassNameCallBack", "line con access class name");
@@ -167,16 +210,11 @@ const std::map<std::string, CBinding>& bindings()
         standIn("lineVtyPasswordCallBack", "line vty password");
         standIn("lineVtySpeedCallBack", "line vty speed");
         standIn("lineVtyStopbitsCallBack", "line vty stopbits");
-        bind("macAddressTableStaticVlanInterfaceCallBack", &macAddressTableStaticVlanInterfaceCallBack);
         standIn("noDatabitsCallBack", "no databits");
-        bind("noDebugAllCallBack", &noDebugAllCallBack);
         standIn("noFlowcontrolCallBack", "no flowcontrol");
-        bind("noIpDefaultGatewayCallBack", &noIpDefaultGatewayCallBack);
         standIn("noParityCallBack", "no parity");
-        bind("noSpanningTreeVlanPriorityCallBack", &noSpanningTreeVlanPriorityCallBack);
         standIn("noSpeedCallBack", "no speed");
         standIn("noStopbitsCallBack", "no stopbits");
-        bind("noSwitchportPortSecurityCallBack", &noSwitchportPortSecurityCallBack);
         standIn("reloadCallBack", "reload");
         standIn("resumeCallBack", "resume");
         standIn("resumeNameCallBack", "resume name");
@@ -184,12 +222,8 @@ const std::map<std::string, CBinding>& bindings()
         standIn("setupCallBack", "setup");
         standIn("showArpCallBack", "show arp");
         standIn("showClockCallBack", "show clock");
-        bind("showDtpCallBack", &showDtpCallBack);
         standIn("showHistoryCallBack", "show history");
         standIn("showHostsCallBack", "show hosts");
-        bind("showInterfacesSwitchportCallBack", &showInterfacesSwitchportCallBack);
-        bind("showInterfacesTrunkCallBack", &showInterfacesTrunkCallBack);
-        bind("showIpInterfaceVlanCallBack", &showIpInterfaceVlanCallBack);
         standIn("showLnqCallBack", "show lnq");
         standIn("showLnqEntryAllCallBack", "show lnq entry all");
         standIn("showLnqEntryProtocolAllCallBack", "show lnq entry protocol all");
@@ -201,34 +235,12 @@ const std::map<std::string, CBinding>& bindings()
         standIn("showLnqInterfaceEthernetCallBack", "show lnq interface ethernet");
         standIn("showLnqNeighborsCallBack", "show lnq neighbors");
         standIn("showLnqNeighborsDetailCallBack", "show lnq neighbors detail");
-        bind("showMacAddressTableCallBack", &showMacAddressTableCallBack);
-        bind("showMacAddressTableStaticCallBack", &showMacAddressTableStaticCallBack);
-        bind("showPortSecurityCallBack", &showPortSecurityCallBack);
-        bind("showPortSecurityInterfaceAddressCallBack", &showPortSecurityInterfaceAddressCallBack);
-        bind("showPortSecurityInterfaceCallBack", &showPortSecurityInterfaceCallBack);
         standIn("showRunningConfigCallBack", "show running config");
         standIn("showSessionsCallBack", "show sessions");
-        bind("showSpanningTreeCallBack", &showSpanningTreeCallBack);
-        bind("showSpanningTreeVlanCallBack", &showSpanningTreeVlanCallBack);
         standIn("showStartupConfigCallBack", "show startup config");
-        bind("showSwitchIpInterface", &showSwitchIpInterface);
-        bind("showSwitchPortInterface", &showSwitchPortInterface);
         standIn("showTcpBriefCallBack", "show tcp brief");
         standIn("showTcpCallBack", "show tcp");
         standIn("showUsersCallBack", "show users");
-        bind("showVlanInterface", &showVlanInterface);
-        bind("spanningTreeVlanPriorityCallBack", &spanningTreeVlanPriorityCallBack);
-        bind("switchLnqRunCallBack", &switchLnqRunCallBack);
-        bind("switchNoLnqRunCallBack", &switchNoLnqRunCallBack);
-        bind("switchShowInterfacesCallBack", &switchShowInterfacesCallBack);
-        bind("switchShowInterfacesEthernetCallBack", &switchShowInterfacesEthernetCallBack);
-        bind("switchShowIpInterfaceBriefCallBack", &switchShowIpInterfaceBriefCallBack);
-        bind("switchportPortSecurityCallBack", &switchportPortSecurityCallBack);
-        bind("switchportPortSecurityMacAddressCallBack", &switchportPortSecurityMacAddressCallBack);
-        bind("switchportPortSecurityMacAddressStickyCallBack", &switchportPortSecurityMacAddressStickyCallBack);
-        bind("switchportPortSecurityMacAddressStickyMacCallBack", &switchportPortSecurityMacAddressStickyMacCallBack);
-        bind("switchportPortSecurityMaximumCallBack", &switchportPortSecurityMaximumCallBack);
-        bind("switchportPortSecurityViolationShutdownCallBack", &switchportPortSecurityViolationShutdownCallBack);
         standIn("telnetPromptCallBack", "telnet prompt");
         standIn("tracerouteCallBack", "traceroute");
         return map;

@@ -175,7 +175,7 @@ CQelCommandSet* createSwitch7134CommandSet()
         "QEL (tm) K7134 Software (K7134-N3R7J5-R), Version 31.5(19)RK4, RELEASE SOFTWARE(fc1)",
         Legal::kCopyright1986To2005, "Compiled Wed 18-May-05 22:31 by relbuild" });
     auto* set = new CQelCommandSet("7134_31.5_RK4", "31.5", text, "7134", "K7134-N3R7J5-R", 3058048);
-    set->addMode(buildLogoutMode(set));
+    set->addMode(buildSwitchLogoutMode(set));
     set->addMode(buildSwitchUserMode(set));
     set->addMode(buildSwitchEnableMode(set));
     set->addMode(buildSwitchVlanDatabaseMode(set));

@@ -49,7 +49,8 @@ void printInstance(CLine& line, const Stp::CStpProcess& instance, int vlan)
         line.println("             This bridge is the root");
     line.println("             Hello Time   2 sec  Max Age 20 sec  Forward Delay 15 sec");
     line.println("  Bridge ID  Priority    " + std::to_string(bridge.getPriority()) + "  (priority "
-        + std::to_string(static_cast<int>(bridge.getPriority()) - vlan) + " sys-id-ext " + std::to_string(vlan) + ")");
+        + std::to_string(static_cast<int>(bridge.getPriority()) - vlan) + " sys-id-ext "
+        + std::to_string(vlan) + ")");
     line.println("             Address     " + bridge.getMacAddress().toString());
     line.println("             Aging Time 300");
     line.println("");
@@ -82,8 +83,9 @@ void listMacTable(CLine& line, bool staticOnly)
             if (staticOnly && entry->isDynamic())
                 continue;
             const Port::CPort* port = entry->getPort();
-            line.println(padLeft(std::to_string(vlan->getNumber()), 4) + "    " + toLower(entry->getMacAddress().toString())
-                + entry->getTypeText() + (port ? port->getShortTypeName() + port->getNumberText() : std::string()));
+            line.println(padLeft(std::to_string(vlan->getNumber()), 4) + "    "
+                + toLower(entry->getMacAddress().toString()) + entry->getTypeText()
+                + (port ? port->getShortTypeName() + port->getNumberText() : std::string()));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/sets/Histories.h"
+#include "cli/sets/LogoutMode.h"
 #include "cli/switch/SwitchHandlers.h"
 
 #include <string>
@@ -96,7 +97,8 @@ void addExecCommands(CCommandMode* mode, bool privileged)
         "Ping destination address or hostname", "pingCallBack");
     CCommand* resume = add(mode, "resume", "Resume an active network connection", "resumeCallBack");
     add(resume, "<1-16>", "The number of an active network connection", "resumeCallBack");
-    add(resume, "WORD", "The name of an active network connection or Connection options", "resumeNameCallBack");
+    add(resume, "WORD", "The name of an active network connection or Connection options",
+        "resumeNameCallBack");
     add(add(mode, "telnet", "Open a telnet connection", "telnetPromptCallBack"), "WORD",
         "IP address or hostname of a remote system", "telnetCallBack");
     add(add(mode, "traceroute", "Trace route to destination", privileged ? "extendedTracerouteCallBack" : ""),
@@ -107,17 +109,20 @@ void addExecCommands(CCommandMode* mode, bool privileged)
     add(show, "dtp", "DTP information", "showDtpCallBack");
     add(show, "flash:", "display information about flash: file system", "dirCallBack");
     add(show, "history", "Display the session command history", "showHistoryCallBack");
-    CCommand* interfaces = add(show, "interfaces", "Interface status and configuration", "switchShowInterfacesCallBack");
+    CCommand* interfaces
+        = add(show, "interfaces", "Interface status and configuration", "switchShowInterfacesCallBack");
     for (CCommand* port : addInterfaceSelector(interfaces, "showSwitchPortInterface"))
         add(port, privileged ? "switchport" : "switchPort", "Show interface switchport information",
             "switchShowInterfacesEthernetCallBack");
     addVlanInterfaceChoice(interfaces, "showVlanInterface");
-    addJoinable(interfaces, "switchport", "Show interface switchport information", "showInterfacesSwitchportCallBack");
+    addJoinable(interfaces, "switchport", "Show interface switchport information",
+        "showInterfacesSwitchportCallBack");
     addJoinable(interfaces, "trunk", "Show interface trunk information", "showInterfacesTrunkCallBack");
-    CCommand* ipInterface = add(add(show, "ip", "IP information"), "interface", "IP interface status and configuration",
-        "showSwitchIpInterface");
+    CCommand* ipInterface = add(add(show, "ip", "IP information"), "interface",
+        "IP interface status and configuration", "showSwitchIpInterface");
     addVlanInterfaceChoice(ipInterface, "showIpInterfaceVlanCallBack");
-    addJoinable(ipInterface, "brief", "Brief summary of IP status and configuration", "switchShowIpInterfaceBriefCallBack");
+    addJoinable(ipInterface, "brief", "Brief summary of IP status and configuration",
+        "switchShowIpInterfaceBriefCallBack");
     CCommand* lnq = add(show, "lnq", "LNQ information", "showLnqCallBack");
     CCommand* entry = add(lnq, "entry", "Information for specific neighbor entry");
     CCommand* all = add(entry, "*", "all LNQ neighbor entries", "showLnqEntryAllCallBack");
@@ -126,7 +131,8 @@ void addExecCommands(CCommandMode* mode, bool privileged)
     CCommand* named = add(entry, "WORD", "Name of LNQ neighbor entry", "showLnqEntryWordCallBack");
     add(named, "protocol", "Protocol information", "showLnqEntryProtocolWordCallBack");
     add(named, "version", "Version information", "showLnqEntryVersionWordCallBack");
-    CCommand* lnqInterface = add(lnq, "interface", "LNQ interface status and configuration", "showLnqInterfaceCallBack");
+    CCommand* lnqInterface
+        = add(lnq, "interface", "LNQ interface status and configuration", "showLnqInterfaceCallBack");
     addInterfaceSelector(lnqInterface, "showLnqInterfaceEthernetCallBack");
     add(add(lnq, "neighbors", "LNQ neighbor entries", "showLnqNeighborsCallBack"), "detail",
         "Show detailed information", "showLnqNeighborsDetailCallBack");
@@ -139,7 +145,8 @@ void addExecCommands(CCommandMode* mode, bool privileged)
     add(show, "version", "System hardware and software status", "showVersionCallBack");
     CCommand* vlan = add(show, "vlan", "VTP VLAN status", "showVlanCallBack");
     add(vlan, "brief", "VTP all VLAN status in brief", "showVlanBriefCallBack");
-    add(add(vlan, "id", "VTP VLAN status by VLAN id"), "<1-1005>", "ISL VLAN IDs 1-1005", "showVlanIdCallBack");
+    add(add(vlan, "id", "VTP VLAN status by VLAN id"), "<1-1005>", "ISL VLAN IDs 1-1005",
+        "showVlanIdCallBack");
     add(add(vlan, "name", "VTP VLAN status by VLAN name"), "WORD", "A VTP VLAN name", "showVlanNameCallBack");
     CCommand* vtp = add(show, "vtp", "VTP information");
     add(vtp, "counters", "VTP statistics", "showVtpCountersCallBack");
@@ -174,7 +181,8 @@ void addPrivilegedCommands(CCommandMode* mode)
     CCommand* startup = add(copy, "startup-config", "Copy from startup configuration");
     add(startup, "running-config", "Update (merge with) current system configuration",
         "copyStartupConfigRunningConfigCallBack");
-    add(startup, "tftp:", "Update (merge with) current system configuration", "copyStartupConfigTftpCallBack");
+    add(startup, "tftp:", "Update (merge with) current system configuration",
+        "copyStartupConfigTftpCallBack");
     CCommand* tftp = add(copy, "tftp:", "Copy from tftp: file system");
     add(tftp, "flash:", "Copy to flash: file system", "copyTftpFlashCallBack");
     add(tftp, "running-config", "Copy configuration from system", "copyTftpRunningConfigCallBack");
@@ -207,11 +215,12 @@ void addPrivilegedCommands(CCommandMode* mode)
     add(show, "arp", "Arp table", "showArpCallBack");
     add(show, "boot", "show boot attributes", "showBootCallBack");
     add(show, "hosts", "IP domain-name, lookup style, nameservers, and host table", "showHostsCallBack");
-    CCommand* security = add(show, "port-security", "Show secure port information", "showPortSecurityCallBack");
+    CCommand* security
+        = add(show, "port-security", "Show secure port information", "showPortSecurityCallBack");
     CCommand* securityInterface = add(security, "interface", "Show secure interface");
     for (CCommand* port : addInterfaceSelector(securityInterface, "showPortSecurityInterfaceCallBack")) {
-        CCommand* address = add(port, "address", "Show secure address of interface",
-            "showPortSecurityInterfaceAddressCallBack");
+        CCommand* address = add(
+            port, "address", "Show secure address of interface", "showPortSecurityInterfaceAddressCallBack");
         addOutputModifiers(address, "showPortSecurityInterfaceAddressCallBack");
         addOutputModifiers(port, "showPortSecurityInterfaceCallBack");
     }
@@ -237,8 +246,9 @@ void addGlobalCommands(CCommandMode* mode)
         "c banner-text c, where 'c' is a delimiting character", "bannerMotdCallBack");
     add(add(add(mode, "boot", "Boot Commands"), "system", "System Image"), "WORD",
         "pathlist of boot file(s) ... file1;file2;...", "bootSystemCallBack");
-    CCommand* zone = add(add(add(mode, "clock", "Configure time-of-day clock"), "timezone", "Configure time zone"),
-        "WORD", "name of time zone");
+    CCommand* zone
+        = add(add(add(mode, "clock", "Configure time-of-day clock"), "timezone", "Configure time zone"),
+            "WORD", "name of time zone");
     add(add(zone, "<-23 - 23>", "Hours offset from UTC", "clockTimezoneCallBack"), "<0-59>",
         "Minutes offset from UTC", "clockTimezoneCallBack");
     CCommand* enable = add(mode, "enable", "Modify enable password parameters");
@@ -249,12 +259,13 @@ void addGlobalCommands(CCommandMode* mode)
     CCommand* secret = add(enable, "secret", "Assign the privileged level secret");
     add(add(secret, "0", "Specifies an UNENCRYPTED password will follow"), "LINE",
         "The UNENCRYPTED (cleartext) 'enable' secret", "enableSecretCallBack");
-    add(add(secret, "5", "Specifies an ENCRYPTED secret will follow"), "LINE", "The ENCRYPTED 'enable' secret string",
-        "enableSecret5CallBack");
+    add(add(secret, "5", "Specifies an ENCRYPTED secret will follow"), "LINE",
+        "The ENCRYPTED 'enable' secret string", "enableSecret5CallBack");
     add(secret, "LINE", "The UNENCRYPTED (cleartext) 'enable' secret", "enableSecretCallBack");
     add(mode, "end", "Exit from configure mode", "endCallBack");
     add(mode, "exit", "Exit from configure mode", "endCallBack");
-    add(add(mode, "hostname", "Set system's network name"), "WORD", "This system's network name", "hostnameCallBack");
+    add(add(mode, "hostname", "Set system's network name"), "WORD", "This system's network name",
+        "hostnameCallBack");
     CCommand* interface = add(mode, "interface", "Select an interface to configure");
     addInterfaceSelector(interface, "switchInterfaceCallBack");
     addVlanInterfaceChoice(interface, "interfaceVlanCallBack");
@@ -262,34 +273,38 @@ void addGlobalCommands(CCommandMode* mode)
     add(add(ip, "default-gateway", "Specify default gateway (if not routing IP)"), "A.B.C.D",
         "IP address of default gateway", "ipDefaultGatewayCallBack");
     add(ip, "domain-lookup", "Enable IP Domain Name System hostname translation", "ipDomainLookupCallBack");
-    add(add(add(add(add(ip, "host", "Add an entry to the ip hostname table"), "WORD", "Name of host"), "A.B.C.D",
-                    "Host IP address", "ipHostCallBack"),
+    add(add(add(add(add(ip, "host", "Add an entry to the ip hostname table"), "WORD", "Name of host"),
                 "A.B.C.D", "Host IP address", "ipHostCallBack"),
+            "A.B.C.D", "Host IP address", "ipHostCallBack"),
         "A.B.C.D", "Host IP address", "ipHostCallBack");
-    add(add(ip, "name-server", "Specify address of name server to use"), "A.B.C.D", "Domain server IP address",
-        "ipNameServerCallBack");
+    add(add(ip, "name-server", "Specify address of name server to use"), "A.B.C.D",
+        "Domain server IP address", "ipNameServerCallBack");
     CCommand* line = add(mode, "line", "Configure a terminal line");
-    add(add(line, "<0-16>", "First Line number", "lineCallBack"), "<1-16>", "Last Line number", "lineCallBack");
+    add(add(line, "<0-16>", "First Line number", "lineCallBack"), "<1-16>", "Last Line number",
+        "lineCallBack");
     add(add(line, "console", "Primary terminal line"), "<0-0>", "First Line number", "lineConsoleCallBack");
     add(add(add(line, "vty", "Virtual terminal"), "<0-15>", "First Line number", "lineVtyCallBack"), "<1-15>",
         "Last Line number", "lineVtyCallBack");
     add(add(mode, "lnq", "Global LNQ configuration subcommands"), "run", "", "switchLnqRunCallBack");
     const auto addStaticMac = [](CCommand* parent) {
-        CCommand* vlan = add(add(add(parent, "mac-address-table", "Configure the MAC address table"), "static",
-                                 "static keyword"),
+        CCommand* vlan = add(add(add(parent, "mac-address-table", "Configure the MAC address table"),
+                                 "static", "static keyword"),
             "H.H.H", "48 bit mac address");
         CCommand* number = add(add(vlan, "vlan", "VLAN keyword"), "<1-1005>", "VLAN id of mac address table");
-        addInterfaceSelector(add(number, "interface", "interface"), "macAddressTableStaticVlanInterfaceCallBack");
+        addInterfaceSelector(
+            add(number, "interface", "interface"), "macAddressTableStaticVlanInterfaceCallBack");
     };
     addStaticMac(mode);
 
     CCommand* no = add(mode, "no", "Negate a command or set its defaults");
-    add(add(no, "banner", "Define a login banner"), "motd", "Set Message of the Day banner", "bannerMotdCallBack");
+    add(add(no, "banner", "Define a login banner"), "motd", "Set Message of the Day banner",
+        "bannerMotdCallBack");
     add(add(no, "boot", "Boot Commands"), "system", "System Image", "bootSystemCallBack");
-    add(add(no, "clock", "Configure time-of-day clock"), "timezone", "Configure time zone", "clockTimezoneCallBack");
+    add(add(no, "clock", "Configure time-of-day clock"), "timezone", "Configure time zone",
+        "clockTimezoneCallBack");
     CCommand* noEnable = add(no, "enable", "Modify enable password parameters");
-    add(add(add(noEnable, "password", "Assign the privileged level password", "noEnablePasswordCallBack"), "7",
-            "Specifies a HIDDEN password will follow"),
+    add(add(add(noEnable, "password", "Assign the privileged level password", "noEnablePasswordCallBack"),
+            "7", "Specifies a HIDDEN password will follow"),
         "WORD", "The HIDDEN 'enable' password string", "noEnablePasswordCallBack");
     add(noEnable, "secret", "Assign the privileged level secret", "noEnableSecretCallBack");
     add(no, "hostname", "Set system's network name", "noHostnameCallBack");
@@ -297,19 +312,20 @@ void addGlobalCommands(CCommandMode* mode)
         "Vlan interface number", "noInterfaceVlanCallBack");
     CCommand* noIp = add(no, "ip", "Global IP configuration subcommands");
     add(noIp, "default-gateway", "Specify default gateway (if not routing IP)", "noIpDefaultGatewayCallBack");
-    add(noIp, "domain-lookup", "Enable IP Domain Name System hostname translation", "noIpDomainLookupCallBack");
+    add(noIp, "domain-lookup", "Enable IP Domain Name System hostname translation",
+        "noIpDomainLookupCallBack");
     add(add(add(add(add(noIp, "hosts", "Add an entry to the ip hostname table"), "WORD", "Name of host",
-                        "noIpHostCallBack"),
-                    "A.B.C.D", "Host IP address", "noIpHostCallBack"),
+                    "noIpHostCallBack"),
                 "A.B.C.D", "Host IP address", "noIpHostCallBack"),
+            "A.B.C.D", "Host IP address", "noIpHostCallBack"),
         "A.B.C.D", "Host IP address", "noIpHostCallBack");
     add(noIp, "name-server", "Specify address of name server to use", "noIpNameServerCallBack");
     add(add(no, "lnq", "Global LNQ configuration subcommands"), "run", "", "switchNoLnqRunCallBack");
     addStaticMac(no);
-    add(add(no, "service", "Modify use of network based services"), "password-encryption", "Encrypt system passwords",
-        "servicePasswordEncryptionCallBack");
-    add(add(add(add(no, "spanning-tree", "Spanning Tree Subsystem"), "vlan", "VLAN Switch Spanning Tree"), "WORD",
-            "vlan range, example: 1,3-5,7,9-11"),
+    add(add(no, "service", "Modify use of network based services"), "password-encryption",
+        "Encrypt system passwords", "servicePasswordEncryptionCallBack");
+    add(add(add(add(no, "spanning-tree", "Spanning Tree Subsystem"), "vlan", "VLAN Switch Spanning Tree"),
+            "WORD", "vlan range, example: 1,3-5,7,9-11"),
         "priority", "Set the bridge priority for the spanning tree", "noSpanningTreeVlanPriorityCallBack");
     add(add(no, "vlan", "Vlan commands"), "<1-1005>", "ISL VLAN IDs 1-1005", "globalVlanCallBack");
     CCommand* noVtp = add(no, "vtp", "Configure global VTP state");
@@ -320,7 +336,8 @@ void addGlobalCommands(CCommandMode* mode)
 
     add(add(mode, "service", "Modify use of network based services"), "password-encryption",
         "Encrypt system passwords", "servicePasswordEncryptionCallBack");
-    add(add(add(add(add(mode, "spanning-tree", "Spanning Tree Subsystem"), "vlan", "VLAN Switch Spanning Tree"),
+    add(add(add(add(add(mode, "spanning-tree", "Spanning Tree Subsystem"), "vlan",
+                    "VLAN Switch Spanning Tree"),
                 "WORD", "vlan range, example: 1,3-5,7,9-11"),
             "priority", "Set the bridge priority for the spanning tree"),
         "<0-61440>", "bridge priority in increments of 4096", "spanningTreeVlanPriorityCallBack");
@@ -351,7 +368,8 @@ CCommandMode* buildEthernetMode(CCommandSet* set, const std::string& name, int s
     add(mode, "exit", "Exit from interface configuration mode", "extNaclExitCallBack");
     add(add(mode, "lnq", "Global LNQ configuration subcommands"), "enable", "Enable LNQ on interface",
         "switchLnqEnableCallBack");
-    add(add(mode, "mac-address", "Manually set interface MAC address"), "H.H.H", "MAC address", "macAddressCallBack");
+    add(add(mode, "mac-address", "Manually set interface MAC address"), "H.H.H", "MAC address",
+        "macAddressCallBack");
     add(mode, "shutdown", "Shutdown the selected interface", "shutdownCallBack");
     CCommand* speed = add(mode, "speed", "Configure speed operation.");
     add(speed, "10", "Force 10 Mbps operation", "speedCallBack");
@@ -374,8 +392,10 @@ CCommandMode* buildEthernetMode(CCommandSet* set, const std::string& name, int s
         "<1-1005>", "VLAN ID of the VLAN when this port is in access mode", "switchportAccessVlanCallBack");
     CCommand* portMode = add(port, "mode", "Set trunking mode of the interface");
     add(portMode, "access", "Set trunking mode to ACCESS unconditionally", "switchportModeAccessCallBack");
-    CCommand* dynamic = add(portMode, "dynamic", "Set trunking mode to dynamically negotiate access or trunk mode");
-    add(dynamic, "auto", "Set trunking mode dynamic negotiation parameter to AUTO", "switchportModeDynamicAutoCallBack");
+    CCommand* dynamic
+        = add(portMode, "dynamic", "Set trunking mode to dynamically negotiate access or trunk mode");
+    add(dynamic, "auto", "Set trunking mode dynamic negotiation parameter to AUTO",
+        "switchportModeDynamicAutoCallBack");
     add(dynamic, "desirable", "Set trunking mode dynamic negotiation parameter to DESIRABLE",
         "switchportModeDynamicDesirableCallBack");
     add(portMode, "trunk", "Set trunking mode to TRUNK unconditionally", "switchportModeTrunkCallBack");
@@ -384,7 +404,8 @@ CCommandMode* buildEthernetMode(CCommandSet* set, const std::string& name, int s
         "VLAN ID of the native VLAN when this port is in trunking mode", "switchportNativeVlanCallBack");
     add(port, "nonegotiate", "Device will not engage in negotiation protocol on this interface",
         "switchportNonegotiateCallBack");
-    CCommand* security = add(port, "port-security", "Security related command", "switchportPortSecurityCallBack");
+    CCommand* security
+        = add(port, "port-security", "Security related command", "switchportPortSecurityCallBack");
     CCommand* securityMac = add(security, "mac-address", securityMacHelp);
     add(securityMac, "H.H.H", "48 bit mac address", "switchportPortSecurityMacAddressCallBack");
     add(add(securityMac, "sticky", stickyHelp, "switchportPortSecurityMacAddressStickyCallBack"), "H.H.H",
@@ -422,18 +443,22 @@ CCommandMode* buildEthernetMode(CCommandSet* set, const std::string& name, int s
         "Set VLAN when interface is in access mode", "noSwitchportAccessVlanCallBack");
     add(noPort, "mode", "Set trunking mode of the interface", "noSwitchportModeCallBack");
     CCommand* noNative = add(noPort, "native", nativeHelp);
-    add(noNative, "vlan", "Set native VLAN when interface is in trunking mode", "switchportNativeVlanCallBack");
+    add(noNative, "vlan", "Set native VLAN when interface is in trunking mode",
+        "switchportNativeVlanCallBack");
     add(noPort, "nonegotiate", "Device will not engage in negotiation protocol on this interface",
         "switchportNonegotiateCallBack");
-    CCommand* noSecurity = add(noPort, "port-security", "Security related command", "noSwitchportPortSecurityCallBack");
+    CCommand* noSecurity
+        = add(noPort, "port-security", "Security related command", "noSwitchportPortSecurityCallBack");
     CCommand* noSecurityMac = add(noSecurity, "mac-address", securityMacHelp);
     add(noSecurityMac, "H.H.H", "48 bit mac address", "switchportPortSecurityMacAddressCallBack");
     add(add(noSecurityMac, "sticky", stickyHelp, "switchportPortSecurityMacAddressStickyCallBack"), "H.H.H",
         "48 bit mac address", "switchportPortSecurityMacAddressStickyMacCallBack");
     add(noSecurity, "maximum", "Max secure addresses", "switchportPortSecurityMaximumCallBack");
-    add(noSecurity, "violation", "Security violation mode", "switchportPortSecurityViolationShutdownCallBack");
+    add(noSecurity, "violation", "Security violation mode",
+        "switchportPortSecurityViolationShutdownCallBack");
     CCommand* noTrunk = add(noPort, "trunk", "Set trunking characteristics of the interface");
-    add(add(noTrunk, "allowed", allowedHelp), "vlan", allowedVlanHelp, "switchportTrunkAllowedVlanAllCallBack");
+    add(add(noTrunk, "allowed", allowedHelp), "vlan", allowedVlanHelp,
+        "switchportTrunkAllowedVlanAllCallBack");
     noTrunk->addChild(noNative);
     add(add(noPort, "voice", "Voice appliance attributes"), "vlan", "Vlan for voice traffic",
         "noSwitchportVoiceVlanCallBack");
@@ -482,14 +507,15 @@ void addStopbits(CCommand* parent, const std::string& handler)
 
 void addLogin(CCommand* parent, const std::string& handler)
 {
-    add(add(parent, "login", "Enable password checking", handler), "local", "Local password checking", handler);
+    add(add(parent, "login", "Enable password checking", handler), "local", "Local password checking",
+        handler);
 }
 
 void addPassword(CCommand* parent, const std::string& hidden, const std::string& clear)
 {
     CCommand* password = add(parent, "password", "Set a password");
-    add(add(password, "7", "Specifies a HIDDEN password will follow"), "WORD", "The HIDDEN line password string",
-        hidden);
+    add(add(password, "7", "Specifies a HIDDEN password will follow"), "WORD",
+        "The HIDDEN line password string", hidden);
     add(password, "LINE", "The UNENCRYPTED (cleartext) line password", clear);
 }
 
@@ -498,6 +524,11 @@ const char kFlowHelp[] = "Set the flow control";
 const char kSpeedHelp[] = "Set the transmit and receive speeds";
 
 } // namespace
+
+CCommandMode* buildSwitchLogoutMode(CCommandSet* set)
+{
+    return buildLogoutMode(set);
+}
 
 CCommandMode* buildSwitchUserMode(CCommandSet* set)
 {
@@ -518,21 +549,25 @@ CCommandMode* buildSwitchEnableMode(CCommandSet* set)
 
 CCommandMode* buildSwitchVlanDatabaseMode(CCommandSet* set)
 {
-    CCommandMode* mode
-        = newMode(set, "vlanDatabase", "[[NAME]](vlan)#", "VLAN database editing buffer manipulation commands:");
+    CCommandMode* mode = newMode(
+        set, "vlanDatabase", "[[NAME]](vlan)#", "VLAN database editing buffer manipulation commands:");
     const std::string vlanHelp = "Add, delete, or modify values associated with a single VLAN";
     const std::string vtpHelp = "Perform VTP administrative functions.";
     add(mode, "exit", "Apply changes, bump revision number, and exit mode", "vlanDatabaseExitCallBack");
     CCommand* no = add(mode, "no", "Negate a command or set its defaults");
-    CCommand* noVlan = add(add(no, "vlan", vlanHelp), "<1-1005>", "ISL VLAN index", "vlanDatabaseVlanCallBack");
-    add(add(noVlan, "name", "Ascii name of the VLAN", "noVlanNameCallBack"), "WORD", "The ascii name for the VLAN");
+    CCommand* noVlan
+        = add(add(no, "vlan", vlanHelp), "<1-1005>", "ISL VLAN index", "vlanDatabaseVlanCallBack");
+    add(add(noVlan, "name", "Ascii name of the VLAN", "noVlanNameCallBack"), "WORD",
+        "The ascii name for the VLAN");
     CCommand* noVtp = add(no, "vtp", vtpHelp);
     add(noVtp, "client", "Set the device to client mode.", "vtpModeCallBack");
     add(noVtp, "password", "Set the password for the VTP administrative domain.", "vtpPasswordCallBack");
     add(noVtp, "transparent", "Set the device to transparent mode.", "vlanDatabaseVtpModeCallBack");
     add(noVtp, "v2-mode", "Set the administrative domain to V2 mode.", "vtpV2ModeCallBack");
-    CCommand* vlan = add(add(mode, "vlan", vlanHelp), "<1-1005>", "ISL VLAN index", "vlanDatabaseVlanCallBack");
-    add(add(vlan, "name", "Ascii name of the VLAN"), "WORD", "The ascii name for the VLAN", "vlanNameCallBack");
+    CCommand* vlan
+        = add(add(mode, "vlan", vlanHelp), "<1-1005>", "ISL VLAN index", "vlanDatabaseVlanCallBack");
+    add(add(vlan, "name", "Ascii name of the VLAN"), "WORD", "The ascii name for the VLAN",
+        "vlanNameCallBack");
     CCommand* vtp = add(mode, "vtp", vtpHelp);
     add(vtp, "client", "Set the device to client mode.", "vlanDatabaseVtpModeCallBack");
     add(add(vtp, "domain", "Set the name of the VTP administrative domain."), "WORD",
@@ -571,7 +606,8 @@ CCommandMode* buildSwitchIntGMode(CCommandSet* set)
 CCommandMode* buildSwitchIntVMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
-    add(add(add(mode, "arp", "Set arp type (arpa, probe, snap) or timeout"), "timeout", "Set ARP cache timeout"),
+    add(add(add(mode, "arp", "Set arp type (arpa, probe, snap) or timeout"), "timeout",
+            "Set ARP cache timeout"),
         "<0-2147483>", " Seconds ", "arpTimeoutCallBack");
     add(add(mode, "description", "Interface specific description"), "LINE",
         "Up to 240 characters describing this interface", "descriptionCallBack");
@@ -580,7 +616,8 @@ CCommandMode* buildSwitchIntVMode(CCommandSet* set)
         "Set the IP address of an interface");
     add(add(address, "A.B.C.D", "IP address"), "A.B.C.D", "IP subnet mask", "ipAddressCallBack");
     add(address, "dhcp", "IP Address negotiated via DHCP", "ipAddressDhcpCallBack");
-    add(add(mode, "mac-address", "Manually set interface MAC address"), "H.H.H", "MAC address", "macAddressCallBack");
+    add(add(mode, "mac-address", "Manually set interface MAC address"), "H.H.H", "MAC address",
+        "macAddressCallBack");
     CCommand* no = add(mode, "no", "Negate a command or set its defaults");
     add(add(no, "arp", "Set arp type (arpa, probe, snap) or timeout"), "timeout", "Set ARP cache timeout",
         "arpTimeoutCallBack");
@@ -602,7 +639,8 @@ CCommandMode* buildSwitchLineConMode(CCommandSet* set)
     CCommand* defaults = add(mode, "default", "Set a command to its defaults");
     add(defaults, "databits", "Set number of data bits per character", "defaultDatabitsCallBack");
     add(defaults, "flowcontrol", kFlowHelp, "defaultFlowcontrolCallBack");
-    add(add(defaults, "history", kHistoryHelp), "size", "Set history buffer size", "defaultHistorySizeCallBack");
+    add(add(defaults, "history", kHistoryHelp), "size", "Set history buffer size",
+        "defaultHistorySizeCallBack");
     add(defaults, "parity", "Set terminal parity", "defaultParityCallBack");
     add(defaults, "speed", kSpeedHelp, "defaultSpeedCallBack");
     add(defaults, "stopbits", "Set async line stop bits", "defaultStopbitsCallBack");
@@ -628,22 +666,24 @@ CCommandMode* buildSwitchLineConMode(CCommandSet* set)
     add(no, "stopbits", "Set async line stop bits", "defaultStopbitsCallBack");
     addParity(mode, "lineConParityCallBack");
     addPassword(mode, "lineConPassword7CallBack", "lineConPasswordCallBack");
-    add(add(mode, "speed", kSpeedHelp), "<0-4294967295>", "Transmit and receive speeds", "lineConSpeedCallBack");
+    add(add(mode, "speed", kSpeedHelp), "<0-4294967295>", "Transmit and receive speeds",
+        "lineConSpeedCallBack");
     addStopbits(mode, "lineConStopbitsCallBack");
     return mode;
 }
 
 CCommandMode* buildSwitchLineVtyMode(CCommandSet* set)
 {
-    CCommandMode* mode = newMode(set, "lineVty", "[[NAME]](config-line)#", "Virtual Line configuration commands:");
+    CCommandMode* mode
+        = newMode(set, "lineVty", "[[NAME]](config-line)#", "Virtual Line configuration commands:");
     addAccessClass(mode, false, "lineVtyAccessClassCallBack", "lineVtyAccessClassNameCallBack");
     addDatabits(mode, "lineVtyDatabitsCallBack");
     add(mode, "exit", "Exit from line configuration mode", "lineVtyExitCallBack");
     CCommand* flow = add(mode, "flowcontrol", kFlowHelp);
     add(flow, "NONE", "Set no flow control", "lineVtyFlowcontrolCallBack");
     add(flow, "software", "Set software flow control", "lineVtyFlowcontrolCallBack");
-    add(add(add(mode, "history", kHistoryHelp, "historyCallBack"), "size", "Set history buffer size"), "<0-256>",
-        "Size of history buffer", "lineVtyHistorySizeCallBack");
+    add(add(add(mode, "history", kHistoryHelp, "historyCallBack"), "size", "Set history buffer size"),
+        "<0-256>", "Size of history buffer", "lineVtyHistorySizeCallBack");
     addLogin(mode, "lineVtyLoginLocalCallBack");
     add(mode, "motd-banner", "Enable the display of the MOTD banner", "lineVtyMotdBannerCallBack");
     CCommand* no = add(mode, "no", "Negate a command or set its defaults");
@@ -662,7 +702,8 @@ CCommandMode* buildSwitchLineVtyMode(CCommandSet* set)
     add(no, "stopbits", "Set async line stop bits", "noStopbitsCallBack");
     addParity(mode, "lineVtyParityCallBack");
     addPassword(mode, "lineVtyPassword7CallBack", "lineVtyPasswordCallBack");
-    add(add(mode, "speed", kSpeedHelp), "<0-4294967295>", "Transmit and receive speeds", "lineVtySpeedCallBack");
+    add(add(mode, "speed", kSpeedHelp), "<0-4294967295>", "Transmit and receive speeds",
+        "lineVtySpeedCallBack");
     addStopbits(mode, "lineVtyStopbitsCallBack");
     return mode;
 }
@@ -671,7 +712,8 @@ CCommandMode* buildSwitchVlanMode(CCommandSet* set)
 {
     CCommandMode* mode = newMode(set, "vlan", "[[NAME]](config-vlan)#", "VLAN configuration commands:");
     add(mode, "exit", "Apply changes, bump revision number, and exit mode", "extNaclExitCallBack");
-    add(add(mode, "name", "Ascii name of the VLAN"), "WORD", "The ascii name for the VLAN", "vlanModeNameCallBack");
+    add(add(mode, "name", "Ascii name of the VLAN"), "WORD", "The ascii name for the VLAN",
+        "vlanModeNameCallBack");
     add(add(mode, "no", "Negate a command or set its defaults"), "name", "Ascii name of the VLAN",
         "vlanModeNameCallBack");
     return mode;

@@ -9,6 +9,8 @@ class CCommandSet;
 // on it and returns it; the caller sets the parent and adds it to the set. The trees hold what the switch
 // handles so far; the commands of each mode join them as they are built.
 
+// "logout": no prompt and no commands; RETURN lets the user in (the routers' logout mode).
+CCommandMode* buildSwitchLogoutMode(CCommandSet* set);
 // "user" ("[[NAME]]>") and "enable" ("[[NAME]]#"), headed "Exec commands:", both with ping.
 CCommandMode* buildSwitchUserMode(CCommandSet* set);
 CCommandMode* buildSwitchEnableMode(CCommandSet* set);

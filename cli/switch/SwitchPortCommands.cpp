@@ -73,7 +73,8 @@ void switchInterfaceCallBack(const CWords& words, CLine& line)
     std::string name;
     for (std::size_t i = 1; i < words.size(); ++i)
         name += words[i];
-    auto* port = line.getDevice() ? dynamic_cast<Port::CPort*>(line.getDevice()->getPortByName(name)) : nullptr;
+    auto* port
+        = line.getDevice() ? dynamic_cast<Port::CPort*>(line.getDevice()->getPortByName(name)) : nullptr;
     if (!port || name.empty()) {
         line.println("%Invalid interface type and number");
         return;

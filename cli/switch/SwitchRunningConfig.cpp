@@ -47,7 +47,8 @@ std::string versionText(const Device::CSwitch& device)
     return set ? set->getVersion() : std::string();
 }
 
-// A name server or gateway that a VLAN interface's DHCP lease brought is the lease's, not the configuration's.
+// A name server or gateway that a VLAN interface's DHCP lease brought is the lease's, not the
+// configuration's.
 bool learnedByDhcp(const Device::CSwitch& device, const CIpAddress& address, bool gateway)
 {
     const auto* client = dynamic_cast<const Dhcp::CDhcpClientProcess*>(device.getDhcpClient());
@@ -83,7 +84,8 @@ void writeHead(Device::CSwitch& device, CLines& out)
     if (out.back() != "!")
         out.push_back("!");
     if (!device.getTimeZoneName().empty()) {
-        std::string zone = "clock timezone " + device.getTimeZoneName() + " " + std::to_string(device.getTimeZoneHours());
+        std::string zone
+            = "clock timezone " + device.getTimeZoneName() + " " + std::to_string(device.getTimeZoneHours());
         if (device.getTimeZoneMinutes() != 0)
             zone += " " + std::to_string(device.getTimeZoneMinutes());
         out.push_back(zone);
@@ -94,8 +96,10 @@ void writeHead(Device::CSwitch& device, CLines& out)
 void writeNameService(const Device::CSwitch& device, CLines& out)
 {
     if (const auto* dns = dynamic_cast<const Dns::CDnsClient*>(device.getDnsClient())) {
-        const bool server = dns->getServerAddress().isValid() && !learnedByDhcp(device, dns->getServerAddress(), false);
-        // "ip name-server" turns look-up on as it is read back, so look-up off follows it when both are written.
+        const bool server
+            = dns->getServerAddress().isValid() && !learnedByDhcp(device, dns->getServerAddress(), false);
+        // "ip name-server" turns look-up on as it is read back, so look-up off follows it when both are
+        // written.
         const bool lookupOff = !dns->isDomainLookupEnabled();
         if (lookupOff && !server)
             out.push_back("no ip domain-lookup");
@@ -132,7 +136,8 @@ void writeVtpAndVlans(const Device::CSwitch& device, CLines& out)
         for (int vlan = 1; vlan <= kHighestVlan; ++vlan) {
             const int priority = stp->getVlanPriority(vlan);
             if (priority >= 0)
-                out.push_back("spanning-tree vlan " + std::to_string(vlan) + " priority " + std::to_string(priority));
+                out.push_back(
+                    "spanning-tree vlan " + std::to_string(vlan) + " priority " + std::to_string(priority));
         }
     }
     out.push_back("!");
@@ -197,8 +202,8 @@ void writeSwitchPort(const Port::CSwitchPort& port, CLines& out)
     else if (allowed != "1-1005")
         out.push_back(" switchport trunk allowed vlan " + allowed);
     if (port.getSwitchportMode() != port.getDefaultSwitchportMode()) {
-        static const char* const kModes[] = { " switchport mode dynamic desirable", " switchport mode dynamic auto",
-            " switchport mode trunk", " switchport mode access" };
+        static const char* const kModes[] = { " switchport mode dynamic desirable",
+            " switchport mode dynamic auto", " switchport mode trunk", " switchport mode access" };
         if (port.getSwitchportMode() >= 0 && port.getSwitchportMode() <= 3)
             out.push_back(kModes[port.getSwitchportMode()]);
     }

@@ -78,7 +78,8 @@ void addSecureAddress(const CWords& words, CLine& line, int kind)
     const bool listed = security->hasSecureAddress(address);
     if (static_cast<std::uint32_t>(security->getTotalAddressCount()) >= security->getMaximum() && !onThisPort
         && (sticky || !listed)) {
-        line.println("Total secure mac-addresses on interface " + port->getName() + " has reached maximum limit.");
+        line.println(
+            "Total secure mac-addresses on interface " + port->getName() + " has reached maximum limit.");
         return;
     }
     const std::string duplicate = "Found duplicate mac-address " + toLower(address.toString()) + ".";
@@ -127,7 +128,8 @@ void switchportPortSecurityCallBack(const CWords&, CLine& line)
     if (existing && existing->isEnabled())
         return;
     auto* device = dynamic_cast<Device::CSwitch*>(line.getDevice());
-    const auto* switcher = device ? dynamic_cast<const Switching::CMacSwitcher*>(device->getSwitcher()) : nullptr;
+    const auto* switcher
+        = device ? dynamic_cast<const Switching::CMacSwitcher*>(device->getSwitcher()) : nullptr;
     if (switcher && switcher->hasStaticEntryOnPort(port)) {
         line.println("Command rejected: " + port->getName() + " has static addresses.");
         return;
@@ -205,27 +207,30 @@ void showPortSecurityInterfaceCallBack(const CWords& words, CLine& line)
     std::string name;
     for (auto it = at == bar ? bar : at + 1; it != bar; ++it)
         name += *it;
-    auto* port = line.getDevice() ? dynamic_cast<CSwitchPort*>(line.getDevice()->getPortByName(name)) : nullptr;
+    auto* port
+        = line.getDevice() ? dynamic_cast<CSwitchPort*>(line.getDevice()->getPortByName(name)) : nullptr;
     if (!port) {
         line.println("%Invalid interface type and number");
         return;
     }
     const CPortSecurityProcess* security = existingRecord(*port);
     if (!security) {
-        for (const char* text : { "Port Security              : Disabled", "Port Status                : Secure-down",
-                 "Violation Mode             : Shutdown", "Aging Time                 : 0 mins",
-                 "Aging Type                 : Absolute", "SecureStatic Address Aging : Disabled",
-                 "Maximum MAC Addresses      : 1", "Total MAC Addresses        : 0",
-                 "Configured MAC Addresses   : 0", "Sticky MAC Addresses       : 0",
-                 "Last Source Address:Vlan   : 0000.0000.0000:0", "Security Violation Count   : 0" })
+        for (const char* text :
+            { "Port Security              : Disabled", "Port Status                : Secure-down",
+                "Violation Mode             : Shutdown", "Aging Time                 : 0 mins",
+                "Aging Type                 : Absolute", "SecureStatic Address Aging : Disabled",
+                "Maximum MAC Addresses      : 1", "Total MAC Addresses        : 0",
+                "Configured MAC Addresses   : 0", "Sticky MAC Addresses       : 0",
+                "Last Source Address:Vlan   : 0000.0000.0000:0", "Security Violation Count   : 0" })
             line.println(text);
         return;
     }
-    const char* status = port->isErrorDisabled()                              ? "Secure-shutdown"
-        : security->isEnabled() && port->isProtocolUp()                       ? "Secure-up"
-                                                                              : "Secure-down";
+    const char* status = port->isErrorDisabled()        ? "Secure-shutdown"
+        : security->isEnabled() && port->isProtocolUp() ? "Secure-up"
+                                                        : "Secure-down";
     const auto& last = security->getLastSourceAddress();
-    line.println(std::string("Port Security              : ") + (security->isEnabled() ? "Enabled" : "Disabled"));
+    line.println(
+        std::string("Port Security              : ") + (security->isEnabled() ? "Enabled" : "Disabled"));
     line.println(std::string("Port Status                : ") + status);
     line.println("Violation Mode             : Shutdown");
     line.println("Aging Time                 : 0 mins");

@@ -42,7 +42,8 @@ std::string accessVlanText(CLine& line, std::int32_t vlan)
     if (vlan == 1)
         return "1 (default)";
     const Switching::CVlanManager* vlans = lineVlanManager(line);
-    const Switching::CVlan* found = vlans && vlan > 0 ? vlans->getVlan(static_cast<std::uint32_t>(vlan)) : nullptr;
+    const Switching::CVlan* found
+        = vlans && vlan > 0 ? vlans->getVlan(static_cast<std::uint32_t>(vlan)) : nullptr;
     return found ? std::to_string(vlan) + " (" + found->getName().toStdString() + ")"
                  : std::to_string(vlan) + " (Inactive)";
 }
@@ -75,14 +76,19 @@ void printSwitchportListing(CLine& line, const CSwitchPort& port, bool ownNative
     line.println("Switchport: Enabled");
     line.println("Administrative Mode: " + adminModeText(port));
     line.println(std::string("Operational Mode: ")
-        + (!port.isProtocolUp() ? "down" : port.isAccessMode() ? "static access" : "trunk"));
+        + (!port.isProtocolUp()       ? "down"
+                : port.isAccessMode() ? "static access"
+                                      : "trunk"));
     line.println("Administrative Trunking Encapsulation: dot1q");
-    line.println(std::string("Operational Trunking Encapsulation: ") + (port.isAccessMode() ? "native" : "dot1q"));
+    line.println(
+        std::string("Operational Trunking Encapsulation: ") + (port.isAccessMode() ? "native" : "dot1q"));
     line.println(std::string("Negotiation of Trunking: ") + (port.isNonegotiate() ? "Off" : "On"));
     line.println("Access Mode VLAN: " + accessVlanText(line, port.getAccessVlan()));
-    line.println("Trunking Native Mode VLAN: " + (ownNative ? accessVlanText(line, port.getNativeVlan()) : "1 (default)"));
+    line.println("Trunking Native Mode VLAN: "
+        + (ownNative ? accessVlanText(line, port.getNativeVlan()) : "1 (default)"));
     for (const char* text : { "Voice VLAN: none", "Administrative private-vlan host-association: none",
-             "Administrative private-vlan mapping: none", "Administrative private-vlan trunk native VLAN: none",
+             "Administrative private-vlan mapping: none",
+             "Administrative private-vlan trunk native VLAN: none",
              "Administrative private-vlan trunk encapsulation: dot1q",
              "Administrative private-vlan trunk normal VLANs: none",
              "Administrative private-vlan trunk private VLANs: none", "Operational private-vlan: none",
@@ -96,8 +102,8 @@ void printPortText(CLine& line, const Port::CPort& port)
     const auto* switchPort = dynamic_cast<const CSwitchPort*>(&port);
     const bool errorDisabled = switchPort && switchPort->isErrorDisabled();
     const std::string state = !port.getPower() && !errorDisabled ? "administratively down"
-        : port.isLinkUp()                                          ? "up"
-                                                                   : "down";
+        : port.isLinkUp()                                        ? "up"
+                                                                 : "down";
     const std::string protocol = port.isProtocolUp() ? "up (connected)"
         : errorDisabled                              ? "down (err-disabled)"
                                                      : "down (disabled)";
@@ -112,18 +118,23 @@ void printPortText(CLine& line, const Port::CPort& port)
     line.println("  Keepalive set (10 sec)");
     line.println(std::string("  ") + (port.isFullDuplex() ? "Full" : "Half") + "-duplex, "
         + std::to_string(port.getBandwidth() / 1000) + "Mb/s");
-    for (const char* text : { "  input flow-control is off, output flow-control is off",
-             "  ARP type: ARPA, ARP Timeout 04:00:00", "  Last input 00:00:08, output 00:00:05, output hang never",
-             "  Last clearing of \"show interface\" counters never",
-             "  Input queue: 0/75/0/0 (size/max/drops/flushes); Total output drops: 0", "  Queueing strategy: fifo",
-             "  Output queue :0/40 (size/max)", "  5 minute input rate 0 bits/sec, 0 packets/sec",
-             "  5 minute output rate 0 bits/sec, 0 packets/sec", "     956 packets input, 193351 bytes, 0 no buffer",
-             "     Received 956 broadcasts, 0 runts, 0 giants, 0 throttles",
-             "     0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored, 0 abort",
-             "     0 watchdog, 0 multicast, 0 pause input", "     0 input packets with dribble condition detected",
-             "     2357 packets output, 263570 bytes, 0 underruns",
-             "     0 output errors, 0 collisions, 10 interface resets", "     0 babbles, 0 late collision, 0 deferred",
-             "     0 lost carrier, 0 no carrier", "     0 output buffer failures, 0 output buffers swapped out" })
+    for (const char* text :
+        { "  input flow-control is off, output flow-control is off", "  ARP type: ARPA, ARP Timeout 04:00:00",
+            "  Last input 00:00:08, output 00:00:05, output hang never",
+            "  Last clearing of \"show interface\" counters never",
+            "  Input queue: 0/75/0/0 (size/max/drops/flushes); Total output drops: 0",
+            "  Queueing strategy: fifo", "  Output queue :0/40 (size/max)",
+            "  5 minute input rate 0 bits/sec, 0 packets/sec",
+            "  5 minute output rate 0 bits/sec, 0 packets/sec",
+            "     956 packets input, 193351 bytes, 0 no buffer",
+            "     Received 956 broadcasts, 0 runts, 0 giants, 0 throttles",
+            "     0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored, 0 abort",
+            "     0 watchdog, 0 multicast, 0 pause input",
+            "     0 input packets with dribble condition detected",
+            "     2357 packets output, 263570 bytes, 0 underruns",
+            "     0 output errors, 0 collisions, 10 interface resets",
+            "     0 babbles, 0 late collision, 0 deferred", "     0 lost carrier, 0 no carrier",
+            "     0 output buffer failures, 0 output buffers swapped out" })
         line.println(text);
 }
 
@@ -141,8 +152,8 @@ std::string addressText(const Port::CHostPort& port)
 void printVlanInterfaceText(CLine& line, const Port::CVlanInterface& port)
 {
     line.println(firstLine(port));
-    line.println("  Hardware is CPU Interface, address is " + toLower(port.getMacAddress().toString()) + " (bia "
-        + toLower(port.getBurnedInAddress().toString()) + ")");
+    line.println("  Hardware is CPU Interface, address is " + toLower(port.getMacAddress().toString())
+        + " (bia " + toLower(port.getBurnedInAddress().toString()) + ")");
     if (!port.getDescription().isEmpty())
         line.println("  Description: " + port.getDescription().toStdString());
     if (port.getIpAddress().isValid())
@@ -153,9 +164,11 @@ void printVlanInterfaceText(CLine& line, const Port::CVlanInterface& port)
              "  Encapsulation ARPA, loopback not set", "  ARP type: ARPA, ARP Timeout 04:00:00",
              "  Last input 21:40:21, output never, output hang never",
              "  Last clearing of \"show interface\" counters never",
-             "  Input queue: 0/75/0/0 (size/max/drops/flushes); Total output drops: 0", "  Queueing strategy: fifo",
-             "  Output queue: 0/40 (size/max)", "  5 minute input rate 0 bits/sec, 0 packets/sec",
-             "  5 minute output rate 0 bits/sec, 0 packets/sec", "     1682 packets input, 530955 bytes, 0 no buffer",
+             "  Input queue: 0/75/0/0 (size/max/drops/flushes); Total output drops: 0",
+             "  Queueing strategy: fifo", "  Output queue: 0/40 (size/max)",
+             "  5 minute input rate 0 bits/sec, 0 packets/sec",
+             "  5 minute output rate 0 bits/sec, 0 packets/sec",
+             "     1682 packets input, 530955 bytes, 0 no buffer",
              "     Received 0 broadcasts (0 IP multicast)", "     0 runts, 0 giants, 0 throttles",
              "     0 input errors, 0 CRC, 0 frame, 0 overrun, 0 ignored",
              "     563859 packets output, 0 bytes, 0 underruns", "     0 output errors, 23 interface resets",
@@ -171,21 +184,22 @@ void printIpBlock(CLine& line, const Port::CVlanInterface& port)
         return;
     }
     line.println("  Internet address is " + addressText(port));
-    for (const char* text : { "  Broadcast address is 255.255.255.255 ", "  Address determined by setup command ",
-             "  MTU is 1500 bytes ", "  Helper address is not set ", "  Directed broadcast forwarding is disabled ",
-             "  Outgoing access list is not set ", "  Inbound  access list is not set ", "  Proxy ARP is enabled ",
+    for (const char* text : { "  Broadcast address is 255.255.255.255 ",
+             "  Address determined by setup command ", "  MTU is 1500 bytes ", "  Helper address is not set ",
+             "  Directed broadcast forwarding is disabled ", "  Outgoing access list is not set ",
+             "  Inbound  access list is not set ", "  Proxy ARP is enabled ",
              "  Local Proxy ARP is disabled ", "  Security level is default ", "  Split horizon is enabled ",
              "  ICMP redirects are always sent ", "  ICMP unreachables are always sent ",
              "  ICMP mask replies are never sent ", "  IP fast switching is disabled ",
              "  IP fast switching on the same interface is disabled ", "  IP Null turbo vector ",
-             "  IP multicast fast switching is disabled ", "  IP multicast distributed fast switching is disabled ",
-             "  IP route-cache flags are None ", "  Router Discovery is disabled ",
-             "  IP output packet accounting is disabled ", "  IP access violation accounting is disabled ",
-             "  TCP/IP header compression is disabled ", "  RTP/IP header compression is disabled ",
-             "  Probe proxy name replies are disabled ", "  Policy routing is disabled ",
-             "  Network address translation is disable ", "  WCCP Redirect outbound is disabled ",
-             "  WCCP Redirect inbound is disabled ", "  WCCP Redirect exclude is disabled ",
-             "  BGP Policy Mapping is disabled " })
+             "  IP multicast fast switching is disabled ",
+             "  IP multicast distributed fast switching is disabled ", "  IP route-cache flags are None ",
+             "  Router Discovery is disabled ", "  IP output packet accounting is disabled ",
+             "  IP access violation accounting is disabled ", "  TCP/IP header compression is disabled ",
+             "  RTP/IP header compression is disabled ", "  Probe proxy name replies are disabled ",
+             "  Policy routing is disabled ", "  Network address translation is disable ",
+             "  WCCP Redirect outbound is disabled ", "  WCCP Redirect inbound is disabled ",
+             "  WCCP Redirect exclude is disabled ", "  BGP Policy Mapping is disabled " })
         line.println(text);
 }
 
@@ -264,7 +278,8 @@ void showInterfacesTrunkCallBack(const CWords&, CLine& line)
     const auto name = [](const CSwitchPort* port) { return padRight(shortName(*port), 12); };
     line.println("Port        Mode         Encapsulation  Status        Native vlan");
     for (const CSwitchPort* port : trunks)
-        line.println(name(port) + "on           802.1q         trunking      " + std::to_string(port->getNativeVlan()));
+        line.println(name(port) + "on           802.1q         trunking      "
+            + std::to_string(port->getNativeVlan()));
     line.println("");
     line.println("Port        Vlans allowed on trunk");
     for (const CSwitchPort* port : trunks)
@@ -336,8 +351,8 @@ void switchShowIpInterfaceBriefCallBack(const CWords&, CLine& line)
         const bool shownByLink = port->getPower() || (switchPort && switchPort->isErrorDisabled());
         const std::string status = shownByLink ? (port->isLinkUp() ? "up" : "down") : "administratively down";
         line.println(" ");
-        line.println(padRight(port->getName(), 23) + padRight(address, 16) + padRight("YES", 4) + padRight(method, 7)
-            + padRight(status, 22) + (port->isProtocolUp() ? "up" : "down"));
+        line.println(padRight(port->getName(), 23) + padRight(address, 16) + padRight("YES", 4)
+            + padRight(method, 7) + padRight(status, 22) + (port->isProtocolUp() ? "up" : "down"));
     }
 }
 

@@ -42,7 +42,8 @@ bool isFull(const CVlanManager& vlans)
 }
 
 // Why a new VLAN of that name could not be made: the full database or the VLAN that holds the name.
-std::string creationFailure(const CVlanManager& vlans, std::uint32_t vlan, const QString& name, const std::string& last)
+std::string creationFailure(
+    const CVlanManager& vlans, std::uint32_t vlan, const QString& name, const std::string& last)
 {
     if (isFull(vlans))
         return tooManyVlansText(last);
@@ -104,8 +105,8 @@ void printVlanTable(CLine& line, const std::vector<const CVlan*>& rows)
     line.println("VLAN Name                             Status    Ports");
     line.println("---- -------------------------------- --------- -------------------------------");
     for (const CVlan* vlan : rows) {
-        line.print(padRight(std::to_string(vlan->getNumber()), 4) + " " + padRight(vlan->getName().toStdString(), 32)
-            + " active    ");
+        line.print(padRight(std::to_string(vlan->getNumber()), 4) + " "
+            + padRight(vlan->getName().toStdString(), 32) + " active    ");
         const std::vector<std::string> labels = line.getDevice()
             ? vlanPortLabels(*line.getDevice(), vlan->getNumber())
             : std::vector<std::string>();
@@ -134,7 +135,8 @@ void printVlanTypeTable(CLine& line, const std::vector<const CVlan*>& rows)
     line.println("VLAN Type  SAID       MTU   Parent RingNo BridgeNo Stp  BrdgMode Trans1 Trans2");
     line.println("---- ----- ---------- ----- ------ ------ -------- ---- -------- ------ ------");
     for (const CVlan* vlan : rows)
-        line.println(padRight(std::to_string(vlan->getNumber()), 4) + " enet  " + std::to_string(100000 + vlan->getNumber())
+        line.println(padRight(std::to_string(vlan->getNumber()), 4) + " enet  "
+            + std::to_string(100000 + vlan->getNumber())
             + "     1500  -      -      -        -    -        0      0");
     line.println("");
 }
@@ -208,8 +210,8 @@ void globalVlanCallBack(const CWords& words, CLine& line)
         return;
     }
     if (!vlans->getVlan(*number) && !vlans->addVlan(*number, QString())) {
-        line.println(creationFailure(*vlans, *number, Switching::makeDefaultVlanName(*number),
-            "APPLY VLAN changes failed."));
+        line.println(creationFailure(
+            *vlans, *number, Switching::makeDefaultVlanName(*number), "APPLY VLAN changes failed."));
         return;
     }
     line.currentVlan() = static_cast<int>(*number);
@@ -232,7 +234,8 @@ void vlanModeNameCallBack(const CWords& words, CLine& line)
         line.println("Default VLAN " + std::to_string(number) + " may not have its name changed.");
         return;
     }
-    const QString name = isNoForm(words) ? Switching::makeDefaultVlanName(number) : QString::fromStdString(words.back());
+    const QString name
+        = isNoForm(words) ? Switching::makeDefaultVlanName(number) : QString::fromStdString(words.back());
     const CVlan* other = vlans->findVlanByName(name);
     if (other == vlan)
         return;
@@ -520,7 +523,8 @@ void showVtpStatusCallBack(const CWords&, CLine& line)
     line.println(std::string("VTP Operating Mode              : ") + kModes[mode]);
     line.println("VTP Domain Name                 : " + vtp->getDomainName());
     line.println("VTP Pruning Mode                : Disabled");
-    line.println(std::string("VTP V2 Mode                     : ") + (vtp->getVersion() == 1 ? "Disabled" : "Enabled"));
+    line.println(std::string("VTP V2 Mode                     : ")
+        + (vtp->getVersion() == 1 ? "Disabled" : "Enabled"));
     line.println("VTP Traps Generation            : Disabled");
     line.println("MD5 digest                      : " + vtp->getDigestText());
     line.println("Configuration last modified by " + vtp->getUpdaterIp().toString() + " at "

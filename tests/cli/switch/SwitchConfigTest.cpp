@@ -44,13 +44,14 @@ TEST(SwitchRunningConfig, ADefaultSwitchWritesItsHeadBarePortsAndTail)
     const CLines lines = s.runningConfig();
     ASSERT_GT(lines.size(), 12u);
     EXPECT_EQ(CLines(lines.begin(), lines.begin() + 9),
-        (CLines { "!", "version 31.5", "no service password-encryption", "!", "hostname Switch", "!", "!", "!",
-            "interface FastEthernet0/1" }));
+        (CLines { "!", "version 31.5", "no service password-encryption", "!", "hostname Switch", "!", "!",
+            "!", "interface FastEthernet0/1" }));
     for (int i = 1; i <= 24; ++i) {
         const std::string head = "interface FastEthernet0/" + std::to_string(i);
         EXPECT_EQ(section(lines, head), CLines { head });
     }
-    EXPECT_EQ(section(lines, "interface Vlan1"), (CLines { "interface Vlan1", " no ip address", " shutdown" }));
+    EXPECT_EQ(
+        section(lines, "interface Vlan1"), (CLines { "interface Vlan1", " no ip address", " shutdown" }));
     EXPECT_EQ(CLines(lines.end() - 3, lines.end()), (CLines { "!", "end", "" }));
     for (const std::string& line : lines) {
         EXPECT_NE(line.rfind("vtp ", 0), 0u) << line;
@@ -68,13 +69,14 @@ TEST(SwitchRunningConfig, ATransparentSwitchWritesItsVtpSettingsAndItsVlans)
     s.type("vlan 10\rname Sales\rvlan 20\rexit\r");
     EXPECT_FALSE(holds(s.runningConfig(), "vlan 10")) << "a server keeps its VLANs in vlan.dat";
     s.type("vtp domain Lab\rvtp password pw\rvtp version 2\r");
-    EXPECT_EQ(s.type("vtp mode transparent\r"), "vtp mode transparent\nSetting device to VTP TRANSPARENT mode.\nSwitch(config)#");
+    EXPECT_EQ(s.type("vtp mode transparent\r"),
+        "vtp mode transparent\nSetting device to VTP TRANSPARENT mode.\nSwitch(config)#");
     const CLines lines = s.runningConfig();
     const auto start = std::find(lines.begin(), lines.end(), "vtp domain Lab");
     ASSERT_NE(start, lines.end());
     EXPECT_EQ(CLines(start, start + 12),
-        (CLines { "vtp domain Lab", "vtp mode transparent", "vtp password pw", "vtp version 2", "!", "!", "vlan 10",
-            " name Sales", "!", "vlan 20", "!", "interface FastEthernet0/1" }));
+        (CLines { "vtp domain Lab", "vtp mode transparent", "vtp password pw", "vtp version 2", "!", "!",
+            "vlan 10", " name Sales", "!", "vlan 20", "!", "interface FastEthernet0/1" }));
 }
 
 TEST(SwitchRunningConfig, PortSectionsHoldWhatDiffersFromThePortDefaults)
@@ -91,11 +93,13 @@ TEST(SwitchRunningConfig, PortSectionsHoldWhatDiffersFromThePortDefaults)
     const CLines lines = s.runningConfig();
     EXPECT_EQ(section(lines, "interface FastEthernet0/2"),
         (CLines { "interface FastEthernet0/2", " description Uplink to core", " switchport access vlan 10",
-            " switchport trunk native vlan 99", " switchport trunk allowed vlan 1-10,20", " switchport mode trunk",
-            " switchport nonegotiate", " switchport voice vlan 5", " no lnq enable" }));
+            " switchport trunk native vlan 99", " switchport trunk allowed vlan 1-10,20",
+            " switchport mode trunk", " switchport nonegotiate", " switchport voice vlan 5",
+            " no lnq enable" }));
     EXPECT_EQ(section(lines, "interface FastEthernet0/3"),
         (CLines { "interface FastEthernet0/3", " switchport trunk allowed vlan none" }));
-    EXPECT_EQ(section(lines, "interface FastEthernet0/4"), (CLines { "interface FastEthernet0/4", " shutdown" }));
+    EXPECT_EQ(
+        section(lines, "interface FastEthernet0/4"), (CLines { "interface FastEthernet0/4", " shutdown" }));
 }
 
 // A port whose negotiation is off as a whole and for duplex and speed alone gets each line once.
@@ -113,7 +117,8 @@ TEST(SwitchRunningConfig, DuplexAndSpeedAreWrittenOnceEach)
     const CLines lines = s.runningConfig();
     EXPECT_EQ(section(lines, "interface FastEthernet0/5"),
         (CLines { "interface FastEthernet0/5", " duplex full", " speed 10" }));
-    EXPECT_EQ(section(lines, "interface FastEthernet0/6"), (CLines { "interface FastEthernet0/6", " duplex half" }));
+    EXPECT_EQ(section(lines, "interface FastEthernet0/6"),
+        (CLines { "interface FastEthernet0/6", " duplex half" }));
 }
 
 TEST(SwitchRunningConfig, WithEncryptionOnAClearEnablePasswordIsStoredEncoded)
@@ -166,7 +171,8 @@ TEST(SwitchRunningConfig, ASavedSwitchOpensAsItWasSaved)
     opened.enter("enable");
     EXPECT_EQ(opened.type("show vlan brief\r"), table);
     EXPECT_EQ(opened.runningConfig(), running);
-    EXPECT_EQ(dynamic_cast<Vtp::CVtpProcess*>(opened.sw->getVtp())->getMode(), Vtp::CVtpProcess::eTransparent);
+    EXPECT_EQ(
+        dynamic_cast<Vtp::CVtpProcess*>(opened.sw->getVtp())->getMode(), Vtp::CVtpProcess::eTransparent);
 }
 
 } // namespace

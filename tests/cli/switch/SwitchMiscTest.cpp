@@ -48,11 +48,13 @@ TEST(SwitchSpanningTree, PrioritiesAreSetPerVlanInIncrementsOf4096)
     EXPECT_EQ(s.type("spanning-tree vlan 1 priority 100\r"),
         std::string("spanning-tree vlan 1 priority 100\n") + kIncrements + "Switch(config)#");
     EXPECT_EQ(stp(s).getVlanPriority(1), -1);
-    EXPECT_EQ(s.type("spanning-tree vlan 1-3,5 priority 8192\r"), "spanning-tree vlan 1-3,5 priority 8192\nSwitch(config)#");
+    EXPECT_EQ(s.type("spanning-tree vlan 1-3,5 priority 8192\r"),
+        "spanning-tree vlan 1-3,5 priority 8192\nSwitch(config)#");
     for (int vlan : { 1, 2, 3, 5 })
         EXPECT_EQ(stp(s).getVlanPriority(vlan), 8192) << vlan;
     EXPECT_EQ(stp(s).getVlanPriority(4), -1);
-    EXPECT_NE(s.type("spanning-tree vlan 1 priority 61441\r").find("% Invalid input detected"), std::string::npos);
+    EXPECT_NE(
+        s.type("spanning-tree vlan 1 priority 61441\r").find("% Invalid input detected"), std::string::npos);
     s.type("spanning-tree vlan 1 priority 4096\r");
     s.type("no spanning-tree vlan 2 priority\r");
     EXPECT_EQ(stp(s).getVlanPriority(2), 32768);
@@ -68,8 +70,11 @@ TEST(SwitchSpanningTree, PrioritiesAreSetPerVlanInIncrementsOf4096)
     s.console().setScreenLength(200);
     const std::string shown = s.type("show spanning-tree vlan 1\r");
     EXPECT_NE(shown.find("\nVLAN0001\n  Spanning tree enabled protocol ieee\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\n  Bridge ID  Priority    4097  (priority 4096 sys-id-ext 1)\n"), std::string::npos) << shown;
-    EXPECT_EQ(s.type("show spanning-tree vlan 30\r"), "show spanning-tree vlan 30\n\nNo spanning tree instance exists.\n\nSwitch#");
+    EXPECT_NE(
+        shown.find("\n  Bridge ID  Priority    4097  (priority 4096 sys-id-ext 1)\n"), std::string::npos)
+        << shown;
+    EXPECT_EQ(s.type("show spanning-tree vlan 30\r"),
+        "show spanning-tree vlan 30\n\nNo spanning tree instance exists.\n\nSwitch#");
 }
 
 // A word that is no VLAN list is refused with the invalid-input text and changes nothing.
@@ -103,26 +108,33 @@ TEST(SwitchMacTable, StaticEntriesNeedTheirVlanAndAPortWithoutPortSecurity)
     EXPECT_EQ(s.type("no mac-address-table static 0001.4a2b.3c4d vlan 10 interface fa0/4\r"),
         "no mac-address-table static 0001.4a2b.3c4d vlan 10 interface fa0/4\n"
         "MAC address could not be removed\nAddress not found\n\nSwitch(config)#");
-    dynamic_cast<Port::CSwitchPort*>(s.sw->getPortByName("FastEthernet0/5"))->getPortSecurity()->setEnabled(true);
+    dynamic_cast<Port::CSwitchPort*>(s.sw->getPortByName("FastEthernet0/5"))
+        ->getPortSecurity()
+        ->setEnabled(true);
     EXPECT_EQ(s.type("mac-address-table static 0001.0000.0001 vlan 10 interface fa0/5\r"),
         "mac-address-table static 0001.0000.0001 vlan 10 interface fa0/5\n"
         "Cannot add static address on Fa because port security is enabled\nSwitch(config)#");
-    EXPECT_TRUE(holds(s.runningConfig(), "mac-address-table static 0001.4a2b.3c4d vlan 10 interface FastEthernet0/3"));
+    EXPECT_TRUE(holds(
+        s.runningConfig(), "mac-address-table static 0001.4a2b.3c4d vlan 10 interface FastEthernet0/3"));
     // A learnt entry goes with "clear"; the static one stays.
-    vlans(s).getVlan(1)->getMacTable()->addEntry(new Switching::CMacEntry(
-        s.sw->getPortByName("FastEthernet0/7") ? dynamic_cast<Port::CPort*>(s.sw->getPortByName("FastEthernet0/7")) : nullptr,
-        true, CMacAddress(std::string("0002.0000.0007"))));
+    vlans(s).getVlan(1)->getMacTable()->addEntry(
+        new Switching::CMacEntry(s.sw->getPortByName("FastEthernet0/7")
+                ? dynamic_cast<Port::CPort*>(s.sw->getPortByName("FastEthernet0/7"))
+                : nullptr,
+            true, CMacAddress(std::string("0002.0000.0007"))));
     s.enter("enable");
     const std::string head = "          Mac Address Table\n"
                              "-------------------------------------------\n"
                              "\n"
                              "Vlan    Mac Address       Type        Ports\n"
                              "----    -----------       --------    -----\n";
-    EXPECT_EQ(s.type("show mac-address-table\r"), "show mac-address-table\n" + head
+    EXPECT_EQ(s.type("show mac-address-table\r"),
+        "show mac-address-table\n" + head
             + "   1    0002.0000.0007    DYNAMIC     Fa0/7\n"
               "  10    0001.4a2b.3c4d    STATIC      Fa0/3\n"
               "Switch#");
-    EXPECT_EQ(s.type("show mac-address-table static\r"), "show mac-address-table static\n" + head
+    EXPECT_EQ(s.type("show mac-address-table static\r"),
+        "show mac-address-table static\n" + head
             + "  10    0001.4a2b.3c4d    STATIC      Fa0/3\n"
               "Switch#");
     s.type("clear mac-address-table dynamic\r");

@@ -1,6 +1,6 @@
+#include "engine/ports/SwitchPort.h"
 #include "engine/ports/PortSecurity.h"
 #include "engine/ports/SubInterface.h"
-#include "engine/ports/SwitchPort.h"
 #include "engine/protocols/switching/Vlan.h"
 #include "tests/cli/switch/SwitchKit.h"
 
@@ -52,8 +52,9 @@ protected:
         const std::string screen = type(command);
         const std::string prompt = "Switch(config-if)#";
         const std::size_t start = command.size() + 1;
-        return screen.size() >= start + prompt.size() ? screen.substr(start, screen.size() - start - prompt.size())
-                                                      : screen;
+        return screen.size() >= start + prompt.size()
+            ? screen.substr(start, screen.size() - start - prompt.size())
+            : screen;
     }
     CSwitchPort& fa01() { return port(s, "FastEthernet0/1"); }
 
@@ -78,14 +79,16 @@ TEST_F(SwitchPortMode, WithAFullDatabaseTheAccessVlanIsSetWithoutAFalseCreationM
         ASSERT_TRUE(vlans(s).addVlan(n, QString()));
     const std::string text = printed("switchport access vlan 30");
     EXPECT_EQ(text.find("Creating vlan"), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("Proposed configuration has too many VLANs for this device's core memory\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Proposed configuration has too many VLANs for this device's core memory\n", 0), 0u)
+        << text;
     EXPECT_EQ(vlans(s).getVlan(30), nullptr);
     EXPECT_EQ(fa01().getAccessVlan(), 30);
 }
 
 TEST_F(SwitchPortMode, ModesRefuseWhatConflictsWithNonegotiateAndPortSecurity)
 {
-    EXPECT_EQ(printed("switchport nonegotiate"), "Command rejected: Conflict between 'nonegotiate' and 'dynamic' status.\n");
+    EXPECT_EQ(printed("switchport nonegotiate"),
+        "Command rejected: Conflict between 'nonegotiate' and 'dynamic' status.\n");
     EXPECT_EQ(printed("switchport mode trunk"), "");
     EXPECT_FALSE(fa01().isAccessMode());
     EXPECT_EQ(fa01().getSwitchportMode(), CSwitchPort::eModeTrunk);
@@ -93,8 +96,9 @@ TEST_F(SwitchPortMode, ModesRefuseWhatConflictsWithNonegotiateAndPortSecurity)
     EXPECT_TRUE(fa01().isNonegotiate());
     EXPECT_EQ(printed("switchport mode dynamic desirable"),
         "Command rejected: Conflict between 'nonegotiate' and 'dynamic' status.\n");
-    EXPECT_EQ(printed("no switchport mode"), "Command rejected: An interface must be configured to the Access or Trunk\t"
-                                             "modes to be configured to NoNegotiate.\n");
+    EXPECT_EQ(printed("no switchport mode"),
+        "Command rejected: An interface must be configured to the Access or Trunk\t"
+        "modes to be configured to NoNegotiate.\n");
     EXPECT_EQ(printed("no switchport nonegotiate"), "");
     EXPECT_EQ(printed("no switchport mode trunk"), "");
     EXPECT_TRUE(fa01().isAccessMode());
@@ -159,7 +163,8 @@ TEST(SwitchVlanInterfaces, AreMadeShutAndRemovedAndADeletedOneIsNamedWhenConfigu
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);
     s.enter("global");
-    EXPECT_EQ(s.type("no interface Vlan 1\r"), "no interface Vlan 1\n% Default interface VLAN 1 may not be deleted.\nSwitch(config)#");
+    EXPECT_EQ(s.type("no interface Vlan 1\r"),
+        "no interface Vlan 1\n% Default interface VLAN 1 may not be deleted.\nSwitch(config)#");
     EXPECT_EQ(s.type("interface Vlan 10\r"), "interface Vlan 10\nSwitch(config-if)#");
     ASSERT_NE(vlans(s).getVlanInterface(10), nullptr);
     // No VLAN 10: the interface stays down and nothing is printed.

@@ -54,8 +54,10 @@ TEST_F(SwitchPortSecurity, IsSwitchedOnOnlyOnAStaticPort)
     EXPECT_EQ(printed("no switchport port-security"), "");
     EXPECT_FALSE(record("FastEthernet0/1")->isEnabled());
     // A port with a static MAC entry cannot be secured.
-    s.type("mac-address-table static 0001.0000.0009 vlan 1 interface fa0/2\rinterface fa0/2\rswitchport mode access\r");
-    EXPECT_EQ(printed("switchport port-security"), "Command rejected: FastEthernet0/2 has static addresses.\n");
+    s.type("mac-address-table static 0001.0000.0009 vlan 1 interface fa0/2\rinterface fa0/2\rswitchport mode "
+           "access\r");
+    EXPECT_EQ(
+        printed("switchport port-security"), "Command rejected: FastEthernet0/2 has static addresses.\n");
 }
 
 TEST_F(SwitchPortSecurity, SecureAddressesNeedARecordRoomAndNoDuplicate)
@@ -72,7 +74,8 @@ TEST_F(SwitchPortSecurity, SecureAddressesNeedARecordRoomAndNoDuplicate)
     EXPECT_EQ(printed("switchport port-security mac-address 0001.0001.0001"), "");
     EXPECT_EQ(printed("switchport port-security mac-address 0001.0001.0002"),
         "Total secure mac-addresses on interface FastEthernet0/1 has reached maximum limit.\n");
-    EXPECT_EQ(printed("switchport port-security mac-address sticky 0001.0001.0003"), "Sticky mac is not enabled.\n");
+    EXPECT_EQ(printed("switchport port-security mac-address sticky 0001.0001.0003"),
+        "Sticky mac is not enabled.\n");
     EXPECT_EQ(printed("no switchport port-security mac-address 0001.0001.0001"), "");
     EXPECT_FALSE(record("FastEthernet0/1")->hasSecureAddress(CMacAddress(std::string("0001.0001.0001"))));
     // Another port of the same VLAN that secures the address; one of another VLAN does not clash.
@@ -90,12 +93,15 @@ TEST_F(SwitchPortSecurity, SecureAddressesNeedARecordRoomAndNoDuplicate)
 TEST_F(SwitchPortSecurity, TheMaximumIsNeverBelowTheAddressesInUse)
 {
     s.type("switchport mode access\rswitchport port-security maximum 2\r"
-           "switchport port-security mac-address 0001.0001.0001\rswitchport port-security mac-address 0001.0001.0002\r");
+           "switchport port-security mac-address 0001.0001.0001\rswitchport port-security mac-address "
+           "0001.0001.0002\r");
     EXPECT_EQ(printed("switchport port-security maximum 1"), "");
     EXPECT_EQ(record("FastEthernet0/1")->getMaximum(), 2u);
     s.type("switchport port-security\r");
-    EXPECT_EQ(printed("switchport port-security maximum 1"), "Maximum is less than number of currently secured mac-addresses.\n");
-    EXPECT_EQ(printed("no switchport port-security maximum"), "Maximum is less than number of currently secured mac-addresses.\n");
+    EXPECT_EQ(printed("switchport port-security maximum 1"),
+        "Maximum is less than number of currently secured mac-addresses.\n");
+    EXPECT_EQ(printed("no switchport port-security maximum"),
+        "Maximum is less than number of currently secured mac-addresses.\n");
     EXPECT_EQ(record("FastEthernet0/1")->getMaximum(), 2u);
     EXPECT_EQ(printed("switchport port-security violation shutdown"), "");
     EXPECT_EQ(printed("no switchport port-security violation"), "");
@@ -143,8 +149,9 @@ TEST_F(SwitchPortSecurity, ShowPortSecurityInterfacePrintsTheRecord)
     const auto section = std::find(running.begin(), running.end(), "interface FastEthernet0/1");
     ASSERT_NE(section, running.end());
     EXPECT_EQ(std::vector<std::string>(section, section + 6),
-        (std::vector<std::string> { "interface FastEthernet0/1", " switchport mode access", " switchport port-security",
-            " switchport port-security maximum 4", " switchport port-security mac-address 0001.0001.0001", "!" }));
+        (std::vector<std::string> { "interface FastEthernet0/1", " switchport mode access",
+            " switchport port-security", " switchport port-security maximum 4",
+            " switchport port-security mac-address 0001.0001.0001", "!" }));
 }
 
 } // namespace

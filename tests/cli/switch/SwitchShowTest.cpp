@@ -22,7 +22,8 @@ bool shows(const std::string& screen, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// A switch with a PC on Fa0/1, past the spanning-tree delay, its console in privileged EXEC mode on a long page.
+// A switch with a PC on Fa0/1, past the spanning-tree delay, its console in privileged EXEC mode on a long
+// page.
 class SwitchPortViews : public ::testing::Test
 {
 protected:
@@ -49,9 +50,10 @@ protected:
 TEST_F(SwitchPortViews, TheSwitchportListingFollowsTheAccessAndNativeVlans)
 {
     std::string screen = s.type("show interfaces fa0/1 switchport\r");
-    for (const char* line : { "Name: Fa0/1", "Administrative Mode: dynamic auto", "Operational Mode: static access",
-             "Operational Trunking Encapsulation: native", "Negotiation of Trunking: On",
-             "Access Mode VLAN: 1 (default)", "Trunking Native Mode VLAN: 1 (default)", "Appliance trust: none" })
+    for (const char* line : { "Name: Fa0/1", "Administrative Mode: dynamic auto",
+             "Operational Mode: static access", "Operational Trunking Encapsulation: native",
+             "Negotiation of Trunking: On", "Access Mode VLAN: 1 (default)",
+             "Trunking Native Mode VLAN: 1 (default)", "Appliance trust: none" })
         EXPECT_TRUE(shows(screen, line)) << line << "\n" << screen;
     EXPECT_TRUE(shows(s.type("sh int fa0/2 sw\r"), "Operational Mode: down"));
     configure("vlan 10\rinterface fa0/1\rswitchport access vlan 10\rswitchport native vlan 99\r");
@@ -104,7 +106,8 @@ TEST_F(SwitchPortViews, ThePortTextNamesItsStateAndSpeed)
     dynamic_cast<Port::CPort*>(s.sw->getPortByName("FastEthernet0/1"))->setPower(false);
     EXPECT_TRUE(shows(s.type("show interfaces fa0/1\r"),
         "FastEthernet0/1 is administratively down, line protocol is down (disabled)"));
-    EXPECT_EQ(s.type("show interfaces fa0/30\r").find("%Invalid"), std::string::npos) << "refused by the tree";
+    EXPECT_EQ(s.type("show interfaces fa0/30\r").find("%Invalid"), std::string::npos)
+        << "refused by the tree";
 }
 
 TEST_F(SwitchPortViews, ShowInterfacesPausesBetweenPorts)
@@ -119,7 +122,24 @@ TEST_F(SwitchPortViews, ShowInterfacesPausesBetweenPorts)
     EXPECT_EQ(rest.find("FastEthernet0/2 is"), std::string::npos) << rest;
     EXPECT_EQ(rest.substr(rest.size() - 10), " --More-- ");
     s.type(" ");
-    EXPECT_NE(s.screen.text().find("\nFastEthernet0/2 is down, line protocol is down (disabled)\n"), std::string::npos);
+    EXPECT_NE(s.screen.text().find("\nFastEthernet0/2 is down, line protocol is down (disabled)\n"),
+        std::string::npos);
+}
+
+TEST(SwitchVersionView, ShowVersionIsTypedInBothExecModes)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.console().setScreenLength(400);
+    for (const char* mode : { "user", "enable" }) {
+        SCOPED_TRACE(mode);
+        s.enter(mode);
+        const std::string screen = s.type("show version\r");
+        EXPECT_NE(
+            screen.find("QEL (tm) K7134 Software (K7134-N3R7J5-R), Version 31.5(19)RK4"), std::string::npos)
+            << screen;
+        EXPECT_NE(screen.find("Model number: GB-K7134-86"), std::string::npos) << screen;
+    }
 }
 
 TEST(SwitchVlanInterfaceViews, ShowTheAddressOrThatThereIsNone)
@@ -131,8 +151,10 @@ TEST(SwitchVlanInterfaceViews, ShowTheAddressOrThatThereIsNone)
     EXPECT_EQ(s.type("show ip interface\r"),
         "show ip interface\nVlan1 is administratively down, line protocol is down\n"
         "  Internet protocol processing disabled\nSwitch#");
-    EXPECT_EQ(s.type("show ip interface vlan 20\r"), "show ip interface vlan 20\n%Interface Vlan20 does not exist.\nSwitch#");
-    EXPECT_EQ(s.type("show interfaces vlan 20\r"), "show interfaces vlan 20\n%Interface Vlan20 does not exist.\nSwitch#");
+    EXPECT_EQ(s.type("show ip interface vlan 20\r"),
+        "show ip interface vlan 20\n%Interface Vlan20 does not exist.\nSwitch#");
+    EXPECT_EQ(s.type("show interfaces vlan 20\r"),
+        "show interfaces vlan 20\n%Interface Vlan20 does not exist.\nSwitch#");
     auto& vlans = *dynamic_cast<Switching::CVlanManager*>(s.sw->getVlanManager());
     Port::CVlanInterface* vlan1 = vlans.getVlanInterface(1);
     vlan1->setIpAddress(CIpAddress(std::string("10.0.0.1")), CIpAddress(std::string("255.255.255.0")));

@@ -48,10 +48,24 @@ TEST(SwitchConsole, ReturnAtTheLogoutScreenGivesTheUserPromptAndItsHelpHidesTheH
         "\n"
         "Switch>");
     // A privileged command is no host name here once it goes on: invalid at its second word.
-    EXPECT_NE(s.type("show running-config\r").find("% Invalid input detected at '^' marker."), std::string::npos);
+    EXPECT_NE(
+        s.type("show running-config\r").find("% Invalid input detected at '^' marker."), std::string::npos);
     // Without a destination, ping has no handler in user mode.
     EXPECT_EQ(s.type("ping\r"), "ping\n% Incomplete command.\nSwitch>");
     EXPECT_EQ(s.type("e\r"), "e\n% Ambiguous command: \"e\"\nSwitch>");
+}
+
+TEST(SwitchConsole, ReturnShowsTheBannerAndAsksForTheConsolePasswordWhenOneIsSet)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    EXPECT_EQ(s.type("abc\n"), "") << "only RETURN counts";
+    s.sw->setBannerMotd("#Authorised users only#");
+    s.console().setPassword("letmein", 0);
+    s.console().setLoginMode(1);
+    EXPECT_EQ(s.type("\r"), "Authorised users only\n\nUser Access Verification\n\nPassword: ");
+    EXPECT_EQ(s.type("letmein\r"), "\n\nSwitch>");
+    EXPECT_EQ(s.console().getCurrentModeName(), "user");
 }
 
 TEST(SwitchTrees, HelpListsEachModesCommandsInKeywordOrder)
@@ -65,23 +79,25 @@ TEST(SwitchTrees, HelpListsEachModesCommandsInKeywordOrder)
     const std::vector<CCase> cases = {
         { "enable", "Exec commands:",
             { "<1-99>", "clear", "clock", "configure", "connect", "copy", "debug", "delete", "dir", "disable",
-                "disconnect", "enable", "erase", "exit", "logout", "no", "ping", "reload", "resume", "setup", "show",
-                "telnet", "traceroute", "undebug", "vlan", "write" } },
+                "disconnect", "enable", "erase", "exit", "logout", "no", "ping", "reload", "resume", "setup",
+                "show", "telnet", "traceroute", "undebug", "vlan", "write" } },
         { "global", "Configure commands:",
-            { "banner", "boot", "clock", "enable", "end", "exit", "hostname", "interface", "ip", "line", "lnq",
-                "mac-address-table", "no", "service", "spanning-tree", "vlan", "vtp" } },
+            { "banner", "boot", "clock", "enable", "end", "exit", "hostname", "interface", "ip", "line",
+                "lnq", "mac-address-table", "no", "service", "spanning-tree", "vlan", "vtp" } },
         { "intF", "",
-            { "description", "duplex", "exit", "lnq", "mac-address", "no", "shutdown", "speed", "switchport" } },
+            { "description", "duplex", "exit", "lnq", "mac-address", "no", "shutdown", "speed",
+                "switchport" } },
         { "intV", "Interface configuration commands:",
             { "arp", "description", "exit", "ip", "mac-address", "no", "shutdown" } },
         { "lineCon", "Line configuration commands:",
-            { "access-class", "databits", "default", "exit", "flowcontrol", "history", "login", "motd-banner", "no",
-                "parity", "password", "speed", "stopbits" } },
+            { "access-class", "databits", "default", "exit", "flowcontrol", "history", "login", "motd-banner",
+                "no", "parity", "password", "speed", "stopbits" } },
         { "lineVty", "Virtual Line configuration commands:",
-            { "access-class", "databits", "exit", "flowcontrol", "history", "login", "motd-banner", "no", "parity",
-                "password", "speed", "stopbits" } },
+            { "access-class", "databits", "exit", "flowcontrol", "history", "login", "motd-banner", "no",
+                "parity", "password", "speed", "stopbits" } },
         { "vlan", "VLAN configuration commands:", { "exit", "name", "no" } },
-        { "vlanDatabase", "VLAN database editing buffer manipulation commands:", { "exit", "no", "vlan", "vtp" } },
+        { "vlanDatabase",
+            "VLAN database editing buffer manipulation commands:", { "exit", "no", "vlan", "vtp" } },
     };
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);
@@ -168,7 +184,8 @@ TEST(SwitchTrees, ALineASubModeDoesNotKnowRunsInGlobalConfiguration)
     s.enter("global");
     s.type("interface fa0/1\r");
     EXPECT_EQ(s.type("vlan 20\r"), "vlan 20\nSwitch(config-vlan)#");
-    EXPECT_EQ(s.type("interface gi0/1\r"), "interface gi0/1\n%Invalid interface type and number\nSwitch(config)#");
+    EXPECT_EQ(
+        s.type("interface gi0/1\r"), "interface gi0/1\n%Invalid interface type and number\nSwitch(config)#");
     EXPECT_EQ(s.type("exit\r"), "exit\n%SYS-5-CONFIG_I: Configured from console by console\nSwitch#");
     // The VLAN database mode has no parent: a global command is invalid there.
     s.enter("vlanDatabase");
@@ -186,14 +203,81 @@ TEST(SwitchTrees, SharedNodesReachOneHandlerFromEachPath)
     EXPECT_EQ(listedKeywords(s.type("no debug sw-vlan ?")), (std::vector<std::string> { "packets", "vtp" }));
     s.type("\x15");
     for (const char* typed : { "no debug\r", "copy running-config\r", "show vtp\r" })
-        EXPECT_EQ(s.type(typed), std::string(typed).substr(0, std::string(typed).size() - 1)
-                + "\n% Incomplete command.\nSwitch#");
+        EXPECT_EQ(s.type(typed),
+            std::string(typed).substr(0, std::string(typed).size() - 1) + "\n% Incomplete command.\nSwitch#");
     s.enter("intF");
     EXPECT_EQ(s.type("switchport trunk native ?"),
         "switchport trunk native ?\n"
         "  vlan  Set native VLAN when interface is in trunking mode\n"
         "\n"
         "Switch(config-if)#switchport trunk native ");
+}
+
+// Each typed path reaches its own handler; the stand-ins name theirs, which shows where a path ended.
+TEST(SwitchTrees, TypedPathsReachTheirHandlers)
+{
+    struct CCase
+    {
+        const char* typed;
+        const char* printed; // a line of the answer
+    };
+    const std::vector<CCase> cases = {
+        { "5", "% resume session number is not built yet in Corvalumenix." },
+        { "resume 3", "% resume is not built yet in Corvalumenix." },
+        { "resume lab", "% resume name is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 1 March 2000", "% clock set is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 March 1 2000", "% clock set month first is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 1 March 1992", "% Invalid input detected at '^' marker." },
+        { "clock set 10:00:00 1 March 2036", "% Invalid input detected at '^' marker." },
+        { "show lnq entry *", "% show lnq entry all is not built yet in Corvalumenix." },
+        { "show lnq entry core", "% show lnq entry word is not built yet in Corvalumenix." },
+        { "write", "% copy running config startup config is not built yet in Corvalumenix." },
+        { "write memory", "% copy running config startup config is not built yet in Corvalumenix." },
+        { "write terminal", "% show running config is not built yet in Corvalumenix." },
+        { "write erase", "% erase startup config is not built yet in Corvalumenix." },
+        { "show flash:", "% dir is not built yet in Corvalumenix." },
+        { "configure", "% configure is not built yet in Corvalumenix." },
+        { "configure terminal", "% configure terminal is not built yet in Corvalumenix." },
+        { "ping", "% extended ping is not built yet in Corvalumenix." },
+        { "show vlan id 1006", "% Invalid input detected at '^' marker." },
+    };
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::vector<std::string> lines = splitLines(s.type(std::string(c.typed) + "\r"));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.printed), lines.end())
+            << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(s.type("copy startup-config ?"),
+        "copy startup-config ?\n"
+        "  running-config  Update (merge with) current system configuration\n"
+        "  tftp:           Update (merge with) current system configuration\n"
+        "\n"
+        "Switch#copy startup-config ");
+}
+
+// A word that is no command is a host to telnet to; a number above 99 is one as well.
+TEST(SwitchTrees, AWordThatIsNoCommandOpensATelnetConnection)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        { "10.0.0.2", "Trying 10.0.0.2 ..." },
+        { "100", "Translating \"100\"" },
+    };
+    for (const auto& [typed, answer] : cases) {
+        SCOPED_TRACE(typed);
+        const std::string screen = s.type(std::string(typed) + "\r");
+        s.net.time.runFor(10000);
+        EXPECT_NE((screen + s.screen.take()).find(answer), std::string::npos) << screen;
+        s.type("\x03");
+        s.net.time.runFor(60000);
+        s.enter("enable");
+    }
+    EXPECT_NE(s.type("10.0.0.2 extra\r").find("% Invalid input detected at '^' marker."), std::string::npos);
 }
 
 // The shared handlers that other work builds answer plainly until they land; none is silent.

@@ -87,7 +87,8 @@ TEST(SwitchVlans, ShowVlanByIdAndNameTellsWhatItDoesNotHold)
               "1005 enet  101005     1500  -      -      -        -    -        0      0\n"
               "\n"
               "Switch#");
-    EXPECT_EQ(s.type("show vlan id 30\r"), "show vlan id 30\nVLAN id 30 not found in current VLAN database\nSwitch#");
+    EXPECT_EQ(s.type("show vlan id 30\r"),
+        "show vlan id 30\nVLAN id 30 not found in current VLAN database\nSwitch#");
     EXPECT_EQ(s.type("show vlan name DEFAULT\r"),
         "show vlan name DEFAULT\nVLAN DEFAULT not found in current VLAN database\nSwitch#");
     EXPECT_NE(s.type("show vlan name default\r").find("1    default "), std::string::npos);
@@ -100,15 +101,18 @@ TEST(SwitchVlans, GlobalVlanCommandsProtectTheDefaultsAndTheLimit)
     ASSERT_TRUE(s.booted);
     s.enter("global");
     EXPECT_EQ(s.type("no vlan 1\r"), "no vlan 1\nDefault VLAN 1 may not be deleted.\nSwitch(config)#");
-    EXPECT_EQ(s.type("no vlan 1003\r"), "no vlan 1003\nDefault VLAN 1003 may not be deleted.\nSwitch(config)#");
+    EXPECT_EQ(
+        s.type("no vlan 1003\r"), "no vlan 1003\nDefault VLAN 1003 may not be deleted.\nSwitch(config)#");
     EXPECT_EQ(s.type("no vlan 30\r"), "no vlan 30\nSwitch(config)#");
     EXPECT_EQ(s.type("vlan 20\rname VLAN0010\rexit\r"),
         "vlan 20\nSwitch(config-vlan)#name VLAN0010\nSwitch(config-vlan)#exit\nSwitch(config)#");
     EXPECT_EQ(s.type("vlan 10\r"),
-        "vlan 10\nVLAN #20 and #10 have an identical name: VLAN0010\nAPPLY VLAN changes failed.\nSwitch(config)#");
+        "vlan 10\nVLAN #20 and #10 have an identical name: VLAN0010\nAPPLY VLAN changes "
+        "failed.\nSwitch(config)#");
     EXPECT_EQ(vlans(s).getVlan(10), nullptr);
     EXPECT_EQ(s.type("vlan 1\rname Office\r"),
-        "vlan 1\nSwitch(config-vlan)#name Office\nDefault VLAN 1 may not have its name changed.\nSwitch(config-vlan)#");
+        "vlan 1\nSwitch(config-vlan)#name Office\nDefault VLAN 1 may not have its name "
+        "changed.\nSwitch(config-vlan)#");
     EXPECT_EQ(s.type("vlan 30\rname Lab\rno name\r"),
         "vlan 30\nSwitch(config-vlan)#name Lab\nSwitch(config-vlan)#no name\nSwitch(config-vlan)#");
     EXPECT_EQ(vlanName(s, 30), "VLAN0030");
@@ -178,7 +182,8 @@ TEST(SwitchVlans, TheVlanDatabaseModeAddsRenamesAndDeletesAtOnce)
     fillDatabase(s);
     EXPECT_EQ(s.type("vlan 50\r"), "vlan 50\n" + kTooMany + "APPLY failed.\nSwitch(vlan)#");
     vtp(s).setMode(Vtp::CVtpProcess::eClient);
-    EXPECT_EQ(s.type("vlan 10 name X\r"), "vlan 10 name X\nApply not allowed when device is in CLIENT state.\nSwitch(vlan)#");
+    EXPECT_EQ(s.type("vlan 10 name X\r"),
+        "vlan 10 name X\nApply not allowed when device is in CLIENT state.\nSwitch(vlan)#");
     EXPECT_EQ(s.type("no vlan 10\r"),
         "no vlan 10\nVTP VLAN configuration not allowed when device is in CLIENT mode.\nSwitch(vlan)#");
     EXPECT_EQ(s.type("exit\r"), "exit\nAPPLY completed.\nExiting....\nSwitch#");
@@ -225,7 +230,8 @@ TEST(SwitchVtp, ModeDomainPasswordAndVersionAnswerAsTheSwitchDoes)
     EXPECT_EQ(vtp(s).getVersion(), 1);
     EXPECT_TRUE(vtp(s).getPassword().empty());
     s.enter("enable");
-    EXPECT_EQ(s.type("show vtp password\r"), "show vtp password\nThe VTP password is not configured.\nSwitch#");
+    EXPECT_EQ(
+        s.type("show vtp password\r"), "show vtp password\nThe VTP password is not configured.\nSwitch#");
     const std::string status = s.type("show vtp status\r");
     EXPECT_NE(status.find("\nVTP Operating Mode              : Client\n"), std::string::npos);
     EXPECT_EQ(status.find("Local updater ID"), std::string::npos) << "servers only";
@@ -251,14 +257,16 @@ TEST(SwitchVtp, TheVlanDatabaseModeSetsModesAndVersionTwo)
     };
     for (const CStep& step : steps) {
         SCOPED_TRACE(step.typed);
-        EXPECT_EQ(s.type(std::string(step.typed) + "\r"), std::string(step.typed) + "\n" + step.printed + "Switch(vlan)#");
+        EXPECT_EQ(s.type(std::string(step.typed) + "\r"),
+            std::string(step.typed) + "\n" + step.printed + "Switch(vlan)#");
     }
     EXPECT_EQ(vtp(s).getMode(), Vtp::CVtpProcess::eServer);
     EXPECT_EQ(vtp(s).getVersion(), 2);
     s.enter("enable");
     const std::string status = s.type("show vtp status\r");
     EXPECT_NE(status.find("\nVTP V2 Mode                     : Enabled\n"), std::string::npos);
-    EXPECT_NE(status.find("\nLocal updater ID is 0.0.0.0 (no valid interface found)\nSwitch#"), std::string::npos);
+    EXPECT_NE(
+        status.find("\nLocal updater ID is 0.0.0.0 (no valid interface found)\nSwitch#"), std::string::npos);
     s.type("clear vtp counters\r");
     const std::string counters = s.type("show vtp counters\r");
     EXPECT_NE(counters.find("\nSummary advertisements received    : 0\n"), std::string::npos);
