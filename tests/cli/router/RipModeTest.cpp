@@ -191,10 +191,7 @@ TEST_F(RipModeTest, EverySettingComesBackTheSameFromTheRunningConfiguration)
         (CLines { "router rip", " version 2", " timers basic 10 60 60 80", " passive-interface default",
             " no passive-interface FastEthernet0/0", " network 10.0.0.0", " network 192.168.1.0",
             " default-information originate", " distance 100", " no auto-summary" }));
-    for (const std::string& failed : trip.failed)
-        EXPECT_TRUE(failed.rfind("router", 0) != 0 && failed.rfind(" network", 0) != 0
-            && failed.rfind(" passive", 0) != 0 && failed.rfind(" no passive", 0) != 0)
-            << failed;
+    EXPECT_EQ(RoutingKit::failedRoutingLines(trip), CLines {});
     EXPECT_EQ(trip.second, trip.first);
 }
 

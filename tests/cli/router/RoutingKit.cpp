@@ -126,6 +126,25 @@ CRoundTrip roundTrip(CRoutingConsole& from)
     return trip;
 }
 
+CLines failedRoutingLines(const CRoundTrip& trip)
+{
+    std::vector<std::string> routing;
+    bool inSection = false;
+    for (const std::string& line : trip.first) {
+        if (line.rfind("router ", 0) == 0)
+            inSection = true;
+        else if (line == "!")
+            inSection = false;
+        if (inSection || line.rfind("ip route ", 0) == 0 || line.rfind("ip default-network ", 0) == 0)
+            routing.push_back(line);
+    }
+    CLines found;
+    for (const std::string& line : trip.failed)
+        if (std::find(routing.begin(), routing.end(), line) != routing.end())
+            found.push_back(line);
+    return found;
+}
+
 CLines section(const CLines& lines, const std::string& start)
 {
     auto it = std::find_if(

@@ -69,6 +69,9 @@ struct CRoundTrip
     CLines second;
 };
 CRoundTrip roundTrip(CRoutingConsole& from);
+// The lines of the routing sections ("router ..." up to its "!", "ip route", "ip default-network") among the
+// lines that failed: none when every routing command read back.
+CLines failedRoutingLines(const CRoundTrip& trip);
 
 // The lines of the section that begins with the text, up to (without) the next "!".
 CLines section(const CLines& lines, const std::string& start);

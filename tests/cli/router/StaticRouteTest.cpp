@@ -219,8 +219,7 @@ TEST_F(StaticRouteTest, StaticRoutesAndDefaultNetworksComeBackTheSameFromTheRunn
         (CLines { "ip classless", "ip default-network 192.168.100.0", "ip route 0.0.0.0 0.0.0.0 10.0.0.2 ",
             "ip route 172.16.0.0 255.255.0.0 10.0.0.3 200", "ip route 172.17.0.0 255.255.0.0 Serial2/0 ",
             "ip route 172.18.0.0 255.255.0.0 FastEthernet1/0 30", "ip route 172.19.0.0 255.255.0.0 Loopback0 " }));
-    for (const std::string& failed : trip.failed)
-        EXPECT_TRUE(failed.rfind("ip route", 0) != 0 && failed.rfind("ip default-network", 0) != 0) << failed;
+    EXPECT_EQ(RoutingKit::failedRoutingLines(trip), CLines {});
     EXPECT_EQ(trip.second, trip.first);
 }
 
