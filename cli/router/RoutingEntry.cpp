@@ -24,7 +24,7 @@ CCommand* findOrAddNode(CCommand* parent, const std::string& keyword, const std:
     return node ? node : parent->addCommand(keyword, help);
 }
 
-unsigned int lastNumber(const CWords& words)
+unsigned int processNumberOf(const CWords& words)
 {
     return words.empty() ? 0 : fromString<unsigned int>(words.back(), true);
 }
@@ -68,7 +68,7 @@ void addRouterCommands(CCommand* global, CCommand* no)
     noRouter->addCommand("rip", "Routing Information Protocol (RIP)")->setEnterHandler(&noRouterRipCallBack);
 }
 
-void addDistance(CCommand* node, const Handler& handler)
+void addRouteDistance(CCommand* node, const Handler& handler)
 {
     node->addCommand("<1-255>", "Distance metric for this route")->setEnterHandler(handler);
 }
@@ -97,20 +97,20 @@ void addRouteCommands(CCommand* ip, CCommand* noIp, bool modular)
                          ->addCommand("A.B.C.D", "Destination prefix mask");
     CCommand* nextHop = mask->addCommand("A.B.C.D", "Forwarding router's address");
     nextHop->setEnterHandler(&ipRouteCallBack);
-    addDistance(nextHop, &ipRouteCallBack);
+    addRouteDistance(nextHop, &ipRouteCallBack);
     RoutingCli::addInterfaceNames(mask, RoutingCli::globalInterfaceHelp(), &ipRouteInterfaceCallBack,
-        [](CCommand* last) { addDistance(last, &ipRouteInterfaceDistanceCallBack); });
+        [](CCommand* last) { addRouteDistance(last, &ipRouteInterfaceDistanceCallBack); });
 
     CCommand* noMask = noIp->addCommand("route", "Establish static routes")
                            ->addCommand("A.B.C.D", "Destination prefix")
                            ->addCommand("A.B.C.D", "Destination prefix mask");
     noMask->setEnterHandler(&noIpRouteCallBack);
-    addDistance(noMask, &noIpRouteCallBack);
+    addRouteDistance(noMask, &noIpRouteCallBack);
     CCommand* noNextHop = noMask->addCommand("A.B.C.D", "Forwarding router's address");
     noNextHop->setEnterHandler(&noIpRouteNextHopCallBack);
-    addDistance(noNextHop, &noIpRouteNextHopCallBack);
+    addRouteDistance(noNextHop, &noIpRouteNextHopCallBack);
     RoutingCli::addInterfaceNames(noMask, RoutingCli::globalInterfaceHelp(), &noIpRouteInterfaceCallBack,
-        [](CCommand* last) { addDistance(last, &noIpRouteInterfaceDistanceCallBack); });
+        [](CCommand* last) { addRouteDistance(last, &noIpRouteInterfaceDistanceCallBack); });
 
     if (modular) {
         allowThreeLevelNames(mask);
@@ -152,7 +152,7 @@ void routerEigrpCallBack(const CWords& words, CLine& line)
     Eigrp::CEigrpMainProcess* main = eigrpMainOf(line);
     if (!main)
         return;
-    const unsigned int as = lastNumber(words);
+    const unsigned int as = processNumberOf(words);
     if (!main->findProcess(as))
         main->addProcess(as);
     line.setMode("routerEigrp", false);
@@ -162,7 +162,7 @@ void routerEigrpCallBack(const CWords& words, CLine& line)
 void noRouterEigrpCallBack(const CWords& words, CLine& line)
 {
     if (Eigrp::CEigrpMainProcess* main = eigrpMainOf(line))
-        main->removeProcess(lastNumber(words));
+        main->removeProcess(processNumberOf(words));
 }
 
 void routerOspfCallBack(const CWords& words, CLine& line)
@@ -170,7 +170,7 @@ void routerOspfCallBack(const CWords& words, CLine& line)
     Ospf::COspfMainProcess* main = ospfMainOf(line);
     if (!main)
         return;
-    const unsigned int id = lastNumber(words);
+    const unsigned int id = processNumberOf(words);
     if (!main->findProcess(id) && !main->addProcess(id)) {
         line.println("OSPF process " + std::to_string(id)
             + " cannot start. There must be at least one \"up\" IP interface");
@@ -183,7 +183,7 @@ void routerOspfCallBack(const CWords& words, CLine& line)
 void noRouterOspfCallBack(const CWords& words, CLine& line)
 {
     if (Ospf::COspfMainProcess* main = ospfMainOf(line))
-        main->removeProcess(lastNumber(words));
+        main->removeProcess(processNumberOf(words));
 }
 
 } // namespace CommandSet

@@ -138,6 +138,45 @@ TEST(RoutingEntry, ALineWhoseProcessWasRemovedElsewhereGoesBackToGlobalConfigura
     EXPECT_EQ(c.eigrpMain().findProcess(10)->getNetworkCount(), 1);
 }
 
+
+// "?" lists what the global routing commands take, in the tree's order and with its help texts.
+TEST(RoutingEntry, HelpListsTheRoutingCommandsWithTheirTexts)
+{
+    CRoutingConsole c;
+    const struct
+    {
+        const char* typed;
+        const char* listing;
+    } cases[] = {
+        { "router ?",
+            "  eigrp  Enhanced Interior Gateway Routing Protocol (EIGRP)\n"
+            "  ospf   Open Shortest Path First (OSPF)\n  rip    Routing Information Protocol (RIP)\n" },
+        { "no router ?",
+            "  eigrp  Enhanced Interior Routing Protocol (EIGRP)\n  ospf   Open Shortest Path First (OSPF)\n"
+            "  rip    Routing Information Protocol (RIP)\n" },
+        { "router ospf ?", "  <1-65535>  Process ID\n" },
+        { "ip route 10.0.0.0 255.0.0.0 ?",
+            "  A.B.C.D          Forwarding router's address\n  Ethernet         IEEE 802.3\n"
+            "  FastEthernet     FastEthernet IEEE 802.3\n  GigabitEthernet  GigabitEthernet IEEE 802.3z\n"
+            "  Loopback         Loopback interface\n  Serial           Serial\n" },
+        { "no ip route 10.0.0.0 255.0.0.0 ?",
+            "  <1-255>          Distance metric for this route\n  A.B.C.D          Forwarding router's address\n"
+            "  Ethernet         IEEE 802.3\n  FastEthernet     FastEthernet IEEE 802.3\n"
+            "  GigabitEthernet  GigabitEthernet IEEE 802.3z\n  Loopback         Loopback interface\n"
+            "  Serial           Serial\n  <cr>\n" },
+        { "ip route 10.0.0.0 255.0.0.0 Serial2/0 ?", "  <1-255>  Distance metric for this route\n  <cr>\n" },
+        { "ip default-network ?", "  A.B.C.D  IP address of default network\n" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.typed);
+        c.r.screen.take();
+        c.r.type(row.typed);
+        const std::string typed(row.typed);
+        EXPECT_EQ(c.r.screen.take(), typed + "\n" + row.listing + "\n" + kGlobal + typed.substr(0, typed.size() - 1));
+        c.r.console().clearInput();
+    }
+}
+
 } // namespace
 
 } // namespace RoutingEntryCases
