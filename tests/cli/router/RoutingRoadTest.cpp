@@ -203,6 +203,25 @@ TEST_F(RoutingRoad, RipTypedOnEachRouterCarriesThePingWithinThirtySeconds)
     EXPECT_EQ(section(CommandSet::writeRouterRunningConfig(*r[0].router), "router eigrp"), CLines {});
 }
 
+// EIGRP in one autonomous system, its statements in the wildcard, mask and classful forms.
+TEST_F(RoutingRoad, EigrpTypedOnEachRouterCarriesThePing)
+{
+    r[0].typeAll({ "router eigrp 10", "network 10.0.0.0 0.0.0.255", "exit" });
+    r[1].typeAll({ "router eigrp 10", "network 10.0.0.0", "exit" });
+    r[2].typeAll({ "router eigrp 10", "network 10.0.1.0 255.255.255.0", "network 192.168.3.0", "no auto-summary",
+        "exit" });
+    ASSERT_TRUE(converge(30000));
+    ping(r[0]);
+    const std::string text = ping(r[0]);
+    EXPECT_TRUE(allEchoesCameBack(text)) << text;
+    // Passive on R2's side towards R1, EIGRP drops that neighbour and its routes.
+    r[1].typeAll({ "router eigrp 10", "passive-interface FastEthernet0/0", "exit" });
+    const std::uint64_t end = net.time.now() + 20000;
+    while (r[0].routes("192.168.3.1") && net.time.now() < end)
+        net.time.runFor(100);
+    EXPECT_FALSE(r[0].routes("192.168.3.1"));
+}
+
 // OSPF in the backbone area replaces RIP; saved and opened again, every router writes what it wrote before and
 // the routers converge once more.
 TEST_F(RoutingRoad, OspfInTheBackboneCarriesThePingAndComesBackFromTheSavedNetwork)
