@@ -63,7 +63,8 @@ void addOspfNetworkArea(CCommand* parent)
                          ->addCommand("A.B.C.D", "Network number")
                          ->addCommand("A.B.C.D", "OSPF wild card bits")
                          ->addCommand("area", "Set the OSPF area ID");
-    area->addCommand("<0-4294967295>", "OSPF area ID as a decimal value")->setEnterHandler(&networkAreaCallBack);
+    area->addCommand("<0-4294967295>", "OSPF area ID as a decimal value")
+        ->setEnterHandler(&networkAreaCallBack);
     area->addCommand("A.B.C.D", "OSPF area ID in IP address format")->setEnterHandler(&networkAreaCallBack);
 }
 
@@ -80,7 +81,8 @@ void addOspfOriginationAndLogging(CCommand* parent)
 void addOspfPassiveInterface(CCommand* parent)
 {
     CCommand* passive = parent->addCommand("passive-interface", "Suppress routing updates on an interface");
-    RoutingCli::addInterfaceNames(passive, RoutingCli::eigrpOspfInterfaceHelp(), &routerOspfPassiveInterfaceCallBack);
+    RoutingCli::addInterfaceNames(
+        passive, RoutingCli::eigrpOspfInterfaceHelp(), &routerOspfPassiveInterfaceCallBack);
     passive->addCommand("default", "Suppress routing updates on all interfaces")
         ->setEnterHandler(&routerOspfPassiveInterfaceCallBack);
 }
@@ -154,7 +156,8 @@ void noAreaCallBack(const CWords& words, CLine& line)
         return;
     }
     if (found->getNetworkCount() > 0) {
-        line.println("OSPF: Area " + (area.isDecimalForm() ? toString<unsigned int>(area.toInt()) : area.toString())
+        line.println("OSPF: Area "
+            + (area.isDecimalForm() ? toString<unsigned int>(area.toInt()) : area.toString())
             + " cannot be deleted before its network command is removed");
         return;
     }
@@ -164,8 +167,8 @@ void noAreaCallBack(const CWords& words, CLine& line)
 void routerOspfDefaultInformationOriginateCallBack(const CWords& words, CLine& line)
 {
     if (Ospf::COspfProcess* ospf = RoutingCli::currentOspfProcess(line))
-        ospf->setDefaultInformationOriginate(isNoForm(words) ? Ospf::COspfProcess::kDefaultOff
-                                                             : Ospf::COspfProcess::kDefaultOriginate);
+        ospf->setDefaultInformationOriginate(
+            isNoForm(words) ? Ospf::COspfProcess::kDefaultOff : Ospf::COspfProcess::kDefaultOriginate);
 }
 
 void logAdjacencyChangesCallBack(const CWords& words, CLine& line)

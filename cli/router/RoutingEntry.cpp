@@ -50,22 +50,22 @@ Rip::CRipProcess* ripOfLine(CLine& line)
 void addRouterCommands(CCommand* global, CCommand* no)
 {
     CCommand* router = findOrAddNode(global, "router", "Enable a routing process");
-    router->addCommand("eigrp", "Enhanced Interior Gateway Routing Protocol (EIGRP)")
-        ->addCommand("<1-65535>", "Autonomous system number")
+    findOrAddNode(findOrAddNode(router, "eigrp", "Enhanced Interior Gateway Routing Protocol (EIGRP)"),
+        "<1-65535>", "Autonomous system number")
         ->setEnterHandler(&routerEigrpCallBack);
-    router->addCommand("ospf", "Open Shortest Path First (OSPF)")
-        ->addCommand("<1-65535>", "Process ID")
+    findOrAddNode(findOrAddNode(router, "ospf", "Open Shortest Path First (OSPF)"), "<1-65535>", "Process ID")
         ->setEnterHandler(&routerOspfCallBack);
-    router->addCommand("rip", "Routing Information Protocol (RIP)")->setEnterHandler(&routerRipCallBack);
+    findOrAddNode(router, "rip", "Routing Information Protocol (RIP)")->setEnterHandler(&routerRipCallBack);
 
     CCommand* noRouter = findOrAddNode(no, "router", "Enable a routing process");
-    noRouter->addCommand("eigrp", "Enhanced Interior Routing Protocol (EIGRP)")
-        ->addCommand("<1-65535>", "Autonomous system number")
+    findOrAddNode(findOrAddNode(noRouter, "eigrp", "Enhanced Interior Routing Protocol (EIGRP)"), "<1-65535>",
+        "Autonomous system number")
         ->setEnterHandler(&noRouterEigrpCallBack);
-    noRouter->addCommand("ospf", "Open Shortest Path First (OSPF)")
-        ->addCommand("<1-65535>", "Process ID")
+    findOrAddNode(
+        findOrAddNode(noRouter, "ospf", "Open Shortest Path First (OSPF)"), "<1-65535>", "Process ID")
         ->setEnterHandler(&noRouterOspfCallBack);
-    noRouter->addCommand("rip", "Routing Information Protocol (RIP)")->setEnterHandler(&noRouterRipCallBack);
+    findOrAddNode(noRouter, "rip", "Routing Information Protocol (RIP)")
+        ->setEnterHandler(&noRouterRipCallBack);
 }
 
 void addRouteDistance(CCommand* node, const Handler& handler)
@@ -82,7 +82,8 @@ void allowThreeLevelNames(CCommand* anchor)
         CCommand* port = slot->findChild("<0-24>");
         const CCommand* sub = port->findChild("<0-4294967295>");
         slot->setAllowSlash(true);
-        CCommand* last = port->addCommandDotted("<0-24>", port->getHelp())->addCommand("<0-4294967295>", sub->getHelp());
+        CCommand* last
+            = port->addCommandDotted("<0-24>", port->getHelp())->addCommand("<0-4294967295>", sub->getHelp());
         last->setEnterHandler([sub](const CWords& words, CLine& line) { sub->enter(words, line); });
         const CCommand* distance = sub->findChild("<1-255>");
         last->addCommand("<1-255>", distance->getHelp())
@@ -92,21 +93,22 @@ void allowThreeLevelNames(CCommand* anchor)
 
 void addRouteCommands(CCommand* ip, CCommand* noIp, bool modular)
 {
-    CCommand* mask = ip->addCommand("route", "Establish static routes")
-                         ->addCommand("A.B.C.D", "Destination prefix")
-                         ->addCommand("A.B.C.D", "Destination prefix mask");
-    CCommand* nextHop = mask->addCommand("A.B.C.D", "Forwarding router's address");
+    // Another part of the global tree may have made the path's first nodes already.
+    CCommand* mask = findOrAddNode(
+        findOrAddNode(findOrAddNode(ip, "route", "Establish static routes"), "A.B.C.D", "Destination prefix"),
+        "A.B.C.D", "Destination prefix mask");
+    CCommand* nextHop = findOrAddNode(mask, "A.B.C.D", "Forwarding router's address");
     nextHop->setEnterHandler(&ipRouteCallBack);
     addRouteDistance(nextHop, &ipRouteCallBack);
     RoutingCli::addInterfaceNames(mask, RoutingCli::globalInterfaceHelp(), &ipRouteInterfaceCallBack,
         [](CCommand* last) { addRouteDistance(last, &ipRouteInterfaceDistanceCallBack); });
 
-    CCommand* noMask = noIp->addCommand("route", "Establish static routes")
-                           ->addCommand("A.B.C.D", "Destination prefix")
-                           ->addCommand("A.B.C.D", "Destination prefix mask");
+    CCommand* noMask = findOrAddNode(findOrAddNode(findOrAddNode(noIp, "route", "Establish static routes"),
+                                         "A.B.C.D", "Destination prefix"),
+        "A.B.C.D", "Destination prefix mask");
     noMask->setEnterHandler(&noIpRouteCallBack);
     addRouteDistance(noMask, &noIpRouteCallBack);
-    CCommand* noNextHop = noMask->addCommand("A.B.C.D", "Forwarding router's address");
+    CCommand* noNextHop = findOrAddNode(noMask, "A.B.C.D", "Forwarding router's address");
     noNextHop->setEnterHandler(&noIpRouteNextHopCallBack);
     addRouteDistance(noNextHop, &noIpRouteNextHopCallBack);
     RoutingCli::addInterfaceNames(noMask, RoutingCli::globalInterfaceHelp(), &noIpRouteInterfaceCallBack,
@@ -118,8 +120,9 @@ void addRouteCommands(CCommand* ip, CCommand* noIp, bool modular)
     }
 
     for (CCommand* parent : { ip, noIp })
-        parent->addCommand("default-network", "Flags networks as candidates for default routes")
-            ->addCommand("A.B.C.D", "IP address of default network")
+        findOrAddNode(
+            findOrAddNode(parent, "default-network", "Flags networks as candidates for default routes"),
+            "A.B.C.D", "IP address of default network")
             ->setEnterHandler(&ipDefaultNetworkCallBack);
 }
 
@@ -131,7 +134,8 @@ void addRoutingEntryCommands(CCommandMode* global)
     addRouterCommands(global, no);
     const CCommandSet* set = global->getCommandSet();
     addRouteCommands(findOrAddNode(global, "ip", "Global IP configuration subcommands"),
-        findOrAddNode(no, "ip", "Global IP configuration subcommands"), set && set->getName() == kModularRouterSet);
+        findOrAddNode(no, "ip", "Global IP configuration subcommands"),
+        set && set->getName() == kModularRouterSet);
 }
 
 void routerRipCallBack(const CWords&, CLine& line)

@@ -65,8 +65,8 @@ bool isOwnRouterAddress(const Device::CRouter& router, const CIpAddress& address
 }
 
 // Removes every configured route the test picks; says so when there was none.
-void removeMatchingRoutes(
-    Routing::CRoutingProcess& routing, CLine& line, const std::function<bool(const Routing::CStaticRoute&)>& matches)
+void removeMatchingRoutes(Routing::CRoutingProcess& routing, CLine& line,
+    const std::function<bool(const Routing::CStaticRoute&)>& matches)
 {
     bool removed = false;
     for (int i = 0; i < routing.getStaticRouteCount();) {

@@ -126,12 +126,13 @@ TEST_F(EigrpModeTest, WeightsVarianceAndSummarisationResetTheNeighboursOnlyWhenT
         EXPECT_EQ(eigrp().getAutoSummary(), step.autoSummary);
         EXPECT_EQ(hellos() > before, step.hello);
     }
-    for (const char* refused : { "variance 0", "variance 129", "metric weights 9 1 0 1 0 0",
-             "metric weights 0 1 0 1 0 257" }) {
+    for (const char* refused :
+        { "variance 0", "variance 129", "metric weights 9 1 0 1 0 0", "metric weights 0 1 0 1 0 257" }) {
         const std::string screen = c.run(refused);
         EXPECT_NE(screen.find("% Invalid input detected at '^' marker."), std::string::npos) << screen;
     }
-    for (const char* incomplete : { "metric", "metric weights", "no network", "passive-interface FastEthernet" }) {
+    for (const char* incomplete :
+        { "metric", "metric weights", "no network", "passive-interface FastEthernet" }) {
         const std::string screen = c.run(incomplete);
         EXPECT_NE(screen.find("% Incomplete command."), std::string::npos) << screen;
     }
@@ -152,7 +153,8 @@ TEST_F(EigrpModeTest, PassiveInterfacesBelongToTheirAutonomousSystemOnly)
     EXPECT_FALSE(port->isEigrpPassive(10));
     EXPECT_EQ(c.run("passive-interface FastEthernet 0/0"), "passive-interface FastEthernet 0/0\n" + kRouter);
     EXPECT_TRUE(port->isEigrpPassive(10));
-    EXPECT_EQ(c.run("passive-interface Serial9/0"), "passive-interface Serial9/0\n%Invalid interface type and number\n" + kRouter);
+    EXPECT_EQ(c.run("passive-interface Serial9/0"),
+        "passive-interface Serial9/0\n%Invalid interface type and number\n" + kRouter);
     c.run("no passive-interface default");
     EXPECT_FALSE(port->isEigrpPassive(10));
     EXPECT_FALSE(c.port("Serial2/0")->isEigrpPassive(10));

@@ -62,7 +62,8 @@ TEST_F(OspfModeTest, NetworkStatementsTakeTheBackboneOnlyAndKeepTheFormOfTheirAr
         { "network 10.0.0.0 0.255.255.255 area 1", "Only AREA 0 is supported", {} },
         // The area is judged before the mask.
         { "network 10.0.0.0 0.255.0.255 area 1", "Only AREA 0 is supported", {} },
-        { "network 10.0.0.0 0.255.0.255 area 0", "OSPF: Invalid address/mask combination (discontiguous mask)", {} },
+        { "network 10.0.0.0 0.255.0.255 area 0",
+            "OSPF: Invalid address/mask combination (discontiguous mask)", {} },
         { "network 192.168.1.0 255.255.255.0 area 0", "", { " network 192.168.1.0 0.0.0.255 area 0" } },
         { "network 192.168.1.9 0.0.0.255 area 0", "", { " network 192.168.1.0 0.0.0.255 area 0" } },
         { "network 10.0.0.0 0.255.255.255 area 0.0.0.0", "",
@@ -161,9 +162,10 @@ TEST_F(OspfModeTest, EverySettingComesBackTheSameFromTheRunningConfiguration)
         "passive-interface Serial2/0", "default-information originate" });
     const RoutingKit::CRoundTrip trip = RoutingKit::roundTrip(c);
     EXPECT_EQ(section(trip.first, "router ospf"),
-        (CLines { "router ospf 1", " log-adjacency-changes detail", " area 0.0.0.0 authentication message-digest",
-            " passive-interface Serial2/0", " network 192.168.1.0 0.0.0.255 area 0",
-            " network 10.0.0.0 0.255.255.255 area 0.0.0.0", " default-information originate" }));
+        (CLines { "router ospf 1", " log-adjacency-changes detail",
+            " area 0.0.0.0 authentication message-digest", " passive-interface Serial2/0",
+            " network 192.168.1.0 0.0.0.255 area 0", " network 10.0.0.0 0.255.255.255 area 0.0.0.0",
+            " default-information originate" }));
     EXPECT_EQ(RoutingKit::failedRoutingLines(trip), CLines {});
     EXPECT_EQ(trip.second, trip.first);
 }

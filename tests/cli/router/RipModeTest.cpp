@@ -37,10 +37,11 @@ protected:
     std::string settings()
     {
         Rip::CRipProcess& rip = c.rip();
-        std::string text = "v" + std::to_string(rip.getVersion()) + " d" + std::to_string(rip.getAdminDistance())
-            + " t" + std::to_string(rip.getUpdateInterval()) + "/" + std::to_string(rip.getInvalidInterval()) + "/"
-            + std::to_string(rip.getHolddownInterval()) + "/" + std::to_string(rip.getFlushInterval())
-            + (rip.isTimersBasicSet() ? " set" : "") + (rip.isAutoSummary() ? " auto" : " noauto")
+        std::string text = "v" + std::to_string(rip.getVersion()) + " d"
+            + std::to_string(rip.getAdminDistance()) + " t" + std::to_string(rip.getUpdateInterval()) + "/"
+            + std::to_string(rip.getInvalidInterval()) + "/" + std::to_string(rip.getHolddownInterval()) + "/"
+            + std::to_string(rip.getFlushInterval()) + (rip.isTimersBasicSet() ? " set" : "")
+            + (rip.isAutoSummary() ? " auto" : " noauto")
             + (rip.isDefaultInformationOriginate() ? " originate" : "");
         for (int i = 0; i < rip.getNetworkCount(); ++i)
             text += " " + rip.getNetworkAt(i).toString();
@@ -127,15 +128,16 @@ TEST_F(RipModeTest, TheTreeRefusesWhatTheHandlersNeverSee)
         "  distance             Define an administrative distance\n"
         "  network              Enable routing on an IP network\n"
         "  passive-interface    Suppress routing updates on an interface\n"
-        "  timers               Adjust routing timers\n  version              Set routing protocol version\n\n"
-        + kRouter + "no ");
+        "  timers               Adjust routing timers\n  version              Set routing protocol "
+        "version\n\n"
+            + kRouter + "no ");
     c.r.console().clearInput();
     c.r.type("passive-interface ?");
     EXPECT_EQ(c.r.screen.take(),
         "passive-interface ?\n  Ethernet         IEEE 802.3\n  FastEthernet     FastEthernet IEEE 802.3\n"
         "  GigabitEthernet  GigabitEthernet IEEE 802.3z\n  Loopback         Loopback interface\n"
         "  Serial           Serial\n  default          Suppress routing updates on all interfaces\n\n"
-        + kRouter + "passive-interface ");
+            + kRouter + "passive-interface ");
     c.r.console().clearInput();
 }
 
@@ -144,7 +146,8 @@ TEST_F(RipModeTest, PassiveInterfacesByNameAndByDefault)
     const auto passive = [this] {
         std::string names;
         for (int i = 0; i < c.r.router->getPortCount(); ++i)
-            if (auto* port = dynamic_cast<Port::CRouterPort*>(c.r.router->getPortAt(i)); port && port->isRipPassive())
+            if (auto* port = dynamic_cast<Port::CRouterPort*>(c.r.router->getPortAt(i));
+                port && port->isRipPassive())
                 names += (names.empty() ? "" : " ") + port->getName();
         return names;
     };

@@ -18,7 +18,8 @@
 
 namespace RoutingKit {
 
-CRoutingConsole::CRoutingConsole(const std::string& model, const std::function<void(Device::CRouter&)>& beforeBoot)
+CRoutingConsole::CRoutingConsole(
+    const std::string& model, const std::function<void(Device::CRouter&)>& beforeBoot)
     : r(model, false)
 {
     if (beforeBoot)
@@ -50,7 +51,8 @@ Port::CRouterPort* CRoutingConsole::port(const std::string& name)
     return found;
 }
 
-Port::CRouterPort* CRoutingConsole::address(const std::string& name, const char* address, const char* mask, bool up)
+Port::CRouterPort* CRoutingConsole::address(
+    const std::string& name, const char* address, const char* mask, bool up)
 {
     Port::CRouterPort* found = port(name);
     found->setIpAddress(CIpAddress(std::string(address)), CIpAddress(std::string(mask)));
@@ -115,7 +117,8 @@ CRoundTrip roundTrip(CRoutingConsole& from)
     }
     for (int i = 0; i < from.r.router->getPortCount(); ++i) {
         const auto* source = dynamic_cast<const Port::CRouterPort*>(from.r.router->getPortAt(i));
-        auto* target = source ? dynamic_cast<Port::CRouterPort*>(to.router->getPort(source->getName())) : nullptr;
+        auto* target
+            = source ? dynamic_cast<Port::CRouterPort*>(to.router->getPort(source->getName())) : nullptr;
         if (!target)
             continue;
         target->setIpAddress(source->getIpAddress(), source->getSubnetMask());
