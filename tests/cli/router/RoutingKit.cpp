@@ -105,11 +105,14 @@ CLines CRoutingConsole::written()
     return CommandSet::writeRouterRunningConfig(*r.router);
 }
 
-CRoundTrip roundTrip(CRoutingConsole& from)
+CRoundTrip roundTrip(CRoutingConsole& from, const std::function<void(Device::CRouter&)>& beforeBoot)
 {
     CRoundTrip trip;
     trip.first = from.written();
-    RouterKit::CBootedRouter to(from.r.router->getDescriptor()->getModel());
+    RouterKit::CBootedRouter to(from.r.router->getDescriptor()->getModel(), false);
+    if (beforeBoot)
+        beforeBoot(*to.router);
+    to.powerOnAndBoot();
     const Loopback::CLoopbackManager* loopbacks = from.r.router->getLoopbackManager();
     for (int i = 0; i < loopbacks->getLoopbackCount(); ++i) {
         const std::string name = loopbacks->getLoopbackAt(i)->getName();

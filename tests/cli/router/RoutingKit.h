@@ -69,7 +69,8 @@ struct CRoundTrip
     CLines failed;
     CLines second;
 };
-CRoundTrip roundTrip(CRoutingConsole& from);
+// `beforeBoot` gives the fresh router the modules of `from`.
+CRoundTrip roundTrip(CRoutingConsole& from, const std::function<void(Device::CRouter&)>& beforeBoot = {});
 // The lines of the routing sections ("router ..." up to its "!", "ip route", "ip default-network") among the
 // lines that failed: none when every routing command read back.
 CLines failedRoutingLines(const CRoundTrip& trip);

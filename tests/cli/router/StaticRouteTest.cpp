@@ -233,11 +233,12 @@ TEST_F(StaticRouteTest, StaticRoutesAndDefaultNetworksComeBackTheSameFromTheRunn
 TEST(StaticRouteNames, TheModularImageTakesThreeLevelNamesAndTheBaseImageTwo)
 {
     // A serial card in the first card slot of the 4375's board: Serial0/0/0.
-    CRoutingConsole modular("4375", [](Device::CRouter& router) {
+    const auto serialCard = [](Device::CRouter& router) {
         Port::CModule* board = router.getModuleTree()->getSlotModuleAt(0);
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(board->insertModule(Port::createModule(Port::eInterfaceCard, "KRD-1G"), 0));
-    });
+    };
+    CRoutingConsole modular("4375", serialCard);
     ASSERT_NE(modular.r.router->getPort("Serial0/0/0"), nullptr);
     const struct
     {
@@ -256,6 +257,9 @@ TEST(StaticRouteNames, TheModularImageTakesThreeLevelNamesAndTheBaseImageTwo)
     }
     EXPECT_EQ(modular.staticRoutes(),
         (CLines { "10.0.0.0/255.0.0.0 Serial0/0/0 d1", "10.3.0.0/255.255.0.0 FastEthernet0/0 d1" }));
+    const RoutingKit::CRoundTrip trip = RoutingKit::roundTrip(modular, serialCard);
+    EXPECT_EQ(RoutingKit::failedRoutingLines(trip), CLines {});
+    EXPECT_EQ(trip.second, trip.first);
 
     CRoutingConsole base("5453QV");
     const std::string refused = base.run("ip route 10.1.1.1 255.0.0.0 Serial0/0/0");
