@@ -20,7 +20,7 @@ namespace {
 using RoutingCli::isNoForm;
 
 // An area ID typed as one number keeps that form for the running configuration.
-CIpAddress readAreaId(const std::string& word)
+CIpAddress readOspfAreaId(const std::string& word)
 {
     if (word.find('.') != std::string::npos)
         return CIpAddress(word);
@@ -29,7 +29,7 @@ CIpAddress readAreaId(const std::string& word)
     return area;
 }
 
-bool isBackbone(const CIpAddress& area, CLine& line)
+bool isBackboneArea(const CIpAddress& area, CLine& line)
 {
     if (area.toInt() == 0)
         return true;
@@ -46,7 +46,7 @@ void addAreaAuthentication(CCommand* area)
 }
 
 // area <0-4294967295>|A.B.C.D authentication [message-digest]; the "no" tree also ends at the area ID.
-void addArea(CCommand* parent, bool negative)
+void addOspfArea(CCommand* parent, bool negative)
 {
     CCommand* area = parent->addCommand("area", "OSPF area parameters");
     for (CCommand* id : { area->addCommand("<0-4294967295>", "OSPF area ID as a decimal value"),
@@ -57,17 +57,18 @@ void addArea(CCommand* parent, bool negative)
     }
 }
 
-void addNetworkArea(CCommand* parent)
+void addOspfNetworkArea(CCommand* parent)
 {
     CCommand* area = parent->addCommand("network", "Enable routing on an IP network")
                          ->addCommand("A.B.C.D", "Network number")
                          ->addCommand("A.B.C.D", "OSPF wild card bits")
                          ->addCommand("area", "Set the OSPF area ID");
-    area->addCommand("<0-4294967295>", "OSPF area ID as a decimal value")->setEnterHandler(&networkAreaCallBack);
+    area->addCommand("<0-4294967295>", "OSPF area ID as a decimal value")
+        ->setEnterHandler(&networkAreaCallBack);
     area->addCommand("A.B.C.D", "OSPF area ID in IP address format")->setEnterHandler(&networkAreaCallBack);
 }
 
-void addDefaultInformationAndLogging(CCommand* parent)
+void addOspfOriginationAndLogging(CCommand* parent)
 {
     parent->addCommand("default-information", "Control distribution of default information")
         ->addCommand("originate", "Distribute a default route")
@@ -80,7 +81,8 @@ void addDefaultInformationAndLogging(CCommand* parent)
 void addOspfPassiveInterface(CCommand* parent)
 {
     CCommand* passive = parent->addCommand("passive-interface", "Suppress routing updates on an interface");
-    RoutingCli::addInterfaceNames(passive, RoutingCli::eigrpOspfInterfaceHelp(), &routerOspfPassiveInterfaceCallBack);
+    RoutingCli::addInterfaceNames(
+        passive, RoutingCli::eigrpOspfInterfaceHelp(), &routerOspfPassiveInterfaceCallBack);
     passive->addCommand("default", "Suppress routing updates on all interfaces")
         ->setEnterHandler(&routerOspfPassiveInterfaceCallBack);
 }
@@ -108,15 +110,15 @@ Ospf::COspfProcess* currentOspfProcess(CLine& line)
 
 void addRouterOspfCommands(CCommandMode* mode)
 {
-    addArea(mode, false);
-    addDefaultInformationAndLogging(mode);
+    addOspfArea(mode, false);
+    addOspfOriginationAndLogging(mode);
     mode->addCommand("exit", "Exit from routing protocol configuration mode")
         ->setEnterHandler(&routerOspfExitCallBack);
-    addNetworkArea(mode);
+    addOspfNetworkArea(mode);
     CCommand* no = mode->addCommand("no", "Negate a command or set its defaults");
-    addArea(no, true);
-    addDefaultInformationAndLogging(no);
-    addNetworkArea(no);
+    addOspfArea(no, true);
+    addOspfOriginationAndLogging(no);
+    addOspfNetworkArea(no);
     addOspfPassiveInterface(no);
     addOspfPassiveInterface(mode);
 }
@@ -135,8 +137,8 @@ void areaAuthenticationCallBack(const CWords& words, CLine& line)
     const bool no = isNoForm(words);
     if (words.size() < (no ? 4u : 3u))
         return;
-    const CIpAddress area = readAreaId(words[no ? 2 : 1]);
-    if (!isBackbone(area, line))
+    const CIpAddress area = readOspfAreaId(words[no ? 2 : 1]);
+    if (!isBackboneArea(area, line))
         return;
     const std::uint32_t kind = no ? 0 : (words.size() == 3 ? 1 : 2);
     ospf->setAreaAuthentication(area, kind);
@@ -147,14 +149,15 @@ void noAreaCallBack(const CWords& words, CLine& line)
     Ospf::COspfProcess* ospf = RoutingCli::currentOspfProcess(line);
     if (!ospf || words.empty())
         return;
-    const CIpAddress area = readAreaId(words.back());
+    const CIpAddress area = readOspfAreaId(words.back());
     const Ospf::COspfArea* found = ospf->findArea(area);
     if (!found) {
         line.println("OSPF: Specified area is not configured");
         return;
     }
     if (found->getNetworkCount() > 0) {
-        line.println("OSPF: Area " + (area.isDecimalForm() ? toString<unsigned int>(area.toInt()) : area.toString())
+        line.println("OSPF: Area "
+            + (area.isDecimalForm() ? toString<unsigned int>(area.toInt()) : area.toString())
             + " cannot be deleted before its network command is removed");
         return;
     }
@@ -164,8 +167,8 @@ void noAreaCallBack(const CWords& words, CLine& line)
 void routerOspfDefaultInformationOriginateCallBack(const CWords& words, CLine& line)
 {
     if (Ospf::COspfProcess* ospf = RoutingCli::currentOspfProcess(line))
-        ospf->setDefaultInformationOriginate(isNoForm(words) ? Ospf::COspfProcess::kDefaultOff
-                                                             : Ospf::COspfProcess::kDefaultOriginate);
+        ospf->setDefaultInformationOriginate(
+            isNoForm(words) ? Ospf::COspfProcess::kDefaultOff : Ospf::COspfProcess::kDefaultOriginate);
 }
 
 void logAdjacencyChangesCallBack(const CWords& words, CLine& line)
@@ -189,8 +192,8 @@ void networkAreaCallBack(const CWords& typed, CLine& line)
         return;
     const bool no = isNoForm(typed);
     const std::size_t n = typed.size();
-    const CIpAddress area = readAreaId(typed[n - 1]);
-    if (!isBackbone(area, line))
+    const CIpAddress area = readOspfAreaId(typed[n - 1]);
+    if (!isBackboneArea(area, line))
         return;
     CIpAddress wildcard;
     if (!RoutingCli::wildcardOf(CIpAddress(typed[n - 3]), wildcard)) {

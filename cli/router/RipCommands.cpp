@@ -27,7 +27,8 @@ Rip::CRipProcess* ripProcessOf(CLine& line)
 void addRipPassiveInterface(CCommand* parent)
 {
     CCommand* passive = parent->addCommand("passive-interface", "Suppress routing updates on an interface");
-    RoutingCli::addInterfaceNames(passive, RoutingCli::globalInterfaceHelp(), &routerRipPassiveInterfaceCallBack);
+    RoutingCli::addInterfaceNames(
+        passive, RoutingCli::globalInterfaceHelp(), &routerRipPassiveInterfaceCallBack);
     passive->addCommand("default", "Suppress routing updates on all interfaces")
         ->setEnterHandler(&routerRipPassiveInterfaceCallBack);
 }
@@ -44,7 +45,8 @@ void addRouterRipCommands(CCommandMode* mode)
         ->setEnterHandler(&routerRipDefaultInformationOriginateCallBack);
     CCommand* distance = mode->addCommand("distance", "Define an administrative distance");
     distance->addCommand("<1-255>", "Administrative distance")->setEnterHandler(&distanceCallBack);
-    mode->addCommand("exit", "Exit from routing protocol configuration mode")->setEnterHandler(&routerRipExitCallBack);
+    mode->addCommand("exit", "Exit from routing protocol configuration mode")
+        ->setEnterHandler(&routerRipExitCallBack);
     CCommand* network = mode->addCommand("network", "Enable routing on an IP network");
     network->addCommand("A.B.C.D", "Network number")->setEnterHandler(&routerRipNetworkCallBack);
     CCommand* no = mode->addCommand("no", "Negate a command or set its defaults");
@@ -150,8 +152,9 @@ void timersBasicCallBack(const CWords& words, CLine& line)
     for (int i = 0; i < 4; ++i) {
         intervals[i] = std::uint64_t(fromString<unsigned int>(words[2 + i], true)) * 1000;
         if (intervals[i] < kShortestRipInterval) {
-            line.println("% This version of Corvalumenix supports only intervals of value greater than 1 sec for "
-                         "optimal performance.");
+            line.println(
+                "% This version of Corvalumenix supports only intervals of value greater than 1 sec for "
+                "optimal performance.");
             return;
         }
     }
@@ -164,7 +167,8 @@ void versionCallBack(const CWords& words, CLine& line)
     Rip::CRipProcess* rip = ripProcessOf(line);
     if (!rip || words.empty())
         return;
-    rip->setVersion(isNoForm(words) ? 0 : static_cast<std::uint8_t>(fromString<unsigned int>(words.back(), true)));
+    rip->setVersion(
+        isNoForm(words) ? 0 : static_cast<std::uint8_t>(fromString<unsigned int>(words.back(), true)));
 }
 
 } // namespace CommandSet

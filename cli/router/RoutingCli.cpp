@@ -22,7 +22,8 @@ std::string takePortName(CWords& words)
         return std::string();
     std::string name = words.back();
     words.pop_back();
-    while (!words.empty() && !words.back().empty() && std::isdigit(static_cast<unsigned char>(words.back()[0]))) {
+    while (!words.empty() && !words.back().empty()
+        && std::isdigit(static_cast<unsigned char>(words.back()[0]))) {
         name.insert(0, words.back());
         words.pop_back();
     }
@@ -46,8 +47,8 @@ Port::CPort* takePort(CWords& words, CLine& line)
     return port && port->getName() == name ? port : nullptr;
 }
 
-void addInterfaceNames(
-    CCommand* anchor, const CInterfaceHelp& help, const Handler& handler, const std::function<void(CCommand*)>& below)
+void addInterfaceNames(CCommand* anchor, const CInterfaceHelp& help, const Handler& handler,
+    const std::function<void(CCommand*)>& below)
 {
     struct CType
     {

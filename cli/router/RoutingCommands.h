@@ -105,9 +105,9 @@ struct CInterfaceHelp
     const char* gigabitEthernet;
     const char* gigabitEthernetNumber;
 };
-// Ethernet, FastEthernet, GigabitEthernet and Serial with slot/port(.sub), and Loopback with its number, below
-// the anchor (marked joinable). The handler runs at each last number; `below`, when given, adds the same
-// continuation under each of those nodes.
+// Ethernet, FastEthernet, GigabitEthernet and Serial with slot/port(.sub), and Loopback with its number,
+// below the anchor (marked joinable). The handler runs at each last number; `below`, when given, adds the
+// same continuation under each of those nodes.
 void addInterfaceNames(CCommand* anchor, const CInterfaceHelp& help, const Handler& handler,
     const std::function<void(CCommand*)>& below = {});
 // The texts of the global configuration mode and of the RIP mode, and those of the EIGRP and OSPF modes.

@@ -24,7 +24,7 @@ CCommand* findOrAddNode(CCommand* parent, const std::string& keyword, const std:
     return node ? node : parent->addCommand(keyword, help);
 }
 
-unsigned int lastNumber(const CWords& words)
+unsigned int processNumberOf(const CWords& words)
 {
     return words.empty() ? 0 : fromString<unsigned int>(words.back(), true);
 }
@@ -50,25 +50,25 @@ Rip::CRipProcess* ripOfLine(CLine& line)
 void addRouterCommands(CCommand* global, CCommand* no)
 {
     CCommand* router = findOrAddNode(global, "router", "Enable a routing process");
-    router->addCommand("eigrp", "Enhanced Interior Gateway Routing Protocol (EIGRP)")
-        ->addCommand("<1-65535>", "Autonomous system number")
+    findOrAddNode(findOrAddNode(router, "eigrp", "Enhanced Interior Gateway Routing Protocol (EIGRP)"),
+        "<1-65535>", "Autonomous system number")
         ->setEnterHandler(&routerEigrpCallBack);
-    router->addCommand("ospf", "Open Shortest Path First (OSPF)")
-        ->addCommand("<1-65535>", "Process ID")
+    findOrAddNode(findOrAddNode(router, "ospf", "Open Shortest Path First (OSPF)"), "<1-65535>", "Process ID")
         ->setEnterHandler(&routerOspfCallBack);
-    router->addCommand("rip", "Routing Information Protocol (RIP)")->setEnterHandler(&routerRipCallBack);
+    findOrAddNode(router, "rip", "Routing Information Protocol (RIP)")->setEnterHandler(&routerRipCallBack);
 
     CCommand* noRouter = findOrAddNode(no, "router", "Enable a routing process");
-    noRouter->addCommand("eigrp", "Enhanced Interior Routing Protocol (EIGRP)")
-        ->addCommand("<1-65535>", "Autonomous system number")
+    findOrAddNode(findOrAddNode(noRouter, "eigrp", "Enhanced Interior Routing Protocol (EIGRP)"), "<1-65535>",
+        "Autonomous system number")
         ->setEnterHandler(&noRouterEigrpCallBack);
-    noRouter->addCommand("ospf", "Open Shortest Path First (OSPF)")
-        ->addCommand("<1-65535>", "Process ID")
+    findOrAddNode(
+        findOrAddNode(noRouter, "ospf", "Open Shortest Path First (OSPF)"), "<1-65535>", "Process ID")
         ->setEnterHandler(&noRouterOspfCallBack);
-    noRouter->addCommand("rip", "Routing Information Protocol (RIP)")->setEnterHandler(&noRouterRipCallBack);
+    findOrAddNode(noRouter, "rip", "Routing Information Protocol (RIP)")
+        ->setEnterHandler(&noRouterRipCallBack);
 }
 
-void addDistance(CCommand* node, const Handler& handler)
+void addRouteDistance(CCommand* node, const Handler& handler)
 {
     node->addCommand("<1-255>", "Distance metric for this route")->setEnterHandler(handler);
 }
@@ -82,7 +82,8 @@ void allowThreeLevelNames(CCommand* anchor)
         CCommand* port = slot->findChild("<0-24>");
         const CCommand* sub = port->findChild("<0-4294967295>");
         slot->setAllowSlash(true);
-        CCommand* last = port->addCommandDotted("<0-24>", port->getHelp())->addCommand("<0-4294967295>", sub->getHelp());
+        CCommand* last
+            = port->addCommandDotted("<0-24>", port->getHelp())->addCommand("<0-4294967295>", sub->getHelp());
         last->setEnterHandler([sub](const CWords& words, CLine& line) { sub->enter(words, line); });
         const CCommand* distance = sub->findChild("<1-255>");
         last->addCommand("<1-255>", distance->getHelp())
@@ -92,25 +93,26 @@ void allowThreeLevelNames(CCommand* anchor)
 
 void addRouteCommands(CCommand* ip, CCommand* noIp, bool modular)
 {
-    CCommand* mask = ip->addCommand("route", "Establish static routes")
-                         ->addCommand("A.B.C.D", "Destination prefix")
-                         ->addCommand("A.B.C.D", "Destination prefix mask");
-    CCommand* nextHop = mask->addCommand("A.B.C.D", "Forwarding router's address");
+    // Another part of the global tree may have made the path's first nodes already.
+    CCommand* mask = findOrAddNode(
+        findOrAddNode(findOrAddNode(ip, "route", "Establish static routes"), "A.B.C.D", "Destination prefix"),
+        "A.B.C.D", "Destination prefix mask");
+    CCommand* nextHop = findOrAddNode(mask, "A.B.C.D", "Forwarding router's address");
     nextHop->setEnterHandler(&ipRouteCallBack);
-    addDistance(nextHop, &ipRouteCallBack);
+    addRouteDistance(nextHop, &ipRouteCallBack);
     RoutingCli::addInterfaceNames(mask, RoutingCli::globalInterfaceHelp(), &ipRouteInterfaceCallBack,
-        [](CCommand* last) { addDistance(last, &ipRouteInterfaceDistanceCallBack); });
+        [](CCommand* last) { addRouteDistance(last, &ipRouteInterfaceDistanceCallBack); });
 
-    CCommand* noMask = noIp->addCommand("route", "Establish static routes")
-                           ->addCommand("A.B.C.D", "Destination prefix")
-                           ->addCommand("A.B.C.D", "Destination prefix mask");
+    CCommand* noMask = findOrAddNode(findOrAddNode(findOrAddNode(noIp, "route", "Establish static routes"),
+                                         "A.B.C.D", "Destination prefix"),
+        "A.B.C.D", "Destination prefix mask");
     noMask->setEnterHandler(&noIpRouteCallBack);
-    addDistance(noMask, &noIpRouteCallBack);
-    CCommand* noNextHop = noMask->addCommand("A.B.C.D", "Forwarding router's address");
+    addRouteDistance(noMask, &noIpRouteCallBack);
+    CCommand* noNextHop = findOrAddNode(noMask, "A.B.C.D", "Forwarding router's address");
     noNextHop->setEnterHandler(&noIpRouteNextHopCallBack);
-    addDistance(noNextHop, &noIpRouteNextHopCallBack);
+    addRouteDistance(noNextHop, &noIpRouteNextHopCallBack);
     RoutingCli::addInterfaceNames(noMask, RoutingCli::globalInterfaceHelp(), &noIpRouteInterfaceCallBack,
-        [](CCommand* last) { addDistance(last, &noIpRouteInterfaceDistanceCallBack); });
+        [](CCommand* last) { addRouteDistance(last, &noIpRouteInterfaceDistanceCallBack); });
 
     if (modular) {
         allowThreeLevelNames(mask);
@@ -118,8 +120,9 @@ void addRouteCommands(CCommand* ip, CCommand* noIp, bool modular)
     }
 
     for (CCommand* parent : { ip, noIp })
-        parent->addCommand("default-network", "Flags networks as candidates for default routes")
-            ->addCommand("A.B.C.D", "IP address of default network")
+        findOrAddNode(
+            findOrAddNode(parent, "default-network", "Flags networks as candidates for default routes"),
+            "A.B.C.D", "IP address of default network")
             ->setEnterHandler(&ipDefaultNetworkCallBack);
 }
 
@@ -131,7 +134,8 @@ void addRoutingEntryCommands(CCommandMode* global)
     addRouterCommands(global, no);
     const CCommandSet* set = global->getCommandSet();
     addRouteCommands(findOrAddNode(global, "ip", "Global IP configuration subcommands"),
-        findOrAddNode(no, "ip", "Global IP configuration subcommands"), set && set->getName() == kModularRouterSet);
+        findOrAddNode(no, "ip", "Global IP configuration subcommands"),
+        set && set->getName() == kModularRouterSet);
 }
 
 void routerRipCallBack(const CWords&, CLine& line)
@@ -152,7 +156,7 @@ void routerEigrpCallBack(const CWords& words, CLine& line)
     Eigrp::CEigrpMainProcess* main = eigrpMainOf(line);
     if (!main)
         return;
-    const unsigned int as = lastNumber(words);
+    const unsigned int as = processNumberOf(words);
     if (!main->findProcess(as))
         main->addProcess(as);
     line.setMode("routerEigrp", false);
@@ -162,7 +166,7 @@ void routerEigrpCallBack(const CWords& words, CLine& line)
 void noRouterEigrpCallBack(const CWords& words, CLine& line)
 {
     if (Eigrp::CEigrpMainProcess* main = eigrpMainOf(line))
-        main->removeProcess(lastNumber(words));
+        main->removeProcess(processNumberOf(words));
 }
 
 void routerOspfCallBack(const CWords& words, CLine& line)
@@ -170,7 +174,7 @@ void routerOspfCallBack(const CWords& words, CLine& line)
     Ospf::COspfMainProcess* main = ospfMainOf(line);
     if (!main)
         return;
-    const unsigned int id = lastNumber(words);
+    const unsigned int id = processNumberOf(words);
     if (!main->findProcess(id) && !main->addProcess(id)) {
         line.println("OSPF process " + std::to_string(id)
             + " cannot start. There must be at least one \"up\" IP interface");
@@ -183,7 +187,7 @@ void routerOspfCallBack(const CWords& words, CLine& line)
 void noRouterOspfCallBack(const CWords& words, CLine& line)
 {
     if (Ospf::COspfMainProcess* main = ospfMainOf(line))
-        main->removeProcess(lastNumber(words));
+        main->removeProcess(processNumberOf(words));
 }
 
 } // namespace CommandSet

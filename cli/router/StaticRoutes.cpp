@@ -17,13 +17,13 @@ namespace {
 using RoutingCli::isNumberWord;
 using RoutingCli::routerOf;
 
-Routing::CRoutingProcess* routingOf(CLine& line)
+Routing::CRoutingProcess* routingProcessOfLine(CLine& line)
 {
     Device::CRouter* router = routerOf(line);
     return router ? dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess()) : nullptr;
 }
 
-std::string takeWord(CWords& words)
+std::string popRouteWord(CWords& words)
 {
     if (words.empty())
         return std::string();
@@ -33,19 +33,19 @@ std::string takeWord(CWords& words)
 }
 
 // The distance when the last word is a number (taken), else the fallback.
-int takeDistance(CWords& words, int fallback)
+int popRouteDistance(CWords& words, int fallback)
 {
     if (words.empty() || !isNumberWord(words.back()))
         return fallback;
-    return static_cast<int>(fromString<unsigned int>(takeWord(words), true));
+    return static_cast<int>(fromString<unsigned int>(popRouteWord(words), true));
 }
 
 // Takes mask and destination; false (with the message printed) when they do not go together. The destination
 // comes back without its host bits.
-bool takeDestination(CWords& words, CLine& line, CIpAddress& destination, CIpAddress& mask)
+bool popRouteDestination(CWords& words, CLine& line, CIpAddress& destination, CIpAddress& mask)
 {
-    mask = CIpAddress(takeWord(words));
-    destination = CIpAddress(takeWord(words));
+    mask = CIpAddress(popRouteWord(words));
+    destination = CIpAddress(popRouteWord(words));
     if (!mask.isValidMask() || (mask.toInt() == 0 && destination.toInt() != 0)) {
         line.println("%Inconsistent address and mask");
         return false;
@@ -54,7 +54,7 @@ bool takeDestination(CWords& words, CLine& line, CIpAddress& destination, CIpAdd
     return true;
 }
 
-bool isOwnAddress(const Device::CRouter& router, const CIpAddress& address)
+bool isOwnRouterAddress(const Device::CRouter& router, const CIpAddress& address)
 {
     for (int i = 0; i < router.getPortCount(); ++i) {
         const auto* port = dynamic_cast<const Port::CHostPort*>(router.getPortAt(i));
@@ -65,8 +65,8 @@ bool isOwnAddress(const Device::CRouter& router, const CIpAddress& address)
 }
 
 // Removes every configured route the test picks; says so when there was none.
-void removeMatching(
-    Routing::CRoutingProcess& routing, CLine& line, const std::function<bool(const Routing::CStaticRoute&)>& matches)
+void removeMatchingRoutes(Routing::CRoutingProcess& routing, CLine& line,
+    const std::function<bool(const Routing::CStaticRoute&)>& matches)
 {
     bool removed = false;
     for (int i = 0; i < routing.getStaticRouteCount();) {
@@ -85,7 +85,7 @@ void removeMatching(
         line.println("%No matching route to delete");
 }
 
-bool distanceMatches(const Routing::CStaticRoute& route, int distance)
+bool routeDistanceMatches(const Routing::CStaticRoute& route, int distance)
 {
     return distance == 0 || route.getAdminDistance() == static_cast<unsigned int>(distance);
 }
@@ -95,17 +95,17 @@ bool distanceMatches(const Routing::CStaticRoute& route, int distance)
 void ipRouteCallBack(const CWords& typed, CLine& line)
 {
     Device::CRouter* router = routerOf(line);
-    Routing::CRoutingProcess* routing = routingOf(line);
+    Routing::CRoutingProcess* routing = routingProcessOfLine(line);
     if (!router || !routing)
         return;
     CWords words = typed;
-    const int distance = takeDistance(words, 1);
-    const CIpAddress nextHop(takeWord(words));
+    const int distance = popRouteDistance(words, 1);
+    const CIpAddress nextHop(popRouteWord(words));
     CIpAddress destination;
     CIpAddress mask;
-    if (!takeDestination(words, line, destination, mask))
+    if (!popRouteDestination(words, line, destination, mask))
         return;
-    if (isOwnAddress(*router, nextHop)) {
+    if (isOwnRouterAddress(*router, nextHop)) {
         line.println("%Invalid next hop address (it's this router)");
         return;
     }
@@ -121,11 +121,11 @@ void ipRouteInterfaceCallBack(const CWords& typed, CLine& line)
 
 void ipRouteInterfaceDistanceCallBack(const CWords& typed, CLine& line)
 {
-    Routing::CRoutingProcess* routing = routingOf(line);
+    Routing::CRoutingProcess* routing = routingProcessOfLine(line);
     if (!routing)
         return;
     CWords words = typed;
-    const int distance = takeDistance(words, 1);
+    const int distance = popRouteDistance(words, 1);
     Port::CPort* port = RoutingCli::takePort(words, line);
     if (!port) {
         line.println("%Invalid interface type and number");
@@ -133,27 +133,27 @@ void ipRouteInterfaceDistanceCallBack(const CWords& typed, CLine& line)
     }
     CIpAddress destination;
     CIpAddress mask;
-    if (!takeDestination(words, line, destination, mask))
+    if (!popRouteDestination(words, line, destination, mask))
         return;
     routing->addStaticRoute(new Routing::CStaticRoute(destination, mask, CIpAddress(), port, distance));
 }
 
 void noIpRouteNextHopCallBack(const CWords& typed, CLine& line)
 {
-    Routing::CRoutingProcess* routing = routingOf(line);
+    Routing::CRoutingProcess* routing = routingProcessOfLine(line);
     if (!routing)
         return;
     CWords words = typed;
-    const int distance = takeDistance(words, 0);
-    const CIpAddress nextHop(takeWord(words));
+    const int distance = popRouteDistance(words, 0);
+    const CIpAddress nextHop(popRouteWord(words));
     CIpAddress destination;
     CIpAddress mask;
-    if (!takeDestination(words, line, destination, mask))
+    if (!popRouteDestination(words, line, destination, mask))
         return;
-    removeMatching(*routing, line, [&](const Routing::CStaticRoute& route) {
+    removeMatchingRoutes(*routing, line, [&](const Routing::CStaticRoute& route) {
         return route.getNetwork() == destination && route.getSubnetMask() == mask && route.hasNextHop()
             && route.getNextHop() == nextHop && !route.getPort() && !route.isAutomatic()
-            && distanceMatches(route, distance);
+            && routeDistanceMatches(route, distance);
     });
 }
 
@@ -166,11 +166,11 @@ void noIpRouteInterfaceCallBack(const CWords& typed, CLine& line)
 
 void noIpRouteInterfaceDistanceCallBack(const CWords& typed, CLine& line)
 {
-    Routing::CRoutingProcess* routing = routingOf(line);
+    Routing::CRoutingProcess* routing = routingProcessOfLine(line);
     if (!routing)
         return;
     CWords words = typed;
-    const int distance = takeDistance(words, 0);
+    const int distance = popRouteDistance(words, 0);
     Port::CPort* port = RoutingCli::takePort(words, line);
     if (!port) {
         line.println("%Invalid interface type and number");
@@ -178,34 +178,34 @@ void noIpRouteInterfaceDistanceCallBack(const CWords& typed, CLine& line)
     }
     CIpAddress destination;
     CIpAddress mask;
-    if (!takeDestination(words, line, destination, mask))
+    if (!popRouteDestination(words, line, destination, mask))
         return;
-    removeMatching(*routing, line, [&](const Routing::CStaticRoute& route) {
+    removeMatchingRoutes(*routing, line, [&](const Routing::CStaticRoute& route) {
         return route.getNetwork() == destination && route.getSubnetMask() == mask && !route.hasNextHop()
-            && route.getPort() == port && distanceMatches(route, distance);
+            && route.getPort() == port && routeDistanceMatches(route, distance);
     });
 }
 
 void noIpRouteCallBack(const CWords& typed, CLine& line)
 {
-    Routing::CRoutingProcess* routing = routingOf(line);
+    Routing::CRoutingProcess* routing = routingProcessOfLine(line);
     if (!routing)
         return;
     CWords words = typed;
-    const int distance = takeDistance(words, 0);
+    const int distance = popRouteDistance(words, 0);
     CIpAddress destination;
     CIpAddress mask;
-    if (!takeDestination(words, line, destination, mask))
+    if (!popRouteDestination(words, line, destination, mask))
         return;
-    removeMatching(*routing, line, [&](const Routing::CStaticRoute& route) {
+    removeMatchingRoutes(*routing, line, [&](const Routing::CStaticRoute& route) {
         return route.getNetwork() == destination && route.getSubnetMask() == mask
-            && distanceMatches(route, distance);
+            && routeDistanceMatches(route, distance);
     });
 }
 
 void ipDefaultNetworkCallBack(const CWords& words, CLine& line)
 {
-    Routing::CRoutingProcess* routing = routingOf(line);
+    Routing::CRoutingProcess* routing = routingProcessOfLine(line);
     if (!routing || words.empty() || !routing->getDefaultNetworks())
         return;
     const CIpAddress network(words.back());

@@ -27,7 +27,8 @@ TEST(RoutingEntry, OspfStartsOnlyWithARouterIdFromAnAddressedPortThatIsSwitchedO
 {
     CRoutingConsole c;
     const std::string refused1
-        = "router ospf 1\nOSPF process 1 cannot start. There must be at least one \"up\" IP interface\n" + kGlobal;
+        = "router ospf 1\nOSPF process 1 cannot start. There must be at least one \"up\" IP interface\n"
+        + kGlobal;
     EXPECT_EQ(c.run("router ospf 1"), refused1);
     // An address on a port that is shut down does not count.
     c.address("FastEthernet0/0", "10.0.0.1", "255.255.255.0")->setPower(false);
@@ -40,7 +41,8 @@ TEST(RoutingEntry, OspfStartsOnlyWithARouterIdFromAnAddressedPortThatIsSwitchedO
     // The only address is process 1's router ID already; a loopback's address gives process 2 its own.
     // (Typed in the OSPF mode, the global command moves the line to global configuration before it runs.)
     EXPECT_EQ(c.run("router ospf 2"),
-        "router ospf 2\nOSPF process 2 cannot start. There must be at least one \"up\" IP interface\n" + kGlobal);
+        "router ospf 2\nOSPF process 2 cannot start. There must be at least one \"up\" IP interface\n"
+            + kGlobal);
     EXPECT_EQ(c.ospfMain().getProcessCount(), 1);
     ASSERT_TRUE(c.r.router->getLoopbackManager()->addLoopback(0));
     c.address("Loopback0", "172.31.0.1", "255.255.255.255");
@@ -113,8 +115,8 @@ TEST(RoutingEntry, ALineWhoseProcessWasRemovedElsewhereGoesBackToGlobalConfigura
     c.run("router eigrp 10");
     typeOnOther("no router eigrp 10");
     ASSERT_EQ(c.eigrpMain().findProcess(10), nullptr);
-    for (const char* command : { "network 10.0.0.0", "variance 4", "no auto-summary", "metric weights 0 2 0 1 0 0",
-             "passive-interface default" }) {
+    for (const char* command : { "network 10.0.0.0", "variance 4", "no auto-summary",
+             "metric weights 0 2 0 1 0 0", "passive-interface default" }) {
         SCOPED_TRACE(command);
         c.r.console().setMode("routerEigrp", true);
         EXPECT_EQ(c.run(command), std::string(command) + "\n" + kGlobal);
@@ -136,6 +138,46 @@ TEST(RoutingEntry, ALineWhoseProcessWasRemovedElsewhereGoesBackToGlobalConfigura
     typeOnOther("router eigrp 10");
     EXPECT_EQ(c.run("network 10.0.0.0"), "network 10.0.0.0\n" + kRouter);
     EXPECT_EQ(c.eigrpMain().findProcess(10)->getNetworkCount(), 1);
+}
+
+// "?" lists what the global routing commands take, in the tree's order and with its help texts.
+TEST(RoutingEntry, HelpListsTheRoutingCommandsWithTheirTexts)
+{
+    CRoutingConsole c;
+    const struct
+    {
+        const char* typed;
+        const char* listing;
+    } cases[] = {
+        { "router ?",
+            "  eigrp  Enhanced Interior Gateway Routing Protocol (EIGRP)\n"
+            "  ospf   Open Shortest Path First (OSPF)\n  rip    Routing Information Protocol (RIP)\n" },
+        { "no router ?",
+            "  eigrp  Enhanced Interior Routing Protocol (EIGRP)\n  ospf   Open Shortest Path First (OSPF)\n"
+            "  rip    Routing Information Protocol (RIP)\n" },
+        { "router ospf ?", "  <1-65535>  Process ID\n" },
+        { "ip route 10.0.0.0 255.0.0.0 ?",
+            "  A.B.C.D          Forwarding router's address\n  Ethernet         IEEE 802.3\n"
+            "  FastEthernet     FastEthernet IEEE 802.3\n  GigabitEthernet  GigabitEthernet IEEE 802.3z\n"
+            "  Loopback         Loopback interface\n  Serial           Serial\n" },
+        { "no ip route 10.0.0.0 255.0.0.0 ?",
+            "  <1-255>          Distance metric for this route\n  A.B.C.D          Forwarding router's "
+            "address\n"
+            "  Ethernet         IEEE 802.3\n  FastEthernet     FastEthernet IEEE 802.3\n"
+            "  GigabitEthernet  GigabitEthernet IEEE 802.3z\n  Loopback         Loopback interface\n"
+            "  Serial           Serial\n  <cr>\n" },
+        { "ip route 10.0.0.0 255.0.0.0 Serial2/0 ?", "  <1-255>  Distance metric for this route\n  <cr>\n" },
+        { "ip default-network ?", "  A.B.C.D  IP address of default network\n" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.typed);
+        c.r.screen.take();
+        c.r.type(row.typed);
+        const std::string typed(row.typed);
+        EXPECT_EQ(c.r.screen.take(),
+            typed + "\n" + row.listing + "\n" + kGlobal + typed.substr(0, typed.size() - 1));
+        c.r.console().clearInput();
+    }
 }
 
 } // namespace

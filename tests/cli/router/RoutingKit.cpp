@@ -18,7 +18,8 @@
 
 namespace RoutingKit {
 
-CRoutingConsole::CRoutingConsole(const std::string& model, const std::function<void(Device::CRouter&)>& beforeBoot)
+CRoutingConsole::CRoutingConsole(
+    const std::string& model, const std::function<void(Device::CRouter&)>& beforeBoot)
     : r(model, false)
 {
     if (beforeBoot)
@@ -50,7 +51,8 @@ Port::CRouterPort* CRoutingConsole::port(const std::string& name)
     return found;
 }
 
-Port::CRouterPort* CRoutingConsole::address(const std::string& name, const char* address, const char* mask, bool up)
+Port::CRouterPort* CRoutingConsole::address(
+    const std::string& name, const char* address, const char* mask, bool up)
 {
     Port::CRouterPort* found = port(name);
     found->setIpAddress(CIpAddress(std::string(address)), CIpAddress(std::string(mask)));
@@ -103,11 +105,14 @@ CLines CRoutingConsole::written()
     return CommandSet::writeRouterRunningConfig(*r.router);
 }
 
-CRoundTrip roundTrip(CRoutingConsole& from)
+CRoundTrip roundTrip(CRoutingConsole& from, const std::function<void(Device::CRouter&)>& beforeBoot)
 {
     CRoundTrip trip;
     trip.first = from.written();
-    RouterKit::CBootedRouter to(from.r.router->getDescriptor()->getModel());
+    RouterKit::CBootedRouter to(from.r.router->getDescriptor()->getModel(), false);
+    if (beforeBoot)
+        beforeBoot(*to.router);
+    to.powerOnAndBoot();
     const Loopback::CLoopbackManager* loopbacks = from.r.router->getLoopbackManager();
     for (int i = 0; i < loopbacks->getLoopbackCount(); ++i) {
         const std::string name = loopbacks->getLoopbackAt(i)->getName();
@@ -115,7 +120,8 @@ CRoundTrip roundTrip(CRoutingConsole& from)
     }
     for (int i = 0; i < from.r.router->getPortCount(); ++i) {
         const auto* source = dynamic_cast<const Port::CRouterPort*>(from.r.router->getPortAt(i));
-        auto* target = source ? dynamic_cast<Port::CRouterPort*>(to.router->getPort(source->getName())) : nullptr;
+        auto* target
+            = source ? dynamic_cast<Port::CRouterPort*>(to.router->getPort(source->getName())) : nullptr;
         if (!target)
             continue;
         target->setIpAddress(source->getIpAddress(), source->getSubnetMask());
@@ -124,6 +130,25 @@ CRoundTrip roundTrip(CRoutingConsole& from)
     trip.failed = CommandSet::CQelCommandSet::applyStartupConfig(to.console(), trip.first);
     trip.second = CommandSet::writeRouterRunningConfig(*to.router);
     return trip;
+}
+
+CLines failedRoutingLines(const CRoundTrip& trip)
+{
+    std::vector<std::string> routing;
+    bool inSection = false;
+    for (const std::string& line : trip.first) {
+        if (line.rfind("router ", 0) == 0)
+            inSection = true;
+        else if (line == "!")
+            inSection = false;
+        if (inSection || line.rfind("ip route ", 0) == 0 || line.rfind("ip default-network ", 0) == 0)
+            routing.push_back(line);
+    }
+    CLines found;
+    for (const std::string& line : trip.failed)
+        if (std::find(routing.begin(), routing.end(), line) != routing.end())
+            found.push_back(line);
+    return found;
 }
 
 CLines section(const CLines& lines, const std::string& start)

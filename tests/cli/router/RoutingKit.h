@@ -9,11 +9,11 @@
 namespace Eigrp {
 class CEigrpMainProcess;
 class CEigrpProcess;
-}
+} // namespace Eigrp
 namespace Ospf {
 class COspfMainProcess;
 class COspfProcess;
-}
+} // namespace Ospf
 namespace Port {
 class CRouterPort;
 }
@@ -34,8 +34,8 @@ class CRoutingConsole
 {
 public:
     // `beforeBoot` may insert modules while the router is still off.
-    explicit CRoutingConsole(const std::string& model = "Router-CX",
-        const std::function<void(Device::CRouter&)>& beforeBoot = {});
+    explicit CRoutingConsole(
+        const std::string& model = "Router-CX", const std::function<void(Device::CRouter&)>& beforeBoot = {});
 
     // Types the line and Enter; what the screen shows for it (the echo, the output, the next prompt).
     std::string run(const std::string& line);
@@ -44,7 +44,8 @@ public:
 
     // Gives the port an address and switches it on; with `up` its line protocol comes up as a cable would
     // bring it.
-    Port::CRouterPort* address(const std::string& port, const char* address, const char* mask, bool up = false);
+    Port::CRouterPort* address(
+        const std::string& port, const char* address, const char* mask, bool up = false);
     Port::CRouterPort* port(const std::string& name);
 
     Routing::CRoutingProcess& routing();
@@ -68,7 +69,11 @@ struct CRoundTrip
     CLines failed;
     CLines second;
 };
-CRoundTrip roundTrip(CRoutingConsole& from);
+// `beforeBoot` gives the fresh router the modules of `from`.
+CRoundTrip roundTrip(CRoutingConsole& from, const std::function<void(Device::CRouter&)>& beforeBoot = {});
+// The lines of the routing sections ("router ..." up to its "!", "ip route", "ip default-network") among the
+// lines that failed: none when every routing command read back.
+CLines failedRoutingLines(const CRoundTrip& trip);
 
 // The lines of the section that begins with the text, up to (without) the next "!".
 CLines section(const CLines& lines, const std::string& start);

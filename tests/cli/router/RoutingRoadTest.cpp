@@ -38,7 +38,10 @@ struct CRoadRouter
     Device::CRouter* router = nullptr;
     CliTest::CScreen screen;
 
-    CommandSet::CConsoleLine& console() { return *dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine()); }
+    CommandSet::CConsoleLine& console()
+    {
+        return *dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine());
+    }
     // Types the line in the console's current mode; what the screen showed for it.
     std::string type(const std::string& line)
     {
@@ -88,7 +91,8 @@ protected:
             { 1, "FastEthernet1/0", "10.0.1.1" }, { 2, "FastEthernet0/0", "10.0.1.2" },
             { 2, "Loopback0", "192.168.3.1" } };
         for (const auto& row : addresses) {
-            ASSERT_TRUE(::Test::CWiredNetwork::setAddress(r[row.router].router, row.port, row.address, "255.255.255.0"));
+            ASSERT_TRUE(::Test::CWiredNetwork::setAddress(
+                r[row.router].router, row.port, row.address, "255.255.255.0"));
             r[row.router].router->getPort(row.port)->setPower(true);
         }
         ASSERT_NE(net.cable(r[0].router, "FastEthernet0/0", r[1].router, "FastEthernet0/0", true), nullptr);
@@ -96,8 +100,8 @@ protected:
         net.time.runFor(100);
         for (int i = 0; i < 3; ++i) {
             attach(r[i]);
-            EXPECT_EQ(r[i].type(std::string("hostname ") + names[i]), std::string("hostname ") + names[i] + "\n"
-                    + names[i] + "(config)#");
+            EXPECT_EQ(r[i].type(std::string("hostname ") + names[i]),
+                std::string("hostname ") + names[i] + "\n" + names[i] + "(config)#");
         }
     }
     void TearDown() override
@@ -116,8 +120,8 @@ protected:
         each.console().showPrompt();
         each.screen.take();
     }
-    // R1's ping (of R3's loopback unless told) from privileged EXEC mode, run to its end; the line goes back to global
-    // configuration afterwards.
+    // R1's ping (of R3's loopback unless told) from privileged EXEC mode, run to its end; the line goes back
+    // to global configuration afterwards.
     std::string ping(CRoadRouter& from, const std::string& target = "192.168.3.1")
     {
         from.console().setMode("enable", true);
@@ -193,7 +197,8 @@ TEST_F(RoutingRoad, RipTypedOnEachRouterCarriesThePingWithinThirtySeconds)
 
     r[0].type("router rip");
     EXPECT_EQ(r[0].type("timers basic 1 180 180 240"),
-        "timers basic 1 180 180 240\n% This version of Corvalumenix supports only intervals of value greater than 1 "
+        "timers basic 1 180 180 240\n% This version of Corvalumenix supports only intervals of value greater "
+        "than 1 "
         "sec for optimal performance.\nR1(config-router)#");
     EXPECT_EQ(r[0].type("router eigrp 10"), "router eigrp 10\nR1(config-router)#");
     EXPECT_EQ(r[0].type("network 10.0.0.0 0.255.0.255"),
@@ -203,8 +208,27 @@ TEST_F(RoutingRoad, RipTypedOnEachRouterCarriesThePingWithinThirtySeconds)
     EXPECT_EQ(section(CommandSet::writeRouterRunningConfig(*r[0].router), "router eigrp"), CLines {});
 }
 
-// OSPF in the backbone area replaces RIP; saved and opened again, every router writes what it wrote before and
-// the routers converge once more.
+// EIGRP in one autonomous system, its statements in the wildcard, mask and classful forms.
+TEST_F(RoutingRoad, EigrpTypedOnEachRouterCarriesThePing)
+{
+    r[0].typeAll({ "router eigrp 10", "network 10.0.0.0 0.0.0.255", "exit" });
+    r[1].typeAll({ "router eigrp 10", "network 10.0.0.0", "exit" });
+    r[2].typeAll({ "router eigrp 10", "network 10.0.1.0 255.255.255.0", "network 192.168.3.0",
+        "no auto-summary", "exit" });
+    ASSERT_TRUE(converge(30000));
+    ping(r[0]);
+    const std::string text = ping(r[0]);
+    EXPECT_TRUE(allEchoesCameBack(text)) << text;
+    // Passive on R2's side towards R1, EIGRP drops that neighbour and its routes.
+    r[1].typeAll({ "router eigrp 10", "passive-interface FastEthernet0/0", "exit" });
+    const std::uint64_t end = net.time.now() + 20000;
+    while (r[0].routes("192.168.3.1") && net.time.now() < end)
+        net.time.runFor(100);
+    EXPECT_FALSE(r[0].routes("192.168.3.1"));
+}
+
+// OSPF in the backbone area replaces RIP; saved and opened again, every router writes what it wrote before
+// and the routers converge once more.
 TEST_F(RoutingRoad, OspfInTheBackboneCarriesThePingAndComesBackFromTheSavedNetwork)
 {
     for (int i = 0; i < 3; ++i)
@@ -252,7 +276,8 @@ TEST_F(RoutingRoad, OspfInTheBackboneCarriesThePingAndComesBackFromTheSavedNetwo
             target->setIpAddress(source->getIpAddress(), source->getSubnetMask());
             target->setPower(source->getPower());
         }
-        for (const std::string& failed : CommandSet::CQelCommandSet::applyStartupConfig(fresh.console(), before[i]))
+        for (const std::string& failed :
+            CommandSet::CQelCommandSet::applyStartupConfig(fresh.console(), before[i]))
             EXPECT_TRUE(failed.rfind("router", 0) != 0 && failed.rfind(" network", 0) != 0
                 && failed.rfind("ip route", 0) != 0)
                 << failed;

@@ -51,7 +51,8 @@ TEST_F(StaticRouteTest, EachFormStoresTheRouteWithoutItsHostBitsAndPrintsNothing
     } cases[] = {
         { "ip route 10.1.1.1 255.0.0.0 192.168.1.2", "10.0.0.0/255.0.0.0 via 192.168.1.2 d1" },
         { "ip route 0.0.0.0 0.0.0.0 10.0.0.2", "0.0.0.0/0.0.0.0 via 10.0.0.2 d1" },
-        { "ip route 10.1.1.1 255.255.255.255 192.168.1.2 255", "10.1.1.1/255.255.255.255 via 192.168.1.2 d255" },
+        { "ip route 10.1.1.1 255.255.255.255 192.168.1.2 255",
+            "10.1.1.1/255.255.255.255 via 192.168.1.2 d255" },
         { "ip route 172.16.4.1 255.255.0.0 Serial2/0", "172.16.0.0/255.255.0.0 Serial2/0 d1" },
         { "ip route 172.17.0.0 255.255.0.0 fa 1/0 7", "172.17.0.0/255.255.0.0 FastEthernet1/0 d7" },
         { "ip route 172.18.0.0 255.255.0.0 Loopback0", "172.18.0.0/255.255.0.0 Loopback0 d1" },
@@ -65,9 +66,11 @@ TEST_F(StaticRouteTest, EachFormStoresTheRouteWithoutItsHostBitsAndPrintsNothing
         EXPECT_EQ(c.staticRoutes(), expected);
     }
     // A route through an exit interface is removed by naming it; the host bits do not matter there either.
-    EXPECT_EQ(c.run("no ip route 172.16.9.9 255.255.0.0 Serial2/0"), answer("no ip route 172.16.9.9 255.255.0.0 Serial2/0"));
+    EXPECT_EQ(c.run("no ip route 172.16.9.9 255.255.0.0 Serial2/0"),
+        answer("no ip route 172.16.9.9 255.255.0.0 Serial2/0"));
     EXPECT_EQ(c.staticRoutes().size(), expected.size() - 1);
-    EXPECT_EQ(c.run("no ip route 10.1.1.1 255.0.0.0 192.168.1.2"), answer("no ip route 10.1.1.1 255.0.0.0 192.168.1.2"));
+    EXPECT_EQ(c.run("no ip route 10.1.1.1 255.0.0.0 192.168.1.2"),
+        answer("no ip route 10.1.1.1 255.0.0.0 192.168.1.2"));
     EXPECT_EQ(c.staticRoutes().front(), "0.0.0.0/0.0.0.0 via 10.0.0.2 d1");
 }
 
@@ -127,8 +130,9 @@ TEST_F(StaticRouteTest, TypedAgainARouteStaysOneAndANewDistanceMovesItToTheEnd)
 // left after each.
 TEST_F(StaticRouteTest, EachRemovalFormTakesItsKindOfRouteWhateverItsDistance)
 {
-    // 10.1.0.0 as a default network lies in the connected 10.0.0.0/8 network's class only when the table holds
-    // a subnet of it: FastEthernet0/0's 10.0.0.0/24 makes the default-network logic enter 10.0.0.0/8 via it.
+    // 10.1.0.0 as a default network lies in the connected 10.0.0.0/8 network's class only when the table
+    // holds a subnet of it: FastEthernet0/0's 10.0.0.0/24 makes the default-network logic enter 10.0.0.0/8
+    // via it.
     c.runAll({ "ip route 10.0.0.0 255.0.0.0 192.168.1.2 3", "ip route 10.0.0.0 255.0.0.0 192.168.1.3 5",
         "ip route 10.0.0.0 255.0.0.0 Serial2/0 4", "ip route 10.0.0.0 255.0.0.0 Serial3/0",
         "ip default-network 10.0.0.77" });
@@ -158,7 +162,8 @@ TEST_F(StaticRouteTest, EachRemovalFormTakesItsKindOfRouteWhateverItsDistance)
         { "no ip route 10.0.0.0 255.0.0.0 10.0.0.77", "%No matching route to delete",
             { "10.0.0.0/255.0.0.0 via 192.168.1.3 d5", "10.0.0.0/255.0.0.0 Serial3/0 d1",
                 "10.0.0.0/255.0.0.0 via 10.0.0.77 d1 auto" } },
-        { "no ip route 10.0.0.0 255.0.0.0 5", "", { "10.0.0.0/255.0.0.0 Serial3/0 d1", "10.0.0.0/255.0.0.0 via 10.0.0.77 d1 auto" } },
+        { "no ip route 10.0.0.0 255.0.0.0 5", "",
+            { "10.0.0.0/255.0.0.0 Serial3/0 d1", "10.0.0.0/255.0.0.0 via 10.0.0.77 d1 auto" } },
         { "no ip route 10.0.0.0 255.0.0.0", "", {} },
     };
     for (const auto& step : steps) {
@@ -218,9 +223,9 @@ TEST_F(StaticRouteTest, StaticRoutesAndDefaultNetworksComeBackTheSameFromTheRunn
     EXPECT_EQ(RoutingKit::section(trip.first, "ip classless"),
         (CLines { "ip classless", "ip default-network 192.168.100.0", "ip route 0.0.0.0 0.0.0.0 10.0.0.2 ",
             "ip route 172.16.0.0 255.255.0.0 10.0.0.3 200", "ip route 172.17.0.0 255.255.0.0 Serial2/0 ",
-            "ip route 172.18.0.0 255.255.0.0 FastEthernet1/0 30", "ip route 172.19.0.0 255.255.0.0 Loopback0 " }));
-    for (const std::string& failed : trip.failed)
-        EXPECT_TRUE(failed.rfind("ip route", 0) != 0 && failed.rfind("ip default-network", 0) != 0) << failed;
+            "ip route 172.18.0.0 255.255.0.0 FastEthernet1/0 30",
+            "ip route 172.19.0.0 255.255.0.0 Loopback0 " }));
+    EXPECT_EQ(RoutingKit::failedRoutingLines(trip), CLines {});
     EXPECT_EQ(trip.second, trip.first);
 }
 
@@ -228,11 +233,12 @@ TEST_F(StaticRouteTest, StaticRoutesAndDefaultNetworksComeBackTheSameFromTheRunn
 TEST(StaticRouteNames, TheModularImageTakesThreeLevelNamesAndTheBaseImageTwo)
 {
     // A serial card in the first card slot of the 4375's board: Serial0/0/0.
-    CRoutingConsole modular("4375", [](Device::CRouter& router) {
+    const auto serialCard = [](Device::CRouter& router) {
         Port::CModule* board = router.getModuleTree()->getSlotModuleAt(0);
         ASSERT_NE(board, nullptr);
         ASSERT_TRUE(board->insertModule(Port::createModule(Port::eInterfaceCard, "KRD-1G"), 0));
-    });
+    };
+    CRoutingConsole modular("4375", serialCard);
     ASSERT_NE(modular.r.router->getPort("Serial0/0/0"), nullptr);
     const struct
     {
@@ -251,6 +257,9 @@ TEST(StaticRouteNames, TheModularImageTakesThreeLevelNamesAndTheBaseImageTwo)
     }
     EXPECT_EQ(modular.staticRoutes(),
         (CLines { "10.0.0.0/255.0.0.0 Serial0/0/0 d1", "10.3.0.0/255.255.0.0 FastEthernet0/0 d1" }));
+    const RoutingKit::CRoundTrip trip = RoutingKit::roundTrip(modular, serialCard);
+    EXPECT_EQ(RoutingKit::failedRoutingLines(trip), CLines {});
+    EXPECT_EQ(trip.second, trip.first);
 
     CRoutingConsole base("5453QV");
     const std::string refused = base.run("ip route 10.1.1.1 255.0.0.0 Serial0/0/0");
