@@ -493,6 +493,27 @@ TEST_F(InterfaceModes, AccessGroupsAndNatRolesAreKeptByNameAndWritten)
     EXPECT_NE(typed("ip access-group 10 in").find("% Invalid input detected"), std::string::npos);
 }
 
+// A virtual line (a telnet session) changes the encapsulation while the LMI and inverse ARP timers are due:
+// the processes that own them go, and the console configuring a sub-interface that went with them is sent
+// back to global configuration.
+TEST_F(InterfaceModes, AnEncapsulationChangeFromAnotherLineWhileLmiTimersAreDue)
+{
+    typeAll({ "interface Serial2/0", "no shutdown", "encapsulation frame-relay", "interface Serial2/0.1 point-to-point" });
+    ASSERT_EQ(mode(), "subIntS");
+    auto* vty = dynamic_cast<CommandSet::CLine*>(r.router->getVirtualLine(0));
+    ASSERT_NE(vty, nullptr);
+    vty->setMode("global", true);
+    r.time.runFor(4999);
+    for (const char key : std::string("interface Serial2/0\rencapsulation ppp\r"))
+        vty->keyPressed(static_cast<unsigned char>(key), key < 32 ? CommandSet::Key::kCtrl : 0);
+    EXPECT_NE(dynamic_cast<Ppp::CPppProcess*>(port("Serial2/0")->getEncapsulationProcess()), nullptr);
+    EXPECT_EQ(r.router->getPort("Serial2/0.1"), nullptr);
+    r.time.runFor(60000);
+    r.screen.take();
+    EXPECT_EQ(typed("frame-relay interface-dlci 100"), "%Invalid interface type and number\nRouter(config)#");
+    EXPECT_EQ(mode(), "global");
+}
+
 } // namespace
 
 } // namespace InterfaceModesCases
