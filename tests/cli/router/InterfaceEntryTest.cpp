@@ -75,8 +75,9 @@ TEST_F(InterfaceEntry, EachNameFormEntersItsModeAndAMissingOneIsRefused)
         EXPECT_EQ(typed(c.line), c.output);
         EXPECT_EQ(mode(), c.mode);
         EXPECT_EQ(configured(), c.port[0] ? std::vector<std::string> { c.port } : std::vector<std::string> {});
-        if (c.port[0])
+        if (c.port[0]) {
             EXPECT_NE(r.router->getPort(c.port), nullptr);
+        }
     }
     // The second entry of a sub-interface finds the first.
     auto* parent = dynamic_cast<Port::CRouterPort*>(r.router->getPort("FastEthernet0/0"));
