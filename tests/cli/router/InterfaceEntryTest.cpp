@@ -3,9 +3,12 @@
 #include "engine/ports/Loopback.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
 #include "tests/cli/router/RouterKit.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -188,4 +191,28 @@ TEST_F(InterfaceEntry, ALineWhosePortWasDeletedReturnsToGlobalMode)
 
 } // namespace
 
+} // namespace InterfaceEntryCases
+
+namespace InterfaceEntryCases {
+namespace {
+
+// On a router with switch modules a module's switch port is entered in its switch-port mode and takes no
+// sub-interface.
+TEST(InterfaceEntrySwitchModule, ASwitchModulePortIsEnteredInItsOwnModeAndTakesNoSubInterface)
+{
+    RouterKit::CBootedRouter r("4375");
+    auto owned = std::make_unique<Port::CSwitchPort>(Port::eCopperFastEthernet);
+    owned->setName("FastEthernet6/0");
+    r.router->addPort(owned.get());
+    r.enter("global");
+    r.type("interface FastEthernet6/0\r");
+    EXPECT_EQ(r.screen.take(), "interface FastEthernet6/0\nRouter(config-if)#");
+    EXPECT_EQ(r.console().getCurrentModeName(), "switchIntF");
+    r.enter("global");
+    r.type("interface FastEthernet6/0.1\r");
+    EXPECT_EQ(r.screen.take(), "interface FastEthernet6/0.1\n%Cannot create sub-interface\nRouter(config)#");
+    r.router->removePort(owned.get());
+}
+
+} // namespace
 } // namespace InterfaceEntryCases
