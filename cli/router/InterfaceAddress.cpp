@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/Line.h"
+#include "cli/router/InterfaceHandlers.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
@@ -54,8 +55,8 @@ Port::CPort* configuredPort(CLine& line)
 
 void ipAddressDhcpCallBack(const CWords& words, CLine& line)
 {
+    auto* port = dynamic_cast<Port::CHostPort*>(interfacePortOrLeave(line));
     Dhcp::CDhcpClientProcess* client = dhcpClient(line.getDevice());
-    auto* port = dynamic_cast<Port::CHostPort*>(configuredPort(line));
     if (!client || !port)
         return;
     if (!words.empty() && words.front() == "no")
@@ -66,7 +67,9 @@ void ipAddressDhcpCallBack(const CWords& words, CLine& line)
 
 void subInterfaceIpAddressDhcpCallBack(const CWords& words, CLine& line)
 {
-    Port::CPort* port = configuredPort(line);
+    Port::CPort* port = interfacePortOrLeave(line);
+    if (!port)
+        return;
     const auto* tagging
         = dynamic_cast<const Ethernet::CDot1QEncap*>(port ? port->getEncapsulationProcess() : nullptr);
     if (tagging && tagging->getVlan() != 0) {

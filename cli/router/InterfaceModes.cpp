@@ -143,10 +143,19 @@ void addInterfaceModeCommands(CCommandMode* mode, EInterfaceMode kind)
     CCommand* no = node(mode, "no", kModeNoHelp);
     addCommonCommands(mode, no, traits);
     addAddressCommands(mode, no, traits);
+    addMetricCommands(mode, no, traits.physical());
+    CCommand* ip = node(mode, "ip", kModeIpHelp);
+    CCommand* noIp = node(no, "ip", kModeIpHelp);
+    addRoutingProtocolCommands(ip, noIp);
+    addAccessGroupAndNatCommands(ip, noIp, !traits.serialSub());
     if (traits.ethernetSub())
         addDot1QCommands(mode, no);
-    if (traits.serial())
+    if (traits.serial()) {
         addSerialLineCommands(mode, no);
+        addPppCommands(mode, no);
+    }
+    if (traits.serial() || traits.serialSub())
+        addFrameRelayCommands(mode, no, traits.serial());
 }
 
 void subInterfaceIpAddressCallBack(const CWords& words, CLine& line)

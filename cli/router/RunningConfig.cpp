@@ -202,8 +202,9 @@ void writeRoutingSettings(const Port::CRouterPort& port, CLines& out)
 {
     for (int i = 0; i < port.getEigrpHelloIntervalCount(); ++i) {
         const auto [as, interval] = port.getEntryAs2helloIntAt(i);
+        // Kept in milliseconds, typed in seconds.
         if (interval != port.getDefaultEigrpHelloInterval())
-            out.push_back(" ip hello-interval eigrp " + std::to_string(as) + " " + std::to_string(interval));
+            out.push_back(" ip hello-interval eigrp " + std::to_string(as) + " " + std::to_string(interval / 1000));
     }
     if (!port.getSplitHorizon())
         out.push_back(" no ip split-horizon");
@@ -292,8 +293,12 @@ void writeSerialEncapsulation(const Port::CPort& port, CLines& out)
             " ppp authentication pap", " ppp authentication pap chap", " ppp authentication chap pap" };
         if (ppp->getAuthentication() >= 1 && ppp->getAuthentication() <= 4)
             out.push_back(kAuthentication[ppp->getAuthentication()]);
-        if (const Ppp::CPAPProcess* pap = ppp->getPap(); pap && !pap->getSentUsername().empty())
-            out.push_back(" ppp pap sent-username " + pap->getSentUsername() + " password 0 " + pap->getSentPassword());
+        if (const Ppp::CPAPProcess* pap = ppp->getPap(); pap && !pap->getSentUsername().empty()) {
+            // A name with a blank came typed in double quotes and reads back only so.
+            const std::string& name = pap->getSentUsername();
+            const std::string word = name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+            out.push_back(" ppp pap sent-username " + word + " password 0 " + pap->getSentPassword());
+        }
     }
 }
 

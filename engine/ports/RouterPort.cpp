@@ -331,7 +331,7 @@ bool CRouterPort::isEigrpPassive(std::int32_t as) const
     return it != m_eigrpPassive.end() && it->second;
 }
 
-std::uint16_t CRouterPort::getEigrpHelloInterval(std::uint16_t as) const
+std::uint32_t CRouterPort::getEigrpHelloInterval(std::uint16_t as) const
 {
     const auto it = m_eigrpHelloIntervals.find(as);
     return it == m_eigrpHelloIntervals.end() ? m_defaultEigrpHelloInterval : it->second;
@@ -343,7 +343,7 @@ std::uint16_t CRouterPort::getEigrpHoldTime(std::uint16_t as) const
     return it == m_eigrpHoldTimes.end() ? kDefaultEigrpHoldTime : it->second;
 }
 
-std::pair<std::uint16_t, std::uint16_t> CRouterPort::getEntryAs2helloIntAt(int index) const
+std::pair<std::uint16_t, std::uint32_t> CRouterPort::getEntryAs2helloIntAt(int index) const
 {
     if (index < 0 || index >= getEigrpHelloIntervalCount())
         throw Util::CEngineException("Port::getEntryAs2helloIntAt(): out of bound");

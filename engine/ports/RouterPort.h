@@ -137,10 +137,11 @@ public:
     void setEigrpPassive(std::int32_t as, bool on) { m_eigrpPassive[as] = on; }
     void removeEigrpPassive(std::int32_t as) { m_eigrpPassive.erase(as); }
     bool isEigrpPassive(std::int32_t as) const;
-    void setEigrpHelloInterval(std::uint16_t as, std::uint16_t interval) { m_eigrpHelloIntervals[as] = interval; }
+    // Milliseconds, wider than 16 bits: the command takes up to 65535 seconds.
+    void setEigrpHelloInterval(std::uint16_t as, std::uint32_t interval) { m_eigrpHelloIntervals[as] = interval; }
     void resetEigrpHelloInterval(std::uint16_t as) { m_eigrpHelloIntervals.erase(as); }
-    std::uint16_t getEigrpHelloInterval(std::uint16_t as) const;
-    std::uint16_t getDefaultEigrpHelloInterval() const { return m_defaultEigrpHelloInterval; }
+    std::uint32_t getEigrpHelloInterval(std::uint16_t as) const;
+    std::uint32_t getDefaultEigrpHelloInterval() const { return m_defaultEigrpHelloInterval; }
     int getEigrpHelloIntervalCount() const { return static_cast<int>(m_eigrpHelloIntervals.size()); }
     // Milliseconds a neighbour keeps this router without hearing its hellos, per AS (15000 unless set).
     void setEigrpHoldTime(std::uint16_t as, std::uint16_t holdTime) { m_eigrpHoldTimes[as] = holdTime; }
@@ -148,7 +149,7 @@ public:
     std::uint16_t getEigrpHoldTime(std::uint16_t as) const;
     std::uint16_t getDefaultEigrpHoldTime() const { return kDefaultEigrpHoldTime; }
     // Throws "Port::getEntryAs2helloIntAt(): out of bound" at or past the count.
-    std::pair<std::uint16_t, std::uint16_t> getEntryAs2helloIntAt(int index) const;
+    std::pair<std::uint16_t, std::uint32_t> getEntryAs2helloIntAt(int index) const;
     // True when the port took the entry over; false leaves it with the caller.
     bool addEigrpSummaryAddress(std::uint16_t as, Eigrp::CSummaryAddress* entry);
     // Deletes the first equal entry; false when none (the caller keeps its own).
@@ -223,8 +224,8 @@ protected:
     std::int32_t m_mtu = 1500;
     std::uint8_t m_reliability = 255;
     std::uint8_t m_load = 1;
-    std::uint16_t m_defaultEigrpHelloInterval = 5000;
-    std::map<std::uint16_t, std::uint16_t> m_eigrpHelloIntervals;
+    std::uint32_t m_defaultEigrpHelloInterval = 5000;
+    std::map<std::uint16_t, std::uint32_t> m_eigrpHelloIntervals;
     static constexpr std::uint16_t kDefaultEigrpHoldTime = 15000;
     std::map<std::uint16_t, std::uint16_t> m_eigrpHoldTimes;
     std::map<std::uint16_t, std::vector<Eigrp::CSummaryAddress*>> m_eigrpSummaries; // owned

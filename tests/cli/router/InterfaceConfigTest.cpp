@@ -191,6 +191,20 @@ TEST_F(InterfaceConfig, SpeedAndDuplexRefuseAFibrePort)
     r.router->removePort(fibre);
 }
 
+// A typed address, even one that is refused, ends DHCP addressing on the port.
+TEST_F(InterfaceConfig, AnAddressTypedByHandEndsDhcpOnThePort)
+{
+    typeAll({ "interface FastEthernet0/0", "ip address dhcp" });
+    ASSERT_TRUE(host("FastEthernet0/0")->isDhcpEnabled());
+    EXPECT_EQ(typed("ip address 127.0.0.1 255.0.0.0"), "Not a valid host address - 127.0.0.1\nRouter(config-if)#");
+    EXPECT_FALSE(host("FastEthernet0/0")->isDhcpEnabled());
+    typed("ip address dhcp");
+    ASSERT_TRUE(host("FastEthernet0/0")->isDhcpEnabled());
+    typed("no ip address");
+    EXPECT_FALSE(host("FastEthernet0/0")->isDhcpEnabled());
+    EXPECT_FALSE(host("FastEthernet0/0")->getIpAddress().isValid());
+}
+
 } // namespace
 
 } // namespace InterfaceConfigCases

@@ -3,9 +3,12 @@
 #include "engine/ports/Loopback.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/ports/SubInterface.h"
+#include "engine/ports/SwitchPort.h"
 #include "tests/cli/router/RouterKit.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -75,8 +78,9 @@ TEST_F(InterfaceEntry, EachNameFormEntersItsModeAndAMissingOneIsRefused)
         EXPECT_EQ(typed(c.line), c.output);
         EXPECT_EQ(mode(), c.mode);
         EXPECT_EQ(configured(), c.port[0] ? std::vector<std::string> { c.port } : std::vector<std::string> {});
-        if (c.port[0])
+        if (c.port[0]) {
             EXPECT_NE(r.router->getPort(c.port), nullptr);
+        }
     }
     // The second entry of a sub-interface finds the first.
     auto* parent = dynamic_cast<Port::CRouterPort*>(r.router->getPort("FastEthernet0/0"));
@@ -187,4 +191,28 @@ TEST_F(InterfaceEntry, ALineWhosePortWasDeletedReturnsToGlobalMode)
 
 } // namespace
 
+} // namespace InterfaceEntryCases
+
+namespace InterfaceEntryCases {
+namespace {
+
+// On a router with switch modules a module's switch port is entered in its switch-port mode and takes no
+// sub-interface.
+TEST(InterfaceEntrySwitchModule, ASwitchModulePortIsEnteredInItsOwnModeAndTakesNoSubInterface)
+{
+    RouterKit::CBootedRouter r("4375");
+    auto owned = std::make_unique<Port::CSwitchPort>(Port::eCopperFastEthernet);
+    owned->setName("FastEthernet6/0");
+    r.router->addPort(owned.get());
+    r.enter("global");
+    r.type("interface FastEthernet6/0\r");
+    EXPECT_EQ(r.screen.take(), "interface FastEthernet6/0\nRouter(config-if)#");
+    EXPECT_EQ(r.console().getCurrentModeName(), "switchIntF");
+    r.enter("global");
+    r.type("interface FastEthernet6/0.1\r");
+    EXPECT_EQ(r.screen.take(), "interface FastEthernet6/0.1\n%Cannot create sub-interface\nRouter(config)#");
+    r.router->removePort(owned.get());
+}
+
+} // namespace
 } // namespace InterfaceEntryCases

@@ -2,6 +2,7 @@
 #include "cli/engine/Line.h"
 #include "cli/router/RunningConfig.h"
 #include "engine/devices/Router.h"
+#include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "tests/support/WiredNetwork.h"
@@ -169,6 +170,23 @@ TEST_F(InterfaceRoad, TwoRoutersAreAddressedBroughtUpAndPingEachOtherBeforeAndAf
     reopened.take();
     expectPings(reopened, opened, "10.0.0.2");
     expectPings(reopened, opened, "10.0.1.2");
+}
+
+// The duplicate check looks in the router's own network, whichever network the window shows.
+TEST_F(InterfaceRoad, TheDuplicateAddressCheckSearchesTheRoutersOwnNetwork)
+{
+    ASSERT_TRUE(::Test::CWiredNetwork::setAddress(r2, "FastEthernet0/0", "10.0.0.2", "255.255.255.0"));
+    CNetwork shown;
+    CNetwork::setCurrentNetwork(&shown);
+    c1.configure();
+    c1.type("interface FastEthernet0/0\rip address 10.0.0.2 255.255.255.0\r");
+    EXPECT_EQ(c1.take(),
+        "interface FastEthernet0/0\nRouter(config-if)#ip address 10.0.0.2 255.255.255.0\n"
+        "%Duplicate IP address on FastEthernet0/0 of R2\nRouter(config-if)#");
+    EXPECT_FALSE(dynamic_cast<Port::CHostPort*>(r1->getPort("FastEthernet0/0"))->getIpAddress().isValid());
+    c1.type("ip address 10.0.0.1 255.255.255.0\r");
+    EXPECT_EQ(c1.take(), "ip address 10.0.0.1 255.255.255.0\nRouter(config-if)#");
+    CNetwork::setCurrentNetwork(&net.network);
 }
 
 } // namespace

@@ -152,8 +152,8 @@ TEST_F(RouterPort, EigrpAndOspfTablesKeepTheirEntries)
     port->setEigrpHelloInterval(100, 10);
     port->setEigrpHelloInterval(200, 20);
     port->setEigrpHelloInterval(100, 15);
-    EXPECT_EQ(port->getEntryAs2helloIntAt(0), (std::pair<std::uint16_t, std::uint16_t>(100, 15)));
-    EXPECT_EQ(port->getEntryAs2helloIntAt(1), (std::pair<std::uint16_t, std::uint16_t>(200, 20)));
+    EXPECT_EQ(port->getEntryAs2helloIntAt(0), (std::pair<std::uint16_t, std::uint32_t>(100, 15)));
+    EXPECT_EQ(port->getEntryAs2helloIntAt(1), (std::pair<std::uint16_t, std::uint32_t>(200, 20)));
     EXPECT_THROW(port->getEntryAs2helloIntAt(2), Util::CEngineException);
 
     const CIpAddress network("10.0.0.0");
