@@ -173,6 +173,23 @@ TEST_F(CDeviceWindowTest, PictureOfTheRouterWindowOnItsCliTabIsNotBlank)
     const QString target = qEnvironmentVariable("CX_SCREENSHOT");
     if (!target.isEmpty())
         EXPECT_TRUE(shot.save(target));
+
+    // The Physical tab of a "5453QV": the chassis with its bays, a card and the power switch.
+    Device::CDevice* other = place(Device::eRouter, "5453QV", QPointF(500, 300));
+    ASSERT_NE(other, nullptr);
+    showDeviceDialog(other);
+    CFamilyDialog* physical = windowOf(other);
+    ASSERT_NE(physical, nullptr);
+    physical->resize(900, 560);
+    QCoreApplication::processEvents();
+    const QImage chassis = physical->grab().toImage();
+    QSet<QRgb> shades;
+    for (int y = 0; y < chassis.height(); y += 2)
+        for (int x = 0; x < chassis.width(); x += 2)
+            shades.insert(chassis.pixel(x, y));
+    EXPECT_GT(shades.size(), 20);
+    if (!target.isEmpty())
+        EXPECT_TRUE(chassis.save(QString(target).replace(QStringLiteral(".png"), QStringLiteral("-physical.png"))));
 }
 
 } // namespace
