@@ -9,6 +9,7 @@
 #include "gui/devices/FamilyDialogs.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/InterfaceLocks.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QMimeData>
@@ -292,6 +293,59 @@ TEST_F(ModulesTest, TheModulesListOffersTheModelsThatFitAndShowsWhatIsClicked)
         QApplication::sendEvent(list[row]->widget, &move);
     }
     EXPECT_EQ(dragged, std::vector<QString> { "KRD-1G" });
+}
+
+
+// The switch shows its new state before anything hears of it, and what hears of it may rebuild the picture:
+// the press handler touches the switch no more after the signal.
+TEST_F(ModulesTest, ThePowerSwitchShowsItsStateBeforeItTellsTheWindowAndHomeRoutersReset)
+{
+    Device::CRouter* router = router5453();
+    ASSERT_NE(router, nullptr);
+    CModuleContainer* picture = pictureOf(windowOf(router));
+    CModuleTarget* powerSwitch = picture->powerSwitch();
+    ASSERT_NE(powerSwitch, nullptr);
+    std::vector<std::pair<bool, bool>> heard;
+    QObject::connect(picture, &CModuleContainer::powerState, picture,
+        [&](bool on) { heard.emplace_back(on, powerSwitch->isPowerOn()); });
+    QTest::mouseClick(powerSwitch, Qt::LeftButton);
+    QTest::mouseClick(powerSwitch, Qt::LeftButton);
+    EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>> { { false, false }, { true, true } }));
+    EXPECT_TRUE(router->isPowerOn());
+
+    Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(600, 300));
+    ASSERT_NE(home, nullptr);
+    showDeviceDialog(home);
+    CFamilyDialog* dialog = windowOf(home);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->c_physicalTab->indexOf(dialog->m_cliTab), -1);
+    EXPECT_NE(dialog->c_physicalTab->indexOf(dialog->m_guiTab), -1);
+    CModuleTarget* reset = pictureOf(dialog)->powerSwitch();
+    ASSERT_NE(reset, nullptr);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    EXPECT_TRUE(home->isPowerOn()) << "the home router's switch resets it";
+    EXPECT_TRUE(reset->isPowerOn());
+}
+
+// With the activity's lock on toggling the device, the switch changes nothing.
+TEST_F(ModulesTest, ALockedPowerSwitchChangesNothing)
+{
+    struct CToggleLock : CInterfaceLockQuery {
+        CToggleLock() { setInterfaceLockQuery(this); }
+        ~CToggleLock() override { setInterfaceLockQuery(nullptr); }
+        bool isLocked(const QString& item, const QString&, const QString&, QString* text) const override
+        {
+            *text = item;
+            return item == QStringLiteral("Device_Toggle");
+        }
+    } locks;
+    Device::CRouter* router = router5453();
+    ASSERT_NE(router, nullptr);
+    CModuleTarget* powerSwitch = pictureOf(windowOf(router))->powerSwitch();
+    QTest::mouseClick(powerSwitch, Qt::LeftButton);
+    EXPECT_TRUE(router->isPowerOn());
+    EXPECT_TRUE(powerSwitch->isPowerOn());
+    EXPECT_EQ(seam.informations, std::vector<QString> { "Interface Locked -- Corvalumenix 4.11: Device_Toggle is locked." });
 }
 
 } // namespace
