@@ -293,6 +293,59 @@ TEST_F(ModulesTest, TheModulesListOffersTheModelsThatFitAndShowsWhatIsClicked)
         QApplication::sendEvent(list[row]->widget, &move);
     }
     EXPECT_EQ(dragged, std::vector<QString> { "KRD-1G" });
+
+    // The end of a card's drag shows its module in the information area.
+    const int network = names.indexOf(QStringLiteral("QB-2Y")) + 1;
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), list[static_cast<std::size_t>(network)]->widget->mapToGlobal(QPointF(3, 3)),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list[static_cast<std::size_t>(network)]->widget, &move);
+    EXPECT_EQ(dialog->moduleInfo()->modelName(), QStringLiteral("QB-2Y"));
+}
+
+// Which drags each part of the picture takes: a card only over a free bay; a module out of its bay over the
+// chassis, where dropping it changes nothing. Hovering a module names it.
+TEST_F(ModulesTest, BaysTakeCardsOnlyWhenFreeAndTheChassisLetsAModuleCross)
+{
+    Device::CRouter* router = router5453();
+    ASSERT_NE(router, nullptr);
+    CFamilyDialog* dialog = windowOf(router);
+    CModuleContainer* picture = pictureOf(dialog);
+    QTest::mouseClick(picture->powerSwitch(), Qt::LeftButton);
+    std::vector<CModuleTarget*> bays = freeBays(picture, Port::eInterfaceCard);
+    ASSERT_EQ(bays.size(), 2u);
+    const std::unique_ptr<QMimeData> krd = card("KRD-1G", Port::eInterfaceCard);
+    drop(bays[0], krd.get());
+    ASSERT_NE(bays[0]->module(), nullptr);
+    auto accepts = [](QWidget* target, const QMimeData* data) {
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QApplication::sendEvent(target, &enter);
+        return enter.isAccepted();
+    };
+    EXPECT_TRUE(accepts(bays[1], krd.get()));
+    EXPECT_FALSE(accepts(bays[0], krd.get())) << "a filled bay";
+    EXPECT_FALSE(accepts(picture->powerSwitch(), krd.get()));
+    EXPECT_FALSE(accepts(picture, krd.get())) << "the chassis between bays";
+
+    const int ports = router->getPortCount();
+    ComponentDrag::setDragRunner([&](QDrag* drag) {
+        EXPECT_TRUE(accepts(picture, drag->mimeData()));
+        drop(picture, drag->mimeData());
+        drop(bays[1], drag->mimeData());
+        EXPECT_EQ(bays[1]->module(), nullptr) << "a bay takes no module out of another";
+    });
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), bays[0]->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(bays[0], &move);
+    EXPECT_EQ(router->getPortCount(), ports);
+    ASSERT_NE(bays[0]->module(), nullptr);
+
+    QMouseEvent hover(QEvent::MouseMove, QPointF(5, 5), bays[0]->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(bays[0], &hover);
+    EXPECT_EQ(bays[0]->toolTip(), QStringLiteral("KRD-1G"));
+    QApplication::sendEvent(bays[1], &hover);
+    EXPECT_EQ(bays[1]->toolTip(), QString());
 }
 
 
