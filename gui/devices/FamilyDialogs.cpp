@@ -80,7 +80,8 @@ CStandInPage::CStandInPage(const QString& heading, Device::CDevice* device, QWid
     m_widgetHeading->setFont(bold);
     layout->addWidget(m_widgetHeading);
     if (device) {
-        auto* name = new QLabel(tr("Display Name") + QStringLiteral(": ") + device->getName().toHtmlEscaped(), this);
+        // The name is the user's text: shown as it is, never as markup.
+        auto* name = new QLabel(this);
         name->setObjectName(QStringLiteral("m_hostnameLabel"));
         name->setTextFormat(Qt::PlainText);
         name->setText(tr("Display Name") + QStringLiteral(": ") + device->getName());
@@ -130,9 +131,14 @@ void CFamilyDialog::build()
         textWidth = std::max(textWidth, metrics.horizontalAdvance(record->item->text(0)));
     const int width = std::max(140, textWidth + 24) + m_configColumn->verticalScrollBar()->sizeHint().width();
     m_configColumn->setFixedWidth(width);
+    // Headers fold their sections; a port's row shows the port's page.
     connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (item)
-            confButtonClicked(item->data(0, kIdRole).toInt());
+        const int id = item ? item->data(0, kIdRole).toInt() : -1;
+        if (id < 0 || id >= static_cast<int>(m_pageTree.size()))
+            return;
+        confButtonClicked(id);
+        if (Port::CPort* port = m_pageTree[static_cast<std::size_t>(id)]->port)
+            displayIfPage(port);
     });
     m_confLayout->removeItem(m_confSpacer);
     delete m_confSpacer;
@@ -560,6 +566,7 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
     build();
     connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
     if (isHomeRouter()) {
+        m_configColumn->setFixedHeight(300);
         delete m_cliTab;
         m_cliTab = nullptr;
         m_consoleText = nullptr;
@@ -609,11 +616,6 @@ void CRouterDialog::buildSections()
     addSection("INTERFACE", tr("INTERFACE"), 3, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
-    connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int id = item ? item->data(0, kIdRole).toInt() : -1;
-        if (id >= 0 && id < static_cast<int>(m_pageTree.size()) && m_pageTree[static_cast<std::size_t>(id)]->port)
-            displayIfPage(m_pageTree[static_cast<std::size_t>(id)]->port);
-    });
 }
 
 QWidget* CRouterDialog::makeGlobalPage()
@@ -693,11 +695,6 @@ void CSwitchDialog::buildSections()
     addSection("INTERFACE", tr("INTERFACE"), 2, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
-    connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int id = item ? item->data(0, kIdRole).toInt() : -1;
-        if (id >= 0 && id < static_cast<int>(m_pageTree.size()) && m_pageTree[static_cast<std::size_t>(id)]->port)
-            displayIfPage(m_pageTree[static_cast<std::size_t>(id)]->port);
-    });
 }
 
 QWidget* CSwitchDialog::makeGlobalPage()
@@ -750,11 +747,6 @@ void CPlainDeviceDialog::buildSections()
     addSection("INTERFACE", tr("INTERFACE"), 1, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
-    connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int id = item ? item->data(0, kIdRole).toInt() : -1;
-        if (id >= 0 && id < static_cast<int>(m_pageTree.size()) && m_pageTree[static_cast<std::size_t>(id)]->port)
-            displayIfPage(m_pageTree[static_cast<std::size_t>(id)]->port);
-    });
 }
 
 QWidget* CPlainDeviceDialog::makeGlobalPage()
