@@ -45,7 +45,7 @@ CBaseDeviceWidget::CBaseDeviceWidget(QWidget* parent, const char* name, Qt::Wind
     m_minusButton = named(new QPushButton(QStringLiteral("-"), m_physicalTab), "m_minusButton");
     m_homeButton = named(new QPushButton(m_physicalTab), "m_homeButton");
     for (QPushButton* button : { m_plusButton, m_minusButton, m_homeButton }) {
-        button->setFixedSize(32, 24);
+        button->setFixedSize(52, 24);
         zoom->addWidget(button);
     }
     zoom->addStretch();

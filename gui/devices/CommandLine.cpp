@@ -17,6 +17,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <memory>
 
 // --- The mediator ----------------------------------------------------------------------------------------
 
@@ -419,13 +420,19 @@ void CCommandLine::customEvent(QEvent* event)
     }
 }
 
-void CCommandLine::contextMenuEvent(QContextMenuEvent* event)
+QMenu* CCommandLine::createPopupMenu(const QPoint&)
 {
-    // Only Copy, and Paste where keys are taken.
-    QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("Copy"), this, &QTextEdit::copy);
+    // Only Copy, and Paste where keys are taken: the terminal's text is never edited in place.
+    auto* menu = new QMenu(this);
+    QAction* copyAction = menu->addAction(tr("Copy"), this, &QTextEdit::copy);
     copyAction->setEnabled(textCursor().hasSelection());
     if (m_inputEnabled && m_line)
-        menu.addAction(tr("Paste"), this, &CCommandLine::paste);
-    menu.exec(event->globalPos());
+        menu->addAction(tr("Paste"), this, &CCommandLine::paste);
+    return menu;
+}
+
+void CCommandLine::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createPopupMenu(event->pos()));
+    menu->exec(event->globalPos());
 }

@@ -105,6 +105,8 @@ public:
     void setInputEnabled(bool enabled) { m_inputEnabled = enabled; }
     bool isInputEnabled() const { return m_inputEnabled; }
     CommandSet::CConsoleLine* line() const { return m_line; }
+    // The terminal's context menu: Copy, and Paste where the widget takes keys. The caller owns it.
+    QMenu* createPopupMenu(const QPoint& position);
 
 public slots:
     void output(const QString& text);

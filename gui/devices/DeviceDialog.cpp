@@ -3,11 +3,23 @@
 #include "engine/devices/Device.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/ModuleViews.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 
 #include <QtGui/QCloseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
@@ -110,4 +122,152 @@ void CDeviceDialog::closeEvent(QCloseEvent* event)
     unregisterDeviceDialog(this);
     event->accept();
     QWidget::closeEvent(event);
+}
+
+void CDeviceDialog::createPhysicalView()
+{
+    m_deviceViewCanvas->hide();
+    m_devicePhyLayout->removeWidget(m_deviceViewCanvas);
+    m_physicalScrollView = new QScrollArea(m_physicalTab);
+    m_physicalScrollView->setObjectName(QStringLiteral("m_physicalScrollView"));
+    m_physicalScrollView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_physicalScrollView->setBackgroundRole(QPalette::Base);
+    QPalette palette = m_physicalScrollView->palette();
+    palette.setColor(QPalette::Base, QColor(248, 248, 248));
+    m_physicalScrollView->setPalette(palette);
+    m_physicalScrollView->setAlignment(Qt::AlignCenter);
+    m_moduleContainer = new CModuleContainer(m_device, nullptr, m_device->isPowerOn(), nullptr, 2.0, 0, nullptr);
+    m_physicalScrollView->setWidget(m_moduleContainer);
+    m_devicePhyLayout->insertWidget(0, m_physicalScrollView, 1);
+}
+
+void CDeviceDialog::createModuleList()
+{
+    m_moduleListScrollView = new QScrollArea(m_physicalTab);
+    m_moduleListScrollView->setObjectName(QStringLiteral("scrollView"));
+    m_moduleListScrollView->viewport()->installEventFilter(this);
+    m_moduleListScrollView->viewport()->setAcceptDrops(true);
+    m_moduleListScrollView->setAcceptDrops(true);
+    m_moduleListScrollView->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::MinimumExpanding);
+    m_moduleListScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_moduleListScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_moduleListScrollView->setWidgetResizable(true);
+    auto* group = new QWidget();
+    group->setObjectName(QStringLiteral("m_moduleButtonGroup"));
+    group->setAcceptDrops(true);
+    group->installEventFilter(this);
+    m_moduleListColumn = new QVBoxLayout(group);
+    m_moduleListColumn->setContentsMargins(0, 0, 0, 0);
+    m_moduleListColumn->setSpacing(0);
+    m_moduleListColumn->setAlignment(Qt::AlignTop);
+    m_moduleButtonGroup = new QButtonGroup(this);
+    createModulesPage();
+    m_moduleListScrollView->setWidget(group);
+    setModuleListHighlight(false);
+    m_physicalLayout->removeItem(m_physicalSpacer);
+    delete m_physicalSpacer;
+    m_physicalSpacer = nullptr;
+    m_physicalLayout->removeItem(m_deviceViewLayout);
+    m_physicalLayout->addWidget(m_moduleListScrollView);
+    m_physicalLayout->addLayout(m_deviceViewLayout, 1);
+    connect(m_moduleButtonGroup, &QButtonGroup::idClicked, this, &CDeviceDialog::physButtonClicked);
+    const int width = std::max(120, group->sizeHint().width());
+    m_moduleListScrollView->setFixedWidth(width + m_moduleListScrollView->verticalScrollBar()->sizeHint().width() + 4);
+}
+
+void CDeviceDialog::setModuleListHighlight(bool on)
+{
+    if (!m_moduleListScrollView)
+        return;
+    QWidget* viewport = m_moduleListScrollView->viewport();
+    QPalette palette = viewport->palette();
+    palette.setColor(QPalette::Window, on ? QColor(255, 255, 150) : QColor(255, 255, 255));
+    viewport->setPalette(palette);
+    viewport->setAutoFillBackground(true);
+    if (QWidget* group = m_moduleListScrollView->widget()) {
+        group->setPalette(palette);
+        group->setAutoFillBackground(true);
+    }
+    viewport->repaint();
+}
+
+void CDeviceDialog::showModuleInfo(Port::CModuleDescriptor* model)
+{
+    if (!model)
+        return;
+    if (m_moduleInfo)
+        m_moduleInfo->setModuleDescriptor(model);
+    m_textInfoConfig->setPlainText(model->getDescription());
+    m_textInfoConfig->verticalScrollBar()->setValue(0);
+}
+
+bool CDeviceDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool list = m_moduleListScrollView
+        && (watched == m_moduleListScrollView->viewport() || watched == m_moduleListScrollView->widget());
+    if (!list)
+        return CBaseDeviceWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasFormat(ModuleDrag::dropModuleMimeType())) {
+            drag->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::Drop) {
+        handleDropEvent(static_cast<QDropEvent*>(event));
+        return true;
+    }
+    return false;
+}
+
+void CDeviceDialog::handleDropEvent(QDropEvent* event)
+{
+    CModuleTarget* bay = event ? ModuleDrag::decodeDropModule(event->mimeData()) : nullptr;
+    // Only a bay of this window's own device comes out here.
+    if (bay && bay->device() == m_device && bay->module() && bay->parentModule()) {
+        if (m_device->isPowerOn()) {
+            ShowMessage(tr("Cannot remove a module when the power is on."));
+        } else {
+            Port::CModule* parentModule = bay->parentModule();
+            const int slot = bay->slotIndex();
+            QWidget* parent = bay->parentWidget();
+            const double divisor = std::trunc(bay->divisor());
+            const QRect rect = bay->bayRect();
+            bay->hide();
+            auto* empty = new CModuleTarget(m_device, QString(), parent, divisor, nullptr, nullptr, 0, nullptr);
+            empty->setBayRect(rect);
+            empty->setSlotIndex(slot);
+            empty->setParentModule(parentModule);
+            empty->setKind(CModuleTarget::eBay);
+            empty->setAcceptDrops(true);
+            empty->place();
+            if (auto* container = qobject_cast<CModuleContainer*>(parent)) {
+                connect(container, &CModuleContainer::zoomedIn, empty, &CModuleTarget::zoomIn);
+                connect(container, &CModuleContainer::zoomedOut, empty, &CModuleTarget::zoomOut);
+                connect(container, &CModuleContainer::reset, empty, &CModuleTarget::home);
+            } else if (auto* owner = qobject_cast<CModuleTarget*>(parent)) {
+                connect(owner, &CModuleTarget::zoomedIn, empty, &CModuleTarget::zoomIn);
+                connect(owner, &CModuleTarget::zoomedOut, empty, &CModuleTarget::zoomOut);
+                connect(owner, &CModuleTarget::reset, empty, &CModuleTarget::home);
+            }
+            empty->show();
+            layoutInterfaceSection();
+            // The bay is inside its own drag: it goes once the drag is over.
+            bay->deleteLater();
+            {
+                // Its ports and their links go: the scheduler stands still meanwhile.
+                Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+                Simulation::CEngineLock lock;
+                if (slot >= 0 && slot < parentModule->getSlotCount() && parentModule->getSlotModuleAt(slot))
+                    parentModule->removeModule(slot);
+            }
+            layoutInterfaceSection();
+            createInterfaceList(m_device->getModuleTree());
+            if (event)
+                event->acceptProposedAction();
+        }
+    }
+    setModuleListHighlight(false);
 }

@@ -14,6 +14,9 @@
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/ModuleViews.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 
@@ -23,6 +26,9 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayoutItem>
 #include <QtWidgets/QTabWidget>
@@ -74,7 +80,8 @@ CStandInPage::CStandInPage(const QString& heading, Device::CDevice* device, QWid
     m_widgetHeading->setFont(bold);
     layout->addWidget(m_widgetHeading);
     if (device) {
-        auto* name = new QLabel(tr("Display Name") + QStringLiteral(": ") + device->getName().toHtmlEscaped(), this);
+        // The name is the user's text: shown as it is, never as markup.
+        auto* name = new QLabel(this);
         name->setObjectName(QStringLiteral("m_hostnameLabel"));
         name->setTextFormat(Qt::PlainText);
         name->setText(tr("Display Name") + QStringLiteral(": ") + device->getName());
@@ -96,6 +103,8 @@ CFamilyDialog::~CFamilyDialog()
     delete m_commandView;
     m_commandView = nullptr;
     for (SDialogConfg* record : m_pageTree)
+        delete record;
+    for (SDialogConfg* record : m_moduleList)
         delete record;
 }
 
@@ -122,9 +131,14 @@ void CFamilyDialog::build()
         textWidth = std::max(textWidth, metrics.horizontalAdvance(record->item->text(0)));
     const int width = std::max(140, textWidth + 24) + m_configColumn->verticalScrollBar()->sizeHint().width();
     m_configColumn->setFixedWidth(width);
+    // Headers fold their sections; a port's row shows the port's page.
     connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (item)
-            confButtonClicked(item->data(0, kIdRole).toInt());
+        const int id = item ? item->data(0, kIdRole).toInt() : -1;
+        if (id < 0 || id >= static_cast<int>(m_pageTree.size()))
+            return;
+        confButtonClicked(id);
+        if (Port::CPort* port = m_pageTree[static_cast<std::size_t>(id)]->port)
+            displayIfPage(port);
     });
     m_confLayout->removeItem(m_confSpacer);
     delete m_confSpacer;
@@ -140,8 +154,32 @@ void CFamilyDialog::build()
 
     createModuleList();
     createPhysicalView();
+    if (m_moduleContainer) {
+        connect(m_plusButton, &QPushButton::clicked, m_moduleContainer, &CModuleContainer::zoomIn);
+        connect(m_minusButton, &QPushButton::clicked, m_moduleContainer, &CModuleContainer::zoomOut);
+        connect(m_homeButton, &QPushButton::clicked, m_moduleContainer, &CModuleContainer::home);
+        connect(m_moduleContainer, &CModuleContainer::powerState, this, [this](bool on) { powerStateChanged(on); });
+    }
     for (QPushButton* button : { m_plusButton, m_minusButton, m_homeButton })
         button->setFocusPolicy(Qt::StrongFocus);
+    // The module information picture shows the first card's module.
+    if (m_moduleList.size() > 1) {
+        m_moduleInfoLayout->removeItem(m_moduleInfoSpacer);
+        delete m_moduleInfoSpacer;
+        m_moduleInfoSpacer = nullptr;
+        m_moduleInfo = new CModuleListButton(m_physicalTab, "ModuleInfo", true);
+        m_moduleInfo->setFont(rowFont());
+        m_moduleInfo->setFocusPolicy(Qt::StrongFocus);
+        m_moduleInfo->setModuleDescriptor(static_cast<CModuleListButton*>(m_moduleList[1]->widget)->moduleDescriptor());
+        m_moduleInfoLayout->insertWidget(0, m_moduleInfo);
+    }
+    const COptions::CFont& header = windowOptions().getFont(COptions::eHeaderFont);
+    for (SDialogConfg* record : m_moduleList) {
+        QFont font(header.family);
+        if (header.pointSize > 0)
+            font.setPointSize(header.pointSize);
+        record->widget->setFont(font);
+    }
     if (!m_device->isPowerOn()) {
         m_menuCfgTab->setDisabled(true);
         if (QWidget* tab = poweredTab())
@@ -194,6 +232,63 @@ int CFamilyDialog::addSection(const char* objectName, const QString& text, int k
         });
     }
     return m_sectionCounter++;
+}
+
+void CFamilyDialog::createModulesPage()
+{
+    auto addCard = [this](CModuleListButton* card, bool header) {
+        card->setFocusPolicy(Qt::StrongFocus);
+        card->setFont(rowFont());
+        card->setToolButtonStyle(header ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        card->setToolTip(card->text());
+        card->setAutoRaise(true);
+        card->setAutoFillBackground(true);
+        QPalette palette = card->palette();
+        palette.setColor(QPalette::Button, header ? QColor(202, 202, 202) : QColor(255, 255, 255));
+        palette.setColor(QPalette::Window, header ? QColor(202, 202, 202) : QColor(255, 255, 255));
+        card->setPalette(palette);
+        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_moduleListColumn->addWidget(card);
+        m_moduleButtonGroup->addButton(card, static_cast<int>(m_moduleList.size()));
+        auto* record = new SDialogConfg();
+        record->widget = card;
+        record->isHeader = header;
+        record->isExpanded = header;
+        record->section = header ? 0 : -1;
+        record->kind = header ? 0 : -1;
+        m_moduleList.push_back(record);
+    };
+    auto* header = new CModuleListButton(nullptr, nullptr, false);
+    header->setObjectName(tr("MODULES"));
+    header->setText(tr("MODULES"));
+    addCard(header, true);
+    Device::CDeviceDescriptor* descriptor = m_device->getDescriptor();
+    if (!descriptor)
+        return;
+    for (Port::CModuleDescriptor* model : descriptor->getOfferedModuleModels()) {
+        const QString name = QString::fromStdString(model->getModelName());
+        auto* card = new CModuleListButton(nullptr, name.toLatin1().constData(), true);
+        card->setText(name);
+        card->setModuleDescriptor(model);
+        addCard(card, false);
+    }
+}
+
+void CFamilyDialog::physButtonClicked(int id)
+{
+    if (id < 0 || id >= static_cast<int>(m_moduleList.size()))
+        return;
+    SDialogConfg* record = m_moduleList[static_cast<std::size_t>(id)];
+    if (!record->isHeader) {
+        if (m_selectedModuleButton)
+            m_selectedModuleButton->setBackgroundRole(QPalette::Button);
+        m_selectedModuleButton = record->widget;
+        showModuleInfo(static_cast<CModuleListButton*>(record->widget)->moduleDescriptor());
+        return;
+    }
+    record->isExpanded = !record->isExpanded;
+    for (std::size_t i = static_cast<std::size_t>(id) + 1; i < m_moduleList.size(); ++i)
+        m_moduleList[i]->widget->setVisible(record->isExpanded);
 }
 
 void CFamilyDialog::connectTabs()
@@ -471,6 +566,7 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
     build();
     connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
     if (isHomeRouter()) {
+        m_configColumn->setFixedHeight(300);
         delete m_cliTab;
         m_cliTab = nullptr;
         m_consoleText = nullptr;
@@ -520,11 +616,6 @@ void CRouterDialog::buildSections()
     addSection("INTERFACE", tr("INTERFACE"), 3, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
-    connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int id = item ? item->data(0, kIdRole).toInt() : -1;
-        if (id >= 0 && id < static_cast<int>(m_pageTree.size()) && m_pageTree[static_cast<std::size_t>(id)]->port)
-            displayIfPage(m_pageTree[static_cast<std::size_t>(id)]->port);
-    });
 }
 
 QWidget* CRouterDialog::makeGlobalPage()
@@ -604,11 +695,6 @@ void CSwitchDialog::buildSections()
     addSection("INTERFACE", tr("INTERFACE"), 2, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
-    connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int id = item ? item->data(0, kIdRole).toInt() : -1;
-        if (id >= 0 && id < static_cast<int>(m_pageTree.size()) && m_pageTree[static_cast<std::size_t>(id)]->port)
-            displayIfPage(m_pageTree[static_cast<std::size_t>(id)]->port);
-    });
 }
 
 QWidget* CSwitchDialog::makeGlobalPage()
@@ -661,11 +747,6 @@ void CPlainDeviceDialog::buildSections()
     addSection("INTERFACE", tr("INTERFACE"), 1, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
-    connect(m_configColumn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int id = item ? item->data(0, kIdRole).toInt() : -1;
-        if (id >= 0 && id < static_cast<int>(m_pageTree.size()) && m_pageTree[static_cast<std::size_t>(id)]->port)
-            displayIfPage(m_pageTree[static_cast<std::size_t>(id)]->port);
-    });
 }
 
 QWidget* CPlainDeviceDialog::makeGlobalPage()

@@ -18,7 +18,8 @@ struct SDialogConfg {
         : port(rowPort)
     {
     }
-    QTreeWidgetItem* item = nullptr;
+    QTreeWidgetItem* item = nullptr; // a row of the Config column
+    QWidget* widget = nullptr; // a card of the MODULES list
     bool isExpanded = false;
     bool isHeader = false;
     int section = -1;
@@ -56,6 +57,8 @@ public:
 
     void createInterfaceList(Port::CModule* module) override;
     void layoutInterfaceSection() override;
+    void createModulesPage() override;
+    const std::vector<SDialogConfg*>& moduleList() const { return m_moduleList; }
 
 public slots:
     void confButtonClicked(int id);
@@ -65,6 +68,7 @@ public slots:
     void displayQELCommands(const QString& text);
     void currentPageChanged(int page);
     void currentTabChanged() override;
+    void physButtonClicked(int id) override;
 
 protected:
     // The section kinds, in section order, and their entries (literal and slot), as each class builds them.
@@ -103,6 +107,8 @@ protected:
 
     QTreeWidget* m_configColumn = nullptr;
     std::vector<SDialogConfg*> m_pageTree;
+    std::vector<SDialogConfg*> m_moduleList;
+    QWidget* m_selectedModuleButton = nullptr;
     std::vector<QTreeWidgetItem*> m_sections;
     int m_sectionCounter = 0;
     int m_interfaceRowCount = 0;

@@ -12,6 +12,8 @@
 #include <QtGui/QTextCursor>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 #include <memory>
@@ -154,6 +156,36 @@ TEST_F(CommandLineTest, PastedLinesRunOneAfterTheOtherAndADisabledViewTakesNoKey
     EXPECT_EQ(screen(terminal), shown);
     box->paste();
     EXPECT_EQ(screen(terminal), shown);
+
+    // The menus: the terminal offers Copy and Paste, the read-only box Copy alone.
+    auto texts = [](CCommandLine* view) {
+        std::unique_ptr<QMenu> menu(view->createPopupMenu(QPoint()));
+        QStringList names;
+        for (QAction* action : menu->actions())
+            names << action->text();
+        return names;
+    };
+    EXPECT_EQ(texts(terminal), (QStringList { "Copy", "Paste" }));
+    EXPECT_EQ(texts(box), (QStringList { "Copy" }));
+}
+
+// The CLI tab's Paste button types the clipboard into the line; Copy takes the selected screen text.
+TEST_F(CommandLineTest, TheCliTabsButtonsCopyTheScreenAndPasteIntoTheLine)
+{
+    showDeviceDialog(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\rping\r"));
+    QTest::mouseClick(dialog->m_CLIPasteBtn, Qt::LeftButton);
+    const QString text = screen(terminalOf(router));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Router>ping\n% Incomplete command.\nRouter>"))) << text.toStdString();
+    QTextCursor cursor = terminalOf(router)->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    terminalOf(router)->setTextCursor(cursor);
+    QTest::mouseClick(dialog->m_CLICopyBtn, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Router>"));
 }
 
 // The last view to leave always gives the screen back and takes the display off the line, also when it was

@@ -269,6 +269,22 @@ TEST_F(CDeviceWindowTest, PostsFromAnotherThreadNeverReachAClosedWindow)
     }
 }
 
+// The last tab is remembered per device until its icon goes.
+TEST_F(CDeviceWindowTest, TheLastTabIsForgottenWithTheDevicesIcon)
+{
+    Device::CRouter* router = bootedRouter();
+    ASSERT_NE(router, nullptr);
+    showDeviceDialog(router);
+    windowOf(router)->c_physicalTab->setCurrentWidget(windowOf(router)->m_menuCfgTab);
+    closeDeviceDialog(router);
+    showDeviceDialog(router);
+    EXPECT_EQ(windowOf(router)->c_physicalTab->currentWidget(), windowOf(router)->m_menuCfgTab);
+    closeDeviceDialog(router);
+    view()->dropIcon(router);
+    showDeviceDialog(router);
+    EXPECT_EQ(windowOf(router)->c_physicalTab->currentWidget(), windowOf(router)->m_physicalTab);
+}
+
 TEST_F(CDeviceWindowTest, InspectTableWindowsAllCloseOnTheirEvent)
 {
     struct CTable : QWidget {

@@ -4,6 +4,7 @@
 #include "cli/engine/KeyListeners.h"
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/LineServices.h"
 #include "engine/devices/Router.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/DeviceWindowRegistry.h"
@@ -128,6 +129,42 @@ TEST_F(CDeviceWindowTest, TheConfigTabAnswersADialogueOfTheLineThroughTheCommand
     EXPECT_TRUE(takeErrors().empty());
 }
 
+// An outgoing session of the console line that the user left open: the Config tab leaves it through the
+// command view, each session slot by its number, with the confirming Enter.
+class CIdleSession : public CommandSet::CLineSession
+{
+public:
+    void start(CommandSet::CTerminalLine*) override { }
+    void finish() override { }
+    CIpAddress getRemoteAddress() const override { return CIpAddress("10.0.0.2"); }
+    void sendKey(char) override { }
+};
+
+TEST_F(CDeviceWindowTest, TheConfigTabDisconnectsTheConsolesOpenSessions)
+{
+    Device::CRouter* router = bootedRouter();
+    ASSERT_NE(router, nullptr);
+    showDeviceDialog(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    CommandSet::CConsoleLine* line = consoleOf(router);
+    line->setMode("user", true);
+    line->addSession(new CIdleSession);
+    line->addSession(new CIdleSession);
+    CRecordingListener listener;
+    CommandSet::CKeyListener* previous = line->getKeyListener();
+    line->setKeyListener(&listener);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    line->setKeyListener(previous);
+    std::string typed;
+    for (const auto& [key, code] : listener.keys) {
+        EXPECT_EQ(code, 0);
+        typed += static_cast<char>(key);
+    }
+    EXPECT_EQ(typed, "\x1b\rdisconnect 1\r\rdisconnect 2\r\r");
+    line->closeAllSessions(false);
+}
+
 // Tab locks of the activity: for every device, or for the one named.
 TEST_F(CDeviceWindowTest, ALockedTabReturnsToPhysicalForTheDevicesItLocks)
 {
@@ -173,6 +210,23 @@ TEST_F(CDeviceWindowTest, PictureOfTheRouterWindowOnItsCliTabIsNotBlank)
     const QString target = qEnvironmentVariable("CX_SCREENSHOT");
     if (!target.isEmpty())
         EXPECT_TRUE(shot.save(target));
+
+    // The Physical tab of a "5453QV": the chassis with its bays, a card and the power switch.
+    Device::CDevice* other = place(Device::eRouter, "5453QV", QPointF(500, 300));
+    ASSERT_NE(other, nullptr);
+    showDeviceDialog(other);
+    CFamilyDialog* physical = windowOf(other);
+    ASSERT_NE(physical, nullptr);
+    physical->resize(900, 560);
+    QCoreApplication::processEvents();
+    const QImage chassis = physical->grab().toImage();
+    QSet<QRgb> shades;
+    for (int y = 0; y < chassis.height(); y += 2)
+        for (int x = 0; x < chassis.width(); x += 2)
+            shades.insert(chassis.pixel(x, y));
+    EXPECT_GT(shades.size(), 20);
+    if (!target.isEmpty())
+        EXPECT_TRUE(chassis.save(QString(target).replace(QStringLiteral(".png"), QStringLiteral("-physical.png"))));
 }
 
 } // namespace
