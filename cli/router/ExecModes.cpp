@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/router/Debugging.h"
+#include "cli/router/ExtendedPing.h"
 #include "cli/router/RouterPing.h"
 #include "cli/sets/ExecCommands.h"
 #include "cli/sets/SetupDialogue.h"
