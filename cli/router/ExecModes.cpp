@@ -4,6 +4,7 @@
 #include "cli/router/Debugging.h"
 #include "cli/router/ExtendedPing.h"
 #include "cli/router/RouterPing.h"
+#include "cli/router/RouterTraceroute.h"
 #include "cli/sets/ExecCommands.h"
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"

@@ -21,8 +21,6 @@ void speedCallBack(const CWords& words, CLine& line);
 void macAddressCallBack(const CWords& words, CLine& line);
 void shutdownCallBack(const CWords& words, CLine& line);
 // EXEC commands whose handlers are not built yet (stand-ins).
-void tracerouteCallBack(const CWords& words, CLine& line);
-void extendedTracerouteCallBack(const CWords& words, CLine& line);
 void showFlashCallBack(const CWords& words, CLine& line);
 
 // "exit" of the configuration sub-modes: back to global configuration.
