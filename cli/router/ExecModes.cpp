@@ -1,6 +1,7 @@
 #include "cli/router/ExecModes.h"
 
 #include "cli/engine/CommandSet.h"
+#include "cli/router/ClearCommands.h"
 #include "cli/router/Debugging.h"
 #include "cli/router/ExtendedPing.h"
 #include "cli/router/RouterPing.h"
@@ -107,6 +108,7 @@ void addRouterEnableCommands(CCommandMode* mode)
     execLeaf(write, "terminal", "Write to terminal", &showRunningConfigCallBack);
 
     addDebugCommands(mode);
+    addClearCommands(mode);
 
     CCommand* show = addDeviceShows(mode);
     execLeaf(show, "arp", "Arp table", &showArpCallBack);
