@@ -7,6 +7,7 @@
 #include "cli/router/RouterPing.h"
 #include "cli/router/RouterTraceroute.h"
 #include "cli/sets/ExecCommands.h"
+#include "cli/sets/FlashCommands.h"
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
 #include "cli/sets/StandIns.h"
@@ -91,6 +92,22 @@ void addRouterEnableCommands(CCommandMode* mode)
     execLeaf(startup, "running-config", "Update (merge with) current system configuration",
         &copyStartupConfigRunningConfigCallBack);
 
+    CCommand* clock = execNode(mode, "clock", "Manage the system clock")->addCommand("set", "Set the time and date");
+    CCommand* time = clock->addCommand("hh:mm:ss", "Current Time");
+    time->addCommand("<1-31>", "Day of the month")
+        ->addCommand("MONTH", "Month of the year")
+        ->addCommand("<1993-2035>", "Year")
+        ->setEnterHandler(&clockSetCallBack);
+    time->addCommand("MONTH", "Month of the year")
+        ->addCommand("<1-31>", "Day of the month")
+        ->addCommand("<1993-2035>", "Year")
+        ->setEnterHandler(&clockSetMonthFirstCallBack);
+
+    CCommand* remove = execNode(mode, "delete", "Delete a file");
+    execLeaf(remove, "WORD", "File to be deleted", &deleteCallBack);
+    execLeaf(remove, "flash:", "File to be deleted", &deleteCallBack);
+    execLeaf(execLeaf(mode, "dir", "List files on a filesystem", &dirCallBack), "flash:", "Directory or file name",
+        &dirCallBack);
     execLeaf(mode, "disable", "Turn off privileged commands", &disableCallBack);
     execLeaf(execNode(mode, "erase", "Erase a filesystem"), "startup-config", "Erase contents of configuration memory",
         &eraseStartupConfigCallBack);

@@ -29,7 +29,6 @@ CX_STAND_IN(rommonDirCallBack, "dir")
 CX_STAND_IN(rommonTftpdnldCallBack, "tftpdnld")
 CX_STAND_IN(switchRommonDirCallBack, "dir")
 CX_STAND_IN(switchRommonFlashInitCallBack, "flash_init")
-CX_STAND_IN(showFlashCallBack, "show flash:")
 
 #undef CX_STAND_IN
 

@@ -20,9 +20,6 @@ void duplexCallBack(const CWords& words, CLine& line);
 void speedCallBack(const CWords& words, CLine& line);
 void macAddressCallBack(const CWords& words, CLine& line);
 void shutdownCallBack(const CWords& words, CLine& line);
-// EXEC commands whose handlers are not built yet (stand-ins).
-void showFlashCallBack(const CWords& words, CLine& line);
-
 // "exit" of the configuration sub-modes: back to global configuration.
 void extNaclExitCallBack(const CWords& words, CLine& line);
 
