@@ -10,6 +10,7 @@
 #include "cli/sets/FlashCommands.h"
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
+#include "cli/sets/TftpCopy.h"
 #include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
 
@@ -88,9 +89,15 @@ void addRouterEnableCommands(CCommandMode* mode)
     CCommand* copy = execNode(mode, "copy", "Copy from one file to another");
     CCommand* running = execNode(copy, "running-config", "Copy from current system configuration");
     execLeaf(running, "startup-config", "Copy to startup configuration", &copyRunningConfigStartupConfigCallBack);
+    execLeaf(running, "tftp:", "Copy to current system configuration", &copyRunningConfigTftpCallBack);
     CCommand* startup = execNode(copy, "startup-config", "Copy from startup configuration");
     execLeaf(startup, "running-config", "Update (merge with) current system configuration",
         &copyStartupConfigRunningConfigCallBack);
+    execLeaf(startup, "tftp:", "Update (merge with) current system configuration", &copyStartupConfigTftpCallBack);
+    CCommand* tftp = execNode(copy, "tftp:", "Copy from tftp: file system");
+    execLeaf(tftp, "flash:", "Copy to flash: file system", &copyTftpFlashCallBack);
+    execLeaf(tftp, "running-config", "Copy configuration from system", &copyTftpRunningConfigCallBack);
+    execLeaf(tftp, "startup-config", "Copy startup configuration from system", &copyTftpStartupConfigCallBack);
 
     CCommand* clock = execNode(mode, "clock", "Manage the system clock")->addCommand("set", "Set the time and date");
     CCommand* time = clock->addCommand("hh:mm:ss", "Current Time");
