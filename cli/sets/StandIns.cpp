@@ -25,10 +25,6 @@ CX_STAND_IN(duplexCallBack, "duplex")
 CX_STAND_IN(speedCallBack, "speed")
 CX_STAND_IN(macAddressCallBack, "mac-address")
 CX_STAND_IN(shutdownCallBack, "shutdown")
-CX_STAND_IN(rommonDirCallBack, "dir")
-CX_STAND_IN(rommonTftpdnldCallBack, "tftpdnld")
-CX_STAND_IN(switchRommonDirCallBack, "dir")
-CX_STAND_IN(switchRommonFlashInitCallBack, "flash_init")
 
 #undef CX_STAND_IN
 

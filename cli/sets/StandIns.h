@@ -23,10 +23,4 @@ void shutdownCallBack(const CWords& words, CLine& line);
 // "exit" of the configuration sub-modes: back to global configuration.
 void extNaclExitCallBack(const CWords& words, CLine& line);
 
-// ROM monitor commands that need the device file system or TFTP (stand-ins); the others are in Rommon.h.
-void rommonDirCallBack(const CWords& words, CLine& line);
-void rommonTftpdnldCallBack(const CWords& words, CLine& line);
-void switchRommonDirCallBack(const CWords& words, CLine& line);
-void switchRommonFlashInitCallBack(const CWords& words, CLine& line);
-
 } // namespace CommandSet
