@@ -1,11 +1,16 @@
 #include "cli/router/ExecModes.h"
 
 #include "cli/engine/CommandSet.h"
+#include "cli/router/ClearCommands.h"
 #include "cli/router/Debugging.h"
+#include "cli/router/ExtendedPing.h"
 #include "cli/router/RouterPing.h"
+#include "cli/router/RouterTraceroute.h"
 #include "cli/sets/ExecCommands.h"
+#include "cli/sets/FlashCommands.h"
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
+#include "cli/sets/TftpCopy.h"
 #include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
 
@@ -84,10 +89,32 @@ void addRouterEnableCommands(CCommandMode* mode)
     CCommand* copy = execNode(mode, "copy", "Copy from one file to another");
     CCommand* running = execNode(copy, "running-config", "Copy from current system configuration");
     execLeaf(running, "startup-config", "Copy to startup configuration", &copyRunningConfigStartupConfigCallBack);
+    execLeaf(running, "tftp:", "Copy to current system configuration", &copyRunningConfigTftpCallBack);
     CCommand* startup = execNode(copy, "startup-config", "Copy from startup configuration");
     execLeaf(startup, "running-config", "Update (merge with) current system configuration",
         &copyStartupConfigRunningConfigCallBack);
+    execLeaf(startup, "tftp:", "Update (merge with) current system configuration", &copyStartupConfigTftpCallBack);
+    CCommand* tftp = execNode(copy, "tftp:", "Copy from tftp: file system");
+    execLeaf(tftp, "flash:", "Copy to flash: file system", &copyTftpFlashCallBack);
+    execLeaf(tftp, "running-config", "Copy configuration from system", &copyTftpRunningConfigCallBack);
+    execLeaf(tftp, "startup-config", "Copy startup configuration from system", &copyTftpStartupConfigCallBack);
 
+    CCommand* clock = execNode(mode, "clock", "Manage the system clock")->addCommand("set", "Set the time and date");
+    CCommand* time = clock->addCommand("hh:mm:ss", "Current Time");
+    time->addCommand("<1-31>", "Day of the month")
+        ->addCommand("MONTH", "Month of the year")
+        ->addCommand("<1993-2035>", "Year")
+        ->setEnterHandler(&clockSetCallBack);
+    time->addCommand("MONTH", "Month of the year")
+        ->addCommand("<1-31>", "Day of the month")
+        ->addCommand("<1993-2035>", "Year")
+        ->setEnterHandler(&clockSetMonthFirstCallBack);
+
+    CCommand* remove = execNode(mode, "delete", "Delete a file");
+    execLeaf(remove, "WORD", "File to be deleted", &deleteCallBack);
+    execLeaf(remove, "flash:", "File to be deleted", &deleteCallBack);
+    execLeaf(execLeaf(mode, "dir", "List files on a filesystem", &dirCallBack), "flash:", "Directory or file name",
+        &dirCallBack);
     execLeaf(mode, "disable", "Turn off privileged commands", &disableCallBack);
     execLeaf(execNode(mode, "erase", "Erase a filesystem"), "startup-config", "Erase contents of configuration memory",
         &eraseStartupConfigCallBack);
@@ -105,6 +132,7 @@ void addRouterEnableCommands(CCommandMode* mode)
     execLeaf(write, "terminal", "Write to terminal", &showRunningConfigCallBack);
 
     addDebugCommands(mode);
+    addClearCommands(mode);
 
     CCommand* show = addDeviceShows(mode);
     execLeaf(show, "arp", "Arp table", &showArpCallBack);

@@ -34,7 +34,7 @@ template <typename T> bool lastNumber(const CWords& words, T& value)
     return true;
 }
 
-bool isNumberWord(const std::string& text)
+bool isUnsignedWord(const std::string& text)
 {
     try {
         fromString<unsigned int>(text, true);
@@ -289,7 +289,7 @@ void ipSummaryAddressEigrpCallBack(const CWords& typed, CLine& line)
     // ip summary-address eigrp <as> <address> <mask> [<distance>]
     std::uint32_t distance = 5;
     if (words.size() == 7) {
-        if (!isNumberWord(words.back()))
+        if (!isUnsignedWord(words.back()))
             return;
         distance = fromString<unsigned int>(words.back(), true);
         words.pop_back();
@@ -364,7 +364,7 @@ void ipAccessGroupCallBack(const CWords& words, CLine& line)
     if (words.size() < 2)
         return;
     std::string list = words[words.size() - 2];
-    if (isNumberWord(list)) {
+    if (isUnsignedWord(list)) {
         const auto number = fromString<unsigned int>(list, true);
         if (number < 1 || number > 199) {
             line.println("% Invalid access list name.");

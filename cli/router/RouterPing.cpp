@@ -57,11 +57,19 @@ void backToMode(CLine& line)
 
 void startEchoes(CLine& line, const CIpAddress& target, int count)
 {
+    startPingEchoes(line, target, CIpAddress(), static_cast<std::uint32_t>(count), kTimeout, kDataSize);
+}
+
+} // namespace
+
+void startPingEchoes(CLine& line, const CIpAddress& target, const CIpAddress& source, std::uint32_t count,
+    std::uint32_t timeout, std::uint32_t size)
+{
     Device::CTerminalLineDevice* device = line.getDevice();
     Icmp::CIcmpProcess* icmp = device ? device->getProcess<Icmp::CIcmpProcess>() : nullptr;
-    CJob* job = icmp ? icmp->startPing(target, CIpAddress(), count, &line, &pingTimeoutCallBack,
+    CJob* job = icmp ? icmp->startPing(target, source, static_cast<int>(count), &line, &pingTimeoutCallBack,
                     &pingReplyCallBack, &pingFinishedCallBack, &pingAbortedCallBack, &pingUnreachableCallBack,
-                    kTimeout, kInterval, kDataSize)
+                    static_cast<int>(timeout), kInterval, static_cast<int>(size))
                      : nullptr;
     if (!job) {
         // A device without its IP stack has nothing to send the echoes with.
@@ -74,6 +82,8 @@ void startEchoes(CLine& line, const CIpAddress& target, int count)
     line.setJob(job);
     job->start();
 }
+
+namespace {
 
 void finishPing(CLine& line)
 {

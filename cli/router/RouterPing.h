@@ -2,6 +2,8 @@
 
 #include "cli/engine/Command.h"
 
+#include <cstdint>
+
 class CIpAddress;
 
 namespace CommandSet {
@@ -10,6 +12,11 @@ namespace CommandSet {
 // apart, one mark per echo on one line, then the success rate. The line is busy meanwhile: Ctrl-^ and Ctrl-C
 // abort the job, every other key is ignored.
 void pingCallBack(const CWords& words, CLine& line);
+
+// Starts the echoes as the line's busy job: count echoes of the size, each waiting timeout ms; an unset source
+// lets the IP stack choose. A device without its IP stack says the host is unrecognised.
+void startPingEchoes(CLine& line, const CIpAddress& target, const CIpAddress& source, std::uint32_t count,
+    std::uint32_t timeout, std::uint32_t size);
 
 // The ends of a name look-up for the ping: a found address starts the echoes; a failure prints the
 // unrecognised-host text (code 3: the look-up ran and found nothing, with the prompt; any other code: the

@@ -8,7 +8,10 @@
 #include "cli/engine/VirtualLine.h"
 #include "engine/core/EngineEvents.h"
 #include "engine/core/Md5.h"
+#include "cli/sets/PcParts.h"
 #include "engine/devices/HalvoDevice.h"
+#include "engine/protocols/ip/ArpProcess.h"
+#include "engine/protocols/lnq/LnqProcess.h"
 
 namespace CommandSet {
 namespace {
@@ -207,6 +210,19 @@ void showStartupConfigCallBack(const CWords&, CLine& line)
     line.println("Using " + std::to_string(configSize(config)) + " bytes");
     printConfigLines(line, config);
     line.println("");
+}
+
+void clearArpCacheCallBack(const CWords&, CLine& line)
+{
+    if (Arp::CArpProcess* arp = PcParts::arp(line))
+        arp->clearCache();
+}
+
+void clearLnqTableCallBack(const CWords&, CLine& line)
+{
+    Device::CHalvoDevice* device = halvo(line);
+    if (auto* lnq = device ? dynamic_cast<Lnq::CLnqProcess*>(device->getNeighbourDiscovery()) : nullptr)
+        lnq->getNeighborTable().clear();
 }
 
 namespace Common::Enable {

@@ -30,6 +30,9 @@ void eraseStartupConfigCallBack(const CWords& words, CLine& line);
 void showRunningConfigCallBack(const CWords& words, CLine& line);
 void showStartupConfigCallBack(const CWords& words, CLine& line);
 void reloadCallBack(const CWords& words, CLine& line);
+// "clear arp-cache", "clear lnq table": the ARP cache and the neighbour table emptied, silently.
+void clearArpCacheCallBack(const CWords& words, CLine& line);
+void clearLnqTableCallBack(const CWords& words, CLine& line);
 
 // The running configuration of the line's device as its image writes it; empty for a set that is no image.
 std::vector<std::string> runningConfigOf(CLine& line);

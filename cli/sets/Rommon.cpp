@@ -3,7 +3,8 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/RommonFlash.h"
+#include "cli/sets/RommonTftp.h"
 #include "engine/core/EngineEvents.h"
 #include "engine/devices/HalvoDevice.h"
 

@@ -14,23 +14,6 @@ Handler notBuilt(const std::string& what)
     return [text = notBuiltText(what)](const CWords&, CLine& line) { line.println(text); };
 }
 
-#define CX_STAND_IN(function, what)                                                                           \
-    void function(const CWords&, CLine& line)                                                                  \
-    {                                                                                                          \
-        line.println(notBuiltText(what));                                                                      \
-    }
-
-CX_STAND_IN(rommonDirCallBack, "dir")
-CX_STAND_IN(rommonTftpdnldCallBack, "tftpdnld")
-CX_STAND_IN(switchRommonDirCallBack, "dir")
-CX_STAND_IN(switchRommonFlashInitCallBack, "flash_init")
-CX_STAND_IN(extendedPingCallBack, "extended ping")
-CX_STAND_IN(tracerouteCallBack, "traceroute")
-CX_STAND_IN(extendedTracerouteCallBack, "extended traceroute")
-CX_STAND_IN(showFlashCallBack, "show flash:")
-
-#undef CX_STAND_IN
-
 void extNaclExitCallBack(const CWords&, CLine& line)
 {
     line.setMode("global", false);

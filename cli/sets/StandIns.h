@@ -14,19 +14,7 @@ Handler notBuilt(const std::string& what);
 // The text the stand-ins print.
 std::string notBuiltText(const std::string& what);
 
-// EXEC commands whose handlers are not built yet (stand-ins).
-void extendedPingCallBack(const CWords& words, CLine& line);
-void tracerouteCallBack(const CWords& words, CLine& line);
-void extendedTracerouteCallBack(const CWords& words, CLine& line);
-void showFlashCallBack(const CWords& words, CLine& line);
-
 // "exit" of the configuration sub-modes: back to global configuration.
 void extNaclExitCallBack(const CWords& words, CLine& line);
-
-// ROM monitor commands that need the device file system or TFTP (stand-ins); the others are in Rommon.h.
-void rommonDirCallBack(const CWords& words, CLine& line);
-void rommonTftpdnldCallBack(const CWords& words, CLine& line);
-void switchRommonDirCallBack(const CWords& words, CLine& line);
-void switchRommonFlashInitCallBack(const CWords& words, CLine& line);
 
 } // namespace CommandSet

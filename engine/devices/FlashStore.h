@@ -41,6 +41,9 @@ public:
     virtual QDomElement serialize(QDomDocument& doc) const = 0;
     // A malformed element answers false with a message and changes nothing.
     virtual bool deserialize(const QDomElement& element, QString* error) = 0;
+    // The switch's boot marks its flash as not initialised until the boot loader's flash_init; a store
+    // without that state ignores it.
+    virtual void setInitialized(bool) { }
 };
 
 // The store of image files a device keeps until the device file system is there: one flat "flash:" of

@@ -300,6 +300,8 @@ void CSwitch::boot(bool explicitBoot, const std::string& imageName)
     }
     consolePrintln("Base ethernet MAC Address: " + m_baseMacAddress.toString());
     consolePrintln("Xmodem file system is available.");
+    // The boot loader's flash_init initialises it again.
+    m_flash->setInitialized(false);
     std::uint64_t used = 0;
     for (int i = 0; i < m_flash->getFileCount(); ++i) {
         CImageFile file;

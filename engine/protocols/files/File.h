@@ -133,6 +133,7 @@ public:
     std::uint32_t getCapacity() const { return m_capacity; }
     std::uint64_t getFreeSpace() const;
     bool isInitialized() const { return m_initialized; }
+    void setInitialized(bool initialized) { m_initialized = initialized; }
 
 private:
     std::uint32_t m_fileCounter = 0;

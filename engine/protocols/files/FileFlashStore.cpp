@@ -118,4 +118,13 @@ bool CFileFlashStore::deserialize(const QDomElement& element, QString* error)
     return m_files.deserialize(read.serialize(doc), error);
 }
 
+void CFileFlashStore::setInitialized(bool initialized)
+{
+    try {
+        if (CFileSystem* flash = m_files.getFileSystem(kFlash))
+            flash->setInitialized(initialized);
+    } catch (const CFileException&) {
+    }
+}
+
 } // namespace File

@@ -21,6 +21,7 @@ public:
     ELookUp findImage(const std::string& path, Device::CImageFile* image) const override;
     QDomElement serialize(QDomDocument& doc) const override;
     bool deserialize(const QDomElement& element, QString* error) override;
+    void setInitialized(bool initialized) override;
 
     CFileManager& getFileManager() { return m_files; }
     const CFileManager& getFileManager() const { return m_files; }
