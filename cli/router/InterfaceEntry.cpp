@@ -1,6 +1,7 @@
 #include "cli/router/InterfaceEntry.h"
 
 #include "cli/engine/Line.h"
+#include "cli/router/RoutingCommands.h"
 #include "engine/core/Conversions.h"
 #include "engine/core/Exception.h"
 #include "engine/devices/Router.h"
@@ -135,24 +136,13 @@ void addInterfaceEntryCommands(CCommand* global)
 
 std::string getPortNameFromWords(CWords& words, CLine& line)
 {
-    if (words.empty())
-        return std::string();
-    std::string name = words.back();
-    words.pop_back();
     Device::CDevice* device = line.getDevice();
-    if (device && device->getPort(name))
+    if (!words.empty() && device && device->getPort(words.back())) {
+        std::string name = words.back();
+        words.pop_back();
         return name;
-    while (!words.empty() && !words.back().empty() && std::isdigit(static_cast<unsigned char>(words.back()[0]))) {
-        name = words.back() + name;
-        words.pop_back();
     }
-    if (!words.empty()) {
-        name = words.back() + name;
-        words.pop_back();
-    }
-    if (name.size() > 2 && name.compare(name.size() - 2, 2, ".0") == 0)
-        name.resize(name.size() - 2);
-    return name;
+    return RoutingCli::takePortName(words);
 }
 
 Port::CPort* findPortByName(CWords& words, CLine& line)

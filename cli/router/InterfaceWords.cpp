@@ -1,60 +1,15 @@
 #include "cli/router/InterfaceWords.h"
 
 #include "cli/engine/Line.h"
+#include "cli/router/InterfaceEntry.h"
 #include "engine/devices/TerminalLineDevice.h"
 
-#include <array>
-#include <string>
-
 namespace CommandSet {
-namespace {
-
-constexpr std::array<const char*, 5> kInterfaceTypeWords { "Ethernet", "FastEthernet", "GigabitEthernet", "Loopback",
-    "Serial" };
-
-bool isInterfaceTypeWord(const std::string& word)
-{
-    for (const char* type : kInterfaceTypeWords)
-        if (word == type)
-            return true;
-    return false;
-}
-
-std::string withoutTrailingDot(std::string word)
-{
-    if (!word.empty() && word.back() == '.')
-        word.pop_back();
-    return word;
-}
-
-} // namespace
 
 Port::CPort* findPortFromWords(const CWords& words, CLine& line)
 {
-    auto* device = dynamic_cast<Device::CDevice*>(line.getDevice());
-    if (!device)
-        return nullptr;
-    std::size_t start = words.size();
-    while (start > 0 && !isInterfaceTypeWord(words[start - 1]))
-        --start;
-    if (start == 0)
-        return nullptr;
-    const std::string& type = words[start - 1];
-    std::string name = type;
-    const std::size_t numbers = words.size() - start;
-    if (type == "Loopback") {
-        if (numbers != 1)
-            return nullptr;
-        name += words[start];
-    } else {
-        // slot "n/", port "n" or "n.", and perhaps the sub-interface number
-        if (numbers < 2)
-            return nullptr;
-        name += words[start] + withoutTrailingDot(words[start + 1]);
-        if (numbers >= 3 && words[start + 2] != "0")
-            name += "." + words[start + 2];
-    }
-    return device->getPort(name);
+    CWords taken = words;
+    return findPortByName(taken, line);
 }
 
 void addInterfaceNames(CCommand* parent, const CInterfaceHandlers& handlers)

@@ -13,6 +13,7 @@
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Network.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/simulation/FilterMenu.h"
@@ -380,6 +381,8 @@ void CSimulationPanel::resetNetworkBtn_clicked()
     CNetworkFile* document = currentDocument();
     stopPlayback();
     closePDUInfoWindow();
+    // A device window would show the configuration the reset throws away.
+    deviceWindows()->closeAllDeviceDialogs();
     m_eventListView->clear();
     Simulation::CScheduler* scheduler = document ? document->getScheduler() : nullptr;
     const bool pausedHere = scheduler && !scheduler->isPaused();
