@@ -16,3 +16,9 @@ ctest --output-on-failure -j "$CX_JOBS" --timeout 300
 QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/test/tests/gui/shell/test_gui_shell" --gtest_filter='AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
 echo "Window picture: build/test/window.png"
+
+# The logical view in simulation mode with an envelope on its link and the User-Created Packet Window listing it.
+QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation-envelope.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/simulation/test_gui_simulation" \
+  --gtest_filter='SimulationRoadTest.APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedOnEachLink'
+echo "Envelope picture: build/test/simulation-envelope.png"

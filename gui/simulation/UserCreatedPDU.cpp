@@ -18,6 +18,7 @@
 #include "gui/shell/PixmapStore.h"
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/AnimationController.h"
+#include "gui/simulation/PduArt.h"
 #include "gui/workspace/Workspace.h"
 
 #include <QtCore/QDebug>
@@ -217,9 +218,9 @@ CUserCreatedPDU::CUserCreatedPDU(QWidget* parent, CScenarioSet*, const QString& 
     m_removePDUBtn->hide();
     m_openListWindowBtn->setToolTip(tr("Toggle PDU List Window"));
     connectSignals();
-    m_addSimplePacketBtn->setIcon(QIcon(Art::cachedPixmap(QStringLiteral("../art/userCreatedPDU/iAddSimplePacket.png"))));
-    m_addComplexPacketBtn->setIcon(
-        QIcon(Art::cachedPixmap(QStringLiteral("../art/userCreatedPDU/iAddComplexPacket.png"))));
+    // The same pictures as the tool box's PDU tools.
+    m_addSimplePacketBtn->setIcon(QIcon(Art::toolPicture(Art::eToolSimplePdu)));
+    m_addComplexPacketBtn->setIcon(QIcon(Art::toolPicture(Art::eToolComplexPdu)));
     m_openListWindowBtn->setFixedHeight(28);
     for (QPushButton* button : { m_addSimplePacketBtn, m_addComplexPacketBtn, m_addBgTrafficBtn, m_scenarioInfoBtn })
         button->installEventFilter(this);
@@ -415,7 +416,7 @@ void CUserCreatedPDU::setScenarioDescription(const QString& text)
 
 QTreeWidgetItem* CUserCreatedPDU::addPduRow(QTreeWidget* list, const Traffic::CUserTraffic* traffic, int index)
 {
-    static const QPixmap fire = Art::cachedPixmap(QStringLiteral("../art/userCreatedPDU/gFire.xpm"));
+    static const QPixmap fire = PduArt::firePicture();
     auto* row = new QTreeWidgetItem();
     row->setIcon(PduColumn::eFire, QIcon(fire));
     switch (traffic->getState()) {
