@@ -653,6 +653,7 @@ void CAppWindow::updateFonts()
         if (auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(name)))
             apply(menu, options.getFileMenuFont());
     apply(m_logicalToolbar, options.getWorkspaceFont());
+    m_logicalToolbar->updateFonts();
     apply(m_realtimeToolbar, options.getWorkspaceFont());
 }
 
