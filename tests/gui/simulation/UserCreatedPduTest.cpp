@@ -233,6 +233,14 @@ TEST_F(UserCreatedPduTest, ALockedRemovePacketKeepsBothThePduAndItsRow)
         ASSERT_EQ(seam.informations.size(), 1u);
         EXPECT_EQ(seam.informations[0], QStringLiteral("Interface Locked -- Corvalumenix 4.11: Remove Packet is locked."));
     }
+    {
+        // A locked envelope tool goes back off and the tool box back to its select tool.
+        CLockedItems locks({ QStringLiteral("Create Simple Packet") });
+        QTest::mouseClick(envelopeTool(), Qt::LeftButton);
+        EXPECT_EQ(panel->getMode(), CUserCreatedPDU::eNoMode);
+        EXPECT_TRUE(window->toolBox()->button(CPLToolBox_Impl::eSelect)->isChecked());
+        EXPECT_NE(view()->getState(), CLogicalWorkspace::eAddPdu);
+    }
     QSignalSpy reset(panel, &CUserCreatedPDU::clearEventList);
     doubleClickCell(list, 0, PduColumn::eDelete);
     EXPECT_EQ(scenario()->getUserTrafficCount(), 0);
@@ -358,12 +366,13 @@ TEST_F(UserCreatedPduTest, TheDetachedListCopiesThePanelAndSendsItsClicksBack)
     Device::CDevice* pc1 = pc(QPointF(450, 150), "10.0.0.3");
     CPDUListWindow* detached = window->getPduListWindow();
     QTreeWidget* copy = detached->m_PDUListView;
+    simplePdu(pc0, pc1);
+    EXPECT_EQ(copy->topLevelItemCount(), 0) << "hidden, the detached list is not filled";
     QTest::mouseClick(panel->m_openListWindowBtn, Qt::LeftButton);
     EXPECT_TRUE(panel->m_openListWindowBtn->isChecked());
     EXPECT_TRUE(list->isHidden());
     EXPECT_TRUE(window->getPduListDock()->isVisible());
-    EXPECT_EQ(copy->topLevelItemCount(), 0);
-    simplePdu(pc0, pc1);
+    EXPECT_EQ(copy->topLevelItemCount(), 1);
     simplePdu(pc1, pc0);
     ASSERT_EQ(copy->topLevelItemCount(), 2);
     EXPECT_EQ(rowTexts(copy, 1), rowTexts(list, 1));
