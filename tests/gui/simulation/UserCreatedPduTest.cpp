@@ -248,6 +248,27 @@ TEST_F(UserCreatedPduTest, ALockedRemovePacketKeepsBothThePduAndItsRow)
     EXPECT_EQ(reset.count(), 1);
 }
 
+TEST_F(UserCreatedPduTest, RowsThatNameNoPduAndColumnsOutsideTheListDoNothing)
+{
+    Device::CDevice* pc0 = pc(QPointF(150, 150), "10.0.0.2");
+    Device::CDevice* pc1 = pc(QPointF(450, 150), "10.0.0.3");
+    simplePdu(pc0, pc1);
+    for (const char* num : { "1", "-1", "x", "" }) {
+        QTreeWidgetItem stray;
+        stray.setText(PduColumn::eNum, QString::fromLatin1(num));
+        for (int column : std::initializer_list<int> { -1, PduColumn::eFire, PduColumn::eColor, PduColumn::eEdit, PduColumn::eDelete, 42 })
+            panel->m_PDUListView_doubleClicked(&stray, QPoint(), column);
+    }
+    panel->m_PDUListView_doubleClicked(nullptr, QPoint(), PduColumn::eDelete);
+    panel->m_PDUListView_doubleClicked(list->topLevelItem(0), QPoint(), -1);
+    EXPECT_EQ(scenario()->getUserTrafficCount(), 1);
+    EXPECT_TRUE(prompt.calls.empty());
+    // Nothing selected: Remove PDU removes nothing.
+    list->clearSelection();
+    panel->m_removePDUBtn_clicked();
+    EXPECT_EQ(scenario()->getUserTrafficCount(), 1);
+}
+
 // A colour dialog that answers what the test says.
 class CColourPanel : public CUserCreatedPDU
 {
