@@ -326,6 +326,29 @@ TEST_F(UserCreatedPduTest, ScenariosAreNumberedPastTakenNamesAndOneAlwaysStays)
     EXPECT_EQ(panel->shownScenarioIndex(), 0);
 }
 
+TEST_F(UserCreatedPduTest, EachScenarioKeepsItsDescriptionAndShowsItWhenChosen)
+{
+    QDockWidget* dock = window->getScenarioDescriptionDock();
+    panel->setScenarioDescription(QStringLiteral("Ping the server"));
+    EXPECT_EQ(scenario()->getDescription(), QStringLiteral("Ping the server"));
+    QTest::mouseClick(panel->m_scenarioInfoBtn, Qt::LeftButton);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Scenario 0 Description:"));
+    // A scenario without a description hides the window; going back shows it again.
+    QTest::mouseClick(panel->m_newScenarioBtn, Qt::LeftButton);
+    panel->m_scenarioComboBox_activated(1);
+    EXPECT_FALSE(dock->isVisible());
+    panel->m_scenarioComboBox_activated(0);
+    EXPECT_TRUE(dock->isVisible());
+    // The info button rises while the pointer is over it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(panel->m_scenarioInfoBtn, &enter);
+    EXPECT_FALSE(panel->m_scenarioInfoBtn->isFlat());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel->m_scenarioInfoBtn, &leave);
+    EXPECT_TRUE(panel->m_scenarioInfoBtn->isFlat());
+}
+
 TEST_F(UserCreatedPduTest, RenamingTakesANewNameButNotAnEmptyOne)
 {
     QTest::mouseClick(panel->m_newScenarioBtn, Qt::LeftButton);
