@@ -28,3 +28,9 @@ QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation.png" x
   "$root/build/test/tests/gui/simulation/test_gui_simulation" \
   --gtest_filter='SimulationPanelTest.PictureOfThePanelWithEventsAndAPduWindowIsNotBlank'
 echo "Simulation picture: build/test/simulation.png"
+
+# The logical view in simulation mode with an envelope on its link and the User-Created Packet Window listing it.
+QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation-envelope.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/simulation/test_gui_simulation" \
+  --gtest_filter='SimulationRoadTest.APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedOnEachLink'
+echo "Envelope picture: build/test/simulation-envelope.png"

@@ -466,6 +466,9 @@ void CAppWindow::initDockWindows()
     m_pduListDock = addDock(m_pduListWindow, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
     m_pduListDock->setWindowTitle(tr("PDU List Window"));
     connect(m_scenarioInfo, &CInfoDialog::updateText, m_userCreatedPdu, &CUserCreatedPDU::setScenarioDescription);
+    // Firing or removing a user PDU changes what the panel lists.
+    connect(m_userCreatedPdu, &CUserCreatedPDU::clearEventList, m_simulationPanel, &CSimulationPanel::clearEventList);
+    connect(m_userCreatedPdu, &CUserCreatedPDU::refreshEventList, m_simulationPanel, &CSimulationPanel::refreshEventList);
 }
 
 QDockWidget* CAppWindow::dockWindow(const QString& label) const
@@ -633,6 +636,9 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
                 view->addItem(code, nullptr, false);
         }));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, m_toolBox, &CPLToolBox_Impl::changeState));
+    if (m_simulationPanel)
+        m_wiring.push_back(connect(view, &CLogicalWorkspace::pduInfoRequested, m_simulationPanel,
+            [this](Traffic::CFrameInstance* frame) { m_simulationPanel->showPDUInfoWindow(frame); }));
     m_toolBox->connectToWorkspace(view);
     if (m_userCreatedPdu) {
         m_userCreatedPdu->disconnectSignals();
@@ -686,6 +692,7 @@ void CAppWindow::updateFonts()
         if (auto* menu = menuBar()->findChild<QMenu*>(QString::fromLatin1(name)))
             apply(menu, options.getFileMenuFont());
     apply(m_logicalToolbar, options.getWorkspaceFont());
+    m_logicalToolbar->updateFonts();
     apply(m_realtimeToolbar, options.getWorkspaceFont());
     if (m_simulationToolbar)
         m_simulationToolbar->updateFonts();

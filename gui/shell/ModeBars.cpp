@@ -12,15 +12,16 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QBitmap>
 #include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGraphicsScene>
-#include <QtWidgets/QGroupBox>
-
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -209,37 +210,128 @@ void CBaseLogicalToolbar::languageChange()
 }
 
 CLogicalToolbar::CLogicalToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
-    : CBaseLogicalToolbar(parent, name, flags)
+    : CBaseLogicalToolbar(parent, name.isEmpty() ? QStringLiteral("CLogicalToolbar") : name, flags)
 {
     // Backgrounds and the viewport come with their own windows.
     for (QPushButton* button : { m_setBGImageBtn, m_btnMiniCanvas })
         button->setEnabled(false);
-    connect(m_createClusterBtn, &QPushButton::clicked, this, &CLogicalToolbar::createCluster);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
+    connect(m_createClusterBtn, &QPushButton::clicked, this, &CLogicalToolbar::requestCluster);
     connect(m_moveBtn, &QPushButton::clicked, this, &CLogicalToolbar::moveItem);
-    QPushButton* levels[] = { m_BtnLevelOne, m_BtnLevelTwo, m_BtnLevelThree, m_BtnLevelFour };
-    for (int level = 0; level < 4; ++level)
-        connect(levels[level], &QPushButton::clicked, this, [this, level] {
-            if (!m_levelIds[level].isEmpty())
-                emit showCluster(m_levelIds[level]);
-        });
+    connect(m_BtnLevelOne, &QPushButton::clicked, this, &CLogicalToolbar::showLevel1Cluster);
+    connect(m_BtnLevelTwo, &QPushButton::clicked, this, &CLogicalToolbar::showLevel2Cluster);
+    connect(m_BtnLevelThree, &QPushButton::clicked, this, &CLogicalToolbar::showLevel3Cluster);
+    connect(m_BtnLevelFour, &QPushButton::clicked, this, &CLogicalToolbar::showLevel4Cluster);
+    m_moveBtn->show();
+    updateFonts();
     showLevel1Cluster();
     slotClusterLastDeleted();
+    m_navigationBtn->hide();
+}
+
+QPushButton* CLogicalToolbar::levelButton(int level) const
+{
+    QPushButton* const levels[] = { m_BtnLevelOne, m_BtnLevelTwo, m_BtnLevelThree, m_BtnLevelFour };
+    return level >= 1 && level <= 4 ? levels[level - 1] : nullptr;
+}
+
+namespace {
+
+void setBold(QPushButton* button, bool bold)
+{
+    QFont font = button->font();
+    font.setBold(bold);
+    button->setFont(font);
+}
+
+// "[Root]" gives Root, "[My Net]" My.
+QString firstWord(const QString& text)
+{
+    const QStringList pieces = text.split(QRegularExpression(QStringLiteral("\\W+")));
+    return pieces.size() > 1 ? pieces[1] : QString();
+}
+
+} // namespace
+
+void CLogicalToolbar::updateFonts()
+{
+    const COptions::CFont& stored = COptions::instance().getWorkspaceFont();
+    for (QPushButton* button : { m_setBGImageBtn, m_moveBtn, m_createClusterBtn, m_BtnLevelOne, m_BtnLevelTwo,
+             m_BtnLevelThree, m_BtnLevelFour, m_btnMiniCanvas }) {
+        QFont font = button->font();
+        font.setPointSize(stored.pointSize);
+        font.setFamily(stored.family);
+        button->setFont(font);
+    }
 }
 
 void CLogicalToolbar::slotClusterForward(const QString& cluster, const QString& name)
 {
+    m_lastId = cluster;
     const int level = cluster.section(QLatin1Char('-'), 0, 0).toInt();
-    if (level < 1 || level > 4)
+    if (level == 1) {
+        m_levelNames[0] = name;
         return;
-    QPushButton* levels[] = { m_BtnLevelOne, m_BtnLevelTwo, m_BtnLevelThree, m_BtnLevelFour };
-    m_levelIds[level - 1] = cluster;
-    if (level > 1)
-        levels[level - 1]->setText(name);
-    for (int i = 0; i < 4; ++i) {
-        levels[i]->setVisible(i < level);
-        if (i >= level)
-            m_levelIds[i].clear();
     }
+    if (level < 2 || level > 4)
+        return;
+    m_levelIds[level - 1] = cluster;
+    m_levelNames[level - 1] = name;
+    QPushButton* before = levelButton(level - 1);
+    if (const QString word = firstWord(before->text()); !word.isEmpty())
+        before->setText(word + QStringLiteral("=>"));
+    QPushButton* shown = levelButton(level);
+    shown->setText(QLatin1Char('[') + name + QLatin1Char(']'));
+    shown->show();
+    setBold(shown, true);
+    for (int i = 1; i < level; ++i)
+        setBold(levelButton(i), false);
+}
+
+void CLogicalToolbar::showLevel(int level)
+{
+    const QString id = m_levelIds[level - 1];
+    if (id.isEmpty())
+        return;
+    emit showCluster(id);
+    QPushButton* shown = levelButton(level);
+    setBold(shown, true);
+    for (int i = 1; i <= 4; ++i) {
+        if (i < level)
+            setBold(levelButton(i), false);
+        else if (i > level)
+            levelButton(i)->hide();
+    }
+    if (shown->text().indexOf(QLatin1Char('='), 1) > 0)
+        shown->setText(QLatin1Char('[') + m_levelNames[level - 1] + QLatin1Char(']'));
+}
+
+void CLogicalToolbar::showLevel1Cluster()
+{
+    showLevel(1);
+}
+
+void CLogicalToolbar::showLevel2Cluster()
+{
+    showLevel(2);
+}
+
+void CLogicalToolbar::showLevel3Cluster()
+{
+    showLevel(3);
+}
+
+void CLogicalToolbar::showLevel4Cluster()
+{
+    showLevel(4);
+}
+
+void CLogicalToolbar::requestCluster()
+{
+    if (isInterfaceLocked(QStringLiteral("Create Cluster"), QString(), QString(), this))
+        return;
+    emit createCluster();
 }
 
 void CLogicalToolbar::slotClusterCreated()
@@ -254,11 +346,17 @@ void CLogicalToolbar::slotClusterLastDeleted()
     m_moveBtn->setEnabled(false);
 }
 
-void CLogicalToolbar::showLevel1Cluster()
+bool CLogicalToolbar::eventFilter(QObject* watched, QEvent* event)
 {
-    m_BtnLevelOne->show();
-    for (QPushButton* button : { m_BtnLevelTwo, m_BtnLevelThree, m_BtnLevelFour })
-        button->hide();
+    // The flat buttons rise while the pointer is over them.
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && button->parent() == this) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            button->setFlat(event->type() == QEvent::Leave);
+            return true;
+        }
+        return false;
+    }
+    return CBaseLogicalToolbar::eventFilter(watched, event);
 }
 
 CModeSwitch::CModeSwitch(QWidget* parent, const QString& name, const QString& first, const QString& second,

@@ -68,15 +68,24 @@ class CLogicalToolbar : public CBaseLogicalToolbar
 public:
     explicit CLogicalToolbar(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
 
+    // The cluster id each level shows ("1-1" at the root); empty for a level not reached.
+    QString levelId(int level) const { return level >= 1 && level <= 4 ? m_levelIds[level - 1] : QString(); }
+    // The workspace font's size and family on the bar's buttons.
+    void updateFonts();
+
 public slots:
-    // A cluster is shown: its level's button takes its name, deeper levels go.
+    // A cluster is shown (its id, then its name): the breadcrumb reaches its level, the levels before it
+    // shortened to their first word.
     void slotClusterForward(const QString& cluster, const QString& name);
     // The shown cluster offers a move.
     void slotClusterCreated();
     // Nothing left to move.
     void slotClusterLastDeleted();
-    // Only the root level shows.
+    // The root level alone, and the root shown.
     void showLevel1Cluster();
+    void showLevel2Cluster();
+    void showLevel3Cluster();
+    void showLevel4Cluster();
 
 signals:
     void createCluster();
@@ -84,8 +93,18 @@ signals:
     // A level button: the id of the cluster shown at that level.
     void showCluster(const QString& id);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QPushButton* levelButton(int level) const;
+    void showLevel(int level);
+    void requestCluster();
+
     QString m_levelIds[4] = { QStringLiteral("1-1") };
+    // The whole names, so that a level shortened to its first word gets them back.
+    QString m_levelNames[4] = { QStringLiteral("Root") };
+    QString m_lastId;
 };
 
 // The two-way switches beside the workspace: real time or simulation, logical or physical view. Each is a

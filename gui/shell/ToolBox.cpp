@@ -108,9 +108,7 @@ void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
     wire(eNote, &CLogicalWorkspace::doNote, view);
     wire(eDelete, &CLogicalWorkspace::doDelete, view);
     wire(eInspect, &CLogicalWorkspace::doInspect, view);
-    // The PDU tools arm the view's PDU state until the user-created PDU panel takes them over.
-    wire(eAddSimplePDU, &CLogicalWorkspace::doAddPdu, view);
-    wire(eAddComplexPDU, &CLogicalWorkspace::doAddPdu, view);
+    // The PDU tools belong to the user-created PDU panel, which arms the view's PDU state itself.
 }
 
 void CPLToolBox_Impl::disconnectFromWorkspace()

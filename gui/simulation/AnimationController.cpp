@@ -7,6 +7,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/simulation/PacketAnimation.h"
+#include "gui/simulation/PanelAnimation.h"
 #include "gui/simulation/PduArt.h"
 #include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
@@ -234,4 +235,25 @@ void CAnimationController::playMoveSound()
 void CAnimationController::playCrashSound()
 {
     playOptionSound(QStringLiteral("/../Sounds/packetCrash.wav"));
+}
+
+namespace {
+
+class CControllerPanelAnimation : public CPanelAnimation
+{
+public:
+    double getSpeed() const override { return CAnimationController::instance()->getSpeed(); }
+    void setSpeed(double speed) override { CAnimationController::instance()->setSpeed(speed); }
+    void refreshAnimated() override { CAnimationController::instance()->refreshAnimated(); }
+    void refreshStill() override { CAnimationController::instance()->refreshStill(); }
+    void refreshView() override { CAnimationController::instance()->refreshView(); }
+    void clear() override { CAnimationController::instance()->clear(); }
+};
+
+} // namespace
+
+CPanelAnimation* controllerPanelAnimation()
+{
+    static CControllerPanelAnimation adapter;
+    return &adapter;
 }

@@ -81,3 +81,7 @@ private:
     bool m_autoAdvance = true;
     bool m_releasing = false;
 };
+
+class CPanelAnimation;
+// The simulation panel's view of the controller: each call passes to the instance.
+CPanelAnimation* controllerPanelAnimation();

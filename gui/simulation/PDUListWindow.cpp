@@ -47,8 +47,8 @@ CPDUListWindow::CPDUListWindow(QWidget* parent, const QString& name, CUserCreate
     connect(m_PDUListView, &QTreeWidget::itemDoubleClicked, this,
         [this](QTreeWidgetItem* row, int column) { m_PDUListView_doubleClicked(row, QPoint(), column); });
     if (m_panel) {
-        connect(m_panel, &CUserCreatedPDU::populateListWindow, this, &CPDUListWindow::populatePDUList);
-        connect(this, &CPDUListWindow::forwardDoubleClick, m_panel, &CUserCreatedPDU::m_PDUListView_doubleClicked);
+        connect(m_panel.data(), &CUserCreatedPDU::populateListWindow, this, &CPDUListWindow::populatePDUList);
+        connect(this, &CPDUListWindow::forwardDoubleClick, m_panel.data(), &CUserCreatedPDU::m_PDUListView_doubleClicked);
     }
     m_PDUListView->setSortingEnabled(true);
     m_PDUListView->sortByColumn(PduColumn::eNum, Qt::AscendingOrder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class CUserCreatedPDU;
@@ -45,5 +46,5 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    CUserCreatedPDU* m_panel;
+    QPointer<CUserCreatedPDU> m_panel;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the simulation panel asks of the packet animation: the play speed, a redraw of the current step with or
-// without movement, and removing every picture. The animation controller answers it once it is installed;
-// until then the speed is kept here and nothing is drawn.
+// without movement, and removing every picture. The animation controller answers it unless tests install
+// another.
 class CPanelAnimation
 {
 public:
@@ -15,6 +15,6 @@ public:
     virtual void clear() = 0;
 };
 
-// Never null. The caller keeps ownership of what it installs; null puts the speed keeper back.
+// Never null. The caller keeps ownership of what it installs; null puts the animation controller back.
 CPanelAnimation* panelAnimation();
 void setPanelAnimation(CPanelAnimation* animation);

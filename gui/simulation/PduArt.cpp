@@ -70,6 +70,26 @@ QPixmap selectionFrame()
     return picture;
 }
 
+QPixmap firePicture()
+{
+    QPixmap picture = transparent(15, 15);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outer;
+    outer.moveTo(7.5, 0.5);
+    outer.cubicTo(12, 5, 14.5, 9, 12, 12.5);
+    outer.cubicTo(10, 15, 5, 15, 3, 12.5);
+    outer.cubicTo(0.5, 9, 4, 6, 5, 3);
+    outer.cubicTo(6, 5, 6.5, 6, 7.5, 0.5);
+    painter.setPen(QPen(QColor(150, 40, 0), 0.8));
+    painter.setBrush(QColor(235, 80, 20));
+    painter.drawPath(outer);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 210, 60));
+    painter.drawEllipse(QRectF(5, 8, 5, 5.5));
+    return picture;
+}
+
 int statusFrameCount(int status)
 {
     switch (status) {

@@ -14,6 +14,8 @@ enum EStatus { eAccepted = 0, eBuffered, eCollided, eUnexpected, eDropped, eNotF
 QPixmap solidPacket();
 // The envelope that travels along the link: outline over a pale body.
 QPixmap emptyPacket();
+// The flame of the list's Fire column, 15 x 15.
+QPixmap firePicture();
 // The marker pointing at a chosen device from its lower right.
 QPixmap selectionFrame();
 // The frames of a status animation: 5 for accepted, 9 buffered, 4 collided, 5 unexpected, 5 dropped and

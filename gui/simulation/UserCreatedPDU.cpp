@@ -7,6 +7,7 @@
 #include "documents/Prompt.h"
 #include "engine/core/EngineEvents.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Simulation.h"
 #include "engine/core/UserTraffic.h"
@@ -20,6 +21,7 @@
 #include "gui/shell/PixmapStore.h"
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/AnimationController.h"
+#include "gui/simulation/PduArt.h"
 #include "gui/workspace/Workspace.h"
 
 #include <QtCore/QDebug>
@@ -217,9 +219,9 @@ CUserCreatedPDU::CUserCreatedPDU(QWidget* parent, CScenarioSet*, const QString& 
     m_removePDUBtn->hide();
     m_openListWindowBtn->setToolTip(tr("Toggle PDU List Window"));
     connectSignals();
-    m_addSimplePacketBtn->setIcon(QIcon(Art::cachedPixmap(QStringLiteral("../art/userCreatedPDU/iAddSimplePacket.png"))));
-    m_addComplexPacketBtn->setIcon(
-        QIcon(Art::cachedPixmap(QStringLiteral("../art/userCreatedPDU/iAddComplexPacket.png"))));
+    // The same pictures as the tool box's PDU tools.
+    m_addSimplePacketBtn->setIcon(QIcon(Art::toolPicture(Art::eToolSimplePdu)));
+    m_addComplexPacketBtn->setIcon(QIcon(Art::toolPicture(Art::eToolComplexPdu)));
     m_openListWindowBtn->setFixedHeight(28);
     for (QPushButton* button : { m_addSimplePacketBtn, m_addComplexPacketBtn, m_addBgTrafficBtn, m_scenarioInfoBtn })
         button->installEventFilter(this);
@@ -415,7 +417,7 @@ void CUserCreatedPDU::setScenarioDescription(const QString& text)
 
 QTreeWidgetItem* CUserCreatedPDU::addPduRow(QTreeWidget* list, const Traffic::CUserTraffic* traffic, int index)
 {
-    static const QPixmap fire = Art::cachedPixmap(QStringLiteral("../art/userCreatedPDU/gFire.xpm"));
+    static const QPixmap fire = PduArt::firePicture();
     auto* row = new QTreeWidgetItem();
     row->setIcon(PduColumn::eFire, QIcon(fire));
     switch (traffic->getState()) {
@@ -522,8 +524,12 @@ void CUserCreatedPDU::m_newScenarioBtn_clicked()
         ++number;
     playOptionSound(QStringLiteral("/../Sounds/newScenarioButton.wav"));
     auto* scenario = new CScenario(QStringLiteral("Scenario %1").arg(number), QString());
-    set->addScenario(scenario);
-    set->setCurrentScenario(scenario);
+    {
+        // Switching scenarios stops and starts their traffic's timers.
+        Simulation::CEngineLock lock;
+        set->addScenario(scenario);
+        set->setCurrentScenario(scenario);
+    }
     m_scenarioComboBox->addItem(scenario->getName());
     m_scenarioComboBox->setCurrentIndex(m_scenarioComboBox->count() - 1);
     m_shownIndex = m_scenarioComboBox->count() - 1;
@@ -539,15 +545,20 @@ void CUserCreatedPDU::m_deleteScenarioBtn_clicked()
     if (!set)
         return;
     playOptionSound(QStringLiteral("/../Sounds/deleteScenarioButton.wav"));
-    CScenario* doomed = set->getCurrentScenario();
-    set->setCurrentScenario(nullptr);
-    set->deleteScenario(doomed);
+    const bool none = [set] {
+        Simulation::CEngineLock lock;
+        CScenario* doomed = set->getCurrentScenario();
+        set->setCurrentScenario(nullptr);
+        set->deleteScenario(doomed);
+        const bool empty = set->getScenarioCount() == 0;
+        if (empty)
+            set->addScenario(new CScenario(QStringLiteral("Scenario 0"), QString()));
+        set->setCurrentScenario(set->getScenarioAt(0));
+        return empty;
+    }();
     m_scenarioComboBox->removeItem(m_scenarioComboBox->currentIndex());
-    if (set->getScenarioCount() == 0) {
-        set->addScenario(new CScenario(QStringLiteral("Scenario 0"), QString()));
+    if (none)
         m_scenarioComboBox->insertItem(0, QStringLiteral("Scenario 0"));
-    }
-    set->setCurrentScenario(set->getScenarioAt(0));
     m_scenarioComboBox->setCurrentIndex(0);
     m_shownIndex = 0;
     emit clearEventList();
@@ -579,7 +590,10 @@ void CUserCreatedPDU::m_scenarioComboBox_activated(int index)
     if (!set || index < 0 || index >= set->getScenarioCount())
         return;
     m_shownIndex = index;
-    set->setCurrentScenario(set->getScenarioAt(index));
+    {
+        Simulation::CEngineLock lock;
+        set->setCurrentScenario(set->getScenarioAt(index));
+    }
     emit clearEventList();
     populatePDUList();
     updateDescriptionWindow();
@@ -702,6 +716,7 @@ Traffic::CPdu* CUserCreatedPDU::createSimplePdu(Device::CDevice* source, Device:
 void CUserCreatedPDU::openCreateCustomPDU(Device::CDevice*)
 {
     prompt()->warning(caption(tr("Add Complex PDU")), tr("Complex PDUs cannot be created yet."));
+    m_addComplexPacketBtn_toggled(false);
 }
 
 void CUserCreatedPDU::deviceSelected(Device::CDevice* device)
@@ -762,7 +777,13 @@ void CUserCreatedPDU::addUserTraffic(Traffic::CUserTraffic* traffic)
         return;
     CAnimationController::instance()->hideFrame();
     Simulation::CSimulation* simulation = Simulation::getSimulation();
-    if (!simulation || !simulation->scheduleUserTraffic(traffic)) {
+    bool scheduled = false;
+    {
+        // In real time the source sends at once, beside the scheduler's thread.
+        Simulation::CEngineLock lock;
+        scheduled = simulation && simulation->scheduleUserTraffic(traffic);
+    }
+    if (!scheduled) {
         // No scenario took it: nothing else holds it.
         delete traffic;
         return;
@@ -774,8 +795,10 @@ void CUserCreatedPDU::addUserTraffic(Traffic::CUserTraffic* traffic)
 
 void CUserCreatedPDU::removeUserTraffic(Traffic::CUserTraffic* traffic)
 {
-    if (CScenario* scenario = currentScenario())
+    if (CScenario* scenario = currentScenario()) {
+        Simulation::CEngineLock lock;
         scenario->deleteUserTraffic(traffic);
+    }
     emit clearEventList();
     populatePDUList();
 }
@@ -785,7 +808,10 @@ void CUserCreatedPDU::deletePduAt(int num)
     CScenario* scenario = currentScenario();
     if (!scenario || num < 0 || num >= scenario->getUserTrafficCount())
         return;
-    scenario->deleteUserTrafficAt(num);
+    {
+        Simulation::CEngineLock lock;
+        scenario->deleteUserTrafficAt(num);
+    }
     emit clearEventList();
     populatePDUList();
 }
@@ -808,7 +834,10 @@ void CUserCreatedPDU::m_PDUListView_doubleClicked(QTreeWidgetItem* row, const QP
     switch (column) {
     case PduColumn::eFire:
         qDebug().noquote() << "FIRE NOW: " + row->text(PduColumn::eSource);
-        traffic->start();
+        {
+            Simulation::CEngineLock lock;
+            traffic->start();
+        }
         if (isSimulationMode())
             emit refreshEventList();
         return;
@@ -855,14 +884,17 @@ void CUserCreatedPDU::deviceRemoved(Device::CDevice* device)
     CScenarioSet* set = scenarioSet();
     if (!set || !device)
         return;
-    for (int s = 0; s < set->getScenarioCount(); ++s) {
-        CScenario* scenario = set->getScenarioAt(s);
-        for (int i = scenario->getUserTrafficCount() - 1; i >= 0; --i) {
-            Traffic::CUserTraffic* traffic = scenario->getUserTrafficAt(i);
-            if (traffic->getSourceDevice() == device)
-                scenario->deleteUserTrafficAt(i);
-            else if (traffic->getDestinationDevice() == device)
-                traffic->setDestinationDevice(nullptr);
+    {
+        Simulation::CEngineLock lock;
+        for (int s = 0; s < set->getScenarioCount(); ++s) {
+            CScenario* scenario = set->getScenarioAt(s);
+            for (int i = scenario->getUserTrafficCount() - 1; i >= 0; --i) {
+                Traffic::CUserTraffic* traffic = scenario->getUserTrafficAt(i);
+                if (traffic->getSourceDevice() == device)
+                    scenario->deleteUserTrafficAt(i);
+                else if (traffic->getDestinationDevice() == device)
+                    traffic->setDestinationDevice(nullptr);
+            }
         }
     }
     if (m_source == device)
@@ -875,8 +907,12 @@ void CUserCreatedPDU::deviceRemoved(Device::CDevice* device)
 bool CUserCreatedPDU::m_openListWindowBtn_toggled(bool on)
 {
     m_PDUListView->setVisible(!on);
-    if (CAppWindow* window = mainWindow(); window && window->getPduListDock())
+    if (CAppWindow* window = mainWindow(); window && window->getPduListDock()) {
         window->getPduListDock()->setVisible(on);
+        // The detached list is filled whenever it is shown.
+        if (on)
+            emit populateListWindow();
+    }
     return on;
 }
 

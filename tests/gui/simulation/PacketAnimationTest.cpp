@@ -1,4 +1,5 @@
 #include "documents/Options.h"
+#include "engine/catalogue/FlowChartNode.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
@@ -300,6 +301,31 @@ TEST_F(PacketAnimationTest, TheSlowestSpeedStillPlaysAHop)
     advance(3);
     EXPECT_TRUE(made->arrivingPicture()->isVisible());
     EXPECT_EQ(made->arrivingPicture()->pos().toPoint(), centre(pc1));
+}
+
+TEST_F(PacketAnimationTest, APduWithoutStepsSaysItIsOnItsLinkAndTheOutlineOpensNothing)
+{
+    std::vector<Traffic::CFrameInstance*> asked;
+    QObject::connect(view, &CLogicalWorkspace::pduInfoRequested, view,
+        [&asked](Traffic::CFrameInstance* frame) { asked.push_back(frame); });
+    CTestManager* moving = manager(frame(pc1, pc0));
+    advance(3);
+    click(moving->emptyPicture()->pos() + QPointF(4, 4));
+    EXPECT_TRUE(seam.informations.empty());
+    CTestManager* still = manager(frame(pc1, pc0), false);
+    click(still->arrivingPicture()->pos() + QPointF(4, 4));
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations[0],
+        QStringLiteral("No PDU Info -- Corvalumenix 4.11: This PDU is on transit.\n No information is known at this point."));
+    EXPECT_TRUE(asked.empty());
+    // The inspect tool opens it too; with a step the window is asked for.
+    Traffic::CFrameInstance* explained = frame(pc0, nullptr);
+    static const Traffic::CFlowChartNode step("test_step", "A step.", true, 3);
+    explained->addNodeDecision(&step);
+    CTestManager* shown = manager(explained, false);
+    view->doInspect();
+    click(shown->arrivingPicture()->pos() + QPointF(4, 4));
+    EXPECT_EQ(asked, std::vector<Traffic::CFrameInstance*> { explained });
 }
 
 TEST_F(PacketAnimationTest, FillShowsABandOfRowsAndIgnoresFractionsOutsideZeroToOne)

@@ -233,11 +233,40 @@ TEST_F(UserCreatedPduTest, ALockedRemovePacketKeepsBothThePduAndItsRow)
         ASSERT_EQ(seam.informations.size(), 1u);
         EXPECT_EQ(seam.informations[0], QStringLiteral("Interface Locked -- Corvalumenix 4.11: Remove Packet is locked."));
     }
+    {
+        // A locked envelope tool goes back off and the tool box back to its select tool.
+        CLockedItems locks({ QStringLiteral("Create Simple Packet") });
+        QTest::mouseClick(envelopeTool(), Qt::LeftButton);
+        EXPECT_EQ(panel->getMode(), CUserCreatedPDU::eNoMode);
+        EXPECT_TRUE(window->toolBox()->button(CPLToolBox_Impl::eSelect)->isChecked());
+        EXPECT_NE(view()->getState(), CLogicalWorkspace::eAddPdu);
+    }
     QSignalSpy reset(panel, &CUserCreatedPDU::clearEventList);
     doubleClickCell(list, 0, PduColumn::eDelete);
     EXPECT_EQ(scenario()->getUserTrafficCount(), 0);
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(UserCreatedPduTest, RowsThatNameNoPduAndColumnsOutsideTheListDoNothing)
+{
+    Device::CDevice* pc0 = pc(QPointF(150, 150), "10.0.0.2");
+    Device::CDevice* pc1 = pc(QPointF(450, 150), "10.0.0.3");
+    simplePdu(pc0, pc1);
+    for (const char* num : { "1", "-1", "x", "" }) {
+        QTreeWidgetItem stray;
+        stray.setText(PduColumn::eNum, QString::fromLatin1(num));
+        for (int column : std::initializer_list<int> { -1, PduColumn::eFire, PduColumn::eColor, PduColumn::eEdit, PduColumn::eDelete, 42 })
+            panel->m_PDUListView_doubleClicked(&stray, QPoint(), column);
+    }
+    panel->m_PDUListView_doubleClicked(nullptr, QPoint(), PduColumn::eDelete);
+    panel->m_PDUListView_doubleClicked(list->topLevelItem(0), QPoint(), -1);
+    EXPECT_EQ(scenario()->getUserTrafficCount(), 1);
+    EXPECT_TRUE(prompt.calls.empty());
+    // Nothing selected: Remove PDU removes nothing.
+    list->clearSelection();
+    panel->m_removePDUBtn_clicked();
+    EXPECT_EQ(scenario()->getUserTrafficCount(), 1);
 }
 
 // A colour dialog that answers what the test says.
@@ -295,6 +324,29 @@ TEST_F(UserCreatedPduTest, ScenariosAreNumberedPastTakenNamesAndOneAlwaysStays)
     // Outside the list nothing changes.
     panel->m_scenarioComboBox_activated(5);
     EXPECT_EQ(panel->shownScenarioIndex(), 0);
+}
+
+TEST_F(UserCreatedPduTest, EachScenarioKeepsItsDescriptionAndShowsItWhenChosen)
+{
+    QDockWidget* dock = window->getScenarioDescriptionDock();
+    panel->setScenarioDescription(QStringLiteral("Ping the server"));
+    EXPECT_EQ(scenario()->getDescription(), QStringLiteral("Ping the server"));
+    QTest::mouseClick(panel->m_scenarioInfoBtn, Qt::LeftButton);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Scenario 0 Description:"));
+    // A scenario without a description hides the window; going back shows it again.
+    QTest::mouseClick(panel->m_newScenarioBtn, Qt::LeftButton);
+    panel->m_scenarioComboBox_activated(1);
+    EXPECT_FALSE(dock->isVisible());
+    panel->m_scenarioComboBox_activated(0);
+    EXPECT_TRUE(dock->isVisible());
+    // The info button rises while the pointer is over it.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(panel->m_scenarioInfoBtn, &enter);
+    EXPECT_FALSE(panel->m_scenarioInfoBtn->isFlat());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel->m_scenarioInfoBtn, &leave);
+    EXPECT_TRUE(panel->m_scenarioInfoBtn->isFlat());
 }
 
 TEST_F(UserCreatedPduTest, RenamingTakesANewNameButNotAnEmptyOne)
@@ -358,12 +410,13 @@ TEST_F(UserCreatedPduTest, TheDetachedListCopiesThePanelAndSendsItsClicksBack)
     Device::CDevice* pc1 = pc(QPointF(450, 150), "10.0.0.3");
     CPDUListWindow* detached = window->getPduListWindow();
     QTreeWidget* copy = detached->m_PDUListView;
+    simplePdu(pc0, pc1);
+    EXPECT_EQ(copy->topLevelItemCount(), 0) << "hidden, the detached list is not filled";
     QTest::mouseClick(panel->m_openListWindowBtn, Qt::LeftButton);
     EXPECT_TRUE(panel->m_openListWindowBtn->isChecked());
     EXPECT_TRUE(list->isHidden());
     EXPECT_TRUE(window->getPduListDock()->isVisible());
-    EXPECT_EQ(copy->topLevelItemCount(), 0);
-    simplePdu(pc0, pc1);
+    EXPECT_EQ(copy->topLevelItemCount(), 1);
     simplePdu(pc1, pc0);
     ASSERT_EQ(copy->topLevelItemCount(), 2);
     EXPECT_EQ(rowTexts(copy, 1), rowTexts(list, 1));

@@ -303,7 +303,8 @@ TEST_F(WorkspaceRoundTripTest, LogicalToolbarCreatesClustersAndItsLevelButtonsGo
 
     view()->showClusterContents(cluster->getId());
     EXPECT_TRUE(bar->m_BtnLevelTwo->isVisibleTo(bar));
-    EXPECT_EQ(bar->m_BtnLevelTwo->text(), QStringLiteral("Cluster0"));
+    EXPECT_EQ(bar->m_BtnLevelTwo->text(), QStringLiteral("[Cluster0]"));
+    EXPECT_EQ(bar->m_BtnLevelOne->text(), QStringLiteral("Root=>"));
     EXPECT_TRUE(bar->m_moveBtn->isEnabled()) << "the opened cluster holds something to move";
     QTest::mouseClick(bar->m_BtnLevelOne, Qt::LeftButton);
     EXPECT_EQ(view()->getParentCluster(), view()->rootCluster());
