@@ -166,7 +166,9 @@ protected:
     void enterSimulationWithAPing()
     {
         Simulation::CSimulation* simulation = Simulation::getSimulation();
-        simulation->setSimulationMode(true);
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ShiftModifier);
+        ASSERT_TRUE(simulation->isSimulationMode());
         Traffic::CFilterList* filters = window->getNetworkFile()->getFilters();
         for (int i = 0; i < filters->getCount(); ++i)
             filters->getFilterAt(i)->setEnabled(filters->getFilterAt(i)->getName() == QLatin1String("ICMP"));
