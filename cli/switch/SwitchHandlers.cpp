@@ -41,6 +41,7 @@ const std::map<std::string, CBinding>& bindings()
         // The switch's own handlers and those it shares with the routers.
         bind("arpTimeoutCallBack", &arpTimeoutCallBack);
         bind("bannerMotdCallBack", &bannerMotdCallBack);
+        bind("bootSystemCallBack", &bootSystemCallBack);
         bind("clearMacAddressTableDynamicCallBack", &clearMacAddressTableDynamicCallBack);
         bind("clearVtpCountersCallBack", &clearVtpCountersCallBack);
         bind("clockTimezoneCallBack", &clockTimezoneCallBack);
@@ -221,7 +222,6 @@ const std::map<std::string, CBinding>& bindings()
         bind("vtpVersionCallBack", &vtpVersionCallBack);
 
         // Shared handlers still being built elsewhere: each answers "not built yet" until it is bound above.
-        standIn("bootSystemCallBack", "boot system");
         standIn("clearArpCacheCallBack", "clear arp cache");
         standIn("clearLnqTableCallBack", "clear lnq table");
         standIn("clockSetCallBack", "clock set");

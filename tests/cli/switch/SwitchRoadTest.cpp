@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +49,12 @@ std::string salesVlanTable()
             row += (n == first ? "" : ", ") + std::string("Fa0/") + std::to_string(n);
         table += row + "\n";
     }
-    return table + "10   Sales                            active    Fa0/1\n"
-                   "1002 fddi-default                     active    \n"
-                   "1003 token-ring-default               active    \n"
-                   "1004 fddinet-default                  active    \n"
-                   "1005 trnet-default                    active    \n";
+    return table
+        + "10   Sales                            active    Fa0/1\n"
+          "1002 fddi-default                     active    \n"
+          "1003 token-ring-default               active    \n"
+          "1004 fddinet-default                  active    \n"
+          "1005 trnet-default                    active    \n";
 }
 
 // The size a configuration listing gives: each line and its line end.
@@ -87,7 +89,8 @@ TEST(SwitchRoad, ATypedConfigurationListsSavesAndOpensAgain)
         EXPECT_EQ(s.type("\r"), "\n\nSwitch>");
         EXPECT_EQ(s.type("enable\r"), "enable\nSwitch#");
         EXPECT_EQ(s.type("configure terminal\r"),
-            "configure terminal\nEnter configuration commands, one per line.  End with CNTL/Z.\nSwitch(config)#");
+            "configure terminal\nEnter configuration commands, one per line.  End with "
+            "CNTL/Z.\nSwitch(config)#");
         EXPECT_EQ(s.type("hostname S1\r"), "hostname S1\nS1(config)#");
         EXPECT_EQ(s.type("vlan 10\r"), "vlan 10\nS1(config-vlan)#");
         EXPECT_EQ(s.type("name Sales\r"), "name Sales\nS1(config-vlan)#");
@@ -111,8 +114,8 @@ TEST(SwitchRoad, ATypedConfigurationListsSavesAndOpensAgain)
             (CLines { "show running-config", "Building configuration...", "",
                 "Current configuration : " + std::to_string(bytesOf(s.runningConfig())) + " bytes" }));
         EXPECT_EQ(CLines(lines.begin() + 4, lines.begin() + 13),
-            (CLines { "!", "version 31.5", "no service password-encryption", "!", "hostname S1", "!", "!", "!",
-                "interface FastEthernet0/1" }));
+            (CLines { "!", "version 31.5", "no service password-encryption", "!", "hostname S1", "!", "!",
+                "!", "interface FastEthernet0/1" }));
         EXPECT_EQ(section(lines, "interface FastEthernet0/1"),
             (CLines { "interface FastEthernet0/1", " switchport access vlan 10" }));
         EXPECT_EQ(section(lines, "line con 0"),
@@ -184,6 +187,31 @@ TEST(SwitchRoad, ATypedConfigurationListsSavesAndOpensAgain)
     ASSERT_NE(sixth, nullptr);
     EXPECT_EQ(sixth->getPassword(), "");
     console->setDisplay(nullptr);
+}
+
+// The setup dialogue on a switch offers its VLAN interface, the one a switch is managed through, and gives
+// it the address.
+TEST(SwitchRoad, SetupManagesTheSwitchThroughItsVlanInterface)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.console().setScreenLength(500);
+    s.enter("enable");
+    const CLines summary = splitLines(s.type("setup\ryes\ryes\rS9\rsecret1\rpass1\rvty1\r"));
+    CLines rows;
+    std::copy_if(summary.begin(), summary.end(), std::back_inserter(rows),
+        [](const std::string& row) { return row.rfind("Vlan", 0) == 0 || row.rfind("Fast", 0) == 0; });
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows.front(), "FastEthernet0/1        unassigned      YES manual down                  down");
+    EXPECT_EQ(rows.back(), "Vlan1                  unassigned      YES manual administratively down down");
+    EXPECT_EQ(s.type("Vlan1\r"),
+        "Vlan1\n\nConfiguring interface Vlan1:\n  Configure IP on this interface? [yes]: ");
+    s.type("\r10.0.0.5\r255.255.255.0\r2\r");
+    EXPECT_EQ(s.sw->getHostName(), "S9");
+    const CLines running = s.runningConfig();
+    EXPECT_EQ(section(running, "interface Vlan1"),
+        (CLines { "interface Vlan1", " ip address 10.0.0.5 255.255.255.0" }));
+    EXPECT_EQ(s.sw->getStartupConfig(), running);
 }
 
 } // namespace

@@ -213,8 +213,8 @@ TEST(SwitchTrees, SharedNodesReachOneHandlerFromEachPath)
         "Switch(config-if)#switchport trunk native ");
 }
 
-// Each typed path reaches its own handler: the first thing it prints shows where the path ended. The stand-ins
-// name theirs. A dialogue a handler starts is broken off before the next case.
+// Each typed path reaches its own handler: the first thing it prints shows where the path ended. The
+// stand-ins name theirs. A dialogue a handler starts is broken off before the next case.
 TEST(SwitchTrees, TypedPathsReachTheirHandlers)
 {
     struct CCase
@@ -239,7 +239,8 @@ TEST(SwitchTrees, TypedPathsReachTheirHandlers)
         { "write erase",
             "Erasing the nvram filesystem will remove all configuration files! Continue? [confirm]" },
         { "show startup-config", "startup-config is not present" },
-        { "copy startup-config running-config", "%% Non-volatile configuration memory invalid or not present" },
+        { "copy startup-config running-config",
+            "%% Non-volatile configuration memory invalid or not present" },
         { "show flash:", "% dir is not built yet in Corvalumenix." },
         { "configure", "Configuring from terminal, memory, or network [terminal]? " },
         { "configure terminal", "Enter configuration commands, one per line.  End with CNTL/Z." },
@@ -295,7 +296,8 @@ TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
 {
     const std::vector<std::string> names = CommandSet::switchStandInNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "showLnqCallBack"), names.end());
-    for (const char* shared : { "enableCallBack", "lineVtyCallBack", "showRunningConfigCallBack", "globalVlanCallBack" })
+    for (const char* shared :
+        { "enableCallBack", "lineVtyCallBack", "showRunningConfigCallBack", "globalVlanCallBack" })
         EXPECT_EQ(std::find(names.begin(), names.end(), shared), names.end()) << shared;
     EXPECT_THROW(CommandSet::switchHandler("noSuchCallBack"), std::exception);
     CBootedSwitch s;
