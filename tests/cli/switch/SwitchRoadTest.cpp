@@ -189,6 +189,36 @@ TEST(SwitchRoad, ATypedConfigurationListsSavesAndOpensAgain)
     console->setDisplay(nullptr);
 }
 
+// A switch numbers its virtual lines from 1 (a router from 66): "line 1 4" is vty 0 to 3.
+TEST(SwitchRoad, AbsoluteLineNumbersStartTheVirtualLinesAtOne)
+{
+    struct CCase
+    {
+        const char* selection;
+        std::vector<int> given; // the virtual lines that get the password
+    };
+    const std::vector<CCase> cases = {
+        { "line 1 4", { 0, 1, 2, 3 } },
+        { "line 5", { 4 } },
+        { "line vty 2 3", { 2, 3 } },
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.selection);
+        CBootedSwitch s;
+        ASSERT_TRUE(s.booted);
+        s.enter("global");
+        EXPECT_EQ(s.type(std::string(c.selection) + "\rpassword Pw1\r"),
+            std::string(c.selection) + "\nSwitch(config-line)#password Pw1\nSwitch(config-line)#");
+        for (int n = 0; n <= 15; ++n) {
+            auto* vty = dynamic_cast<CommandSet::CLine*>(s.sw->getVirtualLine(n));
+            ASSERT_NE(vty, nullptr) << n;
+            const bool given = std::find(c.given.begin(), c.given.end(), n) != c.given.end();
+            EXPECT_EQ(vty->getPassword(), given ? "Pw1" : "") << n;
+        }
+        EXPECT_EQ(dynamic_cast<CommandSet::CLine*>(s.sw->getConsoleLine())->getPassword(), "");
+    }
+}
+
 // The setup dialogue on a switch offers its VLAN interface, the one a switch is managed through, and gives
 // it the address.
 TEST(SwitchRoad, SetupManagesTheSwitchThroughItsVlanInterface)
