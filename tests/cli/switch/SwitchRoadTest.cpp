@@ -1,6 +1,8 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/Line.h"
 #include "engine/devices/Switch.h"
+#include "engine/ports/SubInterface.h"
+#include "engine/protocols/switching/Vlan.h"
 #include "tests/cli/engine/CliTestSupport.h"
 #include "tests/cli/switch/SwitchKit.h"
 #include "tests/support/WiredNetwork.h"
@@ -216,6 +218,36 @@ TEST(SwitchRoad, AbsoluteLineNumbersStartTheVirtualLinesAtOne)
             EXPECT_EQ(vty->getPassword(), given ? "Pw1" : "") << n;
         }
         EXPECT_EQ(dynamic_cast<CommandSet::CLine*>(s.sw->getConsoleLine())->getPassword(), "");
+    }
+}
+
+// The address commands shared with the routers give a VLAN interface its address and refuse an overlapping
+// one; when the interface was removed meanwhile they say so and go back to global configuration.
+TEST(SwitchRoad, VlanInterfacesTakeTheSharedAddressCommands)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    auto& vlans = *dynamic_cast<Switching::CVlanManager*>(s.sw->getVlanManager());
+    s.enter("global");
+    EXPECT_EQ(s.type("interface Vlan 1\rip address 10.0.0.1 255.255.255.0\rarp timeout 60\r"),
+        "interface Vlan 1\nSwitch(config-if)#ip address 10.0.0.1 255.255.255.0\nSwitch(config-if)#arp "
+        "timeout 60\n"
+        "Switch(config-if)#");
+    EXPECT_EQ(vlans.getVlanInterface(1)->getIpAddress().toString(), "10.0.0.1");
+    EXPECT_EQ(vlans.getVlanInterface(1)->getArpTimeout(), 60000);
+    EXPECT_EQ(s.type("interface Vlan 10\rip address 10.0.0.9 255.255.0.0\r"),
+        "interface Vlan 10\nSwitch(config-if)#ip address 10.0.0.9 255.255.0.0\n% 10.0.0.0 overlaps with "
+        "Vlan1\n"
+        "Switch(config-if)#");
+    EXPECT_FALSE(vlans.getVlanInterface(10)->getIpAddress().isValid());
+    for (const char* typed : { "ip address 10.1.0.1 255.255.255.0", "no ip address", "arp timeout 30",
+             "description uplink", "mac-address 0000.1111.2222" }) {
+        SCOPED_TRACE(typed);
+        s.enter("global");
+        s.type("interface Vlan 10\r");
+        ASSERT_TRUE(vlans.removeVlanInterface(10));
+        EXPECT_EQ(s.type(std::string(typed) + "\r"),
+            std::string(typed) + "\n%Invalid interface type and number\nSwitch(config)#");
     }
 }
 
