@@ -9,6 +9,9 @@
 #include "engine/devices/HalvoDevice.h"
 #include "engine/ports/HostPort.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace CommandSet {
 
 void setupCallBack(const CWords&, CLine& line)
@@ -284,10 +287,19 @@ void CSetupCallBack::printInterfaceSummary()
     Device::CTerminalLineDevice* device = line.getDevice();
     line.println("\nCurrent interface summary\n\nInterface              IP-Address      OK? Method Status          "
                  "      Protocol");
+    // The ordered list first; then the ports it leaves out, such as a switch's VLAN interfaces, which are the
+    // ones a switch is managed through.
+    std::vector<Port::CPort*> ports;
     for (int i = 0; device && i < device->getPortCount(); ++i) {
-        Port::CPort* port = device->getOrderedPortAt(i);
-        if (!port)
-            continue;
+        if (Port::CPort* port = device->getOrderedPortAt(i))
+            ports.push_back(port);
+    }
+    for (int i = 0; device && i < device->getPortCount(); ++i) {
+        Port::CPort* port = device->getPortAt(i);
+        if (port && std::find(ports.begin(), ports.end(), port) == ports.end())
+            ports.push_back(port);
+    }
+    for (Port::CPort* port : ports) {
         line.println("");
         auto* host = dynamic_cast<Port::CHostPort*>(port);
         const std::string address

@@ -99,6 +99,8 @@ void debugSwVlanVtpEventsCallBack(const CWords& words, CLine& line);
 void noDebugAllCallBack(const CWords& words, CLine& line);
 void ipDefaultGatewayCallBack(const CWords& words, CLine& line);
 void noIpDefaultGatewayCallBack(const CWords& words, CLine& line);
+// "boot system WORD" replaces the boot list with the ";"-separated names; "no boot system" empties it.
+void bootSystemCallBack(const CWords& words, CLine& line);
 void switchLnqRunCallBack(const CWords& words, CLine& line);
 void switchNoLnqRunCallBack(const CWords& words, CLine& line);
 

@@ -127,6 +127,24 @@ void noIpDefaultGatewayCallBack(const CWords&, CLine& line)
         ip->setDefaultGateway(CIpAddress());
 }
 
+void bootSystemCallBack(const CWords& words, CLine& line)
+{
+    Device::CSwitch* device = lineSwitch(line);
+    if (!device)
+        return;
+    device->clearBootSystems();
+    if (words.empty() || isNoForm(words))
+        return;
+    const std::string& list = words.back();
+    std::string::size_type start = 0;
+    while (start <= list.size()) {
+        const auto end = std::min(list.find(';', start), list.size());
+        if (end > start)
+            device->addBootSystem(list.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 void switchLnqRunCallBack(const CWords&, CLine& line)
 {
     Device::CSwitch* device = lineSwitch(line);

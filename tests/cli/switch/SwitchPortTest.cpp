@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SwitchPortCases {
@@ -14,6 +15,7 @@ namespace {
 
 using Port::CSwitchPort;
 using SwitchKit::CBootedSwitch;
+using SwitchKit::splitLines;
 
 Switching::CVlanManager& vlans(CBootedSwitch& s)
 {
@@ -199,6 +201,27 @@ TEST(SwitchShowBoot, ListsTheBootEntriesAndTheFixedSettings)
     s.sw->addBootSystem("a.bin");
     s.sw->addBootSystem("b.bin");
     EXPECT_EQ(s.type("show boot\r"), "show boot\nBOOT path-list      : a.bin;b.bin\n" + fixed);
+}
+
+// "boot system" replaces the whole list with its ";"-separated names, each once; "no boot system" empties it.
+TEST(SwitchShowBoot, BootSystemReplacesTheList)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        { "boot system c.bin", "c.bin" },
+        { "boot system flash:/x.bin;;y.bin;flash:/x.bin;", "flash:/x.bin;y.bin" },
+        { "no boot system", "" },
+        { "boot system ;", "" },
+    };
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.sw->addBootSystem("a.bin");
+    for (const auto& [typed, list] : cases) {
+        SCOPED_TRACE(typed);
+        s.enter("global");
+        EXPECT_EQ(s.type(std::string(typed) + "\r"), std::string(typed) + "\nSwitch(config)#");
+        s.enter("enable");
+        EXPECT_EQ(splitLines(s.type("show boot\r")).at(1), std::string("BOOT path-list      : ") + list);
+    }
 }
 
 } // namespace

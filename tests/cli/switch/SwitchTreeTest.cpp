@@ -213,7 +213,8 @@ TEST(SwitchTrees, SharedNodesReachOneHandlerFromEachPath)
         "Switch(config-if)#switchport trunk native ");
 }
 
-// Each typed path reaches its own handler; the stand-ins name theirs, which shows where a path ended.
+// Each typed path reaches its own handler: the first thing it prints shows where the path ended. The
+// stand-ins name theirs. A dialogue a handler starts is broken off before the next case.
 TEST(SwitchTrees, TypedPathsReachTheirHandlers)
 {
     struct CCase
@@ -222,34 +223,44 @@ TEST(SwitchTrees, TypedPathsReachTheirHandlers)
         const char* printed; // a line of the answer
     };
     const std::vector<CCase> cases = {
-        { "5", "% resume session number is not built yet in Corvalumenix." },
-        { "resume 3", "% resume is not built yet in Corvalumenix." },
-        { "resume lab", "% resume name is not built yet in Corvalumenix." },
+        { "5", "% 5 is not an open connection" },
+        { "resume", "% No open connections" },
+        { "resume 3", "?Invalid connection name" },
+        { "resume lab", "?Invalid connection name" },
         { "clock set 10:00:00 1 March 2000", "% clock set is not built yet in Corvalumenix." },
         { "clock set 10:00:00 March 1 2000", "% clock set month first is not built yet in Corvalumenix." },
         { "clock set 10:00:00 1 March 1992", "% Invalid input detected at '^' marker." },
         { "clock set 10:00:00 1 March 2036", "% Invalid input detected at '^' marker." },
         { "show lnq entry *", "% show lnq entry all is not built yet in Corvalumenix." },
         { "show lnq entry core", "% show lnq entry word is not built yet in Corvalumenix." },
-        { "write", "% copy running config startup config is not built yet in Corvalumenix." },
-        { "write memory", "% copy running config startup config is not built yet in Corvalumenix." },
-        { "write terminal", "% show running config is not built yet in Corvalumenix." },
-        { "write erase", "% erase startup config is not built yet in Corvalumenix." },
+        { "write", "Destination filename [startup-config]? " },
+        { "write memory", "Destination filename [startup-config]? " },
+        { "write terminal", "Building configuration..." },
+        { "write erase",
+            "Erasing the nvram filesystem will remove all configuration files! Continue? [confirm]" },
+        { "show startup-config", "startup-config is not present" },
+        { "copy startup-config running-config",
+            "%% Non-volatile configuration memory invalid or not present" },
         { "show flash:", "% dir is not built yet in Corvalumenix." },
-        { "configure", "% configure is not built yet in Corvalumenix." },
-        { "configure terminal", "% configure terminal is not built yet in Corvalumenix." },
+        { "configure", "Configuring from terminal, memory, or network [terminal]? " },
+        { "configure terminal", "Enter configuration commands, one per line.  End with CNTL/Z." },
+        { "disable", "Switch>" },
+        { "show sessions", "% No connections open" },
         { "ping", "% extended ping is not built yet in Corvalumenix." },
         { "show vlan id 1006", "% Invalid input detected at '^' marker." },
     };
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);
-    s.enter("enable");
+    s.console().setScreenLength(200);
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.typed);
+        s.enter("enable");
         const std::vector<std::string> lines = splitLines(s.type(std::string(c.typed) + "\r"));
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.printed), lines.end())
             << ::testing::PrintToString(lines);
+        s.type("\x03");
     }
+    s.enter("enable");
     EXPECT_EQ(s.type("copy startup-config ?"),
         "copy startup-config ?\n"
         "  running-config  Update (merge with) current system configuration\n"
@@ -284,13 +295,15 @@ TEST(SwitchTrees, AWordThatIsNoCommandOpensATelnetConnection)
 TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
 {
     const std::vector<std::string> names = CommandSet::switchStandInNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), "enableCallBack"), names.end());
-    EXPECT_EQ(std::find(names.begin(), names.end(), "globalVlanCallBack"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "showLnqCallBack"), names.end());
+    for (const char* shared :
+        { "enableCallBack", "lineVtyCallBack", "showRunningConfigCallBack", "globalVlanCallBack" })
+        EXPECT_EQ(std::find(names.begin(), names.end(), shared), names.end()) << shared;
     EXPECT_THROW(CommandSet::switchHandler("noSuchCallBack"), std::exception);
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);
     s.enter("enable");
-    EXPECT_EQ(s.type("show clock\r"), "show clock\n% show clock is not built yet in Corvalumenix.\nSwitch#");
+    EXPECT_EQ(s.type("show lnq\r"), "show lnq\n% show lnq is not built yet in Corvalumenix.\nSwitch#");
 }
 
 } // namespace
