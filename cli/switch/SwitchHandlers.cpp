@@ -3,15 +3,19 @@
 #include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/InterfaceHandlers.h"
+#include "cli/router/ExtendedPing.h"
 #include "cli/router/RouterPing.h"
+#include "cli/router/RouterTraceroute.h"
 #include "cli/sets/Banner.h"
 #include "cli/sets/ExecCommands.h"
+#include "cli/sets/FlashCommands.h"
 #include "cli/sets/GlobalConfig.h"
 #include "cli/sets/LineHandlers.h"
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
 #include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
+#include "cli/sets/TftpCopy.h"
 #include "cli/switch/SwitchCommands.h"
 #include "engine/core/Exception.h"
 
@@ -220,21 +224,22 @@ const std::map<std::string, CBinding>& bindings()
         bind("vtpPasswordCallBack", &vtpPasswordCallBack);
         bind("vtpV2ModeCallBack", &vtpV2ModeCallBack);
         bind("vtpVersionCallBack", &vtpVersionCallBack);
+        bind("clearArpCacheCallBack", &clearArpCacheCallBack);
+        bind("clearLnqTableCallBack", &clearLnqTableCallBack);
+        bind("clockSetCallBack", &clockSetCallBack);
+        bind("clockSetMonthFirstCallBack", &clockSetMonthFirstCallBack);
+        bind("copyRunningConfigTftpCallBack", &copyRunningConfigTftpCallBack);
+        bind("copyStartupConfigTftpCallBack", &copyStartupConfigTftpCallBack);
+        bind("copyTftpFlashCallBack", &copyTftpFlashCallBack);
+        bind("copyTftpRunningConfigCallBack", &copyTftpRunningConfigCallBack);
+        bind("copyTftpStartupConfigCallBack", &copyTftpStartupConfigCallBack);
+        bind("deleteCallBack", &deleteCallBack);
+        bind("dirCallBack", &dirCallBack);
+        bind("extendedPingCallBack", &extendedPingCallBack);
+        bind("extendedTracerouteCallBack", &extendedTracerouteCallBack);
+        bind("tracerouteCallBack", &tracerouteCallBack);
 
         // Shared handlers still being built elsewhere: each answers "not built yet" until it is bound above.
-        standIn("clearArpCacheCallBack", "clear arp cache");
-        standIn("clearLnqTableCallBack", "clear lnq table");
-        standIn("clockSetCallBack", "clock set");
-        standIn("clockSetMonthFirstCallBack", "clock set month first");
-        standIn("copyRunningConfigTftpCallBack", "copy running config tftp");
-        standIn("copyStartupConfigTftpCallBack", "copy startup config tftp");
-        standIn("copyTftpFlashCallBack", "copy tftp flash");
-        standIn("copyTftpRunningConfigCallBack", "copy tftp running config");
-        standIn("copyTftpStartupConfigCallBack", "copy tftp startup config");
-        standIn("deleteCallBack", "delete");
-        standIn("dirCallBack", "dir");
-        standIn("extendedPingCallBack", "extended ping");
-        standIn("extendedTracerouteCallBack", "extended traceroute");
         standIn("showLnqCallBack", "show lnq");
         standIn("showLnqEntryAllCallBack", "show lnq entry all");
         standIn("showLnqEntryProtocolAllCallBack", "show lnq entry protocol all");
@@ -246,7 +251,6 @@ const std::map<std::string, CBinding>& bindings()
         standIn("showLnqInterfaceEthernetCallBack", "show lnq interface ethernet");
         standIn("showLnqNeighborsCallBack", "show lnq neighbors");
         standIn("showLnqNeighborsDetailCallBack", "show lnq neighbors detail");
-        standIn("tracerouteCallBack", "traceroute");
         return map;
     }();
     return table;

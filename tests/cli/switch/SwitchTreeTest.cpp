@@ -213,6 +213,19 @@ TEST(SwitchTrees, SharedNodesReachOneHandlerFromEachPath)
         "Switch(config-if)#switchport trunk native ");
 }
 
+// The EXEC handlers the routers share run on the switch with their own answers.
+TEST(SwitchTrees, TheSharedClockAndFlashHandlersAnswerOnTheSwitch)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    s.enter("enable");
+    s.type("clock set 10:00:00 1 March 2000\r");
+    const std::string clock = s.type("show clock\r");
+    EXPECT_NE(clock.find("Mar 1 2000"), std::string::npos) << clock;
+    const std::string dir = s.type("dir\r");
+    EXPECT_NE(dir.find("Directory of flash:/"), std::string::npos) << dir;
+}
+
 // Each typed path reaches its own handler: the first thing it prints shows where the path ended. The
 // stand-ins name theirs. A dialogue a handler starts is broken off before the next case.
 TEST(SwitchTrees, TypedPathsReachTheirHandlers)
@@ -227,8 +240,8 @@ TEST(SwitchTrees, TypedPathsReachTheirHandlers)
         { "resume", "% No open connections" },
         { "resume 3", "?Invalid connection name" },
         { "resume lab", "?Invalid connection name" },
-        { "clock set 10:00:00 1 March 2000", "% clock set is not built yet in Corvalumenix." },
-        { "clock set 10:00:00 March 1 2000", "% clock set month first is not built yet in Corvalumenix." },
+        { "clock set 10:00:00 1 March 2000", "Switch#" },
+        { "clock set 10:00:00 March 1 2000", "Switch#" },
         { "clock set 10:00:00 1 March 1992", "% Invalid input detected at '^' marker." },
         { "clock set 10:00:00 1 March 2036", "% Invalid input detected at '^' marker." },
         { "show lnq entry *", "% show lnq entry all is not built yet in Corvalumenix." },
@@ -241,12 +254,12 @@ TEST(SwitchTrees, TypedPathsReachTheirHandlers)
         { "show startup-config", "startup-config is not present" },
         { "copy startup-config running-config",
             "%% Non-volatile configuration memory invalid or not present" },
-        { "show flash:", "% dir is not built yet in Corvalumenix." },
+        { "show flash:", "Directory of flash:/" },
         { "configure", "Configuring from terminal, memory, or network [terminal]? " },
         { "configure terminal", "Enter configuration commands, one per line.  End with CNTL/Z." },
         { "disable", "Switch>" },
         { "show sessions", "% No connections open" },
-        { "ping", "% extended ping is not built yet in Corvalumenix." },
+        { "ping", "Protocol [ip]: " },
         { "show vlan id 1006", "% Invalid input detected at '^' marker." },
     };
     CBootedSwitch s;
