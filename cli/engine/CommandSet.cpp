@@ -148,8 +148,9 @@ std::vector<std::string> CQelCommandSet::applyStartupConfig(CLine& line, const s
             line.setMode("global", false);
             continue;
         }
-        // Empty lines and comments, as at the prompt.
-        if (text.empty() || text.front() == '!')
+        // Empty lines and comments, as at the prompt; the writer's "version" header tells which image wrote the
+        // text and configures nothing.
+        if (text.empty() || text.front() == '!' || text.compare(0, 8, "version ") == 0)
             continue;
         if (text.compare(0, 11, "banner motd") == 0) {
             std::string banner = text;

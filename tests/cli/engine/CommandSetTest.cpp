@@ -83,7 +83,7 @@ TEST_F(CommandSetTest, ConfigurationTextRunsLineByLineSilently)
     console().showPrompt();
     screen.take();
     const std::vector<std::string> failed = CQelCommandSet::applyStartupConfig(console(),
-        { "!", "hostname R9", "interface FastEthernet0/0", "ip address 10.0.0.1 255.0.0.0", "!", "line vty 0",
+        { "!", "version 31.5", "hostname R9", "interface FastEthernet0/0", "ip address 10.0.0.1 255.0.0.0", "!", "line vty 0",
             "", "no such command", "interface Serial0/1", "!", "banner motd \x03", "Hello", "there\x03", "show" });
     EXPECT_EQ(failed, (std::vector<std::string> { "no such command", "show" }));
     EXPECT_EQ(router.getHostName(), "R9");

@@ -19,8 +19,8 @@ namespace {
 
 using CLines = std::vector<std::string>;
 
-// The lines of a default router that are no commands: the writer's head and "ip classless".
-const CLines kNotYetRead = { "version 31.6", "ip classless" };
+// The line of a default router that is no command: "ip classless", which is always on.
+const CLines kNotYetRead = { "ip classless" };
 
 CLines written(Device::CRouter& router)
 {
