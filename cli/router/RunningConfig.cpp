@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace CommandSet {
@@ -402,9 +403,16 @@ void writeVlanInterfaceSection(const Device::CRouter& router, const Port::CVlanI
 
 void writeInterfaces(const Device::CRouter& router, CLines& out)
 {
+    std::unordered_set<const Port::CPort*> written;
     for (int i = 0; i < router.getOrderedPortCount(); ++i) {
         Port::CPort* port = router.getOrderedPortAt(i);
-        if (port && !dynamic_cast<Port::CVlanInterface*>(port))
+        if (port && !dynamic_cast<Port::CVlanInterface*>(port) && written.insert(port).second)
+            writePortSection(*port, out);
+    }
+    // Loopbacks are on no module, so the ordered list leaves them out; a saved router must keep them.
+    for (int i = 0; i < router.getPortCount(); ++i) {
+        Port::CPort* port = router.getPortAt(i);
+        if (port && !dynamic_cast<Port::CVlanInterface*>(port) && written.insert(port).second)
             writePortSection(*port, out);
     }
     if (const auto* vlans = dynamic_cast<const Switching::CVlanManager*>(router.getVlanManager())) {

@@ -110,6 +110,8 @@ TEST(RoundTrip, EverySettingComesBackFromTheWrittenConfiguration)
                 " session-limit 4", " no motd-banner", " no login", " no history", " databits 7", " parity even",
                 " stopbits 1.5", " flowcontrol software", "line vty 3 4" } },
         { "line vty 0 4\rpassword 7 " + hidden("telnet") + "\r", { "line vty 0 4", " password 7 " + hidden("telnet") } },
+        { "interface Loopback0\rip address 1.1.1.1 255.255.255.255\r",
+            { "interface Loopback0", " ip address 1.1.1.1 255.255.255.255" } },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.typed);
