@@ -45,6 +45,8 @@ public:
     virtual void restoreCursor() { }
     // A document going away takes its packet animations off the canvas, once its scheduler has stopped.
     virtual void clearAnimations() { }
+    // An activity saved while its wizard is open starts from its initial network.
+    virtual bool isActivityWizardOpen() const { return false; }
 
 private:
     CNetworkFile* m_installed = nullptr;
