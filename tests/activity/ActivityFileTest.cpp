@@ -344,6 +344,121 @@ TEST_F(ActivityFile, SavingFromTheWizardStartsFromTheInitialNetworkAndAFailedSav
     ActivityKit::CNotedWorkspace::throwOnSave = false;
 }
 
+// Sets the value an initial-setup item applies and ticks it, under the named device.
+void setUp(CTreeNode* node, const QString& key, const QString& value)
+{
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        CTreeNode* child = node->getChild(i);
+        if (child->getText() == key) {
+            child->setChecked(true);
+            child->setVariableName(value);
+        }
+        setUp(child, key, value);
+    }
+}
+
+TEST_F(ActivityFile, AResetRebuildsTheUserNetworkFromTheInitialOneWithItsTickedSettingsAndVariables)
+{
+    CActivityFile activity;
+    buildLab(activity);
+    Activity::CVariableManager* variables = activity.getVariableManager();
+    ASSERT_TRUE(variables->addIpPool("NETS", CIpAddress("10.0.0.0"), CIpAddress("255.0.0.0"), CIpAddress("10.0.0.5"), CIpAddress("10.0.0.9")));
+    ASSERT_TRUE(variables->setVariable("ADDR", Activity::eElementPosition, "NETS", "2"));
+    CTreeNode* setup = activity.getInitialSetupTree();
+    for (int i = 0; i < setup->getChildCount(); ++i) {
+        if (setup->getChild(i)->getText() == "PC0") {
+            setUp(setup->getChild(i), "IP Address", "[[ADDR]]");
+            setUp(setup->getChild(i), "Subnet Mask", "255.0.0.0");
+        }
+    }
+    setup->updateCheckStates();
+    ASSERT_TRUE(activity.resetActivity());
+    activity.pauseSchedulers();
+    EXPECT_EQ(host.getNetworkFile(), &activity);
+    EXPECT_EQ(activity.getShownNetwork(), activity.getUserNetwork());
+    ASSERT_TRUE(hostPort(activity.getUserNetwork(), "PC0"));
+    EXPECT_EQ(hostPort(activity.getUserNetwork(), "PC0")->getIpAddress().toString(), "10.0.0.7");
+    EXPECT_EQ(hostPort(activity.getUserNetwork(), "PC0")->getSubnetMask().toString(), "255.0.0.0");
+    EXPECT_FALSE(hostPort(activity.getUserNetwork(), "PC1")->getIpAddress().isValid());
+    EXPECT_FALSE(hostPort(activity.getInitialNetwork(), "PC0")->getIpAddress().isValid());
+    // The ticks carry over a save and an open.
+    ASSERT_TRUE(activity.saveFile(path("setup")));
+    CActivityFile opened;
+    ASSERT_TRUE(opened.openFile(path("setup.cxa"))) << opened.getLastError().toStdString();
+    ASSERT_TRUE(opened.resetActivity());
+    opened.pauseSchedulers();
+    EXPECT_EQ(hostPort(opened.getUserNetwork(), "PC0")->getIpAddress().toString(), "10.0.0.7");
+}
+
+TEST_F(ActivityFile, ReplacingTheAnswerNetworkStartsItsTreeUntickedAndDeletingTheActivityTakesEveryWorkspace)
+{
+    const int before = host.workspacesAdded - host.workspacesRemoved;
+    {
+        CActivityFile activity;
+        buildLab(activity);
+        EXPECT_EQ(host.workspacesAdded - host.workspacesRemoved, before + 4);
+        CNetworkFile answer;
+        ActivityKit::buildHubLab(answer, true);
+        ASSERT_TRUE(activity.setAnswerNetwork(&answer));
+        EXPECT_EQ(activity.getPointsPossible(), 0);
+        CNetworkFile user;
+        ActivityKit::buildHubLab(user, false);
+        ASSERT_TRUE(activity.setUserNetwork(&user));
+        activity.pauseSchedulers();
+        EXPECT_EQ(activity.getShownNetwork(), activity.getUserNetwork());
+        EXPECT_EQ(activity.getNetwork(), activity.getUserNetwork()->getNetwork());
+        EXPECT_EQ(activity.getDeviceCount(), 3);
+        EXPECT_EQ(host.getNetworkFile(), &activity);
+    }
+    EXPECT_EQ(host.workspacesAdded - host.workspacesRemoved, before);
+    EXPECT_EQ(host.getNetworkFile(), nullptr);
+    EXPECT_EQ(Activity::currentActivityVariables(), nullptr);
+}
+
+// The NODE child of a saved tree node whose identifier (its second element) is the key.
+QDomElement nodeWithKey(const QDomElement& node, const QString& key)
+{
+    for (QDomElement child = node.firstChildElement("NODE"); !child.isNull(); child = child.nextSiblingElement("NODE")) {
+        if (child.firstChildElement().nextSiblingElement().text() == key)
+            return child;
+    }
+    return QDomElement();
+}
+
+TEST_F(ActivityFile, AnOlderTreeWithStaticRoutesBesideRoutesFindsThemInsideRoutes)
+{
+    {
+        CActivityFile authored;
+        CNetworkFile answer;
+        ASSERT_TRUE(ActivityKit::addDevice(answer, Device::eRouter, "Router-CX", "R1"));
+        ASSERT_TRUE(authored.setAnswerNetwork(&answer));
+        authored.pauseSchedulers();
+        ASSERT_TRUE(authored.saveFile(path("routes")));
+    }
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(ActivityKit::storedText(path("routes.cxa"))));
+    const QDomElement root = doc.documentElement().firstChildElement("COMPARISONS").firstChildElement("NODE");
+    QDomElement device = nodeWithKey(root, "R1");
+    QDomElement routes = nodeWithKey(device, "Routes");
+    QDomElement statics = nodeWithKey(routes, "Static Routes");
+    ASSERT_FALSE(statics.isNull());
+    device.appendChild(routes.removeChild(statics));
+    statics.firstChildElement().setAttribute("checkType", "2");
+    device.firstChildElement().setAttribute("checkType", "1");
+    root.firstChildElement().setAttribute("checkType", "1");
+    ASSERT_TRUE(ActivityKit::writeAll(path("older-routes.cxa"), doc.toByteArray(1)));
+
+    CActivityFile opened;
+    ASSERT_TRUE(opened.openFile(path("older-routes.cxa"))) << opened.getLastError().toStdString();
+    opened.pauseSchedulers();
+    CTreeNode* movedRoutes = opened.getAssessmentTree()->findChild("R1")->findChild("Routes");
+    ASSERT_TRUE(movedRoutes);
+    EXPECT_EQ(movedRoutes->getCheckType(), Activity::ECheckType::NoChange);
+    EXPECT_EQ(movedRoutes->findChild("Static Routes")->getCheckType(), Activity::ECheckType::On);
+    EXPECT_EQ(opened.getAssessmentTree()->findChild("R1")->findChild("Static Routes"), nullptr);
+    EXPECT_EQ(opened.getPointsPossible(), 1);
+}
+
 // Builds the plain text of a saved activity with one change made to it.
 class HostileActivityFile : public ActivityFile
 {
