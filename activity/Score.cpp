@@ -43,10 +43,9 @@ int countItems(const CTreeNode& copy)
 class CNameRestorer
 {
 public:
-    explicit CNameRestorer(CNetwork& network)
-        : m_network(network)
-    {
-    }
+    CNameRestorer() = default;
+    CNameRestorer(const CNameRestorer&) = delete;
+    CNameRestorer& operator=(const CNameRestorer&) = delete;
     ~CNameRestorer()
     {
         for (auto& [device, name] : m_names) {
@@ -62,7 +61,6 @@ public:
     }
 
 private:
-    CNetwork& m_network;
     std::vector<std::pair<Device::CDevice*, QString>> m_names;
 };
 
@@ -80,7 +78,7 @@ int pointsEarned(const CTreeNode* tree, CNetwork& user, CNetwork& answer, const 
     std::unique_ptr<CTreeNode> copy = tickedCopy(*tree);
     if (copy->getChildCount() == 0)
         return 0;
-    CNameRestorer restorer(answer);
+    CNameRestorer restorer;
     for (unsigned int i = 0; i < answer.getNumberOfDevices(); ++i) {
         Device::CDevice* device = answer.getDeviceByIndex(i);
         restorer.rename(device, variables.substituteVariables(device->getName()));

@@ -263,15 +263,17 @@ void CActivityFile::switchToNetwork(CNetworkFile* network, bool install)
 {
     if (network != m_user.get() && network != m_initial.get() && network != m_answer.get() && network != m_working.get())
         return;
+    CDocumentHost* host = documentHost();
+    host->resetWindows(false);
     pauseSchedulers();
     takeOverParts(network);
     if (!install)
         return;
-    CDocumentHost* host = documentHost();
     host->setNetworkFile(this);
     host->connectWorkspaceSignals(m_workspace, true);
     updateVariablesInstalled();
     m_scheduler->resume();
+    host->updateDescriptionDock();
 }
 
 QString CActivityFile::getDescription() const
@@ -398,9 +400,12 @@ void CActivityFile::applyVariables()
     CNetworkFile* installed = documentHost()->getNetworkFile();
     if (!installed)
         return;
-    Simulation::CEngineLock lock(installed->getScheduler(), Simulation::CEngineLock::Lock);
-    CDocumentTexts texts(*installed);
-    m_variables->applyToNetwork(&texts);
+    {
+        Simulation::CEngineLock lock(installed->getScheduler(), Simulation::CEngineLock::Lock);
+        CDocumentTexts texts(*installed);
+        m_variables->applyToNetwork(&texts);
+    }
+    documentHost()->redrawCanvasView();
 }
 
 void CActivityFile::startActivity()
