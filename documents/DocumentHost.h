@@ -45,6 +45,14 @@ public:
     virtual void restoreCursor() { }
     // A document going away takes its packet animations off the canvas, once its scheduler has stopped.
     virtual void clearAnimations() { }
+    // An activity saved while its wizard is open starts from its initial network.
+    virtual bool isActivityWizardOpen() const { return false; }
+    // What an activity asks of the main window as it switches networks: the panels reset for the installed
+    // document (the activity's own windows stay open), the description dock refilled, the logical view
+    // redrawn whole.
+    virtual void resetWindows(bool closeActivityWindows) { }
+    virtual void updateDescriptionDock() { }
+    virtual void redrawCanvasView() { }
 
 private:
     CNetworkFile* m_installed = nullptr;

@@ -104,6 +104,8 @@ protected:
     // The last copied selection (kept until the document goes, then handed to the main window).
     void setCopyDocument(std::unique_ptr<QDomDocument> copy, int count);
     bool fail(const QString& reason);
+    // The document of a file, plain XML or the stored form; false, with the reason, when it holds none.
+    bool readFile(const QString& path, QDomDocument& doc);
 
     CNetwork* m_network = nullptr;
     QString m_filePath;
@@ -121,6 +123,5 @@ protected:
 private:
     // The whole document, the network under the engine lock the caller holds.
     void write(Util::CElementSink& sink);
-    bool readFile(const QString& path, QDomDocument& doc);
     void deleteParts();
 };

@@ -242,6 +242,16 @@ bool COptions::checkPassword(const QString& password) const
     return hasPassword() && cryptText(password, m_password) == m_password;
 }
 
+QString COptions::storedPasswordForm(const QString& password)
+{
+    return password.isEmpty() ? QString() : cryptText(password, freshSalt());
+}
+
+bool COptions::matchesStoredPassword(const QString& typed, const QString& stored)
+{
+    return !stored.isEmpty() && cryptText(typed, stored) == stored;
+}
+
 bool COptions::isStoredPasswordForm(const QString& text)
 {
     static const QRegularExpression form(QStringLiteral("^\\$1\\$[^$]{1,8}\\$[./0-9A-Za-z]{22}$"));

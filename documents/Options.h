@@ -131,6 +131,10 @@ public:
     const QString& getStoredPassword() const { return m_password; }
     // "$1$", a salt of 1 to 8 characters other than "$", "$" and 22 characters of the crypt alphabet.
     static bool isStoredPasswordForm(const QString& text);
+    // The stored form of a password with a fresh salt (empty for an empty one), and whether a typed password
+    // gives the stored form again with its salt.
+    static QString storedPasswordForm(const QString& password);
+    static bool matchesStoredPassword(const QString& typed, const QString& stored);
 
     int getBufferFullAction() const { return m_bufferFullAction; }
     void setBufferFullAction(int action) { m_bufferFullAction = action; }

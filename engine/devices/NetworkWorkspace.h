@@ -115,4 +115,11 @@ public:
     virtual void endPaste() { }
     // Whether a device icon of the logical view shows a device of exactly this name.
     virtual bool isDeviceNameUsed(const QString& name) const { return false; }
+
+    // What an activity asks of the logical view: whether a cable is being drawn (no score is taken then), and
+    // the texts of its notes, which take the activity's variable values.
+    virtual bool isConnecting() const { return false; }
+    virtual int getNoteCount() const { return 0; }
+    virtual QString getNoteText(int index) const { return QString(); }
+    virtual void setNoteText(int index, const QString& text) { }
 };
