@@ -20,15 +20,6 @@ using RoutingCli::isNoForm;
 
 constexpr unsigned int kLargestKValue = 255;
 
-void addEigrpPassiveInterface(CCommand* parent)
-{
-    CCommand* passive = parent->addCommand("passive-interface", "Suppress routing updates on an interface");
-    RoutingCli::addInterfaceNames(
-        passive, RoutingCli::eigrpOspfInterfaceHelp(), &routerEigrpPassiveInterfaceCallBack);
-    passive->addCommand("default", "Suppress routing updates on all interfaces")
-        ->setEnterHandler(&routerEigrpPassiveInterfaceCallBack);
-}
-
 } // namespace
 
 namespace RoutingCli {
@@ -37,11 +28,10 @@ Eigrp::CEigrpProcess* currentEigrpProcess(CLine& line)
 {
     Device::CRouter* router = routerOf(line);
     auto* main = router ? dynamic_cast<Eigrp::CEigrpMainProcess*>(router->getEigrpMainProcess()) : nullptr;
-    const std::string& key = line.currentRoutingProcess();
-    static const std::string kPrefix = "eigrp ";
+    unsigned int number = 0;
     Eigrp::CEigrpProcess* process = nullptr;
-    if (main && key.compare(0, kPrefix.size(), kPrefix) == 0 && isNumberWord(key.substr(kPrefix.size())))
-        process = main->findProcess(fromString<unsigned int>(key.substr(kPrefix.size()), true));
+    if (main && processNumberOf(line.currentRoutingProcess(), "eigrp", number))
+        process = main->findProcess(number);
     // The process went (another line removed it): there is nothing left to configure here.
     if (!process)
         line.setMode("global", false);
@@ -76,9 +66,9 @@ void addRouterEigrpCommands(CCommandMode* mode)
         ->addCommand("weights", "Modify IGRP coefficients")
         ->setEnterHandler(&metricWeightsCallBack);
     no->addChild(network);
-    addEigrpPassiveInterface(no);
+    RoutingCli::addPassiveInterface(no, &routerEigrpPassiveInterfaceCallBack);
     no->addCommand("variance", "Control load balancing variance")->setEnterHandler(&varianceCallBack);
-    addEigrpPassiveInterface(mode);
+    RoutingCli::addPassiveInterface(mode, &routerEigrpPassiveInterfaceCallBack);
     mode->addCommand("variance", "Control load balancing variance")
         ->addCommand("<1-128>", "Metric variance Multiplier")
         ->setEnterHandler(&varianceCallBack);

@@ -78,15 +78,6 @@ void addOspfOriginationAndLogging(CCommand* parent)
     logging->addCommand("detail", "Log all state changes")->setEnterHandler(&logAdjacencyChangesCallBack);
 }
 
-void addOspfPassiveInterface(CCommand* parent)
-{
-    CCommand* passive = parent->addCommand("passive-interface", "Suppress routing updates on an interface");
-    RoutingCli::addInterfaceNames(
-        passive, RoutingCli::eigrpOspfInterfaceHelp(), &routerOspfPassiveInterfaceCallBack);
-    passive->addCommand("default", "Suppress routing updates on all interfaces")
-        ->setEnterHandler(&routerOspfPassiveInterfaceCallBack);
-}
-
 } // namespace
 
 namespace RoutingCli {
@@ -95,11 +86,10 @@ Ospf::COspfProcess* currentOspfProcess(CLine& line)
 {
     Device::CRouter* router = routerOf(line);
     auto* main = router ? dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess()) : nullptr;
-    const std::string& key = line.currentRoutingProcess();
-    static const std::string kPrefix = "ospf ";
+    unsigned int number = 0;
     Ospf::COspfProcess* process = nullptr;
-    if (main && key.compare(0, kPrefix.size(), kPrefix) == 0 && isNumberWord(key.substr(kPrefix.size())))
-        process = main->findProcess(fromString<unsigned int>(key.substr(kPrefix.size()), true));
+    if (main && processNumberOf(line.currentRoutingProcess(), "ospf", number))
+        process = main->findProcess(number);
     // The process went (another line removed it): there is nothing left to configure here.
     if (!process)
         line.setMode("global", false);
@@ -119,8 +109,8 @@ void addRouterOspfCommands(CCommandMode* mode)
     addOspfArea(no, true);
     addOspfOriginationAndLogging(no);
     addOspfNetworkArea(no);
-    addOspfPassiveInterface(no);
-    addOspfPassiveInterface(mode);
+    RoutingCli::addPassiveInterface(no, &routerOspfPassiveInterfaceCallBack);
+    RoutingCli::addPassiveInterface(mode, &routerOspfPassiveInterfaceCallBack);
 }
 
 void routerOspfExitCallBack(const CWords&, CLine& line)

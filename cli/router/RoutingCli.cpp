@@ -120,5 +120,21 @@ bool isNumberWord(const std::string& text)
         && std::stoull(text) <= 0xFFFFFFFFull;
 }
 
+bool processNumberOf(const std::string& key, const std::string& kind, unsigned int& number)
+{
+    const std::string prefix = kind + " ";
+    if (key.compare(0, prefix.size(), prefix) != 0 || !isNumberWord(key.substr(prefix.size())))
+        return false;
+    number = static_cast<unsigned int>(std::stoull(key.substr(prefix.size())));
+    return true;
+}
+
+void addPassiveInterface(CCommand* parent, const Handler& handler)
+{
+    CCommand* passive = parent->addCommand("passive-interface", "Suppress routing updates on an interface");
+    addInterfaceNames(passive, eigrpOspfInterfaceHelp(), handler);
+    passive->addCommand("default", "Suppress routing updates on all interfaces")->setEnterHandler(handler);
+}
+
 } // namespace RoutingCli
 } // namespace CommandSet

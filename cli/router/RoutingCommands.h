@@ -127,6 +127,11 @@ Ospf::COspfProcess* currentOspfProcess(CLine& line);
 bool isNoForm(const CWords& words);
 // Whether the whole text is an unsigned number.
 bool isNumberWord(const std::string& text);
+// The process number of a line's routing-process key ("eigrp 10", "ospf 1") of that kind; false when the key
+// is of another kind.
+bool processNumberOf(const std::string& key, const std::string& kind, unsigned int& number);
+// "passive-interface" with the interface names and "default", all reaching the handler.
+void addPassiveInterface(CCommand* parent, const Handler& handler);
 
 } // namespace RoutingCli
 
