@@ -298,11 +298,11 @@ TEST_F(RoutingRoad, OspfInTheBackboneCarriesThePingAndComesBackFromTheSavedNetwo
         EXPECT_EQ(CommandSet::writeRouterRunningConfig(*r[i].router), before[i]) << "R" << i + 1;
         attach(r[i]);
     }
-    // R3's loopback does not come back yet (the interface sections of loopbacks are not written): what OSPF
-    // brings back is the route to the link between R2 and R3, which R1 reaches through R2 only.
-    ASSERT_TRUE(converge(120000, "10.0.1.2"));
-    ping(r[0], "10.0.1.2");
-    const std::string again = ping(r[0], "10.0.1.2");
+    // R3's loopback comes back with its section, and OSPF brings its route back to R1.
+    ASSERT_NE(r[2].router->getPort("Loopback0"), nullptr);
+    ASSERT_TRUE(converge(120000));
+    ping(r[0]);
+    const std::string again = ping(r[0]);
     EXPECT_TRUE(allEchoesCameBack(again)) << again;
 }
 
