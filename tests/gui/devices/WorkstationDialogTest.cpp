@@ -212,4 +212,138 @@ TEST_F(WorkstationDialogTest, OneProgramAtATimeHiddenOffTheDesktopAndTheLauncher
     EXPECT_EQ(prompt.calls[0].text, "A modem interface is required to dial out.");
 }
 
+
+// The road of a ping typed on the Desktop: two PCs on a switch, PC0 addressed field by field in IP
+// Configuration, its Command Prompt closed while the ping runs and opened again.
+TEST_F(WorkstationDialogTest, IpConfigurationAddressesThePcAndItsPromptPingsInSimulatedTime)
+{
+    Device::CPc* pc0 = placePc(QPointF(150, 300));
+    Device::CPc* pc1 = placePc(QPointF(450, 300));
+    Device::CDevice* sw = place(Device::eSwitch, "Switch-CX", QPointF(300, 150));
+    ASSERT_NE(sw, nullptr);
+    autoCable(pc0, sw);
+    autoCable(pc1, sw);
+    setAddress(pc1, "10.0.0.1", "255.255.255.0");
+    // The switch ports forward once spanning tree has settled.
+    Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+    while (scheduler->currentTime() < 60000 && !scheduler->isEmpty())
+        scheduler->fireNextTimer();
+    QCoreApplication::sendPostedEvents();
+
+    CWorkstationDialog* dialog = open(pc0);
+    ASSERT_NE(dialog, nullptr);
+    auto* settings = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->radioStatic->isChecked());
+    typeInto(settings->m_ipAddressEdit, "10.0.0.2");
+    EXPECT_EQ(settings->m_subnetEdit->text(), "255.0.0.0") << "an empty mask takes the classful one";
+    typeInto(settings->m_subnetEdit, "255.255.255.0");
+    typeInto(settings->m_gatewayEdit, "10.0.0.254");
+    typeInto(settings->m_dnsServeredit, "10.0.0.10");
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(addressOf(pc0), "10.0.0.2/255.255.255.0");
+    EXPECT_EQ(pc0->getDefaultGateway().toString(), "10.0.0.254");
+    EXPECT_EQ(pc0->getProcess<Dns::CDnsClient>()->getServerAddress().toString(), "10.0.0.10");
+    EXPECT_EQ(dialog->globalSettingsPage()->m_gatewayEdit->text(), "10.0.0.254");
+    EXPECT_EQ(dialog->globalSettingsPage()->m_DNSServerEdit->text(), "10.0.0.10");
+
+    auto* cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_TRUE(screen(cmd->console()).endsWith("PC>")) << screen(cmd->console()).toStdString();
+    QTest::keyClicks(cmd->console(), "ping 10.0.0.1");
+    QTest::keyClick(cmd->console(), Qt::Key_Return);
+    // Two replies in, the prompt is closed; the ping goes on without a view.
+    // One timer at a time: the clock moves only to the timers fired.
+    for (int i = 0; i < 3000 && screen(cmd->console()).count("Reply from") < 2; ++i)
+        scheduler->fireNextTimer();
+    ASSERT_EQ(screen(cmd->console()).count("Reply from"), 2) << screen(cmd->console()).toStdString() ;
+    const QString atClosing = screen(cmd->console());
+    QTest::mouseClick(cmd->m_closeButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog->application(), nullptr);
+    for (int i = 0; i < 60 && !promptIdle(pc0); ++i)
+        runSeconds(1);
+    ASSERT_TRUE(promptIdle(pc0));
+
+    cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+    ASSERT_NE(cmd, nullptr);
+    const QString text = screen(cmd->console());
+    EXPECT_TRUE(text.startsWith(atClosing)) << text.toStdString();
+    EXPECT_TRUE(text.contains("PC>ping 10.0.0.1\n\nPinging 10.0.0.1 with 32 bytes of data:\n\n")) << text.toStdString();
+    const QRegularExpression reply(QStringLiteral("^Reply from 10\\.0\\.0\\.1: bytes=32 time=\\d+ms TTL=128$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_EQ(text.count(reply), 4) << text.toStdString();
+    EXPECT_TRUE(text.contains("    Packets: Sent = 4, Received = 4, Lost = 0 (0% loss),\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\nPC>")) << text.toStdString();
+}
+
+// The address checks of IP Configuration: each refusal says why, clears the port and empties its fields.
+TEST_F(WorkstationDialogTest, IpConfigurationRefusesBadAddressesAndClearsThePort)
+{
+    Device::CPc* pc0 = placePc(QPointF(150, 300));
+    Device::CPc* other = placePc(QPointF(450, 300));
+    setAddress(other, "10.9.9.9", "255.0.0.0");
+    CWorkstationDialog* dialog = open(pc0);
+    auto* ip = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(ip, nullptr);
+    struct CCase {
+        const char* address;
+        const char* mask;
+        const char* error; // empty: accepted
+        const char* stored;
+        const char* maskLeft; // the mask field afterwards
+    };
+    const CCase cases[] = {
+        { "10.1.1.1", "", "", "10.1.1.1/255.0.0.0", "255.0.0.0" },
+        { "172.16.0.9", "", "", "172.16.0.9/255.255.0.0", "255.255.0.0" },
+        { "200.1.1.1", "", "", "200.1.1.1/255.255.255.0", "255.255.255.0" },
+        { "127.0.0.1", "", "This is an invalid IP address.", "unset", "" },
+        { "0.1.2.3", "", "This is an invalid IP address.", "unset", "" },
+        { "230.1.1.1", "", "This is an invalid IP address.", "unset", "" },
+        { "1.2.3", "255.0.0.0", "Invalid IP address entered.", "unset", "255.0.0.0" },
+        { "300.1.1.1", "", "Invalid IP address entered.", "unset", "" },
+        { "192.168.1.5", "255.255.0.0", "Invalid subnet mask entered.", "unset", "" },
+        { "192.168.1.5", "255.255.255.0", "", "192.168.1.5/255.255.255.0", "255.255.255.0" },
+        { "192.168.1.0", "255.255.255.0", "Invalid IP for this subnet mask entered.", "unset", "" },
+        { "192.168.1.255", "255.255.255.0", "Invalid IP for this subnet mask entered.", "unset", "" },
+        { "10.9.9.9", "255.0.0.0", "IP Address is already used on another port entered.", "unset", "" },
+    };
+    for (const CCase& c : cases) {
+        setAddress(pc0, "10.200.0.1", "255.0.0.0");
+        ip->m_subnetEdit->setText(QString::fromLatin1(c.mask));
+        typeInto(ip->m_ipAddressEdit, QString::fromLatin1(c.address));
+        const std::vector<QString> errors = takeErrors();
+        if (*c.error)
+            EXPECT_EQ(errors, std::vector<QString> { c.error }) << c.address;
+        else
+            EXPECT_TRUE(errors.empty()) << c.address;
+        EXPECT_EQ(addressOf(pc0), c.stored) << c.address;
+        EXPECT_EQ(ip->m_subnetEdit->text(), c.maskLeft) << c.address;
+        EXPECT_EQ(ip->m_ipAddressEdit->text().isEmpty(), *c.error != 0) << c.address;
+    }
+
+    // Its own address is accepted again; a mask with a gap empties the mask field only.
+    setAddress(pc0, "10.1.1.1", "255.0.0.0");
+    ip->m_subnetEdit->setText("255.0.0.0");
+    typeInto(ip->m_ipAddressEdit, "10.1.1.1");
+    EXPECT_TRUE(takeErrors().empty());
+    typeInto(ip->m_subnetEdit, "255.0.255.0");
+    EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid subnet address entered." });
+    EXPECT_EQ(ip->m_ipAddressEdit->text(), "10.1.1.1");
+    EXPECT_EQ(ip->m_subnetEdit->text(), "");
+    EXPECT_EQ(addressOf(pc0), "unset");
+
+    // Emptying the address leaves the port unset; a bad gateway is cleared here and on the Global page.
+    setAddress(pc0, "10.1.1.1", "255.0.0.0");
+    typeInto(ip->m_ipAddressEdit, "");
+    EXPECT_EQ(addressOf(pc0), "unset");
+    EXPECT_EQ(ip->m_subnetEdit->text(), "");
+    typeInto(ip->m_gatewayEdit, "10.0.0");
+    EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid gateway entered." });
+    EXPECT_FALSE(pc0->getDefaultGateway().isValid());
+    EXPECT_EQ(dialog->globalSettingsPage()->m_gatewayEdit->text(), "");
+    typeInto(ip->m_dnsServeredit, "1.2.3");
+    EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid DNS entered." });
+}
+
 } // namespace WorkstationDialogCases
