@@ -8,6 +8,7 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Link.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/CommandLine.h"
@@ -17,6 +18,8 @@
 #include "gui/devices/WorkstationPages.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -344,6 +347,114 @@ TEST_F(WorkstationDialogTest, IpConfigurationRefusesBadAddressesAndClearsThePort
     EXPECT_EQ(dialog->globalSettingsPage()->m_gatewayEdit->text(), "");
     typeInto(ip->m_dnsServeredit, "1.2.3");
     EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid DNS entered." });
+}
+
+// DHCP from the home router's LAN: the IP Configuration asks, the result fills every view; Static afterwards
+// releases the lease, and that release is not reported as a failed request.
+TEST_F(WorkstationDialogTest, DhcpFromIpConfigurationFillsTheViewsAndStaticIsNoFailure)
+{
+    Device::CPc* pc = placePc(QPointF(150, 300));
+    Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(400, 200));
+    ASSERT_NE(home, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+        ASSERT_TRUE(copper->connectPorts(pc->getPortAt(0), home->getPort("Ethernet 1")));
+        network()->addLink(copper);
+    }
+    Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+    const auto runFor = [&](std::uint64_t span) {
+        const std::uint64_t end = scheduler->currentTime() + span;
+        while (!scheduler->isEmpty() && scheduler->currentTime() < end) {
+            scheduler->fireNextTimer();
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    runFor(60000);
+    CWorkstationDialog* dialog = open(pc);
+    auto* ip = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(ip, nullptr);
+    QTest::mouseClick(ip->radioDHCP, Qt::LeftButton);
+    EXPECT_EQ(ip->m_statusMessage->text(), "Requesting IP Address");
+    EXPECT_FALSE(ip->m_ipAddressEdit->isEnabled());
+    for (int i = 0; i < 60 && ip->m_statusMessage->text() == "Requesting IP Address"; ++i)
+        runFor(1000);
+    EXPECT_EQ(ip->m_statusMessage->text(), "DHCP request successful.");
+    const CIpAddress address(ip->m_ipAddressEdit->text().toStdString());
+    EXPECT_TRUE(address.isInNetwork("192.168.1.0", "255.255.255.0")) << ip->m_ipAddressEdit->text().toStdString();
+    EXPECT_GE(address.getOctet(3), 100);
+    EXPECT_LE(address.getOctet(3), 149);
+    EXPECT_EQ(ip->m_subnetEdit->text(), "255.255.255.0");
+    EXPECT_EQ(ip->m_gatewayEdit->text(), "192.168.1.1");
+    EXPECT_EQ(addressOf(pc), ip->m_ipAddressEdit->text().toStdString() + "/255.255.255.0");
+    EXPECT_TRUE(dialog->globalSettingsPage()->radioDHCP->isChecked());
+    EXPECT_EQ(dialog->globalSettingsPage()->m_gatewayEdit->text(), "192.168.1.1");
+
+    QTest::mouseClick(ip->radioStatic, Qt::LeftButton);
+    runFor(2000);
+    EXPECT_EQ(ip->m_statusMessage->text(), "") << "the release answers no request";
+    EXPECT_EQ(addressOf(pc), "unset");
+    EXPECT_TRUE(ip->radioStatic->isChecked());
+    EXPECT_TRUE(dialog->globalSettingsPage()->radioStatic->isChecked());
+    EXPECT_FALSE(pc->getProcess<Dhcp::CDhcpClientProcess>()->isEnabledOnPort(pc->getPortAt(0)));
+}
+
+// Without a server the request ends after 5000 ms as failed, fields empty; closing the program forgets it.
+TEST_F(WorkstationDialogTest, ADhcpRequestWithoutServerFailsAfterFiveSeconds)
+{
+    Device::CPc* pc = placePc(QPointF(150, 300));
+    Device::CPc* peer = placePc(QPointF(450, 300));
+    autoCable(pc, peer);
+    Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+    scheduler->advance(100);
+    CWorkstationDialog* dialog = open(pc);
+    auto* ip = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(ip, nullptr);
+    const std::uint64_t start = scheduler->currentTime();
+    QTest::mouseClick(ip->radioDHCP, Qt::LeftButton);
+    EXPECT_EQ(ip->m_statusMessage->text(), "Requesting IP Address");
+    while (ip->m_statusMessage->text() == "Requesting IP Address" && scheduler->currentTime() < start + 10000) {
+        scheduler->fireNextTimer();
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(ip->m_statusMessage->text(), "DHCP request failed.");
+    EXPECT_GE(scheduler->currentTime() - start, 5000u);
+    EXPECT_LT(scheduler->currentTime() - start, 5100u) << "the reply timer is 5000 ms";
+    EXPECT_EQ(ip->m_ipAddressEdit->text(), "");
+    EXPECT_TRUE(dialog->globalSettingsPage()->radioDHCP->isChecked());
+}
+
+// The picture of the PC's Desktop with the Command Prompt open after a ping, under Xvfb in test.sh.
+TEST_F(WorkstationDialogTest, PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank)
+{
+    Device::CPc* pc0 = placePc(QPointF(150, 300));
+    Device::CPc* pc1 = placePc(QPointF(450, 300));
+    autoCable(pc0, pc1);
+    setAddress(pc0, "10.0.0.2", "255.255.255.0");
+    setAddress(pc1, "10.0.0.1", "255.255.255.0");
+    Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+    scheduler->advance(100);
+    CWorkstationDialog* dialog = open(pc0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(760, 580);
+    auto* cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+    ASSERT_NE(cmd, nullptr);
+    QTest::keyClicks(cmd->console(), "ping 10.0.0.1");
+    QTest::keyClick(cmd->console(), Qt::Key_Return);
+    for (int i = 0; i < 3000 && !promptIdle(pc0); ++i)
+        scheduler->fireNextTimer();
+    ASSERT_TRUE(screen(cmd->console()).contains("Packets: Sent = 4, Received = 4")) << screen(cmd->console()).toStdString();
+    QCoreApplication::processEvents();
+    const QImage shot = dialog->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty())
+        EXPECT_TRUE(shot.save(target));
 }
 
 } // namespace WorkstationDialogCases
