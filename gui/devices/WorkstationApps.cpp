@@ -4,6 +4,7 @@
 #include "documents/NetworkFile.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/TerminalLineDevice.h"
@@ -16,6 +17,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
@@ -107,6 +109,71 @@ QString checkMask(const QString& maskText, const QString& addressText)
     if (address.isValid())
         return checkPair(address, mask);
     return QString();
+}
+
+
+QString checkIpAddressText(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    bool good = parts.size() == 4 && !text.endsWith(QLatin1Char('.'));
+    for (const QString& part : parts)
+        good = good && !part.isEmpty() && part.toInt() <= 255;
+    return good ? QString() : QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered.");
+}
+
+QString checkSubnetMaskText(const QString& text)
+{
+    static const QRegularExpression mask(QStringLiteral(
+        "^((255|254|252|248|240|224|192|128|0).){3}(255|254|252|248|240|224|192|128|0)$"));
+    return mask.match(text).hasMatch() ? QString()
+                                       : QCoreApplication::translate("CDeviceDialog", "Invalid subnet address entered.");
+}
+
+bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QString& addressText, const QString& maskText, CIpAddress& address,
+    CIpAddress& mask, QString& refusal)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CDeviceDialog", text); };
+    address = parsedInApp(addressText);
+    mask = maskText.trimmed().isEmpty() ? CIpAddress() : parsedInApp(maskText);
+    const auto refuse = [&](const QString& text) {
+        port->setIpAddress(CIpAddress(), CIpAddress());
+        refusal = text;
+        return false;
+    };
+    if (addressText.trimmed().isEmpty())
+        return refuse(QString());
+    const std::uint32_t first = address.toInt() >> 24;
+    if (first == 0 || first == 127 || first >= 224)
+        return refuse(tr("This is an invalid IP address."));
+    if (maskText.trimmed().isEmpty()) {
+        const CIpAddress current = port->getSubnetMask();
+        if (current.toInt() != 0
+            && (address.getNetworkAddress(current) == address || address.getBroadcastAddress(current) == address))
+            return refuse(tr("Invalid subnet mask entered."));
+    } else if (!mask.isValid() || !mask.isValidMask() || mask.toInt() < address.getClassfulMask().toInt()) {
+        return refuse(tr("Invalid subnet mask entered."));
+    }
+    if (mask.isValid() && !PcAddressEntry::checkPair(address, mask).isEmpty())
+        return refuse(tr("Invalid IP for this subnet mask entered."));
+    const CIpAddress newMask = mask.isValid() ? mask : address.getClassfulMask();
+    if (device) {
+        for (int i = 0; i < device->getPortCount(); ++i) {
+            auto* other = dynamic_cast<Port::CHostPort*>(device->getPortAt(i));
+            if (!other || other == port || !other->getIpAddress().isValid() || newMask.toInt() == 0)
+                continue;
+            if (other->getIpAddress().isSameNetwork(address, newMask)
+                || address.isSameNetwork(other->getIpAddress(), other->getSubnetMask()))
+                return refuse(QString::fromStdString(address.toString() + " " + newMask.toString() + " overlaps with "
+                    + other->getName()));
+        }
+    }
+    if (CNetwork* network = currentNetworkInApp()) {
+        Port::CHostPort* owner = network->findHostPortByIp(address);
+        if (owner && owner != port)
+            return refuse(tr("This IP address is assigned to another port."));
+    }
+    mask = newMask;
+    return true;
 }
 
 } // namespace PcAddressEntry

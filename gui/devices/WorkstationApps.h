@@ -30,6 +30,16 @@ QString checkAddress(const QString& addressText, QString& maskText, Port::CHostP
 QString checkMask(const QString& maskText, const QString& addressText);
 // The broadcast and subnet-address rule; empty when the pair is usable.
 QString checkPair(const CIpAddress& address, const CIpAddress& mask);
+
+// The field checks of an interface page: four dotted parts, none above 255 ("Invalid IP address entered."),
+// and a mask of mask octets ("Invalid subnet address entered."). Empty when accepted.
+QString checkIpAddressText(const QString& text);
+QString checkSubnetMaskText(const QString& text);
+// The port's checks of an address and mask typed on an interface page; the refusal's text (empty for an
+// empty address, which is refused silently) in `refusal`. On acceptance `mask` holds the mask to store (the
+// classful one for an empty mask text). The port is not changed here.
+bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QString& addressText, const QString& maskText, CIpAddress& address,
+    CIpAddress& mask, QString& refusal);
 } // namespace PcAddressEntry
 
 // The look every desktop program shares: a blue title strip with white text and the "X" that closes it.

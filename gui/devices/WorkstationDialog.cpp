@@ -14,12 +14,14 @@
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/WorkstationApps.h"
+#include "gui/devices/WorkstationBrowser.h"
 #include "gui/devices/WorkstationPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
@@ -154,24 +156,46 @@ CWorkstationDialog::CWorkstationDialog(Device::CDevice* device, QWidget* parent)
         m_DeskTopTab->setDisabled(true);
     applyAddressingChoice();
     connectTabs();
+    // Addresses on the interface pages apply when the user leaves their field (Tab or a click).
+    qApp->installEventFilter(this);
 }
 
 CWorkstationDialog::~CWorkstationDialog()
 {
+    qApp->removeEventFilter(this);
     // The programs and pages are children: they go with the window, without acting on the engine again.
     m_dhcpRequester = nullptr;
     m_ipConfigWindow = nullptr;
 }
 
+CPcInterfacePage* CWorkstationDialog::interfacePage() const
+{
+    return m_ifPage.data();
+}
+
 void CWorkstationDialog::closeEvent(QCloseEvent* event)
 {
     // What was typed but not yet applied goes in while the window is still whole.
-    if (m_ifPage && !m_ifPage->m_subnetEdit->text().trimmed().isEmpty())
-        ifSubnetChanged();
+    if (m_ifPage && m_ifPage == m_currentPage && !qobject_cast<CPotsIp*>(m_ifPage.data())
+        && !m_ifPage->m_subnetEdit->text().trimmed().isEmpty())
+        subnetChanged();
+    // The Global page's boxes, when typed into and not left: only a changed static entry goes in, so that
+    // closing never clears what DHCP or the prompt set meanwhile.
     CAppWindow* main = mainWindow();
-    if (!main || !main->isClosing()) {
-        gateChanged();
-        dnsChanged();
+    if ((!main || !main->isClosing()) && m_workstationGlobal && m_workstationGlobal->radioStatic->isChecked()) {
+        CIpAddress gateway;
+        CIpAddress dns;
+        {
+            Simulation::CEngineLock lock;
+            if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+                gateway = pc->getDefaultGateway();
+            if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+                dns = resolver->getServerAddress();
+        }
+        if (m_workstationGlobal->m_gatewayEdit->text().trimmed() != dottedOfPc(gateway, true))
+            gateChanged();
+        if (m_workstationGlobal->m_DNSServerEdit->text().trimmed() != dottedOfPc(dns, true))
+            dnsChanged();
     }
     CFamilyDialog::closeEvent(event);
 }
@@ -276,8 +300,8 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
         page = new CPcFastEth(port, m_menuCfgTab, "m_workstationIfCfg");
     m_ifPage = page;
     showConfigPage(page, false);
-    connect(page->m_ipAddrEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::ifIpChanged);
-    connect(page->m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::ifSubnetChanged);
+    if (!qobject_cast<CPotsIp*>(page))
+        connect(page->m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
     const bool wireless = qobject_cast<CWirelessIp*>(page) != nullptr;
     connect(page->grpIPSettings, &QButtonGroup::idClicked, this,
         wireless ? &CWorkstationDialog::getWirelessIp : &CWorkstationDialog::getFastEthIp);
@@ -418,81 +442,139 @@ void CWorkstationDialog::getWirelessIp(int id)
         useStaticIp(page);
 }
 
-bool CWorkstationDialog::ifIpChanged()
+bool CWorkstationDialog::ipAddressChanged()
 {
+    clearSimulationEvents();
     CPcInterfacePage* page = m_ifPage;
     auto* port = page ? dynamic_cast<Port::CHostPort*>(page->port()) : nullptr;
-    if (!port || m_entryChecking)
+    if (!port || page != m_currentPage || m_entryChecking)
         return true;
+    // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
     m_entryChecking = true;
     const struct CDone {
         bool& flag;
         ~CDone() { flag = false; }
     } done { m_entryChecking };
-    clearSimulationEvents();
-    if (page->m_ipAddrEdit->text().trimmed().isEmpty()) {
-        // An emptied field leaves the port without an address, not with 0.0.0.0, which every other
-        // address of the PC would overlap.
-        Simulation::CEngineLock lock;
-        port->setIpAddress(CIpAddress(), CIpAddress());
-        return true;
-    }
-    QString mask = page->m_subnetEdit->text();
-    QString refusal;
-    {
-        Simulation::CEngineLock lock;
-        refusal = PcAddressEntry::checkAddress(page->m_ipAddrEdit->text(), mask, port);
-    }
-    if (page->m_subnetEdit->text().trimmed().isEmpty())
-        page->m_subnetEdit->setText(mask);
-    if (!refusal.isEmpty()) {
-        {
-            Simulation::CEngineLock lock;
-            port->setIpAddress(CIpAddress(), CIpAddress());
-        }
+    const bool addressFocus = qobject_cast<CPcFastEth*>(page) || qobject_cast<CWirelessIp*>(page);
+    const QString addressText = page->m_ipAddrEdit->text();
+    if (const QString refusal = PcAddressEntry::checkIpAddressText(addressText); !refusal.isEmpty()) {
+        emit ErrorMessage(refusal);
         page->m_ipAddrEdit->clear();
-        if (refusal != QCoreApplication::translate("CWorkstationIPSettings", "Invalid IP address entered."))
-            page->m_subnetEdit->clear();
-        showMessage(refusal, 1, nullptr);
+        if (addressFocus)
+            page->m_ipAddrEdit->setFocus();
+        else
+            setFocus();
         return false;
     }
-    Simulation::CEngineLock lock;
-    port->setIpAddress(CIpAddress(page->m_ipAddrEdit->text().trimmed().toStdString()), CIpAddress(mask.trimmed().toStdString()));
+    const QString maskText = page->m_subnetEdit->text();
+    if (!maskText.isEmpty()) {
+        if (const QString refusal = PcAddressEntry::checkSubnetMaskText(maskText); !refusal.isEmpty()) {
+            emit ErrorMessage(refusal);
+            page->m_subnetEdit->clear();
+            setFocus();
+            return false;
+        }
+    }
+    CIpAddress address;
+    CIpAddress mask;
+    QString refusal;
+    bool accepted = false;
+    {
+        Simulation::CEngineLock lock;
+        accepted = PcAddressEntry::checkPortIpAndMask(m_device, port, addressText, maskText, address, mask, refusal);
+        if (accepted)
+            port->setIpAddress(address, mask);
+    }
+    if (!accepted) {
+        page->m_ipAddrEdit->clear();
+        page->m_subnetEdit->clear();
+        if (!refusal.isEmpty())
+            showMessage(refusal, 1, nullptr);
+        if (addressFocus)
+            page->m_ipAddrEdit->setFocus();
+        return false;
+    }
+    if (maskText.isEmpty())
+        page->m_subnetEdit->setText(QString::fromStdString(mask.toString()));
     return true;
 }
 
-bool CWorkstationDialog::ifSubnetChanged()
+bool CWorkstationDialog::subnetChanged()
 {
+    clearSimulationEvents();
     CPcInterfacePage* page = m_ifPage;
     auto* port = page ? dynamic_cast<Port::CHostPort*>(page->port()) : nullptr;
-    if (!port || m_entryChecking)
+    if (!port || page != m_currentPage || m_entryChecking)
         return true;
     m_entryChecking = true;
     const struct CDone {
         bool& flag;
         ~CDone() { flag = false; }
     } done { m_entryChecking };
-    clearSimulationEvents();
-    if (page->m_subnetEdit->text().trimmed().isEmpty()) {
-        Simulation::CEngineLock lock;
-        port->setIpAddress(CIpAddress(), CIpAddress());
-        return true;
-    }
-    const QString refusal = PcAddressEntry::checkMask(page->m_subnetEdit->text(), page->m_ipAddrEdit->text());
-    if (!refusal.isEmpty()) {
-        {
-            Simulation::CEngineLock lock;
-            port->setIpAddress(CIpAddress(), CIpAddress());
-        }
-        if (refusal != QCoreApplication::translate("CWorkstationIPSettings", "Invalid subnet mask entered."))
-            page->m_subnetEdit->clear();
-        showMessage(refusal, 1, nullptr);
+    const bool fastEthernet = qobject_cast<CPcFastEth*>(page) != nullptr;
+    const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(page);
+    const QString maskText = page->m_subnetEdit->text();
+    const QString addressText = page->m_ipAddrEdit->text();
+    if (const QString refusal = PcAddressEntry::checkSubnetMaskText(maskText); !refusal.isEmpty()) {
+        emit ErrorMessage(refusal);
+        page->m_subnetEdit->clear();
         return false;
     }
-    Simulation::CEngineLock lock;
-    port->setIpAddress(CIpAddress(page->m_ipAddrEdit->text().trimmed().toStdString()),
-        CIpAddress(page->m_subnetEdit->text().trimmed().toStdString()));
+    CIpAddress address;
+    CIpAddress mask;
+    QString refusal;
+    bool accepted = false;
+    {
+        Simulation::CEngineLock lock;
+        accepted = PcAddressEntry::checkPortIpAndMask(m_device, port, addressText, maskText, address, mask, refusal);
+        if (accepted)
+            port->setIpAddress(address, mask);
+    }
+    if (!accepted) {
+        if (!fastEthernet || !addressText.isEmpty())
+            page->m_subnetEdit->clear();
+        page->m_ipAddrEdit->clear();
+        if (!refusal.isEmpty())
+            showMessage(refusal, 1, nullptr);
+        if (addressFocus)
+            page->m_ipAddrEdit->setFocus();
+        return false;
+    }
     return true;
+}
+
+bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    bool leaving = type == QEvent::MouseButtonPress;
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        leaving = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    }
+    CPcInterfacePage* page = m_ifPage;
+    if (!leaving || !page || page != m_currentPage)
+        return CFamilyDialog::eventFilter(watched, event);
+    QWidget* focus = QApplication::focusWidget();
+    QLineEdit* address = page->m_ipAddrEdit;
+    QLineEdit* mask = page->m_subnetEdit;
+    if (focus == address && !address->text().isEmpty())
+        return ipAddressChanged() ? CFamilyDialog::eventFilter(watched, event) : true;
+    if (focus == address) {
+        // An emptied address leaves the port without one; a valid 0.0.0.0 would overlap every other port.
+        if (auto* port = dynamic_cast<Port::CHostPort*>(page->port())) {
+            clearSimulationEvents();
+            Simulation::CEngineLock lock;
+            if (port->getIpAddress().toString() != "0.0.0.0")
+                port->setIpAddress(CIpAddress(), CIpAddress());
+        }
+        mask->clear();
+        return CFamilyDialog::eventFilter(watched, event);
+    }
+    if (focus == mask && !mask->text().isEmpty())
+        return subnetChanged() ? CFamilyDialog::eventFilter(watched, event) : true;
+    if (focus == mask && !address->text().isEmpty())
+        return ipAddressChanged() && subnetChanged() ? CFamilyDialog::eventFilter(watched, event) : true;
+    return CFamilyDialog::eventFilter(watched, event);
 }
 
 // --- Power and events ------------------------------------------------------------------------------------
@@ -518,7 +600,8 @@ bool CWorkstationDialog::event(QEvent* event)
         // No dial-up program is open to show it.
         return true;
     case QEvent::Resize:
-        if (qobject_cast<CWorkstationCommandPrompt*>(m_appWindow.data()))
+        if (qobject_cast<CWorkstationCommandPrompt*>(m_appWindow.data())
+            || qobject_cast<CWorkstationWebBrowser*>(m_appWindow.data()))
             m_appWindow->setFixedSize(width() - 40, height() - 75);
         break;
     default:
@@ -833,8 +916,11 @@ void CWorkstationDialog::displayIPSettings()
 
 void CWorkstationDialog::displayWebBrowser()
 {
-    // The PC's web browser is not part of this window yet.
     closeApplication();
+    auto* browser = new CWorkstationWebBrowser(this, "browser");
+    setApplication(browser, QRect(18, 50, width() - 40, height() - 75));
+    browser->setFixedSize(width() - 40, height() - 75);
+    browser->m_urlEdit->setFocus();
 }
 
 void CWorkstationDialog::displayDialup()

@@ -29,7 +29,7 @@ public:
 
     QWidget* application() const { return m_appWindow; }
     CWorkstationGlobal* globalSettingsPage() const { return m_workstationGlobal; }
-    CPcInterfacePage* interfacePage() const { return m_ifPage.data(); }
+    CPcInterfacePage* interfacePage() const;
     QFrame* desktopFrame() const { return m_desktopFrame; }
 
     // Closes the open program (it is deleted) and forgets the DHCP requester.
@@ -58,8 +58,8 @@ public slots:
     void getWirelessIp(int id);
     void globalPageDHCPtoggled(bool on);
     void globalPageStatictoggled(bool on);
-    bool ifIpChanged();
-    bool ifSubnetChanged();
+    virtual bool ipAddressChanged();
+    virtual bool subnetChanged();
 
     void powerStateChanged(bool on) override;
     void currentTabChanged() override;
@@ -72,6 +72,7 @@ protected:
     QWidget* poweredTab() const override { return m_DeskTopTab; }
     void refreshConfigTab() override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
