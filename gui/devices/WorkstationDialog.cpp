@@ -13,8 +13,10 @@
 #include "engine/ports/PortType.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "gui/devices/CommandLine.h"
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationBrowser.h"
+#include "gui/devices/WorkstationTerminal.h"
 #include "gui/devices/WorkstationPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
@@ -25,6 +27,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -163,7 +166,13 @@ CWorkstationDialog::CWorkstationDialog(Device::CDevice* device, QWidget* parent)
 CWorkstationDialog::~CWorkstationDialog()
 {
     qApp->removeEventFilter(this);
-    // The programs and pages are children: they go with the window, without acting on the engine again.
+    // The programs go while the window is whole (the Terminal looks at the PC as it goes), also those whose
+    // deletion was only posted.
+    for (QWidget* program : findChildren<CWorkstationTelnetClient*>(Qt::FindDirectChildrenOnly))
+        delete program;
+    for (QWidget* program : findChildren<CWorkstationWebBrowser*>(Qt::FindDirectChildrenOnly))
+        delete program;
+    // The pages are children: they go with the window, without acting on the engine again.
     m_dhcpRequester = nullptr;
     m_ipConfigWindow = nullptr;
 }
@@ -596,12 +605,17 @@ bool CWorkstationDialog::event(QEvent* event)
     case eDhcpFinished:
         dhcpFinished();
         return true;
+    case eRs232Changed:
+        if (auto* terminal = qobject_cast<CWorkstationTelnetClient*>(m_appWindow.data()))
+            terminal->checkTerminalSettings();
+        break;
     case eDialupStatus:
         // No dial-up program is open to show it.
         return true;
     case QEvent::Resize:
         if (qobject_cast<CWorkstationCommandPrompt*>(m_appWindow.data())
-            || qobject_cast<CWorkstationWebBrowser*>(m_appWindow.data()))
+            || qobject_cast<CWorkstationWebBrowser*>(m_appWindow.data())
+            || qobject_cast<CWorkstationTelnetClient*>(m_appWindow.data()))
             m_appWindow->setFixedSize(width() - 40, height() - 75);
         break;
     default:
@@ -945,6 +959,21 @@ void CWorkstationDialog::displayCommandPrompt()
 void CWorkstationDialog::displayTerminal()
 {
     closeApplication();
+    auto* settings = new CWorkstationTelnetSettings(this, "terminal_settings");
+    const QSize own = settings->size();
+    setApplication(settings, QRect(18, 50, own.width() - 2, own.height()));
+}
+
+void CWorkstationDialog::openTerminal(QWidget* settings)
+{
+    auto* terminal = new CWorkstationTelnetClient(this, "terminal");
+    setApplication(terminal, QRect(18, 50, width() - 40, height() - 75));
+    terminal->setFixedSize(width() - 40, height() - 75);
+    if (settings) {
+        // The settings panel hands over: it closes itself, from its own button.
+        settings->hide();
+        settings->deleteLater();
+    }
 }
 
 void CWorkstationDialog::displayPCWirelessGUI()
