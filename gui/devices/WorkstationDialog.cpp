@@ -13,9 +13,11 @@
 #include "engine/ports/PortType.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/ppp/PhoneSignaling.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationBrowser.h"
+#include "gui/devices/WorkstationDialup.h"
 #include "gui/devices/WorkstationTerminal.h"
 #include "gui/devices/WorkstationPages.h"
 #include "gui/shell/AppWindow.h"
@@ -610,7 +612,8 @@ bool CWorkstationDialog::event(QEvent* event)
             terminal->checkTerminalSettings();
         break;
     case eDialupStatus:
-        // No dial-up program is open to show it.
+        if (auto* status = dynamic_cast<Ppp::CDialStatusEvent*>(event))
+            forwardDialupStatus(status->getText(), status->isActive());
         return true;
     case QEvent::Resize:
         if (qobject_cast<CWorkstationCommandPrompt*>(m_appWindow.data())
@@ -945,6 +948,21 @@ void CWorkstationDialog::displayDialup()
         prompt()->warning(tr("No Modem"), tr("A modem interface is required to dial out."));
         return;
     }
+    auto* dialup = new CWorkstationDialup(this, "dialapp");
+    const QSize own = dialup->size();
+    setApplication(dialup, QRect(18, 50, own.width() - 2, own.height()));
+}
+
+void CWorkstationDialog::forwardDialupStatus(const QString& text, bool connected)
+{
+    auto* dialup = qobject_cast<CWorkstationDialup*>(m_appWindow.data());
+    if (!dialup)
+        return;
+    dialup->m_statusMessage->setText(text);
+    if (connected)
+        dialup->showConnected();
+    else
+        dialup->showDisconnected();
 }
 
 void CWorkstationDialog::displayCommandPrompt()

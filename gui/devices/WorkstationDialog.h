@@ -38,6 +38,8 @@ public:
     void requestDhcp(QWidget* requester);
     // Port 0 off DHCP, its address, the gateway and the DNS server cleared; the other views say Static.
     void useStaticIp(QWidget* requester);
+    // A dial-up status for the open Dial-up program; dropped when another program or none is open.
+    void forwardDialupStatus(const QString& text, bool connected);
     // The Terminal takes the place of its settings panel.
     void openTerminal(QWidget* settings);
     // The simulation's event list goes before every change of the PC (simulation mode only).
