@@ -3,6 +3,7 @@
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "documents/Prompt.h"
+#include "engine/core/MacAddress.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Pc.h"
@@ -31,6 +32,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -313,6 +315,14 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     showConfigPage(page, false);
     if (!qobject_cast<CPotsIp*>(page))
         connect(page->m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
+    connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changePortStatus);
+    connect(page->m_macAddrEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::validMac);
+    for (QRadioButton* radio : { page->m_ethRadio, page->m_fastEthRadio })
+        connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeBandwidth);
+    for (QRadioButton* radio : { page->m_fullDuplexRadio, page->m_halfDuplexRadio })
+        connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeDuplex);
+    connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changeAutoNegotiateBandwidth);
+    connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changeAutoNegotiateDuplex);
     const bool wireless = qobject_cast<CWirelessIp*>(page) != nullptr;
     connect(page->grpIPSettings, &QButtonGroup::idClicked, this,
         wireless ? &CWorkstationDialog::getWirelessIp : &CWorkstationDialog::getFastEthIp);
@@ -586,6 +596,97 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
     if (focus == mask && !address->text().isEmpty())
         return ipAddressChanged() && subnetChanged() ? CFamilyDialog::eventFilter(watched, event) : true;
     return CFamilyDialog::eventFilter(watched, event);
+}
+
+void CWorkstationDialog::changePortStatus()
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!page || !page->port())
+        return;
+    clearSimulationEvents();
+    Simulation::CEngineLock lock;
+    page->port()->setPower(page->m_portStatusCheckBox->isChecked());
+}
+
+void CWorkstationDialog::changeBandwidth()
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!qobject_cast<CPcFastEth*>(page))
+        return;
+    clearSimulationEvents();
+    Simulation::CEngineLock lock;
+    page->port()->setBandwidth(page->m_ethRadio->isChecked() ? 10000 : 100000);
+}
+
+void CWorkstationDialog::changeDuplex()
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!qobject_cast<CPcFastEth*>(page))
+        return;
+    clearSimulationEvents();
+    Simulation::CEngineLock lock;
+    page->port()->setFullDuplex(page->m_fullDuplexRadio->isChecked());
+}
+
+void CWorkstationDialog::setAutoNegotiation(bool on)
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!qobject_cast<CPcFastEth*>(page))
+        return;
+    clearSimulationEvents();
+    {
+        // The two Auto boxes are one switch.
+        Simulation::CEngineLock lock;
+        page->port()->setAutoNegotiateBandwidth(on);
+        page->port()->setAutoNegotiateDuplex(on);
+    }
+    page->refreshSpeedAndDuplex();
+}
+
+void CWorkstationDialog::changeAutoNegotiateBandwidth()
+{
+    if (CPcInterfacePage* page = m_ifPage)
+        setAutoNegotiation(page->m_bandwidthCheckBox->isChecked());
+}
+
+void CWorkstationDialog::changeAutoNegotiateDuplex()
+{
+    if (CPcInterfacePage* page = m_ifPage)
+        setAutoNegotiation(page->m_duplexCheckBox->isChecked());
+}
+
+bool CWorkstationDialog::validMac()
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!page || qobject_cast<CPotsIp*>(page))
+        return true;
+    const QString text = page->m_macAddrEdit->text();
+    const QStringList groups = text.split(QLatin1Char('.'));
+    bool good = groups.size() == 3;
+    for (const QString& group : groups) {
+        bool hex = false;
+        group.toUInt(&hex, 16);
+        good = good && !group.isEmpty() && group.size() <= 4 && hex;
+    }
+    good = good && CMacAddress(text.toStdString()).isUnicast();
+    std::string current;
+    {
+        Simulation::CEngineLock lock;
+        current = page->port()->getMacAddress().toString();
+    }
+    if (!good) {
+        emit ErrorMessage(tr("Invalid MAC address entered."));
+        page->m_macAddrEdit->setText(QString::fromStdString(current));
+        return false;
+    }
+    if (text.toStdString() != current) {
+        {
+            Simulation::CEngineLock lock;
+            page->port()->setMacAddress(CMacAddress(text.toStdString()));
+        }
+        clearSimulationEvents();
+    }
+    return true;
 }
 
 // --- Power and events ------------------------------------------------------------------------------------

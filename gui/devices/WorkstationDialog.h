@@ -62,6 +62,12 @@ public slots:
     void getWirelessIp(int id);
     void globalPageDHCPtoggled(bool on);
     void globalPageStatictoggled(bool on);
+    void changeAutoNegotiateBandwidth();
+    void changePortStatus();
+    void changeBandwidth();
+    void changeDuplex();
+    void changeAutoNegotiateDuplex();
+    virtual bool validMac();
     virtual bool ipAddressChanged();
     virtual bool subnetChanged();
 
@@ -81,6 +87,7 @@ protected:
 
 private:
     void buildDesktop();
+    void setAutoNegotiation(bool on);
     void setApplication(QWidget* application, const QRect& geometry);
     Port::CHostPort* firstHostPort() const;
     // The Global page's choice from the current port: DHCP (and the port to the client) or Static.

@@ -6,6 +6,7 @@
 #include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
 #include "gui/shell/AppWindow.h"
@@ -17,6 +18,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -187,14 +189,49 @@ CPcInterfacePage::CPcInterfacePage(Port::CPort* port, QWidget* parent, const cha
     , m_port(port)
 {
     setObjectName(QString::fromLatin1(name));
+    const int type = port->getType();
+    const bool copper = type == Port::eCopperFastEthernet;
     auto* layout = new QVBoxLayout(this);
     m_widgetHeading = headingOnPage(this, "m_widgetHeading");
     layout->addWidget(m_widgetHeading);
-    m_portStatusLabel = namedOnPage(new QLabel(this), "m_portStatusLabel");
-    m_macLabel = namedOnPage(new QLabel(this), "m_macLabel");
-    m_macLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_portStatusLabel);
-    layout->addWidget(m_macLabel);
+    auto* status = new QHBoxLayout();
+    m_portStatusLabel = namedOnPage(new QLabel(tr("Port Status"), this), "m_portStatusLabel");
+    m_portStatusCheckBox = namedOnPage(new QCheckBox(tr("On"), this), "m_portStatusCheckBox");
+    status->addWidget(m_portStatusLabel);
+    status->addStretch();
+    status->addWidget(m_portStatusCheckBox);
+    layout->addLayout(status);
+
+    m_bandwidthBox = namedOnPage(new QGroupBox(tr("Bandwidth"), this), "m_bandwidthBox");
+    auto* speed = new QHBoxLayout(m_bandwidthBox);
+    m_bandwidthCheckBox = namedOnPage(new QCheckBox(tr("Auto"), m_bandwidthBox), "m_bandwidthCheckBox");
+    m_ethRadio = namedOnPage(new QRadioButton(tr("10 Mbps"), m_bandwidthBox), "m_ethRadio");
+    m_fastEthRadio = namedOnPage(new QRadioButton(tr("100 Mbps"), m_bandwidthBox), "m_fastEthRadio");
+    speed->addWidget(m_bandwidthCheckBox);
+    speed->addWidget(m_ethRadio);
+    speed->addWidget(m_fastEthRadio);
+    layout->addWidget(m_bandwidthBox);
+    m_duplexBox = namedOnPage(new QGroupBox(tr("Duplex"), this), "m_duplexBox");
+    auto* duplex = new QHBoxLayout(m_duplexBox);
+    m_duplexCheckBox = namedOnPage(new QCheckBox(tr("Auto"), m_duplexBox), "m_duplexCheckBox");
+    m_fullDuplexRadio = namedOnPage(new QRadioButton(tr("Full Duplex"), m_duplexBox), "m_fullDuplexRadio");
+    m_halfDuplexRadio = namedOnPage(new QRadioButton(tr("Half Duplex"), m_duplexBox), "m_halfDuplexRadio");
+    duplex->addWidget(m_duplexCheckBox);
+    duplex->addWidget(m_fullDuplexRadio);
+    duplex->addWidget(m_halfDuplexRadio);
+    layout->addWidget(m_duplexBox);
+    m_bandwidthBox->setVisible(copper);
+    m_duplexBox->setVisible(copper);
+
+    auto* mac = new QHBoxLayout();
+    m_macLabel = namedOnPage(new QLabel(tr("MAC Address"), this), "m_macLabel");
+    m_macAddrEdit = new CWorkstationLineEdit(this, "m_macAddrEdit");
+    mac->addWidget(m_macLabel);
+    mac->addWidget(m_macAddrEdit, 1);
+    layout->addLayout(mac);
+    m_macLabel->setVisible(type != Port::eModem);
+    m_macAddrEdit->setVisible(type != Port::eModem);
+
     m_ipBox = namedOnPage(new QGroupBox(tr("IP Configuration"), this), "m_ipBox");
     auto* box = new QGridLayout(m_ipBox);
     grpIPSettings = new QButtonGroup(m_ipBox);
@@ -222,7 +259,7 @@ void CPcInterfacePage::refresh()
 {
     QString name;
     QString mac;
-    bool up = false;
+    bool on = false;
     CIpAddress address;
     CIpAddress mask;
     bool host = false;
@@ -230,7 +267,7 @@ void CPcInterfacePage::refresh()
         Simulation::CEngineLock lock;
         name = QString::fromStdString(m_port->getName());
         mac = QString::fromStdString(m_port->getMacAddress().toString());
-        up = m_port->isProtocolUp();
+        on = m_port->getPower();
         if (auto* hostPort = dynamic_cast<Port::CHostPort*>(m_port)) {
             host = true;
             address = hostPort->getIpAddress();
@@ -238,9 +275,33 @@ void CPcInterfacePage::refresh()
         }
     }
     m_widgetHeading->setText(name);
-    m_portStatusLabel->setText(tr("Port Status") + QStringLiteral(": ") + (up ? tr("On") : tr("Off")));
-    m_macLabel->setText(tr("MAC Address") + QStringLiteral(": ") + mac);
+    m_portStatusCheckBox->setChecked(on);
+    m_macAddrEdit->setText(mac);
     m_ipBox->setVisible(host);
     m_ipAddrEdit->setText(address.isValid() ? QString::fromStdString(address.toString()) : QString());
     m_subnetEdit->setText(address.isValid() ? QString::fromStdString(mask.toString()) : QString());
+    refreshSpeedAndDuplex();
+}
+
+void CPcInterfacePage::refreshSpeedAndDuplex()
+{
+    bool autoBandwidth = false;
+    bool autoDuplex = false;
+    bool full = false;
+    std::uint32_t bandwidth = 0;
+    {
+        Simulation::CEngineLock lock;
+        autoBandwidth = m_port->isAutoNegotiateBandwidth();
+        autoDuplex = m_port->isAutoNegotiateDuplex();
+        full = m_port->isFullDuplex();
+        bandwidth = m_port->getBandwidth();
+    }
+    m_bandwidthCheckBox->setChecked(autoBandwidth);
+    m_duplexCheckBox->setChecked(autoDuplex);
+    (bandwidth == 10000 ? m_ethRadio : m_fastEthRadio)->setChecked(true);
+    (full ? m_fullDuplexRadio : m_halfDuplexRadio)->setChecked(true);
+    m_ethRadio->setEnabled(!autoBandwidth);
+    m_fastEthRadio->setEnabled(!autoBandwidth);
+    m_fullDuplexRadio->setEnabled(!autoDuplex);
+    m_halfDuplexRadio->setEnabled(!autoDuplex);
 }

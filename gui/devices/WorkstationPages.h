@@ -4,6 +4,7 @@
 #include <QtWidgets/QWidget>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -80,12 +81,24 @@ public:
     CPcInterfacePage(Port::CPort* port, QWidget* parent, const char* name);
 
     Port::CPort* port() const { return m_port; }
-    // The address boxes again from the port.
+    // Every control again from the port.
     void refresh();
+    // The speed and duplex choices follow the port (greyed while negotiated).
+    void refreshSpeedAndDuplex();
 
     QLabel* m_widgetHeading;
     QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QGroupBox* m_bandwidthBox;
+    QCheckBox* m_bandwidthCheckBox;
+    QRadioButton* m_ethRadio;
+    QRadioButton* m_fastEthRadio;
+    QGroupBox* m_duplexBox;
+    QCheckBox* m_duplexCheckBox;
+    QRadioButton* m_fullDuplexRadio;
+    QRadioButton* m_halfDuplexRadio;
     QLabel* m_macLabel;
+    CWorkstationLineEdit* m_macAddrEdit;
     QGroupBox* m_ipBox;
     QButtonGroup* grpIPSettings;
     QRadioButton* radioDHCP;

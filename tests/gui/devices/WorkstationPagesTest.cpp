@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Pc.h"
+#include "engine/core/MacAddress.h"
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/DeviceWindowRegistry.h"
@@ -10,6 +11,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
@@ -184,6 +186,45 @@ TEST_F(WorkstationPagesTest, ClosingTheWindowAppliesATypedMask)
     EXPECT_EQ(port()->getSubnetMask().toString(), "255.255.0.0");
     EXPECT_EQ(port()->getIpAddress().toString(), "10.1.1.1");
     EXPECT_TRUE(takeErrors().empty());
+}
+
+// The port's status, speed, duplex and MAC address change the port at once (the MAC when left).
+TEST_F(WorkstationPagesTest, ThePortPageSwitchesThePortAndItsSpeedDuplexAndMac)
+{
+    CPcFastEth* page = showPortPage();
+    ASSERT_NE(page, nullptr);
+    // A check box takes clicks on its box and text, at its left.
+    const auto tick = [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
+    EXPECT_TRUE(page->m_portStatusCheckBox->isChecked());
+    tick(page->m_portStatusCheckBox);
+    EXPECT_FALSE(pc->getPortAt(0)->getPower());
+    tick(page->m_portStatusCheckBox);
+    EXPECT_TRUE(pc->getPortAt(0)->getPower());
+
+    // Auto off frees the radios; both Auto boxes follow the one clicked.
+    if (page->m_bandwidthCheckBox->isChecked())
+        tick(page->m_bandwidthCheckBox);
+    EXPECT_FALSE(page->m_duplexCheckBox->isChecked());
+    EXPECT_FALSE(pc->getPortAt(0)->isAutoNegotiateBandwidth());
+    EXPECT_FALSE(pc->getPortAt(0)->isAutoNegotiateDuplex());
+    ASSERT_TRUE(page->m_ethRadio->isEnabled());
+    QTest::mouseClick(page->m_ethRadio, Qt::LeftButton, {}, QPoint(6, page->m_ethRadio->height() / 2));
+    EXPECT_EQ(pc->getPortAt(0)->getBandwidth(), 10000u);
+    QTest::mouseClick(page->m_halfDuplexRadio, Qt::LeftButton, {}, QPoint(6, page->m_halfDuplexRadio->height() / 2));
+    EXPECT_FALSE(pc->getPortAt(0)->isFullDuplex());
+    tick(page->m_duplexCheckBox);
+    EXPECT_TRUE(pc->getPortAt(0)->isAutoNegotiateBandwidth());
+    EXPECT_FALSE(page->m_ethRadio->isEnabled());
+
+    const QString mac = page->m_macAddrEdit->text();
+    for (const char* bad : { "0001.0002", "zz01.0002.0003", "0100.0000.0001", "0000.0000.0000" }) {
+        typeInto(page->m_macAddrEdit, QString::fromLatin1(bad));
+        EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid MAC address entered." }) << bad;
+        EXPECT_EQ(page->m_macAddrEdit->text(), mac) << bad;
+    }
+    typeInto(page->m_macAddrEdit, "2.a.bc");
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(pc->getPortAt(0)->getMacAddress().toString(), "0002.000A.00BC");
 }
 
 } // namespace WorkstationPagesCases
