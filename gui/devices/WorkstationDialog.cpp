@@ -1103,5 +1103,5 @@ void CWorkstationDialog::displayPCWirelessGUI()
         showMessage(tr("A ZanTrix PC Wireless Interface is required to connect."), 1, nullptr);
         return;
     }
-    closeApplication();
+    // The wireless utility is a program of its own, not yet part of the desktop: the open program stays.
 }
