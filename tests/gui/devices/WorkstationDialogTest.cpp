@@ -399,6 +399,56 @@ TEST_F(WorkstationDialogTest, DhcpFromIpConfigurationFillsTheViewsAndStaticIsNoF
     EXPECT_FALSE(pc->getProcess<Dhcp::CDhcpClientProcess>()->isEnabledOnPort(pc->getPortAt(0)));
 }
 
+// DHCP chosen on the port's page: the answer fills it and the Global page; a PC whose port is
+// already on DHCP hands it to the client again when its window opens, and nothing is asked twice.
+TEST_F(WorkstationDialogTest, DhcpFromThePortPageFillsItAndTheGlobalPage)
+{
+    Device::CPc* pc = placePc(QPointF(150, 300));
+    Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(400, 200));
+    ASSERT_NE(home, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+        ASSERT_TRUE(copper->connectPorts(pc->getPortAt(0), home->getPort("Ethernet 1")));
+        network()->addLink(copper);
+    }
+    Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+    const auto runFor = [&](std::uint64_t span) {
+        const std::uint64_t end = scheduler->currentTime() + span;
+        while (!scheduler->isEmpty() && scheduler->currentTime() < end) {
+            scheduler->fireNextTimer();
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    runFor(60000);
+    CWorkstationDialog* dialog = open(pc);
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    dialog->showInterfacePage(pc->getPortAt(0));
+    auto* page = qobject_cast<CPcFastEth*>(dialog->interfacePage());
+    ASSERT_NE(page, nullptr);
+    CWorkstationGlobal* global = dialog->globalSettingsPage();
+    QTest::mouseClick(page->radioDHCP, Qt::LeftButton, {}, QPoint(6, page->radioDHCP->height() / 2));
+    EXPECT_TRUE(page->radioDHCP->isChecked());
+    EXPECT_FALSE(page->m_ipAddrEdit->isEnabled());
+    for (int i = 0; i < 30 && global->m_gatewayEdit->text().isEmpty(); ++i)
+        runFor(1000);
+    EXPECT_EQ(global->m_gatewayEdit->text(), "192.168.1.1");
+    EXPECT_TRUE(global->radioDHCP->isChecked());
+    EXPECT_FALSE(global->m_gatewayEdit->isEnabled());
+    EXPECT_EQ(page->m_subnetEdit->text(), "255.255.255.0");
+    const CIpAddress learned = portOf(pc)->getIpAddress();
+    EXPECT_EQ(page->m_ipAddrEdit->text().toStdString(), learned.toString());
+
+    // Closed and opened again: DHCP is chosen, and the learned address is kept (no new request).
+    closeDeviceDialog(pc);
+    dialog = open(pc);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->globalSettingsPage()->radioDHCP->isChecked());
+    runFor(10000);
+    EXPECT_EQ(portOf(pc)->getIpAddress(), learned);
+}
+
 // Without a server the request ends after 5000 ms as failed, fields empty; closing the program forgets it.
 TEST_F(WorkstationDialogTest, ADhcpRequestWithoutServerFailsAfterFiveSeconds)
 {
