@@ -424,8 +424,13 @@ bool CWorkstationIPSettings::ipChanged()
     m_checking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_checking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_checking, m_window };
     m_window->clearSimulationEvents();
     Port::CHostPort* port = firstPort();
     if (!port)
@@ -470,8 +475,13 @@ bool CWorkstationIPSettings::subnetChanged()
     m_checking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_checking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_checking, m_window };
     m_window->clearSimulationEvents();
     Port::CHostPort* port = firstPort();
     if (!port)
@@ -513,8 +523,13 @@ bool CWorkstationIPSettings::gatewayChanged()
     m_checking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_checking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_checking, m_window };
     m_window->clearSimulationEvents();
     auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice());
     if (!pc)
@@ -563,8 +578,13 @@ bool CWorkstationIPSettings::dnsChanged()
     m_checking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_checking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_checking, m_window };
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();
     const QString text = m_dnsServeredit->text().trimmed();

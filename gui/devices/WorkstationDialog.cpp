@@ -15,6 +15,7 @@
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/ppp/PhoneSignaling.h"
+#include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationBrowser.h"
@@ -249,6 +250,30 @@ QWidget* CWorkstationDialog::makeGlobalPage()
     return m_workstationGlobal;
 }
 
+void CWorkstationDialog::syncWirelessProfile()
+{
+    Simulation::CEngineLock lock;
+    auto* port = dynamic_cast<Port::CHostPort*>(m_device->getPortAt(0));
+    if (!port || !Port::isHostWirelessType(port->getType()))
+        return;
+    auto* wireless = m_device->getProcess<Wireless::CWirelessClientProcess>();
+    Wireless::CProfile* profile = wireless ? wireless->getCurrentProfileForEdit() : nullptr;
+    if (!profile)
+        return;
+    auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
+    profile->dhcpEnabled = client && client->isEnabledOnPort(port);
+    if (profile->dhcpEnabled) {
+        profile->ipAddress = profile->subnetMask = profile->defaultGateway = profile->dnsServer = CIpAddress();
+        return;
+    }
+    profile->ipAddress = port->getIpAddress();
+    profile->subnetMask = port->getSubnetMask();
+    if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+        profile->defaultGateway = pc->getDefaultGateway();
+    if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+        profile->dnsServer = resolver->getServerAddress();
+}
+
 Port::CHostPort* CWorkstationDialog::firstHostPort() const
 {
     return dynamic_cast<Port::CHostPort*>(m_device->getPortAt(0));
@@ -380,8 +405,13 @@ bool CWorkstationDialog::applyGlobalEntry(bool gateway)
     m_entryChecking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_entryChecking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_entryChecking, this };
     clearSimulationEvents();
     QLineEdit* box = gateway ? static_cast<QLineEdit*>(m_workstationGlobal->m_gatewayEdit)
                              : static_cast<QLineEdit*>(m_workstationGlobal->m_DNSServerEdit);
@@ -474,8 +504,13 @@ bool CWorkstationDialog::ipAddressChanged()
     m_entryChecking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_entryChecking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_entryChecking, this };
     const bool addressFocus = qobject_cast<CPcFastEth*>(page) || qobject_cast<CWirelessIp*>(page);
     const QString addressText = page->m_ipAddrEdit->text();
     if (const QString refusal = PcAddressEntry::checkIpAddressText(addressText); !refusal.isEmpty()) {
@@ -530,8 +565,13 @@ bool CWorkstationDialog::subnetChanged()
     m_entryChecking = true;
     const struct CDone {
         bool& flag;
-        ~CDone() { flag = false; }
-    } done { m_entryChecking };
+        CWorkstationDialog* window;
+        ~CDone()
+        {
+            flag = false;
+            window->syncWirelessProfile();
+        }
+    } done { m_entryChecking, this };
     const bool fastEthernet = qobject_cast<CPcFastEth*>(page) != nullptr;
     const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(page);
     const QString maskText = page->m_subnetEdit->text();
@@ -588,6 +628,7 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
             if (port->getIpAddress().toString() != "0.0.0.0")
                 port->setIpAddress(CIpAddress(), CIpAddress());
         }
+        syncWirelessProfile();
         mask->clear();
         return CFamilyDialog::eventFilter(watched, event);
     }
@@ -746,6 +787,7 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
             m_dhcpPending = data && !(data->ipAddress.isValid() && data->subnetMask.isValidMask());
         }
     }
+    syncWirelessProfile();
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester)) {
         ip->m_statusMessage->setText(tr("Requesting IP Address"));
         for (QLineEdit* edit : { static_cast<QLineEdit*>(ip->m_ipAddressEdit), static_cast<QLineEdit*>(ip->m_subnetEdit),
@@ -811,6 +853,7 @@ void CWorkstationDialog::useStaticIp(QWidget* requester)
         if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
             resolver->setServerAddress(CIpAddress());
     }
+    syncWirelessProfile();
     if (!requester)
         return;
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester))

@@ -3,7 +3,11 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Pc.h"
 #include "engine/core/MacAddress.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Module.h"
+#include "engine/ports/PortType.h"
+#include "engine/protocols/wireless/WirelessClient.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/WorkstationDialog.h"
@@ -225,6 +229,47 @@ TEST_F(WorkstationPagesTest, ThePortPageSwitchesThePortAndItsSpeedDuplexAndMac)
     typeInto(page->m_macAddrEdit, "2.a.bc");
     EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(pc->getPortAt(0)->getMacAddress().toString(), "0002.000A.00BC");
+}
+
+// On a wireless PC the current profile keeps what the pages set, so that applying it again (as opening a
+// saved network does) gives the same addressing.
+TEST_F(WorkstationPagesTest, AWirelessPcsProfileKeepsTheAddressingThePagesSet)
+{
+    closeDeviceDialog(pc);
+    {
+        Simulation::CEngineLock lock;
+        Port::CModule* root = pc->getModuleTree();
+        root->removeModule(0);
+        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "CX-HOST-QB-1W"), 0));
+    }
+    ASSERT_TRUE(Port::isHostWirelessType(pc->getPortAt(0)->getType()));
+    auto* wireless = pc->getProcess<Wireless::CWirelessClientProcess>();
+    ASSERT_NE(wireless, nullptr);
+    ASSERT_NE(wireless->getCurrentProfile(), nullptr);
+    clickIcon(pc);
+    dialog = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+    ASSERT_NE(dialog, nullptr);
+    QApplication::setActiveWindow(dialog);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    dialog->showInterfacePage(pc->getPortAt(0));
+    auto* page = qobject_cast<CWirelessIp*>(dialog->interfacePage());
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
+    EXPECT_FALSE(wireless->getCurrentProfile()->dhcpEnabled);
+    typeInto(page->m_ipAddrEdit, "192.168.5.20");
+    EXPECT_EQ(wireless->getCurrentProfile()->ipAddress.toString(), "192.168.5.20");
+    EXPECT_EQ(wireless->getCurrentProfile()->subnetMask.toString(), "255.255.255.0");
+    dialog->showGlobalSettings();
+    typeInto(dialog->globalSettingsPage()->m_gatewayEdit, "192.168.5.1");
+    EXPECT_EQ(wireless->getCurrentProfile()->defaultGateway.toString(), "192.168.5.1");
+    {
+        Simulation::CEngineLock lock;
+        std::unique_ptr<Wireless::CProfile> again(wireless->getCurrentProfile()->clone());
+        wireless->setCurrentProfile(again.get());
+    }
+    EXPECT_EQ(port()->getIpAddress().toString(), "192.168.5.20");
+    EXPECT_EQ(pc->getDefaultGateway().toString(), "192.168.5.1");
+    EXPECT_TRUE(takeErrors().empty());
 }
 
 } // namespace WorkstationPagesCases
