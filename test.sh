@@ -34,3 +34,9 @@ QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation-envelo
   "$root/build/test/tests/gui/simulation/test_gui_simulation" \
   --gtest_filter='SimulationRoadTest.APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedOnEachLink'
 echo "Envelope picture: build/test/simulation-envelope.png"
+
+# The PC's window on its Desktop with the Command Prompt open after a ping, under Xvfb as well.
+QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/pc-window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/devices/test_gui_devices" \
+  --gtest_filter='WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
+echo "PC window picture: build/test/pc-window.png"

@@ -63,7 +63,8 @@ public:
 public slots:
     void confButtonClicked(int id);
     void displayGlobalPage();
-    void displayIfPage(Port::CPort* port);
+    // A port's page; families with pages of their own show theirs.
+    virtual void displayIfPage(Port::CPort* port);
     virtual void powerStateChanged(bool on);
     void displayQELCommands(const QString& text);
     void currentPageChanged(int page);

@@ -77,6 +77,9 @@ public:
     // A copy becomes current; its settings go to the port, the IP layer and the DNS client, or DHCP starts.
     bool setCurrentProfile(CProfile* profile);
     const CProfile* getCurrentProfile() const { return m_current.get(); }
+    // For the PC's window, which keeps the current profile's addressing in step with what it sets on the port
+    // itself (so that the profile, applied again when a saved network opens, gives the same); nothing applies.
+    CProfile* getCurrentProfileForEdit() { return m_current.get(); }
     bool connectWithProfile(CProfile* profile);
     // Drops the association and, with the port up, looks for the current profile's network again.
     void startAssociation(CProfile* profile = nullptr);
