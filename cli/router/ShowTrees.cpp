@@ -6,6 +6,7 @@
 #include "cli/router/ShowIpProtocols.h"
 #include "cli/router/ShowInterfaces.h"
 #include "cli/router/ShowIpRoute.h"
+#include "cli/router/ShowOspf.h"
 #include "cli/router/ShowRouterTables.h"
 #include "cli/sets/StandIns.h"
 
@@ -80,7 +81,6 @@ void addStandIns(CCommand* show, CCommand* ip)
     showStandIn(eigrp, "traffic", "IP-EIGRP Traffic Statistics", "show ip eigrp traffic");
     showStandIn(ip->addCommand("nat", "IP NAT information"), "translations", "Translation entries",
         "show ip nat translations");
-    showStandIn(ip, "ospf", "OSPF information", "show ip ospf");
     ip->addCommand("protocols", "IP routing protocol process parameters and statistics")
         ->setEnterHandler(&showIpProtocolsCallBack);
     ip->addCommand("rip", "IP RIP show commands")
@@ -97,6 +97,7 @@ void addRouterShowCommands(CCommandMode* mode, bool privileged)
     addIpRoute(ip, privileged);
     addIpInterface(ip);
     addStandIns(show, ip);
+    buildShowIpOspf(mode);
 }
 
 } // namespace CommandSet
