@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/router/InterfaceWords.h"
+#include "cli/router/ShowEigrp.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
 #include "cli/router/ShowInterfaces.h"
@@ -74,11 +75,7 @@ void addStandIns(CCommand* show, CCommand* ip)
     ip->addCommand("dhcp", "Show items in the DHCP database")
         ->addCommand("binding", "DHCP address bindings")
         ->setEnterHandler(&showIpDhcpBindingCallBack);
-    CCommand* eigrp = ip->addCommand("eigrp", "IP-EIGRP show commands");
-    showStandIn(eigrp, "interfaces", "IP-EIGRP interfaces", "show ip eigrp interfaces");
-    showStandIn(eigrp, "neighbors", "IP-EIGRP neighbors", "show ip eigrp neighbors");
-    showStandIn(eigrp, "topology", "IP-EIGRP Topology Table", "show ip eigrp topology");
-    showStandIn(eigrp, "traffic", "IP-EIGRP Traffic Statistics", "show ip eigrp traffic");
+    addShowIpEigrpCommands(ip->addCommand("eigrp", "IP-EIGRP show commands"));
     showStandIn(ip->addCommand("nat", "IP NAT information"), "translations", "Translation entries",
         "show ip nat translations");
     ip->addCommand("protocols", "IP routing protocol process parameters and statistics")

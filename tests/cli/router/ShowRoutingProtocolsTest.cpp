@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace ShowOspfCases {
+namespace ShowRoutingProtocolsCases {
 
 namespace {
 
@@ -330,6 +330,184 @@ TEST_F(ShowOspfTest, TheBranchIsTheSameInBothExecModes)
     }
 }
 
+// EIGRP 10 on both routers, with R2's loopback network, until R1 has learned it.
+class ShowEigrpTest : public ShowOspfTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowOspfTest::SetUp();
+        r[0].typeAll({ "router eigrp 10", "network 10.0.0.0", "exit" });
+        r[1].typeAll({ "router eigrp 10", "network 10.0.0.0", "network 2.0.0.0", "exit" });
+        net.time.runFor(30000);
+    }
+};
+
+const std::string kEigrpNeighborHeader = "H   Address         Interface      Hold Uptime    SRTT   RTO   Q   Seq\n"
+                                        "                                   (sec)          (ms)        Cnt  Num\n";
+
+const std::string kEigrpTopologyHead = "IP-EIGRP Topology Table for AS 10\n"
+                                       "\n"
+                                       "Codes: P - Passive, A - Active, U - Update, Q - Query, R - Reply,\n"
+                                       "       r - Reply status\n"
+                                       "\n";
+
+TEST_F(ShowEigrpTest, NeighboursOfEveryProcessOrTheOneNamed)
+{
+    const std::string block = "IP-EIGRP neighbors for process 10\n" + kEigrpNeighborHeader
+        + "0   10.0.0.2        Fa0/0          12   00:00:29  40     500   0   1\n\n";
+    EXPECT_EQ(r[0].show("show ip eigrp neighbors"), block);
+    EXPECT_EQ(r[0].show("show ip eigrp neighbors 10", "user"), block);
+    EXPECT_EQ(r[0].show("show ip eigrp neighbors 20"), "");
+}
+
+TEST_F(ShowEigrpTest, TopologyWithConnectedLearnedAndSummaryPaths)
+{
+    const std::string r1 = kEigrpTopologyHead
+        + "P 10.0.0.0/24, 1 successors, FD is 28160\n"
+          "         via Connected, FastEthernet0/0\n"
+          "P 2.0.0.0/8, 1 successors, FD is 156160\n"
+          "         via 10.0.0.2 (156160/128256), FastEthernet0/0\n";
+    EXPECT_EQ(r[0].show("show ip eigrp topology"), r1);
+    EXPECT_EQ(r[0].show("show ip eigrp topology all-links"), r1);
+    EXPECT_EQ(r[0].show("show ip eigrp topology 10", "user"), r1);
+    EXPECT_EQ(r[1].show("show ip eigrp topology"),
+        kEigrpTopologyHead
+            + "P 10.0.0.0/24, 1 successors, FD is 28160\n"
+              "         via Connected, FastEthernet0/0\n"
+              "P 2.2.2.0/24, 1 successors, FD is 128256\n"
+              "         via Connected, Loopback0\n"
+              "P 10.0.0.0/8, 1 successors, FD is 28160\n"
+              "         via Summary (28160/0), Null0\n"
+              "P 2.0.0.0/8, 1 successors, FD is 128256\n"
+              "         via Summary (128256/0), Null0\n");
+}
+
+TEST_F(ShowEigrpTest, OneTopologyEntryByNetworkAndMask)
+{
+    const std::string learned = "IP-EIGRP (AS 10): Topology entry for 2.0.0.0/8\n"
+                                "  State is Passive, Query origin flag is 1, 1 Successor(s), FD is 156160\n"
+                                "  Routing Descriptor Blocks:\n"
+                                "  10.0.0.2 (FastEthernet0/0), from 10.0.0.2, Send flag is 0x0\n"
+                                "      Composite metric is (156160/128256), Route is Internal\n"
+                                "      Vector metric:\n"
+                                "        Minimum bandwidth is 100000 Kbit\n"
+                                "        Total delay is 5100 microseconds\n"
+                                "        Reliability is 255/255\n"
+                                "        Load is 1/255\n"
+                                "        Minimum MTU is 1500\n"
+                                "        Hop count is 1\n";
+    // No mask, or a mask of 0.0.0.0, means the classful one.
+    for (const char* command : { "show ip eigrp topology 2.0.0.0", "show ip eigrp topology 2.0.0.0 0.0.0.0",
+             "show ip eigrp topology 10 2.0.0.0 255.0.0.0" }) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(r[0].show(command), learned);
+    }
+    EXPECT_EQ(r[0].show("show ip eigrp topology 2.2.2.2 255.255.255.0"),
+        "% IP-EIGRP (AS 10): Route not in topology table\n");
+    EXPECT_EQ(r[0].show("show ip eigrp topology 20 2.0.0.0"), "");
+    EXPECT_EQ(r[1].show("show ip eigrp topology 10.0.0.0"),
+        "IP-EIGRP (AS 10): Topology entry for 10.0.0.0/8\n"
+        "  State is Passive, Query origin flag is 1, 1 Successor(s), FD is 28160\n"
+        "  Routing Descriptor Blocks:\n"
+        "  0.0.0.0 (Null0), from 0.0.0.0, Send flag is 0x0\n"
+        "      Composite metric is (28160/0), Route is Internal\n"
+        "      Vector metric:\n"
+        "        Minimum bandwidth is 100000 Kbit\n"
+        "        Total delay is 100 microseconds\n"
+        "        Reliability is 255/255\n"
+        "        Load is 1/255\n"
+        "        Minimum MTU is 1500\n"
+        "        Hop count is 0\n");
+}
+
+TEST_F(ShowEigrpTest, InterfacesWithTheirPeersAndTraffic)
+{
+    EXPECT_EQ(r[1].show("show ip eigrp interfaces"),
+        "IP-EIGRP interfaces for process 10\n"
+        "\n"
+        "                        Xmit Queue   Mean   Pacing Time   Multicast    Pending\n"
+        "Interface        Peers  Un/Reliable  SRTT   Un/Reliable   Flow Timer   Routes\n"
+        "Fa0/0              1        0/0      1236       0/10           0           0\n"
+        "Lo0                0        0/0      1236       0/10           0           0\n");
+    EXPECT_EQ(r[0].show("show ip eigrp traffic 10"),
+        "IP-EIGRP Traffic Statistics for process 10\n"
+        "  Hellos sent/received: 7/7\n"
+        "  Updates sent/received: 3/1\n"
+        "  Queries sent/received: 0/0\n"
+        "  Replies sent/received:  0/0\n"
+        "  Acks sent/received:  1/2\n"
+        "  Input queue high water mark 1, 0 drops\n"
+        "  SIA-Queries sent/received: 0/0\n"
+        "  SIA-Replies sent/received: 0/0\n"
+        "\n");
+    EXPECT_EQ(r[0].show("show ip eigrp interfaces 99"), "");
+    EXPECT_EQ(r[0].show("show ip eigrp traffic 99"), "");
+}
+
+TEST_F(ShowOspfTest, WithoutEigrpEveryListingIsEmpty)
+{
+    for (const char* command : { "show ip eigrp neighbors", "show ip eigrp topology", "show ip eigrp topology 10.0.0.0",
+             "show ip eigrp interfaces", "show ip eigrp traffic", "show ip protocols" }) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(r[0].show(command), "");
+    }
+}
+
+// The EIGRP section of a live neighbour, with a passive interface listed under its heading.
+TEST_F(ShowEigrpTest, ProtocolsShowTheEigrpSectionWithItsSources)
+{
+    r[1].typeAll({ "router eigrp 10", "passive-interface Loopback0", "exit" });
+    EXPECT_EQ(r[1].show("show ip protocols"),
+        "\n"
+        "Routing Protocol is \"eigrp  10 \" \n"
+        "  Outgoing update filter list for all interfaces is not set \n"
+        "  Incoming update filter list for all interfaces is not set \n"
+        "  Default networks flagged in outgoing updates  \n"
+        "  Default networks accepted from incoming updates \n"
+        "  EIGRP metric weight K1=1, K2=0, K3=1, K4=0, K5=0\n"
+        "  EIGRP maximum hopcount 100\n"
+        "  EIGRP maximum metric variance 1\n"
+        "  Redistributing: eigrp 10\n"
+        "  Automatic network summarization is in effect  \n"
+        "  Automatic address summarization: \n"
+        "  Maximum path: 4\n"
+        "  Routing for Networks:  \n"
+        "     10.0.0.0\n"
+        "     2.0.0.0\n"
+        "  Passive Interface(s): \n"
+        "    Loopback0\n"
+        "  Routing Information Sources:  \n"
+        "    Gateway         Distance      Last Update \n"
+        "    10.0.0.1        90            10188      \n"
+        "  Distance: internal 90 external 170\n"
+        "\n");
+}
+
+// The OSPF section once the neighbours are full: networks with their decimal areas, a passive port, the source.
+TEST_F(ShowOspfFull, ProtocolsShowTheOspfSectionWithItsSources)
+{
+    r[1].typeAll({ "router ospf 1", "passive-interface Loopback0", "exit" });
+    EXPECT_EQ(r[1].show("show ip protocols"),
+        "\n"
+        "Routing Protocol is \"ospf 1\"\n"
+        "  Outgoing update filter list for all interfaces is not set \n"
+        "  Incoming update filter list for all interfaces is not set \n"
+        "  Router ID 2.2.2.2\n"
+        "  Number of areas in this router is 1. 1 normal 0 stub 0 nssa\n"
+        "  Maximum path: 4\n"
+        "  Routing for Networks:\n"
+        "    10.0.0.0 0.0.0.255 area 0\n"
+        "    2.2.2.0 0.0.0.255 area 0\n"
+        "  Passive Interface(s): \n"
+        "    Loopback0\n"
+        "  Routing Information Sources:  \n"
+        "    Gateway         Distance      Last Update \n"
+        "    10.0.0.1             110      00:00:17\n"
+        "  Distance: (default is 110)\n"
+        "\n");
+}
+
 } // namespace
 
-} // namespace ShowOspfCases
+} // namespace ShowRoutingProtocolsCases
