@@ -8,6 +8,7 @@
 #include "cli/router/ShowInterfaces.h"
 #include "cli/router/ShowIpRoute.h"
 #include "cli/router/ShowOspf.h"
+#include "cli/router/ShowProtocols.h"
 #include "cli/router/ShowRouterTables.h"
 #include "cli/sets/StandIns.h"
 
@@ -69,15 +70,16 @@ void addStandIns(CCommand* show, CCommand* ip)
     showStandIn(frameRelay, "lmi", "show frame relay lmi statistics", "show frame-relay lmi");
     showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");
     showStandIn(frameRelay, "pvc", "show frame relay pvc statistics", "show frame-relay pvc");
-    showStandIn(show, "protocols", "Active network routing protocols", "show protocols");
+    show->addCommand("protocols", "Active network routing protocols")->setEnterHandler(&showProtocolsCallBack);
     showStandIn(show, "lnq", "LNQ information", "show lnq");
 
     ip->addCommand("dhcp", "Show items in the DHCP database")
         ->addCommand("binding", "DHCP address bindings")
         ->setEnterHandler(&showIpDhcpBindingCallBack);
     addShowIpEigrpCommands(ip->addCommand("eigrp", "IP-EIGRP show commands"));
-    showStandIn(ip->addCommand("nat", "IP NAT information"), "translations", "Translation entries",
-        "show ip nat translations");
+    ip->addCommand("nat", "IP NAT information")
+        ->addCommand("translations", "Translation entries")
+        ->setEnterHandler(&showIpNatTranslationsCallBack);
     ip->addCommand("protocols", "IP routing protocol process parameters and statistics")
         ->setEnterHandler(&showIpProtocolsCallBack);
     ip->addCommand("rip", "IP RIP show commands")

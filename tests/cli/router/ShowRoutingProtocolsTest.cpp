@@ -3,6 +3,8 @@
 #include "engine/devices/Router.h"
 #include "engine/ports/Loopback.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/protocols/nat/NatProcess.h"
+#include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
 #include "engine/protocols/ospf/OspfNeighbor.h"
 #include "engine/protocols/ospf/OspfProcess.h"
@@ -505,6 +507,55 @@ TEST_F(ShowOspfFull, ProtocolsShowTheOspfSectionWithItsSources)
         "    Gateway         Distance      Last Update \n"
         "    10.0.0.1             110      00:00:17\n"
         "  Distance: (default is 110)\n"
+        "\n");
+}
+
+// Each interface block ends in a paging stop; Space goes on to the next.
+TEST_F(ShowOspfTest, ProtocolsListEveryInterfaceWithItsStateAndAddress)
+{
+    r[1].router->getPort("FastEthernet1/0")->setPower(false);
+    r[1].console().setMode("enable", true);
+    std::string text = r[1].type("show protocols");
+    for (int i = 0; i < 20 && text.size() >= 3 && text.substr(text.size() - 3) != "R2#"; ++i) {
+        CliTest::type(r[1].console(), " ");
+        text += r[1].screen.take();
+    }
+    EXPECT_EQ(text.substr(text.size() - 3), "R2#");
+    EXPECT_EQ(text.rfind("show protocols\nGlobal values:\n  Internet Protocol routing is enabled\n --More-- ", 0), 0u)
+        << text;
+    // The screen writes each next block over the erased prompt, so the blocks are found by their ends.
+    EXPECT_NE(text.find(" is up, line protocol is up\n  Internet address is 10.0.0.2/24\n --More-- "), std::string::npos)
+        << text;
+    // A port switched off is administratively down and, without an address, shows its status line alone.
+    EXPECT_NE(text.find("et1/0 is administratively down, line protocol is down\n --More-- "), std::string::npos) << text;
+    // One stop after the global lines and one after each of the six ports but the last.
+    std::size_t stops = 0;
+    for (std::size_t at = text.find("--More--"); at != std::string::npos; at = text.find("--More--", at + 1))
+        ++stops;
+    EXPECT_EQ(stops, 6u) << text;
+}
+
+// On a console of 24 lines the listing halts after the global lines, although the screen is not full.
+TEST_F(ShowOspfTest, ProtocolsStopAfterTheGlobalValues)
+{
+    r[1].console().setScreenLength(24);
+    r[1].console().setMode("enable", true);
+    const std::string text = r[1].type("show protocols");
+    EXPECT_EQ(text, "show protocols\nGlobal values:\n  Internet Protocol routing is enabled\n --More-- ") << text;
+    r[1].type("q");
+}
+
+TEST_F(ShowOspfTest, NatTranslationsUnderTheirHeaderAndNothingWithoutAny)
+{
+    EXPECT_EQ(r[0].show("show ip nat translations"), "");
+    auto* nat = dynamic_cast<Nat::CNatProcess*>(r[0].router->getNatProcess());
+    ASSERT_NE(nat, nullptr);
+    ASSERT_TRUE(nat->addStaticEntry(
+        new Nat::CNatEntry(CIpAddress(std::string("192.168.1.10")), CIpAddress(std::string("200.0.0.1")), CIpAddress(), CIpAddress())));
+    const std::string text = r[0].show("show ip nat translations", "user");
+    EXPECT_EQ(text,
+        "Pro  Inside global     Inside local       Outside local      Outside global\n"
+        "---  200.0.0.1         192.168.1.10       ---                ---\n"
         "\n");
 }
 
