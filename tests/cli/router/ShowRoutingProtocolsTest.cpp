@@ -1,6 +1,7 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/Line.h"
 #include "engine/devices/Router.h"
+#include "engine/ports/Link.h"
 #include "engine/ports/Loopback.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/nat/NatProcess.h"
@@ -557,6 +558,61 @@ TEST_F(ShowOspfTest, NatTranslationsUnderTheirHeaderAndNothingWithoutAny)
         "Pro  Inside global     Inside local       Outside local      Outside global\n"
         "---  200.0.0.1         192.168.1.10       ---                ---\n"
         "\n");
+}
+
+// The two routers also joined by a serial cable, R1's end DCE: Serial2/0 10.2.2.1/30 and 10.2.2.2/30, typed, in
+// OSPF with the LAN; R1 also takes a default route towards R2.
+class ShowOspfSerial : public ShowOspfTest
+{
+protected:
+    void SetUp() override
+    {
+        ShowOspfTest::SetUp();
+        auto* cable = new Link::CSerial(0);
+        ASSERT_TRUE(cable->connectPorts(r[0].router->getPort("Serial2/0"), r[1].router->getPort("Serial2/0")));
+        net.network.addLink(cable);
+        cable->setDcePort(r[0].router->getPort("Serial2/0"));
+        r[0].typeAll({ "interface Serial2/0", "ip address 10.2.2.1 255.255.255.252", "clock rate 64000", "no shutdown",
+            "exit", "ip route 0.0.0.0 0.0.0.0 10.2.2.2" });
+        r[1].typeAll({ "interface Serial2/0", "ip address 10.2.2.2 255.255.255.252", "no shutdown", "exit" });
+        r[0].typeAll({ "router ospf 1", "network 10.2.2.0 0.0.0.3 area 0", "exit" });
+        r[1].typeAll({ "router ospf 1", "network 10.2.2.0 0.0.0.3 area 0", "network 2.2.2.0 0.0.0.255 area 0",
+            "exit" });
+        const std::uint64_t end = net.time.now() + 120000;
+        while (net.time.now() < end && r[0].show("show ip ospf neighbor").find("FULL/-") == std::string::npos)
+            net.time.runFor(1000);
+        net.time.runFor(5000);
+    }
+};
+
+TEST_F(ShowOspfSerial, APointToPointNeighbourIsFullWithoutARole)
+{
+    const std::string neighbors = r[0].show("show ip ospf neighbor");
+    ASSERT_EQ(neighbors.rfind(kNeighborHeader, 0), 0u) << neighbors;
+    const std::string row = neighbors.substr(kNeighborHeader.size());
+    EXPECT_EQ(row.substr(0, 38), "2.2.2.2           1   FULL/-          ") << row;
+    EXPECT_EQ(row.substr(50), "10.2.2.2        Serial2/0\n") << row;
+    const std::string dead = row.substr(38, 12);
+    EXPECT_TRUE(dead.rfind("00:00:3", 0) == 0 && dead.substr(8) == "    ") << dead;
+
+    const std::string block = r[0].show("show ip ospf interface Serial2/0");
+    EXPECT_EQ(block.substr(0, block.find("    Hello due in ")),
+        "Serial2/0 is up, line protocol is up\n"
+        "  Internet address is 10.2.2.1/30, Area 0\n"
+        "  Process ID 1, Router ID 10.2.2.1, Network Type POINT-TO-POINT, Cost: 781\n"
+        "  Transmit Delay is 1 sec, State POINT-TO-POINT,\n"
+        "  Timer intervals configured, Hello 10, Dead 40, Wait 40, Retransmit 5\n")
+        << block;
+    EXPECT_NE(block.find("  Index 1/1, flood queue length 0\n"), std::string::npos) << block;
+    EXPECT_NE(block.find("  Neighbor Count is 1 , Adjacent neighbor count is 1\n"
+                         "    Adjacent with neighbor 10.2.2.2\n"
+                         "  Suppress hello for 0 neighbor(s)\n"),
+        std::string::npos)
+        << block;
+    const std::string route = r[0].show("show ip route 2.2.2.2");
+    EXPECT_EQ(route.rfind("Routing entry for 2.2.2.2/32\n", 0), 0u) << route;
+    EXPECT_NE(route.find("Known via \"ospf 1\", distance 110, metric 782, type intra area\n"), std::string::npos)
+        << route;
 }
 
 } // namespace
