@@ -285,7 +285,7 @@ TEST_F(ShowOspfFull, NeighboursOfAMissingInterfaceAreRefused)
     }
 }
 
-// Both EXEC modes carry the same branch; "?" shows its levels, and incomplete or out-of-range words are refused.
+// Both EXEC modes carry the same OSPF and EIGRP branches; "?" shows its levels, and incomplete or out-of-range words are refused.
 TEST_F(ShowOspfTest, TheBranchIsTheSameInBothExecModes)
 {
     const struct
@@ -312,6 +312,12 @@ TEST_F(ShowOspfTest, TheBranchIsTheSameInBothExecModes)
             "  Serial           Serial\n"
             "  detail           detail of all neighbors\n" },
         { "show ip ospf interface FastEthernet0/1.?", "  <0-4294967295>  Ethernet interface number\n" },
+        { "show ip eigrp topology ?",
+            "  <1-65535>  AS Number\n"
+            "  A.B.C.D    Network to display information about\n"
+            "  all-links  Show all links in topology table\n" },
+        { "show ip eigrp topology 10 ?", "  A.B.C.D  Network to display information about\n" },
+        { "show ip eigrp topology 10.0.0.0 ?", "  A.B.C.D  Network mask\n" },
     };
     for (const char* mode : { "user", "enable" }) {
         for (const auto& each : cases) {
