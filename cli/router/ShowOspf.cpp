@@ -41,18 +41,33 @@ std::string ospfShowArea(const CIpAddress& area)
 }
 
 // An area word: one decimal number, or dotted; the mark keeps which, for the messages.
+// The word as a decimal number; 0 for anything else, so that a stray word never throws.
+std::uint32_t ospfShowDecimal(const std::string& word)
+{
+    if (word.empty() || word.size() > 10)
+        return 0;
+    std::uint64_t value = 0;
+    for (const char c : word) {
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return value > 0xffffffffULL ? 0 : static_cast<std::uint32_t>(value);
+}
+
 CIpAddress ospfShowAreaFromWord(const std::string& word)
 {
     if (word.find('.') != std::string::npos)
         return CIpAddress(word);
-    CIpAddress area(static_cast<unsigned int>(std::stoul(word)));
+    CIpAddress area(static_cast<unsigned int>(ospfShowDecimal(word)));
     area.setDecimalForm(true);
     return area;
 }
 
 std::uint16_t ospfShowProcessId(const std::string& word)
 {
-    return static_cast<std::uint16_t>(std::stoul(word));
+    const std::uint32_t value = ospfShowDecimal(word);
+    return value > 0xffff ? 0 : static_cast<std::uint16_t>(value);
 }
 
 struct COspfShowFilter
