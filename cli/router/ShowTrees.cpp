@@ -2,10 +2,13 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/router/InterfaceWords.h"
+#include "cli/router/ShowEigrp.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
 #include "cli/router/ShowInterfaces.h"
 #include "cli/router/ShowIpRoute.h"
+#include "cli/router/ShowOspf.h"
+#include "cli/router/ShowProtocols.h"
 #include "cli/router/ShowRouterTables.h"
 #include "cli/sets/StandIns.h"
 
@@ -67,20 +70,16 @@ void addStandIns(CCommand* show, CCommand* ip)
     showStandIn(frameRelay, "lmi", "show frame relay lmi statistics", "show frame-relay lmi");
     showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");
     showStandIn(frameRelay, "pvc", "show frame relay pvc statistics", "show frame-relay pvc");
-    showStandIn(show, "protocols", "Active network routing protocols", "show protocols");
+    show->addCommand("protocols", "Active network routing protocols")->setEnterHandler(&showProtocolsCallBack);
     showStandIn(show, "lnq", "LNQ information", "show lnq");
 
     ip->addCommand("dhcp", "Show items in the DHCP database")
         ->addCommand("binding", "DHCP address bindings")
         ->setEnterHandler(&showIpDhcpBindingCallBack);
-    CCommand* eigrp = ip->addCommand("eigrp", "IP-EIGRP show commands");
-    showStandIn(eigrp, "interfaces", "IP-EIGRP interfaces", "show ip eigrp interfaces");
-    showStandIn(eigrp, "neighbors", "IP-EIGRP neighbors", "show ip eigrp neighbors");
-    showStandIn(eigrp, "topology", "IP-EIGRP Topology Table", "show ip eigrp topology");
-    showStandIn(eigrp, "traffic", "IP-EIGRP Traffic Statistics", "show ip eigrp traffic");
-    showStandIn(ip->addCommand("nat", "IP NAT information"), "translations", "Translation entries",
-        "show ip nat translations");
-    showStandIn(ip, "ospf", "OSPF information", "show ip ospf");
+    addShowIpEigrpCommands(ip->addCommand("eigrp", "IP-EIGRP show commands"));
+    ip->addCommand("nat", "IP NAT information")
+        ->addCommand("translations", "Translation entries")
+        ->setEnterHandler(&showIpNatTranslationsCallBack);
     ip->addCommand("protocols", "IP routing protocol process parameters and statistics")
         ->setEnterHandler(&showIpProtocolsCallBack);
     ip->addCommand("rip", "IP RIP show commands")
@@ -97,6 +96,7 @@ void addRouterShowCommands(CCommandMode* mode, bool privileged)
     addIpRoute(ip, privileged);
     addIpInterface(ip);
     addStandIns(show, ip);
+    buildShowIpOspf(mode);
 }
 
 } // namespace CommandSet
