@@ -532,7 +532,7 @@ void writeNat(const Device::CRouter& router, CLines& out)
         return;
     for (int i = 0; i < nat->getPoolCount(); ++i) {
         const Nat::CNatPool* pool = nat->getPoolAt(i);
-        out.push_back("ip nat pool " + pool->getName() + " " + pool->getStartAddress().toString() + " "
+        out.push_back("ip nat pool " + quotedConfigName(pool->getName()) + " " + pool->getStartAddress().toString() + " "
             + pool->getEndAddress().toString() + " netmask " + pool->getNetmask().toString());
     }
     for (int i = 0; i < nat->getRuleCount(); ++i)
@@ -540,6 +540,15 @@ void writeNat(const Device::CRouter& router, CLines& out)
     for (int i = 0; i < nat->getStaticEntryCount(); ++i)
         out.push_back("ip nat inside source static " + nat->getStaticEntryAt(i)->toString());
 }
+
+} // namespace
+
+std::string quotedConfigName(const std::string& name)
+{
+    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+
+namespace {
 
 bool isNumberText(const std::string& text)
 {
@@ -554,9 +563,10 @@ void writeAccessLists(const Device::CRouter& router, CLines& out)
         const bool numbered = isNumberText(list->getName());
         if (!numbered)
             out.push_back(std::string("ip access-list ") + (list->isExtended() ? "extended " : "standard ")
-                + list->getName());
-        for (int j = 0; j < list->getStatementCount(); ++j) {
-            const std::string text = list->getStatementAt(j)->getText();
+                + quotedConfigName(list->getName()));
+        // Remarks stand among the statements where they were typed.
+        for (int j = 0; j < list->getEntryCount(); ++j) {
+            const std::string text = list->getEntryTextAt(j);
             out.push_back(numbered ? "access-list " + list->getName() + " " + text : " " + text);
         }
     }

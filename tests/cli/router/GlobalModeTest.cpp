@@ -175,11 +175,6 @@ TEST_F(GlobalModeTest, TheCommandsNotBuiltYetSaySo)
         const char* what;
     };
     const std::vector<CRow> rows = {
-        { "access-list 1 permit any", "access-list" },
-        { "access-list 101 deny ip any any", "access-list" },
-        { "no access-list 1", "access-list" },
-        { "ip access-list standard MINE", "ip access-list" },
-        { "no ip access-list extended 101", "ip access-list" },
         { "ip nat inside source list 1 interface FastEthernet0/0 overload", "ip nat" },
         { "no ip nat pool P", "ip nat" },
     };
