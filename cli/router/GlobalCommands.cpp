@@ -2,6 +2,7 @@
 
 #include "cli/engine/Line.h"
 #include "cli/router/AccessListCommands.h"
+#include "cli/router/NatCommands.h"
 #include "cli/engine/Type7.h"
 #include "cli/sets/Banner.h"
 #include "cli/sets/GlobalConfig.h"
@@ -323,15 +324,6 @@ void buildRouterGlobalCallBacks(CCommand* global)
     buildRouterIpHostCommands(global);
 }
 
-// NAT: its handlers are not built yet.
-void addAccessListAndNatStandIns(CCommand* global)
-{
-    const Handler nat = notBuilt("ip nat");
-    const auto natNode = std::make_pair("nat", "NAT configuration commands");
-    chain(global, { { "ip", kGlobalIpHelp }, natNode, { "LINE", "NAT command" } })->setEnterHandler(nat);
-    chain(global, { { "no", kGlobalNoHelp }, { "ip", kGlobalIpHelp }, natNode, { "LINE", "NAT command" } })->setEnterHandler(nat);
-}
-
 } // namespace
 
 void addRouterGlobalCommands(CCommand* global)
@@ -340,7 +332,7 @@ void addRouterGlobalCommands(CCommand* global)
     buildRouterAccessListPortCommands(global);
     buildRouterGlobalCommands(global);
     addNamedAccessListCommands(global);
-    addAccessListAndNatStandIns(global);
+    buildRouterIpNatCommands(global);
     buildRouterGlobalCallBacks(global);
 }
 

@@ -30,6 +30,7 @@
 #include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/nat/NatProcess.h"
 #include "engine/protocols/nat/NatRules.h"
+#include "engine/protocols/nat/NatRules.h"
 #include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
 #include "engine/protocols/ospf/OspfProcess.h"
@@ -535,8 +536,15 @@ void writeNat(const Device::CRouter& router, CLines& out)
         out.push_back("ip nat pool " + quotedConfigName(pool->getName()) + " " + pool->getStartAddress().toString() + " "
             + pool->getEndAddress().toString() + " netmask " + pool->getNetmask().toString());
     }
-    for (int i = 0; i < nat->getRuleCount(); ++i)
-        out.push_back("ip nat inside source list " + nat->getRuleAt(i)->toString());
+    for (int i = 0; i < nat->getRuleCount(); ++i) {
+        const Nat::CNatList* rule = nat->getRuleAt(i);
+        std::string text = "ip nat inside source list " + quotedConfigName(rule->getAccessListName());
+        if (const auto* onPool = dynamic_cast<const Nat::CNatListPool*>(rule))
+            text += " pool " + quotedConfigName(onPool->getPoolName());
+        else if (const auto* onInterface = dynamic_cast<const Nat::CNatListInterface*>(rule))
+            text += " interface " + onInterface->getInterfaceName();
+        out.push_back(text + (rule->isOverload() ? " overload" : ""));
+    }
     for (int i = 0; i < nat->getStaticEntryCount(); ++i)
         out.push_back("ip nat inside source static " + nat->getStaticEntryAt(i)->toString());
 }

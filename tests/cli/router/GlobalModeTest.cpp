@@ -166,25 +166,6 @@ TEST_F(GlobalModeTest, EachPathIsCompleteWhereItsHandlerIs)
         std::string(15 + 39, ' ') + "^\n% Invalid input detected at '^' marker.\n\t\n");
 }
 
-// The commands whose handlers come with other parts of the router say so, whatever follows them.
-TEST_F(GlobalModeTest, TheCommandsNotBuiltYetSaySo)
-{
-    struct CRow
-    {
-        const char* typed;
-        const char* what;
-    };
-    const std::vector<CRow> rows = {
-        { "ip nat inside source list 1 interface FastEthernet0/0 overload", "ip nat" },
-        { "no ip nat pool P", "ip nat" },
-    };
-    for (const CRow& row : rows) {
-        SCOPED_TRACE(row.typed);
-        EXPECT_EQ(answer(row.typed), std::string("% ") + row.what + " is not built yet in Corvalumenix.\n");
-        EXPECT_EQ(r.console().getCurrentModeName(), "global");
-    }
-}
-
 TEST_F(GlobalModeTest, EndAndExitLeaveForPrivilegedExec)
 {
     for (const char* typed : { "end", "exit", "exi" }) {
