@@ -482,11 +482,14 @@ void extendedAccessListIcmpEntryCallBack(const CWords& typed, CLine& line)
     } else if (message.empty()) {
         statement = std::make_unique<Acl::CExtIpStatement>(
             permit, source.address, source.wildcard, destination.address, destination.wildcard);
-    } else {
-        // The IP form knows no type without its code: a type the table lacks keeps code 0.
+    } else if (hasCode) {
         statement = std::make_unique<Acl::CExtIpStatement>(permit, source.address, source.wildcard,
-            destination.address, destination.wildcard, hasCode ? code.type : static_cast<std::uint8_t>(number & 0xff),
-            hasCode ? code.code : 0, message);
+            destination.address, destination.wildcard, code.type, code.code, message);
+    } else {
+        // A type the table lacks takes any code.
+        statement = std::make_unique<Acl::CExtIpStatement>(
+            permit, source.address, source.wildcard, destination.address, destination.wildcard);
+        statement->selectIcmpType(static_cast<std::uint8_t>(number & 0xff), message);
     }
     if (number > 255)
         statement->selectNoIcmpType(message);

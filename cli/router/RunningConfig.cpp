@@ -19,6 +19,7 @@
 #include "engine/core/IpNetwork.h"
 #include "engine/protocols/acl/AccessList.h"
 #include "engine/protocols/acl/AclProcess.h"
+#include "engine/protocols/acl/ExtStatements.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
@@ -44,6 +45,7 @@
 #include "engine/protocols/switching/Vlan.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -568,7 +570,13 @@ void writeAccessLists(const Device::CRouter& router, CLines& out)
     const auto* acl = dynamic_cast<const Acl::CAclProcess*>(router.getAclProcess());
     for (int i = 0; acl && i < acl->getAccessListCount(); ++i) {
         const Acl::CAccessList* list = acl->getAccessListAt(i);
-        const bool numbered = isNumberText(list->getName());
+        // The numbered "ip" entry takes no ICMP message: a list holding one is written in its named form.
+        bool numbered = isNumberText(list->getName());
+        for (int j = 0; numbered && j < list->getStatementCount(); ++j) {
+            const Acl::CAclStatement* statement = list->getStatementAt(j);
+            numbered = typeid(*statement) != typeid(Acl::CExtIpStatement)
+                || static_cast<const Acl::CExtIpStatement*>(statement)->getIcmpSelector().empty();
+        }
         if (!numbered)
             out.push_back(std::string("ip access-list ") + (list->isExtended() ? "extended " : "standard ")
                 + quotedConfigName(list->getName()));

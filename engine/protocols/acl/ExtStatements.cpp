@@ -44,6 +44,14 @@ CExtIpStatement::CExtIpStatement(bool permit, const CIpAddress& source, const CI
     m_icmpSelector = selector;
 }
 
+void CExtIpStatement::selectIcmpType(std::uint8_t type, const std::string& selector)
+{
+    m_icmpOnly = eIcmpType;
+    m_icmpType = type;
+    m_icmpCode = 0;
+    m_icmpSelector = selector;
+}
+
 void CExtIpStatement::selectNoIcmpType(const std::string& selector)
 {
     m_icmpOnly = eNoPacket;
@@ -80,7 +88,7 @@ bool CExtIpStatement::match(const Traffic::CPdu* pdu) const
     if (m_icmpOnly == eNoPacket || !ip->isIcmp())
         return false;
     const auto* icmp = dynamic_cast<const Icmp::CIcmpMessage*>(ip->getPayload());
-    return icmp && icmp->getType() == m_icmpType && icmp->getCode() == m_icmpCode;
+    return icmp && icmp->getType() == m_icmpType && (m_icmpOnly == eIcmpType || icmp->getCode() == m_icmpCode);
 }
 
 std::string CExtIpStatement::addresses() const

@@ -22,6 +22,8 @@ public:
         const CIpAddress& destination, const CIpAddress& destinationWildcard, std::uint8_t type, std::uint8_t code,
         const std::string& selector);
 
+    // ICMP packets only, of the type with any code.
+    void selectIcmpType(std::uint8_t type, const std::string& selector);
     // A typed type number that is no ICMP type (above 255): ICMP only and no packet matches; the text keeps
     // the number.
     void selectNoIcmpType(const std::string& selector);
@@ -39,7 +41,7 @@ public:
 protected:
     std::string addresses() const;
 
-    enum EIcmpOnly : std::uint8_t { eAnyProtocol = 0, eIcmpTypeAndCode = 1, eNoPacket = 2 };
+    enum EIcmpOnly : std::uint8_t { eAnyProtocol = 0, eIcmpTypeAndCode = 1, eNoPacket = 2, eIcmpType = 3 };
 
     std::string m_icmpSelector;
     std::uint8_t m_icmpOnly = eAnyProtocol;

@@ -227,6 +227,24 @@ TEST_F(AccessListCliTest, LessThanZeroMatchesNoPortAndType256NoPacket)
         1, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.2"), new Icmp::CIcmpMessage(0, 0, 0));
     EXPECT_FALSE(list("101")->getStatementAt(2)->match(&echoReply));
     EXPECT_TRUE(list("101")->getStatementAt(3)->match(&echoReply));
+
+    // In the named mode an "ip" entry with a message is ICMP of that type (and code, when the word has one).
+    answer("ip access-list extended GUARD");
+    answer("deny ip any any echo");
+    answer("deny ip any any 13");
+    answer("deny ip any any 256");
+    const Ip::CIpHeader echo(1, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.2"), new Icmp::CIcmpMessage(8, 0, 0));
+    const Ip::CIpHeader timestamp(
+        1, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.2"), new Icmp::CIcmpMessage(13, 5, 0));
+    Acl::CAccessList* guard = list("GUARD");
+    ASSERT_EQ(guard->getStatementCount(), 3);
+    EXPECT_TRUE(guard->getStatementAt(0)->match(&echo));
+    EXPECT_FALSE(guard->getStatementAt(0)->match(&echoReply));
+    EXPECT_FALSE(guard->getStatementAt(0)->match(&tcp));
+    EXPECT_TRUE(guard->getStatementAt(1)->match(&timestamp));
+    EXPECT_FALSE(guard->getStatementAt(1)->match(&echo));
+    EXPECT_FALSE(guard->getStatementAt(2)->match(&echo));
+    EXPECT_EQ(guard->getStatementAt(2)->getText(), "deny ip any any 256");
 }
 
 TEST_F(AccessListCliTest, NamedModesAddAndRemoveSingleEntries)
@@ -311,12 +329,17 @@ TEST_F(AccessListCliTest, EveryKindOfListLineReadsBackTheSame)
              "access-list 101 permit icmp any host 10.0.0.1 echo-reply", "access-list 101 permit ip any any",
              "ip access-list extended GUARD", "deny tcp any any eq telnet established", "deny ip any any echo",
              "permit ip any any", "exit", "ip access-list standard ADMIN", "permit 10.0.0.0 0.255.255.255", "exit",
-             "ip access-list standard \"TWO WORDS\"", "remark for the lab", "deny any", "exit" })
+             "ip access-list standard \"TWO WORDS\"", "remark for the lab", "deny any", "exit",
+             "access-list 150 permit ip any any", "ip access-list extended 150", "permit ip any any echo-reply",
+             "exit" })
         EXPECT_EQ(answer(typed), "") << typed;
     const CLines text = CommandSet::writeRouterRunningConfig(*r.router);
     EXPECT_NE(std::find(text.begin(), text.end(), "access-list 1 remark the rest"), text.end());
     EXPECT_NE(std::find(text.begin(), text.end(), "ip access-list standard \"TWO WORDS\""), text.end());
     EXPECT_NE(std::find(text.begin(), text.end(), " deny ip any any echo"), text.end());
+    // A numbered list with an ICMP message on an "ip" entry is written in the form that takes it.
+    EXPECT_NE(std::find(text.begin(), text.end(), "ip access-list extended 150"), text.end());
+    EXPECT_NE(std::find(text.begin(), text.end(), " permit ip any any echo-reply"), text.end());
 
     RouterKit::CBootedRouter to;
     const CLines failed = CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text);
