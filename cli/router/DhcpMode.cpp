@@ -1,4 +1,5 @@
 #include "cli/router/DhcpMode.h"
+#include "cli/router/RunningConfig.h"
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
@@ -180,7 +181,7 @@ std::vector<std::string> dhcpServerConfigLines(const Dhcp::CDhcpServerProcess& s
     lines.push_back("!");
     for (int i = 0; i < server.getPoolCount(); ++i) {
         const Dhcp::CDhcpPool* pool = server.getPoolAt(i);
-        lines.push_back("ip dhcp pool " + pool->getName());
+        lines.push_back("ip dhcp pool " + quotedConfigName(pool->getName()));
         if (pool->getNetwork().isValid())
             lines.push_back(
                 " network " + pool->getNetwork().toString() + " " + pool->getSubnetMask().toString());

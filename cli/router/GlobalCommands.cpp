@@ -1,6 +1,8 @@
 #include "cli/router/GlobalCommands.h"
 
 #include "cli/engine/Line.h"
+#include "cli/router/AccessListCommands.h"
+#include "cli/router/NatCommands.h"
 #include "cli/engine/Type7.h"
 #include "cli/sets/Banner.h"
 #include "cli/sets/GlobalConfig.h"
@@ -322,48 +324,15 @@ void buildRouterGlobalCallBacks(CCommand* global)
     buildRouterIpHostCommands(global);
 }
 
-// Numbered and named access lists and NAT: their handlers are not built yet.
-void addAccessListAndNatStandIns(CCommand* global)
-{
-    const Handler accessList = notBuilt("access-list");
-    const auto standard = std::make_pair("<1-99>", "IP standard access list");
-    const auto extended = std::make_pair("<100-199>", "IP extended access list");
-    for (const auto& list : { standard, extended }) {
-        CCommand* number = chain(global, { { "access-list", "Add an access list entry" }, list });
-        number->setEnterHandler(accessList);
-        child(number, "LINE", "Access list entry")->setEnterHandler(accessList);
-        chain(global, { { "no", kGlobalNoHelp }, { "access-list", "Add an access list entry" }, list })
-            ->setEnterHandler(accessList);
-    }
-
-    const Handler named = notBuilt("ip access-list");
-    const auto namedList = std::make_pair("access-list", "Named access-list");
-    const auto standardKind = std::make_pair("standard", "Standard Access List");
-    const auto extendedKind = std::make_pair("extended", "Extended Access List");
-    for (const bool positive : { true, false }) {
-        CCommand* ip = positive ? &nodeAt(global, { "ip" }) : &nodeAt(global, { "no", "ip" });
-        CCommand* kinds = child(ip, namedList.first, namedList.second);
-        CCommand* standardNode = child(kinds, standardKind.first, standardKind.second);
-        child(standardNode, "<1-99>", "Standard IP access-list number")->setEnterHandler(named);
-        child(standardNode, "WORD", "Access-list name")->setEnterHandler(named);
-        CCommand* extendedNode = child(kinds, extendedKind.first, extendedKind.second);
-        child(extendedNode, "<100-199>", "Extended IP access-list number")->setEnterHandler(named);
-        // The positive form's help text has its own leading blank.
-        child(extendedNode, "WORD", positive ? " name" : "Access-list name")->setEnterHandler(named);
-    }
-
-    const Handler nat = notBuilt("ip nat");
-    const auto natNode = std::make_pair("nat", "NAT configuration commands");
-    chain(global, { { "ip", kGlobalIpHelp }, natNode, { "LINE", "NAT command" } })->setEnterHandler(nat);
-    chain(global, { { "no", kGlobalNoHelp }, { "ip", kGlobalIpHelp }, natNode, { "LINE", "NAT command" } })->setEnterHandler(nat);
-}
-
 } // namespace
 
 void addRouterGlobalCommands(CCommand* global)
 {
+    buildRouterAccessListCommands(global);
+    buildRouterAccessListPortCommands(global);
     buildRouterGlobalCommands(global);
-    addAccessListAndNatStandIns(global);
+    addNamedAccessListCommands(global);
+    buildRouterIpNatCommands(global);
     buildRouterGlobalCallBacks(global);
 }
 

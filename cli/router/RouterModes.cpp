@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
+#include "cli/router/AccessListCommands.h"
 #include "cli/router/DhcpMode.h"
 #include "cli/router/ExecModes.h"
 #include "cli/router/GlobalCommands.h"
@@ -163,12 +164,16 @@ CCommandMode* buildRouterOspfMode(CCommandSet* set)
 
 CCommandMode* buildRouterStdNaclMode(CCommandSet* set)
 {
-    return newMode(set, "stdNacl", "[[NAME]](config-std-nacl)#");
+    CCommandMode* mode = newMode(set, "stdNacl", "[[NAME]](config-std-nacl)#");
+    addRouterStdNaclCommands(mode);
+    return mode;
 }
 
 CCommandMode* buildRouterExtNaclMode(CCommandSet* set)
 {
-    return newMode(set, "extNacl", "[[NAME]](config-ext-nacl)#");
+    CCommandMode* mode = newMode(set, "extNacl", "[[NAME]](config-ext-nacl)#");
+    addRouterExtNaclCommands(mode);
+    return mode;
 }
 
 } // namespace CommandSet

@@ -19,6 +19,7 @@
 #include "engine/core/IpNetwork.h"
 #include "engine/protocols/acl/AccessList.h"
 #include "engine/protocols/acl/AclProcess.h"
+#include "engine/protocols/acl/ExtStatements.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
@@ -29,6 +30,7 @@
 #include "engine/protocols/framerelay/FrameRelayProcess.h"
 #include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/nat/NatProcess.h"
+#include "engine/protocols/nat/NatRules.h"
 #include "engine/protocols/nat/NatRules.h"
 #include "engine/protocols/nat/NatTable.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
@@ -43,6 +45,7 @@
 #include "engine/protocols/switching/Vlan.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -540,14 +543,30 @@ void writeNat(const Device::CRouter& router, CLines& out)
         return;
     for (int i = 0; i < nat->getPoolCount(); ++i) {
         const Nat::CNatPool* pool = nat->getPoolAt(i);
-        out.push_back("ip nat pool " + pool->getName() + " " + pool->getStartAddress().toString() + " "
+        out.push_back("ip nat pool " + quotedConfigName(pool->getName()) + " " + pool->getStartAddress().toString() + " "
             + pool->getEndAddress().toString() + " netmask " + pool->getNetmask().toString());
     }
-    for (int i = 0; i < nat->getRuleCount(); ++i)
-        out.push_back("ip nat inside source list " + nat->getRuleAt(i)->toString());
+    for (int i = 0; i < nat->getRuleCount(); ++i) {
+        const Nat::CNatList* rule = nat->getRuleAt(i);
+        std::string text = "ip nat inside source list " + quotedConfigName(rule->getAccessListName());
+        if (const auto* onPool = dynamic_cast<const Nat::CNatListPool*>(rule))
+            text += " pool " + quotedConfigName(onPool->getPoolName());
+        else if (const auto* onInterface = dynamic_cast<const Nat::CNatListInterface*>(rule))
+            text += " interface " + onInterface->getInterfaceName();
+        out.push_back(text + (rule->isOverload() ? " overload" : ""));
+    }
     for (int i = 0; i < nat->getStaticEntryCount(); ++i)
         out.push_back("ip nat inside source static " + nat->getStaticEntryAt(i)->toString());
 }
+
+} // namespace
+
+std::string quotedConfigName(const std::string& name)
+{
+    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+
+namespace {
 
 bool isNumberText(const std::string& text)
 {
@@ -559,12 +578,19 @@ void writeAccessLists(const Device::CRouter& router, CLines& out)
     const auto* acl = dynamic_cast<const Acl::CAclProcess*>(router.getAclProcess());
     for (int i = 0; acl && i < acl->getAccessListCount(); ++i) {
         const Acl::CAccessList* list = acl->getAccessListAt(i);
-        const bool numbered = isNumberText(list->getName());
+        // The numbered "ip" entry takes no ICMP message: a list holding one is written in its named form.
+        bool numbered = isNumberText(list->getName());
+        for (int j = 0; numbered && j < list->getStatementCount(); ++j) {
+            const Acl::CAclStatement* statement = list->getStatementAt(j);
+            numbered = typeid(*statement) != typeid(Acl::CExtIpStatement)
+                || static_cast<const Acl::CExtIpStatement*>(statement)->getIcmpSelector().empty();
+        }
         if (!numbered)
             out.push_back(std::string("ip access-list ") + (list->isExtended() ? "extended " : "standard ")
-                + list->getName());
-        for (int j = 0; j < list->getStatementCount(); ++j) {
-            const std::string text = list->getStatementAt(j)->getText();
+                + quotedConfigName(list->getName()));
+        // Remarks stand among the statements where they were typed.
+        for (int j = 0; j < list->getEntryCount(); ++j) {
+            const std::string text = list->getEntryTextAt(j);
             out.push_back(numbered ? "access-list " + list->getName() + " " + text : " " + text);
         }
     }

@@ -15,4 +15,7 @@ namespace CommandSet {
 // the router. Empty for a device that is not a router.
 std::vector<std::string> writeRouterRunningConfig(Device::CTerminalLineDevice& device);
 
+// A name as a configuration line writes it: between double quotes when it holds a blank, so that it reads back.
+std::string quotedConfigName(const std::string& name);
+
 } // namespace CommandSet

@@ -33,6 +33,33 @@ CExtIpStatement::CExtIpStatement(bool permit, const CIpAddress& source, const CI
     m_destination = destination & m_destinationMask;
 }
 
+CExtIpStatement::CExtIpStatement(bool permit, const CIpAddress& source, const CIpAddress& sourceWildcard,
+    const CIpAddress& destination, const CIpAddress& destinationWildcard, std::uint8_t type, std::uint8_t code,
+    const std::string& selector)
+    : CExtIpStatement(permit, source, sourceWildcard, destination, destinationWildcard)
+{
+    m_icmpOnly = eIcmpTypeAndCode;
+    m_icmpType = type;
+    m_icmpCode = code;
+    m_icmpSelector = selector;
+}
+
+void CExtIpStatement::selectIcmpType(std::uint8_t type, const std::string& selector)
+{
+    m_icmpOnly = eIcmpType;
+    m_icmpType = type;
+    m_icmpCode = 0;
+    m_icmpSelector = selector;
+}
+
+void CExtIpStatement::selectNoIcmpType(const std::string& selector)
+{
+    m_icmpOnly = eNoPacket;
+    m_icmpType = 0;
+    m_icmpCode = 0;
+    m_icmpSelector = selector;
+}
+
 void CExtIpStatement::setDestinationWildcard(const CIpAddress& wildcard)
 {
     m_destinationMask = ~wildcard;
@@ -45,7 +72,8 @@ bool CExtIpStatement::isEqual(const CAclStatement& other) const
         return false;
     const auto& o = static_cast<const CExtIpStatement&>(other);
     return m_destination == o.m_destination && m_destinationMask == o.m_destinationMask
-        && m_icmpSelector == o.m_icmpSelector;
+        && m_icmpSelector == o.m_icmpSelector && m_icmpOnly == o.m_icmpOnly && m_icmpType == o.m_icmpType
+        && m_icmpCode == o.m_icmpCode;
 }
 
 bool CExtIpStatement::match(const Traffic::CPdu* pdu) const
@@ -53,7 +81,14 @@ bool CExtIpStatement::match(const Traffic::CPdu* pdu) const
     if (!CStdIpStatement::match(pdu))
         return false;
     const auto* ip = static_cast<const Ip::CIpHeader*>(pdu);
-    return (ip->getDestinationAddress().toInt() & m_destinationMask.toInt()) == m_destination.toInt();
+    if ((ip->getDestinationAddress().toInt() & m_destinationMask.toInt()) != m_destination.toInt())
+        return false;
+    if (m_icmpOnly == eAnyProtocol)
+        return true;
+    if (m_icmpOnly == eNoPacket || !ip->isIcmp())
+        return false;
+    const auto* icmp = dynamic_cast<const Icmp::CIcmpMessage*>(ip->getPayload());
+    return icmp && icmp->getType() == m_icmpType && (m_icmpOnly == eIcmpType || icmp->getCode() == m_icmpCode);
 }
 
 std::string CExtIpStatement::addresses() const
@@ -63,7 +98,10 @@ std::string CExtIpStatement::addresses() const
 
 std::string CExtIpStatement::getText() const
 {
-    return CAclStatement::getText() + " ip " + addresses();
+    std::string text = CAclStatement::getText() + " ip " + addresses();
+    if (!m_icmpSelector.empty())
+        text += " " + m_icmpSelector;
+    return text;
 }
 
 CExtIcmpStatement::CExtIcmpStatement(bool permit, const CIpAddress& source, const CIpAddress& sourceWildcard,

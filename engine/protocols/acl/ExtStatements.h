@@ -17,6 +17,16 @@ class CExtIpStatement : public CStdIpStatement
 public:
     CExtIpStatement(bool permit, const CIpAddress& source, const CIpAddress& sourceWildcard,
         const CIpAddress& destination, const CIpAddress& destinationWildcard);
+    // ICMP packets only, of the type and code; the selector is the word typed for them and ends the text.
+    CExtIpStatement(bool permit, const CIpAddress& source, const CIpAddress& sourceWildcard,
+        const CIpAddress& destination, const CIpAddress& destinationWildcard, std::uint8_t type, std::uint8_t code,
+        const std::string& selector);
+
+    // ICMP packets only, of the type with any code.
+    void selectIcmpType(std::uint8_t type, const std::string& selector);
+    // A typed type number that is no ICMP type (above 255): ICMP only and no packet matches; the text keeps
+    // the number.
+    void selectNoIcmpType(const std::string& selector);
 
     void setDestinationAddress(const CIpAddress& address) { m_destination = address & m_destinationMask; }
     void setDestinationWildcard(const CIpAddress& wildcard);
@@ -31,7 +41,10 @@ public:
 protected:
     std::string addresses() const;
 
+    enum EIcmpOnly : std::uint8_t { eAnyProtocol = 0, eIcmpTypeAndCode = 1, eNoPacket = 2, eIcmpType = 3 };
+
     std::string m_icmpSelector;
+    std::uint8_t m_icmpOnly = eAnyProtocol;
     std::uint8_t m_icmpType = 0;
     std::uint8_t m_icmpCode = 0;
     CIpAddress m_destination;

@@ -200,13 +200,10 @@ void CNatProcess::processEvent(Device::CDeviceEvent* event)
     auto* portEvent = dynamic_cast<Port::CPortEvent*>(event);
     if (!portEvent || portEvent->getKind() != Port::ePortRemoved)
         return;
-    for (auto it = m_rules.begin(); it != m_rules.end();) {
-        const auto* onInterface = dynamic_cast<const CNatListInterface*>(it->second.get());
-        if (onInterface && onInterface->getInterface() == portEvent->getPort())
-            it = m_rules.erase(it);
-        else
-            ++it;
-    }
+    // The rules stay, as the running configuration shows them; they find their port again by name.
+    for (auto& rule : m_rules)
+        if (auto* onInterface = dynamic_cast<CNatListInterface*>(rule.second.get()))
+            onInterface->forgetPort(portEvent->getPort());
 }
 
 void CNatProcess::reset()

@@ -1,5 +1,6 @@
 #include "engine/protocols/nat/NatRules.h"
 
+#include "engine/devices/Device.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/acl/AccessList.h"
 #include "engine/protocols/acl/AclProcess.h"
@@ -121,13 +122,25 @@ CNatListInterface::CNatListInterface(
 
 CNatEntry* CNatListInterface::createTranslation(const Ip::CIpHeader* packet)
 {
-    auto* routed = dynamic_cast<Port::CRouterPort*>(m_interface);
+    auto* routed = dynamic_cast<Port::CRouterPort*>(getInterface());
     if (!routed || !packet)
         return nullptr;
     const CIpAddress address = routed->getIpAddress();
     if (!address.isValid() || !routed->isProtocolUp() || !permitted(packet))
         return nullptr;
     return translate(packet, address);
+}
+
+Port::CPort* CNatListInterface::getInterface() const
+{
+    Device::CDevice* device = m_process ? m_process->getDevice() : nullptr;
+    return device ? device->getPort(m_interfaceName) : m_interface;
+}
+
+void CNatListInterface::forgetPort(const Port::CPort* port)
+{
+    if (m_interface == port)
+        m_interface = nullptr;
 }
 
 std::string CNatListInterface::toString() const

@@ -95,8 +95,13 @@ public:
     CNatEntry* createTranslation(const Ip::CIpHeader* packet) override;
     std::string toString() const override;
     bool equals(const CNatList& other) const override;
-    Port::CPort* getInterface() const { return m_interface; }
+    // The router's port of the kept name, found again on each use: "no interface" may have deleted it, and
+    // then the rule translates nothing until a port of that name is back. A rule of no device has only the
+    // port it was given.
+    Port::CPort* getInterface() const;
     const std::string& getInterfaceName() const { return m_interfaceName; }
+    // The port is going away: the rule keeps its name only.
+    void forgetPort(const Port::CPort* port);
 
 private:
     Port::CPort* m_interface;

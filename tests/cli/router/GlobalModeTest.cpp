@@ -166,30 +166,6 @@ TEST_F(GlobalModeTest, EachPathIsCompleteWhereItsHandlerIs)
         std::string(15 + 39, ' ') + "^\n% Invalid input detected at '^' marker.\n\t\n");
 }
 
-// The commands whose handlers come with other parts of the router say so, whatever follows them.
-TEST_F(GlobalModeTest, TheCommandsNotBuiltYetSaySo)
-{
-    struct CRow
-    {
-        const char* typed;
-        const char* what;
-    };
-    const std::vector<CRow> rows = {
-        { "access-list 1 permit any", "access-list" },
-        { "access-list 101 deny ip any any", "access-list" },
-        { "no access-list 1", "access-list" },
-        { "ip access-list standard MINE", "ip access-list" },
-        { "no ip access-list extended 101", "ip access-list" },
-        { "ip nat inside source list 1 interface FastEthernet0/0 overload", "ip nat" },
-        { "no ip nat pool P", "ip nat" },
-    };
-    for (const CRow& row : rows) {
-        SCOPED_TRACE(row.typed);
-        EXPECT_EQ(answer(row.typed), std::string("% ") + row.what + " is not built yet in Corvalumenix.\n");
-        EXPECT_EQ(r.console().getCurrentModeName(), "global");
-    }
-}
-
 TEST_F(GlobalModeTest, EndAndExitLeaveForPrivilegedExec)
 {
     for (const char* typed : { "end", "exit", "exi" }) {

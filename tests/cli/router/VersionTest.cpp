@@ -71,7 +71,6 @@ TEST(RouterBoot, ACatalogueRouterBootsTheBaseImageWithItsBannerToTheLoginPrompt)
 TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
 {
     RouterKit::CBootedRouter r;
-    const std::string empty = "?\n% This command is not supported by Corvalumenix.\n";
     struct CRow
     {
         const char* mode;
@@ -162,8 +161,12 @@ TEST(RouterBoot, QuestionMarkListsWhatEachBaseModeHoldsSoFar)
             "  network                Enable routing on an IP network\n"
             "  no                     Negate a command or set its defaults\n"
             "  passive-interface      Suppress routing updates on an interface\n\n" },
-        { "stdNacl", "Router(config-std-nacl)#", empty },
-        { "extNacl", "Router(config-ext-nacl)#", empty },
+        { "stdNacl", "Router(config-std-nacl)#", "?\n  default  Set a command to its defaults\n  deny     Specify packets to reject\n"
+            "  exit     Exit from access-list configuration mode\n  no       Negate a command or set its defaults\n"
+            "  permit   Specify packets to forward\n  remark   Access list entry comment\n\n" },
+        { "extNacl", "Router(config-ext-nacl)#", "?\n  default  Set a command to its defaults\n  deny     Specify packets to reject\n"
+            "  exit     Exit from access-list configuration mode\n  no       Negate a command or set its defaults\n"
+            "  permit   Specify packets to forward\n  remark   Access list entry comment\n\n" },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.mode);

@@ -341,11 +341,12 @@ TEST_F(NatProcessTest, RulesTextsOrderAndRemoval)
     nat.addRule(new CNatListPool(&nat, &acl, "2", "Q", false));
     EXPECT_EQ(nat.getRuleCount(), 3);
     EXPECT_EQ(nat.findRule("2")->toString(), "2 pool Q");
-    // A removed port takes its interface rules only.
+    // A removed port leaves its interface rules, which no longer reach it.
     Port::CPortEvent removed(nullptr, &outside, Port::ePortRemoved);
     nat.processEvent(&removed);
-    EXPECT_EQ(nat.getRuleCount(), 2);
-    EXPECT_FALSE(nat.findRule("1"));
+    EXPECT_EQ(nat.getRuleCount(), 3);
+    ASSERT_TRUE(nat.findRule("1"));
+    EXPECT_EQ(dynamic_cast<CNatListInterface*>(nat.findRule("1"))->getInterface(), nullptr);
     EXPECT_TRUE(nat.removeRule("10"));
     EXPECT_FALSE(nat.removeRule("10"));
 }
