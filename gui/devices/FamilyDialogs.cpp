@@ -15,6 +15,7 @@
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/ModuleViews.h"
+#include "gui/devices/PortPages.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "gui/shell/AppWindow.h"
@@ -405,6 +406,16 @@ void CFamilyDialog::displayIfPage(Port::CPort* port)
         return;
     m_pageKind = 1;
     m_currentPort = port;
+    if (hasConsoleViews()) {
+        // Routers and switches: the port's own page, and the console walked into the interface's mode.
+        CPortPage* page = CPortPage::create(m_device, port, m_commandView, m_menuCfgTab);
+        walkConsoleToInterface(m_device, port, m_commandView);
+        if (page) {
+            showConfigPage(page, false);
+            page->setFocus();
+        }
+        return;
+    }
     showConfigPage(new CStandInPage(QString::fromStdString(port->getName()), nullptr, m_menuCfgTab, "m_interfacePage"),
         false);
 }
