@@ -16,6 +16,7 @@
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/PortPages.h"
+#include "gui/devices/SwitchPages.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "gui/shell/AppWindow.h"
@@ -710,13 +711,14 @@ void CSwitchDialog::buildSections()
 
 QWidget* CSwitchDialog::makeGlobalPage()
 {
-    return new CStandInPage(tr("Global Settings"), m_device, m_menuCfgTab, "m_switchGlobalCfg");
+    return new CSwitchGlobal(m_device, this, m_menuCfgTab, "m_switchGlobalCfg");
 }
 
 void CSwitchDialog::displayVtpPage()
 {
     m_pageKind = 2;
-    showConfigPage(new CStandInPage(tr("VLAN Configuration"), nullptr, m_menuCfgTab, "m_switchVlanConfig"), false);
+    walkConsoleToGlobal(m_device, m_commandView);
+    showConfigPage(new CSwitchVlanCfg(m_device, this, m_menuCfgTab, "m_switchVlanConfig"), false);
 }
 
 bool CSwitchDialog::prepareConsoleLine()
