@@ -6,6 +6,7 @@
 #include "engine/devices/Router.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
 #include "engine/ports/SwitchPort.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/FamilyDialogs.h"
@@ -317,6 +318,48 @@ TEST_F(PortPagesTest, ASwitchPortTurnsTrunkAndItsAllowedVlansAreTypedFromTheView
     view->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(view.isNull()) << "a closed view goes";
+}
+
+TEST_F(PortPagesTest, TheSerialPageSetsTheClockRateAndThePortStatus)
+{
+    CFamilyDialog* dialog = routerOnConfig();
+    ASSERT_NE(dialog, nullptr);
+    std::string serial;
+    for (int i = 0; i < router->getPortCount() && serial.empty(); ++i)
+        if (router->getPortAt(i)->getType() == Port::eSerial || router->getPortAt(i)->getType() == Port::eSmartSerial)
+            serial = router->getPortAt(i)->getName();
+    ASSERT_FALSE(serial.empty());
+    CPortPage* page = pickPort(dialog, QString::fromStdString(serial));
+    ASSERT_NE(page, nullptr);
+    Port::CPort* port = router->getPort(serial);
+    ASSERT_NE(page->m_bandwidthCombo, nullptr);
+    EXPECT_EQ(page->m_bandwidthCombo->currentText(), QStringLiteral("Not Set"));
+    EXPECT_TRUE(page->m_duplexRadio->isChecked());
+    EXPECT_FALSE(page->m_duplexRadio->isEnabled());
+
+    auto choose = [page](const QString& text) {
+        const int index = page->m_bandwidthCombo->findText(text);
+        page->m_bandwidthCombo->setCurrentIndex(index);
+        emit page->m_bandwidthCombo->activated(index);
+    };
+    markCommands(dialog);
+    choose(QStringLiteral("64000"));
+    EXPECT_TRUE(commandsSinceMark(dialog).contains(QStringLiteral("clock rate 64000\n")))
+        << commandsSinceMark(dialog).toStdString();
+    EXPECT_EQ(port->getClockRate(), 64000u);
+    markCommands(dialog);
+    choose(QStringLiteral("64000"));
+    EXPECT_TRUE(commandsSinceMark(dialog).isEmpty()) << "the same rate types nothing";
+    choose(QStringLiteral("Not Set"));
+    EXPECT_TRUE(commandsSinceMark(dialog).contains(QStringLiteral("no clock rate\n")));
+    EXPECT_EQ(port->getClockRate(), 0u);
+
+    const bool on = port->getPower();
+    markCommands(dialog);
+    tick(page->m_portStatusCheckBox);
+    EXPECT_TRUE(commandsSinceMark(dialog).startsWith(on ? QStringLiteral("shutdown\n") : QStringLiteral("no shutdown\n")));
+    EXPECT_EQ(port->getPower(), !on);
+    EXPECT_TRUE(port->isFullDuplex());
 }
 
 // The router window on an interface page, its address typed; under Xvfb the picture is kept.

@@ -10,6 +10,8 @@
 #include "gui/devices/PortPages.h"
 #include "gui/devices/SwitchPages.h"
 
+#include "gui/shell/GuiSeam.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFocusEvent>
@@ -19,6 +21,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -275,6 +278,35 @@ TEST_F(SwitchPagesTest, VlansAreAddedRenamedAndRemovedByTypedCommands)
     QTest::mouseClick(page->m_removeButton, Qt::LeftButton);
     EXPECT_TRUE(commandsSinceMark(dialog).isEmpty());
     EXPECT_NE(vlans()->getVlan(1), nullptr);
+}
+
+
+TEST_F(SwitchPagesTest, NvramIsSavedFromAnyModeAndErasedOnlyWhenConfirmed)
+{
+    CFamilyDialog* dialog = bootedSwitch({ "hostname S1", "enable secret class" });
+    ASSERT_NE(dialog, nullptr);
+    auto* page = dynamic_cast<CSwitchGlobal*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        sw->setStartupConfig({});
+    }
+    markCommands(dialog);
+    QTest::mouseClick(page->m_nvramSaveBtn, Qt::LeftButton);
+    const QString typed = commandsSinceMark(dialog);
+    // The enable secret's prompt is passed over: the window's owner configures the switch.
+    EXPECT_TRUE(typed.contains(QStringLiteral("S1#copy running-config startup-config\n"))) << typed.toStdString();
+    const auto& saved = sw->getStartupConfig();
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "hostname S1"), saved.end());
+
+    files.boxAnswers.push_back(MessageButton::No);
+    QTest::mouseClick(page->m_nvramEraseBtn, Qt::LeftButton);
+    ASSERT_FALSE(files.boxes.empty());
+    EXPECT_EQ(files.boxes.back().text, QStringLiteral("Erase the startup-config file?"));
+    EXPECT_FALSE(sw->getStartupConfig().empty());
+    files.boxAnswers.push_back(MessageButton::Yes);
+    QTest::mouseClick(page->m_nvramEraseBtn, Qt::LeftButton);
+    EXPECT_TRUE(sw->getStartupConfig().empty()) << screen(dialog->commandView()).right(300).toStdString();
 }
 
 } // namespace
