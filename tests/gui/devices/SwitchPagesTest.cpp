@@ -13,6 +13,8 @@
 #include "gui/shell/GuiSeam.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtGui/QImage>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFocusEvent>
 #include <QtTest/QTest>
@@ -307,6 +309,34 @@ TEST_F(SwitchPagesTest, NvramIsSavedFromAnyModeAndErasedOnlyWhenConfirmed)
     files.boxAnswers.push_back(MessageButton::Yes);
     QTest::mouseClick(page->m_nvramEraseBtn, Qt::LeftButton);
     EXPECT_TRUE(sw->getStartupConfig().empty()) << screen(dialog->commandView()).right(300).toStdString();
+}
+
+
+// The switch window on a trunk port's page; under Xvfb the picture is kept.
+TEST_F(SwitchPagesTest, PictureOfTheSwitchWindowOnAPortPageIsNotBlank)
+{
+    CFamilyDialog* dialog = bootedSwitch({ "hostname S1", "interface FastEthernet0/1", " switchport mode trunk" });
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* column = dialog->findChild<QTreeWidget*>(QStringLiteral("scrollView"));
+    for (const SDialogConfg* record : dialog->pageTree())
+        if (record->port && record->item->text(0) == QStringLiteral("FastEthernet0/1"))
+            QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(record->item).center());
+    auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_vlanSelectionText->text(), QStringLiteral("1-1005"));
+    dialog->resize(760, 560);
+    QCoreApplication::processEvents();
+    const QImage shot = dialog->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace
