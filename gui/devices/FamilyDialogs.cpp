@@ -718,6 +718,11 @@ void CSwitchDialog::displayVtpPage()
 {
     m_pageKind = 2;
     walkConsoleToGlobal(m_device, m_commandView);
+    // Pressed again, the page shown stays and is filled again from the switch.
+    if (auto* shown = qobject_cast<CSwitchVlanCfg*>(m_currentPage)) {
+        shown->populateVlanList();
+        return;
+    }
     showConfigPage(new CSwitchVlanCfg(m_device, this, m_menuCfgTab, "m_switchVlanConfig"), false);
 }
 

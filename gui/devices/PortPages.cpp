@@ -444,7 +444,7 @@ void CPortPage::changeBandwidth()
         Simulation::CEngineLock lock;
         if (m_type == Port::eCopperGigabitEthernet)
             m_port->setPower(m_portStatusCheckBox->isChecked());
-        if (m_switchPort || speed == 100)
+        if (m_switchPort || (m_type == Port::eCopperFastEthernet && speed == 100))
             m_port->setBandwidth(static_cast<std::uint32_t>(speed) * 1000);
     }
     type(QStringLiteral("speed %1\r").arg(speed));

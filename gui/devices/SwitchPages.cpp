@@ -191,6 +191,8 @@ void CSwitchGlobal::updateHostname()
 
 void CSwitchGlobal::hostNameChanged()
 {
+    if (m_hostNameEdit->text().isEmpty())
+        return;
     const QString name = m_hostNameEdit->text().trimmed();
     // Blanks alone would leave the device without a name to show.
     bool taken = name.isEmpty();

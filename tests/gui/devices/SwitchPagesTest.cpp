@@ -223,6 +223,8 @@ TEST_F(SwitchPagesTest, VlansAreAddedRenamedAndRemovedByTypedCommands)
         return texts;
     };
     EXPECT_TRUE(rows().contains(QStringLiteral("7 Seven")));
+    QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(entry->item).center());
+    EXPECT_EQ(dialog->currentPage(), page) << "pressed again, the same page stays";
 
     markCommands(dialog);
     page->m_vlanNumberEdit->setText(QStringLiteral("10"));
