@@ -271,6 +271,14 @@ void CPortPage::buildSerial()
     connect(m_bandwidthCombo, &QComboBox::activated, this, &CPortPage::serialUpdateSettings);
 }
 
+bool CPortPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the window applies an address typed but not yet applied, before anything is deleted.
+    if (event->type() == QEvent::Close && watched == window() && m_subnetEdit && !m_subnetEdit->text().isEmpty())
+        applyIpSettings();
+    return QWidget::eventFilter(watched, event);
+}
+
 void CPortPage::buildAddress()
 {
     auto* grid = new QGridLayout();
@@ -289,6 +297,8 @@ void CPortPage::buildAddress()
     m_subnetEdit = new CLostFocusLineEdit(this, "m_subnetEdit");
     grid->addWidget(m_subnetEdit, row, 1);
     connectAddressFields(true);
+    if (QWidget* top = window(); top && top != this)
+        top->installEventFilter(this);
 }
 
 void CPortPage::buildSwitchFields()

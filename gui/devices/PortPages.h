@@ -96,6 +96,9 @@ public slots:
     // Access mode: the port's VLAN; trunk mode: one VLAN allowed or not.
     void changeVlanTrunkSettings(int vlan, bool allowed);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent, const char* name);
     void buildEthernet(int speeds, bool fibre);

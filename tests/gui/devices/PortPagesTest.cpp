@@ -362,6 +362,20 @@ TEST_F(PortPagesTest, TheSerialPageSetsTheClockRateAndThePortStatus)
     EXPECT_TRUE(port->isFullDuplex());
 }
 
+TEST_F(PortPagesTest, ClosingTheWindowAppliesAnAddressTypedButNotYetApplied)
+{
+    CFamilyDialog* dialog = routerOnConfig();
+    ASSERT_NE(dialog, nullptr);
+    CPortPage* page = pickPort(dialog, QStringLiteral("FastEthernet0/0"));
+    ASSERT_NE(page, nullptr);
+    page->m_ipAddrEdit->setText(QStringLiteral("172.16.1.1"));
+    page->m_subnetEdit->setText(QStringLiteral("255.255.0.0"));
+    dialog->close();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(hostPort("FastEthernet0/0")->getIpAddress().toString(), "172.16.1.1");
+    EXPECT_EQ(hostPort("FastEthernet0/0")->getSubnetMask().toString(), "255.255.0.0");
+}
+
 // The router window on an interface page, its address typed; under Xvfb the picture is kept.
 TEST_F(PortPagesTest, PictureOfTheRouterWindowOnAnInterfacePageIsNotBlank)
 {
