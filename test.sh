@@ -23,6 +23,18 @@ QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/router-window.png" xvfb-run 
   --gtest_filter='CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
 echo "Router window picture: build/test/router-window.png"
 
+# The router's window on the Config tab's page of FastEthernet0/0 with an address typed, under Xvfb as well.
+QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/router-interface.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/devices/test_gui_devices" \
+  --gtest_filter='PortPagesTest.PictureOfTheRouterWindowOnAnInterfacePageIsNotBlank'
+echo "Router interface page picture: build/test/router-interface.png"
+
+# The switch's window on the Config tab's page of a trunk port, under Xvfb as well.
+QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/switch-port.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/devices/test_gui_devices" \
+  --gtest_filter='SwitchPagesTest.PictureOfTheSwitchWindowOnAPortPageIsNotBlank'
+echo "Switch port page picture: build/test/switch-port.png"
+
 # The simulation panel with captured events and an open PDU information window, under Xvfb as well.
 QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/test/tests/gui/simulation/test_gui_simulation" \

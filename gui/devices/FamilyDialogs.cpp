@@ -15,6 +15,8 @@
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/ModuleViews.h"
+#include "gui/devices/PortPages.h"
+#include "gui/devices/SwitchPages.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "gui/shell/AppWindow.h"
@@ -405,6 +407,16 @@ void CFamilyDialog::displayIfPage(Port::CPort* port)
         return;
     m_pageKind = 1;
     m_currentPort = port;
+    if (hasConsoleViews()) {
+        // Routers and switches: the port's own page, and the console walked into the interface's mode.
+        CPortPage* page = CPortPage::create(m_device, port, m_commandView, m_menuCfgTab);
+        walkConsoleToInterface(m_device, port, m_commandView);
+        if (page) {
+            showConfigPage(page, false);
+            page->setFocus();
+        }
+        return;
+    }
     showConfigPage(new CStandInPage(QString::fromStdString(port->getName()), nullptr, m_menuCfgTab, "m_interfacePage"),
         false);
 }
@@ -699,13 +711,19 @@ void CSwitchDialog::buildSections()
 
 QWidget* CSwitchDialog::makeGlobalPage()
 {
-    return new CStandInPage(tr("Global Settings"), m_device, m_menuCfgTab, "m_switchGlobalCfg");
+    return new CSwitchGlobal(m_device, this, m_menuCfgTab, "m_switchGlobalCfg");
 }
 
 void CSwitchDialog::displayVtpPage()
 {
     m_pageKind = 2;
-    showConfigPage(new CStandInPage(tr("VLAN Configuration"), nullptr, m_menuCfgTab, "m_switchVlanConfig"), false);
+    walkConsoleToGlobal(m_device, m_commandView);
+    // Pressed again, the page shown stays and is filled again from the switch.
+    if (auto* shown = qobject_cast<CSwitchVlanCfg*>(m_currentPage)) {
+        shown->populateVlanList();
+        return;
+    }
+    showConfigPage(new CSwitchVlanCfg(m_device, this, m_menuCfgTab, "m_switchVlanConfig"), false);
 }
 
 bool CSwitchDialog::prepareConsoleLine()

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+#include <string>
+#include <vector>
+
+class CCommandLine;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+namespace Device {
+class CDevice;
+}
+namespace Port {
+class CPort;
+class CHostPort;
+class CSwitchPort;
+}
+
+// A line edit that says when it loses the keyboard focus; the pages apply addresses then, not on Return.
+class CLostFocusLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    CLostFocusLineEdit(QWidget* parent, const char* name);
+signals:
+    void lostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The checks of typed addresses: dotted decimal of four parts of at most three digits, each up to 255.
+bool isValidIpText(const QString& text);
+
+// Brings the device's console line into the configuration mode of the port's interface (global
+// configuration for a modem port), typing every step into the command view.
+void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommandLine* view);
+
+// The interface page of a router or switch port: it shows the port and applies every change by typing the
+// equivalent command into the command view (the window's "Equivalent QEL Commands" box). The page keeps
+// nothing: the port holds every value and the page is built again from it.
+class CPortPage : public QWidget
+{
+    Q_OBJECT
+public:
+    // Null for a port kind without a page.
+    static CPortPage* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
+
+    Port::CPort* port() const { return m_port; }
+
+    QLabel* m_widgetHeading = nullptr;
+    QLabel* m_portStatusLabel = nullptr;
+    QCheckBox* m_portStatusCheckBox = nullptr;
+    QCheckBox* m_bandwidthCheckBox = nullptr;
+    QRadioButton* m_ethRadio = nullptr;
+    QRadioButton* m_fastEthRadio = nullptr;
+    QRadioButton* m_gigEthRadio = nullptr;
+    QRadioButton* m_bandwidthRadio = nullptr;
+    QCheckBox* m_duplexCheckBox = nullptr;
+    QRadioButton* m_fullDuplexRadio = nullptr;
+    QRadioButton* m_halfDuplexRadio = nullptr;
+    QRadioButton* m_duplexRadio = nullptr;
+    CLostFocusLineEdit* m_macAddrEdit = nullptr;
+    CLostFocusLineEdit* m_ipAddrEdit = nullptr;
+    CLostFocusLineEdit* m_subnetEdit = nullptr;
+    QComboBox* m_bandwidthCombo = nullptr; // a serial port's clock rate
+    // Switch ports: the mode and VLAN fields and their drop-down views.
+    QLabel* m_trunkSelectionText = nullptr;
+    QPushButton* m_trunkComboButton = nullptr;
+    QLabel* m_vlanSelectionText = nullptr;
+    QPushButton* m_vlanComboButton = nullptr;
+    QPointer<QMenu> m_trunkView;
+    QPointer<QMenu> m_vlanView;
+
+public slots:
+    void changePortStatus();
+    void changeBandwidth();
+    void changeDuplex();
+    void changeAutoNegotiateBandwidth();
+    void changeAutoNegotiateDuplex();
+    void ipLostFocus();
+    void subnetLostFocus();
+    void validMac();
+    void serialUpdateSettings();
+    void displayTrunkView();
+    void displayVlanView();
+    void setTrunkMode(bool trunk);
+    // Access mode: the port's VLAN; trunk mode: one VLAN allowed or not.
+    void changeVlanTrunkSettings(int vlan, bool allowed);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent, const char* name);
+    void buildEthernet(int speeds, bool fibre);
+    void buildAddress();
+    void buildSerial();
+    void buildSwitchFields();
+    void fill();
+    void type(const QString& text);
+    std::vector<QRadioButton*> speedButtons() const;
+    void checkSpeedButton(std::uint32_t bandwidth);
+    QString vlanText() const;
+    std::vector<std::uint32_t> vlanNumbers() const;
+
+    bool applyIpSettings();
+    bool isUsableIpAddress(const QString& ip, const QString& mask);
+    bool checkIpOverlap(const QString& ip, const QString& mask);
+    void fillSubnetMask(const QString& ip);
+    void removeAddress();
+    void connectAddressFields(bool on);
+
+    Device::CDevice* m_device;
+    Port::CPort* m_port;
+    CCommandLine* m_view;
+    int m_type;
+    bool m_switchPort = false;
+};

@@ -1,0 +1,489 @@
+#include "gui/devices/SwitchPages.h"
+
+#include "cli/engine/ConsoleLine.h"
+#include "documents/NetworkFile.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/OsImage.h"
+#include "engine/devices/TerminalLineDevice.h"
+#include "engine/protocols/switching/Vlan.h"
+#include "gui/devices/CommandLine.h"
+#include "gui/devices/FamilyDialogs.h"
+#include "gui/devices/PortPages.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/GuiSeam.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+CommandSet::CConsoleLine* switchPageConsole(Device::CDevice* device)
+{
+    auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
+    return lines ? dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0)) : nullptr;
+}
+
+std::string switchPageMode(CommandSet::CConsoleLine* line)
+{
+    Simulation::CEngineLock lock;
+    return line->getCurrentModeName();
+}
+
+void switchPageForceMode(CommandSet::CConsoleLine* line, const char* mode)
+{
+    Simulation::CEngineLock lock;
+    line->setMode(mode);
+    line->println(std::string());
+    line->showPrompt();
+}
+
+// ESC, Enter, then "enable" from user mode (the window's owner is asked no password). Answers the mode then
+// reached, as the privileged walk leaves every configuration mode with "end".
+std::string switchPageWalkUp(Device::CDevice* device, CCommandLine* view, bool toGlobal)
+{
+    CommandSet::CConsoleLine* line = switchPageConsole(device);
+    if (!line || !view)
+        return std::string();
+    view->typeText(QString(QChar(27)) + QLatin1Char('\r'));
+    std::string mode = switchPageMode(line);
+    if (mode == "logout") {
+        switchPageForceMode(line, "user");
+        mode = "user";
+    }
+    if (mode == "user") {
+        view->typeText(QStringLiteral("enable\r"));
+        auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
+        if (lines && (!lines->getEnableSecret().empty() || !lines->getEnablePassword().empty()))
+            switchPageForceMode(line, "enable");
+        mode = "enable";
+    } else if (mode != "enable" && !(toGlobal && mode == "global")) {
+        view->typeText(QStringLiteral("end\r"));
+        mode = "enable";
+    }
+    if (toGlobal && mode == "enable")
+        view->typeText(QStringLiteral("configure terminal\r"));
+    view->toEnd();
+    return mode;
+}
+
+QLabel* switchPageHeading(const QString& text, QWidget* parent)
+{
+    auto* heading = new QLabel(text, parent);
+    heading->setObjectName(QStringLiteral("m_widgetHeading"));
+    heading->setAlignment(Qt::AlignCenter);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    return heading;
+}
+
+} // namespace
+
+void walkConsoleToEnable(Device::CDevice* device, CCommandLine* view)
+{
+    switchPageWalkUp(device, view, false);
+}
+
+void walkConsoleToGlobal(Device::CDevice* device, CCommandLine* view)
+{
+    switchPageWalkUp(device, view, true);
+}
+
+bool isValidHostName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e || c == QLatin1Char('?') || c == QLatin1Char('"'))
+            return false;
+    return true;
+}
+
+// --- Global Settings -------------------------------------------------------------------------------------
+
+CSwitchGlobal::CSwitchGlobal(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(device)
+    , m_window(window)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = switchPageHeading(tr("Global Settings"), this);
+    layout->addWidget(m_widgetHeading);
+    auto* grid = new QGridLayout();
+    layout->addLayout(grid);
+    auto* displayLabel = new QLabel(tr("Display Name"), this);
+    displayLabel->setObjectName(QStringLiteral("m_hostnameLabel"));
+    m_hostNameEdit = new QLineEdit(device->getName(), this);
+    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
+    auto* hostLabel = new QLabel(tr("Hostname"), this);
+    hostLabel->setObjectName(QStringLiteral("m_hostNameLabel_2"));
+    m_QELHostnameEdit = new CLostFocusLineEdit(this, "m_QELHostnameEdit");
+    m_QELHostnameEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    grid->addWidget(displayLabel, 0, 0);
+    grid->addWidget(m_hostNameEdit, 0, 1, 1, 2);
+    grid->addWidget(hostLabel, 1, 0);
+    grid->addWidget(m_QELHostnameEdit, 1, 1, 1, 2);
+    auto button = [this](const QString& text, const QString& tip, const char* objectName) {
+        auto* pushButton = new QPushButton(text, this);
+        pushButton->setObjectName(QString::fromLatin1(objectName));
+        pushButton->setToolTip(tip);
+        return pushButton;
+    };
+    m_loadStartButton = button(tr("Load..."), tr("Load Startup Configuration from File..."), "m_loadStartButton");
+    m_saveStartButton = button(tr("Export..."), tr("Export Startup Configuration to File..."), "m_saveStartButton");
+    m_loadRunButton = button(tr("Merge..."), tr("Merge Running Configuration from File..."), "m_loadRunButton");
+    m_saveRunButton = button(tr("Export..."), tr("Export Running Configuration to File..."), "m_saveRunButton");
+    m_nvramSaveBtn = button(tr("Save"), tr("Save Running Configuration to NVRAM"), "m_nvramSaveBtn");
+    m_nvramEraseBtn = button(tr("Erase"), tr("Erase Startup Configuration"), "m_nvramEraseBtn");
+    grid->addWidget(new QLabel(tr("NVRAM"), this), 2, 0);
+    grid->addWidget(m_nvramEraseBtn, 2, 1);
+    grid->addWidget(m_nvramSaveBtn, 2, 2);
+    grid->addWidget(new QLabel(tr("Startup Config"), this), 3, 0);
+    grid->addWidget(m_loadStartButton, 3, 1);
+    grid->addWidget(m_saveStartButton, 3, 2);
+    grid->addWidget(new QLabel(tr("Running Config"), this), 4, 0);
+    grid->addWidget(m_loadRunButton, 4, 1);
+    grid->addWidget(m_saveRunButton, 4, 2);
+    layout->addStretch();
+    updateHostname();
+    connect(m_loadRunButton, &QPushButton::clicked, this, &CSwitchGlobal::loadRunningConfig);
+    connect(m_saveRunButton, &QPushButton::clicked, this, &CSwitchGlobal::saveRunningConfig);
+    connect(m_loadStartButton, &QPushButton::clicked, this, &CSwitchGlobal::loadStartupConfig);
+    connect(m_saveStartButton, &QPushButton::clicked, this, &CSwitchGlobal::saveStartupConfig);
+    connect(m_nvramSaveBtn, &QPushButton::clicked, this, &CSwitchGlobal::saveNvram);
+    connect(m_nvramEraseBtn, &QPushButton::clicked, this, &CSwitchGlobal::eraseNvram);
+    connect(m_QELHostnameEdit, &CLostFocusLineEdit::lostFocus, this, &CSwitchGlobal::cliSetHostname);
+    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CSwitchGlobal::hostNameChanged);
+}
+
+void CSwitchGlobal::showEvent(QShowEvent* event)
+{
+    // Coming back to the page shows the host name the command line may have changed.
+    updateHostname();
+    QWidget::showEvent(event);
+}
+
+void CSwitchGlobal::type(const QString& text)
+{
+    CCommandLine* view = m_window ? m_window->commandView() : nullptr;
+    if (!view)
+        return;
+    view->typeText(text);
+    view->toEnd();
+}
+
+void CSwitchGlobal::updateHostname()
+{
+    Simulation::CEngineLock lock;
+    if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(m_device))
+        m_QELHostnameEdit->setText(QString::fromStdString(lines->getHostName()));
+}
+
+void CSwitchGlobal::hostNameChanged()
+{
+    if (m_hostNameEdit->text().isEmpty())
+        return;
+    const QString name = m_hostNameEdit->text().trimmed();
+    // Blanks alone would leave the device without a name to show.
+    bool taken = name.isEmpty();
+    if (!taken) {
+        CAppWindow* window = mainWindow();
+        CNetworkFile* file = window ? window->getNetworkFile() : nullptr;
+        CNetwork* network = file ? file->getNetwork() : nullptr;
+        Simulation::CEngineLock lock;
+        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
+        taken = other && other != m_device;
+        if (!taken)
+            m_device->setName(name);
+    }
+    QPalette palette = m_hostNameEdit->palette();
+    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    m_hostNameEdit->setPalette(palette);
+    if (!taken)
+        emit nameChanged(m_device);
+}
+
+void CSwitchGlobal::cliSetHostname()
+{
+    const QString name = m_QELHostnameEdit->text();
+    if (!isValidHostName(name)) {
+        showMessage(tr("This is an invalid hostname."), 1, nullptr);
+        return;
+    }
+    walkConsoleToGlobal(m_device, m_window ? m_window->commandView() : nullptr);
+    std::string current;
+    {
+        Simulation::CEngineLock lock;
+        if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(m_device))
+            current = lines->getHostName();
+    }
+    if (name.toStdString() == current)
+        return;
+    const QString quote = name.contains(QLatin1Char(' ')) ? QStringLiteral("\"") : QString();
+    type(QStringLiteral("hostname ") + quote + name + quote + QLatin1Char('\r'));
+}
+
+void CSwitchGlobal::saveNvram()
+{
+    walkConsoleToEnable(m_device, m_window ? m_window->commandView() : nullptr);
+    type(QStringLiteral("copy running-config startup-config\r"));
+    type(QStringLiteral("\r"));
+}
+
+void CSwitchGlobal::eraseNvram()
+{
+    walkConsoleToEnable(m_device, m_window ? m_window->commandView() : nullptr);
+    type(QStringLiteral("erase startup-config\r"));
+    const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eQuestion, tr("Erase the startup-config file?"),
+        tr("Erase the startup-config file?"), { MessageButton::Yes, MessageButton::No | MessageButton::Default });
+    type((answer & MessageButton::CodeMask) == (MessageButton::Yes & MessageButton::CodeMask) ? QStringLiteral("\r")
+                                                                                              : QStringLiteral("N\r"));
+}
+
+bool CSwitchGlobal::readConfigFile(const QString& start, std::vector<std::string>& lines)
+{
+    const QString fileName = guiSeam()->openFileName(this, QString(), start, tr("Config Files (*.txt)"));
+    if (fileName.isEmpty())
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage(tr("Failed to load '%1'").arg(fileName), 1, nullptr);
+        return false;
+    }
+    // Latin-1 lines ending in "\r\n" or "\n".
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines.push_back(line.toStdString());
+    }
+    return true;
+}
+
+void CSwitchGlobal::loadStartupConfig()
+{
+    std::vector<std::string> lines;
+    if (!readConfigFile(QStringLiteral("startup-config.txt"), lines))
+        return;
+    if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device)) {
+        Simulation::CEngineLock lock;
+        halvo->setStartupConfig(lines);
+    }
+    guiSeam()->information(this, tr("Corvalumenix 4.1"), tr("Configuration loaded successfully"));
+}
+
+void CSwitchGlobal::loadRunningConfig()
+{
+    std::vector<std::string> lines;
+    if (!readConfigFile(QStringLiteral("running-config.txt"), lines))
+        return;
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+    CommandSet::CConsoleLine* line = switchPageConsole(m_device);
+    std::size_t failed = 0;
+    {
+        Simulation::CEngineLock lock;
+        if (halvo && halvo->getCurrentImage() && line)
+            failed = halvo->getCurrentImage()->applyStartupConfig(line, lines).size();
+        else
+            failed = lines.size();
+    }
+    guiSeam()->information(this, tr("Corvalumenix 4.1"),
+        failed == 0 ? tr("Configuration merged successfully")
+                    : tr("Configuration merged with %1 errors").arg(static_cast<qulonglong>(failed)));
+}
+
+void CSwitchGlobal::writeConfigFile(const QString& suffix, const std::vector<std::string>& lines)
+{
+    // The display name is the user's text: nothing of it may lead the file out of the chosen folder.
+    QString base = m_device->getName();
+    base.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    base.replace(QStringLiteral(".."), QStringLiteral("_"));
+    const QString fileName
+        = guiSeam()->saveFileName(this, QString(), base + suffix, tr("Config Files (*.txt)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        showMessage(tr("Failed to save '%1'").arg(fileName), 1, nullptr);
+        return;
+    }
+    bool written = true;
+    for (const std::string& line : lines)
+        written = written && file.write(QByteArray::fromStdString(line) + "\r\n") >= 0;
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        showMessage(tr("Failed to save '%1'").arg(fileName), 1, nullptr);
+        return;
+    }
+    guiSeam()->information(this, tr("Corvalumenix 4.1"), tr("Configuration saved successfully"));
+}
+
+void CSwitchGlobal::saveRunningConfig()
+{
+    std::vector<std::string> lines;
+    {
+        Simulation::CEngineLock lock;
+        auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+        if (halvo && halvo->getCurrentImage())
+            lines = halvo->getCurrentImage()->writeRunningConfig(*halvo);
+    }
+    writeConfigFile(QStringLiteral("_running-config.txt"), lines);
+}
+
+void CSwitchGlobal::saveStartupConfig()
+{
+    std::vector<std::string> lines;
+    {
+        Simulation::CEngineLock lock;
+        if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device))
+            lines = halvo->getStartupConfig();
+    }
+    writeConfigFile(QStringLiteral("_startup-config.txt"), lines);
+}
+
+// --- VLAN database ---------------------------------------------------------------------------------------
+
+CSwitchVlanCfg::CSwitchVlanCfg(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(device)
+    , m_window(window)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = switchPageHeading(tr("VLAN Configuration"), this);
+    layout->addWidget(m_widgetHeading);
+    auto* grid = new QGridLayout();
+    layout->addLayout(grid);
+    auto* numberLabel = new QLabel(tr("VLAN Number"), this);
+    numberLabel->setObjectName(QStringLiteral("m_vlanNumberLabel"));
+    m_vlanNumberEdit = new QLineEdit(this);
+    m_vlanNumberEdit->setObjectName(QStringLiteral("m_vlanNumberEdit"));
+    auto* nameLabel = new QLabel(tr("VLAN Name"), this);
+    nameLabel->setObjectName(QStringLiteral("m_vlanNameLabel"));
+    m_vlanNameEdit = new QLineEdit(this);
+    m_vlanNameEdit->setObjectName(QStringLiteral("m_vlanNameEdit"));
+    m_addButton = new QPushButton(tr("Add"), this);
+    m_addButton->setObjectName(QStringLiteral("m_addButton"));
+    m_removeButton = new QPushButton(tr("Remove"), this);
+    m_removeButton->setObjectName(QStringLiteral("m_removeButton"));
+    grid->addWidget(numberLabel, 0, 0);
+    grid->addWidget(m_vlanNumberEdit, 0, 1);
+    grid->addWidget(nameLabel, 1, 0);
+    grid->addWidget(m_vlanNameEdit, 1, 1);
+    grid->addWidget(m_addButton, 1, 2);
+    m_vlanTable = new QTreeWidget(this);
+    m_vlanTable->setObjectName(QStringLiteral("m_vlanTable"));
+    m_vlanTable->setHeaderLabels({ tr("VLAN No"), tr("VLAN Name") });
+    m_vlanTable->setRootIsDecorated(false);
+    m_vlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_vlanTable->setAllColumnsShowFocus(true);
+    m_vlanTable->header()->setStretchLastSection(true);
+    layout->addWidget(m_vlanTable, 1);
+    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
+    connect(m_addButton, &QPushButton::clicked, this, &CSwitchVlanCfg::addVlan);
+    connect(m_removeButton, &QPushButton::clicked, this, &CSwitchVlanCfg::deleteVlan);
+    connect(m_vlanTable, &QTreeWidget::itemSelectionChanged, this, &CSwitchVlanCfg::updateSelection);
+    populateVlanList();
+}
+
+void CSwitchVlanCfg::type(const QString& text)
+{
+    CCommandLine* view = m_window ? m_window->commandView() : nullptr;
+    if (!view)
+        return;
+    view->typeText(text);
+    view->toEnd();
+}
+
+void CSwitchVlanCfg::populateVlanList()
+{
+    m_vlanTable->clear();
+    Simulation::CEngineLock lock;
+    auto* vlans = m_device->getProcess<Switching::CVlanManager>();
+    if (!vlans)
+        return;
+    for (const std::uint32_t number : vlans->getVlanNumbers()) {
+        auto* row = new QTreeWidgetItem(m_vlanTable);
+        row->setText(0, QString::number(number));
+        row->setData(0, Qt::UserRole, number);
+        row->setText(1, vlans->getVlanName(number));
+    }
+}
+
+void CSwitchVlanCfg::updateSelection()
+{
+    const QList<QTreeWidgetItem*> rows = m_vlanTable->selectedItems();
+    if (rows.isEmpty())
+        return;
+    m_vlanNumberEdit->setText(rows.front()->text(0));
+    m_vlanNameEdit->setText(rows.front()->text(1));
+}
+
+void CSwitchVlanCfg::addVlan()
+{
+    const QString numberText = m_vlanNumberEdit->text();
+    QString name = m_vlanNameEdit->text();
+    bool digits = !numberText.isEmpty() && numberText.size() < 6;
+    for (const QChar c : numberText)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const uint number = digits ? numberText.toUInt() : 0;
+    bool blank = false;
+    for (const QChar c : name)
+        blank = blank || c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('?');
+    if (!digits || number < 1 || number > 1005 || blank) {
+        guiSeam()->information(this, tr("VLAN Database"), tr("Please enter a VLAN name and number."));
+        populateVlanList();
+        return;
+    }
+    if (name.isEmpty()) {
+        name = QStringLiteral("VLAN%1").arg(number);
+        m_vlanNameEdit->setText(name);
+    }
+    // A name another VLAN holds is refused before anything changes.
+    bool taken = false;
+    {
+        Simulation::CEngineLock lock;
+        if (auto* vlans = m_device->getProcess<Switching::CVlanManager>())
+            for (const std::uint32_t other : vlans->getVlanNumbers())
+                taken = taken || (other != number && vlans->getVlanName(other) == name);
+    }
+    if (taken) {
+        guiSeam()->information(this, tr("VLAN Database"), tr("The VLAN name %1 is already in use.").arg(name));
+        populateVlanList();
+        return;
+    }
+    walkConsoleToGlobal(m_device, m_window ? m_window->commandView() : nullptr);
+    type(QStringLiteral("vlan %1\r").arg(number));
+    type(QStringLiteral("name ") + name + QLatin1Char('\r'));
+    type(QStringLiteral("exit\r"));
+    populateVlanList();
+}
+
+void CSwitchVlanCfg::deleteVlan()
+{
+    const QList<QTreeWidgetItem*> rows = m_vlanTable->selectedItems();
+    if (rows.isEmpty())
+        return;
+    const uint number = rows.front()->data(0, Qt::UserRole).toUInt();
+    {
+        Simulation::CEngineLock lock;
+        auto* vlans = m_device->getProcess<Switching::CVlanManager>();
+        Switching::CVlan* vlan = vlans ? vlans->getVlan(number) : nullptr;
+        if (!vlan || vlan->isBuiltIn())
+            return;
+    }
+    walkConsoleToGlobal(m_device, m_window ? m_window->commandView() : nullptr);
+    type(QStringLiteral("no vlan %1\r").arg(number));
+    delete rows.front();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class CCommandLine;
+class CFamilyDialog;
+class CLostFocusLineEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+namespace Device {
+class CDevice;
+}
+
+// Brings the device's console line to privileged mode ("enable") or to global configuration mode, typing
+// every step into the command view.
+void walkConsoleToEnable(Device::CDevice* device, CCommandLine* view);
+void walkConsoleToGlobal(Device::CDevice* device, CCommandLine* view);
+
+// A host name the command line takes as one word or one quoted text: printable characters, no "?" (the
+// line's help) and no double quote (it would end the quoted name).
+bool isValidHostName(const QString& name);
+
+// GLOBAL > Settings of a switch: the display name, the host name (typed as "hostname"), the startup and
+// running configurations as text files, and NVRAM.
+class CSwitchGlobal : public QWidget
+{
+    Q_OBJECT
+public:
+    CSwitchGlobal(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QLineEdit* m_hostNameEdit; // the display name
+    CLostFocusLineEdit* m_QELHostnameEdit; // the host name
+    QPushButton* m_loadStartButton;
+    QPushButton* m_saveStartButton;
+    QPushButton* m_loadRunButton;
+    QPushButton* m_saveRunButton;
+    QPushButton* m_nvramSaveBtn;
+    QPushButton* m_nvramEraseBtn;
+
+public slots:
+    void updateHostname();
+    void hostNameChanged();
+    void cliSetHostname();
+    void loadStartupConfig();
+    void loadRunningConfig();
+    void saveRunningConfig();
+    void saveStartupConfig();
+    void saveNvram();
+    void eraseNvram();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+signals:
+    void nameChanged(Device::CDevice* device);
+
+private:
+    void type(const QString& text);
+    bool readConfigFile(const QString& start, std::vector<std::string>& lines);
+    void writeConfigFile(const QString& suffix, const std::vector<std::string>& lines);
+
+    Device::CDevice* m_device;
+    CFamilyDialog* m_window; // the owner, whose command view the page types into
+};
+
+// SWITCH > VLAN Database: the switch's VLANs, added, renamed and removed by typed "vlan", "name" and
+// "no vlan" commands.
+class CSwitchVlanCfg : public QWidget
+{
+    Q_OBJECT
+public:
+    CSwitchVlanCfg(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QLineEdit* m_vlanNameEdit;
+    QLineEdit* m_vlanNumberEdit;
+    QPushButton* m_addButton;
+    QPushButton* m_removeButton;
+    QTreeWidget* m_vlanTable;
+
+public slots:
+    void populateVlanList();
+    void updateSelection();
+    void addVlan();
+    void deleteVlan();
+
+private:
+    void type(const QString& text);
+
+    Device::CDevice* m_device;
+    CFamilyDialog* m_window; // the owner, whose command view the page types into
+};
