@@ -34,3 +34,9 @@ QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation-envelo
   "$root/build/test/tests/gui/simulation/test_gui_simulation" \
   --gtest_filter='SimulationRoadTest.APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedOnEachLink'
 echo "Envelope picture: build/test/simulation-envelope.png"
+
+# The activity's instruction window and its results window over the main window, under Xvfb as well.
+QT_QPA_PLATFORM=xcb CX_ACTIVITY_SCREENSHOTS="$root/build/test" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/activity/test_gui_activity" \
+  --gtest_filter='ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
+echo "Activity pictures: build/test/activity-instructions.png, build/test/activity-results.png"
