@@ -13,6 +13,7 @@
 #include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/ip/IpHeader.h"
+#include "gui/activity/ConnectivityRun.h"
 #include "gui/shell/InterfaceLocks.h"
 
 #include <QtGui/QGuiApplication>
@@ -309,27 +310,7 @@ void CCheckAnswerPage::fillConnectivityTests()
                 destinationLabel, nullptr, sourcePort, 0);
             if (packet)
                 traffic->setOwnedPdu(std::move(packet));
-            const bool wasSimulating = simulation->isSimulationMode();
-            if (!wasSimulating)
-                simulation->setSimulationMode(true);
-            {
-                Simulation::CEngineLock lock;
-                simulation->registerObject(traffic);
-                simulation->addReference(traffic);
-            }
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                {
-                    Simulation::CEngineLock lock;
-                    traffic->start();
-                }
-                scheduler->advance(5000);
-            }
-            state = traffic->getState();
-            // The previous mode comes back, so a test seen in simulation mode keeps its event list.
-            if (!wasSimulating)
-                simulation->setSimulationMode(false);
-            Simulation::CEngineLock lock;
-            simulation->releaseReference(traffic);
+            state = runConnectivityTest(traffic, scheduler);
         }
         const bool passed = source && state == expected;
         if (!passed)

@@ -6,6 +6,7 @@
 #include "documents/Prompt.h"
 #include "gui/activity/ActivityLocks.h"
 #include "gui/activity/CheckAnswerPage.h"
+#include "gui/activity/PageScript.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/PixmapStore.h"
 
@@ -67,6 +68,9 @@ void installActivityWindows()
 {
     static const CActivityLockQuery locks;
     setInterfaceLockQuery(&locks);
+    Activity::setActivityScriptMaker([](CActivityFile* activity) -> std::unique_ptr<Activity::CActivityScript> {
+        return std::make_unique<CPageScript>(activity);
+    });
     setInstructionWindowMaker([](CActivityFile& activity) -> std::unique_ptr<CInstructionWindow> {
         return std::make_unique<CInstructionDialog>(&activity);
     });

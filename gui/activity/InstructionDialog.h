@@ -24,7 +24,7 @@ using ActivityClockMaker = std::function<std::unique_ptr<CActivityClock>()>;
 // Null puts back the wall clock.
 void setActivityClockMaker(ActivityClockMaker maker);
 
-// Every new activity gets its instruction window from here.
+// Every new activity gets its instruction window, its page commands and its interface locks from here.
 void installActivityWindows();
 
 // The small window through which a student works an activity: the page with its number and paging, the

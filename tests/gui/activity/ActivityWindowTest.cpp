@@ -14,6 +14,8 @@
 #include "engine/protocols/ip/IpHeader.h"
 #include "gui/activity/CheckAnswerPage.h"
 #include "gui/activity/InstructionDialog.h"
+#include "gui/activity/PageScript.h"
+#include "engine/core/Simulation.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -160,12 +162,13 @@ protected:
         setActivityClockMaker(nullptr);
         setInstructionWindowMaker(nullptr);
         setInterfaceLockQuery(nullptr);
+        Activity::setActivityScriptMaker(nullptr);
     }
 
     // Writes "lab.cxa": the answer network addressed, the user network a copy of the bare initial one, PC0's
     // and PC1's address and mask assessed, a ping test, and the timer given.
     QString writeLab(int timerType, int countdownMs, int testCondition = Traffic::eExpectSuccess,
-        const QString& lockingTree = QString())
+        const QString& lockingTree = QString(), const QStringList& pages = {})
     {
         CNetworkFile* shown = window->getNetworkFile();
         const QString file = directory + QStringLiteral("/lab.cxa");
@@ -181,9 +184,12 @@ protected:
             EXPECT_TRUE(authored.setInitialNetwork(&initial));
             EXPECT_TRUE(authored.setUserNetwork(&initial));
             tickDevices(authored.getAssessmentTree(), { "PC0", "PC1" }, { "IP Address", "Subnet Mask" });
-            authored.setCurrentPageText("Give PC0 and PC1 their addresses.");
-            authored.insertPage();
-            authored.setCurrentPageText("Done");
+            const QStringList texts = pages.isEmpty() ? QStringList { "Give PC0 and PC1 their addresses.", "Done" } : pages;
+            authored.setCurrentPageText(texts.front());
+            for (qsizetype i = 1; i < texts.size(); ++i) {
+                authored.insertPage();
+                authored.setCurrentPageText(texts[i]);
+            }
             authored.setCurrentPage(0);
             if (!lockingTree.isEmpty()) {
                 QDomDocument locks;
@@ -523,6 +529,132 @@ TEST_F(ActivityWindow, ALockedAssessmentTabIsCoveredAndChoosingItGoesBack)
     QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
 }
 
+TEST_F(ActivityWindow, AMessageShowsEachTimeThePageIsProducedAndLeavesOnlyTheText)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(),
+        { "{{MessagePopUp:Welcome}}Read this", "{{MessagePopUp:Time: 5 minutes}}{{messagepopup:x}}Two" }));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(part<QTextEdit>(instructions(), "m_txtInfo")->toPlainText(), "Read this");
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Corvalumenix 4.11: Welcome");
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_nextBtn"), Qt::LeftButton);
+    EXPECT_EQ(part<QTextEdit>(instructions(), "m_txtInfo")->toPlainText(), "Two");
+    ASSERT_EQ(seam.informations.size(), 2u);
+    EXPECT_EQ(seam.informations.back(), "Corvalumenix 4.11: Time");
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_prevBtn"), Qt::LeftButton);
+    EXPECT_EQ(seam.informations.size(), 3u);
+}
+
+TEST_F(ActivityWindow, CountdownSetsTheTimerAndTheTimeoutPage)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(),
+        { "{{Countdown:300:2}}Hurry", "Late" }));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->getTimerType(), 1);
+    EXPECT_EQ(activity->getCountdownMs(), 300000);
+    EXPECT_EQ(activity->getTimeoutPage(), 1);
+    EXPECT_EQ(part<QLabel>(instructions(), "m_timeLbl")->text(), "Time Left: 00:05:00");
+    g_now = 300000;
+    instructions()->tick();
+    EXPECT_EQ(part<QLineEdit>(instructions(), "m_pageNum")->text(), "2/2");
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+
+    const struct {
+        const char* command;
+        int milliseconds;
+        int timeoutPage;
+    } rows[] = { { "{{Countdown:5}}", 10000, -1 }, { "{{Countdown:abc:0}}", 10000, -1 }, { "{{Countdown:60:3}}", 60000, 2 } };
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        script->execute(row.command);
+        EXPECT_EQ(activity->getCountdownMs(), row.milliseconds);
+        EXPECT_EQ(activity->getTimeoutPage(), row.timeoutPage);
+    }
+    script->execute("{{Elapsed}}");
+    EXPECT_EQ(activity->getTimerType(), 0);
+    script->execute("{{NoTime}}");
+    EXPECT_EQ(activity->getTimerType(), 2);
+}
+
+TEST_F(ActivityWindow, NavigationEnablesThePagingButtonsOnlyWithOn)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    auto* next = part<QPushButton>(instructions(), "m_nextBtn");
+    auto* previous = part<QPushButton>(instructions(), "m_prevBtn");
+    for (const auto& [command, enabled] : { std::pair { "{{Navigation:off}}", false }, { "{{Navigation:on}}", true },
+             { "{{Navigation:On}}", false }, { "{{Navigation:on}}", true }, { "{{Navigation}}", false } }) {
+        SCOPED_TRACE(command);
+        EXPECT_FALSE(script->execute(command));
+        EXPECT_EQ(next->isEnabled(), enabled);
+        EXPECT_EQ(previous->isEnabled(), enabled);
+    }
+    // Nothing between the braces, or only colons, is no command.
+    EXPECT_FALSE(script->execute("{{}}"));
+    EXPECT_FALSE(script->execute("{{:::}}"));
+}
+
+TEST_F(ActivityWindow, ConnTestTurnsThePageWhenTheEchoComesBackAndSkipsTheNextCommand)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_EQ(script->testConnectivity("PC0", "Nowhere"), Traffic::eStateFailed);
+    EXPECT_EQ(script->testConnectivity("PC0", "Hub0"), Traffic::eStateFailed);
+
+    seam.informations.clear();
+    EXPECT_TRUE(script->runCommands({ "{{ConnTest:PC0:PC1:success:2}}", "{{MessagePopUp:skipped}}", "{{MessagePopUp:shown}}" }));
+    EXPECT_EQ(part<QLineEdit>(instructions(), "m_pageNum")->text(), "2/2");
+    EXPECT_EQ(seam.informations, std::vector<QString> { "Corvalumenix 4.11: shown" });
+
+    // A test expected to fail turns the page only when the echo does not come back.
+    activity->setCurrentPage(0);
+    EXPECT_FALSE(script->execute("{{ConnTest:PC0:PC1:fail:2}}"));
+    EXPECT_EQ(activity->getCurrentPage(), 0u);
+    EXPECT_TRUE(script->execute("{{ConnTest:PC0:Gone:fail:2}}"));
+    EXPECT_EQ(activity->getCurrentPage(), 1u);
+}
+
+TEST_F(ActivityWindow, AConnTestSeenInSimulationModeLeavesSimulationModeOn)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    simulation->setSimulationMode(true);
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_TRUE(simulation->isSimulationMode());
+    EXPECT_FALSE(simulation->getAllEvents().isEmpty());
+    simulation->setSimulationMode(false);
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_FALSE(simulation->isSimulationMode());
+}
+
+TEST_F(ActivityWindow, ResetActivityActsOnceWhenItsPageIsProduced)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(), { "{{ResetActivity}}First", "Second" }));
+    ASSERT_NE(activity, nullptr);
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    // The start produced the page once and the reset produced it again: now the command does nothing.
+    Device::CDevice* user = userDevice(activity, "PC0");
+    EXPECT_FALSE(script->execute("{{ResetActivity}}"));
+    EXPECT_EQ(userDevice(activity, "PC0"), user);
+    // After a command of the same page that completes normally it never acts either.
+    EXPECT_FALSE(script->runCommands({ "{{Elapsed}}", "{{ResetActivity}}" }));
+    EXPECT_EQ(userDevice(activity, "PC0"), user);
+}
+
 namespace {
 
 void expectNotBlank(QWidget* widget, const QString& target)
@@ -535,8 +667,9 @@ void expectNotBlank(QWidget* widget, const QString& target)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace
