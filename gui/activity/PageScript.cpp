@@ -16,6 +16,14 @@
 #include "gui/activity/InstructionDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/workspace/Workspace.h"
+#include "engine/devices/HalvoDevice.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -30,6 +38,18 @@ CIpAddress pageScriptHostAddress(Device::CDevice* device)
             return host->getIpAddress();
     }
     return CIpAddress();
+}
+
+// The file a command names in the activity's folder, as an existing path inside that folder; empty when it
+// is missing or lies outside it ("../", an absolute path or a link that leads elsewhere).
+QString fileInActivityFolder(const CActivityFile& activity, const QString& word)
+{
+    const QString folder = QFileInfo(activity.getFilePath()).absolutePath();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    const QString file = QFileInfo(QDir(folder).absoluteFilePath(word)).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || file.isEmpty() || !file.startsWith(canonicalFolder + QLatin1Char('/')))
+        return QString();
+    return file;
 }
 
 } // namespace
@@ -66,6 +86,9 @@ void CPageScript::goToPage(int index)
 bool CPageScript::execute(const QString& command)
 {
     if (!m_activity || (documentHost() && documentHost()->isActivityWizardOpen()))
+        return false;
+    // Once the document is being replaced, none of its commands runs any more.
+    if (m_replaced)
         return false;
     if (m_skipNext) {
         m_skipNext = false;
@@ -114,6 +137,53 @@ bool CPageScript::execute(const QString& command)
     if (name == QLatin1String("NoTime")) {
         m_activity->setTimerType(2);
         return completed();
+    }
+    if (name == QLatin1String("LoadConfig")) {
+        if (count < 3)
+            return completed();
+        CNetwork* network = m_activity->getNetwork();
+        Device::CDevice* device = network ? network->getDevice(words[1]) : nullptr;
+        auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device);
+        if (!halvo || (device->getDeviceType() != Device::eRouter && device->getDeviceType() != Device::eSwitch))
+            return false;
+        QFile file(fileInActivityFolder(*m_activity, words[2]));
+        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
+        std::vector<std::string> lines;
+        while (!file.atEnd())
+            lines.push_back(QString::fromLocal8Bit(file.readLine()).remove(QLatin1Char('\n')).toStdString());
+        Simulation::CEngineLock lock;
+        halvo->setStartupConfig(lines);
+        device->setPower(false);
+        device->setPower(true);
+        return completed();
+    }
+    if (name == QLatin1String("LogicalBG")) {
+        if (count < 2)
+            return completed();
+        const QString path = fileInActivityFolder(*m_activity, words[1]);
+        if (auto* workspace = dynamic_cast<CWorkspace*>(m_activity->getWorkspace()); workspace && !path.isEmpty())
+            workspace->setLogicalBackgroundPath(path);
+        return completed();
+    }
+    if (name == QLatin1String("LoadFile")) {
+        if (count < 2)
+            return completed();
+        const int current = static_cast<int>(m_activity->getCurrentPage());
+        if (current == m_lastPage)
+            return false;
+        m_lastPage = current;
+        const QString path = fileInActivityFolder(*m_activity, words[1]);
+        CAppWindow* main = mainWindow();
+        if (path.isEmpty() || !main)
+            return false;
+        // The document that produces this page must outlive the production: the file opens afterwards.
+        m_replaced = true;
+        QTimer::singleShot(0, main, [main = QPointer<CAppWindow>(main), path] {
+            if (main)
+                main->fileOpen(path);
+        });
+        return false;
     }
     if (name == QLatin1String("ForwardSimulationTime")) {
         if (count < 2)

@@ -26,5 +26,6 @@ private:
 
     QString m_userName = QStringLiteral("Default Name");
     bool m_skipNext = false;
+    bool m_replaced = false; // a "LoadFile" is opening another document
     int m_lastPage = -1;
 };

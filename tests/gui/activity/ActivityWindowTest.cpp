@@ -19,10 +19,13 @@
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSet>
 #include <QtGui/QImage>
@@ -653,6 +656,51 @@ TEST_F(ActivityWindow, ResetActivityActsOnceWhenItsPageIsProduced)
     // After a command of the same page that completes normally it never acts either.
     EXPECT_FALSE(script->runCommands({ "{{Elapsed}}", "{{ResetActivity}}" }));
     EXPECT_EQ(userDevice(activity, "PC0"), user);
+}
+
+TEST_F(ActivityWindow, LoadFileOpensAFileOfTheActivityFolderOnceThePageIsShown)
+{
+    const QString next = writeLab(0, 0, Traffic::eNotTested, QString(), { "Next activity" });
+    QFile::rename(next, directory + QStringLiteral("/next.cxa"));
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(),
+        { "First{{LoadFile:../outside.cxa}}", "{{LoadFile:next.cxa}}{{MessagePopUp:not run}}Second" }));
+    ASSERT_NE(activity, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->getNetworkFile(), activity);
+
+    seam.informations.clear();
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_nextBtn"), Qt::LeftButton);
+    // The page is shown from the old document; the rest of its commands does not run.
+    EXPECT_TRUE(seam.informations.empty());
+    EXPECT_EQ(window->getNetworkFile(), activity);
+    QCoreApplication::processEvents();
+    auto* opened = dynamic_cast<CActivityFile*>(window->getNetworkFile());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getFilePath(), directory + QStringLiteral("/next.cxa"));
+    EXPECT_EQ(part<QTextEdit>(instructions(), "m_txtInfo")->toPlainText(), "Next activity");
+}
+
+TEST_F(ActivityWindow, FileCommandsRefusePathsOutsideTheActivityFolder)
+{
+    QDir(directory).mkpath(QStringLiteral("art"));
+    QFile picture(directory + QStringLiteral("/art/bg.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    auto* workspace = dynamic_cast<CWorkspace*>(activity->getWorkspace());
+    ASSERT_TRUE(script && workspace);
+    script->execute("{{LogicalBG:../lab.cxa}}");
+    script->execute("{{LogicalBG:art/../../lab.cxa}}");
+    script->execute("{{LogicalBG:/etc/passwd}}");
+    script->execute("{{LogicalBG:art/none.png}}");
+    EXPECT_EQ(workspace->getLogicalBackgroundPath(), "");
+    script->execute("{{LogicalBG:art/bg.png}}");
+    EXPECT_EQ(workspace->getLogicalBackgroundPath(), QFileInfo(directory + QStringLiteral("/art/bg.png")).canonicalFilePath());
+    // A configuration for a PC or an unknown device, or from outside, loads nothing.
+    EXPECT_FALSE(script->execute("{{LoadConfig:PC0:art/bg.png}}"));
+    EXPECT_FALSE(script->execute("{{LoadConfig:Router9:art/bg.png}}"));
 }
 
 namespace {
