@@ -1,3 +1,4 @@
+#include "activity/Variable.h"
 #include "activity/VariableManager.h"
 #include "documents/ActivityFile.h"
 #include "engine/core/Assessment.h"
@@ -199,6 +200,8 @@ protected:
                 EXPECT_TRUE(locks.setContent(lockingTree));
                 EXPECT_TRUE(authored.getLockingTree()->deserialize(locks.documentElement(), nullptr));
             }
+            if (authoring)
+                authoring(authored);
             authored.setTimerType(timerType);
             authored.setCountdown(countdownMs);
             authored.pauseSchedulers();
@@ -253,6 +256,8 @@ protected:
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
     QString directory;
+    // More of the activity, written by the test before the lab is saved.
+    std::function<void(CActivityFile&)> authoring;
 };
 
 } // namespace
@@ -514,6 +519,46 @@ TEST_F(ActivityWindow, ALockedRemovalIsRefusedWithItsMessageAndTheDeviceStays)
     EXPECT_TRUE(isInterfaceLocked(QStringLiteral("View Assessment Items") + messageSuppressionToken()));
     activity->getLockingTree()->setEnabled(false);
     EXPECT_FALSE(isInterfaceLocked("Device_Remove", "PC0"));
+}
+
+TEST_F(ActivityWindow, ADeviceBranchSavedUnderAVariableNameLocksTheRenamedDevice)
+{
+    authoring = [](CActivityFile& activity) {
+        Activity::CVariableManager* variables = activity.getVariableManager();
+        ASSERT_TRUE(variables->addStringPool("HOSTS", { "PC0" }));
+        ASSERT_TRUE(variables->setVariable("HOST", Activity::eRandom, "HOSTS", ""));
+    };
+    const QString branch = lockNode("[[HOST]]", false, lockNode("Device_Config", true, QString(), "Configure"));
+    const QString tree = QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
+        .arg(lockNode("Locking", false, lockNode("Topology", false,
+            lockNode("Global", false, lockNode("Configure Devices", false)) + lockNode("Existing Devices", false, branch))));
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, tree));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_TRUE(isInterfaceLocked(QStringLiteral("Device_Config") + messageSuppressionToken(), "PC0"));
+    EXPECT_FALSE(isInterfaceLocked("Device_Config", "PC1"));
+    EXPECT_TRUE(seam.informations.empty());
+}
+
+TEST_F(ActivityWindow, TheElapsedClockStopsOnceTheResultsFindTheActivityComplete)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    g_now = 4000;
+    instructions()->tick();
+    EXPECT_EQ(part<QLabel>(instructions(), "m_timeLbl")->text(), "Time Elapsed: 00:00:04");
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isCompleted());
+    g_now = 6000;
+    instructions()->tick();
+    EXPECT_FALSE(instructions()->isClockRunning());
+    EXPECT_EQ(page->m_timeLbl->text(), "Time Elapsed: 00:00:06");
+    g_now = 9000;
+    instructions()->tick();
+    EXPECT_EQ(page->m_timeLbl->text(), "Time Elapsed: 00:00:06");
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
 }
 
 TEST_F(ActivityWindow, ALockedAssessmentTabIsCoveredAndChoosingItGoesBack)
