@@ -1258,6 +1258,16 @@ void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
         m_state = eDragging;
         if (!m_pressedItem)
             m_selectRect->show();
+        // A device the activity keeps in place stops the whole move before anything moves.
+        for (QGraphicsItem* item : m_pressedItem ? selectedItems() : std::vector<QGraphicsItem*>()) {
+            if (item->type() == CComponentItem::Type
+                && isInterfaceLocked(QStringLiteral("Device Move"), static_cast<CComponentItem*>(item)->getDevice()->getName(),
+                    QString(), this)) {
+                m_pressedItem = nullptr;
+                m_state = eSelect;
+                return;
+            }
+        }
     }
     if (m_state != eDragging)
         return;

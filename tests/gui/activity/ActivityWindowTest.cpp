@@ -18,6 +18,7 @@
 #include "gui/activity/PageScript.h"
 #include "engine/core/Simulation.h"
 #include "gui/shell/InterfaceLocks.h"
+#include "gui/shell/DevicePalette.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -30,6 +31,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSet>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
 #include <QtXml/QDomDocument>
@@ -559,6 +561,40 @@ TEST_F(ActivityWindow, TheElapsedClockStopsOnceTheResultsFindTheActivityComplete
     instructions()->tick();
     EXPECT_EQ(page->m_timeLbl->text(), "Time Elapsed: 00:00:06");
     QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+TEST_F(ActivityWindow, LockedCreationAndMovesAreRefusedBeforeAnythingChanges)
+{
+    const QString global = lockNode("Global", false, lockNode("Create Devices", true) + lockNode("Move Devices", true)
+        + lockNode("Connect Links", true));
+    const QString tree = QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
+        .arg(lockNode("Locking", false, lockNode("Topology", false, global)));
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, tree));
+    ASSERT_NE(activity, nullptr);
+
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(0);
+    CDeviceButton* model = box->modelButtons().front();
+    seam.informations.clear();
+    QTest::mouseClick(model, Qt::LeftButton);
+    EXPECT_FALSE(model->isArmed());
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Create Devices is locked.");
+
+    Device::CDevice* pc0 = userDevice(activity, "PC0");
+    CComponentItem* icon = view()->findComponentItem(pc0);
+    ASSERT_NE(icon, nullptr);
+    const QPointF before = icon->pos();
+    const QPoint from = at(icon->sceneBoundingRect().center());
+    seam.informations.clear();
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(from + QPoint(40, 30)), view()->viewport()->mapToGlobal(QPointF(from + QPoint(40, 30))),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view()->viewport(), &drag);
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, from + QPoint(40, 30));
+    EXPECT_EQ(icon->pos(), before);
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Move is locked.");
 }
 
 TEST_F(ActivityWindow, ALockedAssessmentTabIsCoveredAndChoosingItGoesBack)
