@@ -52,3 +52,9 @@ QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/pc-window.png" xvfb-run -a -
   "$root/build/test/tests/gui/devices/test_gui_devices" \
   --gtest_filter='WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
 echo "PC window picture: build/test/pc-window.png"
+
+# The activity's instruction window and its results window over the main window, under Xvfb as well.
+QT_QPA_PLATFORM=xcb CX_ACTIVITY_SCREENSHOTS="$root/build/test" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/activity/test_gui_activity" \
+  --gtest_filter='ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
+echo "Activity pictures: build/test/activity-instructions.png, build/test/activity-results.png"

@@ -1,6 +1,30 @@
 #include "activity/ActivityScript.h"
 
+#include <utility>
+
 namespace Activity {
+
+namespace {
+
+ActivityScriptMaker& scriptMaker()
+{
+    static ActivityScriptMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void setActivityScriptMaker(ActivityScriptMaker maker)
+{
+    scriptMaker() = std::move(maker);
+}
+
+std::unique_ptr<CActivityScript> makeActivityScript(CActivityFile* activity)
+{
+    if (scriptMaker())
+        return scriptMaker()(activity);
+    return std::make_unique<CActivityScript>(activity);
+}
 
 QStringList CActivityScript::extractCommands(const QString& text)
 {

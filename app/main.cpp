@@ -5,6 +5,7 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 
+#include "gui/activity/InstructionDialog.h"
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/CrashHandler.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     CMessageBoxPrompt messageBoxes;
     setPrompt(&messageBoxes);
     installDeviceWindows();
+    installActivityWindows();
     qInfo().noquote() << "Initializing the gui ... ";
     auto window = std::make_unique<CAppWindow>(fileToOpen);
     window->show();

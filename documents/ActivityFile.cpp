@@ -188,7 +188,7 @@ CActivityFile::CActivityFile()
     m_completeFeedback = QString::fromLatin1(kDefaultCompleteFeedback);
     m_incompleteFeedback = QString::fromLatin1(kDefaultIncompleteFeedback);
     switchToNetwork(m_user.get(), true);
-    m_script = std::make_unique<Activity::CActivityScript>(this);
+    m_script = Activity::makeActivityScript(this);
 }
 
 CActivityFile::~CActivityFile()

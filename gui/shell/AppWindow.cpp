@@ -1,5 +1,6 @@
 #include "gui/shell/AppWindow.h"
 
+#include "documents/ActivityFile.h"
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
@@ -840,12 +841,8 @@ bool CAppWindow::fileOpen(const QString& name)
     }
     if (!hasRoot)
         return false;
-    if (root != QLatin1String("CORVALUMENIX")) {
-        qDebug().noquote() << "CX Activity File";
-        prompt()->warning(suffixed(tr("Invalid File")),
-            tr("The file %1 is an activity; activities cannot be opened yet.").arg(name));
-        return false;
-    }
+    if (root != QLatin1String("CORVALUMENIX"))
+        return openActivity(name, invalid);
     qDebug().noquote() << "CX Regular File";
     CNetworkFile* old = getNetworkFile();
     if (old && old->getScheduler())
@@ -862,6 +859,36 @@ bool CAppWindow::fileOpen(const QString& name)
     }
     const QString why = document->getLastError();
     releaseNetworkFile(document);
+    if (old) {
+        setNetworkFile(old);
+        connectWorkspaceSignals(old->getWorkspace(), true);
+        resume(old);
+    }
+    qDebug().noquote() << why;
+    prompt()->warning(suffixed(tr("Invalid File")), invalid);
+    return false;
+}
+
+bool CAppWindow::openActivity(const QString& name, const QString& invalid)
+{
+    qDebug().noquote() << "CX Activity File";
+    CNetworkFile* old = getNetworkFile();
+    if (old && old->getScheduler())
+        old->getScheduler()->pause();
+    // A new activity installs itself as it is built: the old document comes back when the file is refused.
+    auto* activity = new CActivityFile();
+    if (activity->openFile(name)) {
+        activity->pauseSchedulers();
+        setNetworkFile(old);
+        releaseNetworkFile(old);
+        installNewDocument(activity);
+        setWindowTitle(applicationBanner() + QStringLiteral(" - ") + QFileInfo(name).absoluteFilePath());
+        activity->startActivity();
+        return true;
+    }
+    const QString why = activity->getLastError();
+    setNetworkFile(activity);
+    releaseNetworkFile(activity);
     if (old) {
         setNetworkFile(old);
         connectWorkspaceSignals(old->getWorkspace(), true);

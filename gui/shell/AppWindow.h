@@ -143,6 +143,8 @@ private:
     // The question of New and Open; false when the operation should end, with its result in `result`.
     bool askToSave(const QString& caption, bool* result);
     void releaseNetworkFile(CNetworkFile* document);
+    // Opens an activity file and starts it; false, with the invalid-file box, when it cannot be read.
+    bool openActivity(const QString& name, const QString& invalid);
     void installNewDocument(CNetworkFile* document);
 
     QMainWindow* m_viewArea = nullptr;

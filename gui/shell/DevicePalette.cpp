@@ -4,6 +4,7 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"
 
 #include <QtGui/QMouseEvent>
@@ -53,6 +54,9 @@ void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
     if (m_descriptor && (event->buttons() & Qt::LeftButton)
         && (event->position().toPoint() - m_pressPoint).manhattanLength() > 8) {
         Device::CDeviceDescriptor* model = m_descriptor;
+        setDown(false);
+        if (isInterfaceLocked(QStringLiteral("Create Devices"), QString(), QString(), this))
+            return;
         ComponentDrag::run(*model, this);
         setDown(false);
         emit dragged(model);
@@ -222,7 +226,11 @@ void CNetworkComponentBox::showCategory(int index)
         auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(QString::number(i + 1, 16).toUpper())), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this,
-            [this, button] { emit placeByKey(button->code(), button->descriptor()); });
+            [this, button] {
+                if (!isInterfaceLocked(button->descriptor() ? QStringLiteral("Create Devices") : QStringLiteral("Connect Links"),
+                        QString(), QString(), this))
+                    emit placeByKey(button->code(), button->descriptor());
+            });
         m_shortcuts.push_back(shortcut);
     }
 }
@@ -262,6 +270,10 @@ void CNetworkComponentBox::buttonClicked(CDeviceButton* button, bool keep)
         emit cancelled();
         return;
     }
+    // The activity may keep the student from adding devices or cables.
+    if (isInterfaceLocked(button->descriptor() ? QStringLiteral("Create Devices") : QStringLiteral("Connect Links"),
+            QString(), QString(), this))
+        return;
     // Picking another model restores the one still armed.
     for (CDeviceButton* other : m_modelButtons)
         if (other != button && other->isArmed())

@@ -1006,6 +1006,13 @@ void CLogicalWorkspace::deleteSelection()
         else
             doomed.push_back(item);
     }
+    // A device the activity keeps stops the whole deletion, before anything goes.
+    for (QGraphicsItem* item : doomed) {
+        if (item->type() == CComponentItem::Type
+            && isInterfaceLocked(QStringLiteral("Device_Remove"), static_cast<CComponentItem*>(item)->getDevice()->getName(),
+                QString(), this))
+            return;
+    }
     for (QGraphicsItem* item : doomed) {
         if (item->type() == CComponentItem::Type)
             removeDevice(static_cast<CComponentItem*>(item));
@@ -1038,9 +1045,14 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
     } else if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
         || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type) {
         removeAnnotation(item);
-    } else if (item->type() == CComponentItem::Type)
+    } else if (item->type() == CComponentItem::Type) {
+        if (isInterfaceLocked(QStringLiteral("Device_Remove"), static_cast<CComponentItem*>(item)->getDevice()->getName(),
+                QString(), this)) {
+            doSelect();
+            return;
+        }
         removeDevice(static_cast<CComponentItem*>(item));
-    else if (item->type() == CConnectionItem::Type
+    } else if (item->type() == CConnectionItem::Type
         && static_cast<CConnectionItem*>(item)->getConnectType() != CConnectionItem::CONNECT_WIRELESS)
         removeLinkItem(static_cast<CConnectionItem*>(item));
     else
@@ -1246,6 +1258,16 @@ void CLogicalWorkspace::mouseMoveEvent(QMouseEvent* event)
         m_state = eDragging;
         if (!m_pressedItem)
             m_selectRect->show();
+        // A device the activity keeps in place stops the whole move before anything moves.
+        for (QGraphicsItem* item : m_pressedItem ? selectedItems() : std::vector<QGraphicsItem*>()) {
+            if (item->type() == CComponentItem::Type
+                && isInterfaceLocked(QStringLiteral("Device Move"), static_cast<CComponentItem*>(item)->getDevice()->getName(),
+                    QString(), this)) {
+                m_pressedItem = nullptr;
+                m_state = eSelect;
+                return;
+            }
+        }
     }
     if (m_state != eDragging)
         return;

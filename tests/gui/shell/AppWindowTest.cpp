@@ -628,10 +628,12 @@ TEST_F(AppWindowTest, FilesThatCannotBeOpenedAnswerFalseAndKeepTheShownNetwork)
         EXPECT_EQ(network()->getNumberOfDevices(), 1u);
         EXPECT_EQ(view()->findComponentItem(kept) != nullptr, true);
     }
-    // Activities are refused with a message until they are built.
+    // An activity that cannot be read is refused the same way, and the network stays.
     prompt.calls.clear();
-    EXPECT_FALSE(window->fileOpen(write(QStringLiteral("a.cxa"), QByteArray("<ACTIVITY><VERSION/></ACTIVITY>"))));
+    const QString activity = write(QStringLiteral("a.cxa"), QByteArray("<ACTIVITY><VERSION/></ACTIVITY>"));
+    EXPECT_FALSE(window->fileOpen(activity));
     ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("The file %1 is not a valid Corvalumenix file.").arg(activity));
     EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 }
 

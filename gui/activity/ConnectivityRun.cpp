@@ -1,0 +1,36 @@
+#include "gui/activity/ConnectivityRun.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
+#include "engine/core/UserTraffic.h"
+
+int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* scheduler)
+{
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    if (!simulation || !scheduler) {
+        delete traffic;
+        return Traffic::eStateFailed;
+    }
+    const bool wasSimulating = simulation->isSimulationMode();
+    if (!wasSimulating)
+        simulation->setSimulationMode(true);
+    {
+        // Frames hold the record by count; ours keeps it until the state is read.
+        Simulation::CEngineLock lock;
+        simulation->registerObject(traffic);
+        simulation->addReference(traffic);
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        {
+            Simulation::CEngineLock lock;
+            traffic->start();
+        }
+        scheduler->advance(5000);
+    }
+    const int state = traffic->getState();
+    if (!wasSimulating)
+        simulation->setSimulationMode(false);
+    Simulation::CEngineLock lock;
+    simulation->releaseReference(traffic);
+    return state;
+}

@@ -1,0 +1,823 @@
+#include "activity/Variable.h"
+#include "activity/VariableManager.h"
+#include "documents/ActivityFile.h"
+#include "engine/core/Assessment.h"
+#include "engine/core/IpAddress.h"
+#include "engine/core/Scenario.h"
+#include "engine/core/UserTraffic.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/Network.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "engine/protocols/ip/IcmpMessage.h"
+#include "engine/protocols/ip/IpHeader.h"
+#include "gui/activity/CheckAnswerPage.h"
+#include "gui/activity/InstructionDialog.h"
+#include "gui/activity/PageScript.h"
+#include "engine/core/Simulation.h"
+#include "gui/shell/InterfaceLocks.h"
+#include "gui/shell/DevicePalette.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+#include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSet>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QTabWidget>
+#include <QtTest/QTest>
+#include <QtXml/QDomDocument>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace ActivityWindowCases {
+
+namespace {
+
+// The activity clock reads this instead of the wall: the tests move it.
+qint64 g_now = 0;
+
+class CTestClock : public CActivityClock
+{
+public:
+    void restart() override { m_start = g_now; }
+    qint64 elapsed() const override { return g_now - m_start; }
+
+private:
+    qint64 m_start = g_now;
+};
+
+Port::CPort* freeCopperPort(Device::CDevice* device)
+{
+    for (int i = 0; device && i < device->getPortCount(); ++i) {
+        Port::CPort* port = device->getPortAt(i);
+        if (!port->getLink() && (port->getType() == Port::eCopperFastEthernet || port->getType() == Port::eCopperEthernet))
+            return port;
+    }
+    return nullptr;
+}
+
+Device::CDevice* addDevice(CNetworkFile& document, int type, const char* model, const char* name)
+{
+    Device::CDevice* device = Device::createDevice(type, model);
+    if (!device)
+        return nullptr;
+    device->setName(QString::fromLatin1(name));
+    document.getNetwork()->addDevice(device);
+    device->setPower(true);
+    return device;
+}
+
+void cable(CNetworkFile& document, Device::CDevice* a, Device::CDevice* b)
+{
+    auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+    ASSERT_TRUE(copper->connectPorts(freeCopperPort(a), freeCopperPort(b)));
+    document.getNetwork()->addLink(copper);
+}
+
+bool setAddress(Device::CDevice* device, const char* address, const char* mask)
+{
+    for (int i = 0; device && i < device->getPortCount(); ++i) {
+        if (auto* host = dynamic_cast<Port::CHostPort*>(device->getPortAt(i))) {
+            host->setIpAddress(CIpAddress(address), CIpAddress(mask));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Hub0 cabled to PC0 and PC1, addressed 10.0.0.1 and 10.0.0.2 /8 when asked.
+void buildHubLab(CNetworkFile& document, bool addressed)
+{
+    Device::CDevice* hub = addDevice(document, Device::eHub, "Hub-CX", "Hub0");
+    Device::CDevice* pc0 = addDevice(document, Device::ePc, "PC-CX", "PC0");
+    Device::CDevice* pc1 = addDevice(document, Device::ePc, "PC-CX", "PC1");
+    ASSERT_TRUE(hub && pc0 && pc1);
+    cable(document, hub, pc0);
+    cable(document, hub, pc1);
+    if (addressed) {
+        ASSERT_TRUE(setAddress(pc0, "10.0.0.1", "255.0.0.0"));
+        ASSERT_TRUE(setAddress(pc1, "10.0.0.2", "255.0.0.0"));
+    }
+}
+
+void tick(Activity::CTreeNode* node, const QStringList& keys)
+{
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (keys.contains(child->getText()))
+            child->setChecked(true);
+        tick(child, keys);
+    }
+}
+
+void tickDevices(Activity::CTreeNode* root, const QStringList& devices, const QStringList& keys)
+{
+    for (int i = 0; i < root->getChildCount(); ++i) {
+        if (devices.contains(root->getChild(i)->getText()))
+            tick(root->getChild(i), keys);
+    }
+    root->updateCheckStates();
+}
+
+// A ping from PC0 to PC1 that the answer network's first scenario holds as a connectivity test.
+void addPingTest(CNetworkFile& answer, int condition)
+{
+    CNetwork* network = answer.getNetwork();
+    Device::CDevice* pc0 = network->getDevice("PC0");
+    Device::CDevice* pc1 = network->getDevice("PC1");
+    auto* ping = new Traffic::COneTimeTraffic(0x00ff00, Traffic::eIcmpTraffic, pc0, pc1, QString(), nullptr, nullptr, 0);
+    ping->setOwnedPdu(std::make_unique<Ip::CIpHeader>(
+        1, CIpAddress("10.0.0.1"), CIpAddress("10.0.0.2"), new Icmp::CIcmpMessage(8, 0, 0)));
+    ping->setTestCondition(condition);
+    answer.getScenarioSet()->getScenarioAt(0)->addUserTraffic(ping);
+}
+
+class ActivityWindow : public GuiKit::CShownWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CShownWindowTest::SetUp();
+        installActivityWindows();
+        setActivityClockMaker([] { return std::make_unique<CTestClock>(); });
+        g_now = 0;
+        directory = GuiKit::scratchFolder();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setActivityClockMaker(nullptr);
+        setInstructionWindowMaker(nullptr);
+        setInterfaceLockQuery(nullptr);
+        Activity::setActivityScriptMaker(nullptr);
+    }
+
+    // Writes "lab.cxa": the answer network addressed, the user network a copy of the bare initial one, PC0's
+    // and PC1's address and mask assessed, a ping test, and the timer given.
+    QString writeLab(int timerType, int countdownMs, int testCondition = Traffic::eExpectSuccess,
+        const QString& lockingTree = QString(), const QStringList& pages = {})
+    {
+        CNetworkFile* shown = window->getNetworkFile();
+        const QString file = directory + QStringLiteral("/lab.cxa");
+        {
+            CActivityFile authored;
+            CNetworkFile answer;
+            buildHubLab(answer, true);
+            if (testCondition != Traffic::eNotTested)
+                addPingTest(answer, testCondition);
+            CNetworkFile initial;
+            buildHubLab(initial, false);
+            EXPECT_TRUE(authored.setAnswerNetwork(&answer));
+            EXPECT_TRUE(authored.setInitialNetwork(&initial));
+            EXPECT_TRUE(authored.setUserNetwork(&initial));
+            tickDevices(authored.getAssessmentTree(), { "PC0", "PC1" }, { "IP Address", "Subnet Mask" });
+            const QStringList texts = pages.isEmpty() ? QStringList { "Give PC0 and PC1 their addresses.", "Done" } : pages;
+            authored.setCurrentPageText(texts.front());
+            for (qsizetype i = 1; i < texts.size(); ++i) {
+                authored.insertPage();
+                authored.setCurrentPageText(texts[i]);
+            }
+            authored.setCurrentPage(0);
+            if (!lockingTree.isEmpty()) {
+                QDomDocument locks;
+                EXPECT_TRUE(locks.setContent(lockingTree));
+                EXPECT_TRUE(authored.getLockingTree()->deserialize(locks.documentElement(), nullptr));
+            }
+            if (authoring)
+                authoring(authored);
+            authored.setTimerType(timerType);
+            authored.setCountdown(countdownMs);
+            authored.pauseSchedulers();
+            EXPECT_TRUE(authored.saveFile(file));
+        }
+        window->setNetworkFile(shown);
+        window->connectWorkspaceSignals(shown->getWorkspace(), true);
+        return file;
+    }
+
+    CActivityFile* openLab(const QString& file)
+    {
+        seam.fileNames.push_back(file);
+        EXPECT_TRUE(window->fileOpen());
+        return dynamic_cast<CActivityFile*>(window->getNetworkFile());
+    }
+
+    CInstructionDialog* instructions() const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<CInstructionDialog*>(top); dialog && top->objectName() == "Activity Instructions")
+                return dialog;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    T* part(QWidget* owner, const char* name) const
+    {
+        T* found = owner ? owner->findChild<T*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    CCheckAnswerPage* checkResults()
+    {
+        QTest::mouseClick(part<QPushButton>(instructions(), "m_checkAnswerButton"), Qt::LeftButton);
+        return window->findChild<CCheckAnswerPage*>("CCheckAnswerPage");
+    }
+
+    QString cellText(CCheckAnswerPage* page, int row, int column) const
+    {
+        QTableWidgetItem* item = page->m_PDUTable->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    Device::CDevice* userDevice(CActivityFile* activity, const char* name) const
+    {
+        return activity->getUserNetwork()->getNetwork()->getDevice(QLatin1String(name));
+    }
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    QString directory;
+    // More of the activity, written by the test before the lab is saved.
+    std::function<void(CActivityFile&)> authoring;
+};
+
+} // namespace
+
+TEST_F(ActivityWindow, AnOpenedActivityShowsItsFirstPageClockAndCompletion)
+{
+    CActivityFile* activity = openLab(writeLab(1, 60000));
+    ASSERT_NE(activity, nullptr);
+    CInstructionDialog* dialog = instructions();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "CX Activity");
+    EXPECT_EQ(part<QLineEdit>(dialog, "m_pageNum")->text(), "1/2");
+    EXPECT_EQ(part<QTextEdit>(dialog, "m_txtInfo")->toPlainText(), "Give PC0 and PC1 their addresses.");
+    auto* time = part<QLabel>(dialog, "m_timeLbl");
+    auto* progress = part<QLabel>(dialog, "m_progressLbl");
+    EXPECT_EQ(time->text(), "Time Left: 00:01:00");
+    EXPECT_TRUE(dialog->isClockRunning());
+
+    // No percentage before the clock has run three seconds.
+    g_now = 2500;
+    dialog->tick();
+    EXPECT_EQ(progress->text(), "Progress: xx%");
+    EXPECT_EQ(time->text(), "Time Left: 00:00:58");
+    g_now = 3000;
+    dialog->tick();
+    EXPECT_EQ(progress->text(), "Completion: 0%*");
+    EXPECT_EQ(progress->toolTip(), "This activity has connectivity tests. Click on \"Check Results\" for evaluation.");
+    EXPECT_EQ(dialog->windowTitle(), "CX Activity: 00:00:57");
+
+    QTest::mouseClick(part<QPushButton>(dialog, "m_nextBtn"), Qt::LeftButton);
+    EXPECT_EQ(part<QLineEdit>(dialog, "m_pageNum")->text(), "2/2");
+    EXPECT_EQ(part<QTextEdit>(dialog, "m_txtInfo")->toPlainText(), "Done");
+    QTest::mouseClick(part<QPushButton>(dialog, "m_nextBtn"), Qt::LeftButton);
+    EXPECT_EQ(part<QLineEdit>(dialog, "m_pageNum")->text(), "2/2");
+    QTest::mouseClick(part<QPushButton>(dialog, "m_prevBtn"), Qt::LeftButton);
+    EXPECT_EQ(part<QLineEdit>(dialog, "m_pageNum")->text(), "1/2");
+
+    // The reset asks first; Cancel changes nothing.
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    prompt.answers.push_back(1);
+    QTest::mouseClick(part<QPushButton>(dialog, "m_resetButton"), Qt::LeftButton);
+    ASSERT_FALSE(prompt.calls.empty());
+    EXPECT_EQ(prompt.calls.back().caption, "Reset Activity? -- Corvalumenix 4.11");
+    EXPECT_EQ(prompt.calls.back().text, "All unsaved changes will be lost,\nreset activity?");
+    EXPECT_EQ(prompt.calls.back().buttons, QStringList({ "Ok", "Cancel" }));
+    EXPECT_EQ(progress->text(), "Completion: 0%*");
+    g_now = 3500;
+    dialog->tick();
+    EXPECT_EQ(progress->text(), "Completion: 50%*");
+    prompt.answers.push_back(0);
+    QTest::mouseClick(part<QPushButton>(dialog, "m_resetButton"), Qt::LeftButton);
+    // The user network is rebuilt from the bare initial one.
+    EXPECT_EQ(progress->text(), "Completion:        ");
+    EXPECT_TRUE(dialog->isClockRunning());
+    g_now = 4000;
+    dialog->tick();
+    EXPECT_EQ(progress->text(), "Completion:        ");
+    EXPECT_EQ(time->text(), "Time Left: 00:01:00");
+    g_now = 6500;
+    dialog->tick();
+    EXPECT_EQ(progress->text(), "Completion: 0%*");
+}
+
+TEST_F(ActivityWindow, CheckResultsListsTheItemsRunsTheTestsAndGivesTheVerdict)
+{
+    CActivityFile* activity = openLab(writeLab(1, 60000));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    QElapsedTimer wall;
+    wall.start();
+    CCheckAnswerPage* page = checkResults();
+    EXPECT_LT(wall.elapsed(), 1000);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(CCheckAnswerPage::current(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(instructions()->isVisible());
+    EXPECT_EQ(page->m_compCompText->text(), ": 2");
+    EXPECT_EQ(page->m_reqCompText->text(), ": 4");
+    EXPECT_EQ(page->m_ipText->text(), ": 2/4");
+    EXPECT_EQ(page->m_routingText->text(), ": 0/0");
+
+    const QList<QTreeWidgetItem*> pc1 = page->m_checkAnswerTree->findItems("PC1", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(pc1.size(), 1);
+    QStringList statuses;
+    const std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            if (item->child(i)->childCount() == 0)
+                statuses << item->child(i)->text(1);
+            collect(item->child(i));
+        }
+    };
+    collect(pc1.front());
+    EXPECT_EQ(statuses, QStringList({ "Incorrect", "Incorrect" }));
+    const QList<QTreeWidgetItem*> pc0 = page->m_checkAnswerTree->findItems("PC0", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(pc0.size(), 1);
+    statuses.clear();
+    collect(pc0.front());
+    EXPECT_EQ(statuses, QStringList({ "Correct", "Correct" }));
+
+    EXPECT_EQ(cellText(page, 0, 0), "Incorrect");
+    EXPECT_EQ(cellText(page, 0, 1), "Successful");
+    EXPECT_EQ(cellText(page, 0, 2), "PC0");
+    EXPECT_EQ(cellText(page, 0, 3), "PC1 : 0.0.0.0");
+    EXPECT_EQ(cellText(page, 0, 4), "ICMP");
+    EXPECT_EQ(page->m_txtFeedbackMsg->text(), "You did not complete the activity. Please close this window and try again.");
+    EXPECT_EQ(page->m_feedbackLbl->text(), "This activity is incomplete, please try again.");
+    EXPECT_FALSE(page->isCompleted());
+
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+    EXPECT_TRUE(instructions()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    wall.restart();
+    page = checkResults();
+    EXPECT_LT(wall.elapsed(), 1000);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_compCompText->text(), ": 4");
+    EXPECT_EQ(cellText(page, 0, 0), "Correct");
+    EXPECT_EQ(cellText(page, 0, 3), "PC1 : 10.0.0.2");
+    EXPECT_EQ(page->m_txtFeedbackMsg->text(), "Congratulations! You completed the activity.");
+    EXPECT_EQ(page->m_feedbackLbl->text(), "Congratulations on completing this activity!");
+    EXPECT_TRUE(page->isCompleted());
+    EXPECT_EQ(page->getFailedTests(), 0);
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+TEST_F(ActivityWindow, ATestMarkedFailWhoseEchoFailsIsJudgedCorrect)
+{
+    // Both PCs addressed in the user network, but PC1 on another network: the echo cannot come back.
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eExpectFailure));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(cellText(page, 0, 1), "Fail");
+    EXPECT_EQ(cellText(page, 0, 0), "Correct");
+    EXPECT_EQ(page->getFailedTests(), 0);
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+TEST_F(ActivityWindow, ACountdownWithoutATimeoutPageOpensTheResultsAndAsksBeforeRestarting)
+{
+    CActivityFile* activity = openLab(writeLab(1, 10000));
+    ASSERT_NE(activity, nullptr);
+    CInstructionDialog* dialog = instructions();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(part<QLabel>(dialog, "m_timeLbl")->text(), "Time Left: 00:00:10");
+    g_now = 10000;
+    dialog->tick();
+    EXPECT_EQ(part<QLabel>(dialog, "m_timeLbl")->text(), "Time Left: 00:00:00");
+    EXPECT_FALSE(dialog->isClockRunning());
+    CCheckAnswerPage* page = CCheckAnswerPage::current();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isTimeLimitReached());
+    EXPECT_EQ(page->m_timeLbl->text(), "Time Left: 00:00:00");
+
+    prompt.answers.push_back(1); // No
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+    ASSERT_FALSE(prompt.calls.empty());
+    EXPECT_EQ(prompt.calls.back().caption, "Restart Activity? -- Corvalumenix 4.11");
+    EXPECT_EQ(prompt.calls.back().buttons, QStringList({ "Yes", "No" }));
+    EXPECT_EQ(CCheckAnswerPage::current(), page);
+    EXPECT_TRUE(page->isVisible());
+
+    prompt.answers.push_back(0); // Yes
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ActivityWindow, ACountdownWithATimeoutPageTurnsToItAndOpensNoResults)
+{
+    const QString file = writeLab(1, 10000);
+    CActivityFile* activity = openLab(file);
+    ASSERT_NE(activity, nullptr);
+    activity->setTimeoutPage(1);
+    g_now = 10000;
+    instructions()->tick();
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+    EXPECT_EQ(part<QLineEdit>(instructions(), "m_pageNum")->text(), "2/2");
+    EXPECT_FALSE(instructions()->isClockRunning());
+}
+
+TEST_F(ActivityWindow, TheResultsKeepTheirListWhenTheLanguageChanges)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0));
+    ASSERT_NE(activity, nullptr);
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    const int items = page->m_checkAnswerTree->topLevelItemCount();
+    QMetaObject::invokeMethod(page, "languageChange");
+    EXPECT_EQ(page->m_checkAnswerTree->topLevelItemCount(), items);
+    EXPECT_TRUE(page->m_checkAnswerTree->findItems("New Item", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(page->m_reqCompText->text(), ": 4");
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+TEST_F(ActivityWindow, AFileThatIsNoActivityLeavesTheShownNetwork)
+{
+    CNetworkFile* shown = window->getNetworkFile();
+    const QString file = directory + QStringLiteral("/broken.cxa");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<CORVALUMENIX_ACTIVITY><VERSION>4.1</VERSION></CORVALUMENIX_ACTIVITY>");
+    out.close();
+    seam.fileNames.push_back(file);
+    EXPECT_FALSE(window->fileOpen());
+    EXPECT_EQ(window->getNetworkFile(), shown);
+    EXPECT_EQ(instructions(), nullptr);
+}
+
+namespace {
+
+QString lockNode(const char* id, bool on, const QString& children = QString(), const char* text = nullptr)
+{
+    return QStringLiteral("<NODE on=\"%1\"><ID>%2</ID><TEXT>%3</TEXT>%4</NODE>")
+        .arg(on ? "yes" : "no", id, text ? text : id, children);
+}
+
+// "Remove Devices" ticked under Topology / Global; PC0 has its own branch (saved ticked, as its master
+// leaves it), PC1 none; the "Activity" items come after the switching items, as older files keep them.
+QString removeDevicesLocked()
+{
+    const QString global = lockNode("Global", false, lockNode("Create Devices", false) + lockNode("Remove Devices", true));
+    const QString pc0 = lockNode("PC0", false, lockNode("Change Interface", false, QString(), "Add/Change Interfaces")
+        + lockNode("Device_Remove", true, QString(), "Remove"));
+    const QString topology = lockNode("Topology", false, global + lockNode("Existing Devices", false, pc0));
+    const QString interface = lockNode("Interface", false, lockNode("Switching to Logical", false)
+        + lockNode("Activity", false, lockNode("View Assessment Items", true) + lockNode("View Connectivity Tests", false)));
+    return QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>").arg(lockNode("Locking", false, interface + topology));
+}
+
+} // namespace
+
+TEST_F(ActivityWindow, ALockedRemovalIsRefusedWithItsMessageAndTheDeviceStays)
+{
+    CActivityFile* activity = openLab(writeLab(1, 60000, Traffic::eExpectSuccess, removeDevicesLocked()));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_TRUE(activity->getLockingTree()->isEnabled());
+    for (const char* name : { "PC0", "PC1" }) {
+        SCOPED_TRACE(name);
+        Device::CDevice* device = userDevice(activity, name);
+        CComponentItem* icon = view()->findComponentItem(device);
+        ASSERT_NE(icon, nullptr);
+        seam.informations.clear();
+        view()->doDelete();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
+        ASSERT_EQ(seam.informations.size(), 1u);
+        EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
+        EXPECT_EQ(userDevice(activity, name), device);
+        EXPECT_EQ(view()->findComponentItem(device), icon);
+    }
+    // Unticked items and a plain network lock nothing.
+    EXPECT_FALSE(isInterfaceLocked("Create Devices"));
+    EXPECT_FALSE(isInterfaceLocked("Device_Config", "PC0"));
+    EXPECT_TRUE(isInterfaceLocked(QStringLiteral("View Assessment Items") + messageSuppressionToken()));
+    activity->getLockingTree()->setEnabled(false);
+    EXPECT_FALSE(isInterfaceLocked("Device_Remove", "PC0"));
+}
+
+TEST_F(ActivityWindow, ADeviceBranchSavedUnderAVariableNameLocksTheRenamedDevice)
+{
+    authoring = [](CActivityFile& activity) {
+        Activity::CVariableManager* variables = activity.getVariableManager();
+        ASSERT_TRUE(variables->addStringPool("HOSTS", { "PC0" }));
+        ASSERT_TRUE(variables->setVariable("HOST", Activity::eRandom, "HOSTS", ""));
+    };
+    const QString branch = lockNode("[[HOST]]", false, lockNode("Device_Config", true, QString(), "Configure"));
+    const QString tree = QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
+        .arg(lockNode("Locking", false, lockNode("Topology", false,
+            lockNode("Global", false, lockNode("Configure Devices", false)) + lockNode("Existing Devices", false, branch))));
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, tree));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_TRUE(isInterfaceLocked(QStringLiteral("Device_Config") + messageSuppressionToken(), "PC0"));
+    EXPECT_FALSE(isInterfaceLocked("Device_Config", "PC1"));
+    EXPECT_TRUE(seam.informations.empty());
+}
+
+TEST_F(ActivityWindow, TheElapsedClockStopsOnceTheResultsFindTheActivityComplete)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    g_now = 4000;
+    instructions()->tick();
+    EXPECT_EQ(part<QLabel>(instructions(), "m_timeLbl")->text(), "Time Elapsed: 00:00:04");
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isCompleted());
+    g_now = 6000;
+    instructions()->tick();
+    EXPECT_FALSE(instructions()->isClockRunning());
+    EXPECT_EQ(page->m_timeLbl->text(), "Time Elapsed: 00:00:06");
+    g_now = 9000;
+    instructions()->tick();
+    EXPECT_EQ(page->m_timeLbl->text(), "Time Elapsed: 00:00:06");
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+TEST_F(ActivityWindow, LockedCreationAndMovesAreRefusedBeforeAnythingChanges)
+{
+    const QString global = lockNode("Global", false, lockNode("Create Devices", true) + lockNode("Move Devices", true)
+        + lockNode("Connect Links", true));
+    const QString tree = QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
+        .arg(lockNode("Locking", false, lockNode("Topology", false, global)));
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, tree));
+    ASSERT_NE(activity, nullptr);
+
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(0);
+    CDeviceButton* model = box->modelButtons().front();
+    seam.informations.clear();
+    QTest::mouseClick(model, Qt::LeftButton);
+    EXPECT_FALSE(model->isArmed());
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Create Devices is locked.");
+
+    Device::CDevice* pc0 = userDevice(activity, "PC0");
+    CComponentItem* icon = view()->findComponentItem(pc0);
+    ASSERT_NE(icon, nullptr);
+    const QPointF before = icon->pos();
+    const QPoint from = at(icon->sceneBoundingRect().center());
+    seam.informations.clear();
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(from + QPoint(40, 30)), view()->viewport()->mapToGlobal(QPointF(from + QPoint(40, 30))),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view()->viewport(), &drag);
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, from + QPoint(40, 30));
+    EXPECT_EQ(icon->pos(), before);
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Move is locked.");
+}
+
+TEST_F(ActivityWindow, ALockedAssessmentTabIsCoveredAndChoosingItGoesBack)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eExpectSuccess, removeDevicesLocked()));
+    ASSERT_NE(activity, nullptr);
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->m_assessmentItemsTab->findChild<QWidget*>("lockedCover"), nullptr);
+    EXPECT_EQ(page->m_connectivityTestsTab->findChild<QWidget*>("lockedCover"), nullptr);
+    seam.informations.clear();
+    page->m_resultsTab->setCurrentWidget(page->m_assessmentItemsTab);
+    EXPECT_EQ(page->m_resultsTab->currentWidget(), page->m_overallFeedbackTab);
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: View Assessment Items is locked.");
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+TEST_F(ActivityWindow, AMessageShowsEachTimeThePageIsProducedAndLeavesOnlyTheText)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(),
+        { "{{MessagePopUp:Welcome}}Read this", "{{MessagePopUp:Time: 5 minutes}}{{messagepopup:x}}Two" }));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(part<QTextEdit>(instructions(), "m_txtInfo")->toPlainText(), "Read this");
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Corvalumenix 4.11: Welcome");
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_nextBtn"), Qt::LeftButton);
+    EXPECT_EQ(part<QTextEdit>(instructions(), "m_txtInfo")->toPlainText(), "Two");
+    ASSERT_EQ(seam.informations.size(), 2u);
+    EXPECT_EQ(seam.informations.back(), "Corvalumenix 4.11: Time");
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_prevBtn"), Qt::LeftButton);
+    EXPECT_EQ(seam.informations.size(), 3u);
+}
+
+TEST_F(ActivityWindow, CountdownSetsTheTimerAndTheTimeoutPage)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(),
+        { "{{Countdown:300:2}}Hurry", "Late" }));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->getTimerType(), 1);
+    EXPECT_EQ(activity->getCountdownMs(), 300000);
+    EXPECT_EQ(activity->getTimeoutPage(), 1);
+    EXPECT_EQ(part<QLabel>(instructions(), "m_timeLbl")->text(), "Time Left: 00:05:00");
+    g_now = 300000;
+    instructions()->tick();
+    EXPECT_EQ(part<QLineEdit>(instructions(), "m_pageNum")->text(), "2/2");
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+
+    const struct {
+        const char* command;
+        int milliseconds;
+        int timeoutPage;
+    } rows[] = { { "{{Countdown:5}}", 10000, -1 }, { "{{Countdown:abc:0}}", 10000, -1 }, { "{{Countdown:60:3}}", 60000, 2 } };
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        script->execute(row.command);
+        EXPECT_EQ(activity->getCountdownMs(), row.milliseconds);
+        EXPECT_EQ(activity->getTimeoutPage(), row.timeoutPage);
+    }
+    script->execute("{{Elapsed}}");
+    EXPECT_EQ(activity->getTimerType(), 0);
+    script->execute("{{NoTime}}");
+    EXPECT_EQ(activity->getTimerType(), 2);
+}
+
+TEST_F(ActivityWindow, NavigationEnablesThePagingButtonsOnlyWithOn)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    auto* next = part<QPushButton>(instructions(), "m_nextBtn");
+    auto* previous = part<QPushButton>(instructions(), "m_prevBtn");
+    for (const auto& [command, enabled] : { std::pair { "{{Navigation:off}}", false }, { "{{Navigation:on}}", true },
+             { "{{Navigation:On}}", false }, { "{{Navigation:on}}", true }, { "{{Navigation}}", false } }) {
+        SCOPED_TRACE(command);
+        EXPECT_FALSE(script->execute(command));
+        EXPECT_EQ(next->isEnabled(), enabled);
+        EXPECT_EQ(previous->isEnabled(), enabled);
+    }
+    // Nothing between the braces, or only colons, is no command.
+    EXPECT_FALSE(script->execute("{{}}"));
+    EXPECT_FALSE(script->execute("{{:::}}"));
+}
+
+TEST_F(ActivityWindow, ConnTestTurnsThePageWhenTheEchoComesBackAndSkipsTheNextCommand)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_EQ(script->testConnectivity("PC0", "Nowhere"), Traffic::eStateFailed);
+    EXPECT_EQ(script->testConnectivity("PC0", "Hub0"), Traffic::eStateFailed);
+
+    seam.informations.clear();
+    EXPECT_TRUE(script->runCommands({ "{{ConnTest:PC0:PC1:success:2}}", "{{MessagePopUp:skipped}}", "{{MessagePopUp:shown}}" }));
+    EXPECT_EQ(part<QLineEdit>(instructions(), "m_pageNum")->text(), "2/2");
+    EXPECT_EQ(seam.informations, std::vector<QString> { "Corvalumenix 4.11: shown" });
+
+    // A test expected to fail turns the page only when the echo does not come back.
+    activity->setCurrentPage(0);
+    EXPECT_FALSE(script->execute("{{ConnTest:PC0:PC1:fail:2}}"));
+    EXPECT_EQ(activity->getCurrentPage(), 0u);
+    EXPECT_TRUE(script->execute("{{ConnTest:PC0:Gone:fail:2}}"));
+    EXPECT_EQ(activity->getCurrentPage(), 1u);
+}
+
+TEST_F(ActivityWindow, AConnTestSeenInSimulationModeLeavesSimulationModeOn)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    simulation->setSimulationMode(true);
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_TRUE(simulation->isSimulationMode());
+    EXPECT_FALSE(simulation->getAllEvents().isEmpty());
+    simulation->setSimulationMode(false);
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_FALSE(simulation->isSimulationMode());
+}
+
+TEST_F(ActivityWindow, ResetActivityActsOnceWhenItsPageIsProduced)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(), { "{{ResetActivity}}First", "Second" }));
+    ASSERT_NE(activity, nullptr);
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    // The start produced the page once and the reset produced it again: now the command does nothing.
+    Device::CDevice* user = userDevice(activity, "PC0");
+    EXPECT_FALSE(script->execute("{{ResetActivity}}"));
+    EXPECT_EQ(userDevice(activity, "PC0"), user);
+    // After a command of the same page that completes normally it never acts either.
+    EXPECT_FALSE(script->runCommands({ "{{Elapsed}}", "{{ResetActivity}}" }));
+    EXPECT_EQ(userDevice(activity, "PC0"), user);
+}
+
+TEST_F(ActivityWindow, LoadFileOpensAFileOfTheActivityFolderOnceThePageIsShown)
+{
+    const QString next = writeLab(0, 0, Traffic::eNotTested, QString(), { "Next activity" });
+    QFile::rename(next, directory + QStringLiteral("/next.cxa"));
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, QString(),
+        { "First{{LoadFile:../outside.cxa}}", "{{LoadFile:next.cxa}}{{MessagePopUp:not run}}Second" }));
+    ASSERT_NE(activity, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->getNetworkFile(), activity);
+
+    seam.informations.clear();
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_nextBtn"), Qt::LeftButton);
+    // The page is shown from the old document; the rest of its commands does not run.
+    EXPECT_TRUE(seam.informations.empty());
+    EXPECT_EQ(window->getNetworkFile(), activity);
+    QCoreApplication::processEvents();
+    auto* opened = dynamic_cast<CActivityFile*>(window->getNetworkFile());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getFilePath(), directory + QStringLiteral("/next.cxa"));
+    EXPECT_EQ(part<QTextEdit>(instructions(), "m_txtInfo")->toPlainText(), "Next activity");
+}
+
+TEST_F(ActivityWindow, FileCommandsRefusePathsOutsideTheActivityFolder)
+{
+    QDir(directory).mkpath(QStringLiteral("art"));
+    QFile picture(directory + QStringLiteral("/art/bg.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    auto* workspace = dynamic_cast<CWorkspace*>(activity->getWorkspace());
+    ASSERT_TRUE(script && workspace);
+    script->execute("{{LogicalBG:../lab.cxa}}");
+    script->execute("{{LogicalBG:art/../../lab.cxa}}");
+    script->execute("{{LogicalBG:/etc/passwd}}");
+    script->execute("{{LogicalBG:art/none.png}}");
+    EXPECT_EQ(workspace->getLogicalBackgroundPath(), "");
+    script->execute("{{LogicalBG:art/bg.png}}");
+    EXPECT_EQ(workspace->getLogicalBackgroundPath(), QFileInfo(directory + QStringLiteral("/art/bg.png")).canonicalFilePath());
+    // A configuration for a PC or an unknown device, or from outside, loads nothing.
+    EXPECT_FALSE(script->execute("{{LoadConfig:PC0:art/bg.png}}"));
+    EXPECT_FALSE(script->execute("{{LoadConfig:Router9:art/bg.png}}"));
+}
+
+namespace {
+
+void expectNotBlank(QWidget* widget, const QString& target)
+{
+    QCoreApplication::processEvents();
+    const QImage shot = widget->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(shot.save(target));
+    }
+}
+
+} // namespace
+
+TEST_F(ActivityWindow, PictureOfTheInstructionAndResultsWindowsIsNotBlank)
+{
+    CActivityFile* activity = openLab(writeLab(1, 60000));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    window->resize(1000, 760);
+    g_now = 3000;
+    instructions()->tick();
+    const QString folder = qEnvironmentVariable("CX_ACTIVITY_SCREENSHOTS");
+    expectNotBlank(instructions(), folder.isEmpty() ? QString() : folder + QStringLiteral("/activity-instructions.png"));
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    page->m_resultsTab->setCurrentWidget(page->m_assessmentItemsTab);
+    expectNotBlank(window.get(), folder.isEmpty() ? QString() : folder + QStringLiteral("/activity-results.png"));
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+} // namespace ActivityWindowCases
