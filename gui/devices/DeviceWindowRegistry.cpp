@@ -6,6 +6,7 @@
 #include "engine/devices/DeviceWindows.h"
 #include "gui/devices/DeviceDialog.h"
 #include "gui/devices/FamilyDialogs.h"
+#include "gui/devices/ServerDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
@@ -96,6 +97,8 @@ CDeviceDialog* createWindow(Device::CDevice* device)
         return new CRouterDialog(device, nullptr);
     case Device::eSwitch:
         return new CSwitchDialog(device, nullptr);
+    case Device::eServer:
+        return new CServerDialog(device, nullptr);
     default:
         return new CPlainDeviceDialog(device, nullptr);
     }

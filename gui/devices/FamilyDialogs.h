@@ -63,7 +63,7 @@ public:
 public slots:
     void confButtonClicked(int id);
     void displayGlobalPage();
-    void displayIfPage(Port::CPort* port);
+    virtual void displayIfPage(Port::CPort* port);
     virtual void powerStateChanged(bool on);
     void displayQELCommands(const QString& text);
     void currentPageChanged(int page);

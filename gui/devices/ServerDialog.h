@@ -1,0 +1,91 @@
+#pragma once
+
+#include "gui/devices/FamilyDialogs.h"
+
+#include <QtCore/QPointer>
+
+class CIpAddress;
+class CServerDns;
+class CServerGlobal;
+class CServerHttp;
+class CServerIfPage;
+class CServerServiceDhcp;
+class CServerTftp;
+namespace Device {
+class CServer;
+}
+namespace Dhcp {
+class CDhcpPool;
+class CDhcpServerProcess;
+}
+
+// A server's window: Physical and Config, with the Global settings, the HTTP, DHCP, TFTP and DNS service
+// pages and one page per port. Every change acts on the server at once; there is no Apply button.
+class CServerDialog : public CFamilyDialog
+{
+    Q_OBJECT
+public:
+    CServerDialog(Device::CDevice* device, QWidget* parent);
+    ~CServerDialog() override;
+
+    Device::CServer* server() const;
+    CServerGlobal* serverGlobalPage() const { return m_serverGlobal; }
+    CServerHttp* httpPage() const { return m_httpPage; }
+    CServerTftp* tftpPage() const { return m_tftpPage; }
+    CServerServiceDhcp* dhcpPage() const { return m_dhcpPage; }
+    CServerDns* dnsPage() const { return m_dnsPage; }
+    CServerIfPage* ifPage() const { return m_ifPage; }
+
+    void displayIfPage(Port::CPort* port) override;
+
+public slots:
+    void displaySettingsPage();
+    void displayHttpPage();
+    void displayTftpPage();
+    void displayDHCPPage();
+    void displayDNSPage();
+    void gateChanged();
+    // The DHCP page's fields, each when it loses the focus.
+    void DhcpOn();
+    void DhcpOff();
+    void gateDhcpChanged();
+    void dnsDhcpChanged();
+    void validateIP1();
+    void validateIP2();
+    void validateIP3();
+    void validateIP4();
+    void dhcpIpChanged();
+    void dhcpMaxUsersChanged();
+    // The interface page's address and mask; false when the entry was refused.
+    bool ipAddressChanged();
+    bool subnetChanged();
+
+protected:
+    void buildSections() override;
+    QWidget* makeGlobalPage() override;
+    int interfaceKind() const override { return 2; }
+    int fixedRowCount() const override { return 8; }
+    void refreshConfigTab() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Dhcp::CDhcpServerProcess* dhcpServer() const;
+    Dhcp::CDhcpPool* serverPool() const;
+    void dhcpAddressChanged(bool gateway);
+    void validateOctet(int index);
+    bool startAddressComplete() const;
+    // Sets the current port's address and mask; unset values when the entry was refused or emptied.
+    void applyPortAddress(const CIpAddress& address, const CIpAddress& mask);
+    bool refuseEntry(const QString& text);
+
+    CServerGlobal* m_serverGlobal = nullptr;
+    QPointer<CServerHttp> m_httpPage;
+    QPointer<CServerTftp> m_tftpPage;
+    QPointer<CServerServiceDhcp> m_dhcpPage;
+    QPointer<CServerDns> m_dnsPage;
+    QPointer<CServerIfPage> m_ifPage;
+    bool m_inAddressCheck = false;
+};

@@ -1,0 +1,444 @@
+#include "gui/devices/ServerPages.h"
+
+#include "engine/core/IpAddress.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Server.h"
+#include "engine/protocols/dns/DnsServer.h"
+#include "engine/protocols/files/File.h"
+#include "engine/protocols/files/FileManager.h"
+#include "engine/protocols/files/HttpPage.h"
+#include "engine/protocols/http/HttpServer.h"
+#include "engine/protocols/tftp/TftpServices.h"
+#include "gui/shell/GuiSeam.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+QLabel* srvHeading(QWidget* page, const QString& text, const char* name, QVBoxLayout* layout)
+{
+    auto* label = new QLabel(QStringLiteral("<p align=\"center\">%1</p>").arg(text), page);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel* srvLabel(QWidget* page, const QString& text, const char* name)
+{
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+// The two radios of a service row are no group: each handler sets both.
+void srvServiceRow(QWidget* page, QVBoxLayout* layout, const char* labelName, QRadioButton*& on, const char* onName,
+    QRadioButton*& off, const char* offName)
+{
+    auto* row = new QHBoxLayout();
+    row->addWidget(srvLabel(page, QObject::tr("Service"), labelName));
+    on = new QRadioButton(QObject::tr("On"), page);
+    on->setObjectName(QString::fromLatin1(onName));
+    on->setAutoExclusive(false);
+    off = new QRadioButton(QObject::tr("Off"), page);
+    off->setObjectName(QString::fromLatin1(offName));
+    off->setAutoExclusive(false);
+    row->addWidget(on);
+    row->addWidget(off);
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void srvSetPair(QRadioButton* on, QRadioButton* off, bool state)
+{
+    on->setChecked(state);
+    off->setChecked(!state);
+}
+
+Http::CHttpServer* srvWebOf(Device::CServer* server)
+{
+    return server ? dynamic_cast<Http::CHttpServer*>(server->getWebServer()) : nullptr;
+}
+
+Tftp::CTftpServer* srvTftpOf(Device::CServer* server)
+{
+    return server ? dynamic_cast<Tftp::CTftpServer*>(server->getTftpServer()) : nullptr;
+}
+
+Dns::CDnsServerProcess* srvDnsOf(Device::CServer* server)
+{
+    return server ? dynamic_cast<Dns::CDnsServerProcess*>(server->getDnsServer()) : nullptr;
+}
+
+} // namespace
+
+CServerLineEdit::CServerLineEdit(QWidget* parent, const char* name)
+    : QLineEdit(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+void CServerLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+// --- Global ------------------------------------------------------------------------------------------------
+
+CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = srvHeading(this, tr("Global Settings"), "m_widgetHeading", layout);
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("Display Name"), "m_hostnameLabel"), 0, 0);
+    m_hostnameEdit = new QLineEdit(this);
+    m_hostnameEdit->setObjectName(QStringLiteral("m_hostnameEdit"));
+    grid->addWidget(m_hostnameEdit, 0, 1);
+    grid->addWidget(srvLabel(this, tr("Gateway"), "m_gatewayLabel"), 1, 0);
+    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
+    grid->addWidget(m_gatewayEdit, 1, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+    connect(m_hostnameEdit, &QLineEdit::textEdited, this, &CServerGlobal::hostnameChanged);
+    refresh();
+}
+
+void CServerGlobal::refresh()
+{
+    Simulation::CEngineLock lock;
+    m_hostnameEdit->setText(m_device->getName());
+    const CIpAddress gateway = m_device->getDefaultGateway();
+    m_gatewayEdit->setText(gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString());
+}
+
+void CServerGlobal::hostnameChanged()
+{
+    // An empty name would leave the icon unlabelled; the old one stays until a name is typed.
+    const QString name = m_hostnameEdit->text();
+    if (name.trimmed().isEmpty())
+        return;
+    Simulation::CEngineLock lock;
+    m_device->setName(name);
+    if (QWidget* window = this->window())
+        window->setWindowTitle(name);
+}
+
+// --- HTTP --------------------------------------------------------------------------------------------------
+
+CServerHttp::CServerHttp(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel4 = srvHeading(this, tr("HTTP"), "textLabel4", layout);
+    srvServiceRow(this, layout, "textLabel1", m_HttpOn, "m_HttpOn", m_HttpOff, "m_HttpOff");
+    layout->addWidget(srvLabel(this, tr("Default Page Content (index.html):"), "textLabel2"));
+    m_PageContent = new QTextEdit(this);
+    m_PageContent->setObjectName(QStringLiteral("m_PageContent"));
+    m_PageContent->setAcceptRichText(false);
+    layout->addWidget(m_PageContent, 1);
+    {
+        Simulation::CEngineLock lock;
+        if (Http::CHttpServer* web = srvWebOf(m_device)) {
+            (web->isEnabled() ? m_HttpOn : m_HttpOff)->setChecked(true);
+            if (Http::CHttpPage* page = web->getPage("index.html"))
+                m_PageContent->setPlainText(QString::fromStdString(page->getText()));
+        }
+    }
+    connect(m_HttpOn, &QRadioButton::clicked, this, &CServerHttp::httpOn);
+    connect(m_HttpOff, &QRadioButton::clicked, this, &CServerHttp::httpOff);
+    connect(m_PageContent, &QTextEdit::textChanged, this, &CServerHttp::pageContentChanged);
+}
+
+void CServerHttp::httpOn()
+{
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device)) {
+        web->setEnabled(true);
+        srvSetPair(m_HttpOn, m_HttpOff, true);
+    }
+}
+
+void CServerHttp::httpOff()
+{
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device)) {
+        web->setEnabled(false);
+        srvSetPair(m_HttpOn, m_HttpOff, false);
+    }
+}
+
+void CServerHttp::pageContentChanged()
+{
+    const std::string text = m_PageContent->toPlainText().toLatin1().toStdString();
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device))
+        if (Http::CHttpPage* page = web->getPage("index.html"))
+            page->setText(text);
+}
+
+// --- TFTP --------------------------------------------------------------------------------------------------
+
+CServerTftp::CServerTftp(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = srvHeading(this, tr("TFTP"), "m_widgetHeading", layout);
+    srvServiceRow(this, layout, "m_tftpEnableLabel", m_TftpOn, "m_TftpOn", m_TftpOff, "m_TftpOff");
+    m_filePathList = new QTreeWidget(this);
+    m_filePathList->setObjectName(QStringLiteral("m_filePathList"));
+    m_filePathList->setHeaderLabels({ tr("File") });
+    m_filePathList->setRootIsDecorated(false);
+    layout->addWidget(m_filePathList, 1);
+    {
+        Simulation::CEngineLock lock;
+        if (Tftp::CTftpServer* tftp = srvTftpOf(m_device))
+            (tftp->isEnabled() ? m_TftpOn : m_TftpOff)->setChecked(true);
+        if (auto* files = dynamic_cast<File::CFileManager*>(m_device->getFileManager())) {
+            File::CDirectory* store = nullptr;
+            try {
+                store = files->getDirectory("tftp:");
+            } catch (...) {
+                store = nullptr;
+            }
+            for (int i = 0; store && i < store->getFileCount(); ++i)
+                if (File::CFile* file = store->getFileAt(i))
+                    new QTreeWidgetItem(m_filePathList, { QString::fromStdString(file->getName()) });
+        }
+    }
+    connect(m_TftpOn, &QRadioButton::clicked, this, &CServerTftp::TftpOn);
+    connect(m_TftpOff, &QRadioButton::clicked, this, &CServerTftp::TftpOff);
+}
+
+void CServerTftp::TftpOn()
+{
+    Simulation::CEngineLock lock;
+    if (Tftp::CTftpServer* tftp = srvTftpOf(m_device)) {
+        tftp->setEnabled(true);
+        srvSetPair(m_TftpOn, m_TftpOff, true);
+    }
+}
+
+void CServerTftp::TftpOff()
+{
+    Simulation::CEngineLock lock;
+    if (Tftp::CTftpServer* tftp = srvTftpOf(m_device)) {
+        tftp->setEnabled(false);
+        srvSetPair(m_TftpOn, m_TftpOff, false);
+    }
+}
+
+// --- DHCP form ---------------------------------------------------------------------------------------------
+
+CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(tr("DHCP Configuration"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel5 = srvHeading(this, tr("DHCP"), "textLabel5", layout);
+    srvServiceRow(this, layout, "textLabel6", m_DhcpOn, "m_DhcpOn", m_DhcpOff, "m_DhcpOff");
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("Default Gateway"), "textLabel7"), 0, 0);
+    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
+    grid->addWidget(m_gatewayEdit, 0, 1);
+    grid->addWidget(srvLabel(this, tr("DNS Server"), "m_DnsServer"), 1, 0);
+    m_DNSEdit = new CServerLineEdit(this, "m_DNSEdit");
+    grid->addWidget(m_DNSEdit, 1, 1);
+    grid->addWidget(srvLabel(this, tr("Start IP Address :"), "lblStartIP"), 2, 0);
+    auto* octets = new QHBoxLayout();
+    const char* const names[] = { "m_editStartIPOne", "m_editStartIPTwo", "m_editStartIPThree", "m_editStartIPFour" };
+    const char* const dots[] = { "textLabel2", "textLabel2_3", "textLabel2_2" };
+    CServerLineEdit** fields[] = { &m_editStartIPOne, &m_editStartIPTwo, &m_editStartIPThree, &m_editStartIPFour };
+    for (int i = 0; i < 4; ++i) {
+        *fields[i] = new CServerLineEdit(this, names[i]);
+        (*fields[i])->setMaxLength(3);
+        octets->addWidget(*fields[i]);
+        if (i < 3)
+            octets->addWidget(srvLabel(this, QStringLiteral("."), dots[i]));
+    }
+    grid->addLayout(octets, 2, 1);
+    grid->addWidget(srvLabel(this, tr("Maximum number\n of Users :"), "lblMaxUsers"), 3, 0);
+    m_editMaxUsers = new CServerLineEdit(this, "m_editMaxUsers");
+    grid->addWidget(m_editMaxUsers, 3, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+    setTabOrder(m_DhcpOn, m_DhcpOff);
+    setTabOrder(m_DhcpOff, m_gatewayEdit);
+    setTabOrder(m_gatewayEdit, m_DNSEdit);
+    setTabOrder(m_DNSEdit, m_editStartIPOne);
+    setTabOrder(m_editStartIPOne, m_editStartIPTwo);
+    setTabOrder(m_editStartIPTwo, m_editStartIPThree);
+    setTabOrder(m_editStartIPThree, m_editStartIPFour);
+    setTabOrder(m_editStartIPFour, m_editMaxUsers);
+}
+
+// --- DNS ---------------------------------------------------------------------------------------------------
+
+CServerDns::CServerDns(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(tr("DNS Configuration"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel1 = srvHeading(this, tr("DNS"), "textLabel1", layout);
+    srvServiceRow(this, layout, "textLabel2", m_DnsServiceOn, "m_DnsServiceOn", m_DnsServiceOff, "m_DnsServiceOff");
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("Domain Name"), "textLabel3"), 0, 0);
+    m_DomainNameDns = new QLineEdit(this);
+    m_DomainNameDns->setObjectName(QStringLiteral("m_DomainNameDns"));
+    grid->addWidget(m_DomainNameDns, 0, 1);
+    grid->addWidget(srvLabel(this, tr("IP Address"), "textLabel4"), 1, 0);
+    m_DnsIPAdd = new QLineEdit(this);
+    m_DnsIPAdd->setObjectName(QStringLiteral("m_DnsIPAdd"));
+    grid->addWidget(m_DnsIPAdd, 1, 1);
+    m_DnsAdd = new QPushButton(tr("Add"), this);
+    m_DnsAdd->setObjectName(QStringLiteral("m_DnsAdd"));
+    grid->addWidget(m_DnsAdd, 1, 2);
+    layout->addLayout(grid);
+    m_DnsListView = new QTreeWidget(this);
+    m_DnsListView->setObjectName(QStringLiteral("m_DnsListView"));
+    m_DnsListView->setHeaderLabels({ tr("Domain Name"), tr("IP Address") });
+    m_DnsListView->setRootIsDecorated(false);
+    m_DnsListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_DnsListView->setAllColumnsShowFocus(true);
+    layout->addWidget(m_DnsListView, 1);
+    m_DnsRemove = new QPushButton(tr("Remove"), this);
+    m_DnsRemove->setObjectName(QStringLiteral("m_DnsRemove"));
+    auto* removeRow = new QHBoxLayout();
+    removeRow->addStretch();
+    removeRow->addWidget(m_DnsRemove);
+    layout->addLayout(removeRow);
+    setTabOrder(m_DnsServiceOn, m_DnsServiceOff);
+    setTabOrder(m_DnsServiceOff, m_DomainNameDns);
+    setTabOrder(m_DomainNameDns, m_DnsIPAdd);
+    setTabOrder(m_DnsIPAdd, m_DnsAdd);
+    setTabOrder(m_DnsAdd, m_DnsListView);
+    setTabOrder(m_DnsListView, m_DnsRemove);
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            (dns->isEnabled() ? m_DnsServiceOn : m_DnsServiceOff)->setChecked(true);
+    }
+    refill();
+    connect(m_DnsAdd, &QPushButton::clicked, this, &CServerDns::addDns);
+    connect(m_DnsRemove, &QPushButton::clicked, this, &CServerDns::removeDns);
+    connect(m_DnsServiceOn, &QRadioButton::clicked, this, &CServerDns::dnsOn);
+    connect(m_DnsServiceOff, &QRadioButton::clicked, this, &CServerDns::dnsOff);
+    m_DnsListView->setColumnWidth(0, 150);
+    m_DnsListView->setColumnWidth(1, 150);
+}
+
+void CServerDns::refill()
+{
+    m_DnsListView->clear();
+    Simulation::CEngineLock lock;
+    Dns::CDnsServerProcess* dns = srvDnsOf(m_device);
+    for (int i = 0; dns && i < dns->getRecordCount(); ++i) {
+        const auto [name, address] = dns->getRecordAt(i);
+        new QTreeWidgetItem(m_DnsListView, { QString::fromStdString(name), QString::fromStdString(address.toString()) });
+    }
+}
+
+void CServerDns::addDns()
+{
+    const CIpAddress address(m_DnsIPAdd->text().trimmed().toStdString());
+    if (!address.isValid()) {
+        showMessage(tr("Invalid IP Address Entered."), 1, nullptr);
+        m_DnsIPAdd->setFocus();
+        return;
+    }
+    bool added = false;
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            added = dns->addRecord(m_DomainNameDns->text().toStdString(), address);
+        else
+            return;
+    }
+    if (!added) {
+        showMessage(tr("Invalid domain name Entered."), 1, nullptr);
+        m_DomainNameDns->setFocus();
+        return;
+    }
+    m_DomainNameDns->clear();
+    m_DnsIPAdd->clear();
+    refill();
+}
+
+void CServerDns::removeDns()
+{
+    QTreeWidgetItem* row = m_DnsListView->currentItem();
+    if (!row || !row->isSelected() || row->text(0).isEmpty())
+        return;
+    {
+        Simulation::CEngineLock lock;
+        Dns::CDnsServerProcess* dns = srvDnsOf(m_device);
+        if (!dns)
+            return;
+        dns->removeRecord(row->text(0).toStdString());
+    }
+    refill();
+}
+
+void CServerDns::dnsOn()
+{
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            dns->setEnabled(true);
+    }
+    srvSetPair(m_DnsServiceOn, m_DnsServiceOff, true);
+}
+
+void CServerDns::dnsOff()
+{
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            dns->setEnabled(false);
+    }
+    srvSetPair(m_DnsServiceOn, m_DnsServiceOff, false);
+}
+
+// --- Interface ---------------------------------------------------------------------------------------------
+
+CServerIfPage::CServerIfPage(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = srvHeading(this, QString(), "m_widgetHeading", layout);
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("IP Address"), "m_ipLabel"), 0, 0);
+    m_ipEdit = new CServerLineEdit(this, "m_ipEdit");
+    grid->addWidget(m_ipEdit, 0, 1);
+    grid->addWidget(srvLabel(this, tr("Subnet Mask"), "m_subnetLabel"), 1, 0);
+    m_subnetEdit = new CServerLineEdit(this, "m_subnetEdit");
+    grid->addWidget(m_subnetEdit, 1, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+}
