@@ -1,10 +1,12 @@
 #include "gui/devices/ServerDialog.h"
 
 #include "engine/core/IpAddress.h"
+#include "engine/core/MacAddress.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/DeviceWindows.h"
 #include "engine/devices/Server.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Port.h"
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "gui/devices/ServerPages.h"
@@ -14,6 +16,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
@@ -415,22 +418,49 @@ void CServerDialog::displayIfPage(Port::CPort* port)
 {
     if (!port)
         return;
+    const int type = port->getType();
+    const bool hasPage = (type >= 2 && type <= 6) || port->isHostWireless() || type == 16;
+    if (!hasPage)
+        return;
+    // A field of the old page that has the focus is applied to the old port first.
+    setFocus();
     m_pageKind = 1;
     m_currentPort = port;
-    auto* page = new CServerIfPage(m_menuCfgTab, "m_serverIfCfg");
+    auto* page = new CServerIfPage(type, m_menuCfgTab, "m_serverIfCfg");
     m_ifPage = page;
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    page->m_widgetHeading->setText(QString::fromStdString(port->getName()).toHtmlEscaped());
     {
         Simulation::CEngineLock lock;
-        if (auto* host = dynamic_cast<Port::CHostPort*>(port)) {
-            const CIpAddress address = host->getIpAddress();
-            const CIpAddress mask = host->getSubnetMask();
-            page->m_ipEdit->setText(address.isValid() ? QString::fromStdString(address.toString()) : QString());
-            page->m_subnetEdit->setText(mask.isValid() ? QString::fromStdString(mask.toString()) : QString());
+        page->m_widgetHeading->setText(QString::fromStdString(port->getName()).toHtmlEscaped());
+        page->m_portStatusCheckBox->setChecked(port->getPower());
+        if (page->isCopper()) {
+            page->m_bandwidthCheckBox->setChecked(port->isAutoNegotiateBandwidth());
+            fillSpeedAndDuplex();
+        } else if (page->m_bandwidthRadio) {
+            page->m_bandwidthRadio->setChecked(true);
+            page->m_duplexRadio->setChecked(true);
+            page->m_bandwidthRadio->setEnabled(type == 16);
+            page->m_duplexRadio->setEnabled(type == 16);
+        }
+        if (page->m_macAddrEdit)
+            page->m_macAddrEdit->setText(QString::fromStdString(port->getMacAddress().toString()));
+        if (auto* host = dynamic_cast<Port::CHostPort*>(port); host && host->getIpAddress().isValid()) {
+            page->m_ipAddrEdit->setText(QString::fromStdString(host->getIpAddress().toString()));
+            page->m_subnetEdit->setText(QString::fromStdString(host->getSubnetMask().toString()));
         }
     }
-    connect(page->m_ipEdit, &CServerLineEdit::lostFocus, this, [this] {
+    connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CServerDialog::changePortStatus);
+    if (page->isCopper()) {
+        for (QRadioButton* radio : page->speedRadios())
+            connect(radio, &QRadioButton::clicked, this, &CServerDialog::changeBandwidth);
+        connect(page->m_fullDuplexRadio, &QRadioButton::clicked, this, &CServerDialog::changeDuplex);
+        connect(page->m_halfDuplexRadio, &QRadioButton::clicked, this, &CServerDialog::changeDuplex);
+        connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CServerDialog::changeAutoNegotiateBandwidth);
+        connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CServerDialog::changeAutoNegotiateDuplex);
+    }
+    if (page->m_macAddrEdit)
+        connect(page->m_macAddrEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::validMac);
+    connect(page->m_ipAddrEdit, &CServerLineEdit::lostFocus, this, [this] {
         if (!m_inAddressCheck)
             ipAddressChanged();
     });
@@ -438,15 +468,125 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         if (!m_inAddressCheck && m_ifPage && !m_ifPage->m_subnetEdit->text().isEmpty())
             subnetChanged();
     });
-    page->m_ipEdit->installEventFilter(this);
+    page->m_ipAddrEdit->installEventFilter(this);
     page->m_subnetEdit->installEventFilter(this);
     showConfigPage(page, false);
+}
+
+void CServerDialog::fillSpeedAndDuplex()
+{
+    // Called with the engine lock held.
+    CServerIfPage* page = m_ifPage;
+    if (!page || !page->isCopper() || !m_currentPort)
+        return;
+    const std::uint32_t bandwidth = m_currentPort->getBandwidth();
+    if (page->portType() == 2) {
+        page->m_ethRadio->setChecked(true);
+    } else {
+        const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_ethRadio, 10000u },
+            { page->m_fastEthRadio, 100000u }, { page->m_gigEthRadio, 1000000u } };
+        for (const auto& [radio, value] : speeds)
+            if (radio && value == bandwidth)
+                radio->setChecked(true);
+    }
+    page->m_duplexCheckBox->setChecked(m_currentPort->isAutoNegotiateDuplex());
+    (m_currentPort->isFullDuplex() ? page->m_fullDuplexRadio : page->m_halfDuplexRadio)->setChecked(true);
+    const bool autoDuplex = m_currentPort->isAutoNegotiateDuplex();
+    page->m_fullDuplexRadio->setEnabled(!autoDuplex);
+    page->m_halfDuplexRadio->setEnabled(!autoDuplex);
+    for (QRadioButton* radio : page->speedRadios())
+        radio->setEnabled(!m_currentPort->isAutoNegotiateBandwidth());
+}
+
+void CServerDialog::changePortStatus()
+{
+    if (!m_ifPage || !m_currentPort)
+        return;
+    Simulation::CEngineLock lock;
+    m_currentPort->setPower(m_ifPage->m_portStatusCheckBox->isChecked());
+}
+
+void CServerDialog::changeBandwidth()
+{
+    if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper() || m_ifPage->portType() == 2)
+        return;
+    std::uint32_t kbps = 1000000;
+    if (m_ifPage->m_ethRadio->isChecked())
+        kbps = 10000;
+    else if (m_ifPage->m_fastEthRadio->isChecked() || !m_ifPage->m_gigEthRadio)
+        kbps = 100000;
+    Simulation::CEngineLock lock;
+    m_currentPort->setBandwidth(kbps);
+}
+
+void CServerDialog::changeDuplex()
+{
+    if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper())
+        return;
+    Simulation::CEngineLock lock;
+    m_currentPort->setFullDuplex(m_ifPage->m_fullDuplexRadio->isChecked());
+}
+
+void CServerDialog::changeAutoNegotiateBandwidth()
+{
+    if (m_ifPage && m_ifPage->isCopper())
+        setAutoNegotiation(m_ifPage->m_bandwidthCheckBox->isChecked());
+}
+
+void CServerDialog::changeAutoNegotiateDuplex()
+{
+    if (m_ifPage && m_ifPage->isCopper())
+        setAutoNegotiation(m_ifPage->m_duplexCheckBox->isChecked());
+}
+
+void CServerDialog::setAutoNegotiation(bool on)
+{
+    // The two Auto boxes are one switch.
+    CServerIfPage* page = m_ifPage;
+    if (!page || !m_currentPort)
+        return;
+    Simulation::CEngineLock lock;
+    m_currentPort->setAutoNegotiateBandwidth(on);
+    m_currentPort->setAutoNegotiateDuplex(on);
+    page->m_bandwidthCheckBox->setChecked(on);
+    page->m_duplexCheckBox->setChecked(on);
+    if (on && page->portType() != 2)
+        for (QRadioButton* radio : page->speedRadios()) {
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+    if (!on)
+        fillSpeedAndDuplex();
+    page->m_fullDuplexRadio->setEnabled(!on);
+    page->m_halfDuplexRadio->setEnabled(!on);
+    for (QRadioButton* radio : page->speedRadios())
+        radio->setEnabled(!on);
+}
+
+bool CServerDialog::validMac()
+{
+    if (!m_ifPage || !m_ifPage->m_macAddrEdit || !m_currentPort)
+        return true;
+    const std::string typed = m_ifPage->m_macAddrEdit->text().trimmed().toStdString();
+    if (!CMacAddress::isValid(typed) || !CMacAddress(typed).isUnicast()) {
+        {
+            Simulation::CEngineLock lock;
+            m_ifPage->m_macAddrEdit->setText(QString::fromStdString(m_currentPort->getMacAddress().toString()));
+        }
+        emit ErrorMessage(tr("Invalid MAC address entered."));
+        return false;
+    }
+    Simulation::CEngineLock lock;
+    if (typed != m_currentPort->getMacAddress().toString())
+        m_currentPort->setMacAddress(CMacAddress(typed));
+    return true;
 }
 
 bool CServerDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Tab out of a refused address or mask stays in the window: the key is used up.
-    if (m_ifPage && (watched == m_ifPage->m_ipEdit || watched == m_ifPage->m_subnetEdit)
+    if (m_ifPage && (watched == m_ifPage->m_ipAddrEdit || watched == m_ifPage->m_subnetEdit)
         && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -479,7 +619,7 @@ bool CServerDialog::refuseEntry(const QString& text)
     // The port is unset before the box shows: the message's loop must find the engine consistent.
     applyPortAddress(CIpAddress(), CIpAddress());
     if (m_ifPage) {
-        m_ifPage->m_ipEdit->clear();
+        m_ifPage->m_ipAddrEdit->clear();
         m_ifPage->m_subnetEdit->clear();
     }
     showMessage(text, 1, nullptr);
@@ -490,7 +630,7 @@ bool CServerDialog::ipAddressChanged()
 {
     if (!m_ifPage)
         return true;
-    const QString text = m_ifPage->m_ipEdit->text().trimmed();
+    const QString text = m_ifPage->m_ipAddrEdit->text().trimmed();
     if (text.isEmpty()) {
         // An emptied address unsets the port: a valid 0.0.0.0 would overlap every other port's network.
         m_ifPage->m_subnetEdit->clear();
@@ -510,8 +650,8 @@ bool CServerDialog::subnetChanged()
     if (!m_ifPage)
         return true;
     CIpAddress address;
-    if (!srvParses(m_ifPage->m_ipEdit->text(), &address))
-        return m_ifPage->m_ipEdit->text().trimmed().isEmpty() || refuseEntry(tr("Invalid IP address entered."));
+    if (!srvParses(m_ifPage->m_ipAddrEdit->text(), &address))
+        return m_ifPage->m_ipAddrEdit->text().trimmed().isEmpty() || refuseEntry(tr("Invalid IP address entered."));
     CIpAddress mask;
     if (!srvParses(m_ifPage->m_subnetEdit->text(), &mask)) {
         m_ifPage->m_subnetEdit->clear();

@@ -59,6 +59,13 @@ public slots:
     // The interface page's address and mask; false when the entry was refused.
     bool ipAddressChanged();
     bool subnetChanged();
+    // The interface page's port settings, each at once.
+    void changePortStatus();
+    void changeBandwidth();
+    void changeDuplex();
+    void changeAutoNegotiateBandwidth();
+    void changeAutoNegotiateDuplex();
+    bool validMac();
 
 protected:
     void buildSections() override;
@@ -80,6 +87,8 @@ private:
     // Sets the current port's address and mask; unset values when the entry was refused or emptied.
     void applyPortAddress(const CIpAddress& address, const CIpAddress& mask);
     bool refuseEntry(const QString& text);
+    void fillSpeedAndDuplex();
+    void setAutoNegotiation(bool on);
 
     CServerGlobal* m_serverGlobal = nullptr;
     QPointer<CServerHttp> m_httpPage;

@@ -12,6 +12,7 @@
 #include "gui/shell/GuiSeam.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -425,20 +426,89 @@ void CServerDns::dnsOff()
 
 // --- Interface ---------------------------------------------------------------------------------------------
 
-CServerIfPage::CServerIfPage(QWidget* parent, const char* name)
+CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
     : QWidget(parent)
+    , m_portType(portType)
 {
     setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 15, 15, 15);
     m_widgetHeading = srvHeading(this, QString(), "m_widgetHeading", layout);
     auto* grid = new QGridLayout();
-    grid->addWidget(srvLabel(this, tr("IP Address"), "m_ipLabel"), 0, 0);
-    m_ipEdit = new CServerLineEdit(this, "m_ipEdit");
-    grid->addWidget(m_ipEdit, 0, 1);
-    grid->addWidget(srvLabel(this, tr("Subnet Mask"), "m_subnetLabel"), 1, 0);
+    int row = 0;
+    grid->addWidget(srvLabel(this, tr("Port Status"), "m_portStatusLabel"), row, 0);
+    m_portStatusCheckBox = new QCheckBox(tr("On"), this);
+    m_portStatusCheckBox->setObjectName(QStringLiteral("m_portStatusCheckBox"));
+    grid->addWidget(m_portStatusCheckBox, row++, 1);
+    auto radio = [](QWidget* box, QHBoxLayout* line, const QString& text, const char* objectName) {
+        auto* button = new QRadioButton(text, box);
+        button->setObjectName(QString::fromLatin1(objectName));
+        line->addWidget(button);
+        return button;
+    };
+    const bool copper = portType >= 2 && portType <= 4;
+    if (copper) {
+        // Speed and duplex radios each sit in a box of their own, so each set is one choice.
+        auto* speed = new QWidget(this);
+        speed->setObjectName(QStringLiteral("m_bandwidthBox"));
+        auto* speedLine = new QHBoxLayout(speed);
+        speedLine->setContentsMargins(0, 0, 0, 0);
+        m_bandwidthCheckBox = new QCheckBox(tr("Auto"), speed);
+        m_bandwidthCheckBox->setObjectName(QStringLiteral("m_bandwidthCheckBox"));
+        speedLine->addWidget(m_bandwidthCheckBox);
+        m_ethRadio = radio(speed, speedLine, tr("10 Mbps"), "m_ethRadio");
+        if (portType >= 3)
+            m_fastEthRadio = radio(speed, speedLine, tr("100 Mbps"), "m_fastEthRadio");
+        if (portType == 4)
+            m_gigEthRadio = radio(speed, speedLine, tr("1000 Mbps"), "m_gigEthRadio");
+        speedLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
+        grid->addWidget(speed, row++, 1);
+        auto* duplex = new QWidget(this);
+        duplex->setObjectName(QStringLiteral("m_duplexBox"));
+        auto* duplexLine = new QHBoxLayout(duplex);
+        duplexLine->setContentsMargins(0, 0, 0, 0);
+        m_duplexCheckBox = new QCheckBox(tr("Auto"), duplex);
+        m_duplexCheckBox->setObjectName(QStringLiteral("m_duplexCheckBox"));
+        duplexLine->addWidget(m_duplexCheckBox);
+        m_fullDuplexRadio = radio(duplex, duplexLine, tr("Full Duplex"), "m_fullDuplexRadio");
+        m_halfDuplexRadio = radio(duplex, duplexLine, tr("Half Duplex"), "m_halfDuplexRadio");
+        duplexLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Duplex"), "m_duplexLabel"), row, 0);
+        grid->addWidget(duplex, row++, 1);
+    } else if (portType == 5 || portType == 6 || portType == 16) {
+        const QString speed = portType == 5 ? tr("100 Mbps") : portType == 6 ? tr("1000 Mbps") : tr("56 Kbps");
+        grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
+        m_bandwidthRadio = new QRadioButton(speed, this);
+        m_bandwidthRadio->setObjectName(QStringLiteral("m_bandwidthRadio"));
+        m_bandwidthRadio->setAutoExclusive(false);
+        grid->addWidget(m_bandwidthRadio, row++, 1);
+        grid->addWidget(srvLabel(this, tr("Duplex"), "m_duplexLabel"), row, 0);
+        m_duplexRadio = new QRadioButton(tr("Full Duplex"), this);
+        m_duplexRadio->setObjectName(QStringLiteral("m_duplexRadio"));
+        m_duplexRadio->setAutoExclusive(false);
+        grid->addWidget(m_duplexRadio, row++, 1);
+    }
+    if (portType != 16) {
+        grid->addWidget(srvLabel(this, tr("MAC Address"), "m_macAddrLabel"), row, 0);
+        m_macAddrEdit = new CServerLineEdit(this, "m_macAddrEdit");
+        grid->addWidget(m_macAddrEdit, row++, 1);
+    }
+    grid->addWidget(srvLabel(this, tr("IP Address"), "m_ipLabel"), row, 0);
+    m_ipAddrEdit = new CServerLineEdit(this, "m_ipAddrEdit");
+    grid->addWidget(m_ipAddrEdit, row++, 1);
+    grid->addWidget(srvLabel(this, tr("Subnet Mask"), "m_subnetLabel"), row, 0);
     m_subnetEdit = new CServerLineEdit(this, "m_subnetEdit");
-    grid->addWidget(m_subnetEdit, 1, 1);
+    grid->addWidget(m_subnetEdit, row++, 1);
     layout->addLayout(grid);
     layout->addStretch();
+}
+
+QList<QRadioButton*> CServerIfPage::speedRadios() const
+{
+    QList<QRadioButton*> radios;
+    for (QRadioButton* radio : { m_ethRadio, m_fastEthRadio, m_gigEthRadio })
+        if (radio)
+            radios << radio;
+    return radios;
 }

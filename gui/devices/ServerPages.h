@@ -3,6 +3,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -135,14 +136,34 @@ private:
     Device::CServer* m_device;
 };
 
-// A port's page: its address and mask, applied when the user leaves the field.
+// A port's page: its status, speed, duplex and MAC address, and its address and mask, applied when the user
+// leaves the field. Which controls it has follows the port's type.
 class CServerIfPage : public QWidget
 {
     Q_OBJECT
 public:
-    CServerIfPage(QWidget* parent, const char* name);
+    CServerIfPage(int portType, QWidget* parent, const char* name);
+
+    int portType() const { return m_portType; }
+    // The copper pages, whose speed and duplex the user chooses.
+    bool isCopper() const { return m_ethRadio != nullptr; }
+    QList<QRadioButton*> speedRadios() const;
 
     QLabel* m_widgetHeading;
-    CServerLineEdit* m_ipEdit;
+    QCheckBox* m_portStatusCheckBox;
+    QCheckBox* m_bandwidthCheckBox = nullptr;
+    QRadioButton* m_ethRadio = nullptr;
+    QRadioButton* m_fastEthRadio = nullptr;
+    QRadioButton* m_gigEthRadio = nullptr;
+    QCheckBox* m_duplexCheckBox = nullptr;
+    QRadioButton* m_fullDuplexRadio = nullptr;
+    QRadioButton* m_halfDuplexRadio = nullptr;
+    QRadioButton* m_bandwidthRadio = nullptr;
+    QRadioButton* m_duplexRadio = nullptr;
+    CServerLineEdit* m_macAddrEdit = nullptr;
+    CServerLineEdit* m_ipAddrEdit;
     CServerLineEdit* m_subnetEdit;
+
+private:
+    int m_portType;
 };

@@ -25,6 +25,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -180,22 +181,22 @@ TEST_F(CServerWindowTest, TheServerConfiguredInItsWindowServesNamesPagesAndAddre
     clickRow(dialog, QStringLiteral("FastEthernet"));
     CServerIfPage* ifPage = dialog->ifPage();
     ASSERT_NE(ifPage, nullptr);
-    typeAndTab(ifPage->m_ipEdit, QStringLiteral("10.0.0.10"));
+    typeAndTab(ifPage->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
     typeAndTab(ifPage->m_subnetEdit, QStringLiteral("255.255.255.0"));
     EXPECT_EQ(fastEthernet(server)->getIpAddress(), ip("10.0.0.10"));
     EXPECT_EQ(fastEthernet(server)->getSubnetMask(), ip("255.255.255.0"));
     EXPECT_TRUE(takeErrors().empty());
 
     // A half-typed address: the Tab is used up, both fields empty and the port unset.
-    typeAndTab(ifPage->m_ipEdit, QStringLiteral("10.0.0."));
+    typeAndTab(ifPage->m_ipAddrEdit, QStringLiteral("10.0.0."));
     EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
-    EXPECT_TRUE(ifPage->m_ipEdit->hasFocus());
-    EXPECT_TRUE(ifPage->m_ipEdit->text().isEmpty());
+    EXPECT_TRUE(ifPage->m_ipAddrEdit->hasFocus());
+    EXPECT_TRUE(ifPage->m_ipAddrEdit->text().isEmpty());
     EXPECT_TRUE(ifPage->m_subnetEdit->text().isEmpty());
     EXPECT_FALSE(fastEthernet(server)->getIpAddress().isValid());
     EXPECT_FALSE(fastEthernet(server)->getSubnetMask().isValid());
     // Typed again: an empty mask takes the classful one, then the typed mask.
-    typeAndTab(ifPage->m_ipEdit, QStringLiteral("10.0.0.10"));
+    typeAndTab(ifPage->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
     EXPECT_EQ(ifPage->m_subnetEdit->text(), QStringLiteral("255.0.0.0"));
     typeAndTab(ifPage->m_subnetEdit, QStringLiteral("255.255.255.0"));
     EXPECT_EQ(fastEthernet(server)->getIpAddress(), ip("10.0.0.10"));
@@ -473,11 +474,11 @@ TEST_F(CServerWindowTest, AnEmptiedAddressUnsetsThePortAndClosingAppliesATypedMa
     clickRow(dialog, QStringLiteral("FastEthernet"));
     CServerIfPage* page = dialog->ifPage();
     ASSERT_NE(page, nullptr);
-    typeAndTab(page->m_ipEdit, QStringLiteral("10.0.0.10"));
+    typeAndTab(page->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
     EXPECT_EQ(fastEthernet(server)->getSubnetMask(), ip("255.0.0.0"));
-    page->m_ipEdit->setFocus();
-    page->m_ipEdit->clear();
-    QTest::keyClick(page->m_ipEdit, Qt::Key_Tab);
+    page->m_ipAddrEdit->setFocus();
+    page->m_ipAddrEdit->clear();
+    QTest::keyClick(page->m_ipAddrEdit, Qt::Key_Tab);
     EXPECT_FALSE(fastEthernet(server)->getIpAddress().isValid());
     EXPECT_FALSE(fastEthernet(server)->getSubnetMask().isValid());
     EXPECT_TRUE(takeErrors().empty());
@@ -493,20 +494,75 @@ TEST_F(CServerWindowTest, AnEmptiedAddressUnsetsThePortAndClosingAppliesATypedMa
              CCase { "192.168.1.255", "255.255.255.0", "Invalid IP for this subnet mask entered." } }) {
         SCOPED_TRACE(c.address);
         page->m_subnetEdit->setText(QString::fromLatin1(c.mask));
-        typeAndTab(page->m_ipEdit, QString::fromLatin1(c.address));
+        typeAndTab(page->m_ipAddrEdit, QString::fromLatin1(c.address));
         EXPECT_EQ(takeErrors(), std::vector<QString> { QString::fromLatin1(c.error) });
         EXPECT_FALSE(fastEthernet(server)->getIpAddress().isValid());
-        EXPECT_TRUE(page->m_ipEdit->text().isEmpty());
+        EXPECT_TRUE(page->m_ipAddrEdit->text().isEmpty());
     }
 
     // A mask typed but not yet applied goes in as the window closes.
-    page->m_ipEdit->setText(QStringLiteral("172.16.0.5"));
+    page->m_ipAddrEdit->setText(QStringLiteral("172.16.0.5"));
     page->m_subnetEdit->setText(QStringLiteral("255.255.255.0"));
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(::getDeviceDialog(server), nullptr);
     EXPECT_EQ(fastEthernet(server)->getIpAddress(), ip("172.16.0.5"));
     EXPECT_EQ(fastEthernet(server)->getSubnetMask(), ip("255.255.255.0"));
+}
+
+TEST_F(CServerWindowTest, TheInterfacePageSetsStatusSpeedDuplexAndMac)
+{
+    Device::CServer* server = placeServer();
+    ASSERT_NE(server, nullptr);
+    Port::CHostPort* port = fastEthernet(server);
+    ASSERT_NE(port, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        port->setAutoNegotiateBandwidth(false);
+        port->setAutoNegotiateDuplex(false);
+        port->setBandwidth(100000);
+        port->setFullDuplex(false);
+    }
+    CServerDialog* dialog = open(server);
+    ASSERT_NE(dialog, nullptr);
+    clickRow(dialog, QStringLiteral("FastEthernet"));
+    CServerIfPage* page = dialog->ifPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->m_fastEthRadio->isChecked());
+    EXPECT_TRUE(page->m_halfDuplexRadio->isChecked());
+    EXPECT_FALSE(page->m_bandwidthCheckBox->isChecked());
+    EXPECT_TRUE(page->m_ethRadio->isEnabled());
+
+    QTest::mouseClick(page->m_ethRadio, Qt::LeftButton);
+    EXPECT_EQ(port->getBandwidth(), 10000u);
+    QTest::mouseClick(page->m_fullDuplexRadio, Qt::LeftButton);
+    EXPECT_TRUE(port->isFullDuplex());
+    // Either Auto box switches both.
+    QTest::mouseClick(page->m_duplexCheckBox, Qt::LeftButton);
+    EXPECT_TRUE(port->isAutoNegotiateBandwidth());
+    EXPECT_TRUE(port->isAutoNegotiateDuplex());
+    EXPECT_TRUE(page->m_bandwidthCheckBox->isChecked());
+    EXPECT_FALSE(page->m_ethRadio->isEnabled());
+    EXPECT_FALSE(page->m_halfDuplexRadio->isEnabled());
+    QTest::mouseClick(page->m_bandwidthCheckBox, Qt::LeftButton);
+    EXPECT_FALSE(port->isAutoNegotiateBandwidth());
+    EXPECT_FALSE(port->isAutoNegotiateDuplex());
+    EXPECT_FALSE(page->m_duplexCheckBox->isChecked());
+    EXPECT_TRUE(page->m_ethRadio->isEnabled());
+
+    QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton);
+    EXPECT_EQ(port->getPower(), page->m_portStatusCheckBox->isChecked());
+
+    typeAndTab(page->m_macAddrEdit, QStringLiteral("1.2.3"));
+    EXPECT_EQ(port->getMacAddress().toString(), "0001.0002.0003");
+    EXPECT_TRUE(takeErrors().empty());
+    for (const char* bad : { "0000.0000.0000", "0100.0000.0001", "12.34", "xyz.1.2" }) {
+        SCOPED_TRACE(bad);
+        typeAndTab(page->m_macAddrEdit, QString::fromLatin1(bad));
+        EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid MAC address entered.") });
+        EXPECT_EQ(page->m_macAddrEdit->text(), QStringLiteral("0001.0002.0003"));
+        EXPECT_EQ(port->getMacAddress().toString(), "0001.0002.0003");
+    }
 }
 
 // The server window on its DNS page with a record is painted, not blank; under Xvfb the picture is kept.
