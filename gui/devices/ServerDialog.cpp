@@ -91,7 +91,7 @@ QWidget* CServerDialog::makeGlobalPage()
 
 void CServerDialog::displaySettingsPage()
 {
-    m_serverGlobal->refresh();
+    m_serverGlobal->refreshGateway();
     displayGlobalPage();
 }
 
@@ -157,11 +157,12 @@ void CServerDialog::gateChanged()
     const QString text = edit->text().trimmed();
     CIpAddress gateway;
     if (!text.isEmpty() && !srvParses(text, &gateway)) {
+        // The box's loop moves the focus: the field must not run this again meanwhile. The gateway stays.
         disconnect(edit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
-        showMessage(tr("Invalid IP address entered."), 1, nullptr);
+        emit ErrorMessage(tr("Invalid IP address entered."));
         edit->clear();
         connect(edit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
-        gateway = CIpAddress();
+        return;
     }
     Simulation::CEngineLock lock;
     server()->setDefaultGateway(gateway);

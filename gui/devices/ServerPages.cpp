@@ -9,7 +9,13 @@
 #include "engine/protocols/files/HttpPage.h"
 #include "engine/protocols/http/HttpServer.h"
 #include "engine/protocols/tftp/TftpServices.h"
+#include "documents/NetworkFile.h"
+#include "engine/devices/Network.h"
+#include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -103,39 +109,61 @@ CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const cha
     setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = srvHeading(this, tr("Global Settings"), "m_widgetHeading", layout);
+    m_widgetLabel = srvHeading(this, tr("Global Settings"), "m_widgetLabel", layout);
     auto* grid = new QGridLayout();
-    grid->addWidget(srvLabel(this, tr("Display Name"), "m_hostnameLabel"), 0, 0);
-    m_hostnameEdit = new QLineEdit(this);
-    m_hostnameEdit->setObjectName(QStringLiteral("m_hostnameEdit"));
-    grid->addWidget(m_hostnameEdit, 0, 1);
+    grid->addWidget(srvLabel(this, tr("Display Name"), "m_hostNameLabel"), 0, 0);
+    m_hostNameEdit = new QLineEdit(this);
+    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
+    grid->addWidget(m_hostNameEdit, 0, 1);
     grid->addWidget(srvLabel(this, tr("Gateway"), "m_gatewayLabel"), 1, 0);
     m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
     grid->addWidget(m_gatewayEdit, 1, 1);
     layout->addLayout(grid);
     layout->addStretch();
-    connect(m_hostnameEdit, &QLineEdit::textEdited, this, &CServerGlobal::hostnameChanged);
-    refresh();
+    {
+        Simulation::CEngineLock lock;
+        m_hostNameEdit->setText(m_device->getName());
+    }
+    refreshGateway();
+    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CServerGlobal::hostnameChanged);
 }
 
-void CServerGlobal::refresh()
+void CServerGlobal::refreshGateway()
 {
     Simulation::CEngineLock lock;
-    m_hostnameEdit->setText(m_device->getName());
     const CIpAddress gateway = m_device->getDefaultGateway();
     m_gatewayEdit->setText(gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString());
 }
 
 void CServerGlobal::hostnameChanged()
 {
-    // An empty name would leave the icon unlabelled; the old one stays until a name is typed.
-    const QString name = m_hostnameEdit->text();
-    if (name.trimmed().isEmpty())
+    const QString name = m_hostNameEdit->text().trimmed();
+    if (name.isEmpty())
         return;
-    Simulation::CEngineLock lock;
-    m_device->setName(name);
-    if (QWidget* window = this->window())
-        window->setWindowTitle(name);
+    CAppWindow* app = mainWindow();
+    CNetworkFile* file = app ? app->getNetworkFile() : nullptr;
+    bool taken = false;
+    {
+        Simulation::CEngineLock lock;
+        if (CNetwork* network = file ? file->getNetwork() : nullptr) {
+            Device::CDevice* other = network->getDevice(name);
+            taken = other && other != m_device;
+        }
+        if (!taken)
+            m_device->setName(name);
+    }
+    // A name another device has shows red; the server keeps its own.
+    QPalette palette = m_hostNameEdit->palette();
+    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    m_hostNameEdit->setPalette(palette);
+    if (taken)
+        return;
+    if (CWorkspace* workspace = app ? app->currentWorkspace() : nullptr)
+        if (CLogicalWorkspace* view = workspace->logicalView())
+            if (CComponentItem* icon = view->findComponentItem(m_device))
+                icon->updateLabels();
+    if (QWidget* top = window())
+        top->setWindowTitle(name);
 }
 
 // --- HTTP --------------------------------------------------------------------------------------------------

@@ -34,11 +34,11 @@ class CServerGlobal : public QWidget
     Q_OBJECT
 public:
     CServerGlobal(Device::CServer* server, QWidget* parent, const char* name);
-    // Shows the server's name and gateway as they are now.
-    void refresh();
+    // Shows the server's gateway as it is now.
+    void refreshGateway();
 
-    QLabel* m_widgetHeading;
-    QLineEdit* m_hostnameEdit;
+    QLabel* m_widgetLabel;
+    QLineEdit* m_hostNameEdit;
     CServerLineEdit* m_gatewayEdit;
 
 public slots:

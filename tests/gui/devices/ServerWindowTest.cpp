@@ -454,14 +454,34 @@ TEST_F(CServerWindowTest, TheGlobalPageSetsTheNameAndTheGateway)
     ASSERT_NE(dialog, nullptr);
     CServerGlobal* global = dialog->serverGlobalPage();
     ASSERT_EQ(dialog->currentPage(), global);
-    typeAndTab(global->m_hostnameEdit, QStringLiteral("Web"));
+    typeAndTab(global->m_hostNameEdit, QStringLiteral("Web"));
     EXPECT_EQ(server->getName(), QStringLiteral("Web"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Web"));
+    // Another device's name turns the box red and leaves the server's name.
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(500, 300));
+    ASSERT_NE(pc, nullptr);
+    // The name is taken at every keystroke: the whole name is put in at once.
+    global->m_hostNameEdit->setText(pc->getName());
+    EXPECT_EQ(server->getName(), QStringLiteral("Web"));
+    EXPECT_EQ(global->m_hostNameEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
+
     typeAndTab(global->m_gatewayEdit, QStringLiteral("10.0.0.1"));
     EXPECT_EQ(server->getDefaultGateway(), ip("10.0.0.1"));
-    typeAndTab(global->m_gatewayEdit, QStringLiteral("10.0.0"));
+    typeAndTab(global->m_gatewayEdit, QStringLiteral("10.0.0.256"));
     EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
-    EXPECT_FALSE(server->getDefaultGateway().isValid());
+    EXPECT_EQ(server->getDefaultGateway(), ip("10.0.0.1"));
     EXPECT_TRUE(global->m_gatewayEdit->text().isEmpty());
+    typeAndTab(global->m_gatewayEdit, QString());
+    EXPECT_FALSE(server->getDefaultGateway().isValid());
+
+    // The gateway set elsewhere shows when the page is chosen again.
+    {
+        Simulation::CEngineLock lock;
+        server->setDefaultGateway(ip("10.0.0.254"));
+    }
+    clickRow(dialog, QStringLiteral("DNS"));
+    clickRow(dialog, QStringLiteral("Settings"));
+    EXPECT_EQ(global->m_gatewayEdit->text(), QStringLiteral("10.0.0.254"));
 }
 
 // An emptied address leaves the port unset: a valid 0.0.0.0 would overlap every other port's network.
