@@ -9,6 +9,7 @@
 #include "engine/ports/Port.h"
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/ServerPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
@@ -20,6 +21,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -443,6 +447,24 @@ void CServerDialog::displayIfPage(Port::CPort* port)
             page->m_bandwidthRadio->setEnabled(type == 16);
             page->m_duplexRadio->setEnabled(type == 16);
         }
+        if (page->isWireless()) {
+            const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_bandwidthRadio11, 11000u },
+                { page->m_bandwidthRadio54, 54000u }, { page->m_bandwidthRadio270, 270000u } };
+            for (const auto& [radio, value] : speeds)
+                if (value == port->getBandwidth())
+                    radio->setChecked(true);
+            // The client replaces its profile whenever another becomes current: it is read afresh here.
+            if (const Wireless::CProfile* profile = currentProfile()) {
+                page->m_SSIDEdit->setText(profile->ssid);
+                if (profile->authenticationType == 1) {
+                    page->radioWEP->setChecked(true);
+                    page->m_KeyEdit->setText(profile->wepKey);
+                } else {
+                    page->radioDisabled->setChecked(true);
+                    page->m_KeyEdit->setEnabled(false);
+                }
+            }
+        }
         if (page->m_macAddrEdit)
             page->m_macAddrEdit->setText(QString::fromStdString(port->getMacAddress().toString()));
         if (auto* host = dynamic_cast<Port::CHostPort*>(port); host && host->getIpAddress().isValid()) {
@@ -469,9 +491,95 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         if (!m_inAddressCheck && m_ifPage && !m_ifPage->m_subnetEdit->text().isEmpty())
             subnetChanged();
     });
+    if (page->isWireless()) {
+        // Made after filling, so that filling runs none of them.
+        connect(page->radioWEP, &QRadioButton::toggled, this, &CServerDialog::wirelessWEPtoggled);
+        connect(page->radioDisabled, &QRadioButton::toggled, this, &CServerDialog::wirelessDisabletoggled);
+        connect(page->m_KeyEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::keyEditlostfocus);
+        connect(page->m_SSIDEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::ssidEditlostfocus);
+    }
     page->m_ipAddrEdit->installEventFilter(this);
     page->m_subnetEdit->installEventFilter(this);
     showConfigPage(page, false);
+}
+
+Wireless::CWirelessClientProcess* CServerDialog::wirelessClient() const
+{
+    return dynamic_cast<Wireless::CWirelessClientProcess*>(server()->getWirelessClient());
+}
+
+const Wireless::CProfile* CServerDialog::currentProfile() const
+{
+    Wireless::CWirelessClientProcess* client = wirelessClient();
+    return client ? client->getCurrentProfile() : nullptr;
+}
+
+void CServerDialog::changeProfile(const std::function<void(Wireless::CProfile&)>& change)
+{
+    Simulation::CEngineLock lock;
+    Wireless::CWirelessClientProcess* client = wirelessClient();
+    const Wireless::CProfile* current = client ? client->getCurrentProfile() : nullptr;
+    if (!current)
+        return;
+    // The client keeps a copy of what it is given.
+    std::unique_ptr<Wireless::CProfile> changed(current->clone());
+    change(*changed);
+    client->connectWithProfile(changed.get());
+}
+
+void CServerDialog::wirelessWEPtoggled(bool on)
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    m_ifPage->m_KeyEdit->setEnabled(on);
+    if (!on)
+        m_ifPage->m_KeyEdit->clear();
+    changeProfile([on](Wireless::CProfile& profile) {
+        profile.authenticationType = on ? 1 : 0;
+        if (!on)
+            profile.wepKey.clear();
+    });
+}
+
+void CServerDialog::wirelessDisabletoggled(bool on)
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    m_ifPage->m_KeyEdit->setEnabled(!on);
+    if (on) {
+        m_ifPage->m_KeyEdit->clear();
+        changeProfile([](Wireless::CProfile& profile) { profile.authenticationType = 0; });
+    } else {
+        changeProfile([](Wireless::CProfile&) { });
+    }
+}
+
+void CServerDialog::keyEditlostfocus()
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    const QString key = m_ifPage->m_KeyEdit->text();
+    QString error;
+    if (key.size() != 10)
+        error = tr("Key should be 10 Hex digits long.");
+    else
+        for (const QChar c : key)
+            if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+                error = tr("Key should consists of Hex digits only.");
+    if (!error.isEmpty()) {
+        m_ifPage->m_KeyEdit->clear();
+        showMessage(error, 1, nullptr);
+        return;
+    }
+    changeProfile([key](Wireless::CProfile& profile) { profile.wepKey = key; });
+}
+
+void CServerDialog::ssidEditlostfocus()
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    const QString ssid = m_ifPage->m_SSIDEdit->text();
+    changeProfile([ssid](Wireless::CProfile& profile) { profile.ssid = ssid; });
 }
 
 void CServerDialog::fillSpeedAndDuplex()

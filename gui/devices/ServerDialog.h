@@ -4,6 +4,8 @@
 
 #include <QtCore/QPointer>
 
+#include <functional>
+
 class CIpAddress;
 class CServerDns;
 class CServerGlobal;
@@ -13,6 +15,10 @@ class CServerServiceDhcp;
 class CServerTftp;
 namespace Device {
 class CServer;
+}
+namespace Wireless {
+class CProfile;
+class CWirelessClientProcess;
 }
 namespace Dhcp {
 class CDhcpPool;
@@ -66,6 +72,11 @@ public slots:
     void changeAutoNegotiateBandwidth();
     void changeAutoNegotiateDuplex();
     bool validMac();
+    // A wireless port's security and network name, applied to the client's current profile.
+    void wirelessWEPtoggled(bool on);
+    void wirelessDisabletoggled(bool on);
+    void keyEditlostfocus();
+    void ssidEditlostfocus();
 
 protected:
     void buildSections() override;
@@ -89,6 +100,9 @@ private:
     bool refuseEntry(const QString& text);
     void fillSpeedAndDuplex();
     void setAutoNegotiation(bool on);
+    Wireless::CWirelessClientProcess* wirelessClient() const;
+    const Wireless::CProfile* currentProfile() const;
+    void changeProfile(const std::function<void(Wireless::CProfile&)>& change);
 
     CServerGlobal* m_serverGlobal = nullptr;
     QPointer<CServerHttp> m_httpPage;

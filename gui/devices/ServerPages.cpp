@@ -516,6 +516,32 @@ CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
         m_duplexRadio->setObjectName(QStringLiteral("m_duplexRadio"));
         m_duplexRadio->setAutoExclusive(false);
         grid->addWidget(m_duplexRadio, row++, 1);
+    } else if (portType == 11 || portType == 12) {
+        auto* speed = new QWidget(this);
+        speed->setObjectName(QStringLiteral("m_bandwidthBox"));
+        auto* speedLine = new QHBoxLayout(speed);
+        speedLine->setContentsMargins(0, 0, 0, 0);
+        m_bandwidthRadio11 = radio(speed, speedLine, tr("11 Mbps"), "m_bandwidthRadio11");
+        m_bandwidthRadio54 = radio(speed, speedLine, tr("54 Mbps"), "m_bandwidthRadio54");
+        m_bandwidthRadio270 = radio(speed, speedLine, tr("270 Mbps"), "m_bandwidthRadio270");
+        speedLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
+        grid->addWidget(speed, row++, 1);
+        grid->addWidget(srvLabel(this, tr("SSID"), "m_SSIDLabel"), row, 0);
+        m_SSIDEdit = new CServerLineEdit(this, "m_SSIDEdit");
+        grid->addWidget(m_SSIDEdit, row++, 1);
+        auto* security = new QWidget(this);
+        security->setObjectName(QStringLiteral("m_securityBox"));
+        auto* securityLine = new QHBoxLayout(security);
+        securityLine->setContentsMargins(0, 0, 0, 0);
+        radioDisabled = radio(security, securityLine, tr("Disabled"), "radioDisabled");
+        radioWEP = radio(security, securityLine, tr("WEP"), "radioWEP");
+        securityLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Authentication"), "m_securityLabel"), row, 0);
+        grid->addWidget(security, row++, 1);
+        grid->addWidget(srvLabel(this, tr("WEP Key"), "m_KeyLabel"), row, 0);
+        m_KeyEdit = new CServerLineEdit(this, "m_KeyEdit");
+        grid->addWidget(m_KeyEdit, row++, 1);
     }
     if (portType != 16) {
         grid->addWidget(srvLabel(this, tr("MAC Address"), "m_macAddrLabel"), row, 0);

@@ -147,6 +147,7 @@ public:
     int portType() const { return m_portType; }
     // The copper pages, whose speed and duplex the user chooses.
     bool isCopper() const { return m_ethRadio != nullptr; }
+    bool isWireless() const { return m_SSIDEdit != nullptr; }
     QList<QRadioButton*> speedRadios() const;
 
     QLabel* m_widgetHeading;
@@ -161,6 +162,14 @@ public:
     QRadioButton* m_bandwidthRadio = nullptr;
     QRadioButton* m_duplexRadio = nullptr;
     CServerLineEdit* m_macAddrEdit = nullptr;
+    // Wireless ports: the speeds, the network name and the security.
+    QRadioButton* m_bandwidthRadio11 = nullptr;
+    QRadioButton* m_bandwidthRadio54 = nullptr;
+    QRadioButton* m_bandwidthRadio270 = nullptr;
+    CServerLineEdit* m_SSIDEdit = nullptr;
+    QRadioButton* radioDisabled = nullptr;
+    QRadioButton* radioWEP = nullptr;
+    CServerLineEdit* m_KeyEdit = nullptr;
     CServerLineEdit* m_ipAddrEdit;
     CServerLineEdit* m_subnetEdit;
 

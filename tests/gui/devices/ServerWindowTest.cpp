@@ -17,6 +17,10 @@
 #include "engine/protocols/http/HttpClient.h"
 #include "engine/protocols/http/HttpMessages.h"
 #include "engine/protocols/http/HttpServer.h"
+#include "engine/protocols/wireless/WirelessClient.h"
+#include "engine/ports/Module.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/catalogue/ModuleType.h"
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/devices/ServerPages.h"
@@ -583,6 +587,64 @@ TEST_F(CServerWindowTest, TheInterfacePageSetsStatusSpeedDuplexAndMac)
         EXPECT_EQ(page->m_macAddrEdit->text(), QStringLiteral("0001.0002.0003"));
         EXPECT_EQ(port->getMacAddress().toString(), "0001.0002.0003");
     }
+}
+
+TEST_F(CServerWindowTest, AWirelessPortTakesTheSsidAndAWepKeyIntoTheCurrentProfile)
+{
+    Device::CServer* server = placeServer();
+    ASSERT_NE(server, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        server->setPower(false);
+        Port::CModule* root = server->getModuleTree();
+        ASSERT_NE(root, nullptr);
+        root->removeModule(0);
+        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "CX-HOST-QB-1W"), 0));
+        server->setPower(true);
+    }
+    auto* client = dynamic_cast<Wireless::CWirelessClientProcess*>(server->getWirelessClient());
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(client->getCurrentProfile(), nullptr);
+    CServerDialog* dialog = open(server);
+    ASSERT_NE(dialog, nullptr);
+    Port::CPort* wireless = nullptr;
+    for (const SDialogConfg* record : dialog->pageTree())
+        if (record->port && record->port->isHostWireless())
+            wireless = record->port;
+    ASSERT_NE(wireless, nullptr);
+    clickRow(dialog, QString::fromStdString(wireless->getName()));
+    CServerIfPage* page = dialog->ifPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isWireless());
+
+    typeAndTab(page->m_SSIDEdit, QStringLiteral("Lab"));
+    EXPECT_EQ(client->getCurrentProfile()->ssid, QStringLiteral("Lab"));
+    QTest::mouseClick(page->radioWEP, Qt::LeftButton);
+    EXPECT_EQ(client->getCurrentProfile()->authenticationType, 1);
+    EXPECT_TRUE(page->m_KeyEdit->isEnabled());
+    struct CKey
+    {
+        const char* typed;
+        const char* error;
+    };
+    for (const CKey& k : { CKey { "012345678", "Key should be 10 Hex digits long." },
+             CKey { "01234567G9", "Key should consists of Hex digits only." }, CKey { "0123456789", nullptr } }) {
+        SCOPED_TRACE(k.typed);
+        typeAndTab(page->m_KeyEdit, QString::fromLatin1(k.typed));
+        if (k.error) {
+            EXPECT_EQ(takeErrors(), std::vector<QString> { QString::fromLatin1(k.error) });
+            EXPECT_TRUE(page->m_KeyEdit->text().isEmpty());
+            EXPECT_TRUE(client->getCurrentProfile()->wepKey.isEmpty());
+        } else {
+            EXPECT_TRUE(takeErrors().empty());
+            EXPECT_EQ(client->getCurrentProfile()->wepKey, QStringLiteral("0123456789"));
+        }
+    }
+    QTest::mouseClick(page->radioDisabled, Qt::LeftButton);
+    EXPECT_EQ(client->getCurrentProfile()->authenticationType, 0);
+    EXPECT_TRUE(client->getCurrentProfile()->wepKey.isEmpty());
+    EXPECT_FALSE(page->m_KeyEdit->isEnabled());
+    EXPECT_TRUE(page->m_KeyEdit->text().isEmpty());
 }
 
 // The server window on its DNS page with a record is painted, not blank; under Xvfb the picture is kept.
