@@ -15,6 +15,7 @@
 #include "gui/shell/GuiSeam.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -65,9 +66,14 @@ CServerDialog::CServerDialog(Device::CDevice* device, QWidget* parent)
     m_guiTab = nullptr;
     connectTabs();
     connect(m_serverGlobal->m_gatewayEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
+    // The address checks see every key and press of the application; they act only in this window.
+    qApp->installEventFilter(this);
 }
 
-CServerDialog::~CServerDialog() = default;
+CServerDialog::~CServerDialog()
+{
+    qApp->removeEventFilter(this);
+}
 
 Device::CServer* CServerDialog::server() const
 {
@@ -144,7 +150,9 @@ void CServerDialog::keyPressEvent(QKeyEvent* event)
 
 void CServerDialog::closeEvent(QCloseEvent* event)
 {
-    // Pending entries go in while the window is whole: their messages may run a loop of their own.
+    // Pending entries go in while the window is whole: their messages may run a loop of their own. The
+    // address checks stop here, before deletion begins.
+    qApp->removeEventFilter(this);
     if (m_ifPage && m_currentPage == m_ifPage && !m_ifPage->m_subnetEdit->text().isEmpty())
         subnetChanged();
     CAppWindow* app = mainWindow();
@@ -498,8 +506,6 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         connect(page->m_KeyEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::keyEditlostfocus);
         connect(page->m_SSIDEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::ssidEditlostfocus);
     }
-    page->m_ipAddrEdit->installEventFilter(this);
-    page->m_subnetEdit->installEventFilter(this);
     showConfigPage(page, false);
 }
 
@@ -694,23 +700,40 @@ bool CServerDialog::validMac()
 
 bool CServerDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // Tab out of a refused address or mask stays in the window: the key is used up.
-    if (m_ifPage && (watched == m_ifPage->m_ipAddrEdit || watched == m_ifPage->m_subnetEdit)
-        && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            const bool fromMask = watched == m_ifPage->m_subnetEdit;
-            bool accepted = true;
-            m_inAddressCheck = true;
-            if (fromMask)
-                accepted = m_ifPage->m_subnetEdit->text().isEmpty() ? true : subnetChanged();
-            else
-                accepted = ipAddressChanged();
-            m_inAddressCheck = false;
-            if (!accepted)
+    // A Tab out of, or a press outside, a refused address or mask stays in the field: the event is used up.
+    const QEvent::Type type = event->type();
+    // The release of a press used up goes too, so that no click is made of it.
+    if (m_swallowRelease && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        if (type == QEvent::MouseButtonRelease)
+            m_swallowRelease = false;
+        return true;
+    }
+    if (m_ifPage && !m_inAddressCheck && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)
+        && QApplication::activeWindow() == this) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool inAddress = focus == m_ifPage->m_ipAddrEdit;
+        const bool inMask = focus == m_ifPage->m_subnetEdit;
+        bool check = false;
+        if (type == QEvent::KeyPress && watched == focus && (inAddress || inMask)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 return true;
+            check = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        } else if (type == QEvent::MouseButtonPress && watched == windowHandle() && (inAddress || inMask)
+            && !static_cast<QLineEdit*>(focus)->text().trimmed().isEmpty()) {
+            // Seen at the window, before the press moves the focus.
+            check = true;
+        }
+        if (check) {
+            m_inAddressCheck = true;
+            const bool accepted = inMask
+                ? (m_ifPage->m_subnetEdit->text().isEmpty() ? true : subnetChanged())
+                : ipAddressChanged();
+            m_inAddressCheck = false;
+            if (!accepted) {
+                m_swallowRelease = type == QEvent::MouseButtonPress;
+                return true;
+            }
         }
     }
     return CFamilyDialog::eventFilter(watched, event);

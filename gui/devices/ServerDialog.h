@@ -111,4 +111,5 @@ private:
     QPointer<CServerDns> m_dnsPage;
     QPointer<CServerIfPage> m_ifPage;
     bool m_inAddressCheck = false;
+    bool m_swallowRelease = false;
 };

@@ -27,6 +27,7 @@
 
 #include <QtCore/QSet>
 #include <QtGui/QImage>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -523,6 +524,27 @@ TEST_F(CServerWindowTest, AnEmptiedAddressUnsetsThePortAndClosingAppliesATypedMa
         EXPECT_FALSE(fastEthernet(server)->getIpAddress().isValid());
         EXPECT_TRUE(page->m_ipAddrEdit->text().isEmpty());
     }
+
+    // A press elsewhere checks the field first; refused, the press is used up and the page stays.
+    page->m_ipAddrEdit->setFocus();
+    QTest::keyClicks(page->m_ipAddrEdit, QStringLiteral("10.0.0."));
+    {
+        // Through the window, as the window system delivers a press: before the focus moves.
+        QTreeWidget* tree = dialog->configColumn();
+        QTreeWidgetItem* dnsRow = tree->findItems(QStringLiteral("DNS"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        ASSERT_NE(dnsRow, nullptr);
+        const QPoint point = tree->viewport()->mapTo(dialog, tree->visualItemRect(dnsRow).center());
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, point);
+    }
+    EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
+    EXPECT_EQ(dialog->currentPage(), page);
+    EXPECT_TRUE(page->m_ipAddrEdit->hasFocus());
+    // Return in a field does nothing.
+    page->m_ipAddrEdit->setText(QStringLiteral("10.0.0."));
+    QTest::keyClick(page->m_ipAddrEdit, Qt::Key_Return);
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(page->m_ipAddrEdit->text(), QStringLiteral("10.0.0."));
 
     // A mask typed but not yet applied goes in as the window closes.
     page->m_ipAddrEdit->setText(QStringLiteral("172.16.0.5"));
