@@ -4,6 +4,7 @@
 #include "engine/core/MacAddress.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/DeviceWindows.h"
+#include "engine/devices/Network.h"
 #include "engine/devices/Server.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
@@ -176,8 +177,13 @@ void CServerDialog::gateChanged()
         connect(edit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
         return;
     }
-    Simulation::CEngineLock lock;
-    server()->setDefaultGateway(gateway);
+    {
+        Simulation::CEngineLock lock;
+        server()->setDefaultGateway(gateway);
+    }
+    // A server on the air keeps its gateway in the wireless profile too.
+    if (m_device->getPortCount() > 0 && m_device->getPortAt(0) && m_device->getPortAt(0)->isHostWireless())
+        changeProfile([gateway](Wireless::CProfile& profile) { profile.defaultGateway = gateway; });
 }
 
 // --- Pages -------------------------------------------------------------------------------------------------
@@ -815,6 +821,16 @@ bool CServerDialog::subnetChanged()
     if (!overlap.isEmpty())
         return refuseEntry(QString::fromStdString(address.toString()) + QLatin1Char(' ')
             + QString::fromStdString(mask.toString()) + tr(" overlaps with ") + overlap);
+    bool taken = false;
+    {
+        Simulation::CEngineLock lock;
+        if (const CNetwork* network = m_device->getNetwork()) {
+            const Port::CHostPort* holder = network->findHostPortByIp(address);
+            taken = holder && holder != m_currentPort;
+        }
+    }
+    if (taken)
+        return refuseEntry(tr("This IP address is assigned to another port."));
     applyPortAddress(address, mask);
     return true;
 }

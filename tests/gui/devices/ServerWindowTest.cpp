@@ -525,6 +525,18 @@ TEST_F(CServerWindowTest, AnEmptiedAddressUnsetsThePortAndClosingAppliesATypedMa
         EXPECT_TRUE(page->m_ipAddrEdit->text().isEmpty());
     }
 
+    // An address another device's port holds.
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(500, 300));
+    ASSERT_NE(pc, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        fastEthernet(pc)->setIpAddress(ip("10.1.1.2"), ip("255.255.255.0"));
+    }
+    page->m_subnetEdit->setText(QStringLiteral("255.255.255.0"));
+    typeAndTab(page->m_ipAddrEdit, QStringLiteral("10.1.1.2"));
+    EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("This IP address is assigned to another port.") });
+    EXPECT_FALSE(fastEthernet(server)->getIpAddress().isValid());
+
     // A press elsewhere checks the field first; refused, the press is used up and the page stays.
     page->m_ipAddrEdit->setFocus();
     QTest::keyClicks(page->m_ipAddrEdit, QStringLiteral("10.0.0."));
@@ -662,6 +674,17 @@ TEST_F(CServerWindowTest, AWirelessPortTakesTheSsidAndAWepKeyIntoTheCurrentProfi
             EXPECT_EQ(client->getCurrentProfile()->wepKey, QStringLiteral("0123456789"));
         }
     }
+    // The gateway goes into the profile as well.
+    clickRow(dialog, QStringLiteral("Settings"));
+    typeAndTab(dialog->serverGlobalPage()->m_gatewayEdit, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(client->getCurrentProfile()->defaultGateway, ip("10.0.0.1"));
+    clickRow(dialog, QString::fromStdString(wireless->getName()));
+    page = dialog->ifPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->radioWEP->isChecked());
+    EXPECT_EQ(page->m_KeyEdit->text(), QStringLiteral("0123456789"));
+    EXPECT_EQ(page->m_SSIDEdit->text(), QStringLiteral("Lab"));
+
     QTest::mouseClick(page->radioDisabled, Qt::LeftButton);
     EXPECT_EQ(client->getCurrentProfile()->authenticationType, 0);
     EXPECT_TRUE(client->getCurrentProfile()->wepKey.isEmpty());
