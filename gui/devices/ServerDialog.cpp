@@ -94,6 +94,13 @@ void CServerDialog::buildSections()
         createInterfaceList(m_device->getModuleTree());
 }
 
+void CServerDialog::layoutInterfaceSection()
+{
+    CFamilyDialog::layoutInterfaceSection();
+    if (m_device->getModuleTree())
+        m_currentPort = nullptr;
+}
+
 QWidget* CServerDialog::makeGlobalPage()
 {
     m_serverGlobal = new CServerGlobal(server(), m_menuCfgTab, "m_serverGlobalCfg");

@@ -43,6 +43,8 @@ public:
     CServerIfPage* ifPage() const { return m_ifPage; }
 
     void displayIfPage(Port::CPort* port) override;
+    // A module change rebuilds the ports' rows; no port is current until one is chosen.
+    void layoutInterfaceSection() override;
 
 public slots:
     void displaySettingsPage();

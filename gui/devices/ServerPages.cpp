@@ -548,6 +548,19 @@ CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
         m_macAddrEdit = new CServerLineEdit(this, "m_macAddrEdit");
         grid->addWidget(m_macAddrEdit, row++, 1);
     }
+    if (portType == 3 || portType == 11 || portType == 12) {
+        auto* mode = new QWidget(this);
+        mode->setObjectName(QStringLiteral("grpIPSettings"));
+        auto* modeLine = new QHBoxLayout(mode);
+        modeLine->setContentsMargins(0, 0, 0, 0);
+        radioDHCP = radio(mode, modeLine, tr("DHCP"), "radioDHCP");
+        radioStatic = radio(mode, modeLine, tr("Static"), "radioStatic");
+        modeLine->addStretch();
+        radioDHCP->setEnabled(false);
+        radioStatic->setEnabled(false);
+        grid->addWidget(srvLabel(this, tr("IP Configuration"), "m_ipModeLabel"), row, 0);
+        grid->addWidget(mode, row++, 1);
+    }
     grid->addWidget(srvLabel(this, tr("IP Address"), "m_ipLabel"), row, 0);
     m_ipAddrEdit = new CServerLineEdit(this, "m_ipAddrEdit");
     grid->addWidget(m_ipAddrEdit, row++, 1);

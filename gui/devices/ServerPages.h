@@ -170,6 +170,9 @@ public:
     QRadioButton* radioDisabled = nullptr;
     QRadioButton* radioWEP = nullptr;
     CServerLineEdit* m_KeyEdit = nullptr;
+    // A server's address is static: both choices are shown unchecked and greyed.
+    QRadioButton* radioDHCP = nullptr;
+    QRadioButton* radioStatic = nullptr;
     CServerLineEdit* m_ipAddrEdit;
     CServerLineEdit* m_subnetEdit;
 

@@ -590,6 +590,9 @@ TEST_F(CServerWindowTest, TheInterfacePageSetsStatusSpeedDuplexAndMac)
     EXPECT_TRUE(page->m_halfDuplexRadio->isChecked());
     EXPECT_FALSE(page->m_bandwidthCheckBox->isChecked());
     EXPECT_TRUE(page->m_ethRadio->isEnabled());
+    ASSERT_NE(page->radioDHCP, nullptr);
+    EXPECT_FALSE(page->radioDHCP->isEnabled() || page->radioDHCP->isChecked());
+    EXPECT_FALSE(page->radioStatic->isEnabled() || page->radioStatic->isChecked());
 
     QTest::mouseClick(page->m_ethRadio, Qt::LeftButton);
     EXPECT_EQ(port->getBandwidth(), 10000u);
@@ -690,6 +693,53 @@ TEST_F(CServerWindowTest, AWirelessPortTakesTheSsidAndAWepKeyIntoTheCurrentProfi
     EXPECT_TRUE(client->getCurrentProfile()->wepKey.isEmpty());
     EXPECT_FALSE(page->m_KeyEdit->isEnabled());
     EXPECT_TRUE(page->m_KeyEdit->text().isEmpty());
+}
+
+TEST_F(CServerWindowTest, AModuleChangeRebuildsThePortRowsAfterTheFixedOnes)
+{
+    Device::CServer* server = placeServer();
+    ASSERT_NE(server, nullptr);
+    CServerDialog* dialog = open(server);
+    ASSERT_NE(dialog, nullptr);
+    clickRow(dialog, QStringLiteral("FastEthernet"));
+    // What the module bay does when a module is swapped, with the server off.
+    {
+        Simulation::CEngineLock lock;
+        server->setPower(false);
+    }
+    dialog->layoutInterfaceSection();
+    {
+        Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+        Simulation::CEngineLock lock;
+        Port::CModule* root = server->getModuleTree();
+        root->removeModule(0);
+        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "CX-HOST-QB-1CGE"), 0));
+    }
+    dialog->layoutInterfaceSection();
+    dialog->createInterfaceList(server->getModuleTree());
+    EXPECT_EQ(dialog->currentPage(), dialog->serverGlobalPage());
+    EXPECT_EQ(dialog->currentPort(), nullptr);
+    ASSERT_EQ(dialog->pageTree().size(), 9u);
+    EXPECT_EQ(dialog->pageTree()[8]->item->data(0, Qt::UserRole).toInt(), 8);
+    Port::CPort* gigabit = dialog->pageTree()[8]->port;
+    ASSERT_NE(gigabit, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        server->setPower(true);
+    }
+    dialog->m_menuCfgTab->setEnabled(true);
+    clickRow(dialog, QStringLiteral("SERVICES"));
+    // SERVICES still folds its own four entries, and only those.
+    EXPECT_FALSE(dialog->pageTree()[2]->item->isExpanded());
+    EXPECT_EQ(dialog->pageTree()[2]->item->childCount(), 4);
+    EXPECT_TRUE(dialog->pageTree()[7]->item->isExpanded());
+    EXPECT_EQ(dialog->pageTree()[8]->item->parent(), dialog->pageTree()[7]->item);
+    clickRow(dialog, QStringLiteral("SERVICES"));
+    clickRow(dialog, QString::fromStdString(gigabit->getName()));
+    ASSERT_NE(dialog->ifPage(), nullptr);
+    EXPECT_EQ(dialog->currentPort(), gigabit);
+    EXPECT_NE(dialog->ifPage()->m_gigEthRadio, nullptr);
+    EXPECT_EQ(dialog->ifPage()->radioDHCP, nullptr);
 }
 
 // The server window on its DNS page with a record is painted, not blank; under Xvfb the picture is kept.
