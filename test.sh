@@ -35,6 +35,12 @@ QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/switch-port.png" xvfb-run -a
   --gtest_filter='SwitchPagesTest.PictureOfTheSwitchWindowOnAPortPageIsNotBlank'
 echo "Switch port page picture: build/test/switch-port.png"
 
+# The server's window on its DNS page, under Xvfb as well; the test fails on a blank window.
+QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/server-window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$root/build/test/tests/gui/devices/test_gui_devices" \
+  --gtest_filter='CServerWindowTest.PictureOfTheServerWindowOnItsDnsPageIsNotBlank'
+echo "Server window picture: build/test/server-window.png"
+
 # The simulation panel with captured events and an open PDU information window, under Xvfb as well.
 QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$root/build/test/tests/gui/simulation/test_gui_simulation" \

@@ -7,6 +7,7 @@
 #include "gui/devices/DeviceDialog.h"
 #include "gui/devices/FamilyDialogs.h"
 #include "gui/devices/WorkstationDialog.h"
+#include "gui/devices/ServerDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
@@ -99,6 +100,8 @@ CDeviceDialog* createWindow(Device::CDevice* device)
         return new CSwitchDialog(device, nullptr);
     case Device::ePc:
         return new CWorkstationDialog(device, nullptr);
+    case Device::eServer:
+        return new CServerDialog(device, nullptr);
     default:
         return new CPlainDeviceDialog(device, nullptr);
     }

@@ -1,0 +1,581 @@
+#include "gui/devices/ServerPages.h"
+
+#include "engine/core/IpAddress.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Server.h"
+#include "engine/protocols/dns/DnsServer.h"
+#include "engine/protocols/files/File.h"
+#include "engine/protocols/files/FileManager.h"
+#include "engine/protocols/files/HttpPage.h"
+#include "engine/protocols/http/HttpServer.h"
+#include "engine/protocols/tftp/TftpServices.h"
+#include "documents/NetworkFile.h"
+#include "engine/devices/Network.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
+
+namespace {
+
+QLabel* srvHeading(QWidget* page, const QString& text, const char* name, QVBoxLayout* layout)
+{
+    auto* label = new QLabel(QStringLiteral("<p align=\"center\">%1</p>").arg(text), page);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel* srvLabel(QWidget* page, const QString& text, const char* name)
+{
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+// The two radios of a service row are no group: each handler sets both.
+void srvServiceRow(QWidget* page, QVBoxLayout* layout, const char* labelName, QRadioButton*& on, const char* onName,
+    QRadioButton*& off, const char* offName)
+{
+    auto* row = new QHBoxLayout();
+    row->addWidget(srvLabel(page, QObject::tr("Service"), labelName));
+    on = new QRadioButton(QObject::tr("On"), page);
+    on->setObjectName(QString::fromLatin1(onName));
+    on->setAutoExclusive(false);
+    off = new QRadioButton(QObject::tr("Off"), page);
+    off->setObjectName(QString::fromLatin1(offName));
+    off->setAutoExclusive(false);
+    row->addWidget(on);
+    row->addWidget(off);
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+void srvSetPair(QRadioButton* on, QRadioButton* off, bool state)
+{
+    on->setChecked(state);
+    off->setChecked(!state);
+}
+
+Http::CHttpServer* srvWebOf(Device::CServer* server)
+{
+    return server ? dynamic_cast<Http::CHttpServer*>(server->getWebServer()) : nullptr;
+}
+
+Tftp::CTftpServer* srvTftpOf(Device::CServer* server)
+{
+    return server ? dynamic_cast<Tftp::CTftpServer*>(server->getTftpServer()) : nullptr;
+}
+
+Dns::CDnsServerProcess* srvDnsOf(Device::CServer* server)
+{
+    return server ? dynamic_cast<Dns::CDnsServerProcess*>(server->getDnsServer()) : nullptr;
+}
+
+} // namespace
+
+CServerLineEdit::CServerLineEdit(QWidget* parent, const char* name)
+    : QLineEdit(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
+void CServerLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+// --- Global ------------------------------------------------------------------------------------------------
+
+CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetLabel = srvHeading(this, tr("Global Settings"), "m_widgetLabel", layout);
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("Display Name"), "m_hostNameLabel"), 0, 0);
+    m_hostNameEdit = new QLineEdit(this);
+    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
+    grid->addWidget(m_hostNameEdit, 0, 1);
+    grid->addWidget(srvLabel(this, tr("Gateway"), "m_gatewayLabel"), 1, 0);
+    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
+    grid->addWidget(m_gatewayEdit, 1, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+    {
+        Simulation::CEngineLock lock;
+        m_hostNameEdit->setText(m_device->getName());
+    }
+    refreshGateway();
+    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CServerGlobal::hostnameChanged);
+}
+
+void CServerGlobal::refreshGateway()
+{
+    Simulation::CEngineLock lock;
+    const CIpAddress gateway = m_device->getDefaultGateway();
+    m_gatewayEdit->setText(gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString());
+}
+
+void CServerGlobal::hostnameChanged()
+{
+    const QString name = m_hostNameEdit->text().trimmed();
+    if (name.isEmpty())
+        return;
+    CAppWindow* app = mainWindow();
+    CNetworkFile* file = app ? app->getNetworkFile() : nullptr;
+    bool taken = false;
+    {
+        Simulation::CEngineLock lock;
+        if (CNetwork* network = file ? file->getNetwork() : nullptr) {
+            Device::CDevice* other = network->getDevice(name);
+            taken = other && other != m_device;
+        }
+        if (!taken)
+            m_device->setName(name);
+    }
+    // A name another device has shows red; the server keeps its own.
+    QPalette palette = m_hostNameEdit->palette();
+    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    m_hostNameEdit->setPalette(palette);
+    if (taken)
+        return;
+    if (CWorkspace* workspace = app ? app->currentWorkspace() : nullptr)
+        if (CLogicalWorkspace* view = workspace->logicalView())
+            if (CComponentItem* icon = view->findComponentItem(m_device))
+                icon->updateLabels();
+    if (QWidget* top = window())
+        top->setWindowTitle(name);
+}
+
+// --- HTTP --------------------------------------------------------------------------------------------------
+
+CServerHttp::CServerHttp(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel4 = srvHeading(this, tr("HTTP"), "textLabel4", layout);
+    srvServiceRow(this, layout, "textLabel1", m_HttpOn, "m_HttpOn", m_HttpOff, "m_HttpOff");
+    layout->addWidget(srvLabel(this, tr("Default Page Content (index.html):"), "textLabel2"));
+    m_PageContent = new QTextEdit(this);
+    m_PageContent->setObjectName(QStringLiteral("m_PageContent"));
+    m_PageContent->setAcceptRichText(false);
+    layout->addWidget(m_PageContent, 1);
+    {
+        Simulation::CEngineLock lock;
+        if (Http::CHttpServer* web = srvWebOf(m_device)) {
+            (web->isEnabled() ? m_HttpOn : m_HttpOff)->setChecked(true);
+            if (Http::CHttpPage* page = web->getPage("index.html"))
+                m_PageContent->setPlainText(QString::fromStdString(page->getText()));
+        }
+    }
+    connect(m_HttpOn, &QRadioButton::clicked, this, &CServerHttp::httpOn);
+    connect(m_HttpOff, &QRadioButton::clicked, this, &CServerHttp::httpOff);
+    connect(m_PageContent, &QTextEdit::textChanged, this, &CServerHttp::pageContentChanged);
+}
+
+void CServerHttp::httpOn()
+{
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device)) {
+        web->setEnabled(true);
+        srvSetPair(m_HttpOn, m_HttpOff, true);
+    }
+}
+
+void CServerHttp::httpOff()
+{
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device)) {
+        web->setEnabled(false);
+        srvSetPair(m_HttpOn, m_HttpOff, false);
+    }
+}
+
+void CServerHttp::pageContentChanged()
+{
+    const std::string text = m_PageContent->toPlainText().toLatin1().toStdString();
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device))
+        if (Http::CHttpPage* page = web->getPage("index.html"))
+            page->setText(text);
+}
+
+// --- TFTP --------------------------------------------------------------------------------------------------
+
+CServerTftp::CServerTftp(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = srvHeading(this, tr("TFTP"), "m_widgetHeading", layout);
+    srvServiceRow(this, layout, "m_tftpEnableLabel", m_TftpOn, "m_TftpOn", m_TftpOff, "m_TftpOff");
+    m_filePathList = new QTreeWidget(this);
+    m_filePathList->setObjectName(QStringLiteral("m_filePathList"));
+    m_filePathList->setHeaderLabels({ tr("File") });
+    m_filePathList->setRootIsDecorated(false);
+    layout->addWidget(m_filePathList, 1);
+    {
+        Simulation::CEngineLock lock;
+        if (Tftp::CTftpServer* tftp = srvTftpOf(m_device))
+            (tftp->isEnabled() ? m_TftpOn : m_TftpOff)->setChecked(true);
+        if (auto* files = dynamic_cast<File::CFileManager*>(m_device->getFileManager())) {
+            File::CDirectory* store = nullptr;
+            try {
+                store = files->getDirectory("tftp:");
+            } catch (...) {
+                store = nullptr;
+            }
+            for (int i = 0; store && i < store->getFileCount(); ++i)
+                if (File::CFile* file = store->getFileAt(i))
+                    new QTreeWidgetItem(m_filePathList, { QString::fromStdString(file->getName()) });
+        }
+    }
+    connect(m_TftpOn, &QRadioButton::clicked, this, &CServerTftp::TftpOn);
+    connect(m_TftpOff, &QRadioButton::clicked, this, &CServerTftp::TftpOff);
+}
+
+void CServerTftp::TftpOn()
+{
+    Simulation::CEngineLock lock;
+    if (Tftp::CTftpServer* tftp = srvTftpOf(m_device)) {
+        tftp->setEnabled(true);
+        srvSetPair(m_TftpOn, m_TftpOff, true);
+    }
+}
+
+void CServerTftp::TftpOff()
+{
+    Simulation::CEngineLock lock;
+    if (Tftp::CTftpServer* tftp = srvTftpOf(m_device)) {
+        tftp->setEnabled(false);
+        srvSetPair(m_TftpOn, m_TftpOff, false);
+    }
+}
+
+// --- DHCP form ---------------------------------------------------------------------------------------------
+
+CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(tr("DHCP Configuration"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel5 = srvHeading(this, tr("DHCP"), "textLabel5", layout);
+    srvServiceRow(this, layout, "textLabel6", m_DhcpOn, "m_DhcpOn", m_DhcpOff, "m_DhcpOff");
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("Default Gateway"), "textLabel7"), 0, 0);
+    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
+    grid->addWidget(m_gatewayEdit, 0, 1);
+    grid->addWidget(srvLabel(this, tr("DNS Server"), "m_DnsServer"), 1, 0);
+    m_DNSEdit = new CServerLineEdit(this, "m_DNSEdit");
+    grid->addWidget(m_DNSEdit, 1, 1);
+    grid->addWidget(srvLabel(this, tr("Start IP Address :"), "lblStartIP"), 2, 0);
+    auto* octets = new QHBoxLayout();
+    const char* const names[] = { "m_editStartIPOne", "m_editStartIPTwo", "m_editStartIPThree", "m_editStartIPFour" };
+    const char* const dots[] = { "textLabel2", "textLabel2_3", "textLabel2_2" };
+    CServerLineEdit** fields[] = { &m_editStartIPOne, &m_editStartIPTwo, &m_editStartIPThree, &m_editStartIPFour };
+    for (int i = 0; i < 4; ++i) {
+        *fields[i] = new CServerLineEdit(this, names[i]);
+        (*fields[i])->setMaxLength(3);
+        octets->addWidget(*fields[i]);
+        if (i < 3)
+            octets->addWidget(srvLabel(this, QStringLiteral("."), dots[i]));
+    }
+    grid->addLayout(octets, 2, 1);
+    grid->addWidget(srvLabel(this, tr("Maximum number\n of Users :"), "lblMaxUsers"), 3, 0);
+    m_editMaxUsers = new CServerLineEdit(this, "m_editMaxUsers");
+    grid->addWidget(m_editMaxUsers, 3, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+    setTabOrder(m_DhcpOn, m_DhcpOff);
+    setTabOrder(m_DhcpOff, m_gatewayEdit);
+    setTabOrder(m_gatewayEdit, m_DNSEdit);
+    setTabOrder(m_DNSEdit, m_editStartIPOne);
+    setTabOrder(m_editStartIPOne, m_editStartIPTwo);
+    setTabOrder(m_editStartIPTwo, m_editStartIPThree);
+    setTabOrder(m_editStartIPThree, m_editStartIPFour);
+    setTabOrder(m_editStartIPFour, m_editMaxUsers);
+}
+
+// --- DNS ---------------------------------------------------------------------------------------------------
+
+CServerDns::CServerDns(Device::CServer* server, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(server)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(tr("DNS Configuration"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel1 = srvHeading(this, tr("DNS"), "textLabel1", layout);
+    srvServiceRow(this, layout, "textLabel2", m_DnsServiceOn, "m_DnsServiceOn", m_DnsServiceOff, "m_DnsServiceOff");
+    auto* grid = new QGridLayout();
+    grid->addWidget(srvLabel(this, tr("Domain Name"), "textLabel3"), 0, 0);
+    m_DomainNameDns = new QLineEdit(this);
+    m_DomainNameDns->setObjectName(QStringLiteral("m_DomainNameDns"));
+    grid->addWidget(m_DomainNameDns, 0, 1);
+    grid->addWidget(srvLabel(this, tr("IP Address"), "textLabel4"), 1, 0);
+    m_DnsIPAdd = new QLineEdit(this);
+    m_DnsIPAdd->setObjectName(QStringLiteral("m_DnsIPAdd"));
+    grid->addWidget(m_DnsIPAdd, 1, 1);
+    m_DnsAdd = new QPushButton(tr("Add"), this);
+    m_DnsAdd->setObjectName(QStringLiteral("m_DnsAdd"));
+    grid->addWidget(m_DnsAdd, 1, 2);
+    layout->addLayout(grid);
+    m_DnsListView = new QTreeWidget(this);
+    m_DnsListView->setObjectName(QStringLiteral("m_DnsListView"));
+    m_DnsListView->setHeaderLabels({ tr("Domain Name"), tr("IP Address") });
+    m_DnsListView->setRootIsDecorated(false);
+    m_DnsListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_DnsListView->setAllColumnsShowFocus(true);
+    layout->addWidget(m_DnsListView, 1);
+    m_DnsRemove = new QPushButton(tr("Remove"), this);
+    m_DnsRemove->setObjectName(QStringLiteral("m_DnsRemove"));
+    auto* removeRow = new QHBoxLayout();
+    removeRow->addStretch();
+    removeRow->addWidget(m_DnsRemove);
+    layout->addLayout(removeRow);
+    setTabOrder(m_DnsServiceOn, m_DnsServiceOff);
+    setTabOrder(m_DnsServiceOff, m_DomainNameDns);
+    setTabOrder(m_DomainNameDns, m_DnsIPAdd);
+    setTabOrder(m_DnsIPAdd, m_DnsAdd);
+    setTabOrder(m_DnsAdd, m_DnsListView);
+    setTabOrder(m_DnsListView, m_DnsRemove);
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            (dns->isEnabled() ? m_DnsServiceOn : m_DnsServiceOff)->setChecked(true);
+    }
+    refill();
+    connect(m_DnsAdd, &QPushButton::clicked, this, &CServerDns::addDns);
+    connect(m_DnsRemove, &QPushButton::clicked, this, &CServerDns::removeDns);
+    connect(m_DnsServiceOn, &QRadioButton::clicked, this, &CServerDns::dnsOn);
+    connect(m_DnsServiceOff, &QRadioButton::clicked, this, &CServerDns::dnsOff);
+    m_DnsListView->setColumnWidth(0, 150);
+    m_DnsListView->setColumnWidth(1, 150);
+}
+
+void CServerDns::refill()
+{
+    m_DnsListView->clear();
+    Simulation::CEngineLock lock;
+    Dns::CDnsServerProcess* dns = srvDnsOf(m_device);
+    for (int i = 0; dns && i < dns->getRecordCount(); ++i) {
+        const auto [name, address] = dns->getRecordAt(i);
+        new QTreeWidgetItem(m_DnsListView, { QString::fromStdString(name), QString::fromStdString(address.toString()) });
+    }
+}
+
+void CServerDns::addDns()
+{
+    const CIpAddress address(m_DnsIPAdd->text().trimmed().toStdString());
+    if (!address.isValid()) {
+        showMessage(tr("Invalid IP Address Entered."), 1, nullptr);
+        m_DnsIPAdd->setFocus();
+        return;
+    }
+    bool added = false;
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            added = dns->addRecord(m_DomainNameDns->text().toStdString(), address);
+        else
+            return;
+    }
+    if (!added) {
+        showMessage(tr("Invalid domain name Entered."), 1, nullptr);
+        m_DomainNameDns->setFocus();
+        return;
+    }
+    m_DomainNameDns->clear();
+    m_DnsIPAdd->clear();
+    refill();
+}
+
+void CServerDns::removeDns()
+{
+    QTreeWidgetItem* row = m_DnsListView->currentItem();
+    if (!row || !row->isSelected() || row->text(0).isEmpty())
+        return;
+    {
+        Simulation::CEngineLock lock;
+        Dns::CDnsServerProcess* dns = srvDnsOf(m_device);
+        if (!dns)
+            return;
+        dns->removeRecord(row->text(0).toStdString());
+    }
+    refill();
+}
+
+void CServerDns::dnsOn()
+{
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            dns->setEnabled(true);
+    }
+    srvSetPair(m_DnsServiceOn, m_DnsServiceOff, true);
+}
+
+void CServerDns::dnsOff()
+{
+    {
+        Simulation::CEngineLock lock;
+        if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
+            dns->setEnabled(false);
+    }
+    srvSetPair(m_DnsServiceOn, m_DnsServiceOff, false);
+}
+
+// --- Interface ---------------------------------------------------------------------------------------------
+
+CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_portType(portType)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = srvHeading(this, QString(), "m_widgetHeading", layout);
+    auto* grid = new QGridLayout();
+    int row = 0;
+    grid->addWidget(srvLabel(this, tr("Port Status"), "m_portStatusLabel"), row, 0);
+    m_portStatusCheckBox = new QCheckBox(tr("On"), this);
+    m_portStatusCheckBox->setObjectName(QStringLiteral("m_portStatusCheckBox"));
+    grid->addWidget(m_portStatusCheckBox, row++, 1);
+    auto radio = [](QWidget* box, QHBoxLayout* line, const QString& text, const char* objectName) {
+        auto* button = new QRadioButton(text, box);
+        button->setObjectName(QString::fromLatin1(objectName));
+        line->addWidget(button);
+        return button;
+    };
+    const bool copper = portType >= 2 && portType <= 4;
+    if (copper) {
+        // Speed and duplex radios each sit in a box of their own, so each set is one choice.
+        auto* speed = new QWidget(this);
+        speed->setObjectName(QStringLiteral("m_bandwidthBox"));
+        auto* speedLine = new QHBoxLayout(speed);
+        speedLine->setContentsMargins(0, 0, 0, 0);
+        m_bandwidthCheckBox = new QCheckBox(tr("Auto"), speed);
+        m_bandwidthCheckBox->setObjectName(QStringLiteral("m_bandwidthCheckBox"));
+        speedLine->addWidget(m_bandwidthCheckBox);
+        m_ethRadio = radio(speed, speedLine, tr("10 Mbps"), "m_ethRadio");
+        if (portType >= 3)
+            m_fastEthRadio = radio(speed, speedLine, tr("100 Mbps"), "m_fastEthRadio");
+        if (portType == 4)
+            m_gigEthRadio = radio(speed, speedLine, tr("1000 Mbps"), "m_gigEthRadio");
+        speedLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
+        grid->addWidget(speed, row++, 1);
+        auto* duplex = new QWidget(this);
+        duplex->setObjectName(QStringLiteral("m_duplexBox"));
+        auto* duplexLine = new QHBoxLayout(duplex);
+        duplexLine->setContentsMargins(0, 0, 0, 0);
+        m_duplexCheckBox = new QCheckBox(tr("Auto"), duplex);
+        m_duplexCheckBox->setObjectName(QStringLiteral("m_duplexCheckBox"));
+        duplexLine->addWidget(m_duplexCheckBox);
+        m_fullDuplexRadio = radio(duplex, duplexLine, tr("Full Duplex"), "m_fullDuplexRadio");
+        m_halfDuplexRadio = radio(duplex, duplexLine, tr("Half Duplex"), "m_halfDuplexRadio");
+        duplexLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Duplex"), "m_duplexLabel"), row, 0);
+        grid->addWidget(duplex, row++, 1);
+    } else if (portType == 5 || portType == 6 || portType == 16) {
+        const QString speed = portType == 5 ? tr("100 Mbps") : portType == 6 ? tr("1000 Mbps") : tr("56 Kbps");
+        grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
+        m_bandwidthRadio = new QRadioButton(speed, this);
+        m_bandwidthRadio->setObjectName(QStringLiteral("m_bandwidthRadio"));
+        m_bandwidthRadio->setAutoExclusive(false);
+        grid->addWidget(m_bandwidthRadio, row++, 1);
+        grid->addWidget(srvLabel(this, tr("Duplex"), "m_duplexLabel"), row, 0);
+        m_duplexRadio = new QRadioButton(tr("Full Duplex"), this);
+        m_duplexRadio->setObjectName(QStringLiteral("m_duplexRadio"));
+        m_duplexRadio->setAutoExclusive(false);
+        grid->addWidget(m_duplexRadio, row++, 1);
+    } else if (portType == 11 || portType == 12) {
+        auto* speed = new QWidget(this);
+        speed->setObjectName(QStringLiteral("m_bandwidthBox"));
+        auto* speedLine = new QHBoxLayout(speed);
+        speedLine->setContentsMargins(0, 0, 0, 0);
+        m_bandwidthRadio11 = radio(speed, speedLine, tr("11 Mbps"), "m_bandwidthRadio11");
+        m_bandwidthRadio54 = radio(speed, speedLine, tr("54 Mbps"), "m_bandwidthRadio54");
+        m_bandwidthRadio270 = radio(speed, speedLine, tr("270 Mbps"), "m_bandwidthRadio270");
+        speedLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
+        grid->addWidget(speed, row++, 1);
+        grid->addWidget(srvLabel(this, tr("SSID"), "m_SSIDLabel"), row, 0);
+        m_SSIDEdit = new CServerLineEdit(this, "m_SSIDEdit");
+        grid->addWidget(m_SSIDEdit, row++, 1);
+        auto* security = new QWidget(this);
+        security->setObjectName(QStringLiteral("m_securityBox"));
+        auto* securityLine = new QHBoxLayout(security);
+        securityLine->setContentsMargins(0, 0, 0, 0);
+        radioDisabled = radio(security, securityLine, tr("Disabled"), "radioDisabled");
+        radioWEP = radio(security, securityLine, tr("WEP"), "radioWEP");
+        securityLine->addStretch();
+        grid->addWidget(srvLabel(this, tr("Authentication"), "m_securityLabel"), row, 0);
+        grid->addWidget(security, row++, 1);
+        grid->addWidget(srvLabel(this, tr("WEP Key"), "m_KeyLabel"), row, 0);
+        m_KeyEdit = new CServerLineEdit(this, "m_KeyEdit");
+        grid->addWidget(m_KeyEdit, row++, 1);
+    }
+    if (portType != 16) {
+        grid->addWidget(srvLabel(this, tr("MAC Address"), "m_macAddrLabel"), row, 0);
+        m_macAddrEdit = new CServerLineEdit(this, "m_macAddrEdit");
+        grid->addWidget(m_macAddrEdit, row++, 1);
+    }
+    if (portType == 3 || portType == 11 || portType == 12) {
+        auto* mode = new QWidget(this);
+        mode->setObjectName(QStringLiteral("grpIPSettings"));
+        auto* modeLine = new QHBoxLayout(mode);
+        modeLine->setContentsMargins(0, 0, 0, 0);
+        radioDHCP = radio(mode, modeLine, tr("DHCP"), "radioDHCP");
+        radioStatic = radio(mode, modeLine, tr("Static"), "radioStatic");
+        modeLine->addStretch();
+        radioDHCP->setEnabled(false);
+        radioStatic->setEnabled(false);
+        grid->addWidget(srvLabel(this, tr("IP Configuration"), "m_ipModeLabel"), row, 0);
+        grid->addWidget(mode, row++, 1);
+    }
+    grid->addWidget(srvLabel(this, tr("IP Address"), "m_ipLabel"), row, 0);
+    m_ipAddrEdit = new CServerLineEdit(this, "m_ipAddrEdit");
+    grid->addWidget(m_ipAddrEdit, row++, 1);
+    grid->addWidget(srvLabel(this, tr("Subnet Mask"), "m_subnetLabel"), row, 0);
+    m_subnetEdit = new CServerLineEdit(this, "m_subnetEdit");
+    grid->addWidget(m_subnetEdit, row++, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+}
+
+QList<QRadioButton*> CServerIfPage::speedRadios() const
+{
+    QList<QRadioButton*> radios;
+    for (QRadioButton* radio : { m_ethRadio, m_fastEthRadio, m_gigEthRadio })
+        if (radio)
+            radios << radio;
+    return radios;
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QTreeWidget;
+
+namespace Device {
+class CServer;
+}
+
+// A line edit that says when it loses the keyboard focus, which editingFinished does not.
+class CServerLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    CServerLineEdit(QWidget* parent, const char* name);
+
+signals:
+    void lostFocus();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The server's Global settings: its display name and default gateway.
+class CServerGlobal : public QWidget
+{
+    Q_OBJECT
+public:
+    CServerGlobal(Device::CServer* server, QWidget* parent, const char* name);
+    // Shows the server's gateway as it is now.
+    void refreshGateway();
+
+    QLabel* m_widgetLabel;
+    QLineEdit* m_hostNameEdit;
+    CServerLineEdit* m_gatewayEdit;
+
+public slots:
+    void hostnameChanged();
+
+private:
+    Device::CServer* m_device;
+};
+
+// The HTTP page: the web service's switch and the text of "index.html", written at every keystroke.
+class CServerHttp : public QWidget
+{
+    Q_OBJECT
+public:
+    CServerHttp(Device::CServer* server, QWidget* parent, const char* name);
+
+    QLabel* textLabel4;
+    QRadioButton* m_HttpOn;
+    QRadioButton* m_HttpOff;
+    QTextEdit* m_PageContent;
+
+public slots:
+    void httpOn();
+    void httpOff();
+    void pageContentChanged();
+
+private:
+    Device::CServer* m_device;
+};
+
+// The TFTP page: the service's switch and the files of "tftp:".
+class CServerTftp : public QWidget
+{
+    Q_OBJECT
+public:
+    CServerTftp(Device::CServer* server, QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QRadioButton* m_TftpOn;
+    QRadioButton* m_TftpOff;
+    QTreeWidget* m_filePathList;
+
+public slots:
+    void TftpOn();
+    void TftpOff();
+
+private:
+    Device::CServer* m_device;
+};
+
+// The DHCP form; the window's slots act on it.
+class CServerServiceDhcp : public QWidget
+{
+    Q_OBJECT
+public:
+    CServerServiceDhcp(QWidget* parent, const char* name);
+
+    QLabel* textLabel5;
+    QRadioButton* m_DhcpOn;
+    QRadioButton* m_DhcpOff;
+    CServerLineEdit* m_gatewayEdit;
+    CServerLineEdit* m_DNSEdit;
+    CServerLineEdit* m_editStartIPOne;
+    CServerLineEdit* m_editStartIPTwo;
+    CServerLineEdit* m_editStartIPThree;
+    CServerLineEdit* m_editStartIPFour;
+    CServerLineEdit* m_editMaxUsers;
+};
+
+// The DNS page: the service's switch and its name records.
+class CServerDns : public QWidget
+{
+    Q_OBJECT
+public:
+    CServerDns(Device::CServer* server, QWidget* parent, const char* name);
+
+    QLabel* textLabel1;
+    QRadioButton* m_DnsServiceOn;
+    QRadioButton* m_DnsServiceOff;
+    QLineEdit* m_DomainNameDns;
+    QLineEdit* m_DnsIPAdd;
+    QPushButton* m_DnsAdd;
+    QTreeWidget* m_DnsListView;
+    QPushButton* m_DnsRemove;
+
+public slots:
+    void addDns();
+    void removeDns();
+    void dnsOn();
+    void dnsOff();
+
+private:
+    void refill();
+
+    Device::CServer* m_device;
+};
+
+// A port's page: its status, speed, duplex and MAC address, and its address and mask, applied when the user
+// leaves the field. Which controls it has follows the port's type.
+class CServerIfPage : public QWidget
+{
+    Q_OBJECT
+public:
+    CServerIfPage(int portType, QWidget* parent, const char* name);
+
+    int portType() const { return m_portType; }
+    // The copper pages, whose speed and duplex the user chooses.
+    bool isCopper() const { return m_ethRadio != nullptr; }
+    bool isWireless() const { return m_SSIDEdit != nullptr; }
+    QList<QRadioButton*> speedRadios() const;
+
+    QLabel* m_widgetHeading;
+    QCheckBox* m_portStatusCheckBox;
+    QCheckBox* m_bandwidthCheckBox = nullptr;
+    QRadioButton* m_ethRadio = nullptr;
+    QRadioButton* m_fastEthRadio = nullptr;
+    QRadioButton* m_gigEthRadio = nullptr;
+    QCheckBox* m_duplexCheckBox = nullptr;
+    QRadioButton* m_fullDuplexRadio = nullptr;
+    QRadioButton* m_halfDuplexRadio = nullptr;
+    QRadioButton* m_bandwidthRadio = nullptr;
+    QRadioButton* m_duplexRadio = nullptr;
+    CServerLineEdit* m_macAddrEdit = nullptr;
+    // Wireless ports: the speeds, the network name and the security.
+    QRadioButton* m_bandwidthRadio11 = nullptr;
+    QRadioButton* m_bandwidthRadio54 = nullptr;
+    QRadioButton* m_bandwidthRadio270 = nullptr;
+    CServerLineEdit* m_SSIDEdit = nullptr;
+    QRadioButton* radioDisabled = nullptr;
+    QRadioButton* radioWEP = nullptr;
+    CServerLineEdit* m_KeyEdit = nullptr;
+    // A server's address is static: both choices are shown unchecked and greyed.
+    QRadioButton* radioDHCP = nullptr;
+    QRadioButton* radioStatic = nullptr;
+    CServerLineEdit* m_ipAddrEdit;
+    CServerLineEdit* m_subnetEdit;
+
+private:
+    int m_portType;
+};
