@@ -409,8 +409,6 @@ void CServerDialog::dhcpIpChanged()
     Simulation::CEngineLock lock;
     if (Dhcp::CDhcpPool* pool = serverPool()) {
         pool->setStartIp(start);
-        // The pool hands out the address after its next one: the start address itself goes first.
-        pool->setNextIp(CIpAddress(start.toInt() - 1u));
     }
 }
 

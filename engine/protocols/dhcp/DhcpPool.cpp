@@ -11,10 +11,21 @@ namespace Dhcp {
 using Activity::CTreeNode;
 using namespace Catalogue::Dhcp;
 
+namespace {
+
+// The cursor is the last address handed out; before the first one it stands just below the start, so
+// that the start address itself goes first.
+CIpAddress cursorBefore(const CIpAddress& start)
+{
+    return start.isValid() && start.toInt() > 0 ? CIpAddress(start.toInt() - 1u) : start;
+}
+
+} // namespace
+
 void CDhcpPool::setStartIp(const CIpAddress& address)
 {
     m_startIp = address;
-    m_nextIp = address;
+    m_nextIp = cursorBefore(address);
 }
 
 CDhcpBinding CDhcpPool::getBindingAt(int index) const
@@ -134,7 +145,7 @@ bool CDhcpPool::deserialize(const QDomElement& element)
         child = child.isNull() ? child : child.nextSiblingElement();
         *field = CIpAddress(child.isNull() ? std::string() : child.text().toStdString());
     }
-    m_nextIp = m_startIp;
+    m_nextIp = cursorBefore(m_startIp);
     return true;
 }
 
