@@ -2,6 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/router/InterfaceWords.h"
+#include "cli/router/LnqShows.h"
 #include "cli/router/ShowEigrp.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
@@ -71,7 +72,7 @@ void addStandIns(CCommand* show, CCommand* ip)
     showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");
     showStandIn(frameRelay, "pvc", "show frame relay pvc statistics", "show frame-relay pvc");
     show->addCommand("protocols", "Active network routing protocols")->setEnterHandler(&showProtocolsCallBack);
-    showStandIn(show, "lnq", "LNQ information", "show lnq");
+    addRouterLnqShowCommands(show);
 
     ip->addCommand("dhcp", "Show items in the DHCP database")
         ->addCommand("binding", "DHCP address bindings")
