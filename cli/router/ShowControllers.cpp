@@ -2,7 +2,7 @@
 
 #include "cli/engine/Line.h"
 #include "cli/router/InterfaceEntry.h"
-#include "engine/devices/Device.h"
+#include "engine/devices/Router.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
@@ -199,12 +199,12 @@ void showControllersSerialCallBack(const CWords& typed, CLine& line)
 
 void showControllersCallBack(const CWords&, CLine& line)
 {
-    const Device::CDevice* device = line.getDevice();
-    if (!device)
+    const auto* router = dynamic_cast<const Device::CRouter*>(line.getDevice());
+    if (!router)
         return;
-    const int count = device->getPortCount();
+    const int count = router->getOrderedPortCount();
     for (int i = 0; i < count; ++i) {
-        const Port::CPort* port = device->getPortAt(i);
+        const Port::CPort* port = router->getOrderedPortAt(i);
         if (!port || dynamic_cast<const Port::CVlanInterface*>(port))
             continue;
         if (dynamic_cast<const Port::CSwitchPort*>(port)) {

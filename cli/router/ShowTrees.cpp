@@ -3,6 +3,7 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/router/InterfaceWords.h"
 #include "cli/router/LnqShows.h"
+#include "cli/router/ShowControllers.h"
 #include "cli/router/ShowEigrp.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
@@ -60,10 +61,8 @@ void addIpInterface(CCommand* ip)
 // The other listings; those whose output is not built yet answer with the stand-in's line.
 void addStandIns(CCommand* show, CCommand* ip)
 {
-    const Handler controllers = notBuilt("show controllers");
-    CCommand* node = showStandIn(show, "controllers", "Interface controllers status", "show controllers");
-    addInterfaceNames(node, { controllers, controllers, controllers });
-    node = show->addCommand("interfaces", "Interface status and configuration");
+    addRouterShowControllers(show);
+    CCommand* node = show->addCommand("interfaces", "Interface status and configuration");
     node->setEnterHandler(&routerShowInterfacesCallBack);
     addInterfaceNames(node,
         { &routerShowInterfacesEthernetCallBack, &showInterfacesLoopbackCallBack, &showInterfacesSerialCallBack });
