@@ -4,6 +4,7 @@
 #include "cli/router/InterfaceWords.h"
 #include "cli/router/LnqShows.h"
 #include "cli/router/ShowControllers.h"
+#include "cli/router/ShowFrameRelay.h"
 #include "cli/router/ShowEigrp.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
@@ -23,13 +24,6 @@ CCommand* showChild(CCommand* parent, const std::string& keyword, const std::str
 {
     CCommand* node = parent->findChild(keyword);
     return node ? node : parent->addCommand(keyword, help);
-}
-
-CCommand* showStandIn(CCommand* parent, const std::string& keyword, const std::string& help, const std::string& what)
-{
-    CCommand* node = parent->addCommand(keyword, help);
-    node->setEnterHandler(notBuilt(what));
-    return node;
 }
 
 void addIpRoute(CCommand* ip, bool privileged)
@@ -58,7 +52,7 @@ void addIpInterface(CCommand* ip)
         { &showIpInterfaceEthernetCallBack, &showIpInterfaceLoopbackCallBack, &showIpInterfaceSerialCallBack });
 }
 
-// The other listings; those whose output is not built yet answer with the stand-in's line.
+// The other listings.
 void addStandIns(CCommand* show, CCommand* ip)
 {
     addRouterShowControllers(show);
@@ -66,10 +60,7 @@ void addStandIns(CCommand* show, CCommand* ip)
     node->setEnterHandler(&routerShowInterfacesCallBack);
     addInterfaceNames(node,
         { &routerShowInterfacesEthernetCallBack, &showInterfacesLoopbackCallBack, &showInterfacesSerialCallBack });
-    CCommand* frameRelay = show->addCommand("frame-relay", "Frame-Relay information");
-    showStandIn(frameRelay, "lmi", "show frame relay lmi statistics", "show frame-relay lmi");
-    showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");
-    showStandIn(frameRelay, "pvc", "show frame relay pvc statistics", "show frame-relay pvc");
+    addRouterShowFrameRelay(show);
     show->addCommand("protocols", "Active network routing protocols")->setEnterHandler(&showProtocolsCallBack);
     addRouterLnqShowCommands(show);
 
