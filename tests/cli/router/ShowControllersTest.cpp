@@ -1,9 +1,12 @@
 #include "cli/engine/ConsoleLine.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/Module.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "tests/cli/engine/CliTestSupport.h"
 #include "tests/cli/router/RouterKit.h"
+#include "tests/cli/router/RoutingKit.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +220,48 @@ TEST_F(ShowControllersTest, TheFormWithoutArgumentsPagesThroughEveryDump)
     EXPECT_NE(text.find("Hardware is PowerQUICC MPC860\nDCE V.35, clock rate 64000\n"), std::string::npos);
     EXPECT_EQ(text.find("--More--"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 3), "R1#");
+}
+
+// A switching card in the 5457QV's first bay gives it the switch-module ports FastEthernet0/2 to 0/5.
+TEST(ShowSwitchModuleControllers, PrintTheSwitchPortDumpWithoutPageStops)
+{
+    RoutingKit::CRoutingConsole c("5457QV", [](Device::CRouter& router) {
+        Port::CModule* board = router.getModuleTree()->getSlotModuleAt(0);
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(board->insertModule(Port::createModule(Port::eInterfaceCard, "VKRD-4KPN"), 0));
+    });
+    c.r.console().setScreenLength(1000);
+    c.run("end");
+    const std::string dump = "Hardware is BCM5618 Unit 0 Port 0 PHY Broadcom 5228\n"
+                             "-------------------------------- PHY Registers -------------------------------\n"
+                             "00:1000   01:782D   02:0040   03:61D4   04:01E1   05:0021   06:0004   07:2001 \n"
+                             "08:0000   09:0000   0A:0000   0B:0000   0C:0000   0D:0000   0E:0000   0F:0000 \n"
+                             "10:0000   11:0F00   12:0000   13:0000   14:0000   15:0000   16:0000   17:0000 \n"
+                             "18:0400   19:0000   1A:0000   1B:0000   1C:0000   1D:0000   1E:0000   1F:0000 \n"
+                             "------------------------------ Shadow Registers ------------------------------\n"
+                             "00:0000   01:0000   02:0000   03:0000   04:0000   05:0000   06:0000   07:0000 \n"
+                             "08:0000   09:0000   0A:0000   0B:0000   0C:0000   0D:0000   0E:0000   0F:0000 \n"
+                             "10:0000   11:0000   12:0000   13:0000   14:0000   15:0000   16:0000   17:0000 \n"
+                             "18:0000   19:0000   1A:0000   1B:0000   1C:0000   1D:0000   1E:0000   1F:0000 \n"
+                             "\n"
+                             "Counters : RPKT  0 TPKT  8327 FCS   0\n"
+                             "RDISC 0 TAGE  0 TABRT 0\n"
+                             "\n";
+    EXPECT_EQ(c.run("show controllers FastEthernet0/2"),
+        "show controllers FastEthernet0/2\nInterface FastEthernet0/2\n" + dump + "Router#");
+    EXPECT_EQ(c.run("show controllers Serial0/2"), "show controllers Serial0/2\n%Invalid interface type and number\nRouter#");
+    // The two router ports each end a page; the four switch-module ports follow one another.
+    std::string all = c.run("show controllers");
+    EXPECT_EQ(all.substr(all.size() - 10), " --More-- ");
+    CliTest::type(c.r.console(), " ");
+    CliTest::type(c.r.console(), " ");
+    all = c.r.screen.text();
+    all = all.substr(all.rfind("show controllers\n"));
+    EXPECT_NE(all.find("Interface FastEthernet0/2\n" + dump + "Interface FastEthernet0/3\n" + dump
+                  + "Interface FastEthernet0/4\n" + dump + "Interface FastEthernet0/5\n" + dump + "Router#"),
+        std::string::npos)
+        << all;
+    EXPECT_EQ(all.find("--More--"), std::string::npos);
 }
 
 } // namespace
