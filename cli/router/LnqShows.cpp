@@ -75,6 +75,17 @@ std::string lnqLocalPortName(const Lnq::CLnqNeighbor& neighbor)
     return neighbor.getLocalPort() ? neighbor.getLocalPort()->getName() : std::string();
 }
 
+// Line by line, so that paging counts each line of a multi-line version text.
+void lnqPrintLines(CLine& line, const std::string& text)
+{
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        line.println(text.substr(start, end - start));
+        start = end + 1;
+    }
+    line.println(text.substr(start));
+}
+
 // The neighbours in table order, or only those whose device ID is the word.
 std::vector<Lnq::CLnqNeighbor*> lnqSelected(const Lnq::CLnqProcess& lnq, const std::string* id)
 {
@@ -115,7 +126,7 @@ void lnqPrintDetail(CLine& line, const Lnq::CLnqNeighbor& neighbor)
     line.println("Holdtime: " + lnqHoldtime(neighbor));
     line.println("");
     line.println("Version :");
-    line.println(neighbor.getSoftwareVersion());
+    lnqPrintLines(line, neighbor.getSoftwareVersion());
     line.println("");
     line.println("advertisement version: 2");
     line.println("Duplex: full");
@@ -134,7 +145,7 @@ void lnqVersion(CLine& line, const std::string* id)
         lnqPrintEach(line, lnqSelected(*lnq, id), [&line](const Lnq::CLnqNeighbor& neighbor) {
             line.println("");
             line.println("Version information for " + neighbor.getDeviceId() + " :");
-            line.println(neighbor.getSoftwareVersion());
+            lnqPrintLines(line, neighbor.getSoftwareVersion());
         });
 }
 

@@ -138,6 +138,21 @@ TEST_F(LnqShowTest, ANeighbourHeardIsListedInEveryForm)
     EXPECT_EQ(r[0].show("show lnq neighbors detail").find("Holdtime: " + std::to_string(left / 1000) + "\n") != std::string::npos, true);
 }
 
+// A page holds as many lines as the screen, the version text's own lines counted one by one.
+TEST_F(LnqShowTest, TheDetailPagesByTheLinesOfTheVersionText)
+{
+    net.time.runFor(61000);
+    const std::string version = r[0].lnq().getNeighborTable().getNeighborAt(0)->getSoftwareVersion();
+    ASSERT_NE(version.find('\n'), std::string::npos);
+    r[0].console().setScreenLength(12);
+    r[0].console().setMode("enable", true);
+    const std::string page = r[0].type("show lnq neighbors detail");
+    const std::string tail = "Version :\n" + version.substr(0, version.find('\n')) + "\n --More-- ";
+    ASSERT_GE(page.size(), tail.size());
+    EXPECT_EQ(page.substr(page.size() - tail.size()), tail) << page;
+    CliTest::type(r[0].console(), "q");
+}
+
 TEST_F(LnqShowTest, InterfacesListOnlyThoseRunningLnq)
 {
     r[0].type("interface FastEthernet1/0");
