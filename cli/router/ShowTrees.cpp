@@ -2,6 +2,9 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/router/InterfaceWords.h"
+#include "cli/router/LnqShows.h"
+#include "cli/router/ShowControllers.h"
+#include "cli/router/ShowFrameRelay.h"
 #include "cli/router/ShowEigrp.h"
 #include "cli/router/ShowIpInterface.h"
 #include "cli/router/ShowIpProtocols.h"
@@ -21,13 +24,6 @@ CCommand* showChild(CCommand* parent, const std::string& keyword, const std::str
 {
     CCommand* node = parent->findChild(keyword);
     return node ? node : parent->addCommand(keyword, help);
-}
-
-CCommand* showStandIn(CCommand* parent, const std::string& keyword, const std::string& help, const std::string& what)
-{
-    CCommand* node = parent->addCommand(keyword, help);
-    node->setEnterHandler(notBuilt(what));
-    return node;
 }
 
 void addIpRoute(CCommand* ip, bool privileged)
@@ -56,22 +52,17 @@ void addIpInterface(CCommand* ip)
         { &showIpInterfaceEthernetCallBack, &showIpInterfaceLoopbackCallBack, &showIpInterfaceSerialCallBack });
 }
 
-// The other listings; those whose output is not built yet answer with the stand-in's line.
+// The other listings.
 void addStandIns(CCommand* show, CCommand* ip)
 {
-    const Handler controllers = notBuilt("show controllers");
-    CCommand* node = showStandIn(show, "controllers", "Interface controllers status", "show controllers");
-    addInterfaceNames(node, { controllers, controllers, controllers });
-    node = show->addCommand("interfaces", "Interface status and configuration");
+    addRouterShowControllers(show);
+    CCommand* node = show->addCommand("interfaces", "Interface status and configuration");
     node->setEnterHandler(&routerShowInterfacesCallBack);
     addInterfaceNames(node,
         { &routerShowInterfacesEthernetCallBack, &showInterfacesLoopbackCallBack, &showInterfacesSerialCallBack });
-    CCommand* frameRelay = show->addCommand("frame-relay", "Frame-Relay information");
-    showStandIn(frameRelay, "lmi", "show frame relay lmi statistics", "show frame-relay lmi");
-    showStandIn(frameRelay, "map", "Frame-Relay map table", "show frame-relay map");
-    showStandIn(frameRelay, "pvc", "show frame relay pvc statistics", "show frame-relay pvc");
+    addRouterShowFrameRelay(show);
     show->addCommand("protocols", "Active network routing protocols")->setEnterHandler(&showProtocolsCallBack);
-    showStandIn(show, "lnq", "LNQ information", "show lnq");
+    addRouterLnqShowCommands(show);
 
     ip->addCommand("dhcp", "Show items in the DHCP database")
         ->addCommand("binding", "DHCP address bindings")

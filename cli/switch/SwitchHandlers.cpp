@@ -3,6 +3,7 @@
 #include "cli/router/GlobalCommands.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/InterfaceHandlers.h"
+#include "cli/router/LnqShows.h"
 #include "cli/router/ExtendedPing.h"
 #include "cli/router/RouterPing.h"
 #include "cli/router/RouterTraceroute.h"
@@ -39,7 +40,7 @@ const std::map<std::string, CBinding>& bindings()
         const auto bind = [&map](const char* name, Handler handler) {
             map[name] = CBinding { std::move(handler), false };
         };
-        const auto standIn = [&map](const char* name, const char* what) {
+        [[maybe_unused]] const auto standIn = [&map](const char* name, const char* what) {
             map[name] = CBinding { notBuilt(what), true };
         };
         // The switch's own handlers and those it shares with the routers.
@@ -239,18 +240,18 @@ const std::map<std::string, CBinding>& bindings()
         bind("extendedTracerouteCallBack", &extendedTracerouteCallBack);
         bind("tracerouteCallBack", &tracerouteCallBack);
 
-        // Shared handlers still being built elsewhere: each answers "not built yet" until it is bound above.
-        standIn("showLnqCallBack", "show lnq");
-        standIn("showLnqEntryAllCallBack", "show lnq entry all");
-        standIn("showLnqEntryProtocolAllCallBack", "show lnq entry protocol all");
-        standIn("showLnqEntryProtocolWordCallBack", "show lnq entry protocol word");
-        standIn("showLnqEntryVersionAllCallBack", "show lnq entry version all");
-        standIn("showLnqEntryVersionWordCallBack", "show lnq entry version word");
-        standIn("showLnqEntryWordCallBack", "show lnq entry word");
-        standIn("showLnqInterfaceCallBack", "show lnq interface");
-        standIn("showLnqInterfaceEthernetCallBack", "show lnq interface ethernet");
-        standIn("showLnqNeighborsCallBack", "show lnq neighbors");
-        standIn("showLnqNeighborsDetailCallBack", "show lnq neighbors detail");
+        // The neighbour-discovery listings, shared with the routers.
+        bind("showLnqCallBack", &showLnqCallBack);
+        bind("showLnqEntryAllCallBack", &showLnqEntryAllCallBack);
+        bind("showLnqEntryProtocolAllCallBack", &showLnqEntryProtocolAllCallBack);
+        bind("showLnqEntryProtocolWordCallBack", &showLnqEntryProtocolWordCallBack);
+        bind("showLnqEntryVersionAllCallBack", &showLnqEntryVersionAllCallBack);
+        bind("showLnqEntryVersionWordCallBack", &showLnqEntryVersionWordCallBack);
+        bind("showLnqEntryWordCallBack", &showLnqEntryWordCallBack);
+        bind("showLnqInterfaceCallBack", &showLnqInterfaceCallBack);
+        bind("showLnqInterfaceEthernetCallBack", &showLnqInterfaceEthernetCallBack);
+        bind("showLnqNeighborsCallBack", &showLnqNeighborsCallBack);
+        bind("showLnqNeighborsDetailCallBack", &showLnqNeighborsDetailCallBack);
         return map;
     }();
     return table;

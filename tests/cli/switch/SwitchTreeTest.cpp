@@ -244,8 +244,8 @@ TEST(SwitchTrees, TypedPathsReachTheirHandlers)
         { "clock set 10:00:00 March 1 2000", "Switch#" },
         { "clock set 10:00:00 1 March 1992", "% Invalid input detected at '^' marker." },
         { "clock set 10:00:00 1 March 2036", "% Invalid input detected at '^' marker." },
-        { "show lnq entry *", "% show lnq entry all is not built yet in Corvalumenix." },
-        { "show lnq entry core", "% show lnq entry word is not built yet in Corvalumenix." },
+        { "show lnq neighbors", "Device ID    Local Intrfce   Holdtme    Capability   Platform    Port ID" },
+        { "show lnq interface FastEthernet0/1", "  Holdtime is 180 seconds" },
         { "write", "Destination filename [startup-config]? " },
         { "write memory", "Destination filename [startup-config]? " },
         { "write terminal", "Building configuration..." },
@@ -308,7 +308,7 @@ TEST(SwitchTrees, AWordThatIsNoCommandOpensATelnetConnection)
 TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
 {
     const std::vector<std::string> names = CommandSet::switchStandInNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), "showLnqCallBack"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "showLnqCallBack"), names.end());
     for (const char* shared :
         { "enableCallBack", "lineVtyCallBack", "showRunningConfigCallBack", "globalVlanCallBack" })
         EXPECT_EQ(std::find(names.begin(), names.end(), shared), names.end()) << shared;
@@ -316,7 +316,9 @@ TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);
     s.enter("enable");
-    EXPECT_EQ(s.type("show lnq\r"), "show lnq\n% show lnq is not built yet in Corvalumenix.\nSwitch#");
+    EXPECT_EQ(s.type("show lnq\r"), "show lnq\nGlobal LNQ information:\n    Sending LNQ packets every 60 seconds\n"
+                                     "    Sending a holdtime value of 180 seconds\n"
+                                     "    Sending LNQv2 advertisements is enabled\nSwitch#");
 }
 
 } // namespace
