@@ -47,10 +47,11 @@ class CLine : public CTerminalLine
 public:
     static constexpr int kMaxTypedLength = 256;
     static constexpr std::uint64_t kLineTimeout = 30000;
-    // Output markers: whole elements of the output queue.
-    static constexpr char kMoreMarker[] = "[{MORE}]";
-    static constexpr char kBlackMarker[] = "[{COLOR}]BLACK";
-    static constexpr char kGrayMarker[] = "[{COLOR}]GRAY";
+    // Output markers: whole elements of the output queue. They begin with a control character that no
+    // printed text holds, so a user's text such as a banner line "[{MORE}]" prints as it is.
+    static constexpr char kMoreMarker[] = "\x01[{MORE}]";
+    static constexpr char kBlackMarker[] = "\x01[{COLOR}]BLACK";
+    static constexpr char kGrayMarker[] = "\x01[{COLOR}]GRAY";
 
     CLine(EKind kind, int number, Device::CTerminalLineDevice* device);
     ~CLine() override;

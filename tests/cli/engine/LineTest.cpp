@@ -77,6 +77,13 @@ TEST_F(LineTest, QueuedOutputIsPagedWithMore)
     line.print("open");
     line.flushOutput(-1);
     EXPECT_EQ(screen.take(), "open");
+
+    // A user's text that spells a marker, as a banner line may, is printed as text.
+    line.discardOutput();
+    for (const char* text : { "[{MORE}]", "[{COLOR}]GRAY", "after" })
+        line.println(text);
+    line.flushOutput(-1);
+    EXPECT_EQ(screen.take(), "[{MORE}]\n[{COLOR}]GRAY\nafter\n");
 }
 
 TEST_F(LineTest, SuppressedOutputIsLost)

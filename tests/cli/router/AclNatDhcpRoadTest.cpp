@@ -166,6 +166,18 @@ TEST_F(AclNatDhcpRoad, TheTypedListsNatAndPoolServeThePcsAndReopenTheSame)
     EXPECT_TRUE(holds(lists, "\n    permit icmp any any (4 match(es))")) << lists;
     EXPECT_GE(matchesOf(r1, "GUARD", 1), 1u);
 
+    // The echoes went out translated onto Fa0/1's address, one row each; they time out a minute after.
+    console.type("show ip nat translations\r");
+    const std::string translations = console.take();
+    EXPECT_TRUE(holds(translations,
+        "show ip nat translations\nPro  Inside global     Inside local       Outside local      Outside global\n"
+        "icmp 200.0.0.1:"))
+        << translations;
+    EXPECT_TRUE(holds(translations, "192.168.1.10:")) << translations;
+    net.time.runFor(61000);
+    console.type("show ip nat translations\r");
+    EXPECT_EQ(console.take(), "show ip nat translations\nR1#");
+
     const CLines written = CommandSet::writeRouterRunningConfig(*r1);
     EXPECT_TRUE(inOrder(written,
         { "ip nat inside source list 1 interface FastEthernet0/1 overload", "ip classless", "!",
