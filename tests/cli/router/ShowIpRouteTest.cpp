@@ -11,6 +11,8 @@
 #include "engine/protocols/routing/RoutingTable.h"
 #include "tests/cli/router/RouterKit.h"
 
+#include <QtCore/QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,6 +214,27 @@ TEST_F(ShowIpRouteTest, ALearnedNetworksEntryNamesItsNewestUpdateAndEachPath)
         "      Route metric is 1, traffic share count is 1\n"
         "    10.0.1.2, from 10.0.1.2, 00:00:02 ago, via FastEthernet0/1\n"
         "      Route metric is 1, traffic share count is 1\n");
+}
+
+// Ages are differences of the time of day: a path learned before midnight is older, never negative, and the
+// newest update is the one after midnight.
+TEST_F(ShowIpRouteTest, AgesAcrossMidnightCountOnAndTheNewestPathIsAfterIt)
+{
+    show("clock set 00:00:05 2 March 2000");
+    const QDate day = r.router->getDateTime().date();
+    learnedRoute('R', "192.168.3.0", "255.255.255.0", 1, "10.0.0.2", "FastEthernet0/0", 120)
+        ->setTimeStamp(QDateTime(day.addDays(-1), QTime(23, 59, 55)));
+    learnedRoute('R', "192.168.3.0", "255.255.255.0", 1, "10.0.1.2", "FastEthernet0/1", 120)
+        ->setTimeStamp(QDateTime(day, QTime(0, 0, 3)));
+    EXPECT_EQ(show("show ip route"),
+        kLegend
+            + "Gateway of last resort is not set\n\n"
+              "R    192.168.3.0/24 [120/1] via 10.0.0.2, 00:00:10, FastEthernet0/0\n"
+              "                    [120/1] via 10.0.1.2, 00:00:02, FastEthernet0/1\n");
+    const std::string entry = show("show ip route 192.168.3.0");
+    EXPECT_NE(entry.find("  Last update from 10.0.1.2 on FastEthernet0/1, 00:00:02 ago\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("  * 10.0.0.2, from 10.0.0.2, 00:00:10 ago, via FastEthernet0/0\n"), std::string::npos)
+        << entry;
 }
 
 TEST_F(ShowIpRouteTest, AClassfulNetworkSummarisesItsSubnets)
