@@ -728,7 +728,7 @@ bool CAppWindow::askToSave(const QString& caption, bool* result)
 {
     if (!hasUnsavedWork())
         return true;
-    const int answer = prompt()->question(suffixed(caption),
+    const int answer = prompt()->questionBox(CPrompt::EBoxKind::eInformation, suffixed(caption),
         tr("Any unsaved changes will be lost. Do you want to save your network?"),
         { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);
     if (answer == 0) {
@@ -958,7 +958,7 @@ bool CAppWindow::zoomReset()
 void CAppWindow::closeEvent(QCloseEvent* event)
 {
     if (hasUnsavedWork()) {
-        const int answer = prompt()->question(suffixed(tr("Exit")),
+        const int answer = prompt()->questionBox(CPrompt::EBoxKind::eInformation, suffixed(tr("Exit")),
             tr("Any unsaved changes will be lost. Do you want to save your work?"),
             { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);
         if (answer == 2 || (answer == 0 && !fileSave())) {

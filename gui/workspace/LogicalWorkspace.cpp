@@ -362,7 +362,7 @@ void CLogicalWorkspace::doDelete()
 {
     const std::vector<QGraphicsItem*> selected = selectedItems();
     if (selected.size() > 1) {
-        const int answer = prompt()->question(tr("Confirm Delete"),
+        const int answer = prompt()->questionBox(CPrompt::EBoxKind::eQuestion, tr("Confirm Delete"),
             tr("Do you want to delete the %1 selected items?").arg(selected.size()),
             { tr("Yes"), tr("No"), tr("Cancel") }, 0, 2);
         if (answer == 2) {

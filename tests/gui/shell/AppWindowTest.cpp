@@ -643,6 +643,7 @@ TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)
     ASSERT_EQ(prompt.calls.size(), 1u);
     EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your network?"));
     EXPECT_EQ(prompt.calls[0].buttons, (QStringList { "&Yes", "&No", "Cancel" }));
+    EXPECT_EQ(prompt.calls[0].box, "information");
     EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 
     prompt.answers = { 0 }; // Yes, then no file name is chosen
@@ -652,6 +653,7 @@ TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)
     prompt.answers = { 2 };
     EXPECT_TRUE(window->fileOpen());
     EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Open -- Corvalumenix 4.11"));
+    EXPECT_EQ(prompt.calls.back().box, "information");
     EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 }
 
@@ -663,6 +665,7 @@ TEST_F(AppWindowTest, ClosingAsksAboutUnsavedWork)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Exit -- Corvalumenix 4.11"));
     EXPECT_EQ(prompt.calls.back().text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your work?"));
+    EXPECT_EQ(prompt.calls.back().box, "information");
     prompt.answers = { 1 };
     EXPECT_TRUE(window->close());
 }

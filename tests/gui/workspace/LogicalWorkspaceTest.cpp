@@ -530,6 +530,7 @@ TEST_F(LogicalViewTest, DeletingSeveralItemsAsksFirstAndTakesDevicesAndLinksOutO
     QTest::keyClick(view, Qt::Key_Delete);
     ASSERT_EQ(prompt.calls.size(), 1u);
     EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Confirm Delete"));
+    EXPECT_EQ(prompt.calls[0].box, "question");
     EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Do you want to delete the 2 selected items?"));
     EXPECT_EQ(prompt.calls[0].buttons, (QStringList { "Yes", "No", "Cancel" }));
     EXPECT_EQ(network.getNumberOfDevices(), 3u);
