@@ -246,7 +246,7 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     for (const auto& category : box.categories())
         names << category.name;
     EXPECT_EQ(names, (QStringList { "Routers", "Switches", "Hubs", "Wireless Devices", "Connections", "End Devices",
-                         "WAN Emulation" }));
+                         "WAN Emulation", "Custom Made Devices" }));
     EXPECT_EQ(box.currentCategory(), 0);
     EXPECT_EQ(box.modelButtons().size(), static_cast<size_t>(Device::getDeviceDescriptorCountOfType(Device::eRouter)));
 
@@ -281,6 +281,18 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
     EXPECT_EQ(box.categoryButton(4)->descriptor(), nullptr); // a cable is no model to drag
+
+    // The last category holds the device templates: none yet, and it has its own picture.
+    CDeviceButton* custom = box.categoryButton(7);
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->objectName(), QStringLiteral("Custom Made Devices"));
+    EXPECT_FALSE(custom->icon().isNull());
+    QTest::mouseClick(custom, Qt::LeftButton);
+    EXPECT_EQ(box.currentCategory(), 7);
+    EXPECT_EQ(box.title(), QStringLiteral("Custom Made Devices"));
+    EXPECT_TRUE(box.modelButtons().empty());
+    EXPECT_EQ(custom->descriptor(), nullptr);
+    EXPECT_EQ(chosen.size(), 2u);
 }
 
 TEST_F(ShellPartsTest, DraggingAPaletteButtonCarriesItsModelPastEightPixels)
