@@ -263,7 +263,7 @@ void CAppWindow::buildActions()
     help->addAction(action("helpAboutAction"));
     help->addAction(action("helpUpdates_Instructors_OnlyAction"));
     for (QMenu* menu : { file, edit, options, help })
-        connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/menuSound.wav")); });
+        connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/pullDown.wav")); });
 
     QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName(QStringLiteral("Main Toolbar"));

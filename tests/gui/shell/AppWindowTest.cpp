@@ -151,10 +151,14 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     EXPECT_EQ(network()->getNumberOfDevices(), 0u);
     EXPECT_NE(window->componentBox(), nullptr);
 
-    // Opening a menu plays the menu sound.
-    QMenu* file = window->menuBar()->actions().front()->menu();
-    emit file->aboutToShow();
-    EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/menuSound.wav"));
+    // Opening any menu plays the pull-down sound.
+    for (QAction* entry : window->menuBar()->actions()) {
+        ASSERT_NE(entry->menu(), nullptr);
+        seam.sounds.clear();
+        emit entry->menu()->aboutToShow();
+        ASSERT_EQ(seam.sounds.size(), 1u) << entry->text().toStdString();
+        EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/pullDown.wav"));
+    }
 
     // The tool buttons switch the view's tool and follow it.
     QTest::mouseClick(window->toolButton(QStringLiteral("deleteButton")), Qt::LeftButton);
