@@ -1317,8 +1317,10 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 }
             } else if (clicked->type() == CComponentItem::Type) {
                 // A click on a device opens its window.
-                if (Device::CDevice* device = static_cast<CComponentItem*>(clicked)->getDevice())
+                if (Device::CDevice* device = static_cast<CComponentItem*>(clicked)->getDevice()) {
+                    playOptionSound(QStringLiteral("/../Sounds/popUp.wav"));
                     deviceWindows()->showDeviceDialog(device, parentWidget());
+                }
             }
         }
         return;

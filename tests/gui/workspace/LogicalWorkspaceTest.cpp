@@ -9,6 +9,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/PortServices.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
@@ -71,6 +72,29 @@ protected:
         click(view->findComponentItem(b)->centrePoint());
     }
 };
+
+// Records the windows the view opens instead of opening them.
+class COpenedWindows : public CDeviceWindows
+{
+public:
+    COpenedWindows() { setDeviceWindows(this); }
+    ~COpenedWindows() override { setDeviceWindows(nullptr); }
+    void showDeviceDialog(Device::CDevice* device, QWidget*) override { shown.push_back(device); }
+    std::vector<Device::CDevice*> shown;
+};
+
+TEST_F(LogicalViewTest, AClickOnADeviceOpensItsWindowWithThePopUpSound)
+{
+    COpenedWindows windows;
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(200, 150));
+    ASSERT_NE(pc, nullptr);
+    seam.sounds.clear();
+    click(view->findComponentItem(pc)->centrePoint());
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown.front(), pc);
+    ASSERT_FALSE(seam.sounds.empty());
+    EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/popUp.wav"));
+}
 
 TEST_F(LogicalViewTest, DroppedModelBecomesAPoweredDeviceCentredOnTheDrop)
 {
