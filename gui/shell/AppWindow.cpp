@@ -105,7 +105,8 @@ CAppWindow* mainWindow()
 CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("CAppWindow"));
+    // The form's own name: the window is made without one.
+    setObjectName(QStringLiteral("CAppWindowBase"));
     qDebug().noquote() << " Initialization the CAppWindow ... ";
     if (!g_mainWindow)
         g_mainWindow = this;

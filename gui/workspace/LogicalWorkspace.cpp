@@ -140,7 +140,7 @@ CLogicalWorkspace::CLogicalWorkspace(QWidget* parent, CSelectedItems* selection)
     , m_selectedItems(selection ? selection : m_ownSelection.get())
     , m_cursors(std::make_unique<CCursorBank>())
 {
-    setObjectName(QStringLiteral("Logical Workspace"));
+    setObjectName(QStringLiteral("LogicalWorkspace"));
     m_scene->setSceneRect(0, 0, 1600, 1200);
     m_scene->setBackgroundBrush(Qt::white);
     setScene(m_scene);

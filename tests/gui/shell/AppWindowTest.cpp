@@ -146,6 +146,8 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     // The view-area window holds the workspace stack.
     ASSERT_NE(window->viewAreaWindow(), nullptr);
     EXPECT_EQ(window->viewAreaWindow()->objectName(), QStringLiteral("ViewArea_Window"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("CAppWindowBase"));
+    EXPECT_EQ(view()->objectName(), QStringLiteral("LogicalWorkspace"));
     EXPECT_TRUE(window->viewAreaWindow()->centralWidget()->isAncestorOf(window->currentWorkspace()));
     EXPECT_TRUE(view()->icons().empty());
     EXPECT_EQ(network()->getNumberOfDevices(), 0u);
