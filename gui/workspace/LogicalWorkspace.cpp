@@ -1172,7 +1172,9 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
         } else {
             m_pressedItem = nullptr;
             m_selectedItems->clear();
+            // The rubber band starts at the press, with no size yet.
             m_selectRect->setRect(QRectF(point, point));
+            m_selectRect->show();
         }
         m_state = eButtonDown;
         return;

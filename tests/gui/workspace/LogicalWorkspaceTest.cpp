@@ -25,6 +25,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
@@ -94,6 +95,28 @@ TEST_F(LogicalViewTest, AClickOnADeviceOpensItsWindowWithThePopUpSound)
     EXPECT_EQ(windows.shown.front(), pc);
     ASSERT_FALSE(seam.sounds.empty());
     EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/popUp.wav"));
+}
+
+TEST_F(LogicalViewTest, TheRubberBandShowsAtThePressWithNoSizeAndGoesAtTheRelease)
+{
+    // The band and the keyboard focus frame are the view's dashed rectangles; only the band shows here.
+    const auto shownBands = [this] {
+        std::vector<QGraphicsRectItem*> shown;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+            if (rect && rect->pen().style() == Qt::DashDotDotLine && rect->isVisible())
+                shown.push_back(rect);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(shownBands().empty());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(QPointF(400, 300)));
+    const std::vector<QGraphicsRectItem*> pressed = shownBands();
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front()->rect().size(), QSizeF(0, 0));
+    EXPECT_EQ(pressed.front()->rect().topLeft(), view->mapToScene(at(QPointF(400, 300))));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(QPointF(400, 300)));
+    EXPECT_TRUE(shownBands().empty());
 }
 
 TEST_F(LogicalViewTest, DroppedModelBecomesAPoweredDeviceCentredOnTheDrop)
