@@ -341,7 +341,9 @@ bool CNetworkFile::saveFile(const QString& requested)
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit()) {
+    // The buffer is flushed here: commit does not report a flush that fails (disk full, file too large).
+    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit()) {
         prompt()->critical(tr(Names::kNoWritePermissionCaption),
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;

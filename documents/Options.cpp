@@ -354,7 +354,9 @@ bool COptions::save(const QString& path) const
     doc.appendChild(serialize(doc, true));
     const QByteArray stored = Documents::pack(Documents::documentText(doc), Documents::EContainer::eOptions);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit()) {
+    // The buffer is flushed here: commit does not report a flush that fails (disk full, file too large).
+    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.flush()
+        || file.error() != QFileDevice::NoError || !file.commit()) {
         qCWarning(lcOptions).noquote() << "Saving failed";
         return false;
     }

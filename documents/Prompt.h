@@ -17,6 +17,15 @@ public:
         = 0;
     virtual void warning(const QString& caption, const QString& text) = 0;
     virtual void critical(const QString& caption, const QString& text) = 0;
+
+    // The icon of a question's box.
+    enum class EBoxKind { eWarning, eQuestion, eInformation };
+    // The same question in a box of the kind; a prompt that draws no boxes answers it as `question`.
+    virtual int questionBox(EBoxKind, const QString& caption, const QString& text, const QStringList& buttons,
+        int defaultButton, int escapeButton)
+    {
+        return question(caption, text, buttons, defaultButton, escapeButton);
+    }
 };
 
 // The installed prompt; never null: without one, questions get their escape answer and messages go to the

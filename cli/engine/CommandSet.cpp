@@ -2,6 +2,7 @@
 
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
+#include "cli/engine/TextHelpers.h"
 #include "engine/core/Exception.h"
 
 #include <QtCore/QLoggingCategory>
@@ -115,31 +116,74 @@ CQelCommandSet::CQelCommandSet(const std::string& name, const std::string& versi
     setVersion(version);
 }
 
+namespace {
+
+// A refused configuration line, shown as the console shows a typed command it refuses: the line, then the
+// error (with the caret under the word it stopped at).
+struct CRefusal
+{
+    std::string command;
+    int code = CParseResult::eIncomplete;
+    int column = 0;
+    std::string message; // a handler's own error, when it threw
+};
+
+void printRefusal(CLine& line, const CRefusal& refusal)
+{
+    line.println(refusal.command);
+    if (!refusal.message.empty()) {
+        line.println(refusal.message);
+        return;
+    }
+    switch (refusal.code) {
+    case CParseResult::eAmbiguous:
+        line.println("% Ambiguous command: \"" + refusal.command + "\"");
+        break;
+    case CParseResult::eInvalid:
+        line.println(spaces(static_cast<std::size_t>(std::max(refusal.column, 0))) + "^");
+        line.println("% Invalid input detected at '^' marker.\n\t");
+        break;
+    case CParseResult::eNotSupported:
+        line.println("% This command is not supported by Corvalumenix.");
+        break;
+    default:
+        line.println("% Incomplete command.");
+        break;
+    }
+}
+
+} // namespace
+
 std::vector<std::string> CQelCommandSet::applyStartupConfig(CLine& line, const std::vector<std::string>& lines)
 {
     CCommandMode* const start = line.getCurrentMode();
     std::vector<std::string> failed;
+    std::vector<CRefusal> refusals;
     line.setOutputSuppressed(true);
     // The text is configuration whatever mode the line is in (the ROM monitor at boot, enable for a copy),
     // and need not open with "!".
     line.setMode("global", false);
-    const auto run = [&line, &failed](const std::string& command) {
+    const auto run = [&line, &failed, &refusals](const std::string& command) {
         CCommandMode* mode = line.getCurrentMode();
         if (!mode) {
             failed.push_back(command);
+            refusals.push_back({ command, CParseResult::eInvalid, 0, std::string() });
             return;
         }
         CParseResult result;
         CWords words;
         try {
             mode->parse(result, command, 0, words, line, eExecute, false, false);
-            if (result.m_code != CParseResult::eDone)
+            if (result.m_code != CParseResult::eDone) {
                 failed.push_back(command);
+                refusals.push_back({ command, result.m_code, result.m_errorColumn, std::string() });
+            }
         } catch (const Util::CEngineException& error) {
             // One bad line must not stop the rest of the configuration.
             qCWarning(lcCommandSet).noquote()
                 << "Configuration line failed:" << QString::fromStdString(command) << error.what();
             failed.push_back(command);
+            refusals.push_back({ command, CParseResult::eInvalid, 0, error.what() });
         }
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -162,10 +206,12 @@ std::vector<std::string> CQelCommandSet::applyStartupConfig(CLine& line, const s
                 delimiters += std::count(lines[last].begin(), lines[last].end(), kEtx);
             }
             i = last;
-            if (delimiters >= 2)
+            if (delimiters >= 2) {
                 run(banner);
-            else
+            } else {
                 failed.push_back(banner);
+                refusals.push_back({ banner, CParseResult::eIncomplete, 0, std::string() });
+            }
             continue;
         }
         run(text);
@@ -173,6 +219,11 @@ std::vector<std::string> CQelCommandSet::applyStartupConfig(CLine& line, const s
     // Back where it was: a return, not an entry, so the mode's entry action does not run again.
     line.setCommandMode(start, true);
     line.setOutputSuppressed(false);
+    // Each refused line is reported on the line, not only in the program's log.
+    for (const CRefusal& refusal : refusals)
+        printRefusal(line, refusal);
+    if (!refusals.empty())
+        line.flushOutput(-1);
     return failed;
 }
 

@@ -61,8 +61,11 @@ CCommandLog& CCommandLog::instance()
 void CCommandLog::add(const CCommandLogEntry& entry)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
-    if (m_enabled)
-        m_entries.push_back(entry);
+    if (!m_enabled)
+        return;
+    m_entries.push_back(entry);
+    while (m_entries.size() > kMaxEntries)
+        m_entries.pop_front();
 }
 
 void CCommandLog::setEnabled(bool on)
@@ -86,7 +89,7 @@ void CCommandLog::clear()
 std::vector<CCommandLogEntry> CCommandLog::entries() const
 {
     std::lock_guard<std::mutex> guard(m_mutex);
-    return m_entries;
+    return { m_entries.begin(), m_entries.end() };
 }
 
 std::size_t CCommandLog::size() const

@@ -3,6 +3,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -56,7 +58,10 @@ class CCommandLog
 public:
     static CCommandLog& instance();
 
-    // Kept only while enabled.
+    // The most recent entries kept: a long day of pinging prompts must not grow the log without bound.
+    static constexpr std::size_t kMaxEntries = 100'000;
+
+    // Kept only while enabled; past kMaxEntries the oldest entry goes.
     void add(const CCommandLogEntry& entry);
     void setEnabled(bool on);
     bool isEnabled() const;
@@ -69,7 +74,7 @@ private:
     CCommandLog() = default;
 
     mutable std::mutex m_mutex;
-    std::vector<CCommandLogEntry> m_entries;
+    std::deque<CCommandLogEntry> m_entries;
     bool m_enabled = false;
 };
 

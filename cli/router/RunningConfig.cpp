@@ -412,12 +412,6 @@ void writeInterfaces(const Device::CRouter& router, CLines& out)
         if (port && !dynamic_cast<Port::CVlanInterface*>(port) && written.insert(port).second)
             writePortSection(*port, out);
     }
-    // Loopbacks are on no module, so the ordered list leaves them out; a saved router must keep them.
-    for (int i = 0; i < router.getPortCount(); ++i) {
-        Port::CPort* port = router.getPortAt(i);
-        if (port && !dynamic_cast<Port::CVlanInterface*>(port) && written.insert(port).second)
-            writePortSection(*port, out);
-    }
     if (const auto* vlans = dynamic_cast<const Switching::CVlanManager*>(router.getVlanManager())) {
         for (int i = 0; i < vlans->getVlanInterfaceCount(); ++i)
             if (const Port::CVlanInterface* port = vlans->getVlanInterfaceAt(i))

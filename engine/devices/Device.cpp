@@ -9,6 +9,7 @@
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortEvent.h"
+#include "engine/ports/SubInterface.h"
 
 #include <QtCore/QTimeZone>
 
@@ -197,6 +198,28 @@ void CDevice::rebuildPortList()
     m_orderedPorts.reserve(std::max(kPortsReserved, m_ports.size()));
     if (m_moduleTree)
         m_moduleTree->collectPorts(m_orderedPorts);
+}
+
+void CDevice::appendOrderedPortsOfType(int type)
+{
+    const auto numberOf = [](const Port::CPort* port) -> long long {
+        if (const auto* vlan = dynamic_cast<const Port::CVlanInterface*>(port))
+            return vlan->getVlanNumber();
+        const std::string text = port->getNumberText();
+        long long number = 0;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    };
+    std::vector<std::pair<long long, Port::CPort*>> found;
+    for (Port::CPort* port : m_ports) {
+        if (port->getType() == type
+            && std::find(m_orderedPorts.begin(), m_orderedPorts.end(), port) == m_orderedPorts.end())
+            found.emplace_back(numberOf(port), port);
+    }
+    std::stable_sort(found.begin(), found.end(),
+        [](const auto& left, const auto& right) { return left.first < right.first; });
+    for (const auto& entry : found)
+        m_orderedPorts.push_back(entry.second);
 }
 
 void CDevice::assignModulePortNames(Port::CModule* root, const std::string&)

@@ -118,7 +118,8 @@ public:
     virtual Port::CPort* getPort(const std::string& name) const;
     Port::CPortBase* getPortByName(const std::string& name) const override;
     virtual void setPosition(const CPoint3D& position) { m_position = position; }
-    // Refills the ordered port list from the module tree (empty without one).
+    // Refills the ordered port list from the module tree (empty without one); a kind appends its ports that
+    // are on no module.
     virtual void rebuildPortList();
     // Names the single port of each module in a root slot "Port <slot>". The prefix is not used.
     virtual void assignModulePortNames(Port::CModule* root, const std::string& prefix);
@@ -204,6 +205,8 @@ public:
 protected:
     // The children of an ENGINE element that follow the common ones, for a kind's own reader.
     Util::CChildReader ownChildren(const QDomElement& engine, QString* error) const;
+    // Appends the ports of one type (loopbacks, VLAN interfaces) to the ordered list in ascending number.
+    void appendOrderedPortsOfType(int type);
 
     QString m_name; // changed only through setName, which keeps the network's name index
     bool m_power = false;

@@ -382,6 +382,14 @@ void CRouter::removePort(Port::CPort* port)
     deletePortStack(port);
 }
 
+void CRouter::rebuildPortList()
+{
+    CHalvoDevice::rebuildPortList();
+    appendOrderedPortsOfType(Port::eLoopback);
+    if (m_switchingEnabled)
+        appendOrderedPortsOfType(Port::eVlan);
+}
+
 namespace {
 
 void nameModulePorts(Port::CModule* module, const std::string& prefix, std::map<std::string, int>& counters,

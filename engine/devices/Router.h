@@ -48,6 +48,8 @@ public:
     // A loopback port gets the process that turns its packets back.
     void addPort(Port::CPort* port) override;
     void removePort(Port::CPort* port) override;
+    // The module ports, then the loopbacks in number order, then (with switching) the VLAN interfaces.
+    void rebuildPortList() override;
     // Module ports are named by type, module level and count: FastEthernet0/1, Serial0/1/0.
     void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
     QDomElement serialize(QDomDocument& doc) const override;

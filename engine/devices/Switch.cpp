@@ -160,6 +160,12 @@ void CSwitch::removePort(Port::CPort* port)
     m_portAccess.erase(port);
 }
 
+void CSwitch::rebuildPortList()
+{
+    CHalvoDevice::rebuildPortList();
+    appendOrderedPortsOfType(Port::eVlan);
+}
+
 namespace {
 
 void nameSwitchPorts(Port::CModule* module, const std::string& prefix, std::map<std::string, int>& counters)

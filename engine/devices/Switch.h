@@ -41,6 +41,8 @@ public:
     // A switch port gets its CSMA/CD under the MAC switcher.
     void addPort(Port::CPort* port) override;
     void removePort(Port::CPort* port) override;
+    // The module ports, then the VLAN interfaces in VLAN order.
+    void rebuildPortList() override;
     // Ports are named by type, module level and a count from 1: FastEthernet0/1, GigabitEthernet0/1.
     void assignModulePortNames(Port::CModule* root, const std::string& prefix) override;
     // The operating-system device's element, then the VLAN database's VLANS and the trunking settings' VTP.

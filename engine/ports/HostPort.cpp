@@ -8,6 +8,8 @@
 
 #include <QtXml/QDomDocument>
 
+#include <optional>
+
 namespace Port {
 namespace {
 
@@ -93,8 +95,8 @@ QDomElement CHostPort::serialize(QDomDocument& doc) const
     QDomElement port = CPort::serialize(doc);
     Util::appendTextChild(doc, port, QStringLiteral("IP"), addressText(m_ipAddress));
     Util::appendTextChild(doc, port, QStringLiteral("SUBNET"), addressText(m_subnetMask));
-    Util::appendTextChild(doc, port, QStringLiteral("TIMEOUT"),
-        m_arpTimeout ? QString::number(static_cast<std::uint32_t>(m_arpTimeout)) : QString());
+    // 0 is "never age" (arp timeout 0), written like any other time-out.
+    Util::appendTextChild(doc, port, QStringLiteral("TIMEOUT"), QString::number(m_arpTimeout));
     return port;
 }
 
@@ -109,20 +111,28 @@ bool CHostPort::deserialize(const QDomElement& element, QString* error)
         Util::setReadError(error, QStringLiteral("PORT element: the host port's IP, SUBNET and TIMEOUT are missing."));
         return false;
     }
+    // Kept below 2^31 like the command's range; an empty TIMEOUT keeps the current time-out.
+    const QString timeoutText = Util::elementText(timeout);
+    std::optional<std::uint32_t> ms;
+    if (!timeoutText.isEmpty()) {
+        ms = Util::readUnsigned(timeoutText);
+        if (!ms || *ms > 0x7fffffffU) {
+            Util::setReadError(error,
+                QStringLiteral("PORT element: TIMEOUT \"%1\" is no ARP time-out in milliseconds.")
+                    .arg(timeoutText));
+            return false;
+        }
+    }
     if (!CPort::deserialize(element, error))
         return false;
     const QString ipText = Util::elementText(ip);
     const QString maskText = Util::elementText(subnet);
-    const QString timeoutText = Util::elementText(timeout);
     if (!ipText.isEmpty())
         setIpAddressValue(CIpAddress(ipText.toStdString()));
     if (!maskText.isEmpty())
         setSubnetMaskValue(CIpAddress(maskText.toStdString()));
-    if (!timeoutText.isEmpty()) {
-        // Kept below 2^31 like the command's range; anything else reads as 0.
-        const std::uint32_t ms = Util::readUnsigned(timeoutText).value_or(0);
-        setArpTimeout(ms <= 0x7fffffffU ? static_cast<std::int32_t>(ms) : 0);
-    }
+    if (ms)
+        setArpTimeout(static_cast<std::int32_t>(*ms));
     return true;
 }
 

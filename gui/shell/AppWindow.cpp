@@ -106,7 +106,8 @@ CAppWindow* mainWindow()
 CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("CAppWindow"));
+    // The form's own name: the window is made without one.
+    setObjectName(QStringLiteral("CAppWindowBase"));
     qDebug().noquote() << " Initialization the CAppWindow ... ";
     if (!g_mainWindow)
         g_mainWindow = this;
@@ -264,7 +265,7 @@ void CAppWindow::buildActions()
     help->addAction(action("helpAboutAction"));
     help->addAction(action("helpUpdates_Instructors_OnlyAction"));
     for (QMenu* menu : { file, edit, options, help })
-        connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/menuSound.wav")); });
+        connect(menu, &QMenu::aboutToShow, this, [] { playOptionSound(QStringLiteral("/../Sounds/pullDown.wav")); });
 
     QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName(QStringLiteral("Main Toolbar"));
@@ -729,7 +730,7 @@ bool CAppWindow::askToSave(const QString& caption, bool* result)
 {
     if (!hasUnsavedWork())
         return true;
-    const int answer = prompt()->question(suffixed(caption),
+    const int answer = prompt()->questionBox(CPrompt::EBoxKind::eInformation, suffixed(caption),
         tr("Any unsaved changes will be lost. Do you want to save your network?"),
         { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);
     if (answer == 0) {
@@ -985,7 +986,7 @@ bool CAppWindow::zoomReset()
 void CAppWindow::closeEvent(QCloseEvent* event)
 {
     if (hasUnsavedWork()) {
-        const int answer = prompt()->question(suffixed(tr("Exit")),
+        const int answer = prompt()->questionBox(CPrompt::EBoxKind::eInformation, suffixed(tr("Exit")),
             tr("Any unsaved changes will be lost. Do you want to save your work?"),
             { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);
         if (answer == 2 || (answer == 0 && !fileSave())) {

@@ -8,6 +8,7 @@
 #include "gui/shell/PixmapStore.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
@@ -67,6 +68,27 @@ void CDeviceButton::mouseMoveEvent(QMouseEvent* event)
     QPushButton::mouseMoveEvent(event);
 }
 
+namespace {
+
+// The custom-device category's own picture: a device with a plus, for a device made by the user.
+QPixmap creationPicture(int size)
+{
+    QPixmap pixmap = Art::devicePicture(-1, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 160, 60));
+    p.drawEllipse(QRectF(s * 0.55, s * 0.5, s * 0.44, s * 0.44));
+    p.setPen(QPen(Qt::white, s / 12));
+    p.drawLine(QPointF(s * 0.77, s * 0.58), QPointF(s * 0.77, s * 0.86));
+    p.drawLine(QPointF(s * 0.63, s * 0.72), QPointF(s * 0.91, s * 0.72));
+    p.end();
+    return pixmap;
+}
+
+} // namespace
+
 CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
     : QWidget(parent)
 {
@@ -97,6 +119,7 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
         QPixmap picture = Art::cachedPixmap(category.icon);
         if (Art::isPlaceholder(picture))
             picture = category.connections ? Art::cablePicture(QStringLiteral("S"), 25)
+                : category.typeCode < 0    ? creationPicture(25)
                                            : Art::devicePicture(category.typeCode, 25);
         auto* button = new CDeviceButton(picture, category.name, typesBox, true);
         button->setObjectName(category.name);
@@ -183,6 +206,11 @@ void CNetworkComponentBox::buildCategories()
         }
         m_categories.push_back(std::move(category));
     }
+    // The device templates' category, empty until templates exist.
+    CCategory custom;
+    custom.name = tr("Custom Made Devices");
+    custom.icon = QStringLiteral("../art/ComponentBox/Device-Creation.png");
+    m_categories.push_back(std::move(custom));
 }
 
 QString CNetworkComponentBox::hint() const

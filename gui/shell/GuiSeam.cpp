@@ -117,8 +117,16 @@ void setGuiSeam(CGuiSeam* seam)
 int CMessageBoxPrompt::question(
     const QString& caption, const QString& text, const QStringList& buttons, int defaultButton, int escapeButton)
 {
-    QMessageBox box(QMessageBox::Warning, withSuffix(caption), text, QMessageBox::NoButton,
-        QApplication::activeWindow());
+    return questionBox(EBoxKind::eWarning, caption, text, buttons, defaultButton, escapeButton);
+}
+
+int CMessageBoxPrompt::questionBox(EBoxKind kind, const QString& caption, const QString& text,
+    const QStringList& buttons, int defaultButton, int escapeButton)
+{
+    const QMessageBox::Icon icon = kind == EBoxKind::eQuestion ? QMessageBox::Question
+        : kind == EBoxKind::eInformation                       ? QMessageBox::Information
+                                                               : QMessageBox::Warning;
+    QMessageBox box(icon, withSuffix(caption), text, QMessageBox::NoButton, QApplication::activeWindow());
     QList<QAbstractButton*> made;
     for (const QString& label : buttons)
         made.push_back(box.addButton(label, QMessageBox::ActionRole));
@@ -145,7 +153,8 @@ int showMessage(const QString& text, int kind, QWidget* parent)
 {
     switch (kind) {
     case 0:
-        return prompt()->question(QObject::tr("Question"), text, { QObject::tr("OK"), QObject::tr("Cancel") }, 0, 1)
+        return prompt()->questionBox(CPrompt::EBoxKind::eQuestion, QObject::tr("Question"), text,
+                   { QObject::tr("OK"), QObject::tr("Cancel") }, 0, 1)
             + 1;
     case 1:
         playOptionSound(QStringLiteral("/../Sounds/errorMsg.wav"));

@@ -66,6 +66,8 @@ public:
         int escapeButton) override;
     void warning(const QString& caption, const QString& text) override;
     void critical(const QString& caption, const QString& text) override;
+    int questionBox(EBoxKind kind, const QString& caption, const QString& text, const QStringList& buttons,
+        int defaultButton, int escapeButton) override;
 };
 
 // (text, kind): 0 a question with OK and Cancel (1, 2), 1 an error with OK and the error sound, 2 information

@@ -483,7 +483,7 @@ void CLogicalWorkspace::deleteClusterItem(CClusterItem* icon)
 
 bool CLogicalWorkspace::askUncluster(CClusterItem* icon)
 {
-    const int answer = prompt()->question(tr("Confirm Delete"),
+    const int answer = prompt()->questionBox(CPrompt::EBoxKind::eQuestion, tr("Confirm Delete"),
         tr("Do you want to uncluster the components of %1?").arg(icon->getName()), { tr("Yes"), tr("No") }, 0, 1);
     return answer == 0;
 }

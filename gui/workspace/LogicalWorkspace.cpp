@@ -140,7 +140,7 @@ CLogicalWorkspace::CLogicalWorkspace(QWidget* parent, CSelectedItems* selection)
     , m_selectedItems(selection ? selection : m_ownSelection.get())
     , m_cursors(std::make_unique<CCursorBank>())
 {
-    setObjectName(QStringLiteral("Logical Workspace"));
+    setObjectName(QStringLiteral("LogicalWorkspace"));
     m_scene->setSceneRect(0, 0, 1600, 1200);
     m_scene->setBackgroundBrush(Qt::white);
     setScene(m_scene);
@@ -362,7 +362,7 @@ void CLogicalWorkspace::doDelete()
 {
     const std::vector<QGraphicsItem*> selected = selectedItems();
     if (selected.size() > 1) {
-        const int answer = prompt()->question(tr("Confirm Delete"),
+        const int answer = prompt()->questionBox(CPrompt::EBoxKind::eQuestion, tr("Confirm Delete"),
             tr("Do you want to delete the %1 selected items?").arg(selected.size()),
             { tr("Yes"), tr("No"), tr("Cancel") }, 0, 2);
         if (answer == 2) {
@@ -1184,7 +1184,9 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
         } else {
             m_pressedItem = nullptr;
             m_selectedItems->clear();
+            // The rubber band starts at the press, with no size yet.
             m_selectRect->setRect(QRectF(point, point));
+            m_selectRect->show();
         }
         m_state = eButtonDown;
         return;
@@ -1339,8 +1341,10 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
                 }
             } else if (clicked->type() == CComponentItem::Type) {
                 // A click on a device opens its window.
-                if (Device::CDevice* device = static_cast<CComponentItem*>(clicked)->getDevice())
+                if (Device::CDevice* device = static_cast<CComponentItem*>(clicked)->getDevice()) {
+                    playOptionSound(QStringLiteral("/../Sounds/popUp.wav"));
                     deviceWindows()->showDeviceDialog(device, parentWidget());
+                }
             }
         }
         return;

@@ -20,9 +20,12 @@
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <set>
+
+#include <sys/resource.h>
 
 namespace DocumentsKit {
 namespace {
@@ -203,6 +206,26 @@ void CRecordingHost::setCopyDocument(const QDomDocument& copy, int count)
 {
     keptCopy = copy.toString();
     keptCount = count;
+}
+
+CFileSizeLimit::CFileSizeLimit(unsigned long bytes)
+{
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_oldSoft = limit.rlim_cur;
+    m_oldHard = limit.rlim_max;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+CFileSizeLimit::~CFileSizeLimit()
+{
+    rlimit limit {};
+    limit.rlim_cur = m_oldSoft;
+    limit.rlim_max = m_oldHard;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_oldHandler);
 }
 
 } // namespace DocumentsKit

@@ -41,6 +41,22 @@ void cable(CNetwork& network, Device::CDevice* a, Device::CDevice* b);
 // stored form begins with the byte: the first stored byte is the low byte of the file's size.
 QByteArray storedBeginningWith(char first, const QByteArray& text);
 
+// Caps the size of every file this process writes for its lifetime, with SIGXFSZ ignored, so that a write
+// past the cap fails as on a full disk; the old cap and signal action come back after.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(unsigned long bytes);
+    ~CFileSizeLimit();
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    unsigned long m_oldSoft = 0;
+    unsigned long m_oldHard = 0;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
 // Answers questions from a queue (the escape answer when it is empty) and records everything put to it.
 class CRecordingPrompt : public CPrompt
 {

@@ -407,6 +407,29 @@ TEST_F(NetworkFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_EQ(document.getFilePath(), path);
 }
 
+TEST_F(NetworkFile, AWriteCutShortIsReportedAndTheOldFileKept)
+{
+    CNetworkFile document;
+    buildLab(document);
+    const QString path = directory + "/lab.cxn";
+    ASSERT_TRUE(document.saveFile(path));
+    const QByteArray saved = readAll(path);
+    ASSERT_GT(saved.size(), 64);
+    prompt.calls.clear();
+    prompt.answers = { 0 };
+    bool written = true;
+    {
+        DocumentsKit::CFileSizeLimit limit(64);
+        written = document.saveFile(path);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readAll(path), saved);
+    ASSERT_FALSE(prompt.calls.empty());
+    EXPECT_EQ(prompt.calls.back().kind, "critical");
+    EXPECT_EQ(prompt.calls.back().caption, "No Write Permission");
+    EXPECT_EQ(prompt.calls.back().text, "Unable to write to file \n'" + path + "'");
+}
+
 TEST_F(NetworkFile, APartThatFailsToWriteItselfLeavesTheSavedFileWhole)
 {
     CNetworkFile document;

@@ -258,6 +258,24 @@ TEST_F(Options, AFailedSaveLeavesTheOldFileWhole)
     }
 }
 
+TEST_F(Options, AWriteCutShortAnswersFalseAndLeavesTheOldFile)
+{
+    const QString directory = freshDirectory();
+    COptions options(QString(), directory);
+    const QString path = directory + "/kept.conf";
+    ASSERT_TRUE(options.save(path));
+    const QByteArray before = readAll(path);
+    ASSERT_GT(before.size(), 32);
+    options.setSoundOn(false);
+    bool saved = true;
+    {
+        DocumentsKit::CFileSizeLimit limit(32);
+        saved = options.save(path);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(path), before);
+}
+
 TEST_F(Options, BackgroundsArePairsKeptOnce)
 {
     COptions options(QString(), freshDirectory());

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,33 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(SwitchStack, TheOrderedPortListEndsWithTheVlanInterfaces)
+{
+    const auto names = [this] {
+        std::vector<std::string> list;
+        for (int i = 0; i < sw->getOrderedPortCount(); ++i)
+            list.push_back(sw->getOrderedPortAt(i)->getName());
+        return list;
+    };
+    std::vector<std::string> modulePorts = names();
+    ASSERT_FALSE(modulePorts.empty());
+    ASSERT_EQ(modulePorts.back(), "Vlan1");
+    EXPECT_EQ(sw->getOrderedPortAt(sw->getOrderedPortCount() - 1)->getType(), Port::eVlan);
+    modulePorts.pop_back();
+    EXPECT_EQ(std::count(modulePorts.begin(), modulePorts.end(), "Vlan1"), 0);
+
+    auto* vlans = dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager());
+    ASSERT_NE(vlans, nullptr);
+    ASSERT_TRUE(vlans->addVlanInterface(20));
+    ASSERT_TRUE(vlans->addVlanInterface(10));
+    std::vector<std::string> expected = modulePorts;
+    expected.insert(expected.end(), { "Vlan1", "Vlan10", "Vlan20" });
+    EXPECT_EQ(names(), expected);
+    ASSERT_TRUE(vlans->removeVlanInterface(10));
+    expected.erase(expected.end() - 2);
+    EXPECT_EQ(names(), expected);
+}
 
 TEST_F(SwitchStack, TheSwitchRunsTheRealSwitchingProcesses)
 {

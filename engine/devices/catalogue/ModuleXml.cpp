@@ -265,6 +265,26 @@ public:
         return true;
     }
 
+    // A device sets a port up as it is fitted (a hub's negotiation); the file's negotiation then goes on
+    // again, so that the ports of new modules keep what was saved.
+    static void reapplyNegotiation(const CModulePlan& plan)
+    {
+        for (const auto& [port, element] : plan.ports) {
+            if (!plan.fresh)
+                continue;
+            const QDomElement bandwidth = element.firstChildElement(QStringLiteral("AUTONEGOTIATEBANDWIDTH"));
+            const QDomElement duplex = element.firstChildElement(QStringLiteral("AUTONEGOTIATEDUPLEX"));
+            if (!bandwidth.isNull())
+                port->setAutoNegotiateBandwidth(Util::elementText(bandwidth) == QLatin1String("true"));
+            if (!duplex.isNull())
+                port->setAutoNegotiateDuplex(Util::elementText(duplex) == QLatin1String("true"));
+        }
+        for (const CSlotPlan& slot : plan.slotPlans) {
+            if (slot.nested)
+                reapplyNegotiation(*slot.nested);
+        }
+    }
+
     void undoPorts()
     {
         for (auto it = m_undo.rbegin(); it != m_undo.rend(); ++it)
@@ -387,6 +407,7 @@ bool CModule::deserialize(const QDomNode& node, QString* error)
         return false;
     }
     CModuleReader::commit(plan);
+    CModuleReader::reapplyNegotiation(plan);
     return true;
 }
 

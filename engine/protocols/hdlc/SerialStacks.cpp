@@ -103,6 +103,19 @@ void tearDownFrameRelaySub(Device::CRouter& router, Port::CFRSubInterface& sub)
     sub.setEncapsulationProcess(nullptr);
 }
 
+// Neighbour discovery runs over HDLC and PPP links as over Ethernet.
+void mapLnq(Device::CRouter& router, Port::CPort& port, CProcess* encapsulation)
+{
+    auto* lnq = dynamic_cast<CPortMappedProcess*>(router.getLnq());
+    if (!lnq || lnq->getProcessForPort(&port))
+        return;
+    lnq->mapPort(encapsulation, &port);
+    if (auto* hdlc = dynamic_cast<CHdlcProcess*>(encapsulation))
+        hdlc->addEntryToMapTable(lnq, CHdlcFrame::kLnqType);
+    else if (auto* ppp = dynamic_cast<Ppp::CPppProcess*>(encapsulation))
+        ppp->addEntryToMapTable(lnq, Ppp::kLnqProtocol);
+}
+
 } // namespace
 
 void CSerialPortStacks::build(Device::CRouter& router, Port::CPort& port, int kind, bool keepAlive)
@@ -149,6 +162,7 @@ void CSerialPortStacks::build(Device::CRouter& router, Port::CPort& port, int ki
         ppp->addLowerProcess(signaling);
         dispatcher->mapPort(ppp, &port);
         ppp->addEntryToMapTable(dispatcher, Ppp::kIpProtocol);
+        mapLnq(router, port, ppp);
         port.setEncapsulationProcess(ppp);
         port.setKeepAliveProcess(ppp);
         router.addEventListener(ppp);
@@ -156,6 +170,9 @@ void CSerialPortStacks::build(Device::CRouter& router, Port::CPort& port, int ki
         signaling->init();
         ppp->init();
         ppp->setKeepAliveEnabled(keepAlive);
+        // A dial-up port asks its callers for a password.
+        if (port.getType() == Port::eModem)
+            ppp->setAuthentication(Ppp::CPppProcess::eChap);
         if (port.isLinkUp())
             ppp->start();
         return;
@@ -165,6 +182,7 @@ void CSerialPortStacks::build(Device::CRouter& router, Port::CPort& port, int ki
     hdlc->addLowerProcess(&port);
     dispatcher->mapPort(hdlc, &port);
     hdlc->addEntryToMapTable(dispatcher, CHdlcFrame::kIpType);
+    mapLnq(router, port, hdlc);
     hdlc->setKeepAliveEnabled(keepAlive);
     port.setEncapsulationProcess(hdlc);
     port.setKeepAliveProcess(hdlc);
@@ -211,6 +229,8 @@ void CSerialPortStacks::tearDownStack(Device::CRouter& router, Port::CPort& port
     if (auto* dispatcher = dynamic_cast<CPortMappedProcess*>(router.getPortDispatcher());
         dispatcher && dispatcher->getProcessForPort(&port))
         dispatcher->unmapPort(&port);
+    if (auto* lnq = dynamic_cast<CPortMappedProcess*>(router.getLnq()); lnq && lnq->getProcessForPort(&port))
+        lnq->unmapPort(&port);
 }
 
 void CSerialPortStacks::setSerialEncapsulation(Device::CRouter& router, Port::CPort& port, int kind)

@@ -77,7 +77,7 @@ TEST(CommandSetRegistry, ModesAreFoundByExactNameAndOutliveTheSetsThatShareThem)
     EXPECT_EQ(variant.getKeyListener(), nullptr);
 }
 
-TEST_F(CommandSetTest, ConfigurationTextRunsLineByLineSilently)
+TEST_F(CommandSetTest, ConfigurationTextRunsLineByLineAndReportsOnlyTheRefusedLines)
 {
     enterMode("enable");
     console().showPrompt();
@@ -98,7 +98,9 @@ TEST_F(CommandSetTest, ConfigurationTextRunsLineByLineSilently)
     EXPECT_EQ(CliTest::calls().words, expected);
     EXPECT_EQ(console().getCurrentModeName(), "enable");
     EXPECT_EQ(console().getPrompt(), "R9#");
-    EXPECT_EQ(screen.take(), "");
+    EXPECT_EQ(screen.take(),
+        "no such command\n   ^\n% Invalid input detected at '^' marker.\n\t\n"
+        "show\n^\n% Invalid input detected at '^' marker.\n\t\n");
     EXPECT_FALSE(console().isOutputSuppressed());
 
     // A banner whose closing delimiter never comes swallows the rest without running it.
@@ -134,6 +136,7 @@ TEST_F(CommandSetTest, AHandlerThatThrowsDoesNotStopTheConfigurationOrTheLine)
         std::vector<std::string> { "explode" });
     EXPECT_EQ(router.getHostName(), "R5");
     EXPECT_FALSE(console().isOutputSuppressed());
+    EXPECT_EQ(screen.take(), "explode\n% boom\n") << "reported as a typed line is";
     console().showPrompt();
     screen.take();
     type("explode\r");

@@ -180,4 +180,26 @@ TEST_F(KeyListenerTest, ExecutedLinesEnterTheCommandLog)
     log.setEnabled(false);
 }
 
+TEST_F(KeyListenerTest, TheCommandLogKeepsTheMostRecentEntries)
+{
+    CCommandLog& log = CCommandLog::instance();
+    log.clear();
+    log.setEnabled(true);
+    const std::size_t extra = 3;
+    for (std::size_t i = 0; i < CCommandLog::kMaxEntries + extra; ++i)
+        log.add(CommandSet::CCommandLogEntry({}, QStringLiteral("R"), "R#", std::to_string(i)));
+    EXPECT_EQ(CCommandLog::kMaxEntries, 100'000u);
+    ASSERT_EQ(log.size(), CCommandLog::kMaxEntries);
+    const auto entries = log.entries();
+    ASSERT_EQ(entries.size(), CCommandLog::kMaxEntries);
+    EXPECT_EQ(entries.front().m_command, std::to_string(extra)) << "the oldest entries went";
+    EXPECT_EQ(entries.back().m_command, std::to_string(CCommandLog::kMaxEntries + extra - 1));
+    at("enable");
+    type("show\r");
+    EXPECT_EQ(log.size(), CCommandLog::kMaxEntries);
+    EXPECT_EQ(log.entries().back().m_command, "show");
+    log.clear();
+    log.setEnabled(false);
+}
+
 } // namespace KeyListenerCases

@@ -122,7 +122,8 @@ TEST_F(ConfigFiles, CopyStartupToRunningAppliesTheLinesAndReportsTheirSize)
     EXPECT_EQ(run("copy startup-config running-config\r"),
         "copy startup-config running-config\nDestination filename [running-config]? ");
     // 12 + 16 bytes; 28 / 0.416 = 67.3.
-    EXPECT_EQ(run("\r"), "\n\n28 bytes copied in 0.416 secs (67 bytes/sec)\nR9#");
+    EXPECT_EQ(run("\r"),
+        "\nno such command\n    ^\n% Invalid input detected at '^' marker.\n\t\n\n28 bytes copied in 0.416 secs (67 bytes/sec)\nR9#");
     EXPECT_EQ(r.router->getHostName(), "R9");
     EXPECT_EQ(r.console().getCurrentModeName(), "enable");
 

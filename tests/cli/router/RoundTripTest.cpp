@@ -194,7 +194,11 @@ TEST(RoundTrip, RefusedLinesOfASavedConfigurationChangeNothingAndTheRestApplies)
     EXPECT_EQ(r.router->getEnablePassword(), "");
     EXPECT_EQ(r.router->getLineCount(), 6);
     EXPECT_EQ(dynamic_cast<CommandSet::CLine*>(r.router->getVirtualLine(0))->getPassword(), "kept");
-    EXPECT_EQ(r.screen.take(), "") << "read back silently";
+    // The refused lines are reported on the console as typed lines are.
+    EXPECT_EQ(r.screen.take(),
+        " password lost\n ^\n% Invalid input detected at '^' marker.\n\t\n"
+        "line vty 16\n         ^\n% Invalid input detected at '^' marker.\n\t\n"
+        " login\n  ^\n% Invalid input detected at '^' marker.\n\t\n");
 }
 
 } // namespace

@@ -535,11 +535,14 @@ TEST_F(ShowOspfTest, ProtocolsListEveryInterfaceWithItsStateAndAddress)
         << text;
     // A port switched off is administratively down and, without an address, shows its status line alone.
     EXPECT_NE(text.find("et1/0 is administratively down, line protocol is down\n --More-- "), std::string::npos) << text;
-    // One stop after the global lines and one after each of the six ports but the last.
+    // The loopback comes last, after the six module ports.
+    EXPECT_EQ(text.substr(text.size() - 64), " is up, line protocol is up\n  Internet address is 2.2.2.2/24\nR2#")
+        << text;
+    // One stop after the global lines and one after each of the seven ports but the last.
     std::size_t stops = 0;
     for (std::size_t at = text.find("--More--"); at != std::string::npos; at = text.find("--More--", at + 1))
         ++stops;
-    EXPECT_EQ(stops, 6u) << text;
+    EXPECT_EQ(stops, 7u) << text;
 }
 
 // On a console of 24 lines the listing halts after the global lines, although the screen is not full.

@@ -34,7 +34,8 @@ TEST(RouterStartupConfig, ATextWithoutALeadingBangRunsInGlobalModeFromAnyModeAnd
         EXPECT_EQ(pool->getDefaultRouter().toString(), "192.168.1.1");
         EXPECT_EQ(r.console().getCurrentModeName(), start);
         EXPECT_FALSE(r.console().isOutputSuppressed());
-        EXPECT_EQ(r.screen.take(), "");
+        EXPECT_EQ(r.screen.take(), "frobnicate\n^\n% Invalid input detected at '^' marker.\n\t\nip dhcp pool\n% Incomplete command.\n")
+            << "each refused line is reported on the line";
     }
 }
 
@@ -48,8 +49,10 @@ TEST(RouterStartupConfig, ABootAppliesTheStoredConfigurationFromTheRomMonitorsPl
     EXPECT_EQ(pool->getNetwork().toString(), "10.1.0.0");
     EXPECT_EQ(r.console().getCurrentModeName(), "logout");
     const std::string screen = r.screen.take();
-    EXPECT_EQ(screen.substr(screen.size() - 31), "\nPress RETURN to get started!\n\n");
-    EXPECT_EQ(screen.find("bad line"), std::string::npos) << "the configuration runs silently";
+    const std::string refused = "bad line\n^\n% Invalid input detected at '^' marker.\n\t\n";
+    EXPECT_EQ(screen.substr(screen.size() - 31 - refused.size()), refused + "\nPress RETURN to get started!\n\n")
+        << "the refused line is reported on the console before the login prompt";
+    EXPECT_EQ(screen.find("ip dhcp pool"), std::string::npos) << "the lines that apply are not shown";
 }
 
 // A banner that never closes is a failed line too, with everything it swallowed.

@@ -76,11 +76,11 @@ public:
         return names;
     }
 
+    int m_framesDeleted = 0; // before the world, whose controller frees the frames that count here
     ::Test::CEngineWorld m_world;
     CFakeDevice* m_pc;
     CFakeDevice* m_switch;
     CProbe m_probe;
-    int m_framesDeleted = 0;
 };
 
 } // namespace
@@ -290,8 +290,9 @@ TEST_F(SimulationTest, MovingThroughTheListStaysWithinIt)
 TEST_F(SimulationTest, PendingEventsAreRecordedOnArrivalAndDrawnOnTheLink)
 {
     simulation().setSimulationMode(true);
-    int deleted = 0;
-    auto* hop = new CTrackedFrame(deleted, nullptr, m_switch, 8);
+    // In simulation mode the hop is freed with the controller, after this body: the fixture's counter
+    // outlives it.
+    auto* hop = new CTrackedFrame(m_framesDeleted, nullptr, m_switch, 8);
     simulation().registerFrameInstance(hop);
     simulation().addPendingEvent(hop);
     EXPECT_EQ(hop->getTime(), 8u) << "stamped with its arrival";

@@ -161,6 +161,26 @@ TEST_F(DeviceKinds, HubPortsNegotiateBandwidthButNotDuplexRepeaterPortsKeepTheir
     EXPECT_EQ(hub->getRepeaterProcess()->getLowerProcessCount(), 5);
 }
 
+TEST_F(DeviceKinds, AHubPortsNegotiationSurvivesSaveAndOpen)
+{
+    auto* hub = make<Device::CHub>(Device::eHub, "Hub-CX");
+    hub->getPortAt(0)->setAutoNegotiateBandwidth(false);
+    hub->getPortAt(1)->setAutoNegotiateDuplex(true);
+    QDomDocument doc;
+    const QDomElement element = hub->serialize(doc);
+    auto* copy = make<Device::CHub>(Device::eHub, "Hub-CX");
+    QString error;
+    ASSERT_TRUE(copy->deserialize(element, &error)) << error.toStdString();
+    ASSERT_EQ(copy->getPortCount(), hub->getPortCount());
+    for (int i = 0; i < hub->getPortCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(copy->getPortAt(i)->isAutoNegotiateBandwidth(), hub->getPortAt(i)->isAutoNegotiateBandwidth());
+        EXPECT_EQ(copy->getPortAt(i)->isAutoNegotiateDuplex(), hub->getPortAt(i)->isAutoNegotiateDuplex());
+    }
+    EXPECT_FALSE(copy->getPortAt(0)->isAutoNegotiateBandwidth());
+    EXPECT_TRUE(copy->getPortAt(1)->isAutoNegotiateDuplex());
+}
+
 TEST_F(DeviceKinds, HubSpeedItemsCompareWithTheValueOrTheOtherHub)
 {
     auto* hub = make<Device::CHub>(Device::eHub, "Hub-CX");

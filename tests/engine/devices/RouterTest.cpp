@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace RouterCases {
 
@@ -239,6 +241,35 @@ TEST_F(Routers, ASavedRunningRouterComesBackRunningItsConfiguration)
         EXPECT_FALSE(untouched->isPowerOn());
         EXPECT_EQ(untouched->getNextConfigRegister(), Device::CRouter::kDefaultConfigRegister);
     }
+}
+
+std::vector<std::string> orderedNames(const Device::CDevice& device)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < device.getOrderedPortCount(); ++i)
+        names.push_back(device.getOrderedPortAt(i)->getName());
+    return names;
+}
+
+TEST_F(Routers, TheOrderedPortListEndsWithTheLoopbacksInNumberOrder)
+{
+    std::unique_ptr<Device::CRouter> router = newRouter();
+    router->setPower(true);
+    const std::vector<std::string> modulePorts = orderedNames(*router);
+    ASSERT_FALSE(modulePorts.empty());
+    ASSERT_TRUE(router->getLoopbackManager()->addLoopback(5));
+    ASSERT_TRUE(router->getLoopbackManager()->addLoopback(0));
+    std::vector<std::string> expected = modulePorts;
+    expected.insert(expected.end(), { "Loopback0", "Loopback5" });
+    EXPECT_EQ(orderedNames(*router), expected);
+    EXPECT_EQ(router->getOrderedPortAt(router->getOrderedPortCount() - 1)->getType(), Port::eLoopback);
+
+    ASSERT_TRUE(router->getLoopbackManager()->removeLoopback(0));
+    expected = modulePorts;
+    expected.push_back("Loopback5");
+    EXPECT_EQ(orderedNames(*router), expected);
+    router->setPower(false);
+    EXPECT_EQ(orderedNames(*router), modulePorts);
 }
 
 TEST_F(Routers, SubInterfacesAndLoopbacksLiveAndDieWithTheRouter)

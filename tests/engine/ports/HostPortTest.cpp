@@ -140,7 +140,7 @@ TEST_F(HostPort, WritesItsThreeChildrenAndReadsThemBackByPosition)
     const std::vector<Row> rows {
         { "192.168.1.1", "255.255.255.0", 60000,
             { "192.168.1.1", "255.255.255.0", "60000" } },
-        { "0.0.0.0", "", 0, { "", "", "" } },
+        { "0.0.0.0", "", 0, { "", "", "0" } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.address);
@@ -163,8 +163,7 @@ TEST_F(HostPort, WritesItsThreeChildrenAndReadsThemBackByPosition)
         ASSERT_TRUE(copy.deserialize(element));
         EXPECT_EQ(copy.getIpAddress().toString(), port.getIpAddress().toString());
         EXPECT_EQ(copy.getIpAddress().isValid(), std::string(row.address) != "0.0.0.0");
-        EXPECT_EQ(copy.getArpTimeout(), row.timeout ? row.timeout : 14'400'000)
-            << "an empty TIMEOUT keeps the current time-out";
+        EXPECT_EQ(copy.getArpTimeout(), row.timeout) << "0 is never ageing, not the default";
     }
 
     // Whatever the last three children are called, they are IP, SUBNET and TIMEOUT.
@@ -189,6 +188,38 @@ TEST_F(HostPort, WritesItsThreeChildrenAndReadsThemBackByPosition)
     EXPECT_FALSE(bad.deserialize(broken, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(bad.getIpAddress().toString(), "10.9.9.9") << "a failed read changes nothing";
+
+    // An empty TIMEOUT keeps the current time-out; one that is no number in range is refused.
+    struct TimeoutRow
+    {
+        const char* text;
+        bool read;
+        std::int32_t timeout;
+    };
+    for (const TimeoutRow& row :
+        { TimeoutRow { "", true, 60000 }, TimeoutRow { "2147483647", true, 2147483647 },
+            TimeoutRow { "2147483648", false, 60000 }, TimeoutRow { "-1", false, 60000 },
+            TimeoutRow { "abc", false, 60000 }, TimeoutRow { " 5", false, 60000 } }) {
+        SCOPED_TRACE(row.text);
+        Port::CHostPort target(Port::eCopperFastEthernet);
+        target.setArpTimeout(60000);
+        Port::CHostPort written(Port::eCopperFastEthernet);
+        written.setIpAddressValue(CIpAddress("10.1.1.1"));
+        QDomDocument rowDoc;
+        QDomElement rowElement = written.serialize(rowDoc);
+        QDomElement timeoutChild = rowElement.lastChildElement();
+        ASSERT_EQ(timeoutChild.tagName(), "TIMEOUT");
+        while (timeoutChild.hasChildNodes())
+            timeoutChild.removeChild(timeoutChild.firstChild());
+        timeoutChild.appendChild(rowDoc.createTextNode(QString::fromLatin1(row.text)));
+        QString why;
+        EXPECT_EQ(target.deserialize(rowElement, &why), row.read) << why.toStdString();
+        EXPECT_EQ(target.getArpTimeout(), row.timeout);
+        if (!row.read) {
+            EXPECT_TRUE(why.contains("TIMEOUT")) << why.toStdString();
+            EXPECT_FALSE(target.getIpAddress().isValid()) << "a refused read sets nothing";
+        }
+    }
 }
 
 TEST_F(HostPort, CheckTreeComparesAndSetsTheAddress)

@@ -146,15 +146,21 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     // The view-area window holds the workspace stack.
     ASSERT_NE(window->viewAreaWindow(), nullptr);
     EXPECT_EQ(window->viewAreaWindow()->objectName(), QStringLiteral("ViewArea_Window"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("CAppWindowBase"));
+    EXPECT_EQ(view()->objectName(), QStringLiteral("LogicalWorkspace"));
     EXPECT_TRUE(window->viewAreaWindow()->centralWidget()->isAncestorOf(window->currentWorkspace()));
     EXPECT_TRUE(view()->icons().empty());
     EXPECT_EQ(network()->getNumberOfDevices(), 0u);
     EXPECT_NE(window->componentBox(), nullptr);
 
-    // Opening a menu plays the menu sound.
-    QMenu* file = window->menuBar()->actions().front()->menu();
-    emit file->aboutToShow();
-    EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/menuSound.wav"));
+    // Opening any menu plays the pull-down sound.
+    for (QAction* entry : window->menuBar()->actions()) {
+        ASSERT_NE(entry->menu(), nullptr);
+        seam.sounds.clear();
+        emit entry->menu()->aboutToShow();
+        ASSERT_EQ(seam.sounds.size(), 1u) << entry->text().toStdString();
+        EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/pullDown.wav"));
+    }
 
     // The tool buttons switch the view's tool and follow it.
     QTest::mouseClick(window->toolButton(QStringLiteral("deleteButton")), Qt::LeftButton);
@@ -645,6 +651,7 @@ TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)
     ASSERT_EQ(prompt.calls.size(), 1u);
     EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your network?"));
     EXPECT_EQ(prompt.calls[0].buttons, (QStringList { "&Yes", "&No", "Cancel" }));
+    EXPECT_EQ(prompt.calls[0].box, "information");
     EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 
     prompt.answers = { 0 }; // Yes, then no file name is chosen
@@ -654,6 +661,7 @@ TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)
     prompt.answers = { 2 };
     EXPECT_TRUE(window->fileOpen());
     EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Open -- Corvalumenix 4.11"));
+    EXPECT_EQ(prompt.calls.back().box, "information");
     EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 }
 
@@ -665,6 +673,7 @@ TEST_F(AppWindowTest, ClosingAsksAboutUnsavedWork)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Exit -- Corvalumenix 4.11"));
     EXPECT_EQ(prompt.calls.back().text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your work?"));
+    EXPECT_EQ(prompt.calls.back().box, "information");
     prompt.answers = { 1 };
     EXPECT_TRUE(window->close());
 }

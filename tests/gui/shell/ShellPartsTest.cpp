@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
+#include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -24,6 +25,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStyle>
@@ -244,7 +246,7 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     for (const auto& category : box.categories())
         names << category.name;
     EXPECT_EQ(names, (QStringList { "Routers", "Switches", "Hubs", "Wireless Devices", "Connections", "End Devices",
-                         "WAN Emulation" }));
+                         "WAN Emulation", "Custom Made Devices" }));
     EXPECT_EQ(box.currentCategory(), 0);
     EXPECT_EQ(box.modelButtons().size(), static_cast<size_t>(Device::getDeviceDescriptorCountOfType(Device::eRouter)));
 
@@ -279,6 +281,18 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen[1].model, nullptr);
     EXPECT_EQ(box.hint(), QStringLiteral("Automatically Choose Connection Type"));
     EXPECT_EQ(box.categoryButton(4)->descriptor(), nullptr); // a cable is no model to drag
+
+    // The last category holds the device templates: none yet, and it has its own picture.
+    CDeviceButton* custom = box.categoryButton(7);
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->objectName(), QStringLiteral("Custom Made Devices"));
+    EXPECT_FALSE(custom->icon().isNull());
+    QTest::mouseClick(custom, Qt::LeftButton);
+    EXPECT_EQ(box.currentCategory(), 7);
+    EXPECT_EQ(box.title(), QStringLiteral("Custom Made Devices"));
+    EXPECT_TRUE(box.modelButtons().empty());
+    EXPECT_EQ(custom->descriptor(), nullptr);
+    EXPECT_EQ(chosen.size(), 2u);
 }
 
 TEST_F(ShellPartsTest, DraggingAPaletteButtonCarriesItsModelPastEightPixels)
@@ -388,6 +402,47 @@ TEST_F(ShellPartsTest, PaletteLabelsNameWhatTheMouseRestsOnWithTheRollOverSoundO
     COptions::instance().setSoundOn(true);
 }
 
+TEST_F(ShellPartsTest, TheMessageBoxPromptShowsEachQuestionWithTheIconOfItsKind)
+{
+    CMessageBoxPrompt boxes;
+    struct Row
+    {
+        CPrompt::EBoxKind kind;
+        QMessageBox::Icon icon;
+    };
+    for (const Row& row : { Row { CPrompt::EBoxKind::eWarning, QMessageBox::Warning },
+             Row { CPrompt::EBoxKind::eQuestion, QMessageBox::Question },
+             Row { CPrompt::EBoxKind::eInformation, QMessageBox::Information } }) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
+        QMessageBox::Icon seen = QMessageBox::NoIcon;
+        QString caption;
+        // Answered from the event loop of the box itself, with its No button.
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                seen = box->icon();
+                caption = box->windowTitle();
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text() == QStringLiteral("&No")) {
+                        button->click();
+                        return;
+                    }
+                }
+                box->reject();
+                return;
+            }
+        });
+        const int answer = row.kind == CPrompt::EBoxKind::eWarning
+            ? boxes.question(QStringLiteral("Exit"), QStringLiteral("Save?"), { "&Yes", "&No" }, 0, 0)
+            : boxes.questionBox(row.kind, QStringLiteral("Exit"), QStringLiteral("Save?"), { "&Yes", "&No" }, 0, 0);
+        EXPECT_EQ(seen, row.icon);
+        EXPECT_EQ(caption, QStringLiteral("Exit -- Corvalumenix 4.11"));
+        EXPECT_EQ(answer, 1);
+    }
+}
+
 TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
 {
     GuiKit::CRecordingPrompt prompt;
@@ -396,6 +451,7 @@ TEST_F(ShellPartsTest, MessagesGoThroughThePromptAndOnlyErrorsPlayTheErrorSound)
     EXPECT_EQ(showMessage(QStringLiteral("Sure?"), 0), 2);
     EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Question"));
     EXPECT_EQ(prompt.calls.back().buttons, (QStringList { "OK", "Cancel" }));
+    EXPECT_EQ(prompt.calls.back().box, "question");
     EXPECT_TRUE(seam.sounds.empty());
     EXPECT_EQ(showMessage(QStringLiteral("Broken"), 1), 1);
     EXPECT_EQ(prompt.calls.back().kind, "critical");

@@ -79,6 +79,16 @@ int CRecordingPrompt::question(
     return answer;
 }
 
+int CRecordingPrompt::questionBox(EBoxKind kind, const QString& caption, const QString& text,
+    const QStringList& buttons, int defaultButton, int escapeButton)
+{
+    const int answer = question(caption, text, buttons, defaultButton, escapeButton);
+    calls.back().box = kind == EBoxKind::eQuestion ? "question"
+        : kind == EBoxKind::eInformation           ? "information"
+                                                   : "warning";
+    return answer;
+}
+
 void CRecordingPrompt::warning(const QString& caption, const QString& text)
 {
     calls.push_back({ "warning", caption, text, {} });

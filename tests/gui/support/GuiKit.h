@@ -36,12 +36,16 @@ public:
         int escapeButton) override;
     void warning(const QString& caption, const QString& text) override;
     void critical(const QString& caption, const QString& text) override;
+    // Recorded as a question, with the box's icon.
+    int questionBox(EBoxKind kind, const QString& caption, const QString& text, const QStringList& buttons,
+        int defaultButton, int escapeButton) override;
 
     struct CCall {
         std::string kind;
         QString caption;
         QString text;
         QStringList buttons;
+        std::string box = "warning"; // a question's icon: "warning", "question" or "information"
     };
     std::vector<CCall> calls;
     std::deque<int> answers;

@@ -430,6 +430,7 @@ TEST_F(AnnotationsTest, ClusterMenusWireMoveRenameAndDeleteWhatIsFoldedInside)
     view->doDelete();
     click(cluster->centrePoint());
     EXPECT_EQ(prompt.calls.back().text, QStringLiteral("Do you want to uncluster the components of Core?"));
+    EXPECT_EQ(prompt.calls.back().box, "question");
     EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
     EXPECT_EQ(icon(sw)->clusterId(), QStringLiteral("1-1"));
     EXPECT_TRUE(icon(other)->isVisible());

@@ -9,6 +9,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/PortServices.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
@@ -24,6 +25,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
@@ -71,6 +73,51 @@ protected:
         click(view->findComponentItem(b)->centrePoint());
     }
 };
+
+// Records the windows the view opens instead of opening them.
+class COpenedWindows : public CDeviceWindows
+{
+public:
+    COpenedWindows() { setDeviceWindows(this); }
+    ~COpenedWindows() override { setDeviceWindows(nullptr); }
+    void showDeviceDialog(Device::CDevice* device, QWidget*) override { shown.push_back(device); }
+    std::vector<Device::CDevice*> shown;
+};
+
+TEST_F(LogicalViewTest, AClickOnADeviceOpensItsWindowWithThePopUpSound)
+{
+    COpenedWindows windows;
+    Device::CDevice* pc = dropModel(Device::ePc, QPointF(200, 150));
+    ASSERT_NE(pc, nullptr);
+    seam.sounds.clear();
+    click(view->findComponentItem(pc)->centrePoint());
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown.front(), pc);
+    ASSERT_FALSE(seam.sounds.empty());
+    EXPECT_EQ(seam.sounds.back(), QStringLiteral("/../Sounds/popUp.wav"));
+}
+
+TEST_F(LogicalViewTest, TheRubberBandShowsAtThePressWithNoSizeAndGoesAtTheRelease)
+{
+    // The band and the keyboard focus frame are the view's dashed rectangles; only the band shows here.
+    const auto shownBands = [this] {
+        std::vector<QGraphicsRectItem*> shown;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+            if (rect && rect->pen().style() == Qt::DashDotDotLine && rect->isVisible())
+                shown.push_back(rect);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(shownBands().empty());
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(QPointF(400, 300)));
+    const std::vector<QGraphicsRectItem*> pressed = shownBands();
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed.front()->rect().size(), QSizeF(0, 0));
+    EXPECT_EQ(pressed.front()->rect().topLeft(), view->mapToScene(at(QPointF(400, 300))));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(QPointF(400, 300)));
+    EXPECT_TRUE(shownBands().empty());
+}
 
 TEST_F(LogicalViewTest, DroppedModelBecomesAPoweredDeviceCentredOnTheDrop)
 {
@@ -530,6 +577,7 @@ TEST_F(LogicalViewTest, DeletingSeveralItemsAsksFirstAndTakesDevicesAndLinksOutO
     QTest::keyClick(view, Qt::Key_Delete);
     ASSERT_EQ(prompt.calls.size(), 1u);
     EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Confirm Delete"));
+    EXPECT_EQ(prompt.calls[0].box, "question");
     EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Do you want to delete the 2 selected items?"));
     EXPECT_EQ(prompt.calls[0].buttons, (QStringList { "Yes", "No", "Cancel" }));
     EXPECT_EQ(network.getNumberOfDevices(), 3u);

@@ -93,9 +93,10 @@ TEST_F(HomeRouter, HasItsPortsLoginPagesAndWirelessNetwork)
     std::vector<std::string> names;
     for (int i = 0; i < router->getOrderedPortCount(); ++i)
         names.push_back(router->getOrderedPortAt(i)->getName());
+    // The router's ordered list: the module's ports, then the LAN's VLAN interface.
     EXPECT_EQ(names,
         (std::vector<std::string> {
-            "Internet", "Ethernet 1", "Ethernet 2", "Ethernet 3", "Ethernet 4", "Wireless" }));
+            "Internet", "Ethernet 1", "Ethernet 2", "Ethernet 3", "Ethernet 4", "Wireless", "Vlan1" }));
     EXPECT_NE(router->getLanInterface(), nullptr);
     EXPECT_NE(dynamic_cast<Port::CRouterPort*>(router->getPort("Internet")), nullptr);
     auto* lanPort = dynamic_cast<Port::CSwitchPort*>(router->getPort("Ethernet 2"));

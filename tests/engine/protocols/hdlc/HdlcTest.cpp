@@ -2,12 +2,15 @@
 #include "engine/protocols/hdlc/HdlcFrames.h"
 #include "engine/protocols/hdlc/HdlcProcess.h"
 #include "engine/ports/RouterPort.h"
+#include "engine/protocols/lnq/LnqFrames.h"
+#include "engine/protocols/lnq/LnqProcess.h"
 #include "tests/engine/protocols/hdlc/SerialPair.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace HdlcCases {
 
@@ -205,6 +208,39 @@ TEST_F(Hdlc, ChangingTheEncapsulationKeepsTheKeepaliveSettingAndLinkDownResets)
     EXPECT_FALSE(s2()->isProtocolUp());
     EXPECT_FALSE(hdlc(s2())->isRunning());
     EXPECT_EQ(hdlc(s2())->getQueueSize(), 0u);
+}
+
+TEST_F(Hdlc, TheRoutersHearEachOtherByNeighbourDiscoveryOverHdlcAndPpp)
+{
+    auto* lnq1 = dynamic_cast<Lnq::CLnqProcess*>(r1->getLnq());
+    auto* lnq2 = dynamic_cast<Lnq::CLnqProcess*>(r2->getLnq());
+    ASSERT_NE(lnq1, nullptr);
+    ASSERT_NE(lnq2, nullptr);
+    EXPECT_EQ(lnq1->getProcessForPort(s1()), s1()->getEncapsulationProcess());
+    join();
+    net.time.runFor(70000);
+    for (const auto& [lnq, name, address] :
+        { std::tuple { lnq1, "R2", "10.0.0.2" }, std::tuple { lnq2, "R1", "10.0.0.1" } }) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(lnq->getNeighborTable().getNeighborCount(), 1);
+        const Lnq::CLnqNeighbor* heard = lnq->getNeighborTable().getNeighborAt(0);
+        EXPECT_EQ(heard->getDeviceId(), name);
+        EXPECT_EQ(heard->getRemotePortId(), "Serial2/0");
+        EXPECT_EQ(heard->getCapabilities(), Lnq::CLnqCapability::kRouter);
+        EXPECT_FALSE(heard->getPlatform().empty());
+        ASSERT_EQ(heard->getAddressCount(), 1);
+        EXPECT_EQ(heard->getAddressAt(0)->getAddress(), address);
+    }
+
+    // The mapping follows the encapsulation, and PPP carries the advertisements too: the entries heard over
+    // HDLC would have aged out by the end.
+    ASSERT_TRUE(r1->setSerialEncapsulation(s1(), Port::CSerialEncapsulation::ePpp));
+    ASSERT_TRUE(r2->setSerialEncapsulation(s2(), Port::CSerialEncapsulation::ePpp));
+    EXPECT_EQ(lnq1->getProcessForPort(s1()), s1()->getEncapsulationProcess());
+    net.time.runFor(250000);
+    ASSERT_TRUE(s1()->isProtocolUp());
+    EXPECT_EQ(lnq1->getNeighborTable().getNeighborCount(), 1);
+    EXPECT_EQ(lnq2->getNeighborTable().getNeighborCount(), 1);
 }
 
 } // namespace

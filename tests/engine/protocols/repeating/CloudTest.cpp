@@ -171,7 +171,8 @@ protected:
         routerModem->setPower(true);
         router->setHostName("R1");
         router->setUserPassword("student", "cisco", 0);
-        ASSERT_TRUE(ppp(routerModem)->setAuthentication(Ppp::CPppProcess::eChap));
+        ASSERT_NE(ppp(routerModem), nullptr);
+        EXPECT_EQ(ppp(routerModem)->getAuthentication(), Ppp::CPppProcess::eChap) << "dial-up asks for CHAP";
         auto* near = cloudPort<Port::CCloudPotsPort>("Modem4");
         auto* far = dynamic_cast<Port::CCloudPotsPort*>(cloud->getModuleTree()->getSlotModuleAt(8)->getPortAt(0));
         ASSERT_NE(near, nullptr);
@@ -223,6 +224,7 @@ TEST_F(DialUp, AWrongPasswordHangsTheCallUp)
     dial("5552", "student", "wrong");
     net.time.runFor(6000);
     EXPECT_FALSE(routerModem->isProtocolUp());
+    EXPECT_FALSE(pcModem->isProtocolUp());
     EXPECT_FALSE(pcModem->isLinkUp());
     const std::vector<std::string> texts = delivered();
     ASSERT_FALSE(texts.empty());
