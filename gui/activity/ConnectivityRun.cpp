@@ -20,6 +20,11 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
         simulation->registerObject(traffic);
         simulation->addReference(traffic);
     }
+    // The test runs in simulated time alone: a running scheduler would follow the wall clock meanwhile and
+    // race the advance from its own thread.
+    const bool wasRunning = !scheduler->isPaused();
+    if (wasRunning)
+        scheduler->pause();
     for (int attempt = 0; attempt < 3; ++attempt) {
         {
             Simulation::CEngineLock lock;
@@ -27,6 +32,8 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
         }
         scheduler->advance(5000);
     }
+    if (wasRunning)
+        scheduler->resume();
     const int state = traffic->getState();
     if (!wasSimulating)
         simulation->setSimulationMode(false);
