@@ -12,55 +12,30 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build/test"
 ctest --output-on-failure -j "$CX_JOBS" --timeout 300
 
-# The picture of the worked network, taken with the X platform under Xvfb; the test fails on a blank window.
-QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/shell/test_gui_shell" --gtest_filter='AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
-echo "Window picture: build/test/window.png"
-
-# The router's window on its CLI tab after a boot, under Xvfb as well; the test fails on a blank window.
-QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/router-window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/devices/test_gui_devices" \
-  --gtest_filter='CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
-echo "Router window picture: build/test/router-window.png"
-
-# The router's window on the Config tab's page of FastEthernet0/0 with an address typed, under Xvfb as well.
-QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/router-interface.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/devices/test_gui_devices" \
-  --gtest_filter='PortPagesTest.PictureOfTheRouterWindowOnAnInterfacePageIsNotBlank'
-echo "Router interface page picture: build/test/router-interface.png"
-
-# The switch's window on the Config tab's page of a trunk port, under Xvfb as well.
-QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/switch-port.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/devices/test_gui_devices" \
-  --gtest_filter='SwitchPagesTest.PictureOfTheSwitchWindowOnAPortPageIsNotBlank'
-echo "Switch port page picture: build/test/switch-port.png"
-
-# The server's window on its DNS page, under Xvfb as well; the test fails on a blank window.
-QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/server-window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/devices/test_gui_devices" \
-  --gtest_filter='CServerWindowTest.PictureOfTheServerWindowOnItsDnsPageIsNotBlank'
-echo "Server window picture: build/test/server-window.png"
-
-# The simulation panel with captured events and an open PDU information window, under Xvfb as well.
-QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/simulation/test_gui_simulation" \
-  --gtest_filter='SimulationPanelTest.PictureOfThePanelWithEventsAndAPduWindowIsNotBlank'
-echo "Simulation picture: build/test/simulation.png"
-
-# The logical view in simulation mode with an envelope on its link and the User-Created Packet Window listing it.
-QT_QPA_PLATFORM=xcb CX_SIMULATION_SCREENSHOT="$root/build/test/simulation-envelope.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/simulation/test_gui_simulation" \
-  --gtest_filter='SimulationRoadTest.APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedOnEachLink'
-echo "Envelope picture: build/test/simulation-envelope.png"
-
-# The PC's window on its Desktop with the Command Prompt open after a ping, under Xvfb as well.
-QT_QPA_PLATFORM=xcb CX_SCREENSHOT="$root/build/test/pc-window.png" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/devices/test_gui_devices" \
-  --gtest_filter='WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
-echo "PC window picture: build/test/pc-window.png"
-
-# The activity's instruction window and its results window over the main window, under Xvfb as well.
-QT_QPA_PLATFORM=xcb CX_ACTIVITY_SCREENSHOTS="$root/build/test" xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$root/build/test/tests/gui/activity/test_gui_activity" \
-  --gtest_filter='ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
-echo "Activity pictures: build/test/activity-instructions.png, build/test/activity-results.png"
+# Pictures taken with the X platform under Xvfb; each test fails on a blank window.
+# picture VARIABLE VALUE TEST_BINARY FILTER: runs one picture test with VARIABLE naming where it saves.
+picture() {
+  env QT_QPA_PLATFORM=xcb "$1=$2" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$root/build/test/tests/$3" --gtest_filter="$4"
+  echo "Picture: $2"
+}
+shots="$root/build/test"
+picture CX_SCREENSHOT "$shots/window.png" gui/shell/test_gui_shell 'AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
+picture CX_SCREENSHOT "$shots/router-window.png" gui/devices/test_gui_devices \
+  'CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
+picture CX_SCREENSHOT "$shots/router-interface.png" gui/devices/test_gui_devices \
+  'PortPagesTest.PictureOfTheRouterWindowOnAnInterfacePageIsNotBlank'
+picture CX_SCREENSHOT "$shots/switch-port.png" gui/devices/test_gui_devices \
+  'SwitchPagesTest.PictureOfTheSwitchWindowOnAPortPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/server-window.png" gui/devices/test_gui_devices \
+  'CServerWindowTest.PictureOfTheServerWindowOnItsDnsPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/pc-window.png" gui/devices/test_gui_devices \
+  'WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
+# The panel with captured events and an open PDU window; an envelope on its link with the packet list.
+picture CX_SIMULATION_SCREENSHOT "$shots/simulation.png" gui/simulation/test_gui_simulation \
+  'SimulationPanelTest.PictureOfThePanelWithEventsAndAPduWindowIsNotBlank'
+picture CX_SIMULATION_SCREENSHOT "$shots/simulation-envelope.png" gui/simulation/test_gui_simulation \
+  'SimulationRoadTest.APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedOnEachLink'
+# The activity's instruction window and its results window (activity-instructions.png, activity-results.png).
+picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
+  'ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
