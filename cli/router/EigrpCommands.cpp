@@ -137,24 +137,11 @@ void routerEigrpNetworkCallBack(const CWords& typed, CLine& line)
 void routerEigrpPassiveInterfaceCallBack(const CWords& typed, CLine& line)
 {
     Eigrp::CEigrpProcess* eigrp = RoutingCli::currentEigrpProcess(line);
-    Device::CRouter* router = RoutingCli::routerOf(line);
-    if (!eigrp || !router || typed.empty())
+    if (!eigrp)
         return;
-    const bool passive = !isNoForm(typed);
-    if (typed.back() == "default") {
-        eigrp->setPassiveDefault(passive);
-        for (int i = 0; i < router->getPortCount(); ++i)
-            if (auto* port = dynamic_cast<Port::CRouterPort*>(router->getPortAt(i)))
-                eigrp->setPassiveInterface(port, passive);
-        return;
-    }
-    CWords words = typed;
-    auto* port = dynamic_cast<Port::CRouterPort*>(RoutingCli::takePort(words, line));
-    if (!port) {
-        line.println("%Invalid interface type and number");
-        return;
-    }
-    eigrp->setPassiveInterface(port, passive);
+    RoutingCli::applyPassiveInterface(
+        typed, line, [eigrp](bool passive) { eigrp->setPassiveDefault(passive); },
+        [eigrp](Port::CRouterPort* port, bool passive) { eigrp->setPassiveInterface(port, passive); });
 }
 
 void varianceCallBack(const CWords& words, CLine& line)

@@ -204,24 +204,11 @@ void networkAreaCallBack(const CWords& typed, CLine& line)
 void routerOspfPassiveInterfaceCallBack(const CWords& typed, CLine& line)
 {
     Ospf::COspfProcess* ospf = RoutingCli::currentOspfProcess(line);
-    Device::CRouter* router = RoutingCli::routerOf(line);
-    if (!ospf || !router || typed.empty())
+    if (!ospf)
         return;
-    const bool passive = !isNoForm(typed);
-    if (typed.back() == "default") {
-        ospf->setPassiveInterfaceDefault(passive);
-        for (int i = 0; i < router->getPortCount(); ++i)
-            if (auto* port = dynamic_cast<Port::CRouterPort*>(router->getPortAt(i)))
-                ospf->setPassiveInterface(port, passive);
-        return;
-    }
-    CWords words = typed;
-    auto* port = dynamic_cast<Port::CRouterPort*>(RoutingCli::takePort(words, line));
-    if (!port) {
-        line.println("%Invalid interface type and number");
-        return;
-    }
-    ospf->setPassiveInterface(port, passive);
+    RoutingCli::applyPassiveInterface(
+        typed, line, [ospf](bool passive) { ospf->setPassiveInterfaceDefault(passive); },
+        [ospf](Port::CRouterPort* port, bool passive) { ospf->setPassiveInterface(port, passive); });
 }
 
 } // namespace CommandSet

@@ -115,24 +115,11 @@ void routerRipNetworkCallBack(const CWords& words, CLine& line)
 void routerRipPassiveInterfaceCallBack(const CWords& typed, CLine& line)
 {
     Rip::CRipProcess* rip = ripProcessOf(line);
-    Device::CRouter* router = RoutingCli::routerOf(line);
-    if (!rip || !router || typed.empty())
+    if (!rip)
         return;
-    const bool passive = !isNoForm(typed);
-    if (typed.back() == "default") {
-        rip->setPassiveInterfaceDefault(passive);
-        for (int i = 0; i < router->getPortCount(); ++i)
-            if (auto* port = dynamic_cast<Port::CRouterPort*>(router->getPortAt(i)))
-                port->setRipPassive(passive);
-        return;
-    }
-    CWords words = typed;
-    auto* port = dynamic_cast<Port::CRouterPort*>(RoutingCli::takePort(words, line));
-    if (!port) {
-        line.println("%Invalid interface type and number");
-        return;
-    }
-    port->setRipPassive(passive);
+    RoutingCli::applyPassiveInterface(
+        typed, line, [rip](bool passive) { rip->setPassiveInterfaceDefault(passive); },
+        [](Port::CRouterPort* port, bool passive) { port->setRipPassive(passive); });
 }
 
 void timersBasicCallBack(const CWords& words, CLine& line)

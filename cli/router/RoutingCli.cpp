@@ -136,5 +136,28 @@ void addPassiveInterface(CCommand* parent, const Handler& handler)
     passive->addCommand("default", "Suppress routing updates on all interfaces")->setEnterHandler(handler);
 }
 
+void applyPassiveInterface(const CWords& typed, CLine& line, const std::function<void(bool)>& setDefault,
+    const std::function<void(Port::CRouterPort*, bool)>& setPort)
+{
+    Device::CRouter* router = routerOf(line);
+    if (!router || typed.empty())
+        return;
+    const bool passive = !isNoForm(typed);
+    if (typed.back() == "default") {
+        setDefault(passive);
+        for (int i = 0; i < router->getPortCount(); ++i)
+            if (auto* port = dynamic_cast<Port::CRouterPort*>(router->getPortAt(i)))
+                setPort(port, passive);
+        return;
+    }
+    CWords words = typed;
+    auto* port = dynamic_cast<Port::CRouterPort*>(takePort(words, line));
+    if (!port) {
+        line.println("%Invalid interface type and number");
+        return;
+    }
+    setPort(port, passive);
+}
+
 } // namespace RoutingCli
 } // namespace CommandSet

@@ -2,6 +2,7 @@
 
 #include "cli/engine/Command.h"
 
+#include <functional>
 #include <string>
 
 class CIpAddress;
@@ -17,6 +18,7 @@ class COspfProcess;
 }
 namespace Port {
 class CPort;
+class CRouterPort;
 }
 
 namespace CommandSet {
@@ -132,6 +134,10 @@ bool isNumberWord(const std::string& text);
 bool processNumberOf(const std::string& key, const std::string& kind, unsigned int& number);
 // "passive-interface" with the interface names and "default", all reaching the handler.
 void addPassiveInterface(CCommand* parent, const Handler& handler);
+// "[no] passive-interface default|<interface>" of a routing process: `setDefault` takes the new default and
+// `setPort` each port it applies to (every router port for "default"); a missing interface is refused.
+void applyPassiveInterface(const CWords& typed, CLine& line, const std::function<void(bool)>& setDefault,
+    const std::function<void(Port::CRouterPort*, bool)>& setPort);
 
 } // namespace RoutingCli
 

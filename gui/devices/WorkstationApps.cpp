@@ -176,6 +176,19 @@ bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QS
     return true;
 }
 
+
+CEntryGuard::CEntryGuard(bool& checking, CWorkstationDialog* window)
+    : m_checking(checking)
+    , m_window(window)
+{
+    m_checking = true;
+}
+
+CEntryGuard::~CEntryGuard()
+{
+    m_checking = false;
+    m_window->syncWirelessProfile();
+}
 } // namespace PcAddressEntry
 
 // --- The title strip -------------------------------------------------------------------------------------
@@ -421,16 +434,7 @@ bool CWorkstationIPSettings::ipChanged()
 {
     if (m_checking)
         return true;
-    m_checking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_checking, m_window };
+    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
     m_window->clearSimulationEvents();
     Port::CHostPort* port = firstPort();
     if (!port)
@@ -472,16 +476,7 @@ bool CWorkstationIPSettings::subnetChanged()
 {
     if (m_checking)
         return true;
-    m_checking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_checking, m_window };
+    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
     m_window->clearSimulationEvents();
     Port::CHostPort* port = firstPort();
     if (!port)
@@ -520,16 +515,7 @@ bool CWorkstationIPSettings::gatewayChanged()
 {
     if (m_checking)
         return true;
-    m_checking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_checking, m_window };
+    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
     m_window->clearSimulationEvents();
     auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice());
     if (!pc)
@@ -575,16 +561,7 @@ bool CWorkstationIPSettings::dnsChanged()
 {
     if (m_checking)
         return true;
-    m_checking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_checking, m_window };
+    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();
     const QString text = m_dnsServeredit->text().trimmed();

@@ -40,6 +40,21 @@ QString checkSubnetMaskText(const QString& text);
 // classful one for an empty mask text). The port is not changed here.
 bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QString& addressText, const QString& maskText, CIpAddress& address,
     CIpAddress& mask, QString& refusal);
+
+// Marks a field check as running for its scope, so the quiet writes it makes are not checked again; on
+// leaving, the wireless profile takes over what the check set.
+class CEntryGuard
+{
+public:
+    CEntryGuard(bool& checking, CWorkstationDialog* window);
+    ~CEntryGuard();
+    CEntryGuard(const CEntryGuard&) = delete;
+    CEntryGuard& operator=(const CEntryGuard&) = delete;
+
+private:
+    bool& m_checking;
+    CWorkstationDialog* m_window;
+};
 } // namespace PcAddressEntry
 
 // The look every desktop program shares: a blue title strip with white text and the "X" that closes it.

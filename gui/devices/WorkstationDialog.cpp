@@ -395,16 +395,7 @@ bool CWorkstationDialog::applyGlobalEntry(bool gateway)
 {
     if (m_entryChecking || !m_workstationGlobal)
         return true;
-    m_entryChecking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_entryChecking, this };
+    const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
     clearSimulationEvents();
     QLineEdit* box = gateway ? static_cast<QLineEdit*>(m_workstationGlobal->m_gatewayEdit)
                              : static_cast<QLineEdit*>(m_workstationGlobal->m_DNSServerEdit);
@@ -494,16 +485,7 @@ bool CWorkstationDialog::ipAddressChanged()
     if (!port || page != m_currentPage || m_entryChecking)
         return true;
     // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
-    m_entryChecking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_entryChecking, this };
+    const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
     const bool addressFocus = qobject_cast<CPcFastEth*>(page) || qobject_cast<CWirelessIp*>(page);
     const QString addressText = page->m_ipAddrEdit->text();
     if (const QString refusal = PcAddressEntry::checkIpAddressText(addressText); !refusal.isEmpty()) {
@@ -555,16 +537,7 @@ bool CWorkstationDialog::subnetChanged()
     auto* port = page ? dynamic_cast<Port::CHostPort*>(page->port()) : nullptr;
     if (!port || page != m_currentPage || m_entryChecking)
         return true;
-    m_entryChecking = true;
-    const struct CDone {
-        bool& flag;
-        CWorkstationDialog* window;
-        ~CDone()
-        {
-            flag = false;
-            window->syncWirelessProfile();
-        }
-    } done { m_entryChecking, this };
+    const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
     const bool fastEthernet = qobject_cast<CPcFastEth*>(page) != nullptr;
     const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(page);
     const QString maskText = page->m_subnetEdit->text();
