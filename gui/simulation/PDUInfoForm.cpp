@@ -256,6 +256,7 @@ CBasePDUInfo::CBasePDUInfo(QWidget* parent, const QString& name, Qt::WindowFlags
 
     CBasePDUInfo::languageChange();
     resize(QSize(583, 570).expandedTo(minimumSizeHint()));
+    setAttribute(Qt::WA_WState_Polished, false);
 }
 
 void CBasePDUInfo::languageChange()

@@ -31,6 +31,7 @@ CBasePDUListWindow::CBasePDUListWindow(QWidget* parent, const QString& name, Qt:
     CBasePDUListWindowLayout->addWidget(m_PDUListView);
     CBasePDUListWindow::languageChange();
     resize(QSize(229, 263).expandedTo(minimumSizeHint()));
+    setAttribute(Qt::WA_WState_Polished, false);
 }
 
 void CBasePDUListWindow::languageChange()

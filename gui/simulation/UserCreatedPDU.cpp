@@ -80,6 +80,7 @@ void CBaseUserCreatedPDU::setUpList(QTreeWidget* list)
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setStretchLastSection(false);
+    list->header()->setSortIndicatorShown(false);
     list->setIconSize(QSize(15, 15));
 }
 
@@ -105,6 +106,7 @@ CBaseUserCreatedPDU::CBaseUserCreatedPDU(QWidget* parent, const QString& name, Q
     m_scenarioInfoBtn->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_scenarioInfoBtn->setMinimumSize(32, 28);
     m_scenarioInfoBtn->setMaximumSize(32, 32767);
+    setPanelBackground(m_scenarioInfoBtn, QColor(248, 248, 248));
     m_scenarioInfoBtn->setFocusPolicy(Qt::StrongFocus);
     m_scenarioComboBox = new QComboBox(this);
     named(m_scenarioComboBox, "m_scenarioComboBox");
@@ -138,6 +140,7 @@ CBaseUserCreatedPDU::CBaseUserCreatedPDU(QWidget* parent, const QString& name, Q
     m_createPDUGroupBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     // The create buttons live in the tool box; here they take no room.
     m_createPDUGroupBox->setMaximumSize(1, 32767);
+    m_createPDUGroupBox->setFont(m_createPDUGroupBox->font());
     m_createPDUGroupBox->setFlat(true);
     const auto createButton = [this, &named](const char* objectName, bool toggle) {
         auto* button = new QPushButton(m_createPDUGroupBox);
@@ -185,6 +188,7 @@ CBaseUserCreatedPDU::CBaseUserCreatedPDU(QWidget* parent, const QString& name, Q
     CBaseUserCreatedPDULayout->addWidget(m_createPDUGroupBox);
     CBaseUserCreatedPDU::languageChange();
     resize(QSize(503, 100).expandedTo(minimumSizeHint()));
+    setAttribute(Qt::WA_WState_Polished, false);
 }
 
 void CBaseUserCreatedPDU::languageChange()
