@@ -5,6 +5,33 @@
 #include "gui/simulation/PDUEthernetIIForm.h"
 #include "gui/simulation/PDUEthernet802_3Form.h"
 #include "gui/simulation/PDUEthernet802_3zForm.h"
+#include "gui/simulation/PDUTCPForm.h"
+#include "gui/simulation/PDUEthernet802_1qForm.h"
+#include "gui/simulation/PDUHDLCForm.h"
+#include "gui/simulation/PDUPPPForm.h"
+#include "gui/simulation/PDUFrameRelayForm.h"
+#include "gui/simulation/PDUDHCPForm.h"
+#include "gui/simulation/PDURIPv1Form.h"
+#include "gui/simulation/PDURIPv2Form.h"
+#include "gui/simulation/PDURIPRouteForm.h"
+#include "gui/simulation/PDUEIGRPForm.h"
+#include "gui/simulation/PDUEIGRPTLVForm.h"
+#include "gui/simulation/PDUEIGRPTLV_InternalForm.h"
+#include "gui/simulation/PDUEIGRPTLV_ParametersForm.h"
+#include "gui/simulation/PDUEIGRPTLV_SoftwareVersionForm.h"
+#include "gui/simulation/PDUOSPF_LSAHeaderForm.h"
+#include "gui/simulation/PDUOSPF_RouterLSAForm.h"
+#include "gui/simulation/PDUOSPF_RouterLinksForm.h"
+#include "gui/simulation/PDUOSPF_NetworkLSAForm.h"
+#include "gui/simulation/PDUOSPF_NetwkAttRouterForm.h"
+#include "gui/simulation/PDUOSPF_LinkState_AcknwldForm.h"
+#include "gui/simulation/PDU_OSPF_NeighborForm.h"
+#include "gui/simulation/PDUVTP_SummaryForm.h"
+#include "gui/simulation/PDUVTP_SubsetForm.h"
+#include "gui/simulation/PDUVTP_RequestForm.h"
+#include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
+#include "gui/simulation/PDUEthernet802_11Form.h"
+#include "gui/simulation/PDUSTP802_1dForm.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QMetaMethod>
@@ -44,6 +71,33 @@ const std::vector<CPageCase>& allPages()
     HEADER_PAGE(CBasePDUEthernetII, "CBasePDUEthernetII", "m_bitsLabel2", "m_bitsLabel5", "m_bitsLabel4", "m_unitsLabel", "m_txtSrcAddr", "m_txtDestAddr", "m_txtPreamble", "m_bitsLabel1", "m_bitsLabel6", "m_headerType", "m_txtFCS", "m_txtType", "m_txtData"),
     HEADER_PAGE(CBasePDUEthernet802_3, "CBasePDUEthernet802_3", "m_bitsLabel3", "m_bitsLabel1", "m_unitsLabel", "m_bitsLabel4", "m_txtLength", "m_txtPreamble", "m_bitsLabel6", "m_txtFCS", "m_bitsLabel2", "m_txtData", "m_txtSrcAddr", "m_bitsLabel5", "m_txtSFD", "m_txtDestAddr", "m_headerType"),
     HEADER_PAGE(CBasePDUEthernet802_3z, "CBasePDUEthernet802_3z", "m_bitsLabel6", "m_txtData", "m_bitsLabel1", "m_txtExtension", "m_txtLength", "m_txtFCS", "m_txtDestAddr", "m_txtPreamble", "m_bitsLabel5", "m_bitsLabel3", "m_bitsLabel4", "m_txtSrcAddr", "m_bitsLabel2", "m_unitsLabel", "m_txtSFD", "m_headerType"),
+    HEADER_PAGE(CBasePDUTCP, "CBasePDUTCP", "m_bitsLabel1", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_unitsLabel", "m_headerType", "m_txtSourcePort", "m_txtDestPort", "m_txtSeqNum", "m_txtAckNum", "m_txtWindow", "m_txtReserved_2", "m_txtReserved", "m_txtOffset", "m_txtChecksum", "m_txtUrgentPointer", "m_txtPadding", "m_txtOption", "m_txtData"),
+    HEADER_PAGE(CBasePDUEthernet802_1q, "CBasePDUEthernet802_1q", "m_bitsLabel6", "m_bitsLabel5", "m_bitsLabel3", "m_txtSrcAddr", "m_unitsLabel", "m_txtSFD", "m_bitsLabel4", "m_txtData", "m_txtType", "m_txtPreamble", "m_bitsLabel2", "m_txtDestAddr", "m_txtFCS", "m_txtTPID", "m_bitsLabel1", "m_txtTCI", "m_headerType"),
+    HEADER_PAGE(CBasePDUHDLC, "CBasePDUHDLC", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel2", "m_bitsLabel3_2", "m_bitsLabel5_2_2", "m_txtData", "m_unitsLabel", "m_bitsLabel3", "m_bitsLabel5_2", "m_headerType", "m_txtFlag", "m_txtAddr", "m_txtControl", "m_txtFCS", "m_txtEndFlag"),
+    HEADER_PAGE(CBasePDUPPP, "CBasePDUPPP", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_bitsLabel1", "m_bitsLabel3_2", "m_bitsLabel2", "m_headerType", "m_bitsLabel5", "m_bitsLabel5_2_2", "m_bitsLabel5_2_2_2", "m_unitsLabel", "m_txtFlag", "m_txtAddr", "m_txtLCP", "m_txtFCS", "m_txtEndFlag", "m_txtProtocol", "m_txtCTR"),
+    HEADER_PAGE(CBasePDUFrameRelay, "CBasePDUFrameRelay", "m_bitsLabel3", "m_unitsLabel", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel5_2_2", "m_bitsLabel5_2", "m_bitsLabel2", "m_txtData", "m_txtAddr", "m_txtFCS", "m_txtFlag", "m_txtEndFlag", "m_headerType"),
+    HEADER_PAGE(CBasePDUDHCP, "CBasePDUDHCP", "m_bitsLabel3", "m_txtRAAddr", "m_txtTID", "m_txtCHWAddr", "m_txtHWType", "m_bitsLabel4", "m_txtHWLen", "m_txtFile", "m_txtYCAddr", "m_txtOP", "m_bitsLabel2", "m_txtHops", "m_txtServerHostName", "m_txtOptions", "m_bitsLabel1", "m_txtSECS", "m_txtFlags", "m_txtCAddr", "m_txtSAddr", "m_unitsLabel", "m_headerType"),
+    HEADER_PAGE(CBasePDURIPv1, "CBasePDURIPv1", "m_txtCMD", "m_bitsLabel3", "m_txtZero1", "m_txtMetric", "m_txtZero3", "m_txtAddrFamily", "m_bitsLabel1", "m_txtVersion", "m_bitsLabel2_2", "m_txtIP", "m_txtAdditional", "m_txtZero4", "m_unitsLabel", "m_txtZero2", "m_bitsLabel4", "m_bitsLabel3_2", "m_bitsLabel2", "m_headerType"),
+    HEADER_PAGE(CBasePDURIPv2, "CBasePDURIPv2", "m_bitsLabel3", "m_bitsLabel3_2", "m_unitsLabel", "m_bitsLabel2_2", "m_bitsLabel1", "m_bitsLabel4", "m_txtVersion", "m_bitsLabel2", "m_headerType", "m_txtZero", "m_txtCMD"),
+    HEADER_PAGE(CBasePDURIPRoute, "CBasePDURIPRoute", "m_txtNextHop", "m_txtAddressFamily", "m_txtMetric", "m_txtRouteTag", "m_txtNetworkAddr", "m_txtSubnetMask"),
+    HEADER_PAGE(CBasePDUEIGRP, "CBasePDUEIGRP", "m_txtAckNum", "m_bitsLabel2_2", "m_bitsLabel2", "m_bitsLabel4", "m_txtVersion", "m_bitsLabel3_2", "m_unitsLabel", "m_txtFlags", "m_txtASNum", "m_txtOP", "m_txtSeqNum", "m_bitsLabel3", "m_bitsLabel1", "m_headerType", "m_txtChecksum"),
+    HEADER_PAGE(CBasePDUEIGRPTLV, "CBasePDUEIGRPTLV", "m_txtType", "m_txtDestLength", "m_txtDestValue"),
+    HEADER_PAGE(CBasePDUEIGRPTLV_Internal, "CBasePDUEIGRPTLV_Internal", "m_txtType", "m_txtBandwidth", "m_txtMTU", "m_txtHopCount", "m_txtReliability", "m_txtLoad", "m_txtReserved", "m_txtPrefix", "m_txtDestination", "m_txtDelay", "m_txtNextHop", "m_txtDestLength"),
+    HEADER_PAGE(CBasePDUEIGRPTLV_Parameters, "CBasePDUEIGRPTLV_Parameters", "m_txtType", "m_txtDestLength", "m_txtK1", "m_txtK2", "m_txtK3", "m_txtK4", "m_txtK5", "m_txtReserved", "m_txtHoldTime"),
+    HEADER_PAGE(CBasePDUEIGRPTLV_SoftwareVersion, "CBasePDUEIGRPTLV_SoftwareVersion", "m_txtEIGRPVer", "m_txtQELVer", "m_txtType", "m_txtDestLength"),
+    HEADER_PAGE(CBasePDUOSPF_LSAHeader, "CBasePDUOSPF_LSAHeader", "textLabel24", "textLabel26_2", "m_txtLSAAge", "m_txtOptions", "textLabel25", "m_txtLSType", "textLabel26", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLSSeqNum", "m_txtLsCheckSum", "m_txtLength"),
+    HEADER_PAGE(CBasePDUOSPF_RouterLSA, "CBasePDUOSPF_RouterLSA", "textLabel1", "textLabel3_2", "m_txtLsaAge", "m_txtOptions", "m_txtLsType1", "textLabel2", "textLabel3", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLSSeqNum", "m_txtLSCheckSum", "m_txtLength", "m_txtOVEB", "m_txtO", "m_txtLinks"),
+    HEADER_PAGE(CBasePDUOSPF_RouterLinks, "CBasePDUOSPF_RouterLinks", "textLabel2", "textLabel3_2", "m_txtLinkID", "m_txtLinkData", "m_TypeID", "m_txtTOS", "m_txtMetric", "textLabel1", "textLabel3"),
+    HEADER_PAGE(CBasePDUOSPF_NetworkLSA, "CBasePDUOSPF_NetworkLSA", "textLabel13_2", "textLabel13", "textLabel12_2", "m_txtLSAAge", "m_txtLsCheckSum", "m_txtLength", "m_txtOption", "m_txtLSType", "textLabel14_2", "textLabel15_2", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLsSeqNum", "m_txtNetMask", "m_txtAttachRouter"),
+    HEADER_PAGE(CBasePDUOSPF_NetwkAttRouter, "Attached Router", "m_bitsLabel1", "m_bitsLabel1_2", "m_headerType", "m_bitsLabel1_2_2", "m_txtAttachedRouter"),
+    HEADER_PAGE(CBasePDUOSPF_LinkState_Acknwld, "CBasePDUOSPF_LinkState_Acknowledgment", "textLabel21", "textLabel23_2", "m_txtVersionNum", "m_txtType5", "m_txtPacketLen", "textLabel22", "textLabel23", "m_txtRouterID", "m_txtAreaID", "m_txtAuthType", "m_txtCheckSum", "m_txtAuthentication"),
+    HEADER_PAGE(CBasePDU_OSPF_Neighbor, "CBasePDU_OSPF_Neighbor", "m_bitsLabel1", "m_bitsLabel1_2", "m_bitsLabel1_2_2", "m_headerType", "m_txtNeighbor"),
+    HEADER_PAGE(CBasePDUVTP_Summary, "CBasePDUVTP_Summary", "textLabel1", "m_headerType", "m_txtConfRevNo", "m_TxtUpdateId", "m_TxtUpdateTime", "m_txtMd5Digest", "m_txtVtpVersion", "m_txtVtpCode", "m_txtVtpFollower", "m_txtVtpMgtLen", "m_TxtVtpMangDomain", "textLabel2_2", "textLabel2", "textLabel2_3", "textLabel3"),
+    HEADER_PAGE(CBasePDUVTP_Subset, "CBasePDUVTP_Subset", "textLabel4", "textLabel11", "m_txtMangementName", "m_txtCode", "m_txtSequence", "textLabel5", "textLabel6", "m_txtVersion", "m_txtDomainLen", "m_txtConfigRevNo"),
+    HEADER_PAGE(CBasePDUVTP_Request, "CBasePDUVTP_Request", "textLabel1", "m_headerType", "m_txtVersion", "m_txtCode", "m_txtReserved", "m_txtStartValue", "m_TxtDomainName", "m_txtDomain", "textLabel2", "textLabel3"),
+    HEADER_PAGE(CBasePDUVTP_VLAN_Information, "CBasePDUVTP_VLAN_Information", "textLabel11", "textLabel1", "textLabel2", "textLabel3", "m_txtVlanInfo", "m_txtStatus", "m_txtVlanType", "m_txtVlaneNameLen", "m_txtMtuSize", "m_txtVlanID", "m_txtIndex", "m_txtVlanName"),
+    HEADER_PAGE(CBasePDUEthernet802_11, "CBasePDUEthernet802_11", "m_txtCRC", "m_bitsLabel6", "m_unitsLabel", "m_bitsLabel3", "m_txtSQC", "m_txtAddr1", "m_txtFrameBody", "m_txtAddr4", "m_txtFC", "m_txtAddr2", "m_bitsLabel2", "m_txtAddr3", "m_txtDID", "m_bitsLabel4", "m_bitsLabel1", "m_bitsLabel5", "m_headerType"),
+    HEADER_PAGE(CBasePDUSTP802_1d, "CBasePDUSTP802_1d", "m_txtVer", "m_bitsLabel5_2_2_2_2", "m_bitsLabel1", "m_bitsLabel5", "m_txtMsgAge", "m_txtHelloTime", "m_txtRPC", "m_bitsLabel5_2_2_2", "m_unitsLabel", "m_bitsLabel3", "m_txtFlags", "m_bitsLabel2", "m_txtIEEE_BPDU", "m_txtFC", "m_bitsLabel3_2", "m_bitsLabel5_2_2", "m_bitsLabel2_2", "m_bitsLabel5_2", "m_txtDestAddr", "m_txtBridgeID", "m_txtProID", "m_bitsLabel5_2_2_2_2_2_2", "m_txtMaxAge", "m_txtMSG", "m_txtSrcAddr", "m_bitsLabel1_2", "m_txtForwardDelay", "m_txtRootID", "m_txtLLC", "m_txtPortID", "m_bitsLabel5_2_2_2_2_2", "m_unitsLabel_2", "m_headerType", "m_headerType_2"),
     };
     return pages;
 }
@@ -139,7 +193,9 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
             if (auto* box = qobject_cast<QTextEdit*>(child)) {
                 EXPECT_EQ(box->isReadOnly(), !editableBoxes.count(key)) << key.toStdString();
                 const bool scrolls = scrollingBoxes.count(key) > 0;
-                EXPECT_EQ(box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff, !scrolls) << key.toStdString();
+                const bool off = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                    && box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+                EXPECT_EQ(off, !scrolls) << key.toStdString();
                 EXPECT_EQ(box->tabChangesFocus(), key != QStringLiteral("CBasePDUOSPF_RouterLSA.m_txtLength"))
                     << key.toStdString();
             }
@@ -260,6 +316,170 @@ TEST_F(HeaderPagesTest, EthernetPagesStandAtTheirMinimumHeightWithTheirSamples)
     CBasePDUEthernet802_3z z;
     EXPECT_EQ(z.size(), QSize(455, 135));
     EXPECT_EQ(z.m_txtSFD->alignment(), Qt::AlignHCenter);
+}
+
+TEST_F(HeaderPagesTest, TheDhcpPageIsAlwaysAsHighAsItsMinimum)
+{
+    std::unique_ptr<CBasePDUDHCP> page(new CBasePDUDHCP(nullptr, nullptr));
+    EXPECT_EQ(page->objectName(), QStringLiteral("CBasePDUDHCP"));
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("CBasePDUDHCP"));
+    EXPECT_EQ(page->size(), QSize(380, 265));
+    page->resize(380, 100);
+    EXPECT_EQ(page->size(), QSize(380, 265));
+    page->resize(340, 400);
+    EXPECT_EQ(page->size(), QSize(340, 265));
+    // The long fields are grey and name their length; the transaction id keeps its row height.
+    for (QTextEdit* box : { page->m_txtTID, page->m_txtCHWAddr, page->m_txtServerHostName, page->m_txtFile,
+             page->m_txtOptions })
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(200, 200, 200)) << box->objectName().toStdString();
+    EXPECT_NE(page->m_txtOP->palette().color(QPalette::Base), QColor(200, 200, 200));
+    EXPECT_TRUE(page->m_txtOptions->toPlainText().endsWith(QStringLiteral("(312 BYTES)")));
+    EXPECT_EQ(page->m_txtTID->height(), 20);
+    EXPECT_EQ(page->m_txtTID->maximumSize(), QSize(320, 40));
+    EXPECT_EQ(page->m_txtYCAddr->toPlainText(), QStringLiteral("\"YOUR\" CLIENT ADDRESS"));
+}
+
+TEST_F(HeaderPagesTest, TheTcpRulerEndsFurtherRightAndTwoShortBoxesNameTheirFields)
+{
+    CBasePDUTCP page;
+    EXPECT_EQ(page.size(), QSize(400, 350));
+    EXPECT_EQ(page.m_bitsLabel3_2_2->text(), QStringLiteral("31"));
+    EXPECT_EQ(page.m_bitsLabel3_2_2->x(), 320);
+    EXPECT_EQ(page.m_unitsLabel->x(), 345);
+    EXPECT_EQ(page.m_txtReserved->toolTip(), QStringLiteral("RESERVED"));
+    EXPECT_EQ(page.m_txtOffset->toolTip(), QStringLiteral("OFFSET"));
+    for (QWidget* child : childWidgets(&page)) {
+        if (child != page.m_txtReserved && child != page.m_txtOffset) {
+            EXPECT_TRUE(child->toolTip().isEmpty()) << child->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(page.font().family(), QStringLiteral("Verdana"));
+    EXPECT_TRUE(page.m_headerType->font().underline());
+    EXPECT_EQ(page.m_txtDestPort->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+    EXPECT_EQ(page.m_txtData->geometry(), QRect(5, 250, 320, 45));
+}
+
+TEST_F(HeaderPagesTest, SerialFramePagesKeepPlainTitlesAndTheirToolTips)
+{
+    CBasePDUPPP ppp;
+    EXPECT_EQ(ppp.size(), QSize(470, 90));
+    ppp.resize(470, 10);
+    EXPECT_EQ(ppp.size(), QSize(470, 90));
+    EXPECT_EQ(ppp.m_txtFCS->toPlainText(), QStringLiteral("FCS\n0000 0000 0000 0000"));
+    EXPECT_FALSE(ppp.m_txtFCS->toHtml().contains(QStringLiteral("align=\"center\"")));
+    EXPECT_EQ(ppp.m_txtFCS->toolTip(), QStringLiteral("Frame Checksum"));
+    EXPECT_EQ(ppp.m_txtCTR->toolTip(), QStringLiteral("Control"));
+    EXPECT_TRUE(ppp.m_txtProtocol->toolTip().isEmpty());
+    EXPECT_EQ(ppp.m_txtLCP->size(), QSize(86, 45));
+    CBasePDUHDLC hdlc;
+    EXPECT_EQ(hdlc.size(), QSize(465, 90));
+    EXPECT_EQ(hdlc.m_txtControl->toPlainText(), QStringLiteral("CONTROL"));
+    EXPECT_EQ(hdlc.m_txtFlag->toolTip(), QStringLiteral("Flag"));
+    EXPECT_EQ(hdlc.m_txtEndFlag->toolTip(), QStringLiteral("End Flag"));
+    EXPECT_EQ(hdlc.m_txtData->maximumSize(), QSize(300, 45));
+    CBasePDUFrameRelay relay;
+    EXPECT_EQ(relay.size(), QSize(465, 90));
+    EXPECT_EQ(relay.m_txtAddr->toolTip(), QStringLiteral("Address"));
+    EXPECT_TRUE(relay.m_txtData->toolTip().isEmpty());
+    EXPECT_EQ(relay.m_txtEndFlag->toPlainText(), QStringLiteral("FLA\n0111 1110"));
+    EXPECT_EQ(relay.m_txtFlag->toPlainText(), QStringLiteral("FLA 0111 1110"));
+}
+
+TEST_F(HeaderPagesTest, EigrpPagesKeepTheirHeightsAndTheTlvPagesTheirGrey)
+{
+    CBasePDUEIGRP packet;
+    EXPECT_EQ(packet.size(), QSize(380, 135));
+    EXPECT_EQ(packet.maximumSize(), QSize(380, 90));
+    CBasePDUEIGRPTLV_Internal internal;
+    EXPECT_EQ(internal.size(), QSize(380, 140));
+    EXPECT_EQ(internal.palette().color(QPalette::Window), QColor(248, 248, 248));
+    EXPECT_EQ(internal.m_txtMTU->width(), 240);
+    EXPECT_EQ(internal.m_txtReliability->toPlainText(), QStringLiteral("REL"));
+    EXPECT_EQ(internal.m_txtReliability->toolTip(), QStringLiteral("Reliability"));
+    CBasePDUEIGRPTLV_Parameters parameters;
+    EXPECT_EQ(parameters.size(), QSize(380, 60));
+    EXPECT_EQ(parameters.m_txtReserved->toolTip(), QStringLiteral("Reserved"));
+    CBasePDUEIGRPTLV_SoftwareVersion version;
+    EXPECT_EQ(version.size(), QSize(380, 40));
+    EXPECT_EQ(childWidgets(&version).front(), version.m_txtEIGRPVer);
+}
+
+TEST_F(HeaderPagesTest, OspfPagesHaveTheirOwnCaptionsAndOneTypedBox)
+{
+    CBasePDUOSPF_LinkState_Acknwld ack;
+    EXPECT_EQ(ack.objectName(), QStringLiteral("CBasePDUOSPF_LinkState_Acknwld"));
+    EXPECT_EQ(ack.windowTitle(), QStringLiteral("CBasePDUOSPF_LinkState_Acknowledgment"));
+    EXPECT_EQ(ack.m_txtVersionNum->toolTip(), QStringLiteral("VERSION NUM"));
+    EXPECT_TRUE(ack.m_txtAreaID->toHtml().contains(QStringLiteral("MS Shell Dlg")));
+    EXPECT_EQ(ack.m_txtAreaID->toPlainText().trimmed(), QStringLiteral("AREA ID"));
+    CBasePDUOSPF_NetwkAttRouter attached;
+    EXPECT_EQ(attached.objectName(), QStringLiteral("CBasePDUOSPF_NetwkAttRouter"));
+    EXPECT_EQ(attached.windowTitle(), QStringLiteral("Attached Router"));
+    EXPECT_EQ(attached.m_txtAttachedRouter->size(), QSize(400, 45));
+    CBasePDUOSPF_RouterLSA router;
+    router.show();
+    QTextEdit* length = router.m_txtLength;
+    EXPECT_EQ(length->whatsThis(), QStringLiteral("4"));
+    length->setFocus();
+    length->moveCursor(QTextCursor::End);
+    QTest::keyClicks(length, "7");
+    QTest::keyClick(length, Qt::Key_Tab);
+    EXPECT_TRUE(length->toPlainText().contains(QStringLiteral("7\t")));
+    EXPECT_EQ(router.m_txtLsType1->toPlainText(), QStringLiteral("LS TYPE: 1"));
+    EXPECT_EQ(router.m_txtLinks->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    CBasePDUOSPF_LSAHeader header;
+    EXPECT_EQ(header.textLabel26_2->text(), QStringLiteral("<u>OSPF LSA Header</u>"));
+    EXPECT_EQ(header.size(), QSize(420, 300));
+}
+
+TEST_F(HeaderPagesTest, VtpPagesKeepTheirSpellingsSizesAndOneEditableBox)
+{
+    CBasePDUVTP_Summary summary;
+    EXPECT_EQ(summary.size(), QSize(450, 520));
+    summary.resize(1000, 100);
+    EXPECT_EQ(summary.size(), QSize(480, 520));
+    EXPECT_EQ(summary.m_TxtUpdateId->size(), QSize(320, 35));
+    EXPECT_EQ(summary.m_txtVtpMgtLen->toPlainText(), QStringLiteral("MGT DOMAIN LEN"));
+    EXPECT_EQ(summary.m_txtVtpMgtLen->alignment(), Qt::AlignLeft);
+    EXPECT_TRUE(summary.m_txtMd5Digest->toPlainText().contains(QStringLiteral("MD5 DIGEST")));
+    EXPECT_EQ(summary.m_txtVtpCode->lineWrapColumnOrWidth(), 76);
+    CBasePDUVTP_Subset subset;
+    subset.show();
+    subset.m_txtDomainLen->setFocus();
+    subset.m_txtDomainLen->moveCursor(QTextCursor::End);
+    QTest::keyClicks(subset.m_txtDomainLen, "12");
+    EXPECT_TRUE(subset.m_txtDomainLen->toPlainText().contains(QStringLiteral("12")));
+    QTest::keyClicks(subset.m_txtMangementName, "12");
+    EXPECT_EQ(subset.m_txtMangementName->toPlainText(), QStringLiteral("MANAGEMENT DOMAIN NAME"));
+    CBasePDUVTP_Request request;
+    EXPECT_EQ(request.m_TxtDomainName->toPlainText().trimmed(), QStringLiteral("MANAGEMENT DOMAIN NAME"));
+    request.resize(2000, 2000);
+    EXPECT_EQ(request.size(), QSize(500, 500));
+    CBasePDUVTP_VLAN_Information vlan;
+    EXPECT_EQ(vlan.m_txtVlaneNameLen->font().pointSize(), 7);
+    EXPECT_EQ(vlan.m_txtVlanID->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+TEST_F(HeaderPagesTest, RipStpAndWirelessPagesStandAtTheirSizes)
+{
+    CBasePDURIPv1 one;
+    EXPECT_EQ(one.size(), QSize(380, 205));
+    CBasePDURIPv2 two;
+    EXPECT_EQ(two.size(), QSize(380, 55));
+    EXPECT_EQ(two.m_headerType->text(), QStringLiteral("RIPv2"));
+    CBasePDURIPRoute route;
+    EXPECT_EQ(route.size(), QSize(380, 100));
+    route.resize(300, 300);
+    EXPECT_EQ(route.size(), QSize(300, 100));
+    CBasePDUSTP802_1d stp;
+    EXPECT_EQ(stp.size(), QSize(460, 280));
+    EXPECT_EQ(stp.m_txtIEEE_BPDU->width(), 365);
+    EXPECT_EQ(stp.m_txtFC->toPlainText().trimmed(), QStringLiteral("F\nC"));
+    CBasePDUEthernet802_11 wireless;
+    EXPECT_EQ(wireless.size(), QSize(500, 135));
+    CBasePDUEthernet802_1q tagged;
+    EXPECT_EQ(tagged.size(), QSize(460, 135));
+    EXPECT_EQ(tagged.m_txtTPID->toPlainText(), QStringLiteral("TPID"));
 }
 
 // The Ethernet II, IP and ICMP pages stacked as the PDU window shows them.
