@@ -22,7 +22,7 @@ QPixmap detailsPicture()
     return picture;
 }
 
-QVBoxLayout* column(QWidget* owner, const char* name)
+QVBoxLayout* detailsColumn(QWidget* owner, const char* name)
 {
     auto* layout = new QVBoxLayout(owner);
     layout->setObjectName(QString::fromLatin1(name));
@@ -38,13 +38,13 @@ CPDUDetailsContent::CPDUDetailsContent(QWidget* parent, const char* name, Qt::Wi
     , image0(detailsPicture())
 {
     setObjectName(QString::fromLatin1(name ? name : "CPDUDetailsContent"));
-    CPDUDetailsContentLayout = column(this, "CPDUDetailsContentLayout");
+    CPDUDetailsContentLayout = detailsColumn(this, "CPDUDetailsContentLayout");
     PDUFrame = new QFrame(this);
     PDUFrame->setObjectName(QStringLiteral("PDUFrame"));
     PDUFrame->setMinimumSize(550, 350);
     PDUFrame->setFrameShape(QFrame::StyledPanel);
     PDUFrame->setFrameShadow(QFrame::Raised);
-    PDUFrameLayout = column(PDUFrame, "PDUFrameLayout");
+    PDUFrameLayout = detailsColumn(PDUFrame, "PDUFrameLayout");
     for (QLabel** label : { &pixmapLabel1, &pixmapLabel2 }) {
         *label = new QLabel(PDUFrame);
         (*label)->setPixmap(image0);
