@@ -153,7 +153,8 @@ void makeEditable(QTextEdit* box)
 
 QString centred(const QString& title)
 {
-    // Rich text reads a line feed as a blank: those inside the title break the line, trailing ones stay blanks.
+    // Rich text reads a line feed as a blank: those inside the title break the line, trailing ones stay
+    // blanks.
     QString text = title;
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char('\n'))
@@ -166,8 +167,9 @@ QString centred(const QString& title)
 
 QString document(const QString& title, const QString& family)
 {
-    return QStringLiteral("<html><head><meta name=\"qrichtext\" content=\"1\" /></head><body style=\"font-size:8pt;"
-                          "font-family:%1\">\n%2\n</body></html>\n")
+    return QStringLiteral(
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /></head><body style=\"font-size:8pt;"
+        "font-family:%1\">\n%2\n</body></html>\n")
         .arg(family.toHtmlEscaped(), centred(title));
 }
 

@@ -11,9 +11,9 @@ class QLineEdit;
 class QTextEdit;
 class QWidget;
 
-// The parts every header page is built from. A page is a QWidget without a layout whose children stand at fixed
-// pixel places: a title, a ruler of bit or byte positions, a units label and one framed box per field. A form
-// builds itself as
+// The parts every header page is built from. A page is a QWidget without a layout whose children stand at
+// fixed pixel places: a title, a ruler of bit or byte positions, a units label and one framed box per field.
+// A form builds itself as
 //
 //     HeaderPage::nameForm(this, name, "CBasePDUIP");
 //     setSizePolicy(...);                                   // where the page has one
@@ -24,8 +24,8 @@ class QWidget;
 //     HeaderPage::finishPage(this, initialSize);
 //
 // and its languageChange() writes each title with setTitle() (or the widget's own setText for labels). A box
-// that departs from its kind (another maximum, a tool tip, an editable box) is changed right after its factory.
-// Views that fill the boxes with values use setValue(), never setText: values are text, not markup.
+// that departs from its kind (another maximum, a tool tip, an editable box) is changed right after its
+// factory. Views that fill the boxes with values use setValue(), never setText: values are text, not markup.
 namespace HeaderPage {
 
 // --- The form ---
@@ -40,7 +40,7 @@ void setFormFamily(QWidget* form, const QString& family);
 // The initial size within the form's limits; the form is polished again when first shown.
 void finishPage(QWidget* form, QSize initial);
 
-// --- The widget kinds; each is created on the form with the name as object name and placed at the geometry ---
+// --- The widget kinds: each is made on the form, named and placed at the geometry ---
 // The protocol's name: Verdana, underlined.
 QLabel* titleLabel(QWidget* form, const char* name, const QRect& geometry);
 // A bit or byte position: read-only, frameless, centred, Courier New; Tab and click reach it.

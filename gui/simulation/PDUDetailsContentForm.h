@@ -13,7 +13,8 @@ class CPDUDetailsContent : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CPDUDetailsContent(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CPDUDetailsContent(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QFrame* PDUFrame;
     QLabel* pixmapLabel1;

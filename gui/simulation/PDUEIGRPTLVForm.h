@@ -9,7 +9,8 @@ class CBasePDUEIGRPTLV : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEIGRPTLV(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEIGRPTLV(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtType;
     QTextEdit* m_txtDestLength;

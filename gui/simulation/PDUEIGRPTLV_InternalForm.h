@@ -9,7 +9,8 @@ class CBasePDUEIGRPTLV_Internal : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEIGRPTLV_Internal(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEIGRPTLV_Internal(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtType;
     QTextEdit* m_txtBandwidth;

@@ -9,7 +9,8 @@ class CBasePDUEIGRPTLV_Parameters : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEIGRPTLV_Parameters(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEIGRPTLV_Parameters(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtType;
     QTextEdit* m_txtDestLength;

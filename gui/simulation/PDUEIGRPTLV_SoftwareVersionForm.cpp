@@ -4,7 +4,8 @@
 
 #include <QtWidgets/QTextEdit>
 
-CBasePDUEIGRPTLV_SoftwareVersion::CBasePDUEIGRPTLV_SoftwareVersion(QWidget* parent, const char* name, Qt::WindowFlags flags)
+CBasePDUEIGRPTLV_SoftwareVersion::CBasePDUEIGRPTLV_SoftwareVersion(
+    QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     HeaderPage::nameForm(this, name, "CBasePDUEIGRPTLV_SoftwareVersion");

@@ -9,7 +9,8 @@ class CBasePDUEIGRPTLV_SoftwareVersion : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEIGRPTLV_SoftwareVersion(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEIGRPTLV_SoftwareVersion(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtEIGRPVer;
     QTextEdit* m_txtQELVer;

@@ -11,7 +11,8 @@ class CBasePDUEthernet802_11 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEthernet802_11(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEthernet802_11(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtCRC;
     QLineEdit* m_bitsLabel6;

@@ -11,7 +11,8 @@ class CBasePDUEthernet802_1q : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEthernet802_1q(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEthernet802_1q(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel6;
     QLineEdit* m_bitsLabel5;

@@ -11,7 +11,8 @@ class CBasePDUEthernet802_3 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEthernet802_3(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEthernet802_3(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel3;
     QLineEdit* m_bitsLabel1;

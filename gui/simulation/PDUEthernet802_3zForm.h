@@ -11,7 +11,8 @@ class CBasePDUEthernet802_3z : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEthernet802_3z(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEthernet802_3z(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel6;
     QTextEdit* m_txtData;

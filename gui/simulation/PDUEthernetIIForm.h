@@ -11,7 +11,8 @@ class CBasePDUEthernetII : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUEthernetII(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUEthernetII(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel2;
     QLineEdit* m_bitsLabel5;

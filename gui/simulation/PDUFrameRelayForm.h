@@ -11,7 +11,8 @@ class CBasePDUFrameRelay : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUFrameRelay(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUFrameRelay(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel3;
     QLineEdit* m_unitsLabel;

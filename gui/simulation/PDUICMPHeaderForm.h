@@ -11,7 +11,8 @@ class CBasePDUICMPHeader : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUICMPHeader(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUICMPHeader(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel3;
     QLineEdit* m_bitsLabel2;

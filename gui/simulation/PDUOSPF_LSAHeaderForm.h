@@ -10,7 +10,8 @@ class CBasePDUOSPF_LSAHeader : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUOSPF_LSAHeader(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUOSPF_LSAHeader(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel24;
     QLabel* textLabel26_2;

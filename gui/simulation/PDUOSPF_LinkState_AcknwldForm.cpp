@@ -5,7 +5,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTextEdit>
 
-CBasePDUOSPF_LinkState_Acknwld::CBasePDUOSPF_LinkState_Acknwld(QWidget* parent, const char* name, Qt::WindowFlags flags)
+CBasePDUOSPF_LinkState_Acknwld::CBasePDUOSPF_LinkState_Acknwld(
+    QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     HeaderPage::nameForm(this, name, "CBasePDUOSPF_LinkState_Acknwld");

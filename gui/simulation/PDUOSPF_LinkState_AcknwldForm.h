@@ -10,7 +10,8 @@ class CBasePDUOSPF_LinkState_Acknwld : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUOSPF_LinkState_Acknwld(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUOSPF_LinkState_Acknwld(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel21;
     QLabel* textLabel23_2;

@@ -6,7 +6,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
 
-CBasePDUOSPF_NetwkAttRouter::CBasePDUOSPF_NetwkAttRouter(QWidget* parent, const char* name, Qt::WindowFlags flags)
+CBasePDUOSPF_NetwkAttRouter::CBasePDUOSPF_NetwkAttRouter(
+    QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     HeaderPage::nameForm(this, name, "CBasePDUOSPF_NetwkAttRouter");

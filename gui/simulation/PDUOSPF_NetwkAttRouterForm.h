@@ -11,7 +11,8 @@ class CBasePDUOSPF_NetwkAttRouter : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUOSPF_NetwkAttRouter(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUOSPF_NetwkAttRouter(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel1;
     QLineEdit* m_bitsLabel1_2;

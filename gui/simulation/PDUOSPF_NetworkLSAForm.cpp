@@ -55,8 +55,10 @@ void CBasePDUOSPF_NetworkLSA::languageChange()
     textLabel14_2->setText(tr("2"));
     textLabel15_2->setText(tr("Bytes"));
     m_txtLinkStateID->setText(HeaderPage::document(tr("LINK STATE ID"), QStringLiteral("MS Shell Dlg")));
-    m_txtAdvertRouter->setText(HeaderPage::document(tr("ADVERTISING ROUTER"), QStringLiteral("MS Shell Dlg")));
+    m_txtAdvertRouter->setText(
+        HeaderPage::document(tr("ADVERTISING ROUTER"), QStringLiteral("MS Shell Dlg")));
     m_txtLsSeqNum->setText(HeaderPage::document(tr("LS SEQUENCE NUM"), QStringLiteral("MS Shell Dlg")));
     m_txtNetMask->setText(HeaderPage::document(tr("NETWORK MASK"), QStringLiteral("MS Shell Dlg")));
-    m_txtAttachRouter->setText(HeaderPage::document(tr("ATTACHED ROUTER COUNT"), QStringLiteral("MS Shell Dlg")));
+    m_txtAttachRouter->setText(
+        HeaderPage::document(tr("ATTACHED ROUTER COUNT"), QStringLiteral("MS Shell Dlg")));
 }

@@ -10,7 +10,8 @@ class CBasePDUOSPF_NetworkLSA : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUOSPF_NetworkLSA(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUOSPF_NetworkLSA(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel13_2;
     QLabel* textLabel13;

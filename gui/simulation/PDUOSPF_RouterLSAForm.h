@@ -10,7 +10,8 @@ class CBasePDUOSPF_RouterLSA : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUOSPF_RouterLSA(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUOSPF_RouterLSA(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel1;
     QLabel* textLabel3_2;

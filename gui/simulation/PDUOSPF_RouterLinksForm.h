@@ -10,7 +10,8 @@ class CBasePDUOSPF_RouterLinks : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUOSPF_RouterLinks(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUOSPF_RouterLinks(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel2;
     QLabel* textLabel3_2;

@@ -9,7 +9,8 @@ class CBasePDURIPRoute : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDURIPRoute(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDURIPRoute(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtNextHop;
     QTextEdit* m_txtAddressFamily;

@@ -11,7 +11,8 @@ class CBasePDUSTP802_1d : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUSTP802_1d(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUSTP802_1d(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QTextEdit* m_txtVer;
     QLineEdit* m_bitsLabel5_2_2_2_2;

@@ -42,7 +42,8 @@ void CBasePDUVTP_Request::languageChange()
     m_txtCode->setText(HeaderPage::document(tr("CODE"), QStringLiteral("MS Shell Dlg")));
     m_txtReserved->setText(HeaderPage::document(tr("RESERVED"), QStringLiteral("MS Shell Dlg")));
     m_txtStartValue->setText(HeaderPage::document(tr("START VALUE"), QStringLiteral("MS Shell Dlg")));
-    m_TxtDomainName->setText(HeaderPage::document(tr("MANAGEMENT DOMAIN NAME"), QStringLiteral("MS Shell Dlg")));
+    m_TxtDomainName->setText(
+        HeaderPage::document(tr("MANAGEMENT DOMAIN NAME"), QStringLiteral("MS Shell Dlg")));
     m_txtDomain->setText(HeaderPage::document(tr("MGT DOMAIN LEN"), QStringLiteral("MS Shell Dlg")));
     textLabel2->setText(tr("2"));
     textLabel3->setText(tr("Bytes"));

@@ -10,7 +10,8 @@ class CBasePDUVTP_Request : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUVTP_Request(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUVTP_Request(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel1;
     QLabel* m_headerType;

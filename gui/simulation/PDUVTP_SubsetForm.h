@@ -10,7 +10,8 @@ class CBasePDUVTP_Subset : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUVTP_Subset(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUVTP_Subset(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel4;
     QLabel* textLabel11;

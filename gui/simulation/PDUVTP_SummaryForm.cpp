@@ -56,7 +56,8 @@ void CBasePDUVTP_Summary::languageChange()
     HeaderPage::setTitle(m_txtVtpCode, tr("CODE"));
     HeaderPage::setTitle(m_txtVtpFollower, tr("FOLLOWERS"));
     m_txtVtpMgtLen->setText(tr("MGT DOMAIN LEN"));
-    m_TxtVtpMangDomain->setText(tr("<p align=\"center\">MANAGEMENT DOMAIN NAME<blockquote></blockquote></p>"));
+    m_TxtVtpMangDomain->setText(
+        tr("<p align=\"center\">MANAGEMENT DOMAIN NAME<blockquote></blockquote></p>"));
     textLabel2_2->setText(tr("1"));
     textLabel2->setText(tr("2"));
     textLabel2_3->setText(tr("3"));

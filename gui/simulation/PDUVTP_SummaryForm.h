@@ -10,7 +10,8 @@ class CBasePDUVTP_Summary : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUVTP_Summary(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUVTP_Summary(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel1;
     QLabel* m_headerType;

@@ -5,7 +5,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTextEdit>
 
-CBasePDUVTP_VLAN_Information::CBasePDUVTP_VLAN_Information(QWidget* parent, const char* name, Qt::WindowFlags flags)
+CBasePDUVTP_VLAN_Information::CBasePDUVTP_VLAN_Information(
+    QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     HeaderPage::nameForm(this, name, "CBasePDUVTP_VLAN_Information");

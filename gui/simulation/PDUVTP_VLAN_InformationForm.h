@@ -10,7 +10,8 @@ class CBasePDUVTP_VLAN_Information : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDUVTP_VLAN_Information(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDUVTP_VLAN_Information(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* textLabel11;
     QLabel* textLabel1;

@@ -11,7 +11,8 @@ class CBasePDU_OSPF_Neighbor : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBasePDU_OSPF_Neighbor(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBasePDU_OSPF_Neighbor(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLineEdit* m_bitsLabel1;
     QLineEdit* m_bitsLabel1_2;

@@ -1,37 +1,37 @@
 #include "gui/simulation/HeaderPageKit.h"
-#include "gui/simulation/PDUIPForm.h"
-#include "gui/simulation/PDUICMPHeaderForm.h"
-#include "gui/simulation/PDUUDPForm.h"
-#include "gui/simulation/PDUEthernetIIForm.h"
-#include "gui/simulation/PDUEthernet802_3Form.h"
-#include "gui/simulation/PDUEthernet802_3zForm.h"
-#include "gui/simulation/PDUTCPForm.h"
-#include "gui/simulation/PDUEthernet802_1qForm.h"
-#include "gui/simulation/PDUHDLCForm.h"
-#include "gui/simulation/PDUPPPForm.h"
-#include "gui/simulation/PDUFrameRelayForm.h"
 #include "gui/simulation/PDUDHCPForm.h"
-#include "gui/simulation/PDURIPv1Form.h"
-#include "gui/simulation/PDURIPv2Form.h"
-#include "gui/simulation/PDURIPRouteForm.h"
 #include "gui/simulation/PDUEIGRPForm.h"
 #include "gui/simulation/PDUEIGRPTLVForm.h"
 #include "gui/simulation/PDUEIGRPTLV_InternalForm.h"
 #include "gui/simulation/PDUEIGRPTLV_ParametersForm.h"
 #include "gui/simulation/PDUEIGRPTLV_SoftwareVersionForm.h"
+#include "gui/simulation/PDUEthernet802_11Form.h"
+#include "gui/simulation/PDUEthernet802_1qForm.h"
+#include "gui/simulation/PDUEthernet802_3Form.h"
+#include "gui/simulation/PDUEthernet802_3zForm.h"
+#include "gui/simulation/PDUEthernetIIForm.h"
+#include "gui/simulation/PDUFrameRelayForm.h"
+#include "gui/simulation/PDUHDLCForm.h"
+#include "gui/simulation/PDUICMPHeaderForm.h"
+#include "gui/simulation/PDUIPForm.h"
 #include "gui/simulation/PDUOSPF_LSAHeaderForm.h"
+#include "gui/simulation/PDUOSPF_LinkState_AcknwldForm.h"
+#include "gui/simulation/PDUOSPF_NetwkAttRouterForm.h"
+#include "gui/simulation/PDUOSPF_NetworkLSAForm.h"
 #include "gui/simulation/PDUOSPF_RouterLSAForm.h"
 #include "gui/simulation/PDUOSPF_RouterLinksForm.h"
-#include "gui/simulation/PDUOSPF_NetworkLSAForm.h"
-#include "gui/simulation/PDUOSPF_NetwkAttRouterForm.h"
-#include "gui/simulation/PDUOSPF_LinkState_AcknwldForm.h"
-#include "gui/simulation/PDU_OSPF_NeighborForm.h"
-#include "gui/simulation/PDUVTP_SummaryForm.h"
-#include "gui/simulation/PDUVTP_SubsetForm.h"
-#include "gui/simulation/PDUVTP_RequestForm.h"
-#include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
-#include "gui/simulation/PDUEthernet802_11Form.h"
+#include "gui/simulation/PDUPPPForm.h"
+#include "gui/simulation/PDURIPRouteForm.h"
+#include "gui/simulation/PDURIPv1Form.h"
+#include "gui/simulation/PDURIPv2Form.h"
 #include "gui/simulation/PDUSTP802_1dForm.h"
+#include "gui/simulation/PDUTCPForm.h"
+#include "gui/simulation/PDUUDPForm.h"
+#include "gui/simulation/PDUVTP_RequestForm.h"
+#include "gui/simulation/PDUVTP_SubsetForm.h"
+#include "gui/simulation/PDUVTP_SummaryForm.h"
+#include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
+#include "gui/simulation/PDU_OSPF_NeighborForm.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QMetaMethod>
@@ -52,61 +52,147 @@ namespace HeaderPageCases {
 
 namespace {
 
-struct CPageCase {
+struct CPageCase
+{
     const char* className;
     std::function<QWidget*(const char*)> make;
     const char* caption;
     std::vector<QString> members;
 };
 
-#define HEADER_PAGE(Form, caption, ...)                                                                                \
-    CPageCase { #Form, [](const char* name) -> QWidget* { return new Form(nullptr, name); }, caption, { __VA_ARGS__ } }
+#define HEADER_PAGE(Form, caption, ...)                                                                      \
+    CPageCase                                                                                                \
+    {                                                                                                        \
+#Form, [](const char* name) -> QWidget* { return new Form(nullptr, name); }, caption,                \
+        {                                                                                                    \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
 
 const std::vector<CPageCase>& allPages()
 {
     static const std::vector<CPageCase> pages = {
-    HEADER_PAGE(CBasePDUIP, "CBasePDUIP", "m_txtID", "m_bitsLabel2_2", "m_txtPadding", "m_txtFlag", "m_unitsLabel", "m_txtIHL", "m_bitsLabel3", "m_txtHeaderChecksum", "m_txtSrcIP", "m_txtFragOffset", "m_bitsLabel3_2", "m_txtProtocol", "m_txtOptions", "m_bitsLabel2", "m_txtTTL", "m_txtTotalLength", "m_bitsLabel4", "m_txtVer", "m_bitsLabel1", "m_headerType", "m_txtDestIP", "m_txtData", "m_txtDSCP"),
-    HEADER_PAGE(CBasePDUICMPHeader, "CBasePDUICMPHeader", "m_bitsLabel3", "m_bitsLabel2", "m_bitsLabel3_2_2", "m_bitsLabel1", "m_unitsLabel", "m_headerType", "m_txtChecksum", "m_txtCode", "m_txtType"),
-    HEADER_PAGE(CBasePDUUDP, "CBasePDUUDP", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_bitsLabel1", "m_unitsLabel", "m_headerType", "m_txtLength", "m_txtChecksum", "m_txtData", "m_txtDestPort", "m_txtSourcePort"),
-    HEADER_PAGE(CBasePDUEthernetII, "CBasePDUEthernetII", "m_bitsLabel2", "m_bitsLabel5", "m_bitsLabel4", "m_unitsLabel", "m_txtSrcAddr", "m_txtDestAddr", "m_txtPreamble", "m_bitsLabel1", "m_bitsLabel6", "m_headerType", "m_txtFCS", "m_txtType", "m_txtData"),
-    HEADER_PAGE(CBasePDUEthernet802_3, "CBasePDUEthernet802_3", "m_bitsLabel3", "m_bitsLabel1", "m_unitsLabel", "m_bitsLabel4", "m_txtLength", "m_txtPreamble", "m_bitsLabel6", "m_txtFCS", "m_bitsLabel2", "m_txtData", "m_txtSrcAddr", "m_bitsLabel5", "m_txtSFD", "m_txtDestAddr", "m_headerType"),
-    HEADER_PAGE(CBasePDUEthernet802_3z, "CBasePDUEthernet802_3z", "m_bitsLabel6", "m_txtData", "m_bitsLabel1", "m_txtExtension", "m_txtLength", "m_txtFCS", "m_txtDestAddr", "m_txtPreamble", "m_bitsLabel5", "m_bitsLabel3", "m_bitsLabel4", "m_txtSrcAddr", "m_bitsLabel2", "m_unitsLabel", "m_txtSFD", "m_headerType"),
-    HEADER_PAGE(CBasePDUTCP, "CBasePDUTCP", "m_bitsLabel1", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_unitsLabel", "m_headerType", "m_txtSourcePort", "m_txtDestPort", "m_txtSeqNum", "m_txtAckNum", "m_txtWindow", "m_txtReserved_2", "m_txtReserved", "m_txtOffset", "m_txtChecksum", "m_txtUrgentPointer", "m_txtPadding", "m_txtOption", "m_txtData"),
-    HEADER_PAGE(CBasePDUEthernet802_1q, "CBasePDUEthernet802_1q", "m_bitsLabel6", "m_bitsLabel5", "m_bitsLabel3", "m_txtSrcAddr", "m_unitsLabel", "m_txtSFD", "m_bitsLabel4", "m_txtData", "m_txtType", "m_txtPreamble", "m_bitsLabel2", "m_txtDestAddr", "m_txtFCS", "m_txtTPID", "m_bitsLabel1", "m_txtTCI", "m_headerType"),
-    HEADER_PAGE(CBasePDUHDLC, "CBasePDUHDLC", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel2", "m_bitsLabel3_2", "m_bitsLabel5_2_2", "m_txtData", "m_unitsLabel", "m_bitsLabel3", "m_bitsLabel5_2", "m_headerType", "m_txtFlag", "m_txtAddr", "m_txtControl", "m_txtFCS", "m_txtEndFlag"),
-    HEADER_PAGE(CBasePDUPPP, "CBasePDUPPP", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_bitsLabel1", "m_bitsLabel3_2", "m_bitsLabel2", "m_headerType", "m_bitsLabel5", "m_bitsLabel5_2_2", "m_bitsLabel5_2_2_2", "m_unitsLabel", "m_txtFlag", "m_txtAddr", "m_txtLCP", "m_txtFCS", "m_txtEndFlag", "m_txtProtocol", "m_txtCTR"),
-    HEADER_PAGE(CBasePDUFrameRelay, "CBasePDUFrameRelay", "m_bitsLabel3", "m_unitsLabel", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel5_2_2", "m_bitsLabel5_2", "m_bitsLabel2", "m_txtData", "m_txtAddr", "m_txtFCS", "m_txtFlag", "m_txtEndFlag", "m_headerType"),
-    HEADER_PAGE(CBasePDUDHCP, "CBasePDUDHCP", "m_bitsLabel3", "m_txtRAAddr", "m_txtTID", "m_txtCHWAddr", "m_txtHWType", "m_bitsLabel4", "m_txtHWLen", "m_txtFile", "m_txtYCAddr", "m_txtOP", "m_bitsLabel2", "m_txtHops", "m_txtServerHostName", "m_txtOptions", "m_bitsLabel1", "m_txtSECS", "m_txtFlags", "m_txtCAddr", "m_txtSAddr", "m_unitsLabel", "m_headerType"),
-    HEADER_PAGE(CBasePDURIPv1, "CBasePDURIPv1", "m_txtCMD", "m_bitsLabel3", "m_txtZero1", "m_txtMetric", "m_txtZero3", "m_txtAddrFamily", "m_bitsLabel1", "m_txtVersion", "m_bitsLabel2_2", "m_txtIP", "m_txtAdditional", "m_txtZero4", "m_unitsLabel", "m_txtZero2", "m_bitsLabel4", "m_bitsLabel3_2", "m_bitsLabel2", "m_headerType"),
-    HEADER_PAGE(CBasePDURIPv2, "CBasePDURIPv2", "m_bitsLabel3", "m_bitsLabel3_2", "m_unitsLabel", "m_bitsLabel2_2", "m_bitsLabel1", "m_bitsLabel4", "m_txtVersion", "m_bitsLabel2", "m_headerType", "m_txtZero", "m_txtCMD"),
-    HEADER_PAGE(CBasePDURIPRoute, "CBasePDURIPRoute", "m_txtNextHop", "m_txtAddressFamily", "m_txtMetric", "m_txtRouteTag", "m_txtNetworkAddr", "m_txtSubnetMask"),
-    HEADER_PAGE(CBasePDUEIGRP, "CBasePDUEIGRP", "m_txtAckNum", "m_bitsLabel2_2", "m_bitsLabel2", "m_bitsLabel4", "m_txtVersion", "m_bitsLabel3_2", "m_unitsLabel", "m_txtFlags", "m_txtASNum", "m_txtOP", "m_txtSeqNum", "m_bitsLabel3", "m_bitsLabel1", "m_headerType", "m_txtChecksum"),
-    HEADER_PAGE(CBasePDUEIGRPTLV, "CBasePDUEIGRPTLV", "m_txtType", "m_txtDestLength", "m_txtDestValue"),
-    HEADER_PAGE(CBasePDUEIGRPTLV_Internal, "CBasePDUEIGRPTLV_Internal", "m_txtType", "m_txtBandwidth", "m_txtMTU", "m_txtHopCount", "m_txtReliability", "m_txtLoad", "m_txtReserved", "m_txtPrefix", "m_txtDestination", "m_txtDelay", "m_txtNextHop", "m_txtDestLength"),
-    HEADER_PAGE(CBasePDUEIGRPTLV_Parameters, "CBasePDUEIGRPTLV_Parameters", "m_txtType", "m_txtDestLength", "m_txtK1", "m_txtK2", "m_txtK3", "m_txtK4", "m_txtK5", "m_txtReserved", "m_txtHoldTime"),
-    HEADER_PAGE(CBasePDUEIGRPTLV_SoftwareVersion, "CBasePDUEIGRPTLV_SoftwareVersion", "m_txtEIGRPVer", "m_txtQELVer", "m_txtType", "m_txtDestLength"),
-    HEADER_PAGE(CBasePDUOSPF_LSAHeader, "CBasePDUOSPF_LSAHeader", "textLabel24", "textLabel26_2", "m_txtLSAAge", "m_txtOptions", "textLabel25", "m_txtLSType", "textLabel26", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLSSeqNum", "m_txtLsCheckSum", "m_txtLength"),
-    HEADER_PAGE(CBasePDUOSPF_RouterLSA, "CBasePDUOSPF_RouterLSA", "textLabel1", "textLabel3_2", "m_txtLsaAge", "m_txtOptions", "m_txtLsType1", "textLabel2", "textLabel3", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLSSeqNum", "m_txtLSCheckSum", "m_txtLength", "m_txtOVEB", "m_txtO", "m_txtLinks"),
-    HEADER_PAGE(CBasePDUOSPF_RouterLinks, "CBasePDUOSPF_RouterLinks", "textLabel2", "textLabel3_2", "m_txtLinkID", "m_txtLinkData", "m_TypeID", "m_txtTOS", "m_txtMetric", "textLabel1", "textLabel3"),
-    HEADER_PAGE(CBasePDUOSPF_NetworkLSA, "CBasePDUOSPF_NetworkLSA", "textLabel13_2", "textLabel13", "textLabel12_2", "m_txtLSAAge", "m_txtLsCheckSum", "m_txtLength", "m_txtOption", "m_txtLSType", "textLabel14_2", "textLabel15_2", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLsSeqNum", "m_txtNetMask", "m_txtAttachRouter"),
-    HEADER_PAGE(CBasePDUOSPF_NetwkAttRouter, "Attached Router", "m_bitsLabel1", "m_bitsLabel1_2", "m_headerType", "m_bitsLabel1_2_2", "m_txtAttachedRouter"),
-    HEADER_PAGE(CBasePDUOSPF_LinkState_Acknwld, "CBasePDUOSPF_LinkState_Acknowledgment", "textLabel21", "textLabel23_2", "m_txtVersionNum", "m_txtType5", "m_txtPacketLen", "textLabel22", "textLabel23", "m_txtRouterID", "m_txtAreaID", "m_txtAuthType", "m_txtCheckSum", "m_txtAuthentication"),
-    HEADER_PAGE(CBasePDU_OSPF_Neighbor, "CBasePDU_OSPF_Neighbor", "m_bitsLabel1", "m_bitsLabel1_2", "m_bitsLabel1_2_2", "m_headerType", "m_txtNeighbor"),
-    HEADER_PAGE(CBasePDUVTP_Summary, "CBasePDUVTP_Summary", "textLabel1", "m_headerType", "m_txtConfRevNo", "m_TxtUpdateId", "m_TxtUpdateTime", "m_txtMd5Digest", "m_txtVtpVersion", "m_txtVtpCode", "m_txtVtpFollower", "m_txtVtpMgtLen", "m_TxtVtpMangDomain", "textLabel2_2", "textLabel2", "textLabel2_3", "textLabel3"),
-    HEADER_PAGE(CBasePDUVTP_Subset, "CBasePDUVTP_Subset", "textLabel4", "textLabel11", "m_txtMangementName", "m_txtCode", "m_txtSequence", "textLabel5", "textLabel6", "m_txtVersion", "m_txtDomainLen", "m_txtConfigRevNo"),
-    HEADER_PAGE(CBasePDUVTP_Request, "CBasePDUVTP_Request", "textLabel1", "m_headerType", "m_txtVersion", "m_txtCode", "m_txtReserved", "m_txtStartValue", "m_TxtDomainName", "m_txtDomain", "textLabel2", "textLabel3"),
-    HEADER_PAGE(CBasePDUVTP_VLAN_Information, "CBasePDUVTP_VLAN_Information", "textLabel11", "textLabel1", "textLabel2", "textLabel3", "m_txtVlanInfo", "m_txtStatus", "m_txtVlanType", "m_txtVlaneNameLen", "m_txtMtuSize", "m_txtVlanID", "m_txtIndex", "m_txtVlanName"),
-    HEADER_PAGE(CBasePDUEthernet802_11, "CBasePDUEthernet802_11", "m_txtCRC", "m_bitsLabel6", "m_unitsLabel", "m_bitsLabel3", "m_txtSQC", "m_txtAddr1", "m_txtFrameBody", "m_txtAddr4", "m_txtFC", "m_txtAddr2", "m_bitsLabel2", "m_txtAddr3", "m_txtDID", "m_bitsLabel4", "m_bitsLabel1", "m_bitsLabel5", "m_headerType"),
-    HEADER_PAGE(CBasePDUSTP802_1d, "CBasePDUSTP802_1d", "m_txtVer", "m_bitsLabel5_2_2_2_2", "m_bitsLabel1", "m_bitsLabel5", "m_txtMsgAge", "m_txtHelloTime", "m_txtRPC", "m_bitsLabel5_2_2_2", "m_unitsLabel", "m_bitsLabel3", "m_txtFlags", "m_bitsLabel2", "m_txtIEEE_BPDU", "m_txtFC", "m_bitsLabel3_2", "m_bitsLabel5_2_2", "m_bitsLabel2_2", "m_bitsLabel5_2", "m_txtDestAddr", "m_txtBridgeID", "m_txtProID", "m_bitsLabel5_2_2_2_2_2_2", "m_txtMaxAge", "m_txtMSG", "m_txtSrcAddr", "m_bitsLabel1_2", "m_txtForwardDelay", "m_txtRootID", "m_txtLLC", "m_txtPortID", "m_bitsLabel5_2_2_2_2_2", "m_unitsLabel_2", "m_headerType", "m_headerType_2"),
+        HEADER_PAGE(CBasePDUIP, "CBasePDUIP", "m_txtID", "m_bitsLabel2_2", "m_txtPadding", "m_txtFlag",
+            "m_unitsLabel", "m_txtIHL", "m_bitsLabel3", "m_txtHeaderChecksum", "m_txtSrcIP",
+            "m_txtFragOffset", "m_bitsLabel3_2", "m_txtProtocol", "m_txtOptions", "m_bitsLabel2", "m_txtTTL",
+            "m_txtTotalLength", "m_bitsLabel4", "m_txtVer", "m_bitsLabel1", "m_headerType", "m_txtDestIP",
+            "m_txtData", "m_txtDSCP"),
+        HEADER_PAGE(CBasePDUICMPHeader, "CBasePDUICMPHeader", "m_bitsLabel3", "m_bitsLabel2",
+            "m_bitsLabel3_2_2", "m_bitsLabel1", "m_unitsLabel", "m_headerType", "m_txtChecksum", "m_txtCode",
+            "m_txtType"),
+        HEADER_PAGE(CBasePDUUDP, "CBasePDUUDP", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_bitsLabel1",
+            "m_unitsLabel", "m_headerType", "m_txtLength", "m_txtChecksum", "m_txtData", "m_txtDestPort",
+            "m_txtSourcePort"),
+        HEADER_PAGE(CBasePDUEthernetII, "CBasePDUEthernetII", "m_bitsLabel2", "m_bitsLabel5", "m_bitsLabel4",
+            "m_unitsLabel", "m_txtSrcAddr", "m_txtDestAddr", "m_txtPreamble", "m_bitsLabel1", "m_bitsLabel6",
+            "m_headerType", "m_txtFCS", "m_txtType", "m_txtData"),
+        HEADER_PAGE(CBasePDUEthernet802_3, "CBasePDUEthernet802_3", "m_bitsLabel3", "m_bitsLabel1",
+            "m_unitsLabel", "m_bitsLabel4", "m_txtLength", "m_txtPreamble", "m_bitsLabel6", "m_txtFCS",
+            "m_bitsLabel2", "m_txtData", "m_txtSrcAddr", "m_bitsLabel5", "m_txtSFD", "m_txtDestAddr",
+            "m_headerType"),
+        HEADER_PAGE(CBasePDUEthernet802_3z, "CBasePDUEthernet802_3z", "m_bitsLabel6", "m_txtData",
+            "m_bitsLabel1", "m_txtExtension", "m_txtLength", "m_txtFCS", "m_txtDestAddr", "m_txtPreamble",
+            "m_bitsLabel5", "m_bitsLabel3", "m_bitsLabel4", "m_txtSrcAddr", "m_bitsLabel2", "m_unitsLabel",
+            "m_txtSFD", "m_headerType"),
+        HEADER_PAGE(CBasePDUTCP, "CBasePDUTCP", "m_bitsLabel1", "m_bitsLabel3", "m_bitsLabel3_2_2",
+            "m_unitsLabel", "m_headerType", "m_txtSourcePort", "m_txtDestPort", "m_txtSeqNum", "m_txtAckNum",
+            "m_txtWindow", "m_txtReserved_2", "m_txtReserved", "m_txtOffset", "m_txtChecksum",
+            "m_txtUrgentPointer", "m_txtPadding", "m_txtOption", "m_txtData"),
+        HEADER_PAGE(CBasePDUEthernet802_1q, "CBasePDUEthernet802_1q", "m_bitsLabel6", "m_bitsLabel5",
+            "m_bitsLabel3", "m_txtSrcAddr", "m_unitsLabel", "m_txtSFD", "m_bitsLabel4", "m_txtData",
+            "m_txtType", "m_txtPreamble", "m_bitsLabel2", "m_txtDestAddr", "m_txtFCS", "m_txtTPID",
+            "m_bitsLabel1", "m_txtTCI", "m_headerType"),
+        HEADER_PAGE(CBasePDUHDLC, "CBasePDUHDLC", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel2",
+            "m_bitsLabel3_2", "m_bitsLabel5_2_2", "m_txtData", "m_unitsLabel", "m_bitsLabel3",
+            "m_bitsLabel5_2", "m_headerType", "m_txtFlag", "m_txtAddr", "m_txtControl", "m_txtFCS",
+            "m_txtEndFlag"),
+        HEADER_PAGE(CBasePDUPPP, "CBasePDUPPP", "m_bitsLabel3", "m_bitsLabel3_2_2", "m_bitsLabel1",
+            "m_bitsLabel3_2", "m_bitsLabel2", "m_headerType", "m_bitsLabel5", "m_bitsLabel5_2_2",
+            "m_bitsLabel5_2_2_2", "m_unitsLabel", "m_txtFlag", "m_txtAddr", "m_txtLCP", "m_txtFCS",
+            "m_txtEndFlag", "m_txtProtocol", "m_txtCTR"),
+        HEADER_PAGE(CBasePDUFrameRelay, "CBasePDUFrameRelay", "m_bitsLabel3", "m_unitsLabel", "m_bitsLabel1",
+            "m_bitsLabel5", "m_bitsLabel5_2_2", "m_bitsLabel5_2", "m_bitsLabel2", "m_txtData", "m_txtAddr",
+            "m_txtFCS", "m_txtFlag", "m_txtEndFlag", "m_headerType"),
+        HEADER_PAGE(CBasePDUDHCP, "CBasePDUDHCP", "m_bitsLabel3", "m_txtRAAddr", "m_txtTID", "m_txtCHWAddr",
+            "m_txtHWType", "m_bitsLabel4", "m_txtHWLen", "m_txtFile", "m_txtYCAddr", "m_txtOP",
+            "m_bitsLabel2", "m_txtHops", "m_txtServerHostName", "m_txtOptions", "m_bitsLabel1", "m_txtSECS",
+            "m_txtFlags", "m_txtCAddr", "m_txtSAddr", "m_unitsLabel", "m_headerType"),
+        HEADER_PAGE(CBasePDURIPv1, "CBasePDURIPv1", "m_txtCMD", "m_bitsLabel3", "m_txtZero1", "m_txtMetric",
+            "m_txtZero3", "m_txtAddrFamily", "m_bitsLabel1", "m_txtVersion", "m_bitsLabel2_2", "m_txtIP",
+            "m_txtAdditional", "m_txtZero4", "m_unitsLabel", "m_txtZero2", "m_bitsLabel4", "m_bitsLabel3_2",
+            "m_bitsLabel2", "m_headerType"),
+        HEADER_PAGE(CBasePDURIPv2, "CBasePDURIPv2", "m_bitsLabel3", "m_bitsLabel3_2", "m_unitsLabel",
+            "m_bitsLabel2_2", "m_bitsLabel1", "m_bitsLabel4", "m_txtVersion", "m_bitsLabel2", "m_headerType",
+            "m_txtZero", "m_txtCMD"),
+        HEADER_PAGE(CBasePDURIPRoute, "CBasePDURIPRoute", "m_txtNextHop", "m_txtAddressFamily", "m_txtMetric",
+            "m_txtRouteTag", "m_txtNetworkAddr", "m_txtSubnetMask"),
+        HEADER_PAGE(CBasePDUEIGRP, "CBasePDUEIGRP", "m_txtAckNum", "m_bitsLabel2_2", "m_bitsLabel2",
+            "m_bitsLabel4", "m_txtVersion", "m_bitsLabel3_2", "m_unitsLabel", "m_txtFlags", "m_txtASNum",
+            "m_txtOP", "m_txtSeqNum", "m_bitsLabel3", "m_bitsLabel1", "m_headerType", "m_txtChecksum"),
+        HEADER_PAGE(CBasePDUEIGRPTLV, "CBasePDUEIGRPTLV", "m_txtType", "m_txtDestLength", "m_txtDestValue"),
+        HEADER_PAGE(CBasePDUEIGRPTLV_Internal, "CBasePDUEIGRPTLV_Internal", "m_txtType", "m_txtBandwidth",
+            "m_txtMTU", "m_txtHopCount", "m_txtReliability", "m_txtLoad", "m_txtReserved", "m_txtPrefix",
+            "m_txtDestination", "m_txtDelay", "m_txtNextHop", "m_txtDestLength"),
+        HEADER_PAGE(CBasePDUEIGRPTLV_Parameters, "CBasePDUEIGRPTLV_Parameters", "m_txtType",
+            "m_txtDestLength", "m_txtK1", "m_txtK2", "m_txtK3", "m_txtK4", "m_txtK5", "m_txtReserved",
+            "m_txtHoldTime"),
+        HEADER_PAGE(CBasePDUEIGRPTLV_SoftwareVersion, "CBasePDUEIGRPTLV_SoftwareVersion", "m_txtEIGRPVer",
+            "m_txtQELVer", "m_txtType", "m_txtDestLength"),
+        HEADER_PAGE(CBasePDUOSPF_LSAHeader, "CBasePDUOSPF_LSAHeader", "textLabel24", "textLabel26_2",
+            "m_txtLSAAge", "m_txtOptions", "textLabel25", "m_txtLSType", "textLabel26", "m_txtLinkStateID",
+            "m_txtAdvertRouter", "m_txtLSSeqNum", "m_txtLsCheckSum", "m_txtLength"),
+        HEADER_PAGE(CBasePDUOSPF_RouterLSA, "CBasePDUOSPF_RouterLSA", "textLabel1", "textLabel3_2",
+            "m_txtLsaAge", "m_txtOptions", "m_txtLsType1", "textLabel2", "textLabel3", "m_txtLinkStateID",
+            "m_txtAdvertRouter", "m_txtLSSeqNum", "m_txtLSCheckSum", "m_txtLength", "m_txtOVEB", "m_txtO",
+            "m_txtLinks"),
+        HEADER_PAGE(CBasePDUOSPF_RouterLinks, "CBasePDUOSPF_RouterLinks", "textLabel2", "textLabel3_2",
+            "m_txtLinkID", "m_txtLinkData", "m_TypeID", "m_txtTOS", "m_txtMetric", "textLabel1",
+            "textLabel3"),
+        HEADER_PAGE(CBasePDUOSPF_NetworkLSA, "CBasePDUOSPF_NetworkLSA", "textLabel13_2", "textLabel13",
+            "textLabel12_2", "m_txtLSAAge", "m_txtLsCheckSum", "m_txtLength", "m_txtOption", "m_txtLSType",
+            "textLabel14_2", "textLabel15_2", "m_txtLinkStateID", "m_txtAdvertRouter", "m_txtLsSeqNum",
+            "m_txtNetMask", "m_txtAttachRouter"),
+        HEADER_PAGE(CBasePDUOSPF_NetwkAttRouter, "Attached Router", "m_bitsLabel1", "m_bitsLabel1_2",
+            "m_headerType", "m_bitsLabel1_2_2", "m_txtAttachedRouter"),
+        HEADER_PAGE(CBasePDUOSPF_LinkState_Acknwld, "CBasePDUOSPF_LinkState_Acknowledgment", "textLabel21",
+            "textLabel23_2", "m_txtVersionNum", "m_txtType5", "m_txtPacketLen", "textLabel22", "textLabel23",
+            "m_txtRouterID", "m_txtAreaID", "m_txtAuthType", "m_txtCheckSum", "m_txtAuthentication"),
+        HEADER_PAGE(CBasePDU_OSPF_Neighbor, "CBasePDU_OSPF_Neighbor", "m_bitsLabel1", "m_bitsLabel1_2",
+            "m_bitsLabel1_2_2", "m_headerType", "m_txtNeighbor"),
+        HEADER_PAGE(CBasePDUVTP_Summary, "CBasePDUVTP_Summary", "textLabel1", "m_headerType",
+            "m_txtConfRevNo", "m_TxtUpdateId", "m_TxtUpdateTime", "m_txtMd5Digest", "m_txtVtpVersion",
+            "m_txtVtpCode", "m_txtVtpFollower", "m_txtVtpMgtLen", "m_TxtVtpMangDomain", "textLabel2_2",
+            "textLabel2", "textLabel2_3", "textLabel3"),
+        HEADER_PAGE(CBasePDUVTP_Subset, "CBasePDUVTP_Subset", "textLabel4", "textLabel11",
+            "m_txtMangementName", "m_txtCode", "m_txtSequence", "textLabel5", "textLabel6", "m_txtVersion",
+            "m_txtDomainLen", "m_txtConfigRevNo"),
+        HEADER_PAGE(CBasePDUVTP_Request, "CBasePDUVTP_Request", "textLabel1", "m_headerType", "m_txtVersion",
+            "m_txtCode", "m_txtReserved", "m_txtStartValue", "m_TxtDomainName", "m_txtDomain", "textLabel2",
+            "textLabel3"),
+        HEADER_PAGE(CBasePDUVTP_VLAN_Information, "CBasePDUVTP_VLAN_Information", "textLabel11", "textLabel1",
+            "textLabel2", "textLabel3", "m_txtVlanInfo", "m_txtStatus", "m_txtVlanType", "m_txtVlaneNameLen",
+            "m_txtMtuSize", "m_txtVlanID", "m_txtIndex", "m_txtVlanName"),
+        HEADER_PAGE(CBasePDUEthernet802_11, "CBasePDUEthernet802_11", "m_txtCRC", "m_bitsLabel6",
+            "m_unitsLabel", "m_bitsLabel3", "m_txtSQC", "m_txtAddr1", "m_txtFrameBody", "m_txtAddr4",
+            "m_txtFC", "m_txtAddr2", "m_bitsLabel2", "m_txtAddr3", "m_txtDID", "m_bitsLabel4", "m_bitsLabel1",
+            "m_bitsLabel5", "m_headerType"),
+        HEADER_PAGE(CBasePDUSTP802_1d, "CBasePDUSTP802_1d", "m_txtVer", "m_bitsLabel5_2_2_2_2",
+            "m_bitsLabel1", "m_bitsLabel5", "m_txtMsgAge", "m_txtHelloTime", "m_txtRPC", "m_bitsLabel5_2_2_2",
+            "m_unitsLabel", "m_bitsLabel3", "m_txtFlags", "m_bitsLabel2", "m_txtIEEE_BPDU", "m_txtFC",
+            "m_bitsLabel3_2", "m_bitsLabel5_2_2", "m_bitsLabel2_2", "m_bitsLabel5_2", "m_txtDestAddr",
+            "m_txtBridgeID", "m_txtProID", "m_bitsLabel5_2_2_2_2_2_2", "m_txtMaxAge", "m_txtMSG",
+            "m_txtSrcAddr", "m_bitsLabel1_2", "m_txtForwardDelay", "m_txtRootID", "m_txtLLC", "m_txtPortID",
+            "m_bitsLabel5_2_2_2_2_2", "m_unitsLabel_2", "m_headerType", "m_headerType_2"),
     };
     return pages;
 }
 
 // The boxes a user can type into, and those whose scroll bars show when needed.
-const std::set<QString> editableBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen" };
-const std::set<QString> scrollingBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUOSPF_RouterLSA.m_txtLinks",
-    "CBasePDUOSPF_LinkState_Acknwld.m_txtType5", "CBasePDUVTP_VLAN_Information.m_txtVlanID",
-    "CBasePDUVTP_VLAN_Information.m_txtVlanName" };
+const std::set<QString> editableBoxes
+    = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen" };
+const std::set<QString> scrollingBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
+    "CBasePDUOSPF_RouterLSA.m_txtLinks", "CBasePDUOSPF_LinkState_Acknwld.m_txtType5",
+    "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName" };
 
 QString textOf(QWidget* child)
 {
@@ -188,7 +274,8 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
 
         std::vector<QString> titles;
         for (QWidget* child : children) {
-            const QString key = QString::fromLatin1(pageCase.className) + QLatin1Char('.') + child->objectName();
+            const QString key
+                = QString::fromLatin1(pageCase.className) + QLatin1Char('.') + child->objectName();
             EXPECT_EQ(child->font().pixelSize(), -1) << key.toStdString();
             if (auto* box = qobject_cast<QTextEdit*>(child)) {
                 EXPECT_EQ(box->isReadOnly(), !editableBoxes.count(key)) << key.toStdString();
@@ -222,7 +309,8 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
         page->resize(1, 1);
         EXPECT_EQ(page->size(), page->minimumSize());
         page->resize(5000, 5000);
-        EXPECT_EQ(page->size(), QSize(5000, 5000).boundedTo(page->maximumSize()).expandedTo(page->minimumSize()));
+        EXPECT_EQ(
+            page->size(), QSize(5000, 5000).boundedTo(page->maximumSize()).expandedTo(page->minimumSize()));
     }
 }
 
@@ -331,7 +419,8 @@ TEST_F(HeaderPagesTest, TheDhcpPageIsAlwaysAsHighAsItsMinimum)
     // The long fields are grey and name their length; the transaction id keeps its row height.
     for (QTextEdit* box : { page->m_txtTID, page->m_txtCHWAddr, page->m_txtServerHostName, page->m_txtFile,
              page->m_txtOptions })
-        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(200, 200, 200)) << box->objectName().toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(200, 200, 200))
+            << box->objectName().toStdString();
     EXPECT_NE(page->m_txtOP->palette().color(QPalette::Base), QColor(200, 200, 200));
     EXPECT_TRUE(page->m_txtOptions->toPlainText().endsWith(QStringLiteral("(312 BYTES)")));
     EXPECT_EQ(page->m_txtTID->height(), 20);
