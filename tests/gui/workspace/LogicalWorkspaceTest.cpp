@@ -463,6 +463,7 @@ TEST_F(LogicalViewTest, HandCableTakesPortsFromTheMenusAndRefusesAWrongMedium)
     ASSERT_NE(view->connectLine(), nullptr);
     // Each port of the menu carries the picture of its type.
     ASSERT_FALSE(seam.menuPictures.empty());
+    EXPECT_EQ(seam.menuNames.back(), QStringLiteral("PortMenu"));
     // The PC's RS-232 port leads its menu, in the console's place.
     ASSERT_EQ(seam.menus.back().size(), static_cast<qsizetype>(pcPorts.size() + 1));
     ASSERT_EQ(seam.menus.back().size(), seam.menuPictures.back().size());
