@@ -14,9 +14,16 @@ if(CX_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+if(CX_SANITIZE AND CX_TSAN)
+  message(FATAL_ERROR "CX_SANITIZE and CX_TSAN cannot be combined")
+endif()
 if(CX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(CX_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # In the sanitised test build (Debug) the libraries build at -O1 and test code at -O0: GoogleTest's macros

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Util {
 
@@ -12,5 +13,19 @@ constexpr int kRandomMax = 32767;
 
 int random();                    // 0..32767, thread-safe
 void seedRandom(std::uint32_t seed);
+
+// For the life of the scope every draw comes from `source` (values outside 0..32767 are clamped), so that a
+// test can fix each draw of a back-off; the previous source comes back at the end. Scopes nest.
+class CScopedRandomSource
+{
+public:
+    explicit CScopedRandomSource(std::function<int()> source);
+    CScopedRandomSource(const CScopedRandomSource&) = delete;
+    CScopedRandomSource& operator=(const CScopedRandomSource&) = delete;
+    ~CScopedRandomSource();
+
+private:
+    std::function<int()> m_previous;
+};
 
 } // namespace Util

@@ -322,15 +322,39 @@ void CAppWindow::buildCentralArea()
     grid->addWidget(m_PLFrame, 0, 0, 1, 2);
 
     // The inner window that holds the workspace stack (and, later, the dock windows of the views).
-    m_viewArea = new QMainWindow(central);
+    // Each area has its named frame, so that an activity's locks and tests find it by name.
+    auto frame = [](QWidget* parent, const char* name) {
+        auto* made = new QFrame(parent);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setFrameShape(QFrame::StyledPanel);
+        made->setFrameShadow(QFrame::Raised);
+        made->setLineWidth(0);
+        return made;
+    };
+    auto fill = [](QFrame* holder, QBoxLayout* layout, const char* name) {
+        layout->setObjectName(QString::fromLatin1(name));
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        holder->setLayout(layout);
+        return layout;
+    };
+    QFrame* workSpaceWnd = frame(central, "m_pWorkSpaceWnd");
+    QBoxLayout* workSpaceLayout = fill(workSpaceWnd, new QVBoxLayout, "m_pWorkSpaceWndLayout");
+    m_viewArea = new QMainWindow(workSpaceWnd);
     m_viewArea->setObjectName(QStringLiteral("ViewArea_Window"));
     m_viewArea->setWindowFlags(Qt::Widget);
     m_viewStack = new QStackedWidget(m_viewArea);
     m_viewStack->setObjectName(QStringLiteral("m_viewStack"));
     m_viewArea->setCentralWidget(m_viewStack);
-    grid->addWidget(m_viewArea, 1, 0);
+    workSpaceLayout->addWidget(m_viewArea);
+    grid->addWidget(workSpaceWnd, 1, 0);
 
-    m_toolBox = new CPLToolBox_Impl(central, QStringLiteral("Main Manipulation Toolbar"));
+    // The frame takes the tool box's own width, which is fixed by the tool box.
+    QFrame* plToolBoxFrame = frame(central, "m_pPLToolBox");
+    plToolBoxFrame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    QBoxLayout* toolBoxLayout = fill(plToolBoxFrame, new QVBoxLayout, "m_pPLToolBoxLayout");
+    m_toolBox = new CPLToolBox_Impl(plToolBoxFrame, QStringLiteral("Main Manipulation Toolbar"));
+    toolBoxLayout->addWidget(m_toolBox);
     // The tools' keys are shortcuts of the window rather than of the buttons, which would take the focus and
     // click later. Escape and Delete are left to the workspace, which selects and deletes on them itself.
     const std::pair<int, const char*> keys[] = { { CPLToolBox_Impl::eMove, "M" }, { CPLToolBox_Impl::eNote, "N" },
@@ -340,21 +364,28 @@ void CAppWindow::buildCentralArea()
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
         connect(shortcut, &QShortcut::activated, m_toolBox->button(tool), &QAbstractButton::click);
     }
-    grid->addWidget(m_toolBox, 1, 1);
+    grid->addWidget(plToolBoxFrame, 1, 1);
     m_RSFrame = bar("m_RSFrame", QColor(236, 31, 31));
     grid->addWidget(m_RSFrame, 2, 0, 1, 2);
 
     // The device box and, beside it, the user's own PDUs.
-    auto* bottom = new QWidget(central);
-    bottom->setObjectName(QStringLiteral("bottomRow"));
-    auto* bottomLayout = new QHBoxLayout(bottom);
-    bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->setSpacing(0);
+    QFrame* nwCmpbxFrame = frame(central, "m_pNwCmpbxFrame");
+    nwCmpbxFrame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    nwCmpbxFrame->setLineWidth(1);
+    QBoxLayout* nwCmpbxLayout = fill(nwCmpbxFrame, new QHBoxLayout, "m_pNwCmpbxFrameLayout");
+    QFrame* bottom = frame(nwCmpbxFrame, "m_pNetWorkCompBoxFrame");
+    bottom->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    bottom->setMinimumSize(100, 100);
+    QBoxLayout* bottomLayout = fill(bottom, new QHBoxLayout, "m_pNetWorkCompBoxFrameLayout");
     m_componentBox = new CNetworkComponentBox(bottom);
     bottomLayout->addWidget(m_componentBox, 3);
     m_userCreatedPdu = new CUserCreatedPDU(bottom, nullptr, QStringLiteral("User Created PDU"));
     bottomLayout->addWidget(m_userCreatedPdu, 2);
-    grid->addWidget(bottom, 3, 0, 1, 2);
+    nwCmpbxLayout->addWidget(bottom);
+    QFrame* contextHelp = frame(nwCmpbxFrame, "m_contextHelpFrame");
+    contextHelp->hide();
+    nwCmpbxLayout->addWidget(contextHelp);
+    grid->addWidget(nwCmpbxFrame, 3, 0, 1, 2);
     setCentralWidget(central);
 }
 

@@ -61,9 +61,11 @@ QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QS
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
 }
 
-int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures)
+int CGuiSeam::popupMenu(
+    const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures, const QString& name)
 {
     QMenu menu;
+    menu.setObjectName(name);
     for (int i = 0; i < entries.size(); ++i) {
         QAction* entry = menu.addAction(entries[i]);
         entry->setData(i);

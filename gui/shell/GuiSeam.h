@@ -42,7 +42,8 @@ public:
         const QString& filter);
     // Pops up the entries at the screen point, each with its picture when one is given (a null picture: none);
     // the index of the one chosen, -1 when dismissed.
-    virtual int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {});
+    virtual int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {},
+        const QString& name = {});
     // A sound file (relative to the application directory), played only when the options have sounds on.
     virtual void playSound(const QString& file);
     // An information box with one OK button.

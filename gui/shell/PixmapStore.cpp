@@ -2,6 +2,7 @@
 
 #include "documents/Options.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/PortType.h"
 
 #include <QtCore/QCoreApplication>
@@ -87,6 +88,13 @@ int typeOfArtName(const QString& name)
     for (const Row& row : rows)
         if (lower.contains(QLatin1String(row.word)))
             return row.type;
+    // Pictures named by model number ("Specific4375_40x40.png") or by function ("iModem.png") take the kind
+    // of the model that names them.
+    const std::string wanted = name.toStdString();
+    for (const auto& [typeCode, byModel] : Device::getDeviceDescriptorRegistry())
+        for (const auto& entry : byModel)
+            if (entry.second->getDeviceBoxIcon() == wanted || entry.second->getWorkspaceIcon() == wanted)
+                return typeCode;
     return -1;
 }
 

@@ -29,6 +29,30 @@ QPixmap drawn(int index)
     };
     QPainterPath path;
     switch (index) {
+    case 0: // an open hand: four fingers and a thumb spread over the palm
+    case 1: { // a closed hand: the fingers folded over the palm
+        const bool open = index == 0;
+        QPainterPath hand;
+        hand.addRoundedRect(6, 11, 12, 10, 3, 3);
+        for (int finger = 0; finger < 4; ++finger) {
+            const qreal x = 6.5 + finger * 3;
+            hand.addRoundedRect(x, open ? 3 + (finger == 0 || finger == 3 ? 2 : 0) : 9, 2.6, open ? 10 : 4, 1.3, 1.3);
+        }
+        if (open) {
+            hand.moveTo(6, 17);
+            hand.lineTo(2.5, 12.5);
+        } else {
+            hand.moveTo(6, 15);
+            hand.lineTo(4, 13.5);
+        }
+        p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hand);
+        p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(255, 226, 190));
+        p.drawPath(hand);
+        break;
+    }
     case 2: // a plug on a lead, its tip at the hot spot
         path.moveTo(2, 2);
         path.lineTo(9, 9);
@@ -74,17 +98,16 @@ QPixmap drawn(int index)
 
 CCursorBank::CCursorBank()
 {
-    m_cursors.emplace_back(Qt::OpenHandCursor);
-    m_cursors.emplace_back(Qt::ClosedHandCursor);
     struct Row {
         const char* art;
         int hotX;
         int hotY;
     };
-    const Row rows[] = { { "../art/Cursors/cConnect.xpm", 1, 1 }, { "../art/Cursors/cTargetX.xpm", -1, -1 },
+    const Row rows[] = { { "../art/Cursors/cOpenHand.xpm", -1, -1 }, { "../art/Cursors/cClosedHand.xpm", -1, -1 },
+        { "../art/Cursors/cConnect.xpm", 1, 1 }, { "../art/Cursors/cTargetX.xpm", -1, -1 },
         { "../art/Cursors/cAddDevice.xpm", -1, -1 }, { "../art/Cursors/cInspect.xpm", -1, -1 },
         { "../art/Cursors/cAddPacket.xpm", 5, 5 } };
-    int index = 2;
+    int index = 0;
     for (const Row& row : rows) {
         QPixmap picture = Art::cachedPixmap(QString::fromLatin1(row.art));
         if (Art::isPlaceholder(picture))

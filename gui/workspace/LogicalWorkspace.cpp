@@ -632,7 +632,7 @@ Port::CPort* CLogicalWorkspace::choosePort(CComponentItem* icon)
         pictures << (port ? Art::portPicture(port->getType()) : QPixmap());
     }
     const QPoint screen = viewport()->mapToGlobal(mapFromScene(icon->pos()));
-    const int chosen = guiSeam()->popupMenu(entries, screen, pictures);
+    const int chosen = guiSeam()->popupMenu(entries, screen, pictures, QStringLiteral("PortMenu"));
     if (chosen < 0 || chosen >= static_cast<int>(ids.size()) || ids[chosen] == kNoPortEntry)
         return nullptr;
     Port::CPort* port = portOfMenuId(device, ids[chosen]);

@@ -147,6 +147,16 @@ void registerDeviceDescriptor(CDeviceDescriptor* descriptor)
     byModel.emplace(descriptor->getModel(), std::unique_ptr<CDeviceDescriptor>(descriptor));
 }
 
+bool takeOutDeviceDescriptor(int typeCode, const std::string& model)
+{
+    const auto byType = deviceRegistry().find(typeCode);
+    if (byType == deviceRegistry().end() || byType->second.erase(model) == 0)
+        return false;
+    if (byType->second.empty())
+        deviceRegistry().erase(byType);
+    return true;
+}
+
 CDeviceDescriptor* findDeviceDescriptor(int typeCode, const std::string& model)
 {
     const auto byType = deviceRegistry().find(typeCode);

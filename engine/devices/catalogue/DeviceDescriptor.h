@@ -128,6 +128,9 @@ const CDeviceDescriptorRegistry& getDeviceDescriptorRegistry();
 // throws Util::CEngineException("This device model already exists."); the registry is unchanged and the
 // caller keeps the descriptor.
 void registerDeviceDescriptor(CDeviceDescriptor* descriptor);
+// Removes the model from the registry and deletes it; false when it was not registered. For tests, which take
+// out what they registered: no device of the model may be left.
+bool takeOutDeviceDescriptor(int typeCode, const std::string& model);
 // Exact names; null when not registered.
 CDeviceDescriptor* findDeviceDescriptor(int typeCode, const std::string& model);
 // A new device of the registered model, owned by the caller; null when the model is not registered (or its

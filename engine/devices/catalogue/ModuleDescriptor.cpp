@@ -201,6 +201,16 @@ void registerModuleDescriptor(CModuleDescriptor* model)
     byName.emplace(model->getModelName(), shareModel(model));
 }
 
+bool takeOutModuleDescriptor(int type, const std::string& modelName)
+{
+    const auto byType = moduleRegistry().find(type);
+    if (byType == moduleRegistry().end() || byType->second.erase(modelName) == 0)
+        return false;
+    if (byType->second.empty())
+        moduleRegistry().erase(byType);
+    return true;
+}
+
 CModuleDescriptor* findModuleDescriptor(int type, const std::string& modelName)
 {
     const auto byType = moduleRegistry().find(type);

@@ -111,6 +111,9 @@ const CModuleRegistry& getModuleRegistry();
 // throws Util::CEngineException("Another factory already creates module."); the registry is unchanged and the
 // caller keeps the model.
 void registerModuleDescriptor(CModuleDescriptor* model);
+// Drops the registry's share of the model; false when it was not registered. For tests, which take out what
+// they registered.
+bool takeOutModuleDescriptor(int type, const std::string& modelName);
 // Exact, case-sensitive names; null when not registered.
 CModuleDescriptor* findModuleDescriptor(int type, const std::string& modelName);
 int getModuleDescriptorCountOfType(int type);

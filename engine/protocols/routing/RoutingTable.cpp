@@ -1,5 +1,7 @@
 #include "engine/protocols/routing/RoutingTable.h"
 
+#include "engine/core/Scheduler.h"
+
 #include "engine/protocols/routing/DefaultNetworks.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
@@ -315,6 +317,8 @@ bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
 
 std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
 {
+    // Cloning a learned route reads its timer under the engine lock, so that lock comes before the table's.
+    Simulation::CEngineLock engine;
     Guard guard(m_mutex);
     auto copy = std::make_unique<CRoutingTable>(nullptr);
     for (const CRoutingNetwork* network : m_networks) {

@@ -34,4 +34,26 @@ TEST(Random, SameSeedRepeatsTheSequence)
     EXPECT_NE(draw(42), draw(43));
 }
 
+TEST(Random, AScopedSourceGivesEveryDrawAndTheOldOneComesBack)
+{
+    Util::seedRandom(42);
+    const int first = Util::random();
+    Util::seedRandom(42);
+    {
+        std::vector<int> draws { 5, 40000, -3 };
+        std::size_t next = 0;
+        Util::CScopedRandomSource fixed([&] { return draws[next++ % draws.size()]; });
+        EXPECT_EQ(Util::random(), 5);
+        EXPECT_EQ(Util::random(), Util::kRandomMax); // clamped into the formulas' range
+        EXPECT_EQ(Util::random(), 0);
+        {
+            Util::CScopedRandomSource inner([] { return 7; });
+            EXPECT_EQ(Util::random(), 7);
+        }
+        EXPECT_EQ(Util::random(), 5);
+    }
+    // The seeded sequence was not drawn from meanwhile.
+    EXPECT_EQ(Util::random(), first);
+}
+
 } // namespace RandomCases

@@ -13,6 +13,7 @@
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/ToolBox.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -20,6 +21,9 @@
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 
+#include "gui/simulation/UserCreatedPDU.h"
+
+#include <QtWidgets/QFrame>
 #include <QtCore/QFile>
 #include <QtCore/QUrl>
 #include <QtCore/QSet>
@@ -147,6 +151,17 @@ TEST_F(AppWindowTest, FrameHasTheBannerMenusToolbarPaletteAndAnEmptyWorkspace)
     ASSERT_NE(window->viewAreaWindow(), nullptr);
     EXPECT_EQ(window->viewAreaWindow()->objectName(), QStringLiteral("ViewArea_Window"));
     EXPECT_EQ(window->objectName(), QStringLiteral("CAppWindowBase"));
+    // Each area sits in its named frame: the workspace, the tool box, and the device box with the user's PDUs.
+    auto frameNamed = [&](const char* name) { return window->findChild<QFrame*>(QString::fromLatin1(name)); };
+    for (const char* name : { "m_PLFrame", "m_pWorkSpaceWnd", "m_pPLToolBox", "m_RSFrame", "m_pNwCmpbxFrame",
+             "m_pNetWorkCompBoxFrame", "m_contextHelpFrame" })
+        ASSERT_NE(frameNamed(name), nullptr) << name;
+    EXPECT_TRUE(frameNamed("m_pWorkSpaceWnd")->isAncestorOf(window->viewAreaWindow()));
+    EXPECT_TRUE(frameNamed("m_pPLToolBox")->isAncestorOf(window->toolBox()));
+    EXPECT_TRUE(frameNamed("m_pNetWorkCompBoxFrame")->isAncestorOf(window->componentBox()));
+    EXPECT_TRUE(frameNamed("m_pNetWorkCompBoxFrame")->isAncestorOf(window->getUserCreatedPdu()));
+    EXPECT_TRUE(frameNamed("m_pNwCmpbxFrame")->isAncestorOf(frameNamed("m_contextHelpFrame")));
+    EXPECT_TRUE(frameNamed("m_contextHelpFrame")->isHidden());
     EXPECT_EQ(view()->objectName(), QStringLiteral("LogicalWorkspace"));
     EXPECT_TRUE(window->viewAreaWindow()->centralWidget()->isAncestorOf(window->currentWorkspace()));
     EXPECT_TRUE(view()->icons().empty());

@@ -45,6 +45,20 @@ protected:
     void SetUp() override { GuiKit::startOnce(); }
 };
 
+TEST_F(ShellPartsTest, EveryModelOfThePaletteHasAPictureOfItsOwn)
+{
+    Art::clearPixmapCache();
+    for (const auto& [type, byModel] : Device::getDeviceDescriptorRegistry()) {
+        for (const auto& [model, descriptor] : byModel) {
+            const QString icon = QString::fromStdString(descriptor->getDeviceBoxIcon());
+            EXPECT_FALSE(icon.isEmpty()) << model;
+            EXPECT_FALSE(Art::isPlaceholder(Art::cachedPixmap(icon))) << model << " " << icon.toStdString();
+            const QString workspace = QString::fromStdString(descriptor->getWorkspaceIcon());
+            EXPECT_FALSE(Art::isPlaceholder(Art::cachedPixmap(workspace))) << model << " " << workspace.toStdString();
+        }
+    }
+}
+
 TEST_F(ShellPartsTest, PixmapStoreLoadsFilesOnceAndDrawsPlaceholdersForMissingArt)
 {
     Art::clearPixmapCache();

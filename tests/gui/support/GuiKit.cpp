@@ -113,9 +113,11 @@ QString CRecordingSeam::saveFileName(QWidget* parent, const QString& caption, co
     return openFileName(parent, caption, start, filter);
 }
 
-int CRecordingSeam::popupMenu(const QStringList& entries, const QPoint&, const QList<QPixmap>& pictures)
+int CRecordingSeam::popupMenu(
+    const QStringList& entries, const QPoint&, const QList<QPixmap>& pictures, const QString& name)
 {
     menus.push_back(entries);
+    menuNames.push_back(name);
     menuPictures.push_back(pictures);
     if (menuChoices.empty())
         return -1;

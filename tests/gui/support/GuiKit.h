@@ -60,7 +60,8 @@ public:
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
     // Chooses the entry named by the front of `menuChoices` (an empty text or none dismisses the menu).
-    int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {}) override;
+    int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {},
+        const QString& name = {}) override;
     void playSound(const QString& file) override { sounds.push_back(file); }
     void information(QWidget*, const QString& caption, const QString& text) override
     {
@@ -91,6 +92,7 @@ public:
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
     std::vector<QList<QPixmap>> menuPictures;
+    std::vector<QString> menuNames;
     std::vector<QString> sounds;
     std::vector<QString> informations;
 };

@@ -463,6 +463,7 @@ TEST_F(LogicalViewTest, HandCableTakesPortsFromTheMenusAndRefusesAWrongMedium)
     ASSERT_NE(view->connectLine(), nullptr);
     // Each port of the menu carries the picture of its type.
     ASSERT_FALSE(seam.menuPictures.empty());
+    EXPECT_EQ(seam.menuNames.back(), QStringLiteral("PortMenu"));
     // The PC's RS-232 port leads its menu, in the console's place.
     ASSERT_EQ(seam.menus.back().size(), static_cast<qsizetype>(pcPorts.size() + 1));
     ASSERT_EQ(seam.menus.back().size(), seam.menuPictures.back().size());
@@ -663,17 +664,18 @@ TEST_F(LogicalViewTest, ToolsShowTheirOwnCursors)
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(bank.getCursor(i), nullptr);
-        if (i >= 2) {
-            EXPECT_FALSE(bank.getCursor(i)->pixmap().isNull());
-        }
+        // Every tool's cursor is a picture of the program's own, the hands included.
+        EXPECT_FALSE(bank.getCursor(i)->pixmap().isNull());
     }
+    EXPECT_NE(bank.getCursor(0)->pixmap().toImage(), bank.getCursor(1)->pixmap().toImage());
     EXPECT_EQ(bank.getCursor(7), nullptr);
     EXPECT_EQ(bank.getCursor(2)->hotSpot(), QPoint(1, 1));
     view->doDelete();
     EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(view->viewport()->cursor().pixmap().size(), bank.getCursor(3)->pixmap().size());
     view->doHand();
-    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(view->viewport()->cursor().pixmap().toImage(), bank.getCursor(0)->pixmap().toImage());
     view->doSelect();
     EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
 }

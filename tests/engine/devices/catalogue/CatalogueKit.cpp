@@ -7,9 +7,69 @@
 
 #include <QtXml/QDomElement>
 
+#include <gtest/gtest.h>
+
 #include <map>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace CatalogueKit {
+namespace {
+
+// Every test leaves the model registries as it found them, so that the tests of this binary give the same
+// counts in one process as one by one. The built-in models are registered before the first test.
+class CRegistryKeeper : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestProgramStart(const ::testing::UnitTest&) override
+    {
+        Port::registerBuiltInModules();
+        Device::registerBuiltInDeviceModels();
+    }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_modules = moduleKeys();
+        m_devices = deviceKeys();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (const auto& [type, name] : deviceKeys())
+            if (!m_devices.count({ type, name }))
+                Device::takeOutDeviceDescriptor(type, name);
+        for (const auto& [type, name] : moduleKeys())
+            if (!m_modules.count({ type, name }))
+                Port::takeOutModuleDescriptor(type, name);
+    }
+
+private:
+    using CKeys = std::set<std::pair<int, std::string>>;
+    static CKeys moduleKeys()
+    {
+        CKeys keys;
+        for (const auto& [type, byName] : Port::getModuleRegistry())
+            for (const auto& entry : byName)
+                keys.emplace(type, entry.first);
+        return keys;
+    }
+    static CKeys deviceKeys()
+    {
+        CKeys keys;
+        for (const auto& [type, byModel] : Device::getDeviceDescriptorRegistry())
+            for (const auto& entry : byModel)
+                keys.emplace(type, entry.first);
+        return keys;
+    }
+    CKeys m_modules;
+    CKeys m_devices;
+};
+
+const bool g_keeperInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CRegistryKeeper);
+    return true;
+}();
+
+} // namespace
 
 CKitPort::CKitPort(int type, const std::string& name)
     : Port::CPort(type)

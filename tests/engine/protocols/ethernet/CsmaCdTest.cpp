@@ -6,6 +6,8 @@
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "tests/engine/protocols/ethernet/EthernetPair.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 namespace CsmaCdCases {
@@ -250,6 +252,30 @@ TEST(CsmaCd, ACollisionKeepsTheFrameAndTheBackOffSendsItAgain)
     pair.time.runFor(1000);
     EXPECT_EQ(pair.csmaA->getQueueSize(), 0u);
     EXPECT_EQ(pair.upperB->receptions.size(), 2u);
+}
+
+TEST(CsmaCd, EachBackOffWaitsTheDelayOfItsOwnDraw)
+{
+    // On attempt 2 a draw r waits r * 4 / 32768 ms of back-off plus the timer's jitter of 5 * r / 32768 ms:
+    // both come from the same fixed draw.
+    for (const auto& [draw, wait] : { std::pair { 32767, 7 }, std::pair { 0, 0 }, std::pair { 16384, 4 } }) {
+        SCOPED_TRACE(draw);
+        ::Test::CEthernetPair pair;
+        Util::CScopedRandomSource fixed([draw = draw] { return draw; });
+        CEthernetIIHeader frame = makeFrame();
+        pair.upperA->send(&frame);
+        // A collision during the first transmission: the back-off of attempt 2 is drawn now.
+        pair.csmaA->setCollisionDetected();
+        CJamSignal jam;
+        pair.csmaA->processReceive(&jam, pair.portA, nullptr, pair.portA, nullptr);
+        pair.time.runFor(0); // what is due now fires
+        int waited = 0;
+        while (pair.csmaA->isBackingOff() && waited < 100) {
+            pair.time.runFor(1);
+            ++waited;
+        }
+        EXPECT_EQ(waited, wait);
+    }
 }
 
 TEST(CsmaCd, LinkDownEmptiesTheQueue)

@@ -18,7 +18,12 @@
 #include "engine/protocols/transport/UdpHeader.h"
 #include "tests/support/WiredNetwork.h"
 
+#include "engine/core/Scheduler.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <memory>
 #include <string>
@@ -318,6 +323,32 @@ TEST_F(RipNetwork, ARestoredTableHoldsRipsOwnRoutesWhichStillAgeOut)
     rip(r2)->stop();
     net.time.runFor(180000 + 240000 + 1000);
     EXPECT_EQ(routeText(r1, "192.168.3.0"), "none");
+}
+
+TEST_F(RipNetwork, ASnapshotFromAnotherThreadWhileRoutesChangeTakesTheEngineLockFirst)
+{
+    // The thread-sanitizer check (scripts/tsan.sh) reports a lock-order inversion here if a snapshot took the
+    // table's lock before the engine lock that cloning a RIP route takes.
+    startVersion2();
+    net.time.runFor(30004);
+    auto* routing = dynamic_cast<Routing::CRoutingProcess*>(r1->getRoutingProcess());
+    ASSERT_NE(databaseRoute(r1, "192.168.3.0"), nullptr);
+    std::atomic<bool> done { false };
+    std::thread reader([&] {
+        for (int i = 0; i < 200; ++i)
+            EXPECT_NE(routing->getRoutingTable()->snapshot(), nullptr);
+        done = true;
+    });
+    // Meanwhile routes go and come on this thread: a LAN port switched off and on again, and RIP's updates.
+    Port::CPort* lan = r1->getPort("FastEthernet1/0");
+    for (int i = 0; !done; ++i) {
+        {
+            Simulation::CEngineLock engine;
+            lan->setPower(i % 2 == 1);
+        }
+        net.time.runFor(50);
+    }
+    reader.join();
 }
 
 TEST_F(RipNetwork, ADatagramOnPort520WithoutARipMessageIsDroppedWithAStep)

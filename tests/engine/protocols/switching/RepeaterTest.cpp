@@ -226,6 +226,53 @@ TEST_F(RepeatingFixture, TwoFramesArrivingAtOnceCollideAndOneJamGoesToEveryPort)
     EXPECT_FALSE(hub->repeater.isJamPending());
 }
 
+TEST_F(RepeatingFixture, TheCollidedFramesAreRecordedAtTheCollisionAndTheJamAMillisecondLater)
+{
+    build(Device::eHub);
+    connect(0);
+    connect(1);
+    connect(2);
+    simulation.setSimulationMode(true);
+    for (auto& host : hosts)
+        host->clear();
+    Ethernet::CEthernetIIHeader first = frame(1000);
+    Ethernet::CEthernetIIHeader second = frame(1000);
+    Traffic::CFrameInstance* a = Traffic::openOwnEvent(hosts[0]->getDevice(), Traffic::eIcmpTraffic, 0);
+    Traffic::CFrameInstance* b = Traffic::openOwnEvent(hosts[1]->getDevice(), Traffic::eIcmpTraffic, 0);
+    const std::uint64_t start = time.now();
+    hosts[0]->send(&first, a);
+    hosts[1]->send(&second, b);
+    Traffic::closeOwnEvent(a);
+    Traffic::closeOwnEvent(b);
+    // Run to the collision, before the jam is due.
+    ASSERT_TRUE(time.runUntilDone([&] { return !hub->repeater.getCollisionList().empty(); }, 1000));
+    const auto collisionTime = static_cast<std::uint32_t>(time.now());
+    auto collidedAtHub = [&] {
+        std::vector<Traffic::CFrameInstance*> found;
+        for (Traffic::CEvent* event : simulation.getAllEvents())
+            if (auto* hop = dynamic_cast<Traffic::CFrameInstance*>(event);
+                hop && hop->getDevice() == hubDevice && hop->isCollided())
+                found.push_back(hop);
+        return found;
+    };
+    const std::vector<Traffic::CFrameInstance*> recorded = collidedAtHub();
+    ASSERT_EQ(recorded.size(), 2u);
+    for (Traffic::CFrameInstance* hop : recorded)
+        EXPECT_EQ(hop->getTime(), collisionTime);
+    time.runFor(1000);
+    EXPECT_EQ(collidedAtHub(), recorded); // the jam records them no second time
+    // The jam leaves a millisecond after the collision and reaches every host after its cable's delay.
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        std::uint64_t jamTime = 0;
+        for (const auto& reception : hosts[i]->receptions)
+            if (dynamic_cast<Ethernet::CJamSignal*>(reception.signal.get()))
+                jamTime = reception.time;
+        EXPECT_GT(jamTime, collisionTime + 1);
+    }
+    EXPECT_GE(collisionTime, start);
+}
+
 TEST_F(RepeatingFixture, ARepeaterNeverCollides)
 {
     build(Device::eRepeater);
