@@ -1,8 +1,10 @@
 #include "gui/shell/GuiSeam.h"
 
 #include "documents/Options.h"
+#include "gui/shell/SoundBank.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
@@ -78,8 +80,20 @@ int CGuiSeam::popupMenu(
 
 void CGuiSeam::playSound(const QString& file)
 {
-    // No audio back end is linked yet: the sound is named in the log so that it is not silently lost.
-    qDebug().noquote() << "sound" << file;
+    if (!QCoreApplication::instance())
+        return;
+    // The bank's effects go with the application, before the audio back end does.
+    static QPointer<QObject> holder;
+    static Sound::CSoundBank* bank = nullptr;
+    if (!holder) {
+        holder = new QObject(QCoreApplication::instance());
+        bank = new Sound::CSoundBank;
+        QObject::connect(holder, &QObject::destroyed, [] {
+            delete bank;
+            bank = nullptr;
+        });
+    }
+    bank->play(file);
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)

@@ -9,6 +9,7 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/shell/SoundBank.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QDataStream>
@@ -16,6 +17,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
+#include <QtCore/QSet>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QImage>
@@ -44,6 +47,65 @@ class ShellPartsTest : public ::testing::Test
 protected:
     void SetUp() override { GuiKit::startOnce(); }
 };
+
+TEST_F(ShellPartsTest, TheProgramsOwnSoundsAreWavFilesOfTheirRecipesLength)
+{
+    auto word = [](const QByteArray& wav, int at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | static_cast<quint8>(wav[at + i]);
+        return value;
+    };
+    const QByteArray error = Sound::synthesize(QStringLiteral("/../Sounds/errorMsg.wav"));
+    ASSERT_GT(error.size(), 44);
+    EXPECT_EQ(error.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(error.mid(8, 8), QByteArray("WAVEfmt "));
+    EXPECT_EQ(word(error, 20, 2), 1u); // PCM
+    EXPECT_EQ(word(error, 22, 2), 1u); // mono
+    EXPECT_EQ(word(error, 24, 4), 22050u);
+    EXPECT_EQ(word(error, 34, 2), 16u);
+    EXPECT_EQ(error.mid(36, 4), QByteArray("data"));
+    EXPECT_EQ(word(error, 40, 4), static_cast<quint32>(error.size() - 44));
+    EXPECT_EQ(word(error, 4, 4), static_cast<quint32>(error.size() - 8));
+    // 120 + 50 + 160 ms of samples, two bytes each.
+    EXPECT_EQ(error.size() - 44, 2 * (2646 + 1102 + 3528));
+    // The same name makes the same sound; each sound the program plays is its own.
+    EXPECT_EQ(Sound::synthesize(QStringLiteral("errorMsg.wav")), error);
+    QSet<QByteArray> sounds;
+    for (const char* name : { "pullDown", "popUp", "errorMsg", "devicePower", "connect1", "connect2", "removeLink",
+             "removeDevice", "packetMove", "packetCrash", "topologyTab", "simulationTab", "addPacketButton" })
+        sounds.insert(Sound::synthesize(QString::fromLatin1(name) + QStringLiteral(".wav")));
+    EXPECT_EQ(sounds.size(), 13);
+    // A name the program has no recipe for still sounds, as a click.
+    EXPECT_GT(Sound::synthesize(QStringLiteral("unknown.wav")).size(), 44);
+}
+
+TEST_F(ShellPartsTest, ASoundFileBesideTheProgramIsPlayedAndAnyOtherNameIsMadeInsideItsOwnFolder)
+{
+    Sound::CSoundBank bank;
+    const QString folder = COptions::applicationDirectory() + QStringLiteral("/../Sounds");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile own(folder + QStringLiteral("/ownTest.wav"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(Sound::synthesize(QStringLiteral("popUp.wav")));
+    own.close();
+    EXPECT_EQ(QFileInfo(bank.fileFor(QStringLiteral("/../Sounds/ownTest.wav"))).canonicalFilePath(),
+        QFileInfo(own.fileName()).canonicalFilePath());
+    own.remove();
+
+    const QString made = bank.fileFor(QStringLiteral("/../Sounds/pullDown.wav"));
+    ASSERT_FALSE(made.isEmpty());
+    QFile file(made);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Sound::synthesize(QStringLiteral("pullDown.wav")));
+    // A name with folders in it is made from its base name, inside the same folder.
+    const QString hostile = bank.fileFor(QStringLiteral("/../../../../tmp/evil/../x/pwn.wav"));
+    EXPECT_EQ(QFileInfo(hostile).absolutePath(), QFileInfo(made).absolutePath());
+    EXPECT_TRUE(bank.fileFor(QString()).isEmpty());
+    // Playing needs no sound device: without one nothing is heard and nothing fails.
+    bank.play(QStringLiteral("/../Sounds/pullDown.wav"));
+    bank.play(QStringLiteral("/../Sounds/pullDown.wav"));
+}
 
 TEST_F(ShellPartsTest, EveryModelOfThePaletteHasAPictureOfItsOwn)
 {
