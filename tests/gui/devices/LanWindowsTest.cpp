@@ -14,7 +14,9 @@
 #include "gui/devices/PortPages.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -422,6 +424,36 @@ TEST_F(LanWindowsTest, AFibrePortShowsItsFixedSpeedCheckedAndOnlyItsStatusChange
     EXPECT_EQ(page->m_bandwidthCheckBox, nullptr);
     QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton);
     EXPECT_FALSE(port->getPower());
+}
+
+} // namespace LanWindowsCases
+
+namespace LanWindowsCases {
+
+TEST_F(LanWindowsTest, PictureOfTheAccessPointWindowOnItsWirelessPageIsNotBlank)
+{
+    Device::CDevice* ap = nullptr;
+    Port::CPort* wirelessPort = nullptr;
+    CFamilyDialog* dialog = accessPointOnWirelessPage(ap, wirelessPort);
+    ASSERT_NE(dialog, nullptr);
+    auto* page = qobject_cast<CWireless*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    leave(page->m_SSIDEdit, QStringLiteral("Lab"));
+    QTest::mouseClick(page->radioWEP, Qt::LeftButton);
+    leave(page->m_KeyEdit, QStringLiteral("AbCdEf0123"));
+    dialog->resize(760, 560);
+    QCoreApplication::processEvents();
+    const QImage shot = dialog->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace LanWindowsCases
