@@ -125,7 +125,6 @@ void CLanDeviceDialog::clearSimulationEvents()
 void CLanDeviceDialog::powerStateChanged(bool on)
 {
     clearSimulationEvents();
-    Simulation::CEngineLock lock;
     CFamilyDialog::powerStateChanged(on);
 }
 

@@ -255,7 +255,7 @@ TEST_F(HomeRouterSettingsTest, TheWirelessPageSetsTheSsidAndChecksTheWepKey)
 }
 
 // The forms by themselves: empty fields, nothing checked, and one choice per button group.
-TEST(HomeRouterFormsTest, AFormAloneIsEmptyAndItsRadioButtonsExcludeEachOther)
+TEST_F(HomeRouterSettingsTest, AFormAloneIsEmptyAndItsRadioButtonsExcludeEachOther)
 {
     CZanTrixInternetCfg internet;
     CZanTrixWirelessCfg wireless;
