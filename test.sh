@@ -31,6 +31,8 @@ picture CX_SCREENSHOT "$shots/server-window.png" gui/devices/test_gui_devices \
   'CServerWindowTest.PictureOfTheServerWindowOnItsDnsPageIsNotBlank'
 picture CX_SCREENSHOT "$shots/pc-window.png" gui/devices/test_gui_devices \
   'WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
+picture CX_SCREENSHOT "$shots/access-point.png" gui/devices/test_gui_devices \
+  'LanWindowsTest.PictureOfTheAccessPointWindowOnItsWirelessPageIsNotBlank'
 # The panel with captured events and an open PDU window; an envelope on its link with the packet list.
 picture CX_SIMULATION_SCREENSHOT "$shots/simulation.png" gui/simulation/test_gui_simulation \
   'SimulationPanelTest.PictureOfThePanelWithEventsAndAPduWindowIsNotBlank'

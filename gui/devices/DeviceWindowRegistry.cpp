@@ -6,6 +6,7 @@
 #include "engine/devices/DeviceWindows.h"
 #include "gui/devices/DeviceDialog.h"
 #include "gui/devices/FamilyDialogs.h"
+#include "gui/devices/LanDialogs.h"
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/shell/AppWindow.h"
@@ -102,6 +103,13 @@ CDeviceDialog* createWindow(Device::CDevice* device)
         return new CWorkstationDialog(device, nullptr);
     case Device::eServer:
         return new CServerDialog(device, nullptr);
+    case Device::eAccessPoint:
+    case Device::eBridge:
+    case Device::eHub:
+    case Device::eRepeater:
+    case Device::eDslModem:
+    case Device::eCableModem:
+        return CLanDeviceDialog::create(device);
     default:
         return new CPlainDeviceDialog(device, nullptr);
     }

@@ -657,24 +657,6 @@ void CRouterDialog::displayVtpPage()
     showConfigPage(new CStandInPage(tr("VLAN Configuration"), nullptr, m_menuCfgTab, "m_routerVlanConfig"), false);
 }
 
-void CRouterDialog::displayInternetPage()
-{
-    m_pageKind = 5;
-    showConfigPage(new CStandInPage(tr("Internet Settings"), nullptr, m_menuCfgTab, "m_internetPage"), false);
-}
-
-void CRouterDialog::displayLANPage()
-{
-    m_pageKind = 6;
-    showConfigPage(new CStandInPage(tr("LAN Settings"), nullptr, m_menuCfgTab, "m_lanPage"), false);
-}
-
-void CRouterDialog::displayWirelessPage()
-{
-    m_pageKind = 7;
-    showConfigPage(new CStandInPage(tr("Wireless Settings"), nullptr, m_menuCfgTab, "m_wirelessPage"), false);
-}
-
 bool CRouterDialog::prepareConsoleLine()
 {
     // Only the plain router class walks its console; the home router has none to walk.

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CCommandLine;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -136,8 +137,30 @@ public slots:
     void displayInternetPage();
     void displayLANPage();
     void displayWirelessPage();
+    // The home router's Internet, LAN and Wireless pages (HomeRouterSettings.cpp).
+    void internetDHCPtoggled(bool on);
+    void internetStatictoggled(bool on);
+    void gateChanged();
+    void dnsChanged();
+    void ipLostFocus();
+    void subnetLostFocus();
+    void wirelessSSIDLostFocus();
+    void wirelessKeyLostFocus();
+    void wirelessWEPToggled(bool on);
+    void wirelessDisabledToggled(bool on);
+    // A DHCP answer or time-out on the Internet port (event 4001) shows what the port has now.
+    void refreshInternetPage();
+
+public:
+    QWidget* currentInterfacePage() const { return m_currentIfPage; }
 
 protected:
+    bool event(QEvent* event) override;
+    void showHomeRouterPage(int kind, QWidget* form);
+    void fillInternetFields(bool fromLease);
+    bool applyAddressField(QLineEdit* field, bool gateway);
+    QPointer<QWidget> m_currentIfPage;
+
     void buildSections() override;
     QWidget* makeGlobalPage() override;
     int interfaceKind() const override { return 3; }

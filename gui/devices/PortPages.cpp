@@ -29,6 +29,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -575,67 +577,85 @@ void CPortPage::subnetLostFocus()
     applyIpSettings();
 }
 
-void CPortPage::removeAddress()
+namespace {
+
+// One address entry: the two fields of a page and the host port they set. With a command view the change is
+// typed as the router's command; without one (a modem port, the home router's pages) the port is set
+// directly.
+struct CAddressEntry
 {
-    if (m_view && m_type != Port::eModem) {
+    Device::CDevice* device;
+    Port::CHostPort* port;
+    QLineEdit* ipEdit;
+    QLineEdit* maskEdit;
+    CCommandLine* view;
+    bool direct;
+    QWidget* focus;
+
+    static QString tr(const char* text) { return QCoreApplication::translate("CPortPage", text); }
+    void type(const QString& text)
+    {
+        view->typeText(text);
+        view->toEnd();
+    }
+    void removeAddress();
+    bool isUsable(const QString& ip, const QString& mask);
+    bool checkOverlap(const QString& ip, const QString& mask);
+    void fillMask(const QString& ip);
+    bool apply();
+};
+
+void CAddressEntry::removeAddress()
+{
+    if (view && !direct) {
         type(QStringLiteral("no ip address\r"));
         return;
     }
     Simulation::CEngineLock lock;
-    if (auto* host = dynamic_cast<Port::CHostPort*>(m_port))
-        host->setIpAddress(CIpAddress(), CIpAddress());
+    port->setIpAddress(CIpAddress(), CIpAddress());
 }
 
-bool CPortPage::applyIpSettings()
+bool CAddressEntry::apply()
 {
-    auto* host = dynamic_cast<Port::CHostPort*>(m_port);
-    if (!host || !m_ipAddrEdit)
-        return false;
-    // The message boxes below take the focus; the fields must not apply themselves again meanwhile.
-    connectAddressFields(false);
-    struct CReconnect {
-        CPortPage* page;
-        ~CReconnect() { page->connectAddressFields(true); }
-    } reconnect { this };
-    const QString ip = m_ipAddrEdit->text().trimmed();
-    QString mask = m_subnetEdit->text().trimmed();
+    const QString ip = ipEdit->text().trimmed();
+    QString mask = maskEdit->text().trimmed();
     CIpAddress currentAddress;
     CIpAddress currentMask;
     {
         Simulation::CEngineLock lock;
-        currentAddress = host->getIpAddress();
-        currentMask = host->getSubnetMask();
+        currentAddress = port->getIpAddress();
+        currentMask = port->getSubnetMask();
     }
     if (ip.isEmpty()) {
         if (currentAddress.isValid())
             removeAddress();
         return true;
     }
-    if (!isUsableIpAddress(ip, mask)) {
+    if (!isUsable(ip, mask)) {
         showMessage(tr("This IP Address is not allowed for use on a port."), 1, nullptr);
-        m_ipAddrEdit->clear();
-        m_subnetEdit->clear();
+        ipEdit->clear();
+        maskEdit->clear();
         removeAddress();
         return false;
     }
-    if (!checkIpOverlap(ip, mask))
+    if (!checkOverlap(ip, mask))
         return false;
     if (mask.isEmpty()) {
-        fillSubnetMask(ip);
-        mask = m_subnetEdit->text();
+        fillMask(ip);
+        mask = maskEdit->text();
     }
     if (ip == addressText(currentAddress) && mask == addressText(currentMask))
         return true;
-    if (m_type == Port::eModem || !m_view) {
+    if (direct || !view) {
         Simulation::CEngineLock lock;
-        host->setIpAddress(CIpAddress(ip.toStdString()), CIpAddress(mask.toStdString()));
+        port->setIpAddress(CIpAddress(ip.toStdString()), CIpAddress(mask.toStdString()));
     } else {
         type(QStringLiteral("ip address ") + ip + QLatin1Char(' ') + mask + QLatin1Char('\r'));
     }
     return true;
 }
 
-bool CPortPage::isUsableIpAddress(const QString& ip, const QString& mask)
+bool CAddressEntry::isUsable(const QString& ip, const QString& mask)
 {
     const CIpAddress address(isValidIpText(ip) ? ip.toStdString() : std::string());
     const CIpAddress netmask(isValidIpText(mask) ? mask.toStdString() : std::string());
@@ -653,7 +673,7 @@ bool CPortPage::isUsableIpAddress(const QString& ip, const QString& mask)
     return true;
 }
 
-bool CPortPage::checkIpOverlap(const QString& ip, const QString& maskText)
+bool CAddressEntry::checkOverlap(const QString& ip, const QString& maskText)
 {
     const CIpAddress address(ip.toStdString());
     QString message;
@@ -661,9 +681,9 @@ bool CPortPage::checkIpOverlap(const QString& ip, const QString& maskText)
         Simulation::CEngineLock lock;
         CIpAddress mask = maskText.isEmpty() ? address.getClassfulMask() : CIpAddress(maskText.toStdString());
         QString shown = maskText.isEmpty() ? addressText(mask) : maskText;
-        for (int i = 0; i < m_device->getPortCount() && message.isEmpty(); ++i) {
-            auto* other = dynamic_cast<Port::CHostPort*>(m_device->getPortAt(i));
-            if (!other || other == m_port || !other->getIpAddress().isValid())
+        for (int i = 0; i < device->getPortCount() && message.isEmpty(); ++i) {
+            auto* other = dynamic_cast<Port::CHostPort*>(device->getPortAt(i));
+            if (!other || other == port || !other->getIpAddress().isValid())
                 continue;
             const CIpAddress otherAddress = other->getIpAddress();
             const CIpAddress otherMask = other->getSubnetMask();
@@ -686,27 +706,28 @@ bool CPortPage::checkIpOverlap(const QString& ip, const QString& maskText)
             CNetworkFile* file = window ? window->getNetworkFile() : nullptr;
             CNetwork* network = file ? file->getNetwork() : nullptr;
             Port::CHostPort* holder = network ? network->findHostPortByIp(address) : nullptr;
-            if (holder && holder != m_port)
+            if (holder && holder != port)
                 message = tr("This IP address is assigned to another port.");
         }
     }
     if (message.isEmpty())
         return true;
-    setFocus();
+    if (focus)
+        focus->setFocus();
     showMessage(message, 1, nullptr);
     return false;
 }
 
-void CPortPage::fillSubnetMask(const QString& ip)
+void CAddressEntry::fillMask(const QString& ip)
 {
     const CIpAddress address(ip.toStdString());
     const CIpAddress trial = address.getClassfulMask();
     QString chosen = addressText(trial);
     {
         Simulation::CEngineLock lock;
-        for (int i = 0; i < m_device->getPortCount(); ++i) {
-            auto* other = dynamic_cast<Port::CHostPort*>(m_device->getPortAt(i));
-            if (!other || other == m_port || !other->getIpAddress().isValid())
+        for (int i = 0; i < device->getPortCount(); ++i) {
+            auto* other = dynamic_cast<Port::CHostPort*>(device->getPortAt(i));
+            if (!other || other == port || !other->getIpAddress().isValid())
                 continue;
             const CIpAddress otherAddress = other->getIpAddress();
             if (otherAddress.isSameNetwork(address, trial)
@@ -716,7 +737,33 @@ void CPortPage::fillSubnetMask(const QString& ip)
             }
         }
     }
-    m_subnetEdit->setText(chosen);
+    maskEdit->setText(chosen);
+}
+
+} // namespace
+
+bool applyHostPortAddress(Device::CDevice* device, Port::CHostPort* port, QLineEdit* ipEdit, QLineEdit* maskEdit,
+    CCommandLine* view, QWidget* focus)
+{
+    if (!device || !port || !ipEdit || !maskEdit)
+        return false;
+    CAddressEntry entry { device, port, ipEdit, maskEdit, view, false, focus };
+    return entry.apply();
+}
+
+bool CPortPage::applyIpSettings()
+{
+    auto* host = dynamic_cast<Port::CHostPort*>(m_port);
+    if (!host || !m_ipAddrEdit)
+        return false;
+    // The message boxes below take the focus; the fields must not apply themselves again meanwhile.
+    connectAddressFields(false);
+    struct CReconnect {
+        CPortPage* page;
+        ~CReconnect() { page->connectAddressFields(true); }
+    } reconnect { this };
+    CAddressEntry entry { m_device, host, m_ipAddrEdit, m_subnetEdit, m_view, m_type == Port::eModem, this };
+    return entry.apply();
 }
 
 void CPortPage::validMac()

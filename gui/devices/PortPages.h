@@ -40,6 +40,13 @@ protected:
 // The checks of typed addresses: dotted decimal of four parts of at most three digits, each up to 255.
 bool isValidIpText(const QString& text);
 
+// Applies a typed address and mask to the host port once its field is left: refuses addresses no port may
+// use, overlaps with the device's other ports and addresses taken in the network (with their messages), and
+// fills an empty mask. With a command view the change is typed as "ip address"; without one (the home
+// router's pages) the port is set directly. `focus` takes the focus before an overlap message.
+bool applyHostPortAddress(Device::CDevice* device, Port::CHostPort* port, QLineEdit* ipEdit, QLineEdit* maskEdit,
+    CCommandLine* view, QWidget* focus);
+
 // Brings the device's console line into the configuration mode of the port's interface (global
 // configuration for a modem port), typing every step into the command view.
 void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommandLine* view);
@@ -113,10 +120,6 @@ private:
     std::vector<std::uint32_t> vlanNumbers() const;
 
     bool applyIpSettings();
-    bool isUsableIpAddress(const QString& ip, const QString& mask);
-    bool checkIpOverlap(const QString& ip, const QString& mask);
-    void fillSubnetMask(const QString& ip);
-    void removeAddress();
     void connectAddressFields(bool on);
 
     Device::CDevice* m_device;

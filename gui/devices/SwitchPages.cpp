@@ -14,6 +14,9 @@
 #include "gui/devices/PortPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QBoxLayout>
@@ -107,6 +110,37 @@ bool isValidHostName(const QString& name)
     return true;
 }
 
+bool applyDisplayName(Device::CDevice* device, QLineEdit* field)
+{
+    if (!device || !field || field->text().isEmpty())
+        return false;
+    const QString name = field->text().trimmed();
+    // Blanks alone would leave the device without a name to show.
+    bool taken = name.isEmpty();
+    if (!taken) {
+        CAppWindow* window = mainWindow();
+        CNetworkFile* file = window ? window->getNetworkFile() : nullptr;
+        CNetwork* network = file ? file->getNetwork() : nullptr;
+        Simulation::CEngineLock lock;
+        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
+        taken = other && other != device;
+        if (!taken)
+            device->setName(name);
+    }
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    field->setPalette(palette);
+    if (taken)
+        return false;
+    // The workspace shows the new name under the icon at once.
+    if (CAppWindow* window = mainWindow())
+        if (CWorkspace* workspace = window->currentWorkspace())
+            if (CLogicalWorkspace* view = workspace->logicalView())
+                if (CComponentItem* icon = view->findComponentItem(device))
+                    icon->updateLabels();
+    return true;
+}
+
 // --- Global Settings -------------------------------------------------------------------------------------
 
 CSwitchGlobal::CSwitchGlobal(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name)
@@ -191,25 +225,7 @@ void CSwitchGlobal::updateHostname()
 
 void CSwitchGlobal::hostNameChanged()
 {
-    if (m_hostNameEdit->text().isEmpty())
-        return;
-    const QString name = m_hostNameEdit->text().trimmed();
-    // Blanks alone would leave the device without a name to show.
-    bool taken = name.isEmpty();
-    if (!taken) {
-        CAppWindow* window = mainWindow();
-        CNetworkFile* file = window ? window->getNetworkFile() : nullptr;
-        CNetwork* network = file ? file->getNetwork() : nullptr;
-        Simulation::CEngineLock lock;
-        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
-        taken = other && other != m_device;
-        if (!taken)
-            m_device->setName(name);
-    }
-    QPalette palette = m_hostNameEdit->palette();
-    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_hostNameEdit->setPalette(palette);
-    if (!taken)
+    if (applyDisplayName(m_device, m_hostNameEdit))
         emit nameChanged(m_device);
 }
 

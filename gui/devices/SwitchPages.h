@@ -22,6 +22,11 @@ void walkConsoleToGlobal(Device::CDevice* device, CCommandLine* view);
 // line's help) and no double quote (it would end the quoted name).
 bool isValidHostName(const QString& name);
 
+// The display name typed in the field, trimmed, given to the device unless another device of the network
+// has it or nothing but blanks is left; the field turns red (255,0,0) while refused, black otherwise. An
+// empty field applies nothing. True when the device took the name.
+bool applyDisplayName(Device::CDevice* device, QLineEdit* field);
+
 // GLOBAL > Settings of a switch: the display name, the host name (typed as "hostname"), the startup and
 // running configurations as text files, and NVRAM.
 class CSwitchGlobal : public QWidget

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class CLostFocusLineEdit;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+namespace Device {
+class CDevice;
+}
+
+// GLOBAL > Settings of an access point, bridge, hub or repeater: the display name alone, given to the device
+// as the user types. These devices have no command line, so nothing is typed.
+class CLanGlobal : public QWidget
+{
+    Q_OBJECT
+public:
+    CLanGlobal(const QString& caption, Device::CDevice* device, QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QLabel* m_hostnameLabel;
+    QLineEdit* m_hostNameEdit;
+
+public slots:
+    void hostNameChanged();
+
+signals:
+    void nameChanged(Device::CDevice* device);
+    // Declared for the page family; these pages type nothing.
+    void sendQELCommand(const QString& command);
+
+protected:
+    // In an activity a click in the name field warns that renaming may change the score.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Device::CDevice* m_device;
+};
+
+class CAPGlobal : public CLanGlobal
+{
+    Q_OBJECT
+public:
+    CAPGlobal(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+class CBridgeGlobal : public CLanGlobal
+{
+    Q_OBJECT
+public:
+    CBridgeGlobal(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+class CHubGlobal : public CLanGlobal
+{
+    Q_OBJECT
+public:
+    CHubGlobal(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+class CRepeaterGlobal : public CLanGlobal
+{
+    Q_OBJECT
+public:
+    CRepeaterGlobal(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+// The interface page of a wired port of an access point or bridge: the port status, and the bandwidth and
+// duplex with their "Auto" boxes on copper ports; a fibre port's speed and duplex are shown fixed. The
+// widgets a kind lacks stay null. The window fills the page and connects it.
+class CBridgeHubPortForm : public QWidget
+{
+    Q_OBJECT
+public:
+    enum EKind { eEthernet, eFastEthernet, eGigabitEthernet, eFiberFastEthernet, eFiberGigabitEthernet };
+    CBridgeHubPortForm(EKind kind, QWidget* parent, const char* name);
+
+    EKind kind() const { return m_kind; }
+    bool isFibre() const { return m_kind == eFiberFastEthernet || m_kind == eFiberGigabitEthernet; }
+
+    QLabel* m_widgetHeading;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QCheckBox* m_bandwidthCheckBox = nullptr;
+    QRadioButton* m_ethRadio = nullptr;
+    QRadioButton* m_fastEthRadio = nullptr;
+    QRadioButton* m_gigEthRadio = nullptr;
+    QRadioButton* m_bandwidthRadio = nullptr;
+    QCheckBox* m_duplexCheckBox = nullptr;
+    QRadioButton* m_fullDuplexRadio = nullptr;
+    QRadioButton* m_halfDuplexRadio = nullptr;
+    QRadioButton* m_duplexRadio = nullptr;
+
+private:
+    EKind m_kind;
+};
+
+// The interface page of an access point's wireless port: the port status, the SSID and the security mode,
+// "Disabled" or WEP with its key. No radio button is checked until the window fills the page.
+class CWireless : public QWidget
+{
+    Q_OBJECT
+public:
+    CWireless(QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QLabel* m_SSIDLabel;
+    CLostFocusLineEdit* m_SSIDEdit;
+    QGroupBox* buttonGroup1;
+    QButtonGroup* m_securityButtons;
+    QRadioButton* radioDisabled;
+    QRadioButton* radioWEP;
+    QLabel* m_KeyLabel;
+    CLostFocusLineEdit* m_KeyEdit;
+};
+
+// Whether the key is the one WEP key these devices take: exactly 10 hexadecimal digits. Otherwise the
+// message to show, translated in the context given.
+QString wepKeyError(const QString& key, const char* context);
