@@ -6,13 +6,18 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/home/WirelessRouter.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Link.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/http/HttpClient.h"
 #include "engine/protocols/nat/NatProcess.h"
 #include "engine/protocols/wireless/WirelessCommon.h"
+#include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/FamilyDialogs.h"
 #include "gui/devices/HomeRouterWebFrame.h"
 #include "gui/devices/PortPages.h"
+#include "gui/devices/WorkstationBrowser.h"
+#include "gui/devices/WorkstationDialog.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -682,6 +687,113 @@ TEST_F(HomeRouterWebTest, PictureOfTheWebFrameOnBasicSetupInTheRouterWindowIsNot
     if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
     }
+}
+
+} // namespace HomeRouterWebCases
+
+namespace HomeRouterWebCases {
+
+namespace {
+
+// PC0 on the home router's first LAN port, its web browser open.
+class HomeRouterBrowserTest : public HomeRouterWebTest
+{
+protected:
+    void SetUp() override
+    {
+        HomeRouterWebTest::SetUp();
+        pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(150, 300)));
+        ASSERT_NE(pc, nullptr);
+        {
+            Simulation::CEngineLock lock;
+            auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+            ASSERT_TRUE(copper->connectPorts(pc->getPortAt(0), router->getPort("Ethernet 1")));
+            network()->addLink(copper);
+            dynamic_cast<Port::CHostPort*>(pc->getPortAt(0))
+                ->setIpAddress(CIpAddress("192.168.1.10"), CIpAddress("255.255.255.0"));
+        }
+        runSeconds(40);
+        clickIcon(pc);
+        auto* dialog = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+        ASSERT_NE(dialog, nullptr);
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+        QTest::mouseClick(dialog->desktopFrame()->findChild<QPushButton*>("m_webBrowserButton"), Qt::LeftButton);
+        browser = qobject_cast<CWorkstationWebBrowser*>(dialog->application());
+        ASSERT_NE(browser, nullptr);
+    }
+    void settle()
+    {
+        auto* client = pc->getProcess<Http::CHttpClient>();
+        Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+        const std::uint64_t end = scheduler->currentTime() + 70000;
+        while (client->isBusy() && !scheduler->isEmpty() && scheduler->currentTime() < end)
+            scheduler->fireNextTimer();
+        QCoreApplication::sendPostedEvents();
+    }
+    void browse(const QString& url)
+    {
+        browser->m_urlEdit->setText(url);
+        QTest::keyClick(browser->m_urlEdit, Qt::Key_Return);
+        settle();
+    }
+    void logIn()
+    {
+        browse("192.168.1.1");
+        ASSERT_TRUE(browser->authDialog()->isVisible());
+        browser->authDialog()->m_editName->setText("admin");
+        browser->authDialog()->m_editPasswd->setText(
+            dynamic_cast<Device::CWebLogin*>(router->getWebServer())->getPassword());
+        QTest::mouseClick(browser->authDialog()->btnOk, Qt::LeftButton);
+        settle();
+    }
+
+    Device::CPc* pc = nullptr;
+    CWorkstationWebBrowser* browser = nullptr;
+};
+
+} // namespace
+
+TEST_F(HomeRouterBrowserTest, TheBrowserShowsTheRoutersPagesFollowsTheirLinksAndSendsTheirForms)
+{
+    logIn();
+    CZanTrixGUI* gui = browser->zanTrixGui();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_TRUE(browser->zanTrixView()->isVisible());
+    EXPECT_FALSE(browser->pageView()->isVisible());
+    EXPECT_EQ(gui->getDevice(), router);
+    EXPECT_EQ(gui->currentPage(), gui->m_basicSetup);
+    EXPECT_EQ(CZanTrixBasicSetup::groupText(gui->m_basicSetup->m_editIP), "192.168.1.1");
+
+    // A header link is a request to the router; its answer switches the page.
+    emit gui->m_TabHeader->linkClicked("Wireless_Basic.asp");
+    settle();
+    EXPECT_EQ(browser->m_urlEdit->text(), "http://192.168.1.1/Wireless_Basic.asp");
+    EXPECT_EQ(gui->currentPage(), gui->m_wirelessSettings);
+    gui->m_wirelessSettings->m_editSSID->setText("Attic");
+    QTest::mouseClick(gui->m_wirelessSettings->btnSave, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(browser->m_urlEdit->text(), "http://192.168.1.1/apply.cgi");
+    EXPECT_EQ(wireless()->getSsid(), "Attic");
+    EXPECT_TRUE(browser->pageView()->toPlainText().contains("Settings are successful.")) << browser->pageView()->toPlainText().toStdString();
+    EXPECT_FALSE(browser->zanTrixView()->isVisible());
+    // "Continue" goes back to the page.
+    browser->slotLinkClicked("javascript:history(-1);");
+    settle();
+    EXPECT_TRUE(browser->zanTrixView()->isVisible());
+    EXPECT_EQ(gui->currentPage(), gui->m_wirelessSettings);
+    EXPECT_EQ(gui->m_wirelessSettings->m_editSSID->text(), "Attic");
+
+    // Cancel asks for the page again, which shows the router's values.
+    gui->m_wirelessSettings->m_editSSID->setText("Cellar");
+    QTest::mouseClick(gui->m_wirelessSettings->btnCancel, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(gui->m_wirelessSettings->m_editSSID->text(), "Attic");
+    EXPECT_EQ(wireless()->getSsid(), "Attic");
+
+    // The CGI answer while no router page is shown saves nothing.
+    browse("192.168.1.1/nosuch.html");
+    browse("192.168.1.1/apply.cgi");
+    EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
 }
 
 } // namespace HomeRouterWebCases
