@@ -15,6 +15,8 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 
+#include <algorithm>
+
 using namespace ZanTrixLook;
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QScrollArea>
 
+#include <algorithm>
+
 namespace {
 
 struct SFramePageRow {

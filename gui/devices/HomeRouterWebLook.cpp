@@ -228,11 +228,6 @@ QPixmap cornerPicture()
     return picture;
 }
 
-QString helpText()
-{
-    return QStringLiteral("<p align=\"center\"><b>Help...</b></p>");
-}
-
 Device::CWirelessRouter* homeRouter(Device::CDevice* device)
 {
     return dynamic_cast<Device::CWirelessRouter*>(device);

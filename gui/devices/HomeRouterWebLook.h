@@ -61,7 +61,6 @@ QFrame* line(QWidget* parent, const char* name, const QRect& place, int width = 
 QPixmap bannerPicture();
 QPixmap cornerPicture();
 
-QString helpText();
 Device::CWirelessRouter* homeRouter(Device::CDevice* device);
 
 } // namespace ZanTrixLook
