@@ -5,11 +5,13 @@
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/home/WirelessRouter.h"
+#include "engine/devices/home/ZantrixPages.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/http/HttpClient.h"
+#include "engine/protocols/http/HttpMessages.h"
 #include "engine/protocols/nat/NatProcess.h"
 #include "engine/protocols/wireless/WirelessCommon.h"
 #include "gui/devices/DeviceWindowRegistry.h"
@@ -499,6 +501,8 @@ TEST_F(HomeRouterWebTest, ForwardingRowsBecomeRecordsAndCellsRefuseBadInput)
     typeCell(1, 3, "100");
     EXPECT_EQ(page->addressCell(1)->text(), "192.168.1.100");
     table->item(1, 4)->setCheckState(Qt::Checked);
+    page->m_editApp[1]->setText("a-name-of-13c");
+    EXPECT_EQ(page->m_editApp[1]->text(), "a-name-of-13") << "twelve characters at most";
     page->m_editApp[1]->setText("web");
     typeCell(6, 0, "8080");
     typeCell(6, 1, "80");
@@ -747,6 +751,8 @@ protected:
         settle();
     }
 
+    CZanTrixGUI* gui() const { return browser->zanTrixGui(); }
+
     Device::CPc* pc = nullptr;
     CWorkstationWebBrowser* browser = nullptr;
 };
@@ -794,6 +800,33 @@ TEST_F(HomeRouterBrowserTest, TheBrowserShowsTheRoutersPagesFollowsTheirLinksAnd
     browse("192.168.1.1/nosuch.html");
     browse("192.168.1.1/apply.cgi");
     EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
+}
+
+// An answer naming another router than the one that owns the address asked for is no page of it.
+TEST_F(HomeRouterBrowserTest, APageFromAnotherRouterThanTheAddressOwnerIsAServerError)
+{
+    logIn();
+    auto* other = dynamic_cast<Device::CWirelessRouter*>(
+        place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(600, 200)));
+    ASSERT_NE(other, nullptr);
+    runSeconds(1);
+    const auto answer = [&](Device::CDevice* device, const char* name, bool cgi) {
+        auto* response = new Http::CHttpResponse(Http::CHttpHeader::eFound);
+        auto* page = new Zantrix::CZantrixConfigPage(name, device, device->getName());
+        page->setCgi(cgi);
+        response->setPayload(page);
+        UpdateBrowserEvent event(response);
+        QCoreApplication::sendEvent(browser, &event);
+    };
+    answer(other, "Wireless_Basic.asp", false);
+    EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
+    EXPECT_EQ(browser->zanTrixGui()->getDevice(), router);
+    browse("192.168.1.1");
+    ASSERT_TRUE(browser->zanTrixView()->isVisible());
+    gui()->m_basicSetup->m_editStartIP->setText("120");
+    answer(other, "apply.cgi", true);
+    EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
+    EXPECT_EQ(pool()->getStartIp().toString(), "192.168.1.100") << "nothing saved";
 }
 
 } // namespace HomeRouterWebCases
