@@ -493,19 +493,19 @@ CBaseAdminManagement::CBaseAdminManagement(QWidget* parent, const char* name, Qt
     grpBtnRemoteUpgrade = pagePair(middle, "grpBtnRemoteUpgrade", QRect(170, 304, 200, 34), radioRemoteUpgradeEnabled,
         "radioRemoteUpgradeEnabled", radioRemoteUpgradeDisabled, "radioRemoteUpgradeDisabled");
     labelRemoteIP = label(middle, "labelRemoteIP", QRect(10, 350, 150, 34));
-    grpBtnRemoteIP = pageNamed(new QGroupBox(middle), "grpBtnRemoteIP", QRect(170, 344, 210, 64));
+    grpBtnRemoteIP = pageNamed(new QGroupBox(middle), "grpBtnRemoteIP", QRect(170, 344, 200, 64));
     radioAnyIP = pageNamed(new QRadioButton(grpBtnRemoteIP), "radioAnyIP", QRect(10, 6, 150, 20));
-    radioIP = pageNamed(new QRadioButton(grpBtnRemoteIP), "radioIP", QRect(10, 34, 20, 20));
-    m_editIPOne = edit(grpBtnRemoteIP, "m_editIPOne", QRect(30, 34, 30, 21), 3);
-    textLabel2_2_3 = label(grpBtnRemoteIP, "textLabel2_2_3", QRect(60, 34, 5, 21));
-    m_editIPTwo = edit(grpBtnRemoteIP, "m_editIPTwo", QRect(65, 34, 30, 21), 3);
-    textLabel2_2_2_3 = label(grpBtnRemoteIP, "textLabel2_2_2_3", QRect(95, 34, 5, 21));
-    m_editIPThree = edit(grpBtnRemoteIP, "m_editIPThree", QRect(100, 34, 30, 21), 3);
-    textLabel2_2_2_2_2 = label(grpBtnRemoteIP, "textLabel2_2_2_2_2", QRect(130, 34, 5, 21));
-    m_editIPFour = edit(grpBtnRemoteIP, "m_editIPFour", QRect(135, 34, 30, 21), 3);
-    textLabel5_2 = label(grpBtnRemoteIP, "textLabel5_2", QRect(166, 34, 12, 21));
-    m_editIPFourTo = edit(grpBtnRemoteIP, "m_editIPFourTo", QRect(178, 34, 28, 21), 3);
-    labelRemotePort = label(middle, "labelRemotePort", QRect(10, 420, 150, 21));
+    radioIP = pageNamed(new QRadioButton(grpBtnRemoteIP), "radioIP", QRect(6, 34, 20, 20));
+    m_editIPOne = edit(grpBtnRemoteIP, "m_editIPOne", QRect(26, 34, 26, 21), 3);
+    textLabel2_2_3 = label(grpBtnRemoteIP, "textLabel2_2_3", QRect(52, 34, 5, 21));
+    m_editIPTwo = edit(grpBtnRemoteIP, "m_editIPTwo", QRect(58, 34, 26, 21), 3);
+    textLabel2_2_2_3 = label(grpBtnRemoteIP, "textLabel2_2_2_3", QRect(84, 34, 5, 21));
+    m_editIPThree = edit(grpBtnRemoteIP, "m_editIPThree", QRect(90, 34, 26, 21), 3);
+    textLabel2_2_2_2_2 = label(grpBtnRemoteIP, "textLabel2_2_2_2_2", QRect(116, 34, 5, 21));
+    m_editIPFour = edit(grpBtnRemoteIP, "m_editIPFour", QRect(122, 34, 26, 21), 3);
+    textLabel5_2 = label(grpBtnRemoteIP, "textLabel5_2", QRect(150, 34, 14, 21));
+    m_editIPFourTo = edit(grpBtnRemoteIP, "m_editIPFourTo", QRect(166, 34, 26, 21), 3);
+    labelRemotePort = label(middle, "labelRemotePort", QRect(10, 414, 150, 34));
     m_editRemotePort = edit(middle, "m_editRemotePort", QRect(170, 420, 60, 21));
     line(middle, "line3", QRect(10, 450, 350, 16));
     labelUpnp = label(middle, "labelUpnp", QRect(10, 475, 150, 21));
@@ -736,8 +736,8 @@ CBaseStatusForm::CBaseStatusForm(
 QLabel* CBaseStatusForm::row(int number, int y, const char* valueName)
 {
     const QByteArray name = "labeltitle" + QByteArray::number(number);
-    label(m_middlePanel, name.constData(), QRect(20, y, 160, 21));
-    return value(m_middlePanel, valueName, QRect(190, y, 200, 21));
+    label(m_middlePanel, name.constData(), QRect(20, y, 150, 21));
+    return value(m_middlePanel, valueName, QRect(170, y, 210, 21));
 }
 
 QLabel* CBaseStatusForm::caption(int number) const
