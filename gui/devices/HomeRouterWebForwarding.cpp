@@ -17,7 +17,6 @@
 
 #include <algorithm>
 
-using namespace ZanTrixLook;
 
 namespace {
 
@@ -186,12 +185,12 @@ CBaseAppAndGaming::CBaseAppAndGaming(QWidget* parent, const char* name, Qt::Wind
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseAppAndGaming"));
     setMinimumSize(600, 700);
-    const SPanels panels = threePanels(this, { 130, 130, 395, 495, 70, 70, 700 });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 130, 130, 395, 495, 70, 70, 700 });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 130, 41));
-    textLabel1 = label(m_leftPanel, "textLabel1", QRect(10, 60, 110, 30), QColor(231, 231, 231));
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 130, 41));
+    textLabel1 = ZanTrixLook::label(m_leftPanel, "textLabel1", QRect(10, 60, 110, 30), QColor(231, 231, 231));
     for (int row = 1; row <= CAppAndGaming::kRows; ++row) {
         const int y = 70 + 30 * row;
         if (row <= CAppAndGaming::kListedRows) {
@@ -203,10 +202,10 @@ CBaseAppAndGaming::CBaseAppAndGaming(QWidget* parent, const char* name, Qt::Wind
         } else {
             const QByteArray boxName = "m_editApp" + QByteArray::number(row - CAppAndGaming::kListedRows);
             m_editApp[static_cast<std::size_t>(row - CAppAndGaming::kListedRows - 1)]
-                = edit(m_leftPanel, boxName.constData(), QRect(10, y, 110, 21), 12);
+                = ZanTrixLook::edit(m_leftPanel, boxName.constData(), QRect(10, y, 110, 21), 12);
         }
     }
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, 660, 140, 40), Qt::black);
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, 660, 140, 40), Qt::black);
     tblAppList = new QTableWidget(CAppAndGaming::kRows, 5, m_middlePanel);
     tblAppList->setObjectName(QStringLiteral("tblAppList"));
     tblAppList->setGeometry(0, 60, 395, 500);
@@ -217,11 +216,11 @@ CBaseAppAndGaming::CBaseAppAndGaming(QWidget* parent, const char* name, Qt::Wind
     tblAppList->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
         | QAbstractItemView::SelectedClicked);
     tblAppList->verticalHeader()->hide();
-    textLabel5 = strip(m_middlePanel, "textLabel5", QRect(0, 600, 500, 40), QColor(102, 102, 204));
-    btnSave = webButton(m_middlePanel, "btnSave", QRect(110, 610, 110, 21), QColor(66, 73, 140));
-    btnCancel = webButton(m_middlePanel, "btnCancel", QRect(230, 610, 120, 21), QColor(66, 73, 140));
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(5, 40, 60, 20), QColor(102, 102, 204));
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, 660, 115, 40));
+    textLabel5 = ZanTrixLook::strip(m_middlePanel, "textLabel5", QRect(0, 600, 500, 40), QColor(102, 102, 204));
+    btnSave = ZanTrixLook::webButton(m_middlePanel, "btnSave", QRect(110, 610, 110, 21), QColor(66, 73, 140));
+    btnCancel = ZanTrixLook::webButton(m_middlePanel, "btnCancel", QRect(230, 610, 120, 21), QColor(66, 73, 140));
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(5, 40, 60, 20), QColor(102, 102, 204));
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, 660, 115, 40));
     CBaseAppAndGaming::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 700)));
     QList<QWidget*> order { tblAppList };
@@ -252,7 +251,7 @@ void CBaseAppAndGaming::languageChange()
 
 CAppAndGaming::CAppAndGaming(QWidget* window, Device::CDevice* device, QWidget* parent, const char* name)
     : CBaseAppAndGaming(parent, name)
-    , m_device(homeRouter(device))
+    , m_device(ZanTrixLook::homeRouter(device))
     , m_window(window)
 {
     tblAppList->setItemDelegate(new CZanTrixCellDelegate(tblAppList));
@@ -269,7 +268,7 @@ CAppAndGaming::CAppAndGaming(QWidget* window, Device::CDevice* device, QWidget* 
 
 void CAppAndGaming::setDevice(Device::CDevice* device)
 {
-    m_device = homeRouter(device);
+    m_device = ZanTrixLook::homeRouter(device);
     buildTable();
     refresh();
 }

@@ -20,7 +20,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
 
-using namespace ZanTrixLook;
 
 namespace {
 
@@ -70,7 +69,7 @@ Wireless::CWirelessServerProcess* pageWirelessServerOf(Device::CDevice* device)
 
 Device::CWebLogin* pageWebLoginOf(Device::CDevice* device)
 {
-    Device::CWirelessRouter* router = homeRouter(device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(device);
     return router ? dynamic_cast<Device::CWebLogin*>(router->getWebServer()) : nullptr;
 }
 
@@ -93,32 +92,32 @@ CBaseWirelessSettings::CBaseWirelessSettings(QWidget* parent, const char* name, 
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseWirelessSettings"));
     setMinimumSize(600, 370);
-    const SPanels panels = threePanels(this, { 120, 126, 370, 495, 110, 110, 330 });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 120, 126, 370, 495, 110, 110, 330 });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 126, 31));
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, 330, 130, 40), Qt::black);
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 126, 31));
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, 330, 130, 40), Qt::black);
     QWidget* middle = m_middlePanel;
-    labelMode = label(middle, "labelMode", QRect(10, 30, 150, 21));
+    labelMode = ZanTrixLook::label(middle, "labelMode", QRect(10, 30, 150, 21));
     comboMode = pageCombo(middle, "comboMode", QRect(170, 30, 150, 21));
-    labelSSID = label(middle, "labelSSID", QRect(10, 70, 150, 21));
-    m_editSSID = edit(middle, "m_editSSID", QRect(170, 70, 150, 21));
-    labelBand = label(middle, "labelBand", QRect(10, 110, 150, 21));
+    labelSSID = ZanTrixLook::label(middle, "labelSSID", QRect(10, 70, 150, 21));
+    m_editSSID = ZanTrixLook::edit(middle, "m_editSSID", QRect(170, 70, 150, 21));
+    labelBand = ZanTrixLook::label(middle, "labelBand", QRect(10, 110, 150, 21));
     comboBand = pageCombo(middle, "comboBand", QRect(170, 110, 150, 21));
-    labelWidechannel = label(middle, "labelWidechannel", QRect(10, 150, 150, 21));
+    labelWidechannel = ZanTrixLook::label(middle, "labelWidechannel", QRect(10, 150, 150, 21));
     comboWChannel = pageCombo(middle, "comboWChannel", QRect(170, 150, 150, 21));
-    labelSChannel = label(middle, "labelSChannel", QRect(10, 190, 150, 21));
+    labelSChannel = ZanTrixLook::label(middle, "labelSChannel", QRect(10, 190, 150, 21));
     comboSChannel = pageCombo(middle, "comboSChannel", QRect(170, 190, 150, 21));
-    labelSSIDBroadcast = label(middle, "labelSSIDBroadcast", QRect(10, 230, 150, 30));
+    labelSSIDBroadcast = ZanTrixLook::label(middle, "labelSSIDBroadcast", QRect(10, 230, 150, 30));
     grpBtnSSIDBroadcast = pagePair(middle, "grpBtnSSIDBroadcast", QRect(170, 226, 210, 36), radioBroadcastEnabled,
         "radioBroadcastEnabled", radioBroadcastDisabled, "radioBroadcastDisabled");
     grpBtnSSIDBroadcast->setEnabled(false);
-    textLabel5 = strip(middle, "textLabel5", QRect(0, 330, 500, 40), kPageStripColour);
-    btnSave = webButton(middle, "btnSave", QRect(110, 340, 110, 21), kPageButtonColour);
-    btnCancel = webButton(middle, "btnCancel", QRect(230, 340, 120, 21), kPageButtonColour);
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, 330, 115, 40));
+    textLabel5 = ZanTrixLook::strip(middle, "textLabel5", QRect(0, 330, 500, 40), kPageStripColour);
+    btnSave = ZanTrixLook::webButton(middle, "btnSave", QRect(110, 340, 110, 21), kPageButtonColour);
+    btnCancel = ZanTrixLook::webButton(middle, "btnCancel", QRect(230, 340, 120, 21), kPageButtonColour);
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, 330, 115, 40));
     CBaseWirelessSettings::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 370)));
     const QList<QWidget*> order { comboMode, m_editSSID, comboBand, comboWChannel, comboSChannel,
@@ -198,43 +197,43 @@ CBaseWirelessSecurity::CBaseWirelessSecurity(QWidget* parent, const char* name, 
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseWirelessSecurity"));
     setMinimumSize(600, 370);
-    const SPanels panels = threePanels(this, { 120, 120, 370, 495, 110, 110, 330 });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 120, 120, 370, 495, 110, 110, 330 });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 120, 31));
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, 330, 130, 40), Qt::black);
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 120, 31));
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, 330, 130, 40), Qt::black);
     QWidget* middle = m_middlePanel;
-    labelMode = label(middle, "labelMode", QRect(10, 20, 120, 21));
+    labelMode = ZanTrixLook::label(middle, "labelMode", QRect(10, 20, 120, 21));
     comboMode = pageCombo(middle, "comboMode", QRect(140, 20, 150, 21));
-    line1 = line(middle, "line1", QRect(10, 45, 350, 16));
+    line1 = ZanTrixLook::line(middle, "line1", QRect(10, 45, 350, 16));
     frameWEP = pageNamed(new QFrame(middle), "frameWEP", QRect(10, 62, 360, 230));
     frameWEP->setFrameShape(QFrame::StyledPanel);
     frameWEP->setFrameShadow(QFrame::Raised);
     QWidget* wep = frameWEP;
-    labelEncryption = label(wep, "labelEncryption", QRect(10, 10, 110, 21));
+    labelEncryption = ZanTrixLook::label(wep, "labelEncryption", QRect(10, 10, 110, 21));
     comboEncryption = pageCombo(wep, "comboEncryption", QRect(130, 10, 200, 21));
-    labelPass = label(wep, "labelPass", QRect(10, 40, 110, 21));
-    m_editPass = edit(wep, "m_editPass", QRect(130, 40, 130, 21));
+    labelPass = ZanTrixLook::label(wep, "labelPass", QRect(10, 40, 110, 21));
+    m_editPass = ZanTrixLook::edit(wep, "m_editPass", QRect(130, 40, 130, 21));
     m_btnGenerate = pageNamed(new QPushButton(wep), "m_btnGenerate", QRect(265, 40, 80, 21));
-    labelKey1 = label(wep, "labelKey1", QRect(10, 70, 110, 21));
-    m_editKey1 = edit(wep, "m_editKey1", QRect(130, 70, 200, 21));
-    labelKey2 = label(wep, "labelKey2", QRect(10, 100, 110, 21));
-    m_editKey2 = edit(wep, "m_editKey2", QRect(130, 100, 200, 21));
-    labelKey3 = label(wep, "labelKey3", QRect(10, 130, 110, 21));
-    m_editKey3 = edit(wep, "m_editKey3", QRect(130, 130, 200, 21));
-    labelKey4 = label(wep, "labelKey4", QRect(10, 160, 110, 21));
-    m_editKey4 = edit(wep, "m_editKey4", QRect(130, 160, 200, 21));
-    labelTxKey = label(wep, "labelTxKey", QRect(10, 190, 110, 21));
+    labelKey1 = ZanTrixLook::label(wep, "labelKey1", QRect(10, 70, 110, 21));
+    m_editKey1 = ZanTrixLook::edit(wep, "m_editKey1", QRect(130, 70, 200, 21));
+    labelKey2 = ZanTrixLook::label(wep, "labelKey2", QRect(10, 100, 110, 21));
+    m_editKey2 = ZanTrixLook::edit(wep, "m_editKey2", QRect(130, 100, 200, 21));
+    labelKey3 = ZanTrixLook::label(wep, "labelKey3", QRect(10, 130, 110, 21));
+    m_editKey3 = ZanTrixLook::edit(wep, "m_editKey3", QRect(130, 130, 200, 21));
+    labelKey4 = ZanTrixLook::label(wep, "labelKey4", QRect(10, 160, 110, 21));
+    m_editKey4 = ZanTrixLook::edit(wep, "m_editKey4", QRect(130, 160, 200, 21));
+    labelTxKey = ZanTrixLook::label(wep, "labelTxKey", QRect(10, 190, 110, 21));
     comboKey = pageCombo(wep, "comboKey", QRect(130, 190, 60, 21));
     for (QWidget* off : std::initializer_list<QWidget*> { m_editPass, m_btnGenerate, m_editKey2, m_editKey3,
              m_editKey4, comboKey })
         off->setEnabled(false);
-    textLabel5 = strip(middle, "textLabel5", QRect(0, 330, 500, 40), kPageStripColour);
-    btnSave = webButton(middle, "btnSave", QRect(110, 340, 110, 21), kPageButtonColour);
-    btnCancel = webButton(middle, "btnCancel", QRect(230, 340, 120, 21), kPageButtonColour);
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, 330, 115, 40));
+    textLabel5 = ZanTrixLook::strip(middle, "textLabel5", QRect(0, 330, 500, 40), kPageStripColour);
+    btnSave = ZanTrixLook::webButton(middle, "btnSave", QRect(110, 340, 110, 21), kPageButtonColour);
+    btnCancel = ZanTrixLook::webButton(middle, "btnCancel", QRect(230, 340, 120, 21), kPageButtonColour);
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, 330, 115, 40));
     CBaseWirelessSecurity::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 370)));
     connect(comboMode, &QComboBox::textActivated, this, &CBaseWirelessSecurity::slotShowWEP);
@@ -357,14 +356,14 @@ CBaseWirelessMACFilter::CBaseWirelessMACFilter(QWidget* parent, const char* name
     setObjectName(QString::fromLatin1(name ? name : "CBaseWirelessMACFilter"));
     setMinimumSize(600, 975);
     const QColor violet(112, 90, 255);
-    const SPanels panels = threePanels(this, { 115, 115, 370, 495, 115, 115, 900, QColor(207, 236, 234), violet });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 115, 115, 370, 495, 115, 115, 900, QColor(207, 236, 234), violet });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, 930, 121, 40), Qt::black);
-    label2 = label(m_leftPanel, "label2", QRect(20, 70, 90, 40), QColor(207, 236, 234));
-    label2_2 = label(m_leftPanel, "label2_2", QRect(10, 140, 100, 40), QColor(207, 236, 234));
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 120, 31));
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, 930, 121, 40), Qt::black);
+    label2 = ZanTrixLook::label(m_leftPanel, "label2", QRect(20, 70, 90, 40), QColor(207, 236, 234));
+    label2_2 = ZanTrixLook::label(m_leftPanel, "label2_2", QRect(10, 140, 100, 40), QColor(207, 236, 234));
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 120, 31));
     QWidget* middle = m_middlePanel;
     QFont small = font();
     small.setPointSize(6);
@@ -373,7 +372,7 @@ CBaseWirelessMACFilter::CBaseWirelessMACFilter(QWidget* parent, const char* name
     buttonGroup2 = pageNamed(new QGroupBox(middle), "buttonGroup2", QRect(20, 10, 160, 40));
     radioDisabled = pageNamed(new QRadioButton(buttonGroup2), "radioDisabled", QRect(80, 10, 60, 21));
     radioEnable = pageNamed(new QRadioButton(buttonGroup2), "radioEnable", QRect(10, 10, 70, 21));
-    line3 = line(middle, "line3", QRect(10, 50, 350, 21));
+    line3 = ZanTrixLook::line(middle, "line3", QRect(10, 50, 350, 21));
     buttonGroup2_2_2 = pageNamed(new QGroupBox(middle), "buttonGroup2_2_2", QRect(10, 70, 350, 60));
     radioPrevent = pageNamed(new QRadioButton(buttonGroup2_2_2), "radioPrevent", QRect(10, 10, 330, 21));
     radioPermit = pageNamed(new QRadioButton(buttonGroup2_2_2), "radioPermit", QRect(10, 30, 230, 21));
@@ -381,7 +380,7 @@ CBaseWirelessMACFilter::CBaseWirelessMACFilter(QWidget* parent, const char* name
         radio->setFont(smallBold);
     btn_WirelessClientList = pageNamed(new QPushButton(middle), "btn_WirelessClientList", QRect(10, 140, 121, 21));
     btn_WirelessClientList->setFont(smallBold);
-    textLabel5 = strip(middle, "textLabel5", QRect(0, 930, 390, 40), violet);
+    textLabel5 = ZanTrixLook::strip(middle, "textLabel5", QRect(0, 930, 390, 40), violet);
     for (int k = 1; k <= 50; ++k) {
         const int row = (k - 1) % 25;
         const bool left = k <= 25;
@@ -394,14 +393,14 @@ CBaseWirelessMACFilter::CBaseWirelessMACFilter(QWidget* parent, const char* name
     for (int k = 1; k <= 50; ++k) {
         const int row = (k - 1) % 25;
         const QByteArray labelName = "txtMAC_" + QByteArray::number(k);
-        QLabel* caption = label(middle, labelName.constData(), QRect(k <= 25 ? 20 : 200, 180 + 30 * row, 40, 20));
+        QLabel* caption = ZanTrixLook::label(middle, labelName.constData(), QRect(k <= 25 ? 20 : 200, 180 + 30 * row, 40, 20));
         caption->setFont(small);
         txtMAC[static_cast<std::size_t>(k - 1)] = caption;
     }
-    btnSave = webButton(middle, "btnSave", QRect(110, 940, 110, 21), QColor(102, 0, 127));
-    btnCancel = webButton(middle, "btnCancel", QRect(234, 940, 120, 21), QColor(102, 0, 127));
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, 930, 120, 40));
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 50, 20), violet);
+    btnSave = ZanTrixLook::webButton(middle, "btnSave", QRect(110, 940, 110, 21), QColor(102, 0, 127));
+    btnCancel = ZanTrixLook::webButton(middle, "btnCancel", QRect(234, 940, 120, 21), QColor(102, 0, 127));
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, 930, 120, 40));
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 50, 20), violet);
     CBaseWirelessMACFilter::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 975)));
 }
@@ -450,87 +449,87 @@ CBaseAdminManagement::CBaseAdminManagement(QWidget* parent, const char* name, Qt
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseAdminManagement"));
     setMinimumSize(600, 960);
-    const SPanels panels = threePanels(this, { 134, 134, 370, 495, 110, 110, 900 });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 134, 134, 370, 495, 110, 110, 900 });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
     QWidget* left = m_leftPanel;
     const QColor grey(231, 231, 231);
-    label1_2_3 = heading(left, "label1_2_3", QRect(0, 0, 134, 31));
-    textLabel1 = label(left, "textLabel1", QRect(10, 40, 120, 30), grey);
-    label2 = label(left, "label2", QRect(10, 130, 120, 30), grey);
-    label2_2 = label(left, "label2_2", QRect(10, 230, 120, 30), grey);
-    textLabel2 = label(left, "textLabel2", QRect(10, 470, 120, 30), grey);
-    textLabel2_3 = label(left, "textLabel2_3", QRect(10, 600, 120, 40), grey);
-    textLabel4 = strip(left, "textLabel4", QRect(0, 920, 140, 40), Qt::black);
+    label1_2_3 = ZanTrixLook::heading(left, "label1_2_3", QRect(0, 0, 134, 31));
+    textLabel1 = ZanTrixLook::label(left, "textLabel1", QRect(10, 40, 120, 30), grey);
+    label2 = ZanTrixLook::label(left, "label2", QRect(10, 130, 120, 30), grey);
+    label2_2 = ZanTrixLook::label(left, "label2_2", QRect(10, 230, 120, 30), grey);
+    textLabel2 = ZanTrixLook::label(left, "textLabel2", QRect(10, 470, 120, 30), grey);
+    textLabel2_3 = ZanTrixLook::label(left, "textLabel2_3", QRect(10, 600, 120, 40), grey);
+    textLabel4 = ZanTrixLook::strip(left, "textLabel4", QRect(0, 920, 140, 40), Qt::black);
 
     QWidget* middle = m_middlePanel;
-    labelpasswd = label(middle, "labelpasswd", QRect(10, 40, 150, 21));
-    m_editPasswd = edit(middle, "m_editPasswd", QRect(170, 40, 150, 21));
+    labelpasswd = ZanTrixLook::label(middle, "labelpasswd", QRect(10, 40, 150, 21));
+    m_editPasswd = ZanTrixLook::edit(middle, "m_editPasswd", QRect(170, 40, 150, 21));
     m_editPasswd->setEchoMode(QLineEdit::Password);
-    labelConfirm = label(middle, "labelConfirm", QRect(10, 70, 150, 21));
-    m_editConfirmPasswd = edit(middle, "m_editConfirmPasswd", QRect(170, 70, 150, 21));
+    labelConfirm = ZanTrixLook::label(middle, "labelConfirm", QRect(10, 70, 150, 21));
+    m_editConfirmPasswd = ZanTrixLook::edit(middle, "m_editConfirmPasswd", QRect(170, 70, 150, 21));
     m_editConfirmPasswd->setEchoMode(QLineEdit::Password);
-    line(middle, "line1", QRect(10, 105, 350, 16));
-    labelWebAccess = label(middle, "labelWebAccess", QRect(10, 130, 150, 21));
+    ZanTrixLook::line(middle, "line1", QRect(10, 105, 350, 16));
+    labelWebAccess = ZanTrixLook::label(middle, "labelWebAccess", QRect(10, 130, 150, 21));
     grpBtnWebAccess = pageNamed(new QGroupBox(middle), "grpBtnWebAccess", QRect(170, 124, 200, 34));
     chkHTTP = pageNamed(new QCheckBox(grpBtnWebAccess), "chkHTTP", QRect(10, 8, 80, 20));
     chkHTTPS = pageNamed(new QCheckBox(grpBtnWebAccess), "chkHTTPS", QRect(100, 8, 80, 20));
     chkHTTP->setChecked(true);
-    labelWirelessAccess = label(middle, "labelWirelessAccess", QRect(10, 165, 150, 34));
+    labelWirelessAccess = ZanTrixLook::label(middle, "labelWirelessAccess", QRect(10, 165, 150, 34));
     grpBtnWirelessAccess = pagePair(middle, "grpBtnWirelessAccess", QRect(170, 165, 200, 34), radioWirelessAccessEnabled,
         "radioWirelessAccessEnabled", radioWirelessAccessDisabled, "radioWirelessAccessDisabled");
     radioWirelessAccessEnabled->setChecked(true);
-    line(middle, "line2", QRect(10, 205, 350, 16));
-    labelRemoteMgmt = label(middle, "labelRemoteMgmt", QRect(10, 230, 150, 21));
+    ZanTrixLook::line(middle, "line2", QRect(10, 205, 350, 16));
+    labelRemoteMgmt = ZanTrixLook::label(middle, "labelRemoteMgmt", QRect(10, 230, 150, 21));
     grpBtnRemoteMgmt = pagePair(middle, "grpBtnRemoteMgmt", QRect(170, 224, 200, 34), radioRemoteMgmtEnabled,
         "radioRemoteMgmtEnabled", radioRemoteMgmtDisabled, "radioRemoteMgmtDisabled");
-    labelRemoteWebAccess = label(middle, "labelRemoteWebAccess", QRect(10, 270, 150, 21));
+    labelRemoteWebAccess = ZanTrixLook::label(middle, "labelRemoteWebAccess", QRect(10, 270, 150, 21));
     grpBtnRemoteWebAccess = pagePair(middle, "grpBtnRemoteWebAccess", QRect(170, 264, 200, 34), radioRemoteHTTP,
         "radioRemoteHTTP", radioRemoteHTTPS, "radioRemoteHTTPS");
     radioRemoteHTTP->setChecked(true);
-    labelUpgrade = label(middle, "labelUpgrade", QRect(10, 310, 150, 21));
+    labelUpgrade = ZanTrixLook::label(middle, "labelUpgrade", QRect(10, 310, 150, 21));
     grpBtnRemoteUpgrade = pagePair(middle, "grpBtnRemoteUpgrade", QRect(170, 304, 200, 34), radioRemoteUpgradeEnabled,
         "radioRemoteUpgradeEnabled", radioRemoteUpgradeDisabled, "radioRemoteUpgradeDisabled");
-    labelRemoteIP = label(middle, "labelRemoteIP", QRect(10, 350, 150, 34));
+    labelRemoteIP = ZanTrixLook::label(middle, "labelRemoteIP", QRect(10, 350, 150, 34));
     grpBtnRemoteIP = pageNamed(new QGroupBox(middle), "grpBtnRemoteIP", QRect(170, 344, 200, 64));
     radioAnyIP = pageNamed(new QRadioButton(grpBtnRemoteIP), "radioAnyIP", QRect(10, 6, 150, 20));
     radioIP = pageNamed(new QRadioButton(grpBtnRemoteIP), "radioIP", QRect(6, 34, 20, 20));
-    m_editIPOne = edit(grpBtnRemoteIP, "m_editIPOne", QRect(26, 34, 26, 21), 3);
-    textLabel2_2_3 = label(grpBtnRemoteIP, "textLabel2_2_3", QRect(52, 34, 5, 21));
-    m_editIPTwo = edit(grpBtnRemoteIP, "m_editIPTwo", QRect(58, 34, 26, 21), 3);
-    textLabel2_2_2_3 = label(grpBtnRemoteIP, "textLabel2_2_2_3", QRect(84, 34, 5, 21));
-    m_editIPThree = edit(grpBtnRemoteIP, "m_editIPThree", QRect(90, 34, 26, 21), 3);
-    textLabel2_2_2_2_2 = label(grpBtnRemoteIP, "textLabel2_2_2_2_2", QRect(116, 34, 5, 21));
-    m_editIPFour = edit(grpBtnRemoteIP, "m_editIPFour", QRect(122, 34, 26, 21), 3);
-    textLabel5_2 = label(grpBtnRemoteIP, "textLabel5_2", QRect(150, 34, 14, 21));
-    m_editIPFourTo = edit(grpBtnRemoteIP, "m_editIPFourTo", QRect(166, 34, 26, 21), 3);
-    labelRemotePort = label(middle, "labelRemotePort", QRect(10, 414, 150, 34));
-    m_editRemotePort = edit(middle, "m_editRemotePort", QRect(170, 420, 60, 21));
-    line(middle, "line3", QRect(10, 450, 350, 16));
-    labelUpnp = label(middle, "labelUpnp", QRect(10, 475, 150, 21));
+    m_editIPOne = ZanTrixLook::edit(grpBtnRemoteIP, "m_editIPOne", QRect(26, 34, 26, 21), 3);
+    textLabel2_2_3 = ZanTrixLook::label(grpBtnRemoteIP, "textLabel2_2_3", QRect(52, 34, 5, 21));
+    m_editIPTwo = ZanTrixLook::edit(grpBtnRemoteIP, "m_editIPTwo", QRect(58, 34, 26, 21), 3);
+    textLabel2_2_2_3 = ZanTrixLook::label(grpBtnRemoteIP, "textLabel2_2_2_3", QRect(84, 34, 5, 21));
+    m_editIPThree = ZanTrixLook::edit(grpBtnRemoteIP, "m_editIPThree", QRect(90, 34, 26, 21), 3);
+    textLabel2_2_2_2_2 = ZanTrixLook::label(grpBtnRemoteIP, "textLabel2_2_2_2_2", QRect(116, 34, 5, 21));
+    m_editIPFour = ZanTrixLook::edit(grpBtnRemoteIP, "m_editIPFour", QRect(122, 34, 26, 21), 3);
+    textLabel5_2 = ZanTrixLook::label(grpBtnRemoteIP, "textLabel5_2", QRect(150, 34, 14, 21));
+    m_editIPFourTo = ZanTrixLook::edit(grpBtnRemoteIP, "m_editIPFourTo", QRect(166, 34, 26, 21), 3);
+    labelRemotePort = ZanTrixLook::label(middle, "labelRemotePort", QRect(10, 414, 150, 34));
+    m_editRemotePort = ZanTrixLook::edit(middle, "m_editRemotePort", QRect(170, 420, 60, 21));
+    ZanTrixLook::line(middle, "line3", QRect(10, 450, 350, 16));
+    labelUpnp = ZanTrixLook::label(middle, "labelUpnp", QRect(10, 475, 150, 21));
     grpBtnUpnp = pagePair(middle, "grpBtnUpnp", QRect(170, 469, 200, 34), radioUpnpEnabled, "radioUpnpEnabled",
         radioUpnpDisabled, "radioUpnpDisabled");
-    labelUserConfigure = label(middle, "labelUserConfigure", QRect(10, 510, 150, 34));
+    labelUserConfigure = ZanTrixLook::label(middle, "labelUserConfigure", QRect(10, 510, 150, 34));
     grpBtnConfigure = pagePair(middle, "grpBtnConfigure", QRect(170, 509, 200, 34), radioConfigureEnabled,
         "radioConfigureEnabled", radioConfigureDisabled, "radioConfigureDisabled");
-    labelInternetAccess = label(middle, "labelInternetAccess", QRect(10, 550, 150, 48));
+    labelInternetAccess = ZanTrixLook::label(middle, "labelInternetAccess", QRect(10, 550, 150, 48));
     grpBtnInternetAccess = pagePair(middle, "grpBtnInternetAccess", QRect(170, 552, 200, 34), radioInternetAccessEnabled,
         "radioInternetAccessEnabled", radioInternetAccessDisabled, "radioInternetAccessDisabled");
     for (QRadioButton* off : { radioUpnpDisabled, radioConfigureDisabled, radioInternetAccessDisabled })
         off->setChecked(true);
-    line(middle, "line4", QRect(10, 595, 350, 16));
+    ZanTrixLook::line(middle, "line4", QRect(10, 595, 350, 16));
     m_btnBackup = pageNamed(new QPushButton(middle), "m_btnBackup", QRect(20, 610, 160, 26));
     m_btnRestore = pageNamed(new QPushButton(middle), "m_btnRestore", QRect(190, 610, 160, 26));
     for (QWidget* off : std::initializer_list<QWidget*> { grpBtnWebAccess, grpBtnWirelessAccess, grpBtnRemoteWebAccess,
              grpBtnRemoteUpgrade, grpBtnRemoteIP, m_editRemotePort, grpBtnUpnp, grpBtnConfigure, grpBtnInternetAccess,
              m_btnBackup, m_btnRestore })
         off->setEnabled(false);
-    textLabel5 = strip(middle, "textLabel5", QRect(0, 920, 500, 40), kPageStripColour);
-    btnSave = webButton(middle, "btnSave", QRect(110, 930, 110, 21), kPageButtonColour);
-    btnCancel = webButton(middle, "btnCancel", QRect(230, 930, 120, 21), kPageButtonColour);
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, 920, 115, 40));
+    textLabel5 = ZanTrixLook::strip(middle, "textLabel5", QRect(0, 920, 500, 40), kPageStripColour);
+    btnSave = ZanTrixLook::webButton(middle, "btnSave", QRect(110, 930, 110, 21), kPageButtonColour);
+    btnCancel = ZanTrixLook::webButton(middle, "btnCancel", QRect(230, 930, 120, 21), kPageButtonColour);
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, 920, 115, 40));
     CBaseAdminManagement::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 960)));
     setTabOrder(m_editPasswd, m_editConfirmPasswd);
@@ -609,7 +608,7 @@ void CAdminManagement::setDevice(Device::CDevice* device)
 void CAdminManagement::refresh()
 {
     Simulation::CEngineLock lock;
-    Device::CWirelessRouter* router = homeRouter(m_device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
     if (!router)
         return;
     if (Device::CWebLogin* login = pageWebLoginOf(m_device)) {
@@ -637,13 +636,13 @@ bool CAdminManagement::checkPassword()
 
 void CAdminManagement::saveChanges()
 {
-    if (!homeRouter(m_device))
+    if (!ZanTrixLook::homeRouter(m_device))
         return;
     // An empty or unconfirmed password would lock the user out of the router's pages.
     if (!checkPassword())
         return;
     Simulation::CEngineLock lock;
-    Device::CWirelessRouter* router = homeRouter(m_device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
     if (Device::CWebLogin* login = pageWebLoginOf(m_device))
         login->setPassword(m_editPasswd->text());
     router->setRemoteManagement(radioRemoteMgmtEnabled->isChecked());
@@ -661,31 +660,31 @@ CBaseAdminDiagnostics::CBaseAdminDiagnostics(QWidget* parent, const char* name, 
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseAdminDiagnostics"));
     setMinimumSize(600, 372);
-    const SPanels panels = threePanels(this, { 130, 130, 370, 495, 115, 115, 330 });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 130, 130, 370, 495, 115, 115, 330 });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
     const QColor grey(231, 231, 231);
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 130, 31));
-    textLabel1 = label(m_leftPanel, "textLabel1", QRect(10, 40, 115, 30), grey);
-    label2 = label(m_leftPanel, "label2", QRect(10, 210, 115, 30), grey);
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, 332, 140, 40), Qt::black);
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 130, 31));
+    textLabel1 = ZanTrixLook::label(m_leftPanel, "textLabel1", QRect(10, 40, 115, 30), grey);
+    label2 = ZanTrixLook::label(m_leftPanel, "label2", QRect(10, 210, 115, 30), grey);
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, 332, 140, 40), Qt::black);
     QWidget* middle = m_middlePanel;
-    labelIP = label(middle, "labelIP", QRect(10, 40, 130, 21));
-    m_editIP = edit(middle, "m_editIP", QRect(150, 40, 170, 21));
-    labelPktSize = label(middle, "labelPktSize", QRect(10, 75, 130, 21));
-    m_editPktSize = edit(middle, "m_editPktSize", QRect(150, 75, 60, 21));
-    textLabel1_2 = label(middle, "textLabel1_2", QRect(215, 75, 140, 21));
-    labelPingTime = label(middle, "labelPingTime", QRect(10, 110, 130, 21));
+    labelIP = ZanTrixLook::label(middle, "labelIP", QRect(10, 40, 130, 21));
+    m_editIP = ZanTrixLook::edit(middle, "m_editIP", QRect(150, 40, 170, 21));
+    labelPktSize = ZanTrixLook::label(middle, "labelPktSize", QRect(10, 75, 130, 21));
+    m_editPktSize = ZanTrixLook::edit(middle, "m_editPktSize", QRect(150, 75, 60, 21));
+    textLabel1_2 = ZanTrixLook::label(middle, "textLabel1_2", QRect(215, 75, 140, 21));
+    labelPingTime = ZanTrixLook::label(middle, "labelPingTime", QRect(10, 110, 130, 21));
     comboPingTime = pageCombo(middle, "comboPingTime", QRect(150, 110, 100, 21));
     m_btnPing = pageNamed(new QPushButton(middle), "m_btnPing", QRect(150, 145, 130, 24));
-    line5_2 = line(middle, "line5_2", QRect(10, 185, 350, 16));
-    labelIPTrace = label(middle, "labelIPTrace", QRect(10, 215, 130, 21));
-    m_editIPTrace = edit(middle, "m_editIPTrace", QRect(150, 215, 170, 21));
+    line5_2 = ZanTrixLook::line(middle, "line5_2", QRect(10, 185, 350, 16));
+    labelIPTrace = ZanTrixLook::label(middle, "labelIPTrace", QRect(10, 215, 130, 21));
+    m_editIPTrace = ZanTrixLook::edit(middle, "m_editIPTrace", QRect(150, 215, 170, 21));
     m_btnTraceroute = pageNamed(new QPushButton(middle), "m_btnTraceroute", QRect(150, 250, 150, 24));
-    textLabel5 = strip(middle, "textLabel5", QRect(0, 332, 500, 40), kPageStripColour);
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, 332, 115, 40));
+    textLabel5 = ZanTrixLook::strip(middle, "textLabel5", QRect(0, 332, 500, 40), kPageStripColour);
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 70, 20), kPageStripColour);
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, 332, 115, 40));
     CBaseAdminDiagnostics::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 372)));
 }
@@ -721,23 +720,23 @@ CBaseStatusForm::CBaseStatusForm(
 {
     setObjectName(QString::fromLatin1(name ? name : defaultName));
     setMinimumSize(600, minHeight);
-    const SPanels panels = threePanels(this, { 132, 132, 385, 495, 100, 100, panelHeight });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 132, 132, 385, 495, 100, 100, panelHeight });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
     const int foot = minHeight - 40;
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 132, 31));
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, foot, 140, 40), Qt::black);
-    textLabel5 = strip(m_middlePanel, "textLabel5", QRect(0, foot, 500, 40), kPageStripColour);
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 60, 20), kPageStripColour);
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(0, foot, 115, 40));
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 132, 31));
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, foot, 140, 40), Qt::black);
+    textLabel5 = ZanTrixLook::strip(m_middlePanel, "textLabel5", QRect(0, foot, 500, 40), kPageStripColour);
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 60, 20), kPageStripColour);
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(0, foot, 115, 40));
 }
 
 QLabel* CBaseStatusForm::row(int number, int y, const char* valueName)
 {
     const QByteArray name = "labeltitle" + QByteArray::number(number);
-    label(m_middlePanel, name.constData(), QRect(20, y, 150, 21));
-    return value(m_middlePanel, valueName, QRect(170, y, 210, 21));
+    ZanTrixLook::label(m_middlePanel, name.constData(), QRect(20, y, 150, 21));
+    return ZanTrixLook::value(m_middlePanel, valueName, QRect(170, y, 210, 21));
 }
 
 QLabel* CBaseStatusForm::caption(int number) const
@@ -755,13 +754,13 @@ void CBaseStatusForm::setCommonTexts()
 CBaseRouterStatus::CBaseRouterStatus(QWidget* parent, const char* name, Qt::WindowFlags)
     : CBaseStatusForm(parent, name, "CBaseRouterStatus", 700, 700)
 {
-    label1_2_3_2 = heading(m_leftPanel, "label1_2_3_2", QRect(0, 230, 132, 41));
+    label1_2_3_2 = ZanTrixLook::heading(m_leftPanel, "label1_2_3_2", QRect(0, 230, 132, 41));
     labelVersion = row(1, 50, "labelVersion");
     labelTime = row(2, 80, "labelTime");
     labelMAC = row(3, 110, "labelMAC");
     labelHostName = row(4, 140, "labelHostName");
     labelDomainName = row(5, 170, "labelDomainName");
-    line1 = line(m_middlePanel, "line1", QRect(10, 205, 350, 16));
+    line1 = ZanTrixLook::line(m_middlePanel, "line1", QRect(10, 205, 350, 16));
     labelConnType = row(6, 240, "labelConnType");
     labelIP = row(7, 270, "labelIP");
     labelSubnet = row(8, 300, "labelSubnet");
@@ -819,7 +818,7 @@ void CRouterStatus::setDevice(Device::CDevice* device)
 void CRouterStatus::refresh()
 {
     Simulation::CEngineLock lock;
-    Device::CWirelessRouter* router = homeRouter(m_device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
     if (!router)
         return;
     labelConnType->setText(router->getInternetConnectionType() == Device::CWirelessRouter::eStatic
@@ -839,17 +838,17 @@ void CRouterStatus::refresh()
 CBaseLocalNetworkStatus::CBaseLocalNetworkStatus(QWidget* parent, const char* name, Qt::WindowFlags)
     : CBaseStatusForm(parent, name, "CBaseLocalNetworkStatus", 370, 300)
 {
-    label1_2_3_2 = heading(m_leftPanel, "label1_2_3_2", QRect(0, 165, 132, 31));
+    label1_2_3_2 = ZanTrixLook::heading(m_leftPanel, "label1_2_3_2", QRect(0, 165, 132, 31));
     labelMAC = row(1, 50, "labelMAC");
     labelRouterIP = row(2, 80, "labelRouterIP");
     labelSubnet = row(3, 110, "labelSubnet");
-    line1 = line(m_middlePanel, "line1", QRect(10, 140, 350, 16));
+    line1 = ZanTrixLook::line(m_middlePanel, "line1", QRect(10, 140, 350, 16));
     labelDhcp = row(4, 170, "labelDhcp");
     labelStartIP = row(5, 200, "labelStartIP");
     labelEndIP = row(6, 230, "labelEndIP");
     pushButton4 = pageNamed(new QPushButton(m_middlePanel), "pushButton4", QRect(20, 270, 150, 26));
     pushButton4->setEnabled(false);
-    labelIP = value(m_middlePanel, "labelIP", QRect(190, 272, 150, 21));
+    labelIP = ZanTrixLook::value(m_middlePanel, "labelIP", QRect(190, 272, 150, 21));
     CBaseLocalNetworkStatus::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(600, 370)));
 }
@@ -887,7 +886,7 @@ void CLocalNetworkStatus::setDevice(Device::CDevice* device)
 void CLocalNetworkStatus::refresh()
 {
     Simulation::CEngineLock lock;
-    Device::CWirelessRouter* router = homeRouter(m_device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
     if (!router)
         return;
     if (auto* lan = dynamic_cast<Port::CVlanInterface*>(router->getPort("Vlan1"))) {
@@ -957,7 +956,7 @@ void CWirelessNetworkStatus::setDevice(Device::CDevice* device)
 void CWirelessNetworkStatus::refresh()
 {
     Simulation::CEngineLock lock;
-    Device::CWirelessRouter* router = homeRouter(m_device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
     if (!router)
         return;
     Port::CPort* wireless = router->getPort("Wireless");

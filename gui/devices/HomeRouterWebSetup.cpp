@@ -20,7 +20,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
 
-using namespace ZanTrixLook;
 
 namespace {
 
@@ -93,10 +92,10 @@ CBaseSetup::Group CBaseSetup::makeGroup(
     Group group {};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = i == 3 && fourth ? QByteArray(fourth) : QByteArray(stem) + endings[i];
-        group[static_cast<std::size_t>(i)] = edit(parent, name.constData(), QRect(xs[static_cast<std::size_t>(i)], y, 40, 21), 3);
+        group[static_cast<std::size_t>(i)] = ZanTrixLook::edit(parent, name.constData(), QRect(xs[static_cast<std::size_t>(i)], y, 40, 21), 3);
     }
     for (int i = 0; i < 3; ++i) {
-        QLabel* dot = label(parent, "textLabelDot", QRect(xs[static_cast<std::size_t>(i)] + 40, y, 5, 21),
+        QLabel* dot = ZanTrixLook::label(parent, "textLabelDot", QRect(xs[static_cast<std::size_t>(i)] + 40, y, 5, 21),
             parent == frameDHCP ? kSetupBlockColour : QColor(255, 255, 254));
         dot->setText(QStringLiteral("."));
     }
@@ -108,22 +107,22 @@ CBaseSetup::CBaseSetup(QWidget* parent, const char* name, Qt::WindowFlags flags)
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseSetup"));
     setMinimumSize(600, 960);
-    const SPanels panels = threePanels(this, { 132, 132, 370, 495, 90, 90, 900 });
+    const ZanTrixLook::SPanels panels = ZanTrixLook::threePanels(this, { 132, 132, 370, 495, 90, 90, 900 });
     m_leftPanel = panels.left;
     m_middlePanel = panels.middle;
     m_rightPanel = panels.right;
 
-    textLabel4 = strip(m_leftPanel, "textLabel4", QRect(0, 920, 140, 40), Qt::black);
-    label1_2_3 = heading(m_leftPanel, "label1_2_3", QRect(0, 0, 132, 31));
-    label1_2 = heading(m_leftPanel, "label1_2", QRect(0, 200, 132, 31));
-    label2 = label(m_leftPanel, "label2", QRect(10, 90, 120, 80), kSetupCaptionColour);
-    textLabel1 = label(m_leftPanel, "textLabel1", QRect(10, 40, 120, 40), kSetupCaptionColour);
-    label2_2 = label(m_leftPanel, "label2_2", QRect(40, 240, 90, 30), kSetupCaptionColour);
-    textLabel2 = label(m_leftPanel, "textLabel2", QRect(30, 310, 100, 40), kSetupCaptionColour);
+    textLabel4 = ZanTrixLook::strip(m_leftPanel, "textLabel4", QRect(0, 920, 140, 40), Qt::black);
+    label1_2_3 = ZanTrixLook::heading(m_leftPanel, "label1_2_3", QRect(0, 0, 132, 31));
+    label1_2 = ZanTrixLook::heading(m_leftPanel, "label1_2", QRect(0, 200, 132, 31));
+    label2 = ZanTrixLook::label(m_leftPanel, "label2", QRect(10, 90, 120, 80), kSetupCaptionColour);
+    textLabel1 = ZanTrixLook::label(m_leftPanel, "textLabel1", QRect(10, 40, 120, 40), kSetupCaptionColour);
+    label2_2 = ZanTrixLook::label(m_leftPanel, "label2_2", QRect(40, 240, 90, 30), kSetupCaptionColour);
+    textLabel2 = ZanTrixLook::label(m_leftPanel, "textLabel2", QRect(30, 310, 100, 40), kSetupCaptionColour);
 
     QWidget* middle = m_middlePanel;
-    line3_2_2_2 = line(middle, "line3_2_2_2", QRect(10, 660, 350, 21));
-    textLabel5 = strip(middle, "textLabel5", QRect(0, 920, 410, 40), QColor(102, 102, 204));
+    line3_2_2_2 = ZanTrixLook::line(middle, "line3_2_2_2", QRect(10, 660, 350, 21));
+    textLabel5 = ZanTrixLook::strip(middle, "textLabel5", QRect(0, 920, 410, 40), QColor(102, 102, 204));
     frameDHCP = nullptr;
     const std::array<int, 4> xs { 160, 210, 260, 310 };
     m_editStaticIP = makeGroup(middle, "m_editStaticIP", xs, 70);
@@ -136,14 +135,14 @@ CBaseSetup::CBaseSetup(QWidget* parent, const char* name, Qt::WindowFlags flags)
     comboConnectionType->setObjectName(QStringLiteral("comboConnectionType"));
     comboConnectionType->setGeometry(10, 30, 240, 21);
     comboConnectionType->setEditable(false);
-    btnSave = webButton(middle, "btnSave", QRect(110, 930, 110, 21), kSetupButtonColour);
-    btnCancel = webButton(middle, "btnCancel", QRect(230, 930, 120, 21), kSetupButtonColour);
-    labelStaticMask = label(middle, "labelStaticMask", QRect(10, 98, 110, 21));
-    labelStaticGateway = label(middle, "labelStaticGateway", QRect(10, 128, 120, 21));
-    labelStaticIPDNS1 = label(middle, "labelStaticIPDNS1", QRect(10, 158, 80, 21));
-    labelStaticIPDNS2 = label(middle, "labelStaticIPDNS2", QRect(10, 188, 120, 20));
-    labelStaticIPDNS3 = label(middle, "labelStaticIPDNS3", QRect(10, 218, 120, 20));
-    labelStaticIP = label(middle, "labelStaticIP", QRect(10, 68, 135, 20));
+    btnSave = ZanTrixLook::webButton(middle, "btnSave", QRect(110, 930, 110, 21), kSetupButtonColour);
+    btnCancel = ZanTrixLook::webButton(middle, "btnCancel", QRect(230, 930, 120, 21), kSetupButtonColour);
+    labelStaticMask = ZanTrixLook::label(middle, "labelStaticMask", QRect(10, 98, 110, 21));
+    labelStaticGateway = ZanTrixLook::label(middle, "labelStaticGateway", QRect(10, 128, 120, 21));
+    labelStaticIPDNS1 = ZanTrixLook::label(middle, "labelStaticIPDNS1", QRect(10, 158, 80, 21));
+    labelStaticIPDNS2 = ZanTrixLook::label(middle, "labelStaticIPDNS2", QRect(10, 188, 120, 20));
+    labelStaticIPDNS3 = ZanTrixLook::label(middle, "labelStaticIPDNS3", QRect(10, 218, 120, 20));
+    labelStaticIP = ZanTrixLook::label(middle, "labelStaticIP", QRect(10, 68, 135, 20));
     for (const Group* group : { &m_editDNS2, &m_editDNS3 })
         for (CLostFocusLineEdit* box : *group)
             box->setEnabled(false);
@@ -153,28 +152,28 @@ CBaseSetup::CBaseSetup(QWidget* parent, const char* name, Qt::WindowFlags flags)
     frameDHCP->setObjectName(QStringLiteral("frameDHCP"));
     frameDHCP->setGeometry(11, 60, 370, 620);
     frameDHCP->setFrameShape(QFrame::NoFrame);
-    setBackground(frameDHCP, kSetupBlockColour);
+    ZanTrixLook::setBackground(frameDHCP, kSetupBlockColour);
     QWidget* block = frameDHCP;
-    line3 = line(block, "line3", QRect(10, 0, 350, 21), 2);
-    labelHostName = label(block, "labelHostName", QRect(22, 32, 90, 21), kSetupBlockColour);
-    m_editHostName = edit(block, "m_editHostName", QRect(140, 30, 181, 21));
-    labelDomainName = label(block, "labelDomainName", QRect(20, 60, 100, 21), kSetupBlockColour);
-    m_editDomainName = edit(block, "m_editDomainName", QRect(140, 60, 181, 21));
-    labelMTU = label(block, "labelMTU", QRect(20, 90, 50, 21), kSetupBlockColour);
+    line3 = ZanTrixLook::line(block, "line3", QRect(10, 0, 350, 21), 2);
+    labelHostName = ZanTrixLook::label(block, "labelHostName", QRect(22, 32, 90, 21), kSetupBlockColour);
+    m_editHostName = ZanTrixLook::edit(block, "m_editHostName", QRect(140, 30, 181, 21));
+    labelDomainName = ZanTrixLook::label(block, "labelDomainName", QRect(20, 60, 100, 21), kSetupBlockColour);
+    m_editDomainName = ZanTrixLook::edit(block, "m_editDomainName", QRect(140, 60, 181, 21));
+    labelMTU = ZanTrixLook::label(block, "labelMTU", QRect(20, 90, 50, 21), kSetupBlockColour);
     comboMTU = new QComboBox(block);
     comboMTU->setObjectName(QStringLiteral("comboMTU"));
     comboMTU->setGeometry(140, 90, 71, 21);
-    labelSize = label(block, "labelSize", QRect(230, 90, 30, 21), kSetupBlockColour);
-    m_editSize = edit(block, "m_editSize", QRect(270, 90, 51, 21));
-    line3_2 = line(block, "line3_2", QRect(12, 132, 350, 21), 2);
-    labelIP = label(block, "labelIP", QRect(22, 172, 90, 21), kSetupBlockColour);
+    labelSize = ZanTrixLook::label(block, "labelSize", QRect(230, 90, 30, 21), kSetupBlockColour);
+    m_editSize = ZanTrixLook::edit(block, "m_editSize", QRect(270, 90, 51, 21));
+    line3_2 = ZanTrixLook::line(block, "line3_2", QRect(12, 132, 350, 21), 2);
+    labelIP = ZanTrixLook::label(block, "labelIP", QRect(22, 172, 90, 21), kSetupBlockColour);
     m_editIP = makeGroup(block, "m_editIP", { 130, 180, 230, 280 }, 170);
-    labelMask = label(block, "labelMask", QRect(22, 202, 100, 21), kSetupBlockColour);
+    labelMask = ZanTrixLook::label(block, "labelMask", QRect(22, 202, 100, 21), kSetupBlockColour);
     comboMask = new QComboBox(block);
     comboMask->setObjectName(QStringLiteral("comboMask"));
     comboMask->setGeometry(130, 200, 151, 21);
-    line3_2_2 = line(block, "line3_2_2", QRect(12, 232, 350, 21), 2);
-    labelDHCP = label(block, "labelDHCP", QRect(20, 270, 50, 40), kSetupBlockColour);
+    line3_2_2 = ZanTrixLook::line(block, "line3_2_2", QRect(12, 232, 350, 21), 2);
+    labelDHCP = ZanTrixLook::label(block, "labelDHCP", QRect(20, 270, 50, 40), kSetupBlockColour);
     grpBtnRadioDHCP = new QGroupBox(block);
     grpBtnRadioDHCP->setObjectName(QStringLiteral("grpBtnRadioDHCP"));
     grpBtnRadioDHCP->setGeometry(80, 270, 200, 40);
@@ -193,26 +192,26 @@ CBaseSetup::CBaseSetup(QWidget* parent, const char* name, Qt::WindowFlags flags)
     btnDHCPReservation = new QPushButton(block);
     btnDHCPReservation->setObjectName(QStringLiteral("btnDHCPReservation"));
     btnDHCPReservation->setGeometry(290, 270, 80, 40);
-    labelStartIP = label(block, "labelStartIP", QRect(20, 330, 115, 21), kSetupBlockColour);
-    labelfirstIP = value(block, "labelfirstIP", QRect(152, 332, 70, 21));
-    m_editStartIP = edit(block, "m_editStartIP", QRect(228, 330, 40, 21), 3);
-    labelMaxUsers = label(block, "labelMaxUsers", QRect(20, 360, 120, 31), kSetupBlockColour);
-    m_editMaxUsers = edit(block, "m_editMaxUsers", QRect(152, 362, 40, 21));
-    labelIPRange = label(block, "labelIPRange", QRect(22, 402, 120, 20), kSetupBlockColour);
-    lblIPRange = value(block, "lblIPRange", QRect(145, 402, 70, 20));
-    lblStartIpRange = value(block, "lblStartIpRange", QRect(217, 402, 25, 20));
-    textLabel2_3 = value(block, "textLabel2_3", QRect(247, 402, 5, 20));
-    lblEndIpRange = value(block, "lblEndIpRange", QRect(257, 402, 25, 20));
-    labelLeaseTime = label(block, "labelLeaseTime", QRect(20, 440, 120, 21), kSetupBlockColour);
-    m_editLeaseTime = edit(block, "m_editLeaseTime", QRect(152, 442, 40, 21));
-    labelUnits = label(block, "labelUnits", QRect(200, 440, 158, 21), kSetupBlockColour);
+    labelStartIP = ZanTrixLook::label(block, "labelStartIP", QRect(20, 330, 115, 21), kSetupBlockColour);
+    labelfirstIP = ZanTrixLook::value(block, "labelfirstIP", QRect(152, 332, 70, 21));
+    m_editStartIP = ZanTrixLook::edit(block, "m_editStartIP", QRect(228, 330, 40, 21), 3);
+    labelMaxUsers = ZanTrixLook::label(block, "labelMaxUsers", QRect(20, 360, 120, 31), kSetupBlockColour);
+    m_editMaxUsers = ZanTrixLook::edit(block, "m_editMaxUsers", QRect(152, 362, 40, 21));
+    labelIPRange = ZanTrixLook::label(block, "labelIPRange", QRect(22, 402, 120, 20), kSetupBlockColour);
+    lblIPRange = ZanTrixLook::value(block, "lblIPRange", QRect(145, 402, 70, 20));
+    lblStartIpRange = ZanTrixLook::value(block, "lblStartIpRange", QRect(217, 402, 25, 20));
+    textLabel2_3 = ZanTrixLook::value(block, "textLabel2_3", QRect(247, 402, 5, 20));
+    lblEndIpRange = ZanTrixLook::value(block, "lblEndIpRange", QRect(257, 402, 25, 20));
+    labelLeaseTime = ZanTrixLook::label(block, "labelLeaseTime", QRect(20, 440, 120, 21), kSetupBlockColour);
+    m_editLeaseTime = ZanTrixLook::edit(block, "m_editLeaseTime", QRect(152, 442, 40, 21));
+    labelUnits = ZanTrixLook::label(block, "labelUnits", QRect(200, 440, 158, 21), kSetupBlockColour);
     QFont small = labelUnits->font();
     small.setPointSize(7);
     labelUnits->setFont(small);
-    labelStaticDNS1 = label(block, "labelStaticDNS1", QRect(22, 472, 91, 20), kSetupBlockColour);
-    labelStaticDNS2 = label(block, "labelStaticDNS2", QRect(22, 502, 91, 20), kSetupBlockColour);
-    labelStaticDNS3 = label(block, "labelStaticDNS3", QRect(22, 532, 91, 20), kSetupBlockColour);
-    labelWNS = label(block, "labelWNS", QRect(22, 562, 91, 20), kSetupBlockColour);
+    labelStaticDNS1 = ZanTrixLook::label(block, "labelStaticDNS1", QRect(22, 472, 91, 20), kSetupBlockColour);
+    labelStaticDNS2 = ZanTrixLook::label(block, "labelStaticDNS2", QRect(22, 502, 91, 20), kSetupBlockColour);
+    labelStaticDNS3 = ZanTrixLook::label(block, "labelStaticDNS3", QRect(22, 532, 91, 20), kSetupBlockColour);
+    labelWNS = ZanTrixLook::label(block, "labelWNS", QRect(22, 562, 91, 20), kSetupBlockColour);
     const std::array<int, 4> blockXs { 152, 202, 252, 302 };
     m_editStaticDNS1 = makeGroup(block, "m_editStaticDNS1", blockXs, 472);
     m_editStaticDNS2 = makeGroup(block, "m_editStaticDNS2", blockXs, 502);
@@ -225,8 +224,8 @@ CBaseSetup::CBaseSetup(QWidget* parent, const char* name, Qt::WindowFlags flags)
         for (CLostFocusLineEdit* box : *group)
             box->setEnabled(false);
 
-    textLabel6 = pictureStrip(m_rightPanel, "textLabel6", QRect(-20, 920, 120, 40));
-    m_txtHelp = helpBrowser(m_rightPanel, QRect(20, 40, 50, 20), QColor(102, 102, 204));
+    textLabel6 = ZanTrixLook::pictureStrip(m_rightPanel, "textLabel6", QRect(-20, 920, 120, 40));
+    m_txtHelp = ZanTrixLook::helpBrowser(m_rightPanel, QRect(20, 40, 50, 20), QColor(102, 102, 204));
 
     CBaseSetup::languageChange();
     resize(minimumSizeHint().expandedTo(QSize(610, 960)));
@@ -374,7 +373,7 @@ void CZanTrixBasicSetup::showRangeEnd()
 
 void CZanTrixBasicSetup::refresh()
 {
-    Device::CWirelessRouter* router = homeRouter(m_device);
+    Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
     if (!m_device)
         return;
     Simulation::CEngineLock lock;
@@ -499,7 +498,7 @@ void CZanTrixBasicSetup::saveChanges()
 
     {
         Simulation::CEngineLock lock;
-        Device::CWirelessRouter* router = homeRouter(m_device);
+        Device::CWirelessRouter* router = ZanTrixLook::homeRouter(m_device);
         internet = dynamic_cast<Port::CHostPort*>(m_device->getPort("Internet"));
         lan = dynamic_cast<Port::CVlanInterface*>(m_device->getPort("Vlan1"));
         if (router)
