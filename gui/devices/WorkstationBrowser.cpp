@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/home/WirelessRouter.h"
 #include "engine/devices/home/ZantrixPages.h"
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/files/HttpPage.h"
@@ -369,7 +370,9 @@ void CWorkstationWebBrowser::showRouterPage(const Http::CHttpPage* answer)
         Device::CDevice* named = network ? network->getDevice(page->getDeviceName()) : nullptr;
         const CIpAddress host(hostOf(currentUrl()).toStdString());
         Port::CHostPort* owner = network && host.isValid() ? network->findHostPortByIp(host) : nullptr;
-        if (named && named == page->getDevice() && (!owner || owner->getDevice() == named))
+        // Only a home router draws these pages; a copy of one in another device's store is no page of it.
+        if (dynamic_cast<Device::CWirelessRouter*>(named) && named == page->getDevice()
+            && (!owner || owner->getDevice() == named))
             router = named;
     }
     if (!router) {

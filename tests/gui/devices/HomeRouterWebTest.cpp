@@ -827,6 +827,16 @@ TEST_F(HomeRouterBrowserTest, APageFromAnotherRouterThanTheAddressOwnerIsAServer
     answer(other, "apply.cgi", true);
     EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
     EXPECT_EQ(pool()->getStartIp().toString(), "192.168.1.100") << "nothing saved";
+
+    // A host by name owns no address to check; the answer must still come from a home router.
+    browse("homegate.lab");
+    answer(pc, "index.asp", false);
+    EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
+    EXPECT_EQ(browser->zanTrixGui()->getDevice(), router);
+    answer(other, "Status_Lan.asp", false);
+    EXPECT_TRUE(browser->zanTrixView()->isVisible());
+    EXPECT_EQ(browser->zanTrixGui()->getDevice(), other);
+    EXPECT_EQ(text(gui()->m_localNetStatus->labelRouterIP), "192.168.2.1");
 }
 
 } // namespace HomeRouterWebCases
