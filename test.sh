@@ -29,6 +29,8 @@ picture CX_SCREENSHOT "$shots/switch-port.png" gui/devices/test_gui_devices \
   'SwitchPagesTest.PictureOfTheSwitchWindowOnAPortPageIsNotBlank'
 picture CX_SCREENSHOT "$shots/server-window.png" gui/devices/test_gui_devices \
   'CServerWindowTest.PictureOfTheServerWindowOnItsDnsPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/home-router-web.png" gui/devices/test_gui_devices \
+  'HomeRouterWebTest.PictureOfTheWebFrameOnBasicSetupInTheRouterWindowIsNotBlank'
 picture CX_SCREENSHOT "$shots/pc-window.png" gui/devices/test_gui_devices \
   'WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
 picture CX_SCREENSHOT "$shots/access-point.png" gui/devices/test_gui_devices \

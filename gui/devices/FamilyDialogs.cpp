@@ -14,6 +14,7 @@
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/HomeRouterWebFrame.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/SwitchPages.h"
@@ -582,6 +583,7 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
         delete m_cliTab;
         m_cliTab = nullptr;
         m_consoleText = nullptr;
+        embedZanTrixGUI(this, m_device, m_guiTab, m_guiTabLayout);
     } else {
         delete m_guiTab;
         m_guiTab = nullptr;

@@ -2,9 +2,14 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/home/WirelessRouter.h"
+#include "engine/devices/home/ZantrixPages.h"
+#include "engine/ports/HostPort.h"
 #include "engine/protocols/files/HttpPage.h"
 #include "engine/protocols/http/HttpClient.h"
 #include "engine/protocols/http/HttpMessages.h"
+#include "gui/devices/HomeRouterWebFrame.h"
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationDialog.h"
 
@@ -14,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 
 #include <mutex>
 
@@ -199,6 +205,36 @@ CWorkstationWebBrowser::CWorkstationWebBrowser(CWorkstationDialog* window, const
     connect(m_authDialog->m_editPasswd, &QLineEdit::returnPressed, this, &CWorkstationWebBrowser::authOk);
     delete CWorkstationWebBrowserBaseLayout->replaceWidget(m_placeHolder, m_webViewWindow);
     m_placeHolder->hide();
+
+    // The home router's pages: this browser follows their links and sends their forms itself.
+    m_zanTrixView = namedInBrowser(new QScrollArea(this), "m_zanTrixView");
+    m_zanTrixView->setWidgetResizable(true);
+    auto* column = new QWidget(m_zanTrixView);
+    auto* box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_zanTrix = new CZanTrixGUI(nullptr, nullptr, column, "ZanTrixGUI");
+    box->addWidget(m_zanTrix, 0, Qt::AlignHCenter | Qt::AlignTop);
+    m_zanTrixView->setWidget(column);
+    CWorkstationWebBrowserBaseLayout->addWidget(m_zanTrixView, 1);
+    m_zanTrixView->hide();
+    disconnect(m_zanTrix->m_TabHeader, &CZanTrixHeaderView::linkClicked, m_zanTrix, &CBaseZanTrixGUI::slotLinkClicked);
+    connect(m_zanTrix->m_TabHeader, &CZanTrixHeaderView::linkClicked, this, &CWorkstationWebBrowser::slotLinkClicked);
+    const auto takeButtons = [this](auto* page) {
+        using Page = std::remove_pointer_t<decltype(page)>;
+        disconnect(page->btnSave, &QPushButton::clicked, page, &Page::saveChanges);
+        disconnect(page->btnCancel, &QPushButton::clicked, page, &Page::cancelChanges);
+        connect(page->btnSave, &QPushButton::clicked, this, &CWorkstationWebBrowser::saveClicked);
+        connect(page->btnCancel, &QPushButton::clicked, this, &CWorkstationWebBrowser::cancelClicked);
+    };
+    takeButtons(m_zanTrix->m_basicSetup);
+    takeButtons(m_zanTrix->m_wirelessSettings);
+    takeButtons(m_zanTrix->m_appAndGaming);
+    takeButtons(m_zanTrix->m_adminManagement);
+    takeButtons(m_zanTrix->m_wirelessSecurity);
+    // The MAC filter page has no slots of its own to take its buttons from.
+    connect(m_zanTrix->m_wirelessMACFilter->btnSave, &QPushButton::clicked, this, &CWorkstationWebBrowser::saveClicked);
+    connect(
+        m_zanTrix->m_wirelessMACFilter->btnCancel, &QPushButton::clicked, this, &CWorkstationWebBrowser::cancelClicked);
 }
 
 CWorkstationWebBrowser::~CWorkstationWebBrowser()
@@ -315,8 +351,74 @@ void CWorkstationWebBrowser::slotLinkClicked(const QString& clicked)
 
 void CWorkstationWebBrowser::showText(const QString& text)
 {
+    m_zanTrixView->hide();
     m_webViewWindow->show();
     m_webViewWindow->setHtml(text);
+}
+
+void CWorkstationWebBrowser::showRouterPage(const Http::CHttpPage* answer)
+{
+    const auto* page = static_cast<const Zantrix::CZantrixConfigPage*>(answer);
+    // The answer names its router; it counts only while that router is still in the network and owns the
+    // address asked for.
+    Device::CDevice* router = nullptr;
+    {
+        Simulation::CEngineLock lock;
+        CNetwork* network = m_window->getDevice()->getNetwork();
+        if (!network)
+            network = CNetwork::currentNetwork();
+        Device::CDevice* named = network ? network->getDevice(page->getDeviceName()) : nullptr;
+        const CIpAddress host(hostOf(currentUrl()).toStdString());
+        Port::CHostPort* owner = network && host.isValid() ? network->findHostPortByIp(host) : nullptr;
+        // Only a home router draws these pages; a copy of one in another device's store is no page of it.
+        if (dynamic_cast<Device::CWirelessRouter*>(named) && named == page->getDevice()
+            && (!owner || owner->getDevice() == named))
+            router = named;
+    }
+    if (!router) {
+        showText(tr("Server Error"));
+        return;
+    }
+    if (!page->isCgi()) {
+        m_zanTrix->setDevice(router);
+        m_zanTrix->slotLinkClicked(QString::fromStdString(page->getText()));
+        m_webViewWindow->hide();
+        m_zanTrixView->show();
+        return;
+    }
+    if (!m_zanTrixView->isVisible() || m_zanTrix->getDevice() != router) {
+        showText(tr("Server Error"));
+        return;
+    }
+    bool saved = true;
+    if (m_zanTrix->m_basicSetup->isVisible())
+        m_zanTrix->m_basicSetup->saveChanges();
+    else if (m_zanTrix->m_wirelessSettings->isVisible())
+        m_zanTrix->m_wirelessSettings->saveChanges();
+    else if (m_zanTrix->m_appAndGaming->isVisible())
+        m_zanTrix->m_appAndGaming->saveChanges();
+    else if (m_zanTrix->m_adminManagement->isVisible())
+        m_zanTrix->m_adminManagement->saveChanges();
+    else if (m_zanTrix->m_wirelessSecurity->isVisible())
+        m_zanTrix->m_wirelessSecurity->saveChanges();
+    else
+        saved = m_zanTrix->m_wirelessMACFilter->isVisible(); // which applies nothing
+
+    showText(saved ? QStringLiteral("<html><p><p><center><font size='+3'>Settings are successful.</font><p>"
+                                    "<a href='javascript:history(-1);'>Continue</a></html>")
+                   : tr("Server Error"));
+}
+
+void CWorkstationWebBrowser::saveClicked()
+{
+    m_urlEdit->setText(QStringLiteral("http://") + hostOf(currentUrl()) + QStringLiteral("/apply.cgi"));
+    go();
+}
+
+void CWorkstationWebBrowser::cancelClicked()
+{
+    stop();
+    load(currentUrl());
 }
 
 void CWorkstationWebBrowser::customEvent(QEvent* event)
@@ -329,8 +431,9 @@ void CWorkstationWebBrowser::customEvent(QEvent* event)
     switch (response->getCode()) {
     case Http::CHttpHeader::eFound: {
         const auto* page = dynamic_cast<const Http::CHttpPage*>(response->getPayload());
-        // The home router's configuration pages are drawn by its own view, which this browser lacks yet.
-        if (page && page->getClassName() != QLatin1String("CZantrixConfigPage"))
+        if (page && page->getClassName() == QLatin1String("CZantrixConfigPage"))
+            showRouterPage(page);
+        else if (page)
             showText(QString::fromStdString(page->getText()));
         break;
     }

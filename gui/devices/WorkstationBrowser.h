@@ -13,6 +13,8 @@
 
 class CDesktopTitleBar;
 class CWorkstationDialog;
+class CZanTrixGUI;
+class QScrollArea;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,7 @@ class QPushButton;
 class QVBoxLayout;
 namespace Http {
 class CHttpClient;
+class CHttpPage;
 class CHttpResponse;
 }
 
@@ -94,6 +97,9 @@ public:
     CBaseAuthDialog* authDialog() const { return m_authDialog; }
     const QStringList& history() const { return m_history; }
     QString currentUrl() const;
+    // The home router's web pages, shown in place of the page view while a home router's page is displayed.
+    CZanTrixGUI* zanTrixGui() const { return m_zanTrix; }
+    QScrollArea* zanTrixView() const { return m_zanTrixView; }
 
 public slots:
     void slotLinkClicked(const QString& link);
@@ -104,6 +110,9 @@ public slots:
     void forward();
     void authOk();
     void authCancel();
+    // The home router's Save and Cancel buttons: "apply.cgi" from the router browsed, or the page again.
+    void saveClicked();
+    void cancelClicked();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -114,6 +123,7 @@ private:
     void load(const QString& url);
     void addToHistory(const QString& url);
     void showText(const QString& text);
+    void showRouterPage(const Http::CHttpPage* page);
     static QString hostOf(const QString& url);
 
     CWorkstationDialog* m_window; // the parent
@@ -121,6 +131,8 @@ private:
     std::shared_ptr<CMailbox> m_mailbox; // where the client's callbacks post; emptied when the panel goes
     std::unique_ptr<CCallback> m_callback;
     CWebPageView* m_webViewWindow = nullptr;
+    QScrollArea* m_zanTrixView = nullptr;
+    CZanTrixGUI* m_zanTrix = nullptr;
     CBaseAuthDialog* m_authDialog = nullptr;
     bool m_requesting = false;
     QStringList m_history;
