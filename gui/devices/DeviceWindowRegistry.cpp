@@ -8,6 +8,7 @@
 #include "gui/devices/FamilyDialogs.h"
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
+#include "gui/devices/PrinterDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
@@ -102,6 +103,8 @@ CDeviceDialog* createWindow(Device::CDevice* device)
         return new CWorkstationDialog(device, nullptr);
     case Device::eServer:
         return new CServerDialog(device, nullptr);
+    case Device::ePrinter:
+        return new CPrinterDialog(device, nullptr);
     default:
         return new CPlainDeviceDialog(device, nullptr);
     }
