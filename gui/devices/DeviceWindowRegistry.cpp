@@ -9,6 +9,7 @@
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/devices/PrinterDialog.h"
+#include "gui/devices/CloudDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
@@ -105,6 +106,8 @@ CDeviceDialog* createWindow(Device::CDevice* device)
         return new CServerDialog(device, nullptr);
     case Device::ePrinter:
         return new CPrinterDialog(device, nullptr);
+    case Device::eCloud:
+        return new CCloudDialog(device, nullptr);
     default:
         return new CPlainDeviceDialog(device, nullptr);
     }
