@@ -1,5 +1,6 @@
 #include "tests/gui/devices/DeviceWindowKit.h"
 
+#include "engine/core/IpAddress.h"
 #include "engine/core/Point3D.h"
 #include "engine/devices/LanDevices.h"
 #include "engine/devices/Pc.h"
@@ -237,6 +238,99 @@ TEST_F(WirelessClientTest, ANewProfileIsStoredAndTheDefaultOneCannotBeDeleted)
     EXPECT_EQ(client()->findProfile("Office"), nullptr);
     ASSERT_EQ(profiles->rowCount(), 1);
     EXPECT_EQ(profiles->item(0, 0)->text(), defaultName);
+}
+
+// The wizard's advanced setup: the mode page takes the network name, the address page checks a static
+// address, the WEP page the key; the confirm page shows them and Save stores the profile. A name sorting
+// before "Default" makes the new profile the default one, which Delete refuses, while "Default" goes.
+TEST_F(WirelessClientTest, TheWizardStoresAStaticWepProfileThatBecomesTheDefault)
+{
+    CPCWirelessClientCfg* utility = openUtility();
+    ASSERT_NE(utility, nullptr);
+    QTest::mouseClick(utility->m_noAssociation->m_btnProfiles, Qt::LeftButton);
+    CPCWirelessClientCfg::setNameQuestion([](QWidget*, QString& name) {
+        name = QStringLiteral("Alpha");
+        return true;
+    });
+    QTest::mouseClick(utility->m_profiles->m_btnNew, Qt::LeftButton);
+    CPCWirelessClientCfg::setNameQuestion(nullptr);
+    ASSERT_EQ(current(utility), "ProfileEdit");
+    runSeconds(2);
+    ASSERT_EQ(utility->m_profileEdit->tblNetworks->rowCount(), 1);
+    utility->m_profileEdit->tblNetworks->setCurrentCell(0, 0);
+    QTest::mouseClick(utility->m_profileEdit->m_btnAdvSetup, Qt::LeftButton);
+    ASSERT_EQ(current(utility), "Mode");
+    EXPECT_EQ(utility->m_mode->m_editNetworkName->text(), "lab");
+    QTest::mouseClick(utility->m_mode->m_btnNext, Qt::LeftButton);
+    ASSERT_EQ(current(utility), "NetworkSettings");
+
+    CPCWirelessNetworkSettings* settings = utility->m_networkSettings;
+    settings->radioStatic->click();
+    settings->m_editIIP->setText("10.0.0");
+    settings->m_editSubnet->setText("255.0.0.0");
+    QTest::mouseClick(settings->m_btnNext, Qt::LeftButton);
+    EXPECT_EQ(takeErrors(), std::vector<QString> {
+        "Please enter an IP address and Subnet Mask into the fields with format \"xxx.xxx.xxx.xxx\"." });
+    EXPECT_EQ(current(utility), "NetworkSettings");
+    settings->m_editIIP->setText("10.0.0.5");
+    QTest::mouseClick(settings->m_btnNext, Qt::LeftButton);
+    EXPECT_TRUE(takeErrors().empty());
+    ASSERT_EQ(current(utility), "Security");
+
+    utility->m_security->comboSecurity->setCurrentText("WEP");
+    QTest::mouseClick(utility->m_security->m_btnNext, Qt::LeftButton);
+    ASSERT_EQ(current(utility), "WEPSettings");
+    utility->m_securityWEP->m_editKey->setText("12345");
+    QTest::mouseClick(utility->m_securityWEP->m_btnNext, Qt::LeftButton);
+    EXPECT_EQ(takeErrors(), std::vector<QString> { "WEP Key must be 10 characters for 64-bit WEP." });
+    utility->m_securityWEP->m_editKey->setText("0123456789");
+    QTest::mouseClick(utility->m_securityWEP->m_btnNext, Qt::LeftButton);
+    ASSERT_EQ(current(utility), "ConfirmSettings");
+    EXPECT_EQ(utility->m_confirmSettings->lblNetworkName->text(), "lab");
+    EXPECT_EQ(utility->m_confirmSettings->lblSecurity->text(), "WEP");
+    EXPECT_EQ(utility->m_confirmSettings->lblIP->text(), "10.0.0.5");
+    EXPECT_EQ(client()->findProfile("Alpha"), nullptr) << "nothing stored before Save";
+    QTest::mouseClick(utility->m_confirmSettings->m_btnSave, Qt::LeftButton);
+    EXPECT_EQ(current(utility), "ProfileSaved");
+    EXPECT_EQ(utility->pendingProfile(), nullptr);
+    const Wireless::CProfile* alpha = client()->findProfile("Alpha");
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->ssid, "lab");
+    EXPECT_EQ(alpha->authenticationType, 1);
+    EXPECT_EQ(alpha->wepKey, "0123456789");
+    EXPECT_FALSE(alpha->dhcpEnabled);
+    EXPECT_EQ(alpha->ipAddress, CIpAddress("10.0.0.5"));
+
+    QTest::mouseClick(utility->m_profileSaved->m_btnProfiles, Qt::LeftButton);
+    QTableWidget* profiles = utility->m_profiles->tblProfiles;
+    ASSERT_EQ(profiles->rowCount(), 2);
+    EXPECT_EQ(profiles->item(0, 0)->text(), "Alpha");
+    profiles->setCurrentCell(0, 0);
+    QTest::mouseClick(utility->m_profiles->m_btnDelete, Qt::LeftButton);
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.front(), "Profiles: Cannot delete default profile.");
+    profiles->setCurrentCell(1, 0);
+    QTest::mouseClick(utility->m_profiles->m_btnDelete, Qt::LeftButton);
+    EXPECT_EQ(client()->findProfile("Default"), nullptr);
+    ASSERT_EQ(profiles->rowCount(), 1);
+}
+
+// Names of the wizard outside Latin-1 are refused, not mangled.
+TEST_F(WirelessClientTest, AProfileNameOutsideLatin1IsRefused)
+{
+    CPCWirelessClientCfg* utility = openUtility();
+    ASSERT_NE(utility, nullptr);
+    QTest::mouseClick(utility->m_noAssociation->m_btnProfiles, Qt::LeftButton);
+    CPCWirelessClientCfg::setNameQuestion([](QWidget*, QString& name) {
+        name = QString::fromUtf8("\xE5\xAE\xB6");
+        return true;
+    });
+    QTest::mouseClick(utility->m_profiles->m_btnNew, Qt::LeftButton);
+    CPCWirelessClientCfg::setNameQuestion(nullptr);
+    EXPECT_EQ(current(utility), "Profiles");
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.front(), "Profile: A profile name may hold only Latin-1 characters.");
+    EXPECT_EQ(utility->pendingProfile(), nullptr);
 }
 
 TEST_F(WirelessClientTest, TheCloseSpotEndsTheUtility)
