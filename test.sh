@@ -35,6 +35,12 @@ picture CX_SCREENSHOT "$shots/pc-window.png" gui/devices/test_gui_devices \
   'WorkstationDialogTest.PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank'
 picture CX_SCREENSHOT "$shots/access-point.png" gui/devices/test_gui_devices \
   'LanWindowsTest.PictureOfTheAccessPointWindowOnItsWirelessPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/printer-window.png" gui/devices/test_gui_devices \
+  'PrinterWindowTest.PictureOfThePrinterWindowOnItsInterfacePageIsNotBlank'
+picture CX_SCREENSHOT "$shots/cloud-window.png" gui/devices/test_gui_devices \
+  'CloudWindowTest.PictureOfTheCloudWindowOnItsFrameRelayPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/pc-wireless.png" gui/devices/test_gui_devices \
+  'WirelessClientTest.PictureOfTheConnectPageIsNotBlank'
 # The panel with captured events and an open PDU window; an envelope on its link with the packet list.
 picture CX_SIMULATION_SCREENSHOT "$shots/simulation.png" gui/simulation/test_gui_simulation \
   'SimulationPanelTest.PictureOfThePanelWithEventsAndAPduWindowIsNotBlank'

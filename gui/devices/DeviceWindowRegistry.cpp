@@ -9,6 +9,8 @@
 #include "gui/devices/LanDialogs.h"
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
+#include "gui/devices/PrinterDialog.h"
+#include "gui/devices/CloudDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
@@ -110,6 +112,10 @@ CDeviceDialog* createWindow(Device::CDevice* device)
     case Device::eDslModem:
     case Device::eCableModem:
         return CLanDeviceDialog::create(device);
+    case Device::ePrinter:
+        return new CPrinterDialog(device, nullptr);
+    case Device::eCloud:
+        return new CCloudDialog(device, nullptr);
     default:
         return new CPlainDeviceDialog(device, nullptr);
     }

@@ -1,5 +1,7 @@
 #include "gui/devices/WorkstationApps.h"
 
+#include "gui/devices/AddressEntry.h"
+
 #include "cli/engine/ConsoleLine.h"
 #include "documents/NetworkFile.h"
 #include "engine/core/IpAddress.h"
@@ -114,19 +116,12 @@ QString checkMask(const QString& maskText, const QString& addressText)
 
 QString checkIpAddressText(const QString& text)
 {
-    const QStringList parts = text.split(QLatin1Char('.'));
-    bool good = parts.size() == 4 && !text.endsWith(QLatin1Char('.'));
-    for (const QString& part : parts)
-        good = good && !part.isEmpty() && part.toInt() <= 255;
-    return good ? QString() : QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered.");
+    return AddressEntry::checkIpAddress(text);
 }
 
 QString checkSubnetMaskText(const QString& text)
 {
-    static const QRegularExpression mask(QStringLiteral(
-        "^((255|254|252|248|240|224|192|128|0).){3}(255|254|252|248|240|224|192|128|0)$"));
-    return mask.match(text).hasMatch() ? QString()
-                                       : QCoreApplication::translate("CDeviceDialog", "Invalid subnet address entered.");
+    return AddressEntry::checkSubnetMask(text);
 }
 
 bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QString& addressText, const QString& maskText, CIpAddress& address,

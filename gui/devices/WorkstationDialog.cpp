@@ -21,6 +21,7 @@
 #include "gui/devices/WorkstationBrowser.h"
 #include "gui/devices/WorkstationDialup.h"
 #include "gui/devices/WorkstationTerminal.h"
+#include "gui/devices/WirelessClient.h"
 #include "gui/devices/WorkstationPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
@@ -715,6 +716,14 @@ bool CWorkstationDialog::event(QEvent* event)
     case eDhcpFinished:
         dhcpFinished();
         return true;
+    case eWirelessChanged:
+        if (auto* wireless = qobject_cast<CPCWirelessClientCfg*>(m_appWindow.data()))
+            wireless->refreshCurrentTab();
+        return true;
+    case Wireless::eScanFinishedEvent:
+        if (auto* wireless = qobject_cast<CPCWirelessClientCfg*>(m_appWindow.data()))
+            wireless->scanFinished();
+        return true;
     case eRs232Changed:
         if (auto* terminal = qobject_cast<CWorkstationTelnetClient*>(m_appWindow.data()))
             terminal->checkTerminalSettings();
@@ -1112,5 +1121,7 @@ void CWorkstationDialog::displayPCWirelessGUI()
         showMessage(tr("A ZanTrix PC Wireless Interface is required to connect."), 1, nullptr);
         return;
     }
-    // The wireless utility is a program of its own, not yet part of the desktop: the open program stays.
+    closeApplication();
+    auto* wireless = new CPCWirelessClientCfg(this, "PCWireless", {}, m_device);
+    setApplication(wireless, QRect(18, 45, wireless->width() - 2, wireless->height()));
 }

@@ -120,7 +120,7 @@ TEST_F(WorkstationPagesTest, ThePortPageChecksEachFieldWhenLeftAndClearsAnEmptie
         { "ip", "192.168.1.0", "255.255.255.0", "Invalid IP for this subnet mask entered.", "unset", "", "" },
         { "ip", "127.0.0.1", "", "This is an invalid IP address.", "unset", "", "" },
         { "ip", "224.0.0.5", "", "This is an invalid IP address.", "unset", "", "" },
-        { "ip", "a.b.c.d", "", "This is an invalid IP address.", "unset", "", "" },
+        { "ip", "a.b.c.d", "", "Invalid IP address entered.", "kept", "", "" },
         { "ip", "1.2.3", "255.0.0.0", "Invalid IP address entered.", "kept", "", "255.0.0.0" },
         { "ip", "1.2.3.", "", "Invalid IP address entered.", "kept", "", "" },
         { "ip", "1..2.3", "", "Invalid IP address entered.", "kept", "", "" },

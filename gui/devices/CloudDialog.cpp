@@ -1,0 +1,940 @@
+#include "gui/devices/CloudDialog.h"
+
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Cloud.h"
+#include "engine/ports/CloudPorts.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
+#include "gui/devices/PortPages.h"
+#include "gui/devices/PrinterDialog.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/simulation/SimulationPanel.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableWidget>
+
+#include <memory>
+
+namespace {
+
+template <class T> T* cldNamed(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+QLabel* cldHeading(QWidget* parent, const QString& text = QString())
+{
+    auto* label = cldNamed(new QLabel(text, parent), "m_widgetHeading");
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(12);
+    label->setFont(font);
+    return label;
+}
+
+QTableWidget* cldTable(QWidget* parent, const QStringList& columns, const char* name)
+{
+    auto* table = cldNamed(new QTableWidget(0, columns.size(), parent), name);
+    table->setHorizontalHeaderLabels(columns);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return table;
+}
+
+void cldAppendRow(QTableWidget* table, const QStringList& cells, bool atTop = false)
+{
+    const int row = atTop ? 0 : table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < cells.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+QString cldText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+// --- Pages -----------------------------------------------------------------------------------------------
+
+CCloudGlobal::CCloudGlobal(Device::CDevice* device, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(device)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(tr("Cloud Global Settings"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = cldHeading(this, tr("Global Settings"));
+    layout->addWidget(m_widgetHeading);
+    auto* row = new QHBoxLayout();
+    m_hostnameLabel = cldNamed(new QLabel(tr("Display Name"), this), "m_hostnameLabel");
+    m_hostNameEdit = cldNamed(new QLineEdit(this), "m_hostNameEdit");
+    row->addWidget(m_hostnameLabel);
+    row->addWidget(m_hostNameEdit, 1);
+    layout->addLayout(row);
+    layout->addStretch();
+    {
+        Simulation::CEngineLock lock;
+        m_hostNameEdit->setText(device->getName());
+    }
+    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CCloudGlobal::hostNameChanged);
+    m_hostNameEdit->installEventFilter(this);
+}
+
+void CCloudGlobal::hostNameChanged()
+{
+    if (applyDisplayName(m_hostNameEdit, m_device))
+        emit nameChanged(m_device);
+}
+
+bool CCloudGlobal::eventFilter(QObject* watched, QEvent* event)
+{
+    warnOfRenameInActivity(watched, event, m_hostNameEdit);
+    return false;
+}
+
+CFrameRelaySettings::CFrameRelaySettings(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    m_widgetHeading = cldHeading(this);
+    layout->addWidget(m_widgetHeading);
+    auto* grid = new QGridLayout();
+    grid->addWidget(cldNamed(new QLabel(tr("Port Status"), this), "m_portStatusLabel"), 0, 0);
+    m_portStatusCheckBox = cldNamed(new QCheckBox(tr("On"), this), "m_portStatusCheckBox");
+    grid->addWidget(m_portStatusCheckBox, 0, 1);
+    grid->addWidget(cldNamed(new QLabel(tr("LMI"), this), "m_lmiLabel"), 1, 0);
+    m_lmiBox = cldNamed(new QComboBox(this), "m_lmiBox");
+    m_lmiBox->addItems({ tr("ANSI"), tr("Halvo"), tr("Q933a") });
+    grid->addWidget(m_lmiBox, 1, 1);
+    grid->addWidget(cldNamed(new QLabel(tr("DLCI"), this), "m_dlciLabel"), 2, 0);
+    m_dlciBox = cldNamed(new QLineEdit(this), "m_dlciBox");
+    grid->addWidget(m_dlciBox, 2, 1);
+    grid->addWidget(cldNamed(new QLabel(tr("Name"), this), "m_nameLabel"), 3, 0);
+    m_portBox = cldNamed(new QLineEdit(this), "m_portBox");
+    grid->addWidget(m_portBox, 3, 1);
+    layout->addLayout(grid);
+    auto* buttons = new QHBoxLayout();
+    m_addButton = cldNamed(new QPushButton(tr("Add"), this), "m_addButton");
+    m_removeButton = cldNamed(new QPushButton(tr("Remove"), this), "m_removeButton");
+    buttons->addStretch();
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_removeButton);
+    layout->addLayout(buttons);
+    m_mapView = cldTable(this, { tr("DLCI"), tr("Name") }, "m_mapView");
+    layout->addWidget(m_mapView, 1);
+}
+
+CPotsSettings::CPotsSettings(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    m_widgetHeading = cldHeading(this);
+    layout->addWidget(m_widgetHeading);
+    auto* status = new QHBoxLayout();
+    m_portStatusLabel = cldNamed(new QLabel(tr("Port Status"), this), "m_portStatusLabel");
+    m_portStatusCheckBox = cldNamed(new QCheckBox(tr("On"), this), "m_portStatusCheckBox");
+    status->addWidget(m_portStatusLabel);
+    status->addWidget(m_portStatusCheckBox);
+    layout->addLayout(status);
+    m_line2 = cldNamed(new QFrame(this), "m_line2");
+    m_line2->setFrameShape(QFrame::HLine);
+    layout->addWidget(m_line2);
+    auto* number = new QHBoxLayout();
+    number->addWidget(cldNamed(new QLabel(tr("Phone Number"), this), "m_phoneNumLabel"));
+    m_phoneNumEdit = new CLostFocusLineEdit(this, "m_phoneNumEdit");
+    number->addWidget(m_phoneNumEdit, 1);
+    layout->addLayout(number);
+    layout->addStretch();
+}
+
+CEthernetSettings::CEthernetSettings(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    m_widgetHeading = cldHeading(this);
+    layout->addWidget(m_widgetHeading);
+    auto* row = new QHBoxLayout();
+    row->addWidget(cldNamed(new QLabel(tr("Provider Network :"), this), "m_providerLabel"));
+    m_dslRadioButton = cldNamed(new QRadioButton(tr("DSL"), this), "m_dslRadioButton");
+    m_cableRadioButton = cldNamed(new QRadioButton(tr("Cable"), this), "m_cableRadioButton");
+    // The window sets both itself.
+    m_dslRadioButton->setAutoExclusive(false);
+    m_cableRadioButton->setAutoExclusive(false);
+    row->addWidget(m_dslRadioButton);
+    row->addWidget(m_cableRadioButton);
+    row->addStretch();
+    layout->addLayout(row);
+    layout->addStretch();
+}
+
+CCloudConnectionsBase::CCloudConnectionsBase(
+    Device::CDevice* device, QWidget* parent, const char* name, const QString& title, bool subLinks)
+    : QWidget(parent)
+    , m_device(device)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    textLabel1 = cldNamed(new QLabel(title, this), "textLabel1");
+    textLabel1->setAlignment(Qt::AlignCenter);
+    QFont font = textLabel1->font();
+    font.setBold(true);
+    font.setPointSize(14);
+    textLabel1->setFont(font);
+    layout->addWidget(textLabel1);
+    auto* grid = new QGridLayout();
+    int column = 0;
+    auto addBox = [&](const QString& label, const char* objectName) {
+        grid->addWidget(new QLabel(label, this), 0, column);
+        auto* box = cldNamed(new QComboBox(this), objectName);
+        grid->addWidget(box, 1, column++);
+        return box;
+    };
+    m_srcPortBox = addBox(tr("Port"), "m_srcPortBox");
+    if (subLinks)
+        m_srcSublinkBox = addBox(tr("Sublink"), "m_srcSublinkBox");
+    grid->addWidget(new QLabel(tr("<->"), this), 1, column++);
+    m_dstPortBox = addBox(tr("Port"), "m_dstPortBox");
+    if (subLinks)
+        m_dstSublinkBox = addBox(tr("Sublink"), "m_dstSublinkBox");
+    layout->addLayout(grid);
+    auto* buttons = new QHBoxLayout();
+    m_addButton = cldNamed(new QPushButton(tr("Add"), this), "m_addButton");
+    m_removeButton = cldNamed(new QPushButton(tr("Remove"), this), "m_removeButton");
+    buttons->addStretch();
+    buttons->addWidget(m_addButton);
+    buttons->addWidget(m_removeButton);
+    layout->addLayout(buttons);
+    const QStringList columns = subLinks
+        ? QStringList { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") }
+        : QStringList { tr("From Port"), tr("To Port") };
+    m_connectionView = cldTable(this, columns, "m_connectionView");
+    layout->addWidget(m_connectionView, 1);
+}
+
+CCloudConnections::CCloudConnections(Device::CDevice* device, QWidget* parent, const char* name)
+    : CCloudConnectionsBase(device, parent, name, tr("Frame Relay"), true)
+{
+    setWindowTitle(tr("Frame Relay Connections"));
+}
+
+CCloudDSLConnections::CCloudDSLConnections(Device::CDevice* device, QWidget* parent, const char* name)
+    : CCloudConnectionsBase(device, parent, name, tr("DSL"), false)
+{
+    setWindowTitle(tr("DSL Connections"));
+}
+
+CCloudCableConnections::CCloudCableConnections(Device::CDevice* device, QWidget* parent, const char* name)
+    : CCloudConnectionsBase(device, parent, name, tr("Cable"), false)
+{
+    setWindowTitle(tr("Cable Connections"));
+}
+
+// --- The window ------------------------------------------------------------------------------------------
+
+CCloudDialog::CCloudDialog(Device::CDevice* device, QWidget* parent)
+    : CFamilyDialog(device, parent)
+{
+    build();
+    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
+    delete m_cliTab;
+    m_cliTab = nullptr;
+    m_consoleText = nullptr;
+    delete m_DeskTopTab;
+    m_DeskTopTab = nullptr;
+    delete m_guiTab;
+    m_guiTab = nullptr;
+    connectTabs();
+    // The phone number applies when its field is left, however it is left.
+    qApp->installEventFilter(this);
+}
+
+CCloudDialog::~CCloudDialog()
+{
+    qApp->removeEventFilter(this);
+}
+
+Device::CCloud* CCloudDialog::cloud() const
+{
+    return static_cast<Device::CCloud*>(m_device);
+}
+
+void CCloudDialog::buildSections()
+{
+    using Self = CFamilyDialog;
+    auto slot = [](void (CCloudDialog::*method)()) { return static_cast<void (Self::*)()>(method); };
+    addSection("GLOBAL", tr("GLOBAL"), 0, { { "Settings", slot(&CCloudDialog::displaySettingsPage) } });
+    addSection("CONNECTIONS", tr("CONNECTIONS"), 1,
+        { { "Frame Relay", slot(&CCloudDialog::displayConnections) },
+            { "DSL", slot(&CCloudDialog::displayDSLConnections) },
+            { "Cable", slot(&CCloudDialog::displayCableConnections) } });
+    addSection("INTERFACE", tr("INTERFACE"), 2, {});
+    if (m_device->getModuleTree())
+        createInterfaceList(m_device->getModuleTree());
+}
+
+QWidget* CCloudDialog::makeGlobalPage()
+{
+    m_cloudGlobal = new CCloudGlobal(m_device, m_menuCfgTab, "m_cloudGlobalCfg");
+    return m_cloudGlobal;
+}
+
+void CCloudDialog::layoutInterfaceSection()
+{
+    CFamilyDialog::layoutInterfaceSection();
+    if (m_device->getModuleTree())
+        m_currentPort = nullptr;
+}
+
+void CCloudDialog::refreshConfigTab()
+{
+    switch (m_pageKind) {
+    case 2:
+        displayConnections();
+        break;
+    case 3:
+        displayDSLConnections();
+        break;
+    case 4:
+        displayCableConnections();
+        break;
+    case 1:
+        if (m_currentPort) {
+            displayIfPage(m_currentPort);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        displaySettingsPage();
+        break;
+    }
+}
+
+void CCloudDialog::displaySettingsPage()
+{
+    displayGlobalPage();
+}
+
+void CCloudDialog::clearEvents()
+{
+    if (CAppWindow* window = mainWindow())
+        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
+            window->getSimulationPanel()->clearEventList();
+}
+
+void CCloudDialog::error(const QString& text)
+{
+    emit ErrorMessage(text);
+}
+
+void CCloudDialog::powerStateChanged(bool on)
+{
+    clearEvents();
+    CFamilyDialog::powerStateChanged(on);
+}
+
+Port::CCloudSerialPort* CCloudDialog::serialNamed(const QString& name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    return dynamic_cast<Port::CCloudSerialPort*>(m_device->getPort(name.toStdString()));
+}
+
+int CCloudDialog::getSublinkDlci(Port::CCloudSerialPort* port, const QString& name) const
+{
+    if (!port)
+        return -1;
+    const Port::CSubLink* subLink = port->findSubLinkByName(name.toStdString());
+    return subLink ? static_cast<int>(subLink->getDlci()) : -1;
+}
+
+// --- Port pages ------------------------------------------------------------------------------------------
+
+void CCloudDialog::displayIfPage(Port::CPort* port)
+{
+    if (!port)
+        return;
+    const int type = port->getType();
+    QWidget* page = nullptr;
+    if (type == Port::eCopperEthernet) {
+        auto* ethernet = new CEthernetSettings(m_menuCfgTab, "m_cloudIfCfg");
+        connect(ethernet->m_dslRadioButton, &QRadioButton::clicked, this, &CCloudDialog::dslchecked);
+        connect(ethernet->m_cableRadioButton, &QRadioButton::clicked, this, &CCloudDialog::cablechecked);
+        bool dsl = true;
+        {
+            Simulation::CEngineLock lock;
+            ethernet->m_widgetHeading->setText(cldText(port->getName()));
+            dsl = cloud()->getModemConnectionType(port);
+            cloud()->setModemConnectionType(port, dsl);
+        }
+        ethernet->m_dslRadioButton->setChecked(dsl);
+        ethernet->m_cableRadioButton->setChecked(!dsl);
+        page = ethernet;
+    } else if (type == Port::eSerial && dynamic_cast<Port::CCloudSerialPort*>(port)) {
+        auto* serial = new CFrameRelaySettings(m_menuCfgTab, "m_cloudIfCfg");
+        connect(serial->m_portStatusCheckBox, &QCheckBox::clicked, this, &CCloudDialog::changePortStatus);
+        connect(serial->m_lmiBox, &QComboBox::activated, this, &CCloudDialog::changeLmi);
+        connect(serial->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addFrameDlciEntries);
+        connect(serial->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeFrameDlciEntries);
+        connect(serial->m_mapView, &QTableWidget::currentCellChanged, this, &CCloudDialog::updateFrameDlciEntries);
+        {
+            Simulation::CEngineLock lock;
+            serial->m_widgetHeading->setText(tr("Frame Relay: ") + cldText(port->getName()));
+            serial->m_portStatusCheckBox->setChecked(port->getPower());
+            const int lmi = static_cast<Port::CCloudSerialPort*>(port)->getLmiType();
+            serial->m_lmiBox->setCurrentIndex(lmi >= 0 && lmi <= 2 ? lmi : 1);
+        }
+        page = serial;
+    } else if (type == Port::eModem && dynamic_cast<Port::CCloudPotsPort*>(port)) {
+        auto* pots = new CPotsSettings(m_menuCfgTab, "m_cloudIfCfg");
+        connect(pots->m_portStatusCheckBox, &QCheckBox::clicked, this, &CCloudDialog::changePortStatus);
+        pots->m_portStatusCheckBox->hide();
+        pots->m_portStatusLabel->hide();
+        pots->m_line2->hide();
+        {
+            Simulation::CEngineLock lock;
+            pots->m_widgetHeading->setText(tr("POTS: ") + cldText(port->getName()));
+            pots->m_phoneNumEdit->setText(cldText(static_cast<Port::CCloudPotsPort*>(port)->getPhoneNumber()));
+        }
+        page = pots;
+    } else {
+        // A coaxial port has no page: the page shown stays.
+        return;
+    }
+    m_pageKind = 1;
+    m_currentPort = port;
+    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_portPage = page;
+    if (qobject_cast<CFrameRelaySettings*>(page))
+        populateFrameDlciEntries();
+    showConfigPage(page, false);
+    page->setFocus();
+}
+
+void CCloudDialog::changePortStatus()
+{
+    if (!m_currentPort || !m_portPage)
+        return;
+    QCheckBox* box = nullptr;
+    if (auto* serial = qobject_cast<CFrameRelaySettings*>(m_portPage.data()))
+        box = serial->m_portStatusCheckBox;
+    else if (auto* pots = qobject_cast<CPotsSettings*>(m_portPage.data()))
+        box = pots->m_portStatusCheckBox;
+    if (!box)
+        return;
+    Simulation::CEngineLock lock;
+    m_currentPort->setPower(box->isChecked());
+}
+
+void CCloudDialog::changeLmi()
+{
+    clearEvents();
+    auto* page = qobject_cast<CFrameRelaySettings*>(m_portPage.data());
+    auto* port = dynamic_cast<Port::CCloudSerialPort*>(m_currentPort);
+    if (!page || !port)
+        return;
+    const int index = page->m_lmiBox->currentIndex();
+    if (index < 0 || index > 2)
+        return;
+    Simulation::CEngineLock lock;
+    port->setLmiType(index);
+}
+
+void CCloudDialog::dslchecked()
+{
+    auto* page = qobject_cast<CEthernetSettings*>(m_portPage.data());
+    if (!page || !m_currentPort)
+        return;
+    page->m_dslRadioButton->setChecked(true);
+    page->m_cableRadioButton->setChecked(false);
+    Simulation::CEngineLock lock;
+    cloud()->setModemConnectionType(m_currentPort, true);
+}
+
+void CCloudDialog::cablechecked()
+{
+    auto* page = qobject_cast<CEthernetSettings*>(m_portPage.data());
+    if (!page || !m_currentPort)
+        return;
+    page->m_dslRadioButton->setChecked(false);
+    page->m_cableRadioButton->setChecked(true);
+    Simulation::CEngineLock lock;
+    cloud()->setModemConnectionType(m_currentPort, false);
+}
+
+void CCloudDialog::populateFrameDlciEntries()
+{
+    auto* page = qobject_cast<CFrameRelaySettings*>(m_portPage.data());
+    auto* port = dynamic_cast<Port::CCloudSerialPort*>(m_currentPort);
+    if (!page || !port)
+        return;
+    page->m_mapView->setRowCount(0);
+    Simulation::CEngineLock lock;
+    for (int i = 0; i < port->getSubLinkCount(); ++i) {
+        const Port::CSubLink* subLink = port->getSubLinkAt(i);
+        cldAppendRow(page->m_mapView, { QString::number(subLink->getDlci()), cldText(subLink->getName()) });
+    }
+}
+
+void CCloudDialog::updateFrameDlciEntries()
+{
+    auto* page = qobject_cast<CFrameRelaySettings*>(m_portPage.data());
+    if (!page)
+        return;
+    const int row = page->m_mapView->currentRow();
+    if (row < 0 || row >= page->m_mapView->rowCount())
+        return;
+    page->m_dlciBox->setText(page->m_mapView->item(row, 0)->text());
+    page->m_portBox->setText(page->m_mapView->item(row, 1)->text());
+}
+
+void CCloudDialog::addFrameDlciEntries()
+{
+    clearEvents();
+    auto* page = qobject_cast<CFrameRelaySettings*>(m_portPage.data());
+    auto* port = dynamic_cast<Port::CCloudSerialPort*>(m_currentPort);
+    if (!page || !port)
+        return;
+    const QString dlciText = page->m_dlciBox->text();
+    const QString name = page->m_portBox->text();
+    if (dlciText.isEmpty() || name.isEmpty()) {
+        error(tr("Please enter both a DLCI number and a name."));
+        return;
+    }
+    static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+    bool number = false;
+    const unsigned int dlci = dlciText.toUInt(&number);
+    if (dlciText.contains(notDigit) || !number || dlci < 16 || dlci > 1007) {
+        error(tr("This is an invalid sub-link."));
+        return;
+    }
+    QTableWidget* table = page->m_mapView;
+    const bool hadRows = table->rowCount() > 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 1)->text() == name || table->item(row, 0)->text() == dlciText) {
+            error(tr("The Name or DLCI number is already in use"));
+            return;
+        }
+    bool added = false;
+    {
+        Simulation::CEngineLock lock;
+        auto subLink = std::make_unique<Port::CSubLink>(port, name.toStdString(), dlci);
+        added = port->addSubLink(subLink.get());
+        if (added)
+            subLink.release();
+    }
+    if (!added) {
+        error(hadRows ? tr("The Name or DLCI number is already in use") : tr("This is an invalid sublink."));
+        return;
+    }
+    cldAppendRow(table, { dlciText, name });
+}
+
+void CCloudDialog::removeFrameDlciEntries()
+{
+    clearEvents();
+    auto* page = qobject_cast<CFrameRelaySettings*>(m_portPage.data());
+    auto* port = dynamic_cast<Port::CCloudSerialPort*>(m_currentPort);
+    if (!page || !port)
+        return;
+    QTableWidget* table = page->m_mapView;
+    const int row = table->currentRow();
+    if (row < 0 || row >= table->rowCount() || !table->item(row, 0)->isSelected())
+        return;
+    bool number = false;
+    const unsigned int dlci = table->item(row, 0)->text().toUInt(&number);
+    if (number) {
+        Simulation::CEngineLock lock;
+        if (Port::CSubLink* subLink = port->findSubLinkByDlci(dlci)) {
+            // Its connection goes first, so that no peer points at it.
+            cloud()->removeFrameRelayConnectionsOf(subLink);
+            port->removeSubLink(subLink);
+        }
+    }
+    table->removeRow(row);
+}
+
+bool CCloudDialog::phoneNumChanged()
+{
+    auto* page = qobject_cast<CPotsSettings*>(m_portPage.data());
+    auto* port = dynamic_cast<Port::CCloudPotsPort*>(m_currentPort);
+    if (!page || !port)
+        return true;
+    const QString text = page->m_phoneNumEdit->text();
+    static const QRegularExpression digits(QStringLiteral("^\\d*$"));
+    if (!digits.match(text).hasMatch() || text.contains(QRegularExpression(QStringLiteral("[^0-9]")))) {
+        error(tr("Invalid Phone Number"));
+        page->m_phoneNumEdit->clear();
+        return false;
+    }
+    bool added = true;
+    {
+        Simulation::CEngineLock lock;
+        const std::string old = port->getPhoneNumber();
+        if (!old.empty()) {
+            cloud()->removePhoneNumber(old);
+            port->setPhoneNumber(std::string());
+        }
+        if (text.isEmpty())
+            return true;
+    }
+    clearEvents();
+    {
+        Simulation::CEngineLock lock;
+        added = cloud()->addPhoneNumber(text.toStdString(), port);
+        if (added)
+            port->setPhoneNumber(text.toStdString());
+    }
+    if (!added) {
+        error(tr("The specified phone number already exists."));
+        page->m_phoneNumEdit->clear();
+        return false;
+    }
+    return true;
+}
+
+// --- Connection pages ------------------------------------------------------------------------------------
+
+void CCloudDialog::showConnectionPage(CCloudConnectionsBase* page)
+{
+    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_connectionPage = page;
+    showConfigPage(page, false);
+    page->setFocus();
+}
+
+void CCloudDialog::fillSublinks(QComboBox* portBox, QComboBox* subLinkBox)
+{
+    Port::CCloudSerialPort* port = serialNamed(portBox->currentText());
+    if (!port)
+        return;
+    subLinkBox->clear();
+    Simulation::CEngineLock lock;
+    for (int i = 0; i < port->getSubLinkCount(); ++i)
+        subLinkBox->addItem(cldText(port->getSubLinkAt(i)->getName()));
+    subLinkBox->setCurrentIndex(subLinkBox->count() > 0 ? 0 : -1);
+}
+
+void CCloudDialog::displayConnections()
+{
+    m_pageKind = 2;
+    auto* page = new CCloudConnections(m_device, m_menuCfgTab, "m_cConnections");
+    connect(page->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addConnectionEntries);
+    connect(page->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeConnectionEntries);
+    connect(page->m_srcPortBox, &QComboBox::activated, this, &CCloudDialog::updateSublinksSrc);
+    connect(page->m_dstPortBox, &QComboBox::activated, this, &CCloudDialog::updateSublinksDst);
+    m_connectionPage = page;
+    populateConnectionEntries();
+    {
+        Simulation::CEngineLock lock;
+        for (int i = 0; i < m_device->getPortCount(); ++i) {
+            Port::CPort* port = m_device->getOrderedPortAt(i);
+            if (port && port->getType() == Port::eSerial) {
+                page->m_srcPortBox->addItem(cldText(port->getName()));
+                page->m_dstPortBox->addItem(cldText(port->getName()));
+            }
+        }
+    }
+    fillSublinks(page->m_srcPortBox, page->m_srcSublinkBox);
+    fillSublinks(page->m_dstPortBox, page->m_dstSublinkBox);
+    showConnectionPage(page);
+}
+
+void CCloudDialog::populateConnectionEntries()
+{
+    clearEvents();
+    auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data());
+    if (!page)
+        return;
+    page->m_connectionView->setRowCount(0);
+    Simulation::CEngineLock lock;
+    for (int i = 0; i < cloud()->getFrameRelayConnectionCount(); ++i) {
+        const auto [from, to] = cloud()->getFrameRelayConnectionAt(i);
+        if (!from || !to)
+            break;
+        cldAppendRow(page->m_connectionView, { cldText(from->getPort()->getName()), cldText(from->getName()),
+            cldText(to->getPort()->getName()), cldText(to->getName()) });
+    }
+}
+
+void CCloudDialog::updateSublinksSrc()
+{
+    if (auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data()))
+        fillSublinks(page->m_srcPortBox, page->m_srcSublinkBox);
+}
+
+void CCloudDialog::updateSublinksDst()
+{
+    if (auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data()))
+        fillSublinks(page->m_dstPortBox, page->m_dstSublinkBox);
+}
+
+void CCloudDialog::addConnectionEntries()
+{
+    clearEvents();
+    auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data());
+    if (!page)
+        return;
+    QComboBox* boxes[] = { page->m_srcPortBox, page->m_srcSublinkBox, page->m_dstPortBox, page->m_dstSublinkBox };
+    for (QComboBox* box : boxes)
+        if (box->count() == 0) {
+            error(tr("No sub-links available to establish a connection."));
+            return;
+        }
+    QStringList texts;
+    for (QComboBox* box : boxes)
+        texts << box->currentText();
+    QTableWidget* table = page->m_connectionView;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        bool same = true;
+        for (int column = 0; column < 4; ++column)
+            same = same && table->item(row, column)->text() == texts[column];
+        if (same) {
+            error(tr("This connection could not be established"));
+            return;
+        }
+    }
+    bool joined = false;
+    {
+        Simulation::CEngineLock lock;
+        Port::CCloudSerialPort* fromPort = serialNamed(texts[0]);
+        Port::CCloudSerialPort* toPort = serialNamed(texts[2]);
+        const int fromDlci = getSublinkDlci(fromPort, texts[1]);
+        const int toDlci = getSublinkDlci(toPort, texts[3]);
+        Port::CSubLink* from = fromDlci >= 0 ? fromPort->findSubLinkByDlci(static_cast<unsigned int>(fromDlci)) : nullptr;
+        Port::CSubLink* to = toDlci >= 0 ? toPort->findSubLinkByDlci(static_cast<unsigned int>(toDlci)) : nullptr;
+        joined = from && to && cloud()->addFrameRelayConnection(from, to);
+    }
+    if (!joined) {
+        error(tr("This connection could not be established"));
+        return;
+    }
+    cldAppendRow(table, texts, true);
+}
+
+void CCloudDialog::removeConnectionEntries()
+{
+    clearEvents();
+    auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data());
+    if (!page)
+        return;
+    QTableWidget* table = page->m_connectionView;
+    const int row = table->currentRow();
+    if (row < 0 || row >= table->rowCount() || !table->item(row, 0)->isSelected())
+        return;
+    {
+        Simulation::CEngineLock lock;
+        for (int i = 0; i < cloud()->getFrameRelayConnectionCount(); ++i) {
+            const auto [from, to] = cloud()->getFrameRelayConnectionAt(i);
+            if (from && to && cldText(from->getPort()->getName()) == table->item(row, 0)->text()
+                && cldText(from->getName()) == table->item(row, 1)->text()
+                && cldText(to->getPort()->getName()) == table->item(row, 2)->text()
+                && cldText(to->getName()) == table->item(row, 3)->text()) {
+                cloud()->removeFrameRelayConnectionAt(i);
+                break;
+            }
+        }
+    }
+    table->removeRow(row);
+}
+
+void CCloudDialog::displayDSLConnections()
+{
+    m_pageKind = 3;
+    auto* page = new CCloudDSLConnections(m_device, m_menuCfgTab, "m_cConnections");
+    connect(page->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addDSLConnectionEntries);
+    connect(page->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeDSLConnectionEntries);
+    m_connectionPage = page;
+    populateModemConnectionEntries(true);
+    {
+        Simulation::CEngineLock lock;
+        for (int i = 0; i < m_device->getPortCount(); ++i) {
+            Port::CPort* port = m_device->getOrderedPortAt(i);
+            if (port && port->getType() == Port::eModem)
+                page->m_srcPortBox->addItem(cldText(port->getName()));
+            else if (port && port->getType() == Port::eCopperEthernet && cloud()->getModemConnectionType(port))
+                page->m_dstPortBox->addItem(cldText(port->getName()));
+        }
+    }
+    showConnectionPage(page);
+}
+
+void CCloudDialog::displayCableConnections()
+{
+    m_pageKind = 4;
+    auto* page = new CCloudCableConnections(m_device, m_menuCfgTab, "m_cConnections");
+    connect(page->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addCableConnectionEntries);
+    connect(page->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeCableConnectionEntries);
+    m_connectionPage = page;
+    populateModemConnectionEntries(false);
+    {
+        Simulation::CEngineLock lock;
+        for (int i = 0; i < m_device->getPortCount(); ++i) {
+            Port::CPort* port = m_device->getOrderedPortAt(i);
+            if (port && port->getType() == Port::eCopperCoaxial)
+                page->m_srcPortBox->addItem(cldText(port->getName()));
+            else if (port && port->getType() == Port::eCopperEthernet && !cloud()->getModemConnectionType(port))
+                page->m_dstPortBox->addItem(cldText(port->getName()));
+        }
+    }
+    showConnectionPage(page);
+}
+
+void CCloudDialog::populateModemConnectionEntries(bool dsl)
+{
+    CCloudConnectionsBase* page = m_connectionPage;
+    if (!page)
+        return;
+    page->m_connectionView->setRowCount(0);
+    Simulation::CEngineLock lock;
+    for (int i = 0; i < cloud()->getModemConnectionCount(); ++i) {
+        const auto [first, second] = cloud()->getModemConnectionAt(i);
+        if (!first || !second || (first->getType() == Port::eCopperCoaxial) == dsl)
+            continue;
+        cldAppendRow(page->m_connectionView, { cldText(first->getName()), cldText(second->getName()) });
+    }
+}
+
+void CCloudDialog::addModemConnection(bool dsl)
+{
+    clearEvents();
+    CCloudConnectionsBase* page = m_connectionPage;
+    if (!page)
+        return;
+    if (page->m_srcPortBox->count() == 0 || page->m_dstPortBox->count() == 0) {
+        error(tr("No port available to make connection."));
+        return;
+    }
+    {
+        Simulation::CEngineLock lock;
+        Port::CPort* first = m_device->getPort(page->m_srcPortBox->currentText().toStdString());
+        Port::CPort* second = m_device->getPort(page->m_dstPortBox->currentText().toStdString());
+        if (!first || !second)
+            return;
+        cloud()->addModemConnection(first, second);
+    }
+    populateModemConnectionEntries(dsl);
+}
+
+void CCloudDialog::removeModemConnection()
+{
+    clearEvents();
+    CCloudConnectionsBase* page = m_connectionPage;
+    if (!page)
+        return;
+    QTableWidget* table = page->m_connectionView;
+    const int row = table->currentRow();
+    if (row < 0 || row >= table->rowCount() || !table->item(row, 0)->isSelected())
+        return;
+    {
+        Simulation::CEngineLock lock;
+        Port::CPort* first = m_device->getPort(table->item(row, 0)->text().toStdString());
+        if (!first)
+            return;
+        cloud()->removeModemConnection(first);
+    }
+    table->removeRow(row);
+}
+
+void CCloudDialog::addDSLConnectionEntries()
+{
+    addModemConnection(true);
+}
+
+void CCloudDialog::removeDSLConnectionEntries()
+{
+    removeModemConnection();
+}
+
+void CCloudDialog::addCableConnectionEntries()
+{
+    addModemConnection(false);
+}
+
+void CCloudDialog::removeCableConnectionEntries()
+{
+    removeModemConnection();
+}
+
+// --- Leaving the phone number ----------------------------------------------------------------------------
+
+bool CCloudDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (m_swallowRelease && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        if (type == QEvent::MouseButtonRelease)
+            m_swallowRelease = false;
+        return true;
+    }
+    auto* page = qobject_cast<CPotsSettings*>(m_portPage.data());
+    if (m_inCheck || !page || m_currentPage != page || (type != QEvent::MouseButtonPress && type != QEvent::KeyPress))
+        return CFamilyDialog::eventFilter(watched, event);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != page->m_phoneNumEdit)
+        return CFamilyDialog::eventFilter(watched, event);
+    bool trigger = false;
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        trigger = (key == Qt::Key_Tab || key == Qt::Key_Backtab) && watched == focus;
+    } else {
+        trigger = windowHandle() && watched == windowHandle();
+    }
+    if (!trigger)
+        return CFamilyDialog::eventFilter(watched, event);
+    bool hasNumber = false;
+    if (auto* port = dynamic_cast<Port::CCloudPotsPort*>(m_currentPort)) {
+        Simulation::CEngineLock lock;
+        hasNumber = !port->getPhoneNumber().empty();
+    }
+    if (page->m_phoneNumEdit->text().isEmpty() && !hasNumber)
+        return CFamilyDialog::eventFilter(watched, event);
+    m_inCheck = true;
+    const bool accepted = phoneNumChanged();
+    m_inCheck = false;
+    if (!accepted) {
+        m_swallowRelease = type == QEvent::MouseButtonPress;
+        return true;
+    }
+    return CFamilyDialog::eventFilter(watched, event);
+}
+
+void CCloudDialog::closeEvent(QCloseEvent* event)
+{
+    // A pending phone number goes in while the window is whole, and no longer as a filter.
+    qApp->removeEventFilter(this);
+    if (auto* page = qobject_cast<CPotsSettings*>(m_portPage.data()); page && m_currentPage == page) {
+        bool hasNumber = false;
+        if (auto* port = dynamic_cast<Port::CCloudPotsPort*>(m_currentPort)) {
+            Simulation::CEngineLock lock;
+            hasNumber = !port->getPhoneNumber().empty();
+        }
+        if (!page->m_phoneNumEdit->text().isEmpty() || hasNumber)
+            phoneNumChanged();
+    }
+    CFamilyDialog::closeEvent(event);
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "gui/devices/FamilyDialogs.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+class CLostFocusLineEdit;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+namespace Device {
+class CCloud;
+}
+namespace Port {
+class CCloudSerialPort;
+}
+
+// The cloud's Global settings: its display name.
+class CCloudGlobal : public QWidget
+{
+    Q_OBJECT
+public:
+    CCloudGlobal(Device::CDevice* device, QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QLabel* m_hostnameLabel;
+    QLineEdit* m_hostNameEdit;
+
+public slots:
+    void hostNameChanged();
+
+signals:
+    void nameChanged(Device::CDevice* device);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Device::CDevice* m_device; // not owned
+};
+
+// A serial port's page: its status, LMI type and DLCI sub-links.
+class CFrameRelaySettings : public QWidget
+{
+    Q_OBJECT
+public:
+    CFrameRelaySettings(QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QCheckBox* m_portStatusCheckBox;
+    QComboBox* m_lmiBox;
+    QLineEdit* m_dlciBox;
+    QLineEdit* m_portBox;
+    QPushButton* m_addButton;
+    QPushButton* m_removeButton;
+    QTableWidget* m_mapView;
+};
+
+// A telephone port's page: its number.
+class CPotsSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    CPotsSettings(QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QFrame* m_line2;
+    CLostFocusLineEdit* m_phoneNumEdit;
+};
+
+// A copper Ethernet port's page: whether its provider network is DSL or cable.
+class CEthernetSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    CEthernetSettings(QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QRadioButton* m_dslRadioButton;
+    QRadioButton* m_cableRadioButton;
+};
+
+// A connection page: two ports (and for Frame Relay their sub-links) and the table of what the cloud joins.
+class CCloudConnectionsBase : public QWidget
+{
+    Q_OBJECT
+public:
+    CCloudConnectionsBase(Device::CDevice* device, QWidget* parent, const char* name, const QString& title,
+        bool subLinks);
+
+    Device::CDevice* device() const { return m_device; }
+
+    QLabel* textLabel1;
+    QComboBox* m_srcPortBox;
+    QComboBox* m_srcSublinkBox = nullptr;
+    QComboBox* m_dstPortBox;
+    QComboBox* m_dstSublinkBox = nullptr;
+    QTableWidget* m_connectionView;
+    QPushButton* m_addButton;
+    QPushButton* m_removeButton;
+
+private:
+    Device::CDevice* m_device; // not owned
+};
+
+class CCloudConnections : public CCloudConnectionsBase
+{
+    Q_OBJECT
+public:
+    CCloudConnections(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+class CCloudDSLConnections : public CCloudConnectionsBase
+{
+    Q_OBJECT
+public:
+    CCloudDSLConnections(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+class CCloudCableConnections : public CCloudConnectionsBase
+{
+    Q_OBJECT
+public:
+    CCloudCableConnections(Device::CDevice* device, QWidget* parent, const char* name);
+};
+
+// The WAN cloud's window: Physical and Config, with the Global page, the Frame Relay, DSL and cable
+// connection pages and a page per serial, telephone or Ethernet port. Every change acts on the cloud at once,
+// but for the phone number, which applies when its field is left.
+class CCloudDialog : public CFamilyDialog
+{
+    Q_OBJECT
+public:
+    CCloudDialog(Device::CDevice* device, QWidget* parent);
+    ~CCloudDialog() override;
+
+    Device::CCloud* cloud() const;
+    CCloudGlobal* cloudGlobalPage() const { return m_cloudGlobal; }
+    QWidget* portPage() const { return m_portPage; }
+    CCloudConnectionsBase* connectionPage() const { return m_connectionPage; }
+
+    void displayIfPage(Port::CPort* port) override;
+    void layoutInterfaceSection() override;
+
+public slots:
+    void displaySettingsPage();
+    void displayConnections();
+    void displayDSLConnections();
+    void displayCableConnections();
+    bool phoneNumChanged();
+    void changePortStatus();
+    void changeLmi();
+    void dslchecked();
+    void cablechecked();
+    void addFrameDlciEntries();
+    void removeFrameDlciEntries();
+    void updateFrameDlciEntries();
+    void updateSublinksSrc();
+    void updateSublinksDst();
+    void addConnectionEntries();
+    void removeConnectionEntries();
+    void addDSLConnectionEntries();
+    void removeDSLConnectionEntries();
+    void addCableConnectionEntries();
+    void removeCableConnectionEntries();
+    void powerStateChanged(bool on) override;
+
+protected:
+    void buildSections() override;
+    QWidget* makeGlobalPage() override;
+    int interfaceKind() const override { return 2; }
+    int fixedRowCount() const override { return 7; }
+    void refreshConfigTab() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void clearEvents();
+    void error(const QString& text);
+    void populateFrameDlciEntries();
+    void populateConnectionEntries();
+    // DSL (true) or cable (false) rows of the modem connections.
+    void populateModemConnectionEntries(bool dsl);
+    void fillSublinks(QComboBox* portBox, QComboBox* subLinkBox);
+    void showConnectionPage(CCloudConnectionsBase* page);
+    void addModemConnection(bool dsl);
+    void removeModemConnection();
+    Port::CCloudSerialPort* serialNamed(const QString& name) const;
+    int getSublinkDlci(Port::CCloudSerialPort* port, const QString& name) const;
+
+    CCloudGlobal* m_cloudGlobal = nullptr;
+    QPointer<QWidget> m_portPage;
+    QPointer<CCloudConnectionsBase> m_connectionPage;
+    bool m_inCheck = false;
+    bool m_swallowRelease = false;
+};

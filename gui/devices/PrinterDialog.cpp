@@ -1,0 +1,1073 @@
+#include "gui/devices/PrinterDialog.h"
+
+#include "documents/ActivityFile.h"
+#include "documents/NetworkFile.h"
+#include "engine/core/IpAddress.h"
+#include "engine/core/MacAddress.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/Pc.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Port.h"
+#include "engine/ports/PortType.h"
+#include "engine/protocols/dhcp/DhcpClient.h"
+#include "engine/protocols/dns/DnsClient.h"
+#include "engine/protocols/wireless/WirelessClient.h"
+#include "gui/devices/AddressEntry.h"
+#include "gui/devices/PortPages.h"
+#include "gui/devices/ServerPages.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/simulation/SimulationPanel.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/Workspace.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QWhatsThis>
+
+#include <memory>
+
+namespace {
+
+QString prtDottedOrEmpty(const CIpAddress& address)
+{
+    const QString text = QString::fromStdString(address.toString());
+    return !address.isValid() || text == QLatin1String("0.0.0.0") ? QString() : text;
+}
+
+template <class T> T* prtNamed(T* object, const char* name)
+{
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+} // namespace
+
+// --- Display names ---------------------------------------------------------------------------------------
+
+bool applyDisplayName(QLineEdit* field, Device::CDevice* device)
+{
+    const QString name = field->text().trimmed();
+    // A name of blanks is no name: the device keeps its own.
+    if (name.isEmpty() || !device)
+        return false;
+    bool taken = false;
+    {
+        Simulation::CEngineLock lock;
+        CNetwork* network = device->getNetwork();
+        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
+        taken = other && other != device;
+        if (!taken)
+            device->setName(name);
+    }
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    field->setPalette(palette);
+    if (taken)
+        return false;
+    if (CAppWindow* window = mainWindow())
+        if (auto* logical = dynamic_cast<CLogicalWorkspace*>(window->currentWorkspace()))
+            if (CComponentItem* item = logical->findComponentItem(device))
+                item->updateLabels();
+    if (QWidget* top = field->window(); top && top->isWindow())
+        top->setWindowTitle(name);
+    return true;
+}
+
+void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field)
+{
+    if (watched != field || event->type() != QEvent::MouseButtonRelease)
+        return;
+    CAppWindow* window = mainWindow();
+    if (window && dynamic_cast<CActivityFile*>(window->getNetworkFile()))
+        QWhatsThis::showText(QCursor::pos(),
+            QCoreApplication::translate("CPrinterGlobal", "Changing the display name in an activity may affect scoring."));
+}
+
+// --- The Global page -------------------------------------------------------------------------------------
+
+CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(248, 248, 248));
+    setPalette(palette);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    textLabel1_4 = prtNamed(new QLabel(this), "textLabel1_4");
+    textLabel1_4->setAlignment(Qt::AlignCenter);
+    QFont heading = textLabel1_4->font();
+    heading.setBold(true);
+    heading.setPointSize(12);
+    textLabel1_4->setFont(heading);
+    layout->addWidget(textLabel1_4);
+    auto* nameRow = new QHBoxLayout();
+    m_deviceTypeLabel = prtNamed(new QLabel(this), "m_deviceTypeLabel");
+    m_hostNameEdit = prtNamed(new QLineEdit(this), "m_hostNameEdit");
+    nameRow->addWidget(m_deviceTypeLabel);
+    nameRow->addWidget(m_hostNameEdit, 1);
+    layout->addLayout(nameRow);
+    m_gatewayBox = prtNamed(new QGroupBox(this), "m_gatewayBox");
+    auto* grid = new QGridLayout(m_gatewayBox);
+    grpGatewayDns = new QButtonGroup(m_gatewayBox);
+    grpGatewayDns->setObjectName(QStringLiteral("grpGatewayDns"));
+    radioDHCP = prtNamed(new QRadioButton(m_gatewayBox), "radioDHCP");
+    radioStatic = prtNamed(new QRadioButton(m_gatewayBox), "radioStatic");
+    grpGatewayDns->addButton(radioDHCP, 0);
+    grpGatewayDns->addButton(radioStatic, 1);
+    grid->addWidget(radioDHCP, 0, 0);
+    grid->addWidget(radioStatic, 0, 1);
+    m_hostNameLabel_2 = prtNamed(new QLabel(m_gatewayBox), "m_hostNameLabel_2");
+    m_gatewayEdit = new CLostFocusLineEdit(m_gatewayBox, "m_gatewayEdit");
+    m_DNSServerLabel = prtNamed(new QLabel(m_gatewayBox), "m_DNSServerLabel");
+    m_DNSServerEdit = new CLostFocusLineEdit(m_gatewayBox, "m_DNSServerEdit");
+    grid->addWidget(m_hostNameLabel_2, 1, 0);
+    grid->addWidget(m_gatewayEdit, 1, 1);
+    grid->addWidget(m_DNSServerLabel, 2, 0);
+    grid->addWidget(m_DNSServerEdit, 2, 1);
+    layout->addWidget(m_gatewayBox);
+    layout->addStretch();
+    languageChange();
+}
+
+void CPrinterGlobalSettings::languageChange()
+{
+    setWindowTitle(tr("Printer Global Settings"));
+    textLabel1_4->setText(tr("Global Settings"));
+    m_deviceTypeLabel->setText(tr("Display Name"));
+    m_gatewayBox->setTitle(tr("Gateway/DNS"));
+    radioDHCP->setText(tr("DHCP"));
+    radioStatic->setText(tr("Static"));
+    m_hostNameLabel_2->setText(tr("Gateway"));
+    m_DNSServerLabel->setText(tr("DNS Server"));
+}
+
+CPrinterGlobal::CPrinterGlobal(Device::CDevice* device, QWidget* parent, const char* name)
+    : CPrinterGlobalSettings(parent, name)
+    , m_device(device)
+{
+    CIpAddress gateway;
+    CIpAddress dns;
+    QString deviceName;
+    {
+        Simulation::CEngineLock lock;
+        if (auto* pc = dynamic_cast<Device::CPc*>(device)) {
+            gateway = pc->getDefaultGateway();
+            if (auto* client = pc->getProcess<Dns::CDnsClient>())
+                dns = client->getServerAddress();
+        }
+        deviceName = device->getName();
+    }
+    m_gatewayEdit->setText(gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString());
+    m_DNSServerEdit->setText(dns.isValid() ? QString::fromStdString(dns.toString()) : QString());
+    m_hostNameEdit->setText(deviceName);
+    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CPrinterGlobal::hostNameChanged);
+    m_hostNameEdit->installEventFilter(this);
+}
+
+void CPrinterGlobal::hostNameChanged()
+{
+    if (applyDisplayName(m_hostNameEdit, m_device))
+        emit nameChanged(m_device);
+}
+
+bool CPrinterGlobal::eventFilter(QObject* watched, QEvent* event)
+{
+    warnOfRenameInActivity(watched, event, m_hostNameEdit);
+    return false;
+}
+
+// --- The window ------------------------------------------------------------------------------------------
+
+CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
+    : CFamilyDialog(device, parent)
+{
+    build();
+    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
+    delete m_cliTab;
+    m_cliTab = nullptr;
+    m_consoleText = nullptr;
+    delete m_DeskTopTab;
+    m_DeskTopTab = nullptr;
+    delete m_guiTab;
+    m_guiTab = nullptr;
+    connectTabs();
+    m_currentPort = device->getPortCount() > 0 ? device->getPortAt(0) : nullptr;
+    CPrinterGlobal* global = m_printerGlobal;
+    connect(global->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
+        if (!m_inCheck)
+            gateChanged();
+    });
+    connect(global->m_DNSServerEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
+        if (!m_inCheck)
+            dnsChanged();
+    });
+    connect(global->grpGatewayDns, &QButtonGroup::idClicked, this, &CPrinterDialog::getGlobalIp);
+    connect(global->radioDHCP, &QRadioButton::toggled, this, &CPrinterDialog::globalPageDHCPtoggled);
+    connect(global->radioStatic, &QRadioButton::toggled, this, &CPrinterDialog::globalPageStatictoggled);
+    refreshGlobalPage();
+    // The address checks see every press and Tab of the program; they act only in this window.
+    qApp->installEventFilter(this);
+}
+
+CPrinterDialog::~CPrinterDialog()
+{
+    qApp->removeEventFilter(this);
+}
+
+void CPrinterDialog::buildSections()
+{
+    using Self = CFamilyDialog;
+    addSection("GLOBAL", tr("GLOBAL"), 0,
+        { { "Settings", static_cast<void (Self::*)()>(&CPrinterDialog::displaySettingsPage) } });
+    addSection("INTERFACE", tr("INTERFACE"), 1, {});
+    if (m_device->getModuleTree())
+        createInterfaceList(m_device->getModuleTree());
+}
+
+QWidget* CPrinterDialog::makeGlobalPage()
+{
+    m_printerGlobal = new CPrinterGlobal(m_device, m_menuCfgTab, "m_PrinterGlobalCfg");
+    return m_printerGlobal;
+}
+
+void CPrinterDialog::layoutInterfaceSection()
+{
+    CFamilyDialog::layoutInterfaceSection();
+    if (m_device->getModuleTree())
+        m_currentPort = nullptr;
+}
+
+void CPrinterDialog::refreshConfigTab()
+{
+    if (m_pageKind == 1 && m_currentPort)
+        displayIfPage(m_currentPort);
+    else
+        displaySettingsPage();
+}
+
+void CPrinterDialog::displaySettingsPage()
+{
+    if (m_currentPage != m_printerGlobal)
+        refreshGlobalPage();
+    displayGlobalPage();
+}
+
+void CPrinterDialog::refreshGlobalPage()
+{
+    CPrinterGlobal* global = m_printerGlobal;
+    if (m_device->getPortCount() == 0) {
+        global->radioStatic->setChecked(true);
+        return;
+    }
+    auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort);
+    if (!port)
+        return;
+    bool dhcp = false;
+    CIpAddress gateway;
+    CIpAddress dns;
+    {
+        Simulation::CEngineLock lock;
+        auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
+        dhcp = client && client->isEnabledOnPort(port);
+        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+            gateway = pc->getDefaultGateway();
+        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+            dns = resolver->getServerAddress();
+    }
+    if (dhcp) {
+        global->radioDHCP->setChecked(true);
+        getGlobalIp(0);
+        return;
+    }
+    global->radioStatic->setChecked(true);
+    global->m_gatewayEdit->setText(prtDottedOrEmpty(gateway));
+    global->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
+}
+
+void CPrinterDialog::clearEvents()
+{
+    if (CAppWindow* window = mainWindow())
+        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
+            window->getSimulationPanel()->clearEventList();
+}
+
+Port::CHostPort* CPrinterDialog::firstHostPort() const
+{
+    return m_device->getPortCount() > 0 ? dynamic_cast<Port::CHostPort*>(m_device->getPortAt(0)) : nullptr;
+}
+
+bool CPrinterDialog::firstPortWireless() const
+{
+    Port::CPort* first = m_device->getPortCount() > 0 ? m_device->getPortAt(0) : nullptr;
+    return first && first->isHostWireless();
+}
+
+CPrinterDialog::EPage CPrinterDialog::pageKind() const
+{
+    CServerIfPage* page = m_ifPage;
+    if (!page || m_currentPage != page)
+        return EPage::eNone;
+    const int type = page->portType();
+    if (type == Port::eCopperFastEthernet)
+        return EPage::eFastEthernet;
+    if (Port::isHostWirelessType(type))
+        return EPage::eWireless;
+    if (type == Port::eModem)
+        return EPage::eModem;
+    return EPage::eOther;
+}
+
+// --- Interface pages -------------------------------------------------------------------------------------
+
+void CPrinterDialog::displayIfPage(Port::CPort* port)
+{
+    if (!port)
+        return;
+    const int type = port->getType();
+    const bool fast = type == Port::eCopperFastEthernet;
+    const bool wireless = Port::isHostWirelessType(type);
+    const bool hasPage = (type >= Port::eCopperEthernet && type <= Port::eFiberGigabitEthernet) || wireless
+        || type == Port::eModem;
+    // A port of another kind has no page: the page shown stays.
+    if (!hasPage)
+        return;
+    m_pageKind = 1;
+    m_currentPort = port;
+    auto* page = new CServerIfPage(type, m_menuCfgTab, "m_serverIfCfg");
+    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_ifPage = page;
+    auto* host = dynamic_cast<Port::CHostPort*>(port);
+    bool dhcp = false;
+    {
+        Simulation::CEngineLock lock;
+        auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
+        dhcp = host && client && client->isEnabledOnPort(port);
+    }
+    connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changePortStatus);
+    if (page->isCopper()) {
+        for (QRadioButton* radio : page->speedRadios())
+            connect(radio, &QRadioButton::clicked, this, &CPrinterDialog::changeBandwidth);
+        connect(page->m_fullDuplexRadio, &QRadioButton::clicked, this, &CPrinterDialog::changeDuplex);
+        connect(page->m_halfDuplexRadio, &QRadioButton::clicked, this, &CPrinterDialog::changeDuplex);
+        connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changeAutoNegotiateBandwidth);
+        connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changeAutoNegotiateDuplex);
+    }
+    if (page->m_macAddrEdit)
+        connect(page->m_macAddrEdit, &CServerLineEdit::lostFocus, this, [this] { validMac(); });
+    if (fast || wireless) {
+        page->radioDHCP->setEnabled(true);
+        page->radioStatic->setEnabled(true);
+        const auto dhcpToggled = fast ? &CPrinterDialog::fastEthPageDHCPtoggled : &CPrinterDialog::wirelessPageDHCPtoggled;
+        const auto staticToggled
+            = fast ? &CPrinterDialog::fastEthPageStatictoggled : &CPrinterDialog::wirelessPageStatictoggled;
+        const auto choice = fast ? &CPrinterDialog::getFastEthIp : &CPrinterDialog::getWirelessIp;
+        auto connectMode = [=, this] {
+            connect(page->m_subnetEdit, &CServerLineEdit::lostFocus, this, [this] {
+                if (!m_inCheck)
+                    subnetChanged();
+            });
+            connect(page->radioDHCP, &QRadioButton::clicked, this, [this, choice] { (this->*choice)(0); });
+            connect(page->radioStatic, &QRadioButton::clicked, this, [this, choice] { (this->*choice)(1); });
+            connect(page->radioDHCP, &QRadioButton::toggled, this, dhcpToggled);
+            connect(page->radioStatic, &QRadioButton::toggled, this, staticToggled);
+        };
+        // The Fast Ethernet page loads its choice through its toggle slots, the wireless page without them.
+        if (fast)
+            connectMode();
+        if (dhcp) {
+            page->radioDHCP->setChecked(true);
+            (this->*choice)(0);
+        } else {
+            page->radioStatic->setChecked(true);
+        }
+        if (wireless)
+            connectMode();
+    }
+    {
+        Simulation::CEngineLock lock;
+        page->m_widgetHeading->setText(QString::fromStdString(port->getName()).toHtmlEscaped());
+        page->m_portStatusCheckBox->setChecked(port->getPower());
+        if (page->m_macAddrEdit)
+            page->m_macAddrEdit->setText(QString::fromStdString(port->getMacAddress().toString()));
+        if (page->m_bandwidthRadio) {
+            page->m_bandwidthRadio->setChecked(true);
+            page->m_duplexRadio->setChecked(true);
+            page->m_bandwidthRadio->setEnabled(type == Port::eModem);
+            page->m_duplexRadio->setEnabled(type == Port::eModem);
+        }
+        if (wireless) {
+            const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_bandwidthRadio11, 11000u },
+                { page->m_bandwidthRadio54, 54000u }, { page->m_bandwidthRadio270, 270000u } };
+            for (const auto& [radio, value] : speeds) {
+                radio->setEnabled(false);
+                if (value == port->getBandwidth())
+                    radio->setChecked(true);
+            }
+            auto* client = m_device->getProcess<Wireless::CWirelessClientProcess>();
+            if (const Wireless::CProfile* profile = client ? client->getCurrentProfile() : nullptr) {
+                page->m_SSIDEdit->setText(profile->ssid);
+                if (profile->authenticationType == 1) {
+                    page->radioWEP->setChecked(true);
+                    page->m_KeyEdit->setText(profile->wepKey);
+                } else {
+                    page->radioDisabled->setChecked(true);
+                    page->m_KeyEdit->setEnabled(false);
+                }
+            }
+        }
+    }
+    if (page->isCopper()) {
+        page->m_bandwidthCheckBox->setChecked(port->isAutoNegotiateBandwidth());
+        fillSpeedAndDuplex();
+    }
+    if (wireless) {
+        // Made after filling, so that filling runs none of them.
+        connect(page->radioWEP, &QRadioButton::toggled, this, &CPrinterDialog::wirelessWEPtoggled);
+        connect(page->radioDisabled, &QRadioButton::toggled, this, &CPrinterDialog::wirelessDisabletoggled);
+        connect(page->m_KeyEdit, &CServerLineEdit::lostFocus, this, &CPrinterDialog::keyEditlostfocus);
+        connect(page->m_SSIDEdit, &CServerLineEdit::lostFocus, this, &CPrinterDialog::ssidEditlostfocus);
+    }
+    CIpAddress address;
+    CIpAddress mask;
+    if (host) {
+        Simulation::CEngineLock lock;
+        address = host->getIpAddress();
+        mask = host->getSubnetMask();
+    }
+    page->m_ipAddrEdit->setText(address.isValid() ? QString::fromStdString(address.toString()) : QString());
+    page->m_subnetEdit->setText(address.isValid() ? QString::fromStdString(mask.toString()) : QString());
+    showConfigPage(page, false);
+    page->setFocus();
+}
+
+void CPrinterDialog::fillSpeedAndDuplex()
+{
+    CServerIfPage* page = m_ifPage;
+    if (!page || !page->isCopper() || !m_currentPort)
+        return;
+    Simulation::CEngineLock lock;
+    const std::uint32_t bandwidth = m_currentPort->getBandwidth();
+    if (page->portType() == Port::eCopperEthernet) {
+        page->m_ethRadio->setChecked(true);
+    } else {
+        const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_ethRadio, 10000u },
+            { page->m_fastEthRadio, 100000u }, { page->m_gigEthRadio, 1000000u } };
+        for (const auto& [radio, value] : speeds)
+            if (radio && value == bandwidth)
+                radio->setChecked(true);
+    }
+    page->m_duplexCheckBox->setChecked(m_currentPort->isAutoNegotiateDuplex());
+    (m_currentPort->isFullDuplex() ? page->m_fullDuplexRadio : page->m_halfDuplexRadio)->setChecked(true);
+    const bool autoDuplex = m_currentPort->isAutoNegotiateDuplex();
+    page->m_fullDuplexRadio->setEnabled(!autoDuplex);
+    page->m_halfDuplexRadio->setEnabled(!autoDuplex);
+    for (QRadioButton* radio : page->speedRadios())
+        radio->setEnabled(!m_currentPort->isAutoNegotiateBandwidth());
+}
+
+void CPrinterDialog::changePortStatus()
+{
+    clearEvents();
+    if (!m_ifPage || !m_currentPort)
+        return;
+    Simulation::CEngineLock lock;
+    m_currentPort->setPower(m_ifPage->m_portStatusCheckBox->isChecked());
+}
+
+void CPrinterDialog::changeBandwidth()
+{
+    clearEvents();
+    CServerIfPage* page = m_ifPage;
+    if (!page || !m_currentPort || !page->isCopper() || page->portType() == Port::eCopperEthernet)
+        return;
+    std::uint32_t kbps = 1000000;
+    if (page->m_ethRadio->isChecked())
+        kbps = 10000;
+    else if (page->m_fastEthRadio->isChecked() || !page->m_gigEthRadio)
+        kbps = 100000;
+    Simulation::CEngineLock lock;
+    m_currentPort->setBandwidth(kbps);
+}
+
+void CPrinterDialog::changeDuplex()
+{
+    clearEvents();
+    if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper())
+        return;
+    Simulation::CEngineLock lock;
+    m_currentPort->setFullDuplex(m_ifPage->m_fullDuplexRadio->isChecked());
+}
+
+void CPrinterDialog::changeAutoNegotiateBandwidth()
+{
+    clearEvents();
+    if (m_ifPage && m_ifPage->isCopper())
+        setAutoNegotiation(m_ifPage->m_bandwidthCheckBox->isChecked());
+}
+
+void CPrinterDialog::changeAutoNegotiateDuplex()
+{
+    clearEvents();
+    if (m_ifPage && m_ifPage->isCopper())
+        setAutoNegotiation(m_ifPage->m_duplexCheckBox->isChecked());
+}
+
+void CPrinterDialog::setAutoNegotiation(bool on)
+{
+    // The two Auto boxes are one switch.
+    CServerIfPage* page = m_ifPage;
+    if (!page || !m_currentPort)
+        return;
+    {
+        Simulation::CEngineLock lock;
+        m_currentPort->setAutoNegotiateBandwidth(on);
+        m_currentPort->setAutoNegotiateDuplex(on);
+    }
+    page->m_bandwidthCheckBox->setChecked(on);
+    page->m_duplexCheckBox->setChecked(on);
+    if (!on)
+        fillSpeedAndDuplex();
+    page->m_fullDuplexRadio->setEnabled(!on);
+    page->m_halfDuplexRadio->setEnabled(!on);
+    for (QRadioButton* radio : page->speedRadios())
+        radio->setEnabled(!on);
+}
+
+void CPrinterDialog::powerStateChanged(bool on)
+{
+    clearEvents();
+    CFamilyDialog::powerStateChanged(on);
+}
+
+// --- DHCP or static --------------------------------------------------------------------------------------
+
+void CPrinterDialog::fastEthPageDHCPtoggled(bool on)
+{
+    if (!m_ifPage)
+        return;
+    m_ifPage->m_ipAddrEdit->setEnabled(!on);
+    m_ifPage->m_subnetEdit->setEnabled(!on);
+    if (!on) {
+        m_ifPage->m_ipAddrEdit->clear();
+        m_ifPage->m_subnetEdit->clear();
+    }
+}
+
+void CPrinterDialog::fastEthPageStatictoggled(bool on)
+{
+    fastEthPageDHCPtoggled(!on);
+}
+
+void CPrinterDialog::wirelessPageDHCPtoggled(bool on)
+{
+    if (!m_ifPage)
+        return;
+    m_ifPage->m_ipAddrEdit->setEnabled(!on);
+    m_ifPage->m_subnetEdit->setEnabled(!on);
+}
+
+void CPrinterDialog::wirelessPageStatictoggled(bool on)
+{
+    if (!m_ifPage)
+        return;
+    m_ifPage->m_ipAddrEdit->setEnabled(on);
+    m_ifPage->m_subnetEdit->setEnabled(on);
+    if (on) {
+        m_ifPage->m_ipAddrEdit->clear();
+        m_ifPage->m_subnetEdit->clear();
+    }
+}
+
+void CPrinterDialog::globalPageDHCPtoggled(bool on)
+{
+    CPrinterGlobal* global = m_printerGlobal;
+    if (!on) {
+        global->m_gatewayEdit->clear();
+        global->m_DNSServerEdit->clear();
+    }
+    global->m_gatewayEdit->setEnabled(!on);
+    global->m_DNSServerEdit->setEnabled(!on);
+}
+
+void CPrinterDialog::globalPageStatictoggled(bool on)
+{
+    m_printerGlobal->m_gatewayEdit->setEnabled(on);
+    m_printerGlobal->m_DNSServerEdit->setEnabled(on);
+}
+
+void CPrinterDialog::getGlobalIp(int id)
+{
+    if (id == 0)
+        requestDhcp(m_printerGlobal);
+    else if (id == 1)
+        useStaticIp(m_printerGlobal);
+}
+
+void CPrinterDialog::getFastEthIp(int id)
+{
+    if (id == 0)
+        requestDhcp(m_ifPage);
+    else if (id == 1)
+        useStaticIp(m_ifPage);
+}
+
+void CPrinterDialog::getWirelessIp(int id)
+{
+    getFastEthIp(id);
+}
+
+void CPrinterDialog::requestDhcp(QWidget* page)
+{
+    m_dhcpRequestPage = page;
+    Port::CHostPort* port = firstHostPort();
+    if (!port)
+        return;
+    clearEvents();
+    {
+        Simulation::CEngineLock lock;
+        if (auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>())
+            client->startOnPort(port, nullptr);
+    }
+    if (page == m_printerGlobal) {
+        m_printerGlobal->m_gatewayEdit->setEnabled(false);
+        m_printerGlobal->m_DNSServerEdit->setEnabled(false);
+    } else if (auto* ifPage = qobject_cast<CServerIfPage*>(page)) {
+        ifPage->m_ipAddrEdit->setEnabled(false);
+        ifPage->m_subnetEdit->setEnabled(false);
+    }
+    if (firstPortWireless())
+        changeProfile(
+            [](Wireless::CProfile& profile) {
+                profile.dhcpEnabled = true;
+                profile.ipAddress = profile.subnetMask = profile.defaultGateway = profile.dnsServer = CIpAddress();
+            },
+            false);
+}
+
+void CPrinterDialog::useStaticIp(QWidget* page)
+{
+    Port::CHostPort* port = firstHostPort();
+    if (!port)
+        return;
+    {
+        Simulation::CEngineLock lock;
+        port->setIpAddress(CIpAddress(), CIpAddress());
+        if (auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>())
+            client->stopOnPort(port);
+        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+            pc->setDefaultGateway(CIpAddress());
+        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+            resolver->setServerAddress(CIpAddress());
+    }
+    // The choice is the printer's: the other page says Static too.
+    if (page == m_printerGlobal) {
+        if (m_ifPage && m_ifPage->radioStatic && m_ifPage->radioStatic->isEnabled())
+            m_ifPage->radioStatic->setChecked(true);
+    } else {
+        m_printerGlobal->radioStatic->setChecked(true);
+    }
+    if (firstPortWireless())
+        changeProfile(
+            [](Wireless::CProfile& profile) {
+                profile.dhcpEnabled = false;
+                profile.ipAddress = profile.subnetMask = profile.defaultGateway = profile.dnsServer = CIpAddress();
+            },
+            false);
+}
+
+void CPrinterDialog::fillDhcpFields(CServerIfPage* page, Port::CHostPort* port)
+{
+    if (!page || !page->radioDHCP || !page->radioDHCP->isEnabled())
+        return;
+    CIpAddress address;
+    CIpAddress mask;
+    {
+        Simulation::CEngineLock lock;
+        address = port->getIpAddress();
+        mask = port->getSubnetMask();
+    }
+    page->m_ipAddrEdit->setText(QString::fromStdString(address.toString()));
+    page->m_subnetEdit->setText(QString::fromStdString(mask.toString()));
+    page->radioDHCP->setChecked(true);
+}
+
+void CPrinterDialog::showDhcpResult()
+{
+    // A request page that went (a replaced interface page) is refreshed no more.
+    if (!m_dhcpRequestPage)
+        return;
+    Port::CHostPort* port = firstHostPort();
+    CIpAddress gateway;
+    CIpAddress dns;
+    {
+        Simulation::CEngineLock lock;
+        if (!port || !port->getIpAddress().isValid())
+            return;
+        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+            gateway = pc->getDefaultGateway();
+        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+            dns = resolver->getServerAddress();
+    }
+    auto refreshGlobal = [&] {
+        m_printerGlobal->m_gatewayEdit->setText(QString::fromStdString(gateway.toString()));
+        if (dns.isValid())
+            m_printerGlobal->m_DNSServerEdit->setText(QString::fromStdString(dns.toString()));
+        m_printerGlobal->radioDHCP->setChecked(true);
+    };
+    if (m_dhcpRequestPage == m_printerGlobal) {
+        refreshGlobal();
+        fillDhcpFields(m_ifPage, port);
+        return;
+    }
+    fillDhcpFields(qobject_cast<CServerIfPage*>(m_dhcpRequestPage.data()), port);
+    refreshGlobal();
+    if (m_ifPage && m_ifPage != m_dhcpRequestPage)
+        fillDhcpFields(m_ifPage, port);
+}
+
+bool CPrinterDialog::event(QEvent* event)
+{
+    if (static_cast<int>(event->type()) == 4001) {
+        showDhcpResult();
+        return true;
+    }
+    return CFamilyDialog::event(event);
+}
+
+// --- Wireless --------------------------------------------------------------------------------------------
+
+void CPrinterDialog::changeProfile(const std::function<void(Wireless::CProfile&)>& change, bool reapply)
+{
+    Simulation::CEngineLock lock;
+    auto* client = m_device->getProcess<Wireless::CWirelessClientProcess>();
+    Wireless::CProfile* current = client ? client->getCurrentProfileForEdit() : nullptr;
+    if (!current)
+        return;
+    if (!reapply) {
+        change(*current);
+        return;
+    }
+    // The client keeps a copy of what it is given.
+    std::unique_ptr<Wireless::CProfile> changed(current->clone());
+    change(*changed);
+    client->connectWithProfile(changed.get());
+}
+
+void CPrinterDialog::wirelessWEPtoggled(bool on)
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    m_ifPage->m_KeyEdit->setEnabled(on);
+    if (!on)
+        m_ifPage->m_KeyEdit->clear();
+    changeProfile(
+        [on](Wireless::CProfile& profile) {
+            profile.authenticationType = on ? 1 : 0;
+            if (!on)
+                profile.wepKey.clear();
+        },
+        true);
+}
+
+void CPrinterDialog::wirelessDisabletoggled(bool on)
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    m_ifPage->m_KeyEdit->setEnabled(!on);
+    if (on)
+        m_ifPage->m_KeyEdit->clear();
+    changeProfile(
+        [on](Wireless::CProfile& profile) {
+            if (on)
+                profile.authenticationType = 0;
+        },
+        true);
+}
+
+void CPrinterDialog::keyEditlostfocus()
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    const QString key = m_ifPage->m_KeyEdit->text();
+    QString error;
+    if (key.size() != 10) {
+        error = tr("Key should be 10 Hex digits long.");
+    } else {
+        for (const QChar c : key)
+            if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+                error = tr("Key should consists of Hex digits only.");
+    }
+    if (!error.isEmpty()) {
+        m_ifPage->m_KeyEdit->clear();
+        showMessage(error, 1, nullptr);
+        return;
+    }
+    changeProfile([key](Wireless::CProfile& profile) { profile.wepKey = key; }, true);
+}
+
+void CPrinterDialog::ssidEditlostfocus()
+{
+    if (!m_ifPage || !m_ifPage->isWireless())
+        return;
+    const QString ssid = m_ifPage->m_SSIDEdit->text();
+    changeProfile([ssid](Wireless::CProfile& profile) { profile.ssid = ssid; }, true);
+}
+
+// --- Address entries -------------------------------------------------------------------------------------
+
+bool CPrinterDialog::ipAddressChanged()
+{
+    return addressEntry(false);
+}
+
+bool CPrinterDialog::subnetChanged()
+{
+    return addressEntry(true);
+}
+
+bool CPrinterDialog::addressEntry(bool maskLeft)
+{
+    clearEvents();
+    const EPage kind = pageKind();
+    CServerIfPage* page = m_ifPage;
+    auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort);
+    if (kind == EPage::eNone || !page || !port)
+        return true;
+    // The field's own loss of focus must not check again while a message box or a focus move runs.
+    const bool wasChecking = m_inCheck;
+    m_inCheck = true;
+    struct CRestore {
+        bool& flag;
+        bool value;
+        ~CRestore() { flag = value; }
+    } restore { m_inCheck, wasChecking };
+    const bool guarded = kind == EPage::eFastEthernet || kind == EPage::eWireless;
+    const bool maskOnly = maskLeft && (kind == EPage::eWireless || kind == EPage::eModem);
+    const QString addressText = page->m_ipAddrEdit->text();
+    const QString maskText = page->m_subnetEdit->text();
+    auto focusAfter = [&](bool toAddress) {
+        if (!page)
+            return;
+        if (toAddress)
+            page->m_ipAddrEdit->setFocus();
+        else
+            setFocus();
+    };
+    QString refusal;
+    if (!maskOnly) {
+        refusal = AddressEntry::checkIpAddress(addressText);
+        if (!refusal.isEmpty()) {
+            emit ErrorMessage(refusal);
+            if (page)
+                page->m_ipAddrEdit->clear();
+            focusAfter(guarded && !maskLeft);
+            return false;
+        }
+    }
+    if (maskOnly || !maskText.isEmpty()) {
+        refusal = AddressEntry::checkSubnetMask(maskText);
+        if (!refusal.isEmpty()) {
+            emit ErrorMessage(refusal);
+            if (page)
+                page->m_subnetEdit->clear();
+            if (!maskOnly)
+                focusAfter(false);
+            return false;
+        }
+    }
+    CIpAddress address;
+    CIpAddress mask;
+    if (!AddressEntry::checkPortIpAndMask(m_device, port, addressText, maskText, address, mask, refusal)) {
+        if (!refusal.isEmpty())
+            emit ErrorMessage(refusal);
+        if (page) {
+            page->m_ipAddrEdit->clear();
+            page->m_subnetEdit->clear();
+            if (guarded)
+                page->m_ipAddrEdit->setFocus();
+        }
+        return false;
+    }
+    {
+        Simulation::CEngineLock lock;
+        port->setIpAddress(address, mask);
+    }
+    if (maskText.isEmpty() && page)
+        page->m_subnetEdit->setText(QString::fromStdString(mask.toString()));
+    if (kind == EPage::eWireless)
+        changeProfile(
+            [address, mask](Wireless::CProfile& profile) {
+                profile.ipAddress = address;
+                profile.subnetMask = mask;
+            },
+            false);
+    return true;
+}
+
+bool CPrinterDialog::applyGlobalAddress(bool gateway)
+{
+    clearEvents();
+    CLostFocusLineEdit* field = gateway ? m_printerGlobal->m_gatewayEdit : m_printerGlobal->m_DNSServerEdit;
+    const QString text = field->text();
+    const bool wasChecking = m_inCheck;
+    m_inCheck = true;
+    struct CRestore {
+        bool& flag;
+        bool value;
+        ~CRestore() { flag = value; }
+    } restore { m_inCheck, wasChecking };
+    auto store = [this, gateway](const CIpAddress& address) {
+        Simulation::CEngineLock lock;
+        if (gateway) {
+            if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+                pc->setDefaultGateway(address);
+        } else if (auto* resolver = m_device->getProcess<Dns::CDnsClient>()) {
+            resolver->setServerAddress(address);
+        }
+    };
+    // An emptied field is no refusal: the address goes and the focus goes where the user sent it.
+    if (text.isEmpty()) {
+        store(CIpAddress());
+        return false;
+    }
+    const QString refusal = AddressEntry::checkIpAddress(text);
+    if (!refusal.isEmpty()) {
+        emit ErrorMessage(refusal);
+        field->clear();
+        // A refused DNS server goes; a refused gateway stays as it was.
+        if (!gateway)
+            store(CIpAddress());
+        setFocus();
+        return false;
+    }
+    const CIpAddress address(text.toStdString());
+    store(address);
+    if (firstPortWireless())
+        changeProfile(
+            [address, gateway](Wireless::CProfile& profile) {
+                (gateway ? profile.defaultGateway : profile.dnsServer) = address;
+            },
+            false);
+    return true;
+}
+
+bool CPrinterDialog::gateChanged()
+{
+    return applyGlobalAddress(true);
+}
+
+bool CPrinterDialog::dnsChanged()
+{
+    return applyGlobalAddress(false);
+}
+
+bool CPrinterDialog::validMac()
+{
+    CServerIfPage* page = m_ifPage;
+    if (!page || !page->m_macAddrEdit || !m_currentPort)
+        return true;
+    const QString typed = page->m_macAddrEdit->text();
+    const QString refusal = AddressEntry::checkMacAddress(typed);
+    if (!refusal.isEmpty()) {
+        emit ErrorMessage(refusal);
+        if (page && m_currentPort) {
+            Simulation::CEngineLock lock;
+            page->m_macAddrEdit->setText(QString::fromStdString(m_currentPort->getMacAddress().toString()));
+        }
+        return false;
+    }
+    {
+        Simulation::CEngineLock lock;
+        if (typed.toStdString() == m_currentPort->getMacAddress().toString())
+            return true;
+        m_currentPort->setMacAddress(CMacAddress(typed.toStdString()));
+    }
+    clearEvents();
+    return true;
+}
+
+// --- Leaving a field -------------------------------------------------------------------------------------
+
+bool CPrinterDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    // The release of a press that was held back goes too, so that no click is made of it.
+    if (m_swallowRelease && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
+        if (type == QEvent::MouseButtonRelease)
+            m_swallowRelease = false;
+        return true;
+    }
+    if (m_inCheck || !m_currentPage || (type != QEvent::MouseButtonPress && type != QEvent::KeyPress))
+        return CFamilyDialog::eventFilter(watched, event);
+    QWidget* focus = QApplication::focusWidget();
+    bool trigger = false;
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        trigger = (key == Qt::Key_Tab || key == Qt::Key_Backtab) && focus && watched == focus && focus->window() == this;
+    } else {
+        // Seen at this window before the press moves the focus; presses in other windows are theirs.
+        trigger = windowHandle() && watched == windowHandle();
+    }
+    if (!trigger || !focus)
+        return CFamilyDialog::eventFilter(watched, event);
+    bool accepted = true;
+    if (m_currentPage == m_printerGlobal) {
+        if (focus == m_printerGlobal->m_gatewayEdit && !m_printerGlobal->m_gatewayEdit->text().isEmpty())
+            accepted = gateChanged();
+    } else if (CServerIfPage* page = m_ifPage; page && m_currentPage == page) {
+        QLineEdit* address = page->m_ipAddrEdit;
+        QLineEdit* mask = page->m_subnetEdit;
+        if (focus == address && !address->text().isEmpty()) {
+            accepted = ipAddressChanged();
+        } else if (focus == address) {
+            // An emptied address leaves the port without one; no message.
+            if (auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort)) {
+                Simulation::CEngineLock lock;
+                if (port->getIpAddress().toString() != "0.0.0.0")
+                    port->setIpAddress(CIpAddress(), CIpAddress());
+            }
+            mask->clear();
+        } else if (focus == mask && !mask->text().isEmpty()) {
+            accepted = subnetChanged();
+        } else if (focus == mask && !address->text().isEmpty()) {
+            accepted = ipAddressChanged() && subnetChanged();
+        }
+    }
+    if (!accepted) {
+        m_swallowRelease = type == QEvent::MouseButtonPress;
+        return true;
+    }
+    return CFamilyDialog::eventFilter(watched, event);
+}
+
+void CPrinterDialog::closeEvent(QCloseEvent* event)
+{
+    // Pending entries go in while the window is whole, and no longer as a filter: their messages run loops
+    // of their own.
+    qApp->removeEventFilter(this);
+    const EPage kind = pageKind();
+    if ((kind == EPage::eFastEthernet || kind == EPage::eWireless) && m_ifPage
+        && !m_ifPage->m_subnetEdit->text().isEmpty())
+        subnetChanged();
+    CAppWindow* app = mainWindow();
+    // Under DHCP the fields show what the client learned: nothing to apply.
+    if ((!app || !app->isClosing()) && !m_printerGlobal->radioDHCP->isChecked()) {
+        gateChanged();
+        dnsChanged();
+    }
+    CFamilyDialog::closeEvent(event);
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "gui/devices/FamilyDialogs.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+class CLostFocusLineEdit;
+class CServerIfPage;
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+namespace Port {
+class CHostPort;
+}
+namespace Wireless {
+class CProfile;
+}
+
+// The display name typed into a Global page becomes the device's at every keystroke, blanks trimmed, unless
+// another device of the network has it (the text turns red). True when the device took the name.
+bool applyDisplayName(QLineEdit* field, Device::CDevice* device);
+// Clicking the name field of a device in an activity warns that renaming may affect the score.
+void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field);
+
+// The form of the printer's Global settings page.
+class CPrinterGlobalSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    CPrinterGlobalSettings(QWidget* parent, const char* name);
+
+    QLabel* textLabel1_4;
+    QLabel* m_deviceTypeLabel;
+    QLineEdit* m_hostNameEdit;
+    QGroupBox* m_gatewayBox;
+    QButtonGroup* grpGatewayDns;
+    QRadioButton* radioDHCP;
+    QRadioButton* radioStatic;
+    QLabel* m_hostNameLabel_2;
+    CLostFocusLineEdit* m_gatewayEdit;
+    QLabel* m_DNSServerLabel;
+    CLostFocusLineEdit* m_DNSServerEdit;
+
+public slots:
+    virtual void languageChange();
+};
+
+// The printer's display name, gateway and DNS server; the printer window applies the gateway and DNS server.
+class CPrinterGlobal : public CPrinterGlobalSettings
+{
+    Q_OBJECT
+public:
+    CPrinterGlobal(Device::CDevice* device, QWidget* parent, const char* name);
+
+public slots:
+    void hostNameChanged();
+
+signals:
+    void nameChanged(Device::CDevice* device);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Device::CDevice* m_device; // not owned
+};
+
+// A printer's window: Physical and Config, with the Global page and one page per port. Every entry applies
+// when its field is left; a click or Tab that would leave a refused address field is held back.
+class CPrinterDialog : public CFamilyDialog
+{
+    Q_OBJECT
+public:
+    CPrinterDialog(Device::CDevice* device, QWidget* parent);
+    ~CPrinterDialog() override;
+
+    CPrinterGlobal* printerGlobalPage() const { return m_printerGlobal; }
+    CServerIfPage* interfacePage() const { return m_ifPage; }
+
+    void displayIfPage(Port::CPort* port) override;
+    void layoutInterfaceSection() override;
+
+public slots:
+    void displaySettingsPage();
+    void changeAutoNegotiateBandwidth();
+    void changePortStatus();
+    void changeBandwidth();
+    void changeDuplex();
+    void changeAutoNegotiateDuplex();
+    void fastEthPageDHCPtoggled(bool on);
+    void fastEthPageStatictoggled(bool on);
+    void globalPageStatictoggled(bool on);
+    void globalPageDHCPtoggled(bool on);
+    void wirelessPageStatictoggled(bool on);
+    void wirelessPageDHCPtoggled(bool on);
+    void getGlobalIp(int id);
+    void getFastEthIp(int id);
+    void getWirelessIp(int id);
+    void wirelessWEPtoggled(bool on);
+    void wirelessDisabletoggled(bool on);
+    void keyEditlostfocus();
+    void ssidEditlostfocus();
+    // Each true when the entry was accepted.
+    bool ipAddressChanged();
+    bool subnetChanged();
+    bool gateChanged();
+    bool dnsChanged();
+    bool validMac();
+    void powerStateChanged(bool on) override;
+
+protected:
+    void buildSections() override;
+    QWidget* makeGlobalPage() override;
+    int interfaceKind() const override { return 1; }
+    int fixedRowCount() const override { return 3; }
+    void refreshConfigTab() override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class EPage { eNone, eFastEthernet, eWireless, eModem, eOther };
+    EPage pageKind() const;
+    // The Global page again from the printer: DHCP or Static by the current port, the gateway and DNS server.
+    void refreshGlobalPage();
+    void clearEvents();
+    Port::CHostPort* firstHostPort() const;
+    bool firstPortWireless() const;
+    void requestDhcp(QWidget* page);
+    void useStaticIp(QWidget* page);
+    void showDhcpResult();
+    void fillDhcpFields(CServerIfPage* page, Port::CHostPort* port);
+    // The address and mask fields' check; `mask` tells which field was left.
+    bool addressEntry(bool mask);
+    void setAutoNegotiation(bool on);
+    void fillSpeedAndDuplex();
+    // The wireless client's current profile is looked up at each use: making another current deletes it.
+    void changeProfile(const std::function<void(Wireless::CProfile&)>& change, bool reapply);
+    bool applyGlobalAddress(bool gateway);
+
+    CPrinterGlobal* m_printerGlobal = nullptr;
+    QPointer<CServerIfPage> m_ifPage;
+    QPointer<QWidget> m_dhcpRequestPage;
+    bool m_inCheck = false;
+    bool m_swallowRelease = false;
+};
