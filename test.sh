@@ -39,3 +39,7 @@ picture CX_SIMULATION_SCREENSHOT "$shots/simulation-envelope.png" gui/simulation
 # The activity's instruction window and its results window (activity-instructions.png, activity-results.png).
 picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
+# The activity wizard on its Answer Network page, and the main window with its badge (activity-wizard.png,
+# activity-wizard-badge.png).
+picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
+  'ActivityWizardTest.PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank'

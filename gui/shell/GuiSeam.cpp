@@ -5,6 +5,8 @@
 #include <QtCore/QDebug>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProxyStyle>
@@ -78,6 +80,14 @@ void CGuiSeam::playSound(const QString& file)
 {
     // No audio back end is linked yet: the sound is named in the log so that it is not silently lost.
     qDebug().noquote() << "sound" << file;
+}
+
+QString CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, bool password)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, label,
+        password ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+    return ok ? text : QString();
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)
