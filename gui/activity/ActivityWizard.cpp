@@ -5,6 +5,7 @@
 #include "activity/VariableManager.h"
 #include "documents/ActivityFile.h"
 #include "documents/InstructionWindow.h"
+#include "documents/Options.h"
 #include "documents/Prompt.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/DeviceBase.h"
@@ -321,6 +322,14 @@ CActivityWizard::CActivityWizard(QWidget* parent, CActivityFile* activity, const
 
     m_activity->pauseSchedulers();
     setupVariablePage();
+    // The wizard keeps its own font but takes the preferences' activity font family and size.
+    const COptions::CFont& preferred = COptions::instance().getActivityFont();
+    QFont font = this->font();
+    if (!preferred.family.isEmpty())
+        font.setFamily(preferred.family);
+    if (preferred.pointSize > 0)
+        font.setPointSize(preferred.pointSize);
+    setFont(font);
 
     m_showAnsNetBtn_clicked();
     m_initNetTabs->removeTab(m_initNetTabs->indexOf(initSetupTab));

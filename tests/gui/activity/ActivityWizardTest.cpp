@@ -15,6 +15,7 @@
 #include "gui/activity/ActivityWizard.h"
 #include "gui/activity/InstructionDialog.h"
 #include "gui/activity/LockingTree.h"
+#include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -78,12 +79,6 @@ Port::CHostPort* hostPort(Device::CDevice* device)
             return host;
     }
     return nullptr;
-}
-
-QString addressOf(Device::CDevice* device)
-{
-    Port::CHostPort* host = hostPort(device);
-    return host ? QString::fromStdString(host->getIpAddress().toString()) : QString();
 }
 
 // Hub0 cabled to PC0 10.0.0.1 and PC1 10.0.0.2, mask 255.0.0.0, written as a network file.
@@ -156,8 +151,9 @@ void expectNotBlank(QWidget* widget, const QString& target)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace
@@ -228,9 +224,10 @@ TEST_F(ActivityWizardTest, TheFormHasItsNamesIdsAndSize)
         { unnamed.m_passwordBtn, 5 }, { unnamed.m_testActivityBtn, 6 }, { unnamed.m_saveBtn, 7 }, { unnamed.m_exitBtn, 8 } };
     for (const auto& [button, id] : ids) {
         EXPECT_EQ(unnamed.m_navigationBtnGrp->id(button), id) << button->objectName().toStdString();
-        if (id <= 5)
+        if (id <= 5) {
             EXPECT_EQ(unnamed.m_contents->widget(id), unnamed.findChild<QWidget*>(QStringList { "Welcome", "VariableManager",
                 "Instructions", "Answer_Network", "Initial_Network", "Password" }[id]));
+        }
     }
     EXPECT_TRUE(unnamed.m_welcomeBtn->isChecked());
     EXPECT_EQ(unnamed.m_contents->currentIndex(), 0);
@@ -659,6 +656,92 @@ TEST_F(ActivityWizardTest, TheLockingTreeKeepsTicksByIdAcrossRefreshes)
     EXPECT_TRUE(logical->isOn());
     EXPECT_TRUE(activityItem->isOn());
     EXPECT_FALSE(CCheckListLockItem::lockItemFromXml(&fresh, doc.createElement(QStringLiteral("LEAF"))));
+}
+
+TEST_F(ActivityWizardTest, AnExitWithoutANewWorkspaceLeavesTheActivityItsLocks)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    CActivityFile* lab = activity();
+    QTest::mouseClick(wizard->m_initNetworkBtn, Qt::LeftButton);
+    prompt.answers = { 0 };
+    QTest::mouseClick(wizard->m_copyAnsNetBtn, Qt::LeftButton);
+    wizard->lockingTree()->findItem(QStringLiteral("Move Devices"))->setCheckState(0, Qt::Checked);
+    prompt.answers = { 0 };
+    EXPECT_EQ(wizard->exitWizard(false), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CActivityWizard::current(), nullptr);
+    // The activity stays installed with its own tree, which the wizard only showed.
+    ASSERT_EQ(activity(), lab);
+    QDomDocument doc;
+    const QDomElement saved = lab->getLockingTree()->serialize(doc);
+    const QDomNodeList ids = saved.elementsByTagName(QStringLiteral("ID"));
+    QString moveDevices;
+    for (int i = 0; i < ids.size(); ++i) {
+        if (ids.at(i).toElement().text() == QLatin1String("Move Devices"))
+            moveDevices = ids.at(i).parentNode().toElement().attribute(QStringLiteral("on"));
+    }
+    EXPECT_EQ(moveDevices, "yes");
+    lab->getLockingTree()->setEnabled(true);
+    EXPECT_TRUE(isInterfaceLocked(QStringLiteral("Move Devices") + messageSuppressionToken()));
+    lab->getLockingTree()->setEnabled(false);
+}
+
+TEST_F(ActivityWizardTest, AFileWithoutANetworkIsRefusedOnImportAndTheBadgeBringsTheWizardBack)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    CActivityFile* lab = activity();
+    const QString junk = folder + QStringLiteral("/junk.cxn");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a network");
+    file.close();
+    QTest::mouseClick(wizard->m_answerNetworkBtn, Qt::LeftButton);
+    seam.fileNames = { junk };
+    QTest::mouseClick(wizard->m_importAnsNetBtn, Qt::LeftButton);
+    ASSERT_NE(lastCall("warning"), nullptr);
+    EXPECT_EQ(lastCall("warning")->caption, "Invalid File -- Corvalumenix 4.11");
+    EXPECT_EQ(lab->getAnswerNetwork()->getNetwork()->getNumberOfDevices(), 3u);
+    EXPECT_EQ(activity(), lab);
+    // A network file is taken as the answer network.
+    seam.fileNames = { writeHubNetwork(folder, QStringLiteral("again.cxn")) };
+    prompt.calls.clear();
+    QTest::mouseClick(wizard->m_importAnsNetBtn, Qt::LeftButton);
+    EXPECT_EQ(lastCall("warning"), nullptr);
+    EXPECT_EQ(lab->getAnswerNetwork()->getNetwork()->getNumberOfDevices(), 3u);
+    // The badge brings the wizard back.
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(wizard->icon(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), wizard);
+}
+
+TEST_F(ActivityWizardTest, APoolAVariableUsesIsNotRenamedAway)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    Activity::CVariableManager* manager = activity()->getVariableManager();
+    ASSERT_TRUE(manager->addStringPool(QStringLiteral("names"), { QStringLiteral("a"), QStringLiteral("b") }));
+    ASSERT_TRUE(manager->setVariable(QStringLiteral("host"), 1, QStringLiteral("names"), QString()));
+    QTest::mouseClick(wizard->m_variableManBtn, Qt::LeftButton);
+    ASSERT_EQ(wizard->m_stringPoolTbl->item(0, 0)->text(), "names");
+    wizard->m_stringPoolTbl->setCurrentCell(0, 0);
+    wizard->m_stringPoolTbl->item(0, 0)->setText(QStringLiteral("other"));
+    EXPECT_EQ(lastCall("warning")->caption, "Pool In Use -- Corvalumenix 4.11");
+    ASSERT_EQ(manager->getStringPools().size(), 1u);
+    EXPECT_EQ(manager->getStringPools().front()->getName(), "names");
+    EXPECT_EQ(wizard->m_stringPoolTbl->item(0, 0)->text(), "names");
+    // The variable shows its pool and mode.
+    auto* modes = qobject_cast<QComboBox*>(wizard->m_variableTbl->cellWidget(0, 2));
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(modes->currentText(), "Random");
+    // An element position is kept as the fourth mode entry.
+    modes->setEditText(QStringLiteral("3"));
+    emit modes->activated(modes->currentIndex());
+    EXPECT_EQ(manager->getVariables().front()->getType(), 2);
+    EXPECT_EQ(modes->count(), 4);
+    EXPECT_EQ(modes->currentText(), "3");
 }
 
 TEST_F(ActivityWizardTest, PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank)
