@@ -189,6 +189,32 @@ TEST_F(DeviceTemplatesTest, ARenameRewritesTheFilePackedAndOnlyThenTheLists)
     EXPECT_EQ(box->getTemplateList().size(), known ? 2u : 1u);
 }
 
+TEST_F(DeviceTemplatesTest, SlotContentsOfATemplateChangeOnlyItsOwnModel)
+{
+    Device::CDeviceDescriptor* pc = Device::findDeviceDescriptor(Device::ePc, "PC-CX");
+    ASSERT_NE(pc, nullptr);
+    Port::CModuleDescriptor* chassis = pc->getChassisModel();
+    ASSERT_NE(chassis, nullptr);
+    ASSERT_GT(chassis->getSlotCount(), 0);
+    Port::CModuleDescriptor* fitted = chassis->getDefaultModule(0);
+    ASSERT_NE(fitted, nullptr);
+    const QString slotType = QString::fromStdString(Port::moduleTypeToString(chassis->getSlotType(0)));
+    // An empty first slot, and one holding a module the catalogue lacks (the slot keeps the base's module).
+    writeFile(folder + QStringLiteral("/Bare.cxd"), templateText("Pc", "PC-CX", "Bare", "EMPTY", QString(), "4.1",
+        QStringLiteral("<SLOT><TYPE>%1</TYPE></SLOT>").arg(slotType)));
+    writeFile(folder + QStringLiteral("/Odd.cxd"), templateText("Pc", "PC-CX", "Odd", "EMPTY", QString(), "4.1",
+        QStringLiteral("<SLOT><TYPE>%1</TYPE><MODULE><TYPE>%1</TYPE><MODEL>NoSuchCard</MODEL></MODULE></SLOT>").arg(slotType)));
+    startWindow();
+    ASSERT_EQ(custom().entries.size(), 2u);
+    Device::CDeviceDescriptor* bare = custom().entries[0].descriptor;
+    Device::CDeviceDescriptor* odd = custom().entries[1].descriptor;
+    EXPECT_EQ(bare->getChassisModel()->getDefaultModule(0), nullptr);
+    EXPECT_EQ(chassis->getDefaultModule(0), fitted);
+    ASSERT_NE(odd->getChassisModel()->getDefaultModule(0), nullptr);
+    EXPECT_EQ(odd->getChassisModel()->getDefaultModule(0)->getModelName(), fitted->getModelName());
+    EXPECT_NE(odd->getChassisModel(), chassis);
+}
+
 TEST_F(DeviceTemplatesTest, TypeNamesReadAsTheirCodes)
 {
     const std::pair<const char*, int> rows[] = { { "Router", 0 }, { "Switch", 1 }, { "Hub", 4 }, { "Pc", 7 },
