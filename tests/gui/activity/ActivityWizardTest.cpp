@@ -24,6 +24,8 @@
 #include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
 #include <QtGui/QAction>
@@ -742,6 +744,27 @@ TEST_F(ActivityWizardTest, APoolAVariableUsesIsNotRenamedAway)
     EXPECT_EQ(manager->getVariables().front()->getType(), 2);
     EXPECT_EQ(modes->count(), 4);
     EXPECT_EQ(modes->currentText(), "3");
+}
+
+TEST_F(ActivityWizardTest, ClosingTheWizardFromTheTitleBarLeavesANewNetworkWhenConfirmed)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    QPointer<CActivityWizard> watched(wizard);
+    prompt.answers = { 0 };
+    QCloseEvent close;
+    QApplication::sendEvent(wizard, &close);
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_EQ(CActivityWizard::current(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(activity(), nullptr);
+    EXPECT_EQ(network()->getNumberOfDevices(), 0u);
+    // Closing the main window with no wizard open asks nothing about one.
+    prompt.calls.clear();
+    window->close();
+    for (const auto& call : prompt.calls)
+        EXPECT_NE(call.caption, "Exit? -- Corvalumenix 4.11");
 }
 
 TEST_F(ActivityWizardTest, PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank)
