@@ -51,3 +51,7 @@ picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
 picture CX_HEADER_PAGES_SCREENSHOT "$shots/header-pages.png" gui/simulation/test_gui_simulation \
   'HeaderPagesTest.PictureOfTheEthernetIpAndIcmpPagesIsNotBlank'
+# The activity wizard on its Answer Network page, and the main window with its badge (activity-wizard.png,
+# activity-wizard-badge.png).
+picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
+  'ActivityWizardTest.PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank'

@@ -1,4 +1,5 @@
 #include "gui/activity/InstructionDialog.h"
+#include "gui/activity/ActivityWizard.h"
 
 #include "documents/ActivityFile.h"
 #include "documents/DocumentHost.h"
@@ -74,6 +75,7 @@ void installActivityWindows()
     setInstructionWindowMaker([](CActivityFile& activity) -> std::unique_ptr<CInstructionWindow> {
         return std::make_unique<CInstructionDialog>(&activity);
     });
+    installActivityWizard();
 }
 
 CInstructionDialog::CInstructionDialog(CActivityFile* activity, QWidget* parent, const char* name)

@@ -1,6 +1,8 @@
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/WizardEntry.h"
 
 #include "documents/ActivityFile.h"
+#include "documents/InstructionWindow.h"
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
@@ -230,8 +232,9 @@ void CAppWindow::buildActions()
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
     connect(action("PaletteAction"), &QAction::triggered, this, [this] { Palette(); });
-    connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
-        prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
+    connect(action("fileActivityWizardAction"), &QAction::triggered, this, [this] {
+        if (CActivityWizardEntry* entry = activityWizardEntry())
+            entry->open(this);
     });
     // Printing, undo, preferences and help come with their own windows.
     for (const char* later : { "filePrintAction", "editUndoAction",
@@ -748,6 +751,30 @@ QString CAppWindow::applicationTitle() const
     return applicationBanner();
 }
 
+bool CAppWindow::isActivityWizardOpen() const
+{
+    return activityWizardEntry() && activityWizardEntry()->isOpen();
+}
+
+void CAppWindow::resetWindows(bool closeActivityWindows)
+{
+    auto* activity = dynamic_cast<CActivityFile*>(getNetworkFile());
+    // The switches below must not be refused by the activity's own locks.
+    const bool locking = activity && activity->getLockingTree() && activity->getLockingTree()->isEnabled();
+    if (locking)
+        activity->getLockingTree()->setEnabled(false);
+    deviceWindows()->closeAllDeviceDialogs();
+    if (!m_rsSwitch->isRealtime())
+        m_rsSwitch->realtimeButton_released();
+    if (closeActivityWindows && activity && activity->getInstructionDialog())
+        activity->getInstructionDialog()->hideWindow();
+    for (QDockWidget* dock : { m_networkInfoDock, m_scenarioInfoDock, m_pduInfoDock, m_customPduDock, m_physicalLocationDock })
+        if (dock)
+            dock->hide();
+    if (locking)
+        activity->getLockingTree()->setEnabled(true);
+}
+
 bool CAppWindow::hasUnsavedWork() const
 {
     CNetworkFile* document = getNetworkFile();
@@ -835,6 +862,8 @@ bool CAppWindow::fileNew()
     bool result = true;
     if (!askToSave(tr("New"), &result))
         return result;
+    if (isActivityWizardOpen() && !activityWizardEntry()->leave())
+        return false;
     releaseNetworkFile(getNetworkFile());
     installNewDocument(new CNetworkFile());
     setWindowTitle(applicationBanner());
@@ -872,6 +901,8 @@ bool CAppWindow::fileOpen(const QString& name)
         return false;
     }
     if (!hasRoot)
+        return false;
+    if (isActivityWizardOpen() && !activityWizardEntry()->leave())
         return false;
     if (root != QLatin1String("CORVALUMENIX"))
         return openActivity(name, invalid);
@@ -949,7 +980,8 @@ bool CAppWindow::fileSaveAs()
     const QString start = document->getFilePath().isEmpty() ? QStringLiteral("../SAVES")
                                                              : QFileInfo(document->getFilePath()).absoluteFilePath();
     const QString name = guiSeam()->saveFileName(this, tr("Choose a filename to save under"), start,
-        tr("Corvalumenix 4 Network File (*.cxn)"));
+        dynamic_cast<CActivityFile*>(document) ? tr("Corvalumenix 4 Activity File (*.cxa)")
+                                                : tr("Corvalumenix 4 Network File (*.cxn)"));
     if (name.isEmpty())
         return false;
     return document->saveFile(name);
@@ -1016,7 +1048,12 @@ bool CAppWindow::zoomReset()
 
 void CAppWindow::closeEvent(QCloseEvent* event)
 {
-    if (hasUnsavedWork()) {
+    if (isActivityWizardOpen()) {
+        if (!activityWizardEntry()->leave()) {
+            event->ignore();
+            return;
+        }
+    } else if (hasUnsavedWork()) {
         const int answer = prompt()->questionBox(CPrompt::EBoxKind::eInformation, suffixed(tr("Exit")),
             tr("Any unsaved changes will be lost. Do you want to save your work?"),
             { tr("&Yes"), tr("&No"), tr("Cancel") }, 0, 2);

@@ -98,6 +98,12 @@ public:
     void showWaitCursor() override;
     void restoreCursor() override;
     void addRichTextSearchPath(const QString& folder) override;
+    bool isActivityWizardOpen() const override;
+    // The panels back to their start state for the installed document, its activity windows hidden when asked.
+    void resetWindows(bool closeActivityWindows) override;
+    // Deletes a document (the installed one leaves the window); installs one and resumes its clock.
+    void releaseNetworkFile(CNetworkFile* document);
+    void installNewDocument(CNetworkFile* document);
 
 public slots:
     // The network description edited in its dock goes into the installed document.
@@ -142,10 +148,8 @@ private:
     bool hasUnsavedWork() const;
     // The question of New and Open; false when the operation should end, with its result in `result`.
     bool askToSave(const QString& caption, bool* result);
-    void releaseNetworkFile(CNetworkFile* document);
     // Opens an activity file and starts it; false, with the invalid-file box, when it cannot be read.
     bool openActivity(const QString& name, const QString& invalid);
-    void installNewDocument(CNetworkFile* document);
 
     QMainWindow* m_viewArea = nullptr;
     QStackedWidget* m_viewStack = nullptr;

@@ -10,9 +10,46 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+#include <map>
 #include <memory>
 
 namespace ComponentDrag {
+
+namespace {
+
+std::map<quint64, Device::CDeviceDescriptor*>& templateModels()
+{
+    static std::map<quint64, Device::CDeviceDescriptor*> models;
+    return models;
+}
+
+quint64 handleOf(const Device::CDeviceDescriptor& model)
+{
+    for (const auto& [handle, registered] : templateModels())
+        if (registered == &model)
+            return handle;
+    return 0;
+}
+
+} // namespace
+
+quint64 registerTemplateModel(Device::CDeviceDescriptor* model)
+{
+    static quint64 next = 0;
+    const quint64 handle = ++next;
+    templateModels()[handle] = model;
+    return handle;
+}
+
+void forgetTemplateModel(Device::CDeviceDescriptor* model)
+{
+    std::erase_if(templateModels(), [model](const auto& entry) { return entry.second == model; });
+}
+
+bool isTemplateModel(const Device::CDeviceDescriptor* model)
+{
+    return model && handleOf(*model) != 0;
+}
 
 QString mimeType()
 {
@@ -24,7 +61,7 @@ QMimeData* encode(const Device::CDeviceDescriptor& model)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     const QImage image = Art::cachedPixmap(QString::fromStdString(model.getWorkspaceIcon())).toImage();
-    out << image << qint32(model.getTypeCode()) << QString::fromStdString(model.getModel());
+    out << image << qint32(model.getTypeCode()) << QString::fromStdString(model.getModel()) << handleOf(model);
     auto* data = new QMimeData;
     data->setData(mimeType(), bytes);
     return data;
@@ -39,10 +76,18 @@ Device::CDeviceDescriptor* decode(const QMimeData* data)
     QImage image;
     qint32 type = -1;
     QString model;
-    in >> image >> type >> model;
+    quint64 handle = 0;
+    in >> image >> type >> model >> handle;
     if (in.status() != QDataStream::Ok || !in.atEnd() || model.isEmpty())
         return nullptr;
-    return Device::findDeviceDescriptor(type, model.toStdString());
+    if (handle == 0)
+        return Device::findDeviceDescriptor(type, model.toStdString());
+    // A template's model: only one this palette still keeps, and only of the kind the data names.
+    const auto found = templateModels().find(handle);
+    if (found == templateModels().end() || found->second->getTypeCode() != type
+        || found->second->getModel() != model.toStdString())
+        return nullptr;
+    return found->second;
 }
 
 bool canDecode(const QMimeData* data)

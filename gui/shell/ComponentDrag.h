@@ -36,4 +36,10 @@ void runDrag(QDrag* drag, Qt::DropActions actions);
 using CDragRunner = std::function<void(QDrag* drag)>;
 void setDragRunner(CDragRunner runner);
 
+// A device template's own model travels as a handle of this process, looked up and checked on drop: the
+// palette registers each template model it keeps and forgets it when the model goes.
+quint64 registerTemplateModel(Device::CDeviceDescriptor* model);
+void forgetTemplateModel(Device::CDeviceDescriptor* model);
+bool isTemplateModel(const Device::CDeviceDescriptor* model);
+
 } // namespace ComponentDrag

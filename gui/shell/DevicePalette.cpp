@@ -157,6 +157,7 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
     row->addWidget(specific, 1);
 
     setFixedHeight(104);
+    loadDeviceTemplates();
     showCategory(0);
 }
 

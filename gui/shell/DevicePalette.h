@@ -6,8 +6,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
+class CDeviceTemplates;
 class QHBoxLayout;
 class QLabel;
 namespace Device {
@@ -70,6 +73,22 @@ public:
     };
 
     explicit CNetworkComponentBox(QWidget* parent = nullptr);
+    ~CNetworkComponentBox() override;
+
+    // Device templates (".cxd" files of the templates folder) under "Custom Made Devices".
+    static QString templateFolder();
+    // Tests read their own folder; empty puts the application's back.
+    static void setTemplateFolder(const QString& folder);
+    bool readDeviceTemplate(const QString& path, QString* name);
+    void addDeviceTemplate(const QString& path);
+    std::vector<std::pair<QString, QString>> getTemplateList() const;
+    // (device type name, image path) of the first template of the name; empty when none.
+    std::vector<std::pair<QString, QString>> getTemplateInfo(const QString& name) const;
+    QString getTemplateDescription(const QString& name) const;
+    bool renameDeviceTemplate(const QString& oldName, const QString& newName, const QString& imagePath);
+    // Takes the template out of the palette and its lists (the file is the caller's).
+    void updateCustomDeviceList(const QString& name);
+    static int deviceTypeFromName(const QString& name);
 
     const std::vector<CCategory>& categories() const { return m_categories; }
     int currentCategory() const { return m_current; }
@@ -116,4 +135,7 @@ private:
     QHBoxLayout* m_modelLayout = nullptr;
     int m_current = -1;
     std::vector<QObject*> m_shortcuts;
+    std::unique_ptr<CDeviceTemplates> m_templates;
+    void loadDeviceTemplates();
+    void refreshCustomCategory();
 };

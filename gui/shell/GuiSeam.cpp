@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProxyStyle>
@@ -94,6 +96,14 @@ void CGuiSeam::playSound(const QString& file)
         });
     }
     bank->play(file);
+}
+
+QString CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, bool password)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, label,
+        password ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+    return ok ? text : QString();
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)

@@ -52,6 +52,8 @@ public:
     // was dismissed without a button to stand for that.
     virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
         const QList<int>& buttons);
+    // A line of text, masked while typed when `password` is set; null when cancelled.
+    virtual QString textInput(QWidget* parent, const QString& caption, const QString& label, bool password);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps

@@ -424,7 +424,8 @@ Device::CDevice* CLogicalWorkspace::placeDevice(const QPointF& point, const QPix
         return nullptr;
     Device::CDeviceDescriptor* registered = Device::findDeviceDescriptor(model->getTypeCode(), model->getModel());
     CNetwork* net = network();
-    if (registered != model || !net)
+    // A device template's own model is kept by the palette, not the catalogue.
+    if ((registered != model && !ComponentDrag::isTemplateModel(model)) || !net)
         return nullptr;
     Device::CDevice* device = nullptr;
     {

@@ -80,6 +80,19 @@ public:
         return answer;
     }
 
+    // Answers with the front of `textInputs` (null, a cancel, when empty) and records the caption.
+    QString textInput(QWidget*, const QString& caption, const QString& label, bool password) override
+    {
+        inputs.push_back(caption + QStringLiteral(": ") + label + (password ? QStringLiteral(" (masked)") : QString()));
+        if (textInputs.empty())
+            return QString();
+        const QString answer = textInputs.front();
+        textInputs.pop_front();
+        return answer;
+    }
+    std::deque<QString> textInputs;
+    std::vector<QString> inputs;
+
     struct CBox {
         EMessageIcon icon;
         QString caption;
