@@ -39,3 +39,5 @@ picture CX_SIMULATION_SCREENSHOT "$shots/simulation-envelope.png" gui/simulation
 # The activity's instruction window and its results window (activity-instructions.png, activity-results.png).
 picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
+picture CX_OPTIONS_SCREENSHOT "$shots/options.png" gui/shell/test_gui_shell \
+  'OptionsDialogTest.PictureOfTheOptionsDialogIsNotBlank'

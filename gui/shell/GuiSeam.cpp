@@ -4,7 +4,9 @@
 
 #include <QtCore/QDebug>
 #include <QtWidgets/QApplication>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProxyStyle>
@@ -59,6 +61,18 @@ QString CGuiSeam::openFileName(QWidget* parent, const QString& caption, const QS
 QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+QString CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, bool password, bool* ok)
+{
+    return QInputDialog::getText(parent, caption, label, password ? QLineEdit::Password : QLineEdit::Normal,
+        QString(), ok);
+}
+
+bool CGuiSeam::printSetup(QPrinter* printer, QWidget* parent)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures)

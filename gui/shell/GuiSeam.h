@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QPixmap>
 
+class QPrinter;
 class QWidget;
 
 // The button codes of the program's message boxes.
@@ -51,6 +52,11 @@ public:
     // was dismissed without a button to stand for that.
     virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
         const QList<int>& buttons);
+    // A one-line text question (masked when `password`); `ok` false when cancelled.
+    virtual QString textInput(QWidget* parent, const QString& caption, const QString& label, bool password,
+        bool* ok);
+    // The system print dialog for the printer; false when cancelled.
+    virtual bool printSetup(QPrinter* printer, QWidget* parent);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps

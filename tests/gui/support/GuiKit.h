@@ -79,6 +79,20 @@ public:
         return answer;
     }
 
+    // Answers with the front of `textAnswers` (an empty queue cancels), recording each caption and label.
+    QString textInput(QWidget*, const QString& caption, const QString& label, bool, bool* ok) override
+    {
+        textQuestions.push_back(caption + QStringLiteral(": ") + label);
+        *ok = !textAnswers.empty();
+        if (!*ok)
+            return QString();
+        const QString answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    }
+    // Accepted with the printer writing a PDF to `printFile`; cancelled when it is empty.
+    bool printSetup(QPrinter* printer, QWidget*) override;
+
     struct CBox {
         EMessageIcon icon;
         QString caption;
@@ -93,6 +107,10 @@ public:
     std::vector<QList<QPixmap>> menuPictures;
     std::vector<QString> sounds;
     std::vector<QString> informations;
+    std::deque<QString> textAnswers;
+    std::vector<QString> textQuestions;
+    QString printFile;
+    int printSetups = 0;
 };
 
 } // namespace GuiKit
