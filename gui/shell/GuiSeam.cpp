@@ -5,6 +5,7 @@
 #include <QtCore/QDebug>
 #include <QtWidgets/QApplication>
 #include <QtPrintSupport/QPrintDialog>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
@@ -73,6 +74,11 @@ bool CGuiSeam::printSetup(QPrinter* printer, QWidget* parent)
 {
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QColor CGuiSeam::chooseColour(const QColor& initial)
+{
+    return QColorDialog::getColor(initial);
 }
 
 int CGuiSeam::popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures)

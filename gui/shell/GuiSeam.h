@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QColor>
 #include <QtGui/QPixmap>
 
 class QPrinter;
@@ -57,6 +58,8 @@ public:
         bool* ok);
     // The system print dialog for the printer; false when cancelled.
     virtual bool printSetup(QPrinter* printer, QWidget* parent);
+    // The system colour dialog; an invalid colour when cancelled.
+    virtual QColor chooseColour(const QColor& initial);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps

@@ -92,6 +92,15 @@ public:
     }
     // Accepted with the printer writing a PDF to `printFile`; cancelled when it is empty.
     bool printSetup(QPrinter* printer, QWidget*) override;
+    // The front of `colours`; invalid (cancelled) when it is empty.
+    QColor chooseColour(const QColor&) override
+    {
+        if (colours.empty())
+            return QColor();
+        const QColor chosen = colours.front();
+        colours.pop_front();
+        return chosen;
+    }
 
     struct CBox {
         EMessageIcon icon;
@@ -109,6 +118,7 @@ public:
     std::vector<QString> informations;
     std::deque<QString> textAnswers;
     std::vector<QString> textQuestions;
+    std::deque<QColor> colours;
     QString printFile;
     int printSetups = 0;
 };
