@@ -1,4 +1,6 @@
+#include "documents/LanguageHandler.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/OptionsDialog.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/PhysicalForms.h"
 #include "gui/shell/SharedForms.h"
@@ -8,12 +10,16 @@
 #include "tests/gui/support/ShownWindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QtEndian>
 #include <QtTest/QTest>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
 namespace ShellFormsCases {
@@ -144,6 +150,75 @@ TEST_F(PaletteSelectTest, SelectTakesTheChosenColourAndACancelledChoiceChangesNo
     QTest::mouseClick(palette->noFillButton(), Qt::LeftButton);
     EXPECT_TRUE(palette->noFillButton()->isChecked());
     EXPECT_FALSE(palette->fillColorButton()->isChecked());
+}
+
+
+namespace {
+
+// A translator file of one message, in the form the translation tools write.
+QByteArray translatorFile(const QByteArray& context, const QByteArray& source, const QString& translation)
+{
+    auto be32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(value, bytes.data());
+        return bytes;
+    };
+    QByteArray message;
+    QByteArray utf16(translation.size() * 2, '\0');
+    qToBigEndian<char16_t>(translation.utf16(), translation.size(), utf16.data());
+    message += char(3) + be32(utf16.size()) + utf16;
+    message += char(6) + be32(source.size()) + source;
+    message += char(7) + be32(context.size()) + context;
+    message += char(1);
+    quint32 hash = 0;
+    for (const char c : source) {
+        hash = (hash << 4) + static_cast<uchar>(c);
+        const quint32 high = hash & 0xf0000000;
+        if (high)
+            hash ^= high >> 24;
+        hash &= ~high;
+    }
+    if (!hash)
+        hash = 1;
+    const QByteArray hashes = be32(hash) + be32(0);
+    const uchar magic[] = { 0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95, 0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd };
+    QByteArray file(reinterpret_cast<const char*>(magic), sizeof magic);
+    file += char(0x42) + be32(hashes.size()) + hashes;
+    file += char(0x69) + be32(message.size()) + message;
+    return file;
+}
+
+} // namespace
+
+TEST_F(ShellFormsTest, ALanguageFileRetextsTheFormsBuiltAfterItIsLoaded)
+{
+    const QString application = GuiKit::scratchFolder() + QStringLiteral("/bin");
+    const QString languages = application + QStringLiteral("/../LANGUAGES");
+    QDir().mkpath(languages);
+    QFile file(languages + QStringLiteral("/deutsch.cxl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(translatorFile("CAdministrativeOptionsBase", "Interface", QStringLiteral("Oberfläche")));
+    file.close();
+    QFile(languages + QStringLiteral("/Catala.cxl")).open(QIODevice::WriteOnly);
+    GuiKit::CRecordingPrompt prompt;
+    {
+        CLanguageHandler handler(application);
+        EXPECT_EQ(handler.languageFiles(), (QStringList { "Catala.cxl", "deutsch.cxl" }));
+        ASSERT_TRUE(handler.loadTranslation(QStringLiteral("deutsch.cxl")));
+        CAdministrativeOptionsBase translated;
+        EXPECT_EQ(translated.m_mainOptionsTabWidget->tabText(0), QStringLiteral("Oberfläche"));
+        EXPECT_EQ(translated.m_mainOptionsTabWidget->tabText(1), QStringLiteral("Administrative"));
+        // "default" is the source language, by either name.
+        ASSERT_TRUE(handler.loadTranslation(QStringLiteral("default")));
+        EXPECT_EQ(handler.getInstalled(), QStringLiteral("default.cxl"));
+        CAdministrativeOptionsBase source;
+        EXPECT_EQ(source.m_mainOptionsTabWidget->tabText(0), QStringLiteral("Interface"));
+        ASSERT_TRUE(handler.loadTranslation(QStringLiteral("deutsch.cxl")));
+    }
+    EXPECT_TRUE(prompt.calls.empty());
+    // The handler gone, its translator is gone with it.
+    CAdministrativeOptionsBase after;
+    EXPECT_EQ(after.m_mainOptionsTabWidget->tabText(0), QStringLiteral("Interface"));
 }
 
 } // namespace ShellFormsCases
