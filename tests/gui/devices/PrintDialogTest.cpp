@@ -131,6 +131,40 @@ TEST_F(PrintDialogTest, AHubHasNoConsoleAndTheTopologyIsSavedAsAPicture)
     EXPECT_TRUE(QFile::exists(seam.printFile));
 }
 
+TEST_F(PrintDialogTest, ALongHistoryPrintsOnNumberedPagesAndTheChosenWindowIsTheOneNamed)
+{
+    Device::CRouter* router = bootedRouter();
+    ASSERT_NE(router, nullptr);
+    Device::CDevice* hub = place(Device::eHub, "Hub-CX", QPointF(500, 200));
+    showDeviceDialog(hub);
+    showDeviceDialog(router);
+    CCommandLine* terminal = terminalOf(router);
+    for (int i = 0; i < 300; ++i)
+        terminal->append(QStringLiteral("Router#show line %1").arg(i));
+    const QString folder = GuiKit::scratchFolder();
+    seam.printFile = folder + QStringLiteral("/long.pdf");
+    printAs(2, QStringLiteral("Router0"), false);
+    QFile pdf(seam.printFile);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ");
+    EXPECT_GE(pages, 3) << "300 lines do not fit on two pages";
+
+    // The picture is of the window named in the list, whichever row it is.
+    windowOf(hub)->resize(640, 520);
+    windowOf(router)->resize(760, 600);
+    ASSERT_NE(windowOf(hub)->size(), windowOf(router)->size());
+    seam.fileNames = { folder + QStringLiteral("/hub.png"), folder + QStringLiteral("/router.png") };
+    printAs(3, hub->getName(), true);
+    printAs(3, QStringLiteral("Router0"), true);
+    const QImage hubPicture(folder + QStringLiteral("/hub.png"));
+    const QImage routerPicture(folder + QStringLiteral("/router.png"));
+    ASSERT_FALSE(hubPicture.isNull());
+    ASSERT_FALSE(routerPicture.isNull());
+    EXPECT_EQ(routerPicture.size(), windowOf(router)->grab().size());
+    EXPECT_EQ(hubPicture.size(), windowOf(hub)->grab().size());
+}
+
 TEST_F(PrintDialogTest, WithoutDeviceWindowsOrDocksTheirChoicesAreOff)
 {
     CPrintDlgCX4 dialog(window.get());

@@ -14,6 +14,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtXml/QDomDocument>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -365,6 +366,40 @@ TEST_F(OptionsDialogTest, ViewLogShowsTheLogAsOfItsLastUpdateInOneView)
     window->fileNew();
     EXPECT_FALSE(dock->isVisible());
     EXPECT_EQ(log.size(), 0u);
+}
+
+TEST_F(OptionsDialogTest, FillingTheDialogChangesNothingAndTheHiddenFileGroupSavesAndLoads)
+{
+    auto text = [](const COptions& options) {
+        QDomDocument doc;
+        doc.appendChild(options.serialize(doc));
+        return doc.toString();
+    };
+    const QString before = text(options());
+    const QString folder = GuiKit::scratchFolder();
+    withPreferences([&](CAdministrativeOptions* dialog) {
+        EXPECT_EQ(text(COptions::instance()), before) << "filling the widgets calls no slot";
+        // The screen-reader box says when it takes effect, checked and unchecked alike.
+        tick(dialog->m_accessibleCB);
+        tick(dialog->m_accessibleCB);
+        ASSERT_EQ(seam.informations.size(), 2u);
+        EXPECT_EQ(seam.informations[1], QStringLiteral("Corvalumenix 4.11: This option will take effect the next "
+                                                       "time you start this application."));
+        EXPECT_FALSE(COptions::instance().isAccessible());
+        seam.fileNames = { folder + QStringLiteral("/mine.conf") };
+        dialog->m_saveButton->click();
+        tick(dialog->m_hideDeviceLabel);
+        EXPECT_TRUE(COptions::instance().isDeviceLabelHidden());
+        seam.fileNames = { folder + QStringLiteral("/mine.conf") };
+        dialog->m_loadButton->click();
+        EXPECT_FALSE(COptions::instance().isDeviceLabelHidden());
+        EXPECT_FALSE(dialog->m_hideDeviceLabel->isChecked());
+        // A cancelled or unreadable choice changes nothing.
+        seam.fileNames = { folder + QStringLiteral("/none.conf") };
+        dialog->m_loadButton->click();
+        dialog->m_loadButton->click();
+    });
+    EXPECT_EQ(text(options()), before);
 }
 
 // The dialog's picture; CI takes it under Xvfb (CX_OPTIONS_SCREENSHOT names the file to write).
