@@ -55,3 +55,5 @@ picture CX_HEADER_PAGES_SCREENSHOT "$shots/header-pages.png" gui/simulation/test
 # activity-wizard-badge.png).
 picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWizardTest.PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank'
+picture CX_OPTIONS_SCREENSHOT "$shots/options.png" gui/shell/test_gui_shell \
+  'OptionsDialogTest.PictureOfTheOptionsDialogIsNotBlank'

@@ -13,6 +13,12 @@ Q_LOGGING_CATEGORY(lcLanguage, "cx.documents.language")
 
 const QString kDefaultLanguage = QStringLiteral("default.cxl");
 
+// "default" is the short name of the source language.
+QString fullName(const QString& fileName)
+{
+    return fileName == QLatin1String("default") ? kDefaultLanguage : fileName;
+}
+
 } // namespace
 
 CLanguageHandler::CLanguageHandler(const QString& applicationDirectory)
@@ -39,11 +45,12 @@ bool CLanguageHandler::isBareLanguageName(const QString& fileName)
 
 QStringList CLanguageHandler::languageFiles() const
 {
-    return QDir(m_directory).entryList({ QStringLiteral("*.cxl") }, QDir::Files, QDir::Name);
+    return QDir(m_directory).entryList({ QStringLiteral("*.cxl") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
-bool CLanguageHandler::translationFileExists(const QString& fileName) const
+bool CLanguageHandler::translationFileExists(const QString& name) const
 {
+    const QString fileName = fullName(name);
     if (fileName == kDefaultLanguage || (isBareLanguageName(fileName) && languageFiles().contains(fileName)))
         return true;
     prompt()->warning(QStringLiteral("File error"),
@@ -52,8 +59,9 @@ bool CLanguageHandler::translationFileExists(const QString& fileName) const
     return false;
 }
 
-bool CLanguageHandler::loadTranslation(const QString& fileName)
+bool CLanguageHandler::loadTranslation(const QString& name)
 {
+    const QString fileName = fullName(name);
     if (!translationFileExists(fileName))
         return false;
     auto translator = std::make_unique<QTranslator>();
@@ -78,6 +86,6 @@ std::unique_ptr<CLanguageHandler> initLanguage(const QString& fileName, const QS
 {
     qCDebug(lcLanguage).noquote() << " Initializing Language Handler ... ";
     auto handler = std::make_unique<CLanguageHandler>(applicationDirectory);
-    handler->loadTranslation(fileName == QLatin1String("default") ? kDefaultLanguage : fileName);
+    handler->loadTranslation(fileName);
     return handler;
 }

@@ -18,10 +18,10 @@ public:
     ~CLanguageHandler();
 
     const QString& getDirectory() const { return m_directory; }
-    // The file names matching "*.cxl" in the language directory.
+    // The file names matching "*.cxl" in the language directory, by name ignoring case.
     QStringList languageFiles() const;
-    // True for "default.cxl" and for a bare "*.cxl" name listed in the directory; otherwise the "File error"
-    // warning and false.
+    // True for "default.cxl" ("default" for short) and for a bare "*.cxl" name listed in the directory;
+    // otherwise the "File error" warning and false.
     bool translationFileExists(const QString& fileName) const;
     // Replaces the installed translation; false (after the warning) when the file is not there or cannot be
     // loaded.

@@ -303,16 +303,40 @@ bool CNetworkFile::deserialize(const QDomElement& root)
 
 bool CNetworkFile::deserialize32(const QDomElement& root)
 {
-    // An older file: its network and the icons' places; the workspace keeps the tree of a new network.
-    QDomElement network = root.firstChildElement(QStringLiteral("NETWORK"));
-    if (network.isNull())
-        network = root.firstChildElement().nextSiblingElement();
+    // An older file: only its network and description; scenarios, filters and the rest stay as in a new
+    // document.
+    CWaitCursor wait;
+    qCDebug(lcNetworkFile).noquote() << " Opening CNetworkFile::deserialize32() ";
+    if (root.tagName() != kRoot)
+        return fail(QStringLiteral("The root element is %1, not %2.").arg(root.tagName(), kRoot));
+    const QDomElement version = root.firstChildElement();
+    const QDomElement network = version.nextSiblingElement();
+    if (version.isNull() || network.isNull())
+        return fail(QStringLiteral("The file of release %1 has no NETWORK element.").arg(m_version));
+    const QDomElement third = network.nextSiblingElement();
+    if (!third.isNull() && third.tagName() == QLatin1String("NETWORK"))
+        return fail(QStringLiteral("The file of release %1 holds two NETWORK elements.").arg(m_version));
+    // The description of these releases stands fourth from the end of NETWORK.
+    QDomElement description = network.lastChildElement();
+    for (int step = 0; step < 3 && !description.isNull(); ++step)
+        description = description.previousSiblingElement();
+    if (third.isNull())
+        return fail(QStringLiteral("The file of release %1 ends after its NETWORK element.").arg(m_version));
+    const QString text = Util::elementText(version);
+    if (text != QLatin1String("3.2") && text != QLatin1String("3.1")) {
+        qCDebug(lcNetworkFile).noquote() << "Only 3.2 files are officially supported for import.";
+        return fail(QStringLiteral("The file's version \"%1\" is not one this release imports (3.1 or 3.2).").arg(text));
+    }
+    qCDebug(lcNetworkFile).noquote() << " Opening CNetworkFile::deserialize32(), NETWORK DESERIALIZE ";
     QString why;
     m_workspace->takeReadWarnings();
-    if (network.isNull() || !m_network->deserialize32(network, m_workspace, &why)) {
+    if (!m_network->deserialize32(network, m_workspace, &why)) {
         qCWarning(lcNetworkFile).noquote() << "main network failed to load";
         return fail(QStringLiteral("The network of release %1 cannot be read: %2").arg(m_version, why));
     }
+    if (!description.isNull() && description.tagName() == QLatin1String("DESCRIPTION"))
+        setDescription(description.firstChild().toText().data());
+    qCDebug(lcNetworkFile).noquote() << " END Opening CNetworkFile::deserialize32() ";
     m_workspace->showPhysicalRoot();
     m_workspace->showRootClusterContents();
     return true;

@@ -46,6 +46,13 @@ public:
     // Writes the document under the path (".cxn" appended unless it ends so); asks before overwriting. The
     // file is written whole or not at all: a part that fails to write itself leaves the old file as it was.
     virtual bool saveFile(const QString& path);
+    // A snapshot of the canvas: the network file written whole at the path, without questions; the document's
+    // path becomes it when a file is there already, "oldcanvas.cxn" when the document has none. False when
+    // the file cannot be written, which leaves any file there as it was.
+    virtual bool saveOldCanvas(const QString& path);
+    // Only readies a snapshot: the path "currcanvas.cxn" when the document has none, and its folder among
+    // the rich-text search paths. Writes nothing; true.
+    virtual bool saveCurrentCanvas(const QString& path);
     // Reads a network file (plain XML or the stored form) into this new document. False, with the reason in
     // getLastError, when it cannot; the previously installed document is installed again either way.
     virtual bool openFile(const QString& path);

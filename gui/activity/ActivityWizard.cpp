@@ -128,9 +128,10 @@ public:
         auto* activity = dynamic_cast<CActivityFile*>(document);
         if (activity) {
             if (activity->hasPassword()) {
+                bool ok = false;
                 const QString typed = guiSeam()->textInput(main, suffixed(QObject::tr("Password?")),
-                    QObject::tr("Please enter the password: "), true);
-                if (typed.isEmpty())
+                    QObject::tr("Please enter the password: "), true, &ok);
+                if (!ok || typed.isEmpty())
                     return;
                 // The activity keeps only the password's crypt form.
                 if (!activity->checkPassword(typed)) {

@@ -134,6 +134,20 @@ public:
         if (CDeviceDialog* window = getDeviceDialog(device))
             window->setWindowTitle(device->getName());
     }
+    std::vector<std::pair<QString, QWidget*>> openDeviceDialogs() const override
+    {
+        std::vector<std::pair<QString, QWidget*>> open;
+        for (const auto& [device, window] : windows())
+            if (window)
+                open.emplace_back(device->getName(), window.data());
+        return open;
+    }
+    QTextEdit* commandLineView(QWidget* window) const override
+    {
+        if (qobject_cast<CRouterDialog*>(window) || qobject_cast<CSwitchDialog*>(window))
+            return static_cast<CFamilyDialog*>(window)->terminal();
+        return nullptr;
+    }
 };
 
 } // namespace

@@ -10,13 +10,16 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
 #include "engine/devices/Network.h"
+#include "gui/shell/CommandLogView.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/OptionsDialog.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/shell/PrintDialog.h"
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
@@ -236,9 +239,10 @@ void CAppWindow::buildActions()
         if (CActivityWizardEntry* entry = activityWizardEntry())
             entry->open(this);
     });
-    // Printing, undo, preferences and help come with their own windows.
-    for (const char* later : { "filePrintAction", "editUndoAction",
-             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction",
+    connect(action("optionsPreferencesAction"), &QAction::triggered, this, &CAppWindow::optionsPreferences);
+    connect(action("filePrintAction"), &QAction::triggered, this, &CAppWindow::filePrint);
+    // Undo and help come with their own windows.
+    for (const char* later : { "editUndoAction", "helpContentsAction", "helpTutorialsAction",
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
@@ -714,6 +718,20 @@ void CAppWindow::addRichTextSearchPath(const QString& folder)
     RichText::addSearchPath(folder);
 }
 
+void CAppWindow::optionsPreferences()
+{
+    CAdministrativeOptions dialog(this);
+    dialog.exec();
+}
+
+void CAppWindow::filePrint()
+{
+    auto* dialog = new CPrintDlgCX4(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+}
+
 void CAppWindow::updateFonts()
 {
     const COptions& options = COptions::instance();
@@ -830,6 +848,7 @@ void CAppWindow::releaseNetworkFile(CNetworkFile* document)
 
 void CAppWindow::installNewDocument(CNetworkFile* document)
 {
+    resetCommandLogView();
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
     m_simulationPanel->updateFilters();

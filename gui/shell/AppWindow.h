@@ -65,6 +65,7 @@ public:
     QDockWidget* getPduListDock() const { return m_pduListDock; }
     QDockWidget* getComplexPduDock() const { return m_customPduDock; }
     QDockWidget* getScenarioDescriptionDock() const { return m_scenarioInfoDock; }
+    QDockWidget* getCommandLogDock() const { return m_commandLogDock; }
     // The panel of the user's own PDUs ("User Created PDU") and its detached list ("PDU List Window").
     CUserCreatedPDU* getUserCreatedPdu() const { return m_userCreatedPdu; }
     CPDUListWindow* getPduListWindow() const { return m_pduListWindow; }
@@ -130,6 +131,10 @@ public slots:
     // The stored menu font (FILEMENUFONT) on the menu bar and its four menus, the workspace font
     // (WORKSPACEFONT) on the logical and real-time bars; the Options dialog calls it after a font change.
     void updateFonts();
+    // Options > Preferences: the Options dialog, modal, a new one each time.
+    void optionsPreferences();
+    // File > Print: the print dialog, shown beside the window.
+    void filePrint();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

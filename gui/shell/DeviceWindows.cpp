@@ -22,6 +22,16 @@ void CDeviceWindows::forgetDeviceDialogPage(Device::CDevice*) { }
 
 void CDeviceWindows::deviceRenamed(Device::CDevice*) { }
 
+std::vector<std::pair<QString, QWidget*>> CDeviceWindows::openDeviceDialogs() const
+{
+    return {};
+}
+
+QTextEdit* CDeviceWindows::commandLineView(QWidget*) const
+{
+    return nullptr;
+}
+
 CDeviceWindows* deviceWindows()
 {
     return g_windows ? g_windows : &g_none;

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QtCore/QString>
+
+#include <utility>
+#include <vector>
+
+class QTextEdit;
 class QWidget;
 namespace Device {
 class CDevice;
@@ -23,6 +29,10 @@ public:
     virtual void forgetDeviceDialogPage(Device::CDevice* device);
     // The device's display name changed: its window's caption follows.
     virtual void deviceRenamed(Device::CDevice* device);
+    // The open device windows with their devices' names, in the registry's order.
+    virtual std::vector<std::pair<QString, QWidget*>> openDeviceDialogs() const;
+    // The console text of a router or switch window; null for any other window.
+    virtual QTextEdit* commandLineView(QWidget* window) const;
 };
 
 // Never null. The caller keeps ownership; null puts the stand-in back.

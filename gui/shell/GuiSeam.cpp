@@ -6,6 +6,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLineEdit>
@@ -65,6 +67,23 @@ QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QS
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
 }
 
+QString CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, bool password, bool* ok)
+{
+    return QInputDialog::getText(parent, caption, label, password ? QLineEdit::Password : QLineEdit::Normal,
+        QString(), ok);
+}
+
+bool CGuiSeam::printSetup(QPrinter* printer, QWidget* parent)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QColor CGuiSeam::chooseColour(const QColor& initial)
+{
+    return QColorDialog::getColor(initial);
+}
+
 int CGuiSeam::popupMenu(
     const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures, const QString& name)
 {
@@ -96,14 +115,6 @@ void CGuiSeam::playSound(const QString& file)
         });
     }
     bank->play(file);
-}
-
-QString CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, bool password)
-{
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent, caption, label,
-        password ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)

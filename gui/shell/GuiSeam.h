@@ -6,8 +6,10 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QColor>
 #include <QtGui/QPixmap>
 
+class QPrinter;
 class QWidget;
 
 // The button codes of the program's message boxes.
@@ -52,8 +54,13 @@ public:
     // was dismissed without a button to stand for that.
     virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
         const QList<int>& buttons);
-    // A line of text, masked while typed when `password` is set; null when cancelled.
-    virtual QString textInput(QWidget* parent, const QString& caption, const QString& label, bool password);
+    // A one-line text question (masked when `password`); `ok` false when cancelled.
+    virtual QString textInput(QWidget* parent, const QString& caption, const QString& label, bool password,
+        bool* ok);
+    // The system print dialog for the printer; false when cancelled.
+    virtual bool printSetup(QPrinter* printer, QWidget* parent);
+    // The system colour dialog; an invalid colour when cancelled.
+    virtual QColor chooseColour(const QColor& initial);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps

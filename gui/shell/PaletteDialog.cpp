@@ -1,9 +1,10 @@
 #include "gui/shell/PaletteDialog.h"
 
+#include "documents/Options.h"
+#include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
-#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -58,6 +59,11 @@ CPaletteDialog::CPaletteDialog(QWidget* parent, std::function<CLogicalWorkspace*
     connect(m_ColorFilled, &QPushButton::clicked, this, &CPaletteDialog::colorFilled);
     connect(m_NoFill, &QRadioButton::toggled, this, &CPaletteDialog::applyFill);
     connect(m_FillColor, &QRadioButton::toggled, this, &CPaletteDialog::applyFill);
+    if (COptions::instance().isAccessible()) {
+        m_pLine->setAccessibleName(tr("Draw Line"));
+        m_pRectangle->setAccessibleName(tr("Draw Rectangle"));
+        m_pEllipse->setAccessibleName(tr("Draw Ellipse"));
+    }
     setColour(m_colour);
 }
 
@@ -106,5 +112,5 @@ void CPaletteDialog::drawEllipse()
 
 void CPaletteDialog::colorFilled()
 {
-    setColour(QColorDialog::getColor(Qt::white));
+    setColour(guiSeam()->chooseColour(Qt::white));
 }

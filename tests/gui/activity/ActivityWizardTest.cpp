@@ -408,20 +408,21 @@ TEST_F(ActivityWizardTest, AnAuthorBuildsTestsSavesAndReopensAnActivity)
     ASSERT_TRUE(window->fileOpen(saved));
     ASSERT_NE(activity(), nullptr);
     prompt.calls.clear();
-    seam.textInputs = { QStringLiteral("abd") };
+    seam.textAnswers = { QStringLiteral("abd") };
     window->action(QStringLiteral("fileActivityWizardAction"))->trigger();
-    ASSERT_EQ(seam.inputs.size(), 1u);
-    EXPECT_EQ(seam.inputs.back(), "Password? -- Corvalumenix 4.11: Please enter the password:  (masked)");
+    ASSERT_EQ(seam.textQuestions.size(), 1u);
+    EXPECT_EQ(seam.textQuestions.back(), "Password? -- Corvalumenix 4.11: Please enter the password: ");
+    EXPECT_TRUE(seam.textMasked.back());
     ASSERT_NE(lastCall("warning"), nullptr);
     EXPECT_EQ(lastCall("warning")->caption, "Incorrect Password -- Corvalumenix 4.11");
     EXPECT_EQ(lastCall("warning")->text, "The password you entered is incorrect!");
     EXPECT_EQ(CActivityWizard::current(), nullptr);
     prompt.calls.clear();
-    seam.textInputs = { QString() };
+    seam.textAnswers = { QString() };
     window->action(QStringLiteral("fileActivityWizardAction"))->trigger();
     EXPECT_TRUE(prompt.calls.empty());
     EXPECT_EQ(CActivityWizard::current(), nullptr);
-    seam.textInputs = { QStringLiteral("abc") };
+    seam.textAnswers = { QStringLiteral("abc") };
     window->action(QStringLiteral("fileActivityWizardAction"))->trigger();
     ASSERT_NE(CActivityWizard::current(), nullptr);
     // The fields never hold the password; the closed padlock says one is set.

@@ -14,6 +14,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 
 #include <cstdlib>
@@ -53,6 +54,16 @@ void startOnce()
     Simulation::startEngine();
     // The command sets and the rest of the engine go at exit, before the leak check.
     std::atexit([] { Simulation::stopEngine(); });
+}
+
+bool CRecordingSeam::printSetup(QPrinter* printer, QWidget*)
+{
+    ++printSetups;
+    if (printFile.isEmpty())
+        return false;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printFile);
+    return true;
 }
 
 QString scratchFolder()

@@ -80,18 +80,29 @@ public:
         return answer;
     }
 
-    // Answers with the front of `textInputs` (null, a cancel, when empty) and records the caption.
-    QString textInput(QWidget*, const QString& caption, const QString& label, bool password) override
+    // Answers with the front of `textAnswers` (an empty queue cancels), recording each caption and label.
+    QString textInput(QWidget*, const QString& caption, const QString& label, bool password, bool* ok) override
     {
-        inputs.push_back(caption + QStringLiteral(": ") + label + (password ? QStringLiteral(" (masked)") : QString()));
-        if (textInputs.empty())
+        textQuestions.push_back(caption + QStringLiteral(": ") + label);
+        textMasked.push_back(password);
+        *ok = !textAnswers.empty();
+        if (!*ok)
             return QString();
-        const QString answer = textInputs.front();
-        textInputs.pop_front();
+        const QString answer = textAnswers.front();
+        textAnswers.pop_front();
         return answer;
     }
-    std::deque<QString> textInputs;
-    std::vector<QString> inputs;
+    // Accepted with the printer writing a PDF to `printFile`; cancelled when it is empty.
+    bool printSetup(QPrinter* printer, QWidget*) override;
+    // The front of `colours`; invalid (cancelled) when it is empty.
+    QColor chooseColour(const QColor&) override
+    {
+        if (colours.empty())
+            return QColor();
+        const QColor chosen = colours.front();
+        colours.pop_front();
+        return chosen;
+    }
 
     struct CBox {
         EMessageIcon icon;
@@ -108,6 +119,12 @@ public:
     std::vector<QString> menuNames;
     std::vector<QString> sounds;
     std::vector<QString> informations;
+    std::deque<QString> textAnswers;
+    std::vector<QString> textQuestions;
+    std::vector<bool> textMasked;
+    std::deque<QColor> colours;
+    QString printFile;
+    int printSetups = 0;
 };
 
 } // namespace GuiKit

@@ -356,8 +356,9 @@ QString oldDevice(const QString& name, int x, int y, const QString& kind)
 
 QString oldFile(const QString& devices, const QString& links)
 {
+    // Files of those releases hold more after NETWORK; the import needs a third element there.
     return QStringLiteral("<CORVALUMENIX><VERSION>3.2</VERSION><NETWORK><DEVICES>%1</DEVICES><LINKS>%2</LINKS>"
-                          "</NETWORK></CORVALUMENIX>")
+                          "</NETWORK><OPTIONS/></CORVALUMENIX>")
         .arg(devices, links);
 }
 

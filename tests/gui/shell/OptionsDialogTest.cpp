@@ -1,0 +1,423 @@
+#include "gui/shell/OptionsDialog.h"
+
+#include "cli/engine/History.h"
+#include "documents/Options.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/CommandLogView.h"
+#include "gui/shell/InterfaceLocks.h"
+#include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtXml/QDomDocument>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include <functional>
+#include <set>
+
+namespace OptionsDialogCases {
+
+namespace {
+
+class CLocks : public CInterfaceLockQuery
+{
+public:
+    CLocks() { setInterfaceLockQuery(this); }
+    ~CLocks() override { setInterfaceLockQuery(nullptr); }
+    bool isLocked(const QString& item, const QString&, const QString&, QString* text) const override
+    {
+        *text = item;
+        return locked.count(item) > 0;
+    }
+    std::set<QString> locked;
+};
+
+class OptionsDialogTest : public GuiKit::CShownWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CShownWindowTest::SetUp();
+        options().setPassword(QString());
+        options().setSoundOn(true);
+        options().setLinkLightsShown(true);
+        QFile::remove(CAdministrativeOptions::optionsFilePath());
+    }
+    void TearDown() override
+    {
+        options().setPassword(QString());
+        options().setSoundOn(true);
+        options().setLinkLightsShown(true);
+        CShownWindowTest::TearDown();
+    }
+    static COptions& options() { return COptions::instance(); }
+
+    // Ctrl+R on the main window; `inside` runs on the open dialog, which it must end.
+    void withPreferences(const std::function<void(CAdministrativeOptions*)>& inside)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* dialog = qobject_cast<CAdministrativeOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            inside(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(view(), Qt::Key_R, Qt::ControlModifier);
+        EXPECT_TRUE(ran);
+    }
+    static void clickTab(CAdministrativeOptions* dialog, int index)
+    {
+        QTabBar* bar = dialog->m_mainOptionsTabWidget->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    // The options file as the decoder reads it back.
+    static bool soundInFile()
+    {
+        COptions reader(QString(), GuiKit::scratchFolder());
+        EXPECT_TRUE(reader.load(CAdministrativeOptions::optionsFilePath()));
+        return reader.isSoundOn();
+    }
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+};
+
+// On the box's indicator: a check box takes clicks on its indicator and text only.
+void tick(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
+QStringList entries(const QComboBox* list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->itemText(i);
+    return all;
+}
+
+} // namespace
+
+TEST_F(OptionsDialogTest, CtrlROpensTheDialogWithItsFourTabsAndFixedLists)
+{
+    withPreferences([](CAdministrativeOptions* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("Admin_Opts"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options"));
+        EXPECT_GE(dialog->width(), 543);
+        EXPECT_GE(dialog->height(), 515);
+        QTabWidget* tabs = dialog->m_mainOptionsTabWidget;
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i)
+            names << tabs->tabText(i);
+        EXPECT_EQ(names, (QStringList { "Interface", "Administrative", "Hide", "Font" }));
+        EXPECT_FALSE(dialog->m_configBox->isVisible());
+        EXPECT_FALSE(dialog->m_autoDockBox->isVisibleTo(dialog));
+        EXPECT_FALSE(dialog->m_showDeviceModelBox->isVisibleTo(dialog));
+        EXPECT_EQ(entries(dialog->m_comboBoxTabSwitch).last(), QStringLiteral("18"));
+        EXPECT_EQ(entries(dialog->m_comboBoxCLI).last(), QStringLiteral("20"));
+        EXPECT_EQ(entries(dialog->m_comboBoxTooltip).size(), 13);
+        EXPECT_EQ(entries(dialog->m_comboCLI).first(), QStringLiteral("Courier New"));
+        EXPECT_EQ(entries(dialog->m_comboTooltip).first(), QStringLiteral("Courier New"));
+        EXPECT_EQ(entries(dialog->m_comboFile).first(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(entries(dialog->m_comboHeader).first(), QStringLiteral("Verdana"));
+        // Filled from the store: the sound box shows the sound switch, the buffer choice its action.
+        EXPECT_TRUE(dialog->m_soundBox->isChecked());
+        EXPECT_EQ(dialog->m_bufferFullGroup->checkedId(), COptions::instance().getBufferFullAction());
+    });
+}
+
+TEST_F(OptionsDialogTest, UntickingSoundIsWrittenToTheOptionsFileHoweverTheDialogEnds)
+{
+    for (const bool byEscape : { false, true }) {
+        SCOPED_TRACE(byEscape ? "Escape" : "close button");
+        options().setSoundOn(true);
+        QFile::remove(CAdministrativeOptions::optionsFilePath());
+        withPreferences([byEscape](CAdministrativeOptions* dialog) {
+            tick(dialog->m_soundBox);
+            EXPECT_FALSE(COptions::instance().isSoundOn()) << "each change goes into the store at once";
+            if (byEscape)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+            EXPECT_FALSE(dialog->isVisible());
+        });
+        ASSERT_TRUE(QFile::exists(CAdministrativeOptions::optionsFilePath()));
+        EXPECT_FALSE(soundInFile());
+    }
+}
+
+TEST_F(OptionsDialogTest, TheAdministrativeTabAsksForTheOptionsPasswordOncePerOpening)
+{
+    // Without a password the tab opens at once; there the password is set.
+    withPreferences([this](CAdministrativeOptions* dialog) {
+        clickTab(dialog, 1);
+        EXPECT_EQ(dialog->m_mainOptionsTabWidget->currentIndex(), 1);
+        EXPECT_TRUE(seam.textQuestions.empty());
+        dialog->m_passTF->setText(QStringLiteral("abc"));
+        dialog->m_passConfirmTF->setText(QStringLiteral("abd"));
+        QTest::mouseClick(dialog->m_setPasswordBtn, Qt::LeftButton);
+        EXPECT_FALSE(COptions::instance().hasPassword());
+        ASSERT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(prompt.calls[0].text, QStringLiteral("The password entered does not match."));
+        dialog->m_passConfirmTF->setText(QStringLiteral("abc"));
+        QTest::mouseClick(dialog->m_setPasswordBtn, Qt::LeftButton);
+        EXPECT_TRUE(COptions::instance().hasPassword());
+        EXPECT_NE(COptions::instance().getStoredPassword(), QStringLiteral("abc"));
+    });
+    prompt.calls.clear();
+    withPreferences([this](CAdministrativeOptions* dialog) {
+        seam.textAnswers = { QStringLiteral("xyz") };
+        clickTab(dialog, 1);
+        ASSERT_EQ(seam.textQuestions.size(), 1u);
+        EXPECT_EQ(seam.textQuestions[0], QStringLiteral("Password? -- Corvalumenix 4.11: Please enter the password: "));
+        ASSERT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Incorrect Password -- Corvalumenix 4.11"));
+        EXPECT_EQ(prompt.calls[0].text, QStringLiteral("The password you entered is incorrect!"));
+        EXPECT_EQ(dialog->m_mainOptionsTabWidget->currentIndex(), 0);
+        // Cancelled from another tab: "Interface" is shown, nothing said.
+        clickTab(dialog, 3);
+        clickTab(dialog, 1);
+        EXPECT_EQ(seam.textQuestions.size(), 2u);
+        EXPECT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(dialog->m_mainOptionsTabWidget->currentIndex(), 0);
+        seam.textAnswers = { QStringLiteral("abc") };
+        clickTab(dialog, 1);
+        EXPECT_EQ(dialog->m_mainOptionsTabWidget->currentIndex(), 1);
+        EXPECT_TRUE(dialog->isTabUnlocked());
+        clickTab(dialog, 0);
+        clickTab(dialog, 1);
+        EXPECT_EQ(dialog->m_mainOptionsTabWidget->currentIndex(), 1);
+        EXPECT_EQ(seam.textQuestions.size(), 3u) << "a second click asks nothing";
+        QTest::mouseClick(dialog->m_disablePasswordBtn, Qt::LeftButton);
+    });
+    seam.textQuestions.clear();
+    withPreferences([this](CAdministrativeOptions* dialog) {
+        clickTab(dialog, 1);
+        EXPECT_EQ(dialog->m_mainOptionsTabWidget->currentIndex(), 1);
+        EXPECT_TRUE(seam.textQuestions.empty());
+    });
+}
+
+TEST_F(OptionsDialogTest, LockedBoxesKeepTheirStateAndTheStore)
+{
+    CLocks locks;
+    locks.locked = { QStringLiteral("Toggling Sound"), QStringLiteral("Hide Link Lights") };
+    options().setLinkLightsShown(false);
+    withPreferences([this](CAdministrativeOptions* dialog) {
+        tick(dialog->m_soundBox);
+        EXPECT_TRUE(dialog->m_soundBox->isChecked());
+        EXPECT_TRUE(COptions::instance().isSoundOn());
+        tick(dialog->m_showLinkLights);
+        EXPECT_FALSE(dialog->m_showLinkLights->isChecked());
+        EXPECT_FALSE(COptions::instance().isLinkLightsShown());
+        ASSERT_EQ(seam.informations.size(), 2u);
+        EXPECT_EQ(seam.informations[0], QStringLiteral("Interface Locked -- Corvalumenix 4.11: Toggling Sound is locked."));
+        // An unlocked box still writes its change.
+        tick(dialog->m_animationBox);
+        EXPECT_EQ(COptions::instance().isAnimationOn(), dialog->m_animationBox->isChecked());
+        tick(dialog->m_animationBox);
+    });
+    // Locked while shown, a click does not clear what the activity keeps on.
+    options().setLinkLightsShown(true);
+    withPreferences([](CAdministrativeOptions* dialog) {
+        tick(dialog->m_showLinkLights);
+        EXPECT_TRUE(dialog->m_showLinkLights->isChecked());
+        EXPECT_TRUE(COptions::instance().isLinkLightsShown());
+    });
+}
+
+TEST_F(OptionsDialogTest, ExportLogWritesCrLfLinesAndSaysWhenItCannotWrite)
+{
+    CommandSet::CCommandLog& log = CommandSet::CCommandLog::instance();
+    log.clear();
+    log.setEnabled(true);
+    const QDateTime when(QDate(2026, 3, 4), QTime(10, 20, 30));
+    log.add({ when, QStringLiteral("Router0"), "Router>", "enable" });
+    log.add({ when, QStringLiteral("Router0"), "Router#", "show run" });
+    const QString folder = GuiKit::scratchFolder();
+    withPreferences([&](CAdministrativeOptions* dialog) {
+        seam.fileNames = { folder + QStringLiteral("/log"), folder + QStringLiteral("/caps.TXT"),
+            folder + QStringLiteral("/missing/x.txt") };
+        QTest::mouseClick(dialog->m_logExportButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->m_logExportButton, Qt::LeftButton);
+        EXPECT_TRUE(prompt.calls.empty());
+        QTest::mouseClick(dialog->m_logExportButton, Qt::LeftButton);
+        ASSERT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(prompt.calls[0].kind, "warning");
+        EXPECT_TRUE(prompt.calls[0].text.contains(QStringLiteral("missing/x.txt")));
+    });
+    QFile file(folder + QStringLiteral("/log.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString stamp = when.toString();
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), stamp + QStringLiteral("   Router0   Router>enable\r\n") + stamp
+            + QStringLiteral("   Router0   Router#show run\r\n"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/caps.TXT.txt")));
+    log.clear();
+}
+
+TEST_F(OptionsDialogTest, BackgroundImagesComeOnlyFromABackgroundsFolder)
+{
+    const QString base = QDir(COptions::applicationDirectory() + QStringLiteral("/..")).absolutePath();
+    QDir().mkpath(base + QStringLiteral("/backgrounds/city"));
+    QDir().mkpath(base + QStringLiteral("/backgrounds/trees"));
+    const QString city = base + QStringLiteral("/backgrounds/city/a.png");
+    const QString trees = base + QStringLiteral("/backgrounds/trees/b.png");
+    const QString outside = GuiKit::scratchFolder() + QStringLiteral("/c.png");
+    for (const QString& path : { city, trees, outside }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const int before = options().getBackgrounds().size();
+    withPreferences([&](CAdministrativeOptions* dialog) {
+        seam.fileNames = { city, city, trees, outside, base + QStringLiteral("/backgrounds/none.png") };
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(dialog->m_addBackgroundButton, Qt::LeftButton);
+        const QList<COptions::Background> all = COptions::instance().getBackgrounds();
+        ASSERT_EQ(all.size(), before + 2);
+        EXPECT_EQ(all[before], COptions::Background(QStringLiteral("City"), QStringLiteral("../backgrounds/city/a.png")));
+        EXPECT_EQ(all[before + 1].first, QStringLiteral("Unknown"));
+        EXPECT_EQ(dialog->m_imagesListView->topLevelItemCount(), before + 2);
+        ASSERT_EQ(seam.informations.size(), 1u);
+        EXPECT_TRUE(seam.informations[0].startsWith(QStringLiteral("Incorrect Path -- Corvalumenix 4.11")));
+        ASSERT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(prompt.calls[0].text, QStringLiteral("This file does not exist."));
+        // Removing the selected row takes its entry out of the store.
+        QTreeWidgetItem* last = dialog->m_imagesListView->topLevelItem(before + 1);
+        dialog->m_imagesListView->setCurrentItem(last);
+        QTest::mouseClick(dialog->m_removeBackgroundButton, Qt::LeftButton);
+        dialog->m_imagesListView->setCurrentItem(dialog->m_imagesListView->topLevelItem(before));
+        QTest::mouseClick(dialog->m_removeBackgroundButton, Qt::LeftButton);
+        EXPECT_EQ(COptions::instance().getBackgrounds().size(), before);
+    });
+}
+
+TEST_F(OptionsDialogTest, ResetThenApplyKeepsTheTenPointFontsAndTheListsShowTheStore)
+{
+    const COptions::CFont cli = options().getCliFont();
+    options().setCliFont(12, QStringLiteral("Verdana"));
+    withPreferences([](CAdministrativeOptions* dialog) {
+        EXPECT_EQ(dialog->m_comboCLI->currentText(), QStringLiteral("Verdana"));
+        EXPECT_EQ(dialog->m_comboBoxCLI->currentText(), QStringLiteral("12"));
+        QTest::mouseClick(dialog->m_ResetButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->m_applyButton, Qt::LeftButton);
+        EXPECT_EQ(COptions::instance().getTabSwitchFont(), (COptions::CFont { QStringLiteral("Verdana"), 10 }));
+        EXPECT_EQ(COptions::instance().getTooltipFont(), (COptions::CFont { QStringLiteral("Courier New"), 10 }));
+        EXPECT_EQ(COptions::instance().getCliFont(), (COptions::CFont { QStringLiteral("Courier New"), 8 }));
+        EXPECT_EQ(dialog->m_comboCLI->currentText(), QStringLiteral("Courier New"));
+    });
+    options().setCliFont(cli.pointSize, cli.family);
+}
+
+TEST_F(OptionsDialogTest, ChangeLanguageWithoutARowOnlySaysWhenItTakesEffect)
+{
+    const QString language = options().getLanguage();
+    withPreferences([this](CAdministrativeOptions* dialog) {
+        dialog->m_langListView->setCurrentItem(nullptr);
+        QTest::mouseClick(dialog->m_changeLangBtn, Qt::LeftButton);
+        ASSERT_EQ(seam.informations.size(), 1u);
+        EXPECT_EQ(seam.informations[0], QStringLiteral("Change Language -- Corvalumenix 4.11: The language will be "
+                                                       "changed the next time you start this application."));
+    });
+    EXPECT_EQ(options().getLanguage(), language);
+}
+
+TEST_F(OptionsDialogTest, ViewLogShowsTheLogAsOfItsLastUpdateInOneView)
+{
+    CommandSet::CCommandLog& log = CommandSet::CCommandLog::instance();
+    log.clear();
+    log.setEnabled(true);
+    log.add({ QDateTime::currentDateTime(), QStringLiteral("Router0"), "Router>", "enable" });
+    withPreferences([](CAdministrativeOptions* dialog) {
+        QTest::mouseClick(dialog->m_logViewButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->m_logViewButton, Qt::LeftButton);
+    });
+    QDockWidget* dock = window->getCommandLogDock();
+    ASSERT_TRUE(dock->isVisible());
+    EXPECT_EQ(dock->findChildren<CCommandLogListView*>().size(), 1);
+    auto* view = qobject_cast<CCommandLogListView*>(dock->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("Command Log List View"));
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("QEL Command Log"));
+    ASSERT_EQ(view->m_listView->topLevelItemCount(), 1);
+    EXPECT_EQ(view->m_listView->topLevelItem(0)->text(1), QStringLiteral("Router0"));
+    log.add({ QDateTime::currentDateTime(), QStringLiteral("Router0"), "Router#", "show run" });
+    EXPECT_EQ(view->m_listView->topLevelItemCount(), 1) << "the view does not follow the log";
+    QTest::mouseClick(view->m_updateBtn, Qt::LeftButton);
+    EXPECT_EQ(view->m_listView->topLevelItemCount(), 2);
+    // A new document resets the panels: the log is emptied and the dock hidden.
+    prompt.answers = { 1 };
+    window->fileNew();
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_EQ(log.size(), 0u);
+}
+
+TEST_F(OptionsDialogTest, FillingTheDialogChangesNothingAndTheHiddenFileGroupSavesAndLoads)
+{
+    auto text = [](const COptions& options) {
+        QDomDocument doc;
+        doc.appendChild(options.serialize(doc));
+        return doc.toString();
+    };
+    const QString before = text(options());
+    const QString folder = GuiKit::scratchFolder();
+    withPreferences([&](CAdministrativeOptions* dialog) {
+        EXPECT_EQ(text(COptions::instance()), before) << "filling the widgets calls no slot";
+        // The screen-reader box says when it takes effect, checked and unchecked alike.
+        tick(dialog->m_accessibleCB);
+        tick(dialog->m_accessibleCB);
+        ASSERT_EQ(seam.informations.size(), 2u);
+        EXPECT_EQ(seam.informations[1], QStringLiteral("Corvalumenix 4.11: This option will take effect the next "
+                                                       "time you start this application."));
+        EXPECT_FALSE(COptions::instance().isAccessible());
+        seam.fileNames = { folder + QStringLiteral("/mine.conf") };
+        dialog->m_saveButton->click();
+        tick(dialog->m_hideDeviceLabel);
+        EXPECT_TRUE(COptions::instance().isDeviceLabelHidden());
+        seam.fileNames = { folder + QStringLiteral("/mine.conf") };
+        dialog->m_loadButton->click();
+        EXPECT_FALSE(COptions::instance().isDeviceLabelHidden());
+        EXPECT_FALSE(dialog->m_hideDeviceLabel->isChecked());
+        // A cancelled or unreadable choice changes nothing.
+        seam.fileNames = { folder + QStringLiteral("/none.conf") };
+        dialog->m_loadButton->click();
+        dialog->m_loadButton->click();
+    });
+    EXPECT_EQ(text(options()), before);
+}
+
+// The dialog's picture; CI takes it under Xvfb (CX_OPTIONS_SCREENSHOT names the file to write).
+TEST_F(OptionsDialogTest, PictureOfTheOptionsDialogIsNotBlank)
+{
+    withPreferences([](CAdministrativeOptions* dialog) {
+        QCoreApplication::processEvents();
+        const QImage shot = dialog->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 10);
+        const QString target = qEnvironmentVariable("CX_OPTIONS_SCREENSHOT");
+        if (!target.isEmpty())
+            EXPECT_TRUE(shot.save(target));
+    });
+}
+
+} // namespace OptionsDialogCases
