@@ -16,6 +16,7 @@
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/PortPages.h"
+#include "gui/devices/RouterPages.h"
 #include "gui/devices/SwitchPages.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
@@ -632,29 +633,63 @@ void CRouterDialog::buildSections()
 
 QWidget* CRouterDialog::makeGlobalPage()
 {
-    return new CStandInPage(tr("Global Settings"), m_device, m_menuCfgTab, "m_routerGlobalCfg");
+    return new CRouterGlobal(this, m_device, m_menuCfgTab, "m_routerGlobalCfg");
 }
 
 void CRouterDialog::displayRipCfgPage()
 {
     m_pageKind = 2;
-    if (!m_ripPage)
-        m_ripPage = new CStandInPage(tr("RIP Routing"), nullptr, m_menuCfgTab, "m_routerRipCfg");
+    if (!m_ripPage) {
+        m_ripPage = new CRouterRipCfg(this, m_device, m_menuCfgTab, "m_routerRipCfg");
+        m_ripPage->populateRipTable();
+    }
     showConfigPage(m_ripPage, true);
+    walkConsoleToRip(m_device, m_commandView);
+    m_ripPage->showVersion();
 }
 
 void CRouterDialog::displayStaticCfgPage()
 {
     m_pageKind = 3;
-    if (!m_staticPage)
-        m_staticPage = new CStandInPage(tr("Static Routes"), nullptr, m_menuCfgTab, "m_routerStaticCfg");
+    if (!m_staticPage) {
+        m_staticPage = new CRouterStaticCfg(this, m_device, m_menuCfgTab, "m_routerStaticCfg");
+        m_staticPage->populateStaticTable();
+    }
     showConfigPage(m_staticPage, true);
+    walkRouterConsoleToGlobal(m_device, m_commandView);
 }
 
 void CRouterDialog::displayVtpPage()
 {
     m_pageKind = 4;
-    showConfigPage(new CStandInPage(tr("VLAN Configuration"), nullptr, m_menuCfgTab, "m_routerVlanConfig"), false);
+    auto* page = qobject_cast<CRouterVlanCfg*>(m_currentPage);
+    if (!page) {
+        page = new CRouterVlanCfg(m_device, m_menuCfgTab, "m_routerVlanConfig");
+        showConfigPage(page, false);
+    }
+    page->populateVlanList(dynamic_cast<Device::CRouter*>(m_device));
+    walkConsoleToVlanDatabase(m_device, m_commandView);
+}
+
+void CRouterDialog::refreshConfigTab()
+{
+    // The lists are rebuilt from the router, so what the CLI tab changed shows too.
+    if (m_ripPage) {
+        m_ripPage->m_networkListView->clear();
+        m_ripPage->populateRipTable();
+    }
+    if (m_staticPage)
+        m_staticPage->populateStaticTable();
+    if (m_pageKind == 2)
+        displayRipCfgPage();
+    else if (m_pageKind == 3)
+        displayStaticCfgPage();
+    else if (m_pageKind == 4)
+        displayVtpPage();
+    else
+        CFamilyDialog::refreshConfigTab();
+    if (auto* global = qobject_cast<CRouterGlobal*>(m_globalPage))
+        global->refreshHostname();
 }
 
 void CRouterDialog::displayInternetPage()

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CCommandLine;
+class CRouterRipCfg;
+class CRouterStaticCfg;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -148,8 +150,10 @@ protected:
     bool isHomeRouter() const;
     bool hasVlanManager() const;
 
-    QWidget* m_ripPage = nullptr;
-    QWidget* m_staticPage = nullptr;
+    void refreshConfigTab() override;
+
+    CRouterRipCfg* m_ripPage = nullptr;
+    CRouterStaticCfg* m_staticPage = nullptr;
 };
 
 class CSwitchDialog : public CFamilyDialog

@@ -19,7 +19,7 @@ void walkConsoleToEnable(Device::CDevice* device, CCommandLine* view);
 void walkConsoleToGlobal(Device::CDevice* device, CCommandLine* view);
 
 // A host name the command line takes as one word or one quoted text: printable characters, no "?" (the
-// line's help) and no double quote (it would end the quoted name).
+// line's help), no double quote (it would end the quoted name) and no blank directly before "s/".
 bool isValidHostName(const QString& name);
 
 // GLOBAL > Settings of a switch: the display name, the host name (typed as "hostname"), the startup and
@@ -58,10 +58,6 @@ signals:
     void nameChanged(Device::CDevice* device);
 
 private:
-    void type(const QString& text);
-    bool readConfigFile(const QString& start, std::vector<std::string>& lines);
-    void writeConfigFile(const QString& suffix, const std::vector<std::string>& lines);
-
     Device::CDevice* m_device;
     CFamilyDialog* m_window; // the owner, whose command view the page types into
 };

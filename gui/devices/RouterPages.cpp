@@ -1,0 +1,828 @@
+#include "gui/devices/RouterPages.h"
+
+#include "cli/engine/ConsoleLine.h"
+#include "engine/core/IpAddress.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Router.h"
+#include "engine/devices/TerminalLineDevice.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Port.h"
+#include "engine/protocols/rip/RipProcess.h"
+#include "engine/protocols/routing/RoutingEntry.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/switching/Vlan.h"
+#include "gui/devices/CommandLine.h"
+#include "gui/devices/FamilyDialogs.h"
+#include "gui/devices/GlobalPageActions.h"
+#include "gui/devices/PortPages.h"
+#include "gui/shell/GuiSeam.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+template <typename T>
+T* routerPageWidget(QWidget* parent, const char* name)
+{
+    auto* widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* routerPageTitle(QWidget* parent, const char* name)
+{
+    auto* title = routerPageWidget<QLabel>(parent, name);
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
+
+QFrame* routerPageLine(QWidget* parent, const char* name)
+{
+    auto* line = routerPageWidget<QFrame>(parent, name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QTreeWidget* routerPageList(QWidget* parent, const char* name, int columns)
+{
+    auto* list = routerPageWidget<QTreeWidget>(parent, name);
+    list->setColumnCount(columns);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+
+CommandSet::CConsoleLine* routerPageConsole(Device::CDevice* device)
+{
+    auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
+    return lines ? dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0)) : nullptr;
+}
+
+std::string routerPageMode(CommandSet::CConsoleLine* line)
+{
+    Simulation::CEngineLock lock;
+    return line->getCurrentModeName();
+}
+
+void routerPageForceMode(CommandSet::CConsoleLine* line, const char* mode)
+{
+    Simulation::CEngineLock lock;
+    line->setMode(mode);
+    line->println(std::string());
+    line->showPrompt();
+}
+
+enum class ERouterWalk { eGlobal, eRip, eVlanDatabase };
+
+// The walk of the routing and VLAN pages: from any mode to the page's own, by the commands a user would type.
+void routerPageWalk(Device::CDevice* device, CCommandLine* view, ERouterWalk target)
+{
+    CommandSet::CConsoleLine* line = routerPageConsole(device);
+    if (!line || !view)
+        return;
+    const auto type = [view](const char* text) { view->typeText(QString::fromLatin1(text)); };
+    view->typeText(QString(QChar(27)) + QLatin1Char('\r'));
+    std::string mode = routerPageMode(line);
+    if (mode == "logout") {
+        routerPageForceMode(line, "user");
+        mode = "user";
+    }
+    if (mode == "user") {
+        type("enable\r");
+        auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
+        // The window's owner configures the router: no enable password is asked.
+        if (lines && (!lines->getEnableSecret().empty() || !lines->getEnablePassword().empty()))
+            routerPageForceMode(line, "enable");
+        mode = "enable";
+    }
+    if (target == ERouterWalk::eVlanDatabase) {
+        if (mode == "vlanDatabase") {
+            view->toEnd();
+            return;
+        }
+        if (mode == "global") {
+            type("exit\r");
+        } else if (mode != "enable") {
+            type("exit\r");
+            type("exit\r");
+        }
+        type("vlan database\r");
+        view->toEnd();
+        return;
+    }
+    if (mode == "enable") {
+        type("configure terminal\r");
+    } else if (mode == "vlanDatabase") {
+        type("exit\r");
+        type("configure terminal\r");
+    } else if (mode != "global") {
+        type("exit\r");
+    }
+    if (target == ERouterWalk::eRip)
+        type("router rip\r");
+    view->toEnd();
+}
+
+Device::CRouter* routerOf(Device::CDevice* device)
+{
+    return dynamic_cast<Device::CRouter*>(device);
+}
+
+Rip::CRipProcess* ripOf(Device::CDevice* device)
+{
+    Device::CRouter* router = routerOf(device);
+    return router ? dynamic_cast<Rip::CRipProcess*>(router->getRipProcess()) : nullptr;
+}
+
+Routing::CRoutingProcess* routingOf(Device::CDevice* device)
+{
+    Device::CRouter* router = routerOf(device);
+    return router ? dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess()) : nullptr;
+}
+
+QString addressText(const CIpAddress& address)
+{
+    return QString::fromStdString(address.toString());
+}
+
+bool checkedIp(const QString& text)
+{
+    if (isValidIpText(text))
+        return true;
+    showMessage(QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered."), 1, nullptr);
+    return false;
+}
+
+bool checkedMask(const QString& text)
+{
+    // A mask of mask octets; what lies between them is checked when the text is read as an address.
+    static const QRegularExpression pattern(
+        QStringLiteral("^((255|254|252|248|240|224|192|128|0).){3}(255|254|252|248|240|224|192|128|0)$"));
+    if (pattern.match(text).hasMatch())
+        return true;
+    showMessage(QCoreApplication::translate("CDeviceDialog", "Invalid subnet address entered."), 1, nullptr);
+    return false;
+}
+
+} // namespace
+
+void walkRouterConsoleToGlobal(Device::CDevice* device, CCommandLine* view)
+{
+    routerPageWalk(device, view, ERouterWalk::eGlobal);
+}
+
+void walkConsoleToRip(Device::CDevice* device, CCommandLine* view)
+{
+    routerPageWalk(device, view, ERouterWalk::eRip);
+}
+
+void walkConsoleToVlanDatabase(Device::CDevice* device, CCommandLine* view)
+{
+    routerPageWalk(device, view, ERouterWalk::eVlanDatabase);
+}
+
+// --- Forms -----------------------------------------------------------------------------------------------
+
+CRouterGlobalSettings::CRouterGlobalSettings(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetLabel = routerPageTitle(this, "m_widgetLabel");
+    layout->addWidget(m_widgetLabel);
+    m_line1 = routerPageLine(this, "m_line1");
+    layout->addWidget(m_line1);
+    auto* grid = new QGridLayout();
+    layout->addLayout(grid);
+    m_hostNameLabel = routerPageWidget<QLabel>(this, "m_hostNameLabel");
+    m_hostNameEdit = routerPageWidget<QLineEdit>(this, "m_hostNameEdit");
+    m_hostNameLabel_2 = routerPageWidget<QLabel>(this, "m_hostNameLabel_2");
+    m_QELHostnameEdit = new CLostFocusLineEdit(this, "m_QELHostnameEdit");
+    grid->addWidget(m_hostNameLabel, 0, 0);
+    grid->addWidget(m_hostNameEdit, 0, 1, 1, 2);
+    grid->addWidget(m_hostNameLabel_2, 1, 0);
+    grid->addWidget(m_QELHostnameEdit, 1, 1, 1, 2);
+    line8 = routerPageLine(this, "line8");
+    grid->addWidget(line8, 2, 0, 1, 3);
+    m_nvramLabel = routerPageWidget<QLabel>(this, "m_nvramLabel");
+    m_nvramEraseBtn = routerPageWidget<QPushButton>(this, "m_nvramEraseBtn");
+    m_nvramSaveBtn = routerPageWidget<QPushButton>(this, "m_nvramSaveBtn");
+    m_widgetLabel_2_3 = routerPageWidget<QLabel>(this, "m_widgetLabel_2_3");
+    m_loadStartButton = routerPageWidget<QPushButton>(this, "m_loadStartButton");
+    m_saveStartButton = routerPageWidget<QPushButton>(this, "m_saveStartButton");
+    m_widgetLabel_2_2_2 = routerPageWidget<QLabel>(this, "m_widgetLabel_2_2_2");
+    m_loadRunButton = routerPageWidget<QPushButton>(this, "m_loadRunButton");
+    m_saveRunButton = routerPageWidget<QPushButton>(this, "m_saveRunButton");
+    grid->addWidget(m_nvramLabel, 3, 0);
+    grid->addWidget(m_nvramEraseBtn, 3, 1);
+    grid->addWidget(m_nvramSaveBtn, 3, 2);
+    grid->addWidget(m_widgetLabel_2_3, 4, 0);
+    grid->addWidget(m_loadStartButton, 4, 1);
+    grid->addWidget(m_saveStartButton, 4, 2);
+    grid->addWidget(m_widgetLabel_2_2_2, 5, 0);
+    grid->addWidget(m_loadRunButton, 5, 1);
+    grid->addWidget(m_saveRunButton, 5, 2);
+    layout->addStretch();
+    languageChange();
+}
+
+void CRouterGlobalSettings::languageChange()
+{
+    setWindowTitle(tr("Global Settings"));
+    m_widgetLabel->setText(tr("Global Settings"));
+    m_hostNameLabel->setText(tr("Display Name"));
+    m_hostNameLabel_2->setText(tr("Hostname"));
+    m_widgetLabel_2_2_2->setText(tr("Running Config"));
+    m_loadRunButton->setText(tr("Merge..."));
+    m_loadRunButton->setToolTip(tr("Merge Running Configuration from File..."));
+    m_saveRunButton->setText(tr("Export..."));
+    m_saveRunButton->setToolTip(tr("Export Running Configuration to File..."));
+    m_widgetLabel_2_3->setText(tr("Startup Config"));
+    m_loadStartButton->setText(tr("Load..."));
+    m_loadStartButton->setToolTip(tr("Load Startup Configuration from File..."));
+    m_saveStartButton->setText(tr("Export..."));
+    m_saveStartButton->setToolTip(tr("Export Startup Configuration to File..."));
+    m_nvramLabel->setText(tr("NVRAM"));
+    m_nvramSaveBtn->setText(tr("Save"));
+    m_nvramSaveBtn->setToolTip(tr("Save Running Configuration to NVRAM"));
+    m_nvramEraseBtn->setText(tr("Erase"));
+    m_nvramEraseBtn->setToolTip(tr("Erase Startup Configuration"));
+}
+
+CBaseRouterRipCfg::CBaseRouterRipCfg(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetLabel = routerPageTitle(this, "m_widgetLabel");
+    layout->addWidget(m_widgetLabel);
+    m_line1 = routerPageLine(this, "m_line1");
+    layout->addWidget(m_line1);
+    auto* row = new QHBoxLayout();
+    layout->addLayout(row);
+    m_networkLabel = routerPageWidget<QLabel>(this, "m_networkLabel");
+    m_networkEdit = routerPageWidget<QLineEdit>(this, "m_networkEdit");
+    m_addButton = routerPageWidget<QPushButton>(this, "m_addButton");
+    row->addWidget(m_networkLabel);
+    row->addWidget(m_networkEdit, 1);
+    row->addWidget(m_addButton);
+    m_line2 = routerPageLine(this, "m_line2");
+    layout->addWidget(m_line2);
+    m_networkListView = routerPageList(this, "m_networkListView", 1);
+    layout->addWidget(m_networkListView, 1);
+    m_removeButton = routerPageWidget<QPushButton>(this, "m_removeButton");
+    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
+    languageChange();
+}
+
+void CBaseRouterRipCfg::languageChange()
+{
+    setWindowTitle(tr("RIP Routing"));
+    m_widgetLabel->setText(tr("RIP Routing"));
+    m_networkLabel->setText(tr("Network"));
+    m_addButton->setText(tr("Add"));
+    m_networkListView->setHeaderLabels({ tr("Network Address") });
+    m_removeButton->setText(tr("Remove"));
+}
+
+CBaseRouterStaticCfg::CBaseRouterStaticCfg(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetLabel = routerPageTitle(this, "m_widgetLabel");
+    layout->addWidget(m_widgetLabel);
+    m_line1 = routerPageLine(this, "m_line1");
+    layout->addWidget(m_line1);
+    auto* grid = new QGridLayout();
+    layout->addLayout(grid);
+    m_gatewayLabel = routerPageWidget<QLabel>(this, "m_gatewayLabel");
+    m_gatewayEdit = routerPageWidget<QLineEdit>(this, "m_gatewayEdit");
+    m_networkLabel = routerPageWidget<QLabel>(this, "m_networkLabel");
+    m_networkEdit = routerPageWidget<QLineEdit>(this, "m_networkEdit");
+    m_maskLabel = routerPageWidget<QLabel>(this, "m_maskLabel");
+    m_maskEdit = routerPageWidget<QLineEdit>(this, "m_maskEdit");
+    m_nextHopLable = routerPageWidget<QLabel>(this, "m_nextHopLable");
+    m_nextHopEdit = routerPageWidget<QLineEdit>(this, "m_nextHopEdit");
+    m_addButton = routerPageWidget<QPushButton>(this, "m_addButton");
+    grid->addWidget(m_gatewayLabel, 0, 0);
+    grid->addWidget(m_gatewayEdit, 0, 1);
+    grid->addWidget(m_networkLabel, 1, 0);
+    grid->addWidget(m_networkEdit, 1, 1);
+    grid->addWidget(m_maskLabel, 2, 0);
+    grid->addWidget(m_maskEdit, 2, 1);
+    grid->addWidget(m_nextHopLable, 3, 0);
+    grid->addWidget(m_nextHopEdit, 3, 1);
+    grid->addWidget(m_addButton, 4, 1, Qt::AlignRight);
+    m_line2 = routerPageLine(this, "m_line2");
+    layout->addWidget(m_line2);
+    m_networkListView = routerPageList(this, "m_networkListView", 1);
+    layout->addWidget(m_networkListView, 1);
+    m_removeButton = routerPageWidget<QPushButton>(this, "m_removeButton");
+    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
+    languageChange();
+}
+
+void CBaseRouterStaticCfg::languageChange()
+{
+    setWindowTitle(tr("Static Routing"));
+    m_widgetLabel->setText(tr("Static Routes"));
+    m_gatewayLabel->setText(tr("Default Gateway"));
+    m_networkLabel->setText(tr("Network"));
+    m_maskLabel->setText(tr("Mask"));
+    m_nextHopLable->setText(tr("Next Hop"));
+    m_addButton->setText(tr("Add"));
+    m_networkListView->setHeaderLabels({ tr("Network Address") });
+    m_removeButton->setText(tr("Remove"));
+}
+
+CSwitchVlanConfig::CSwitchVlanConfig(QWidget* parent, const char* name)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = routerPageTitle(this, "m_widgetHeading");
+    layout->addWidget(m_widgetHeading);
+    m_line1 = routerPageLine(this, "m_line1");
+    layout->addWidget(m_line1);
+    auto* grid = new QGridLayout();
+    layout->addLayout(grid);
+    m_vlanNameLabel = routerPageWidget<QLabel>(this, "m_vlanNameLabel");
+    m_vlanNameEdit = routerPageWidget<QLineEdit>(this, "m_vlanNameEdit");
+    m_vlanNumberLabel = routerPageWidget<QLabel>(this, "m_vlanNumberLabel");
+    m_vlanNumberEdit = routerPageWidget<QLineEdit>(this, "m_vlanNumberEdit");
+    m_addButton = routerPageWidget<QPushButton>(this, "m_addButton");
+    grid->addWidget(m_vlanNameLabel, 0, 0);
+    grid->addWidget(m_vlanNameEdit, 0, 1);
+    grid->addWidget(m_vlanNumberLabel, 1, 0);
+    grid->addWidget(m_vlanNumberEdit, 1, 1);
+    grid->addWidget(m_addButton, 1, 2);
+    m_line2 = routerPageLine(this, "m_line2");
+    layout->addWidget(m_line2);
+    m_vlanTable = routerPageList(this, "m_vlanTable", 2);
+    m_vlanTable->setAllColumnsShowFocus(true);
+    m_vlanTable->setMinimumHeight(80);
+    layout->addWidget(m_vlanTable, 1);
+    m_line3 = routerPageLine(this, "m_line3");
+    layout->addWidget(m_line3);
+    m_removeButton = routerPageWidget<QPushButton>(this, "m_removeButton");
+    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
+    m_line4 = routerPageLine(this, "m_line4");
+    layout->addWidget(m_line4);
+    languageChange();
+}
+
+void CSwitchVlanConfig::languageChange()
+{
+    setWindowTitle(tr("Switch VLAN Config"));
+    m_widgetHeading->setText(tr("VLAN Configuration"));
+    m_vlanNameLabel->setText(tr("VLAN Name"));
+    m_vlanNumberLabel->setText(tr("VLAN Number"));
+    m_addButton->setText(tr("Add"));
+    m_removeButton->setText(tr("Remove"));
+    m_vlanTable->setHeaderLabels({ tr("VLAN No"), tr("VLAN Name") });
+}
+
+// --- Global Settings -------------------------------------------------------------------------------------
+
+CRouterGlobal::CRouterGlobal(CFamilyDialog* window, Device::CDevice* device, QWidget* parent, const char* name)
+    : CRouterGlobalSettings(parent, name)
+    , m_window(window)
+    , m_device(device)
+{
+    {
+        Simulation::CEngineLock lock;
+        m_hostNameEdit->setText(m_device->getName());
+    }
+    m_QELHostnameEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    refreshHostname();
+    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CRouterGlobal::hostNameChanged);
+    connect(m_QELHostnameEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterGlobal::cliSetHostname);
+    connect(m_loadRunButton, &QPushButton::clicked, this, &CRouterGlobal::loadRunningConfig);
+    connect(m_saveRunButton, &QPushButton::clicked, this, &CRouterGlobal::saveRunningConfig);
+    connect(m_loadStartButton, &QPushButton::clicked, this, &CRouterGlobal::loadStartupConfig);
+    connect(m_saveStartButton, &QPushButton::clicked, this, &CRouterGlobal::saveStartupConfig);
+    connect(m_nvramSaveBtn, &QPushButton::clicked, this, &CRouterGlobal::saveNvram);
+    connect(m_nvramEraseBtn, &QPushButton::clicked, this, &CRouterGlobal::eraseNvram);
+    // A click on any of these takes the focus from the host-name field, which applies it.
+    for (QWidget* focusable : std::initializer_list<QWidget*> { m_loadRunButton, m_saveRunButton, m_loadStartButton,
+             m_saveStartButton, m_nvramSaveBtn, m_nvramEraseBtn, m_hostNameLabel_2, m_nvramLabel, m_widgetLabel_2_3,
+             m_widgetLabel_2_2_2, m_hostNameLabel, m_widgetLabel })
+        focusable->setFocusPolicy(Qt::StrongFocus);
+    m_hostNameEdit->installEventFilter(this);
+    const Device::CDeviceDescriptor* descriptor = m_device->getDescriptor();
+    if (descriptor && descriptor->getModel() == "Zantrix-HKS857V")
+        for (QWidget* hidden : std::initializer_list<QWidget*> { m_QELHostnameEdit, m_hostNameLabel_2, m_nvramLabel,
+                 m_widgetLabel_2_3, m_widgetLabel_2_2_2, m_loadRunButton, m_saveRunButton, m_loadStartButton,
+                 m_saveStartButton, m_nvramSaveBtn, m_nvramEraseBtn })
+            hidden->hide();
+}
+
+CCommandLine* CRouterGlobal::commandView() const
+{
+    return m_window ? m_window->commandView() : nullptr;
+}
+
+void CRouterGlobal::refreshHostname()
+{
+    Simulation::CEngineLock lock;
+    if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(m_device))
+        m_QELHostnameEdit->setText(QString::fromStdString(lines->getHostName()));
+}
+
+void CRouterGlobal::hostNameChanged()
+{
+    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
+        emit nameChanged(m_device);
+}
+
+void CRouterGlobal::cliSetHostname()
+{
+    GlobalPageActions::applyHostName(m_device, commandView(), m_QELHostnameEdit->text());
+}
+
+void CRouterGlobal::loadStartupConfig()
+{
+    GlobalPageActions::loadStartupConfig(this, m_device);
+}
+
+void CRouterGlobal::loadRunningConfig()
+{
+    GlobalPageActions::mergeRunningConfig(this, m_device);
+}
+
+void CRouterGlobal::saveRunningConfig()
+{
+    GlobalPageActions::exportRunningConfig(this, m_device);
+}
+
+void CRouterGlobal::saveStartupConfig()
+{
+    GlobalPageActions::exportStartupConfig(this, m_device);
+}
+
+void CRouterGlobal::saveNvram()
+{
+    GlobalPageActions::saveNvram(m_device, commandView());
+}
+
+void CRouterGlobal::eraseNvram()
+{
+    GlobalPageActions::eraseNvram(m_device, commandView());
+}
+
+bool CRouterGlobal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hostNameEdit && event->type() == QEvent::MouseButtonRelease)
+        GlobalPageActions::showActivityNameHint(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    return false;
+}
+
+// --- RIP -------------------------------------------------------------------------------------------------
+
+CRouterRipCfg::CRouterRipCfg(CFamilyDialog* window, Device::CDevice* device, QWidget* parent, const char* name)
+    : CBaseRouterRipCfg(parent, name)
+    , m_window(window)
+    , m_device(device)
+{
+    connect(m_addButton, &QPushButton::clicked, this, &CRouterRipCfg::addRipNetwork);
+    connect(m_removeButton, &QPushButton::clicked, this, &CRouterRipCfg::removeRipNetwork);
+    connect(m_networkListView, &QTreeWidget::itemSelectionChanged, this, &CRouterRipCfg::updateSelection);
+}
+
+void CRouterRipCfg::type(const QString& text)
+{
+    CCommandLine* view = m_window ? m_window->commandView() : nullptr;
+    if (!view)
+        return;
+    view->typeText(text);
+    view->toEnd();
+}
+
+void CRouterRipCfg::showVersion()
+{
+    int version = 0;
+    {
+        Simulation::CEngineLock lock;
+        if (Rip::CRipProcess* rip = ripOf(m_device))
+            version = rip->getVersion();
+    }
+    QString heading = m_widgetLabel->text();
+    if (heading.endsWith(QLatin1Char(')')))
+        heading.chop(5);
+    if (version == 1 || version == 2)
+        heading += QStringLiteral(" (v%1)").arg(version);
+    m_widgetLabel->setText(heading);
+}
+
+void CRouterRipCfg::populateRipTable()
+{
+    m_networkListView->setSortingEnabled(false);
+    Simulation::CEngineLock lock;
+    Rip::CRipProcess* rip = ripOf(m_device);
+    for (int i = 0; rip && i < rip->getNetworkCount(); ++i)
+        new QTreeWidgetItem(m_networkListView, QStringList { addressText(rip->getNetworkAt(i)) });
+}
+
+void CRouterRipCfg::updateSelection()
+{
+    const QList<QTreeWidgetItem*> rows = m_networkListView->selectedItems();
+    if (!rows.isEmpty())
+        m_networkEdit->setText(rows.front()->text(0));
+}
+
+void CRouterRipCfg::addRipNetwork()
+{
+    m_networkListView->setSortingEnabled(false);
+    const QString text = m_networkEdit->text();
+    if (text.isEmpty()) {
+        showMessage(QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered."), 1, nullptr);
+        return;
+    }
+    if (!checkedIp(text))
+        return;
+    const CIpAddress network = CIpAddress(text.toStdString()).getClassfulNetwork();
+    const QString networkText = addressText(network);
+    if (!m_networkListView->findItems(networkText, Qt::MatchExactly, 0).isEmpty())
+        return;
+    if (!network.isValidHost()) {
+        showMessage(tr("Invalid network address entered."), 1, nullptr);
+        return;
+    }
+    new QTreeWidgetItem(m_networkListView, QStringList { networkText });
+    {
+        Simulation::CEngineLock lock;
+        if (Rip::CRipProcess* rip = ripOf(m_device))
+            rip->addNetwork(network);
+    }
+    type(QStringLiteral("network ") + networkText + QLatin1Char('\r'));
+}
+
+void CRouterRipCfg::removeRipNetwork()
+{
+    const QString text = m_networkEdit->text();
+    const QList<QTreeWidgetItem*> rows = m_networkListView->findItems(text, Qt::MatchExactly, 0);
+    if (text.isEmpty() || rows.isEmpty())
+        return;
+    type(QStringLiteral("no network ") + text + QLatin1Char('\r'));
+    {
+        Simulation::CEngineLock lock;
+        if (Rip::CRipProcess* rip = ripOf(m_device))
+            rip->removeNetwork(CIpAddress(text.toStdString()));
+    }
+    delete rows.front();
+}
+
+// --- Static routes ---------------------------------------------------------------------------------------
+
+CRouterStaticCfg::CRouterStaticCfg(CFamilyDialog* window, Device::CDevice* device, QWidget* parent, const char* name)
+    : CBaseRouterStaticCfg(parent, name)
+    , m_window(window)
+    , m_device(device)
+{
+    connect(m_addButton, &QPushButton::clicked, this, &CRouterStaticCfg::addStaticNetwork);
+    connect(m_removeButton, &QPushButton::clicked, this, &CRouterStaticCfg::removeStaticNetwork);
+    m_gatewayLabel->hide();
+    m_gatewayEdit->hide();
+}
+
+void CRouterStaticCfg::type(const QString& text)
+{
+    CCommandLine* view = m_window ? m_window->commandView() : nullptr;
+    if (!view)
+        return;
+    view->typeText(text);
+    view->toEnd();
+}
+
+void CRouterStaticCfg::populateStaticTable()
+{
+    m_networkListView->setSortingEnabled(false);
+    m_networkListView->clear();
+    Simulation::CEngineLock lock;
+    Routing::CRoutingProcess* routing = routingOf(m_device);
+    for (int i = 0; routing && i < routing->getStaticRouteCount(); ++i) {
+        const Routing::CStaticRoute* route = routing->getStaticRouteAt(i);
+        if (!route)
+            continue;
+        const QString via = route->getPort() ? QString::fromStdString(route->getPort()->getName())
+                                              : addressText(route->getNextHop());
+        new QTreeWidgetItem(m_networkListView,
+            QStringList { addressText(route->getNetwork()) + QLatin1Char('/')
+                + QString::number(route->getSubnetMask().getMaskBits()) + QStringLiteral(" via ") + via });
+    }
+}
+
+void CRouterStaticCfg::addStaticNetwork()
+{
+    m_networkListView->setSortingEnabled(false);
+    const QString network = m_networkEdit->text();
+    const QString mask = m_maskEdit->text();
+    const QString nextHop = m_nextHopEdit->text();
+    if (!checkedIp(network) || !checkedMask(mask) || !checkedIp(nextHop))
+        return;
+    if (network == QStringLiteral("0.0.0.0") && mask == QStringLiteral("0.0.0.0")) {
+        type(QStringLiteral("ip route 0.0.0.0 0.0.0.0 ") + nextHop + QLatin1Char('\r'));
+    } else {
+        const CIpAddress networkAddress(network.toStdString());
+        const CIpAddress maskAddress(mask.toStdString());
+        const CIpAddress nextHopAddress(nextHop.toStdString());
+        QString refusal;
+        if (!networkAddress.isValidHost())
+            refusal = tr("Invalid destination network address.");
+        else if (!maskAddress.isValidMask())
+            refusal = tr("Invalid subnet mask.");
+        else if (!nextHopAddress.isValid())
+            refusal = tr("Invalid next hop IP address.");
+        if (!refusal.isEmpty()) {
+            showMessage(refusal, 1, nullptr);
+            return;
+        }
+        type(QStringLiteral("ip route ") + network + QLatin1Char(' ') + mask + QLatin1Char(' ') + nextHop
+            + QLatin1Char('\r'));
+    }
+    populateStaticTable();
+}
+
+void CRouterStaticCfg::removeStaticNetwork()
+{
+    QTreeWidgetItem* current = m_networkListView->currentItem();
+    if (!current)
+        return;
+    // Row i stands for route i; the first row with the same text is the one removed.
+    int index = -1;
+    for (int i = 0; i < m_networkListView->topLevelItemCount() && index < 0; ++i)
+        if (m_networkListView->topLevelItem(i)->text(0) == current->text(0))
+            index = i;
+    CIpAddress network;
+    CIpAddress mask;
+    CIpAddress nextHop;
+    QString portName;
+    unsigned int distance = 1;
+    {
+        Simulation::CEngineLock lock;
+        Routing::CRoutingProcess* routing = routingOf(m_device);
+        const Routing::CStaticRoute* route = routing ? routing->getStaticRouteAt(index) : nullptr;
+        if (!route)
+            return;
+        network = route->getNetwork();
+        mask = route->getSubnetMask();
+        nextHop = route->getNextHop();
+        distance = route->getAdminDistance();
+        if (route->getPort())
+            portName = QString::fromStdString(route->getPort()->getName());
+    }
+    type(QStringLiteral("no ip route ") + addressText(network) + QLatin1Char(' ') + addressText(mask)
+        + QLatin1Char(' ') + (portName.isEmpty() ? addressText(nextHop) : portName) + QLatin1Char('\r'));
+    {
+        // What the typed command left is removed here; the port is found again, since the line may have
+        // deleted it meanwhile.
+        Simulation::CEngineLock lock;
+        Routing::CRoutingProcess* routing = routingOf(m_device);
+        Port::CPort* port = portName.isEmpty() ? nullptr : m_device->getPort(portName.toStdString());
+        if (routing && (portName.isEmpty() || port))
+            routing->removeStaticRoute(Routing::CStaticRoute(network, mask, nextHop, port, static_cast<int>(distance)));
+    }
+    if (QTreeWidgetItem* row = m_networkListView->topLevelItem(index))
+        delete row;
+}
+
+// --- VLAN database ---------------------------------------------------------------------------------------
+
+CRouterVlanCfg::CRouterVlanCfg(Device::CDevice* device, QWidget* parent, const char* name)
+    : CSwitchVlanConfig(parent, name)
+    , m_device(device)
+{
+    m_vlanTable->setSortingEnabled(false);
+    populateVlanList(routerOf(device));
+    connect(m_addButton, &QPushButton::clicked, this, &CRouterVlanCfg::addVlan);
+    connect(m_removeButton, &QPushButton::clicked, this, &CRouterVlanCfg::deleteVlan);
+    connect(m_vlanTable, &QTreeWidget::itemSelectionChanged, this, &CRouterVlanCfg::updateSelection);
+}
+
+CCommandLine* CRouterVlanCfg::commandView() const
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* window = qobject_cast<CFamilyDialog*>(up))
+            return window->commandView();
+    return nullptr;
+}
+
+void CRouterVlanCfg::type(const QString& text)
+{
+    CCommandLine* view = commandView();
+    if (!view)
+        return;
+    view->typeText(text);
+    view->toEnd();
+}
+
+void CRouterVlanCfg::populateVlanList(Device::CRouter* router)
+{
+    m_vlanTable->setSortingEnabled(false);
+    Simulation::CEngineLock lock;
+    auto* vlans = router ? router->getProcess<Switching::CVlanManager>() : nullptr;
+    if (!vlans)
+        return;
+    m_vlanTable->clear();
+    // The manager keeps them in ascending number order.
+    for (int i = 0; i < vlans->getVlanCount(); ++i)
+        if (const Switching::CVlan* vlan = vlans->getVlanAt(i))
+            new QTreeWidgetItem(m_vlanTable, QStringList { QString::number(vlan->getNumber()), vlan->getName() });
+}
+
+void CRouterVlanCfg::updateSelection()
+{
+    const QList<QTreeWidgetItem*> rows = m_vlanTable->selectedItems();
+    if (rows.isEmpty())
+        return;
+    m_vlanNumberEdit->setText(rows.front()->text(0));
+    m_vlanNameEdit->setText(rows.front()->text(1));
+}
+
+void CRouterVlanCfg::addVlan()
+{
+    const QString numberText = m_vlanNumberEdit->text();
+    QString name = m_vlanNameEdit->text();
+    bool digits = !numberText.isEmpty() && numberText.size() <= 5;
+    for (const QChar c : numberText)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const uint number = digits ? numberText.toUInt() : 0;
+    bool blank = false;
+    for (const QChar c : name)
+        blank = blank || c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('?');
+    if (!digits || number < 1 || number > 1005 || blank) {
+        guiSeam()->information(this, tr("VLAN Database"), tr("Please enter a VLAN name and number."));
+        populateVlanList(routerOf(m_device));
+        return;
+    }
+    if (name.isEmpty()) {
+        name = QStringLiteral("VLAN%1").arg(number);
+        m_vlanNameEdit->setText(name);
+    }
+    bool present = false;
+    {
+        // A rename goes through the manager's own rename, which refuses a name another VLAN holds; nothing is
+        // removed first.
+        Simulation::CEngineLock lock;
+        if (auto* vlans = m_device->getProcess<Switching::CVlanManager>()) {
+            Switching::CVlan* vlan = vlans->getVlan(number);
+            present = vlan != nullptr;
+            if (!present)
+                vlans->addVlan(number, name, false);
+            else if (!vlan->isBuiltIn() && vlan->getName() != name)
+                vlans->setVlanName(number, name);
+        }
+    }
+    type(QStringLiteral("vlan ") + numberText + QStringLiteral(" name ") + name + QLatin1Char('\r'));
+    populateVlanList(routerOf(m_device));
+}
+
+void CRouterVlanCfg::deleteVlan()
+{
+    const QList<QTreeWidgetItem*> rows = m_vlanTable->selectedItems();
+    if (rows.isEmpty())
+        return;
+    const QString numberText = rows.front()->text(0);
+    const uint number = numberText.toUInt();
+    {
+        Simulation::CEngineLock lock;
+        auto* vlans = m_device->getProcess<Switching::CVlanManager>();
+        Switching::CVlan* vlan = vlans ? vlans->getVlan(number) : nullptr;
+        if (!vlan || vlan->isBuiltIn())
+            return;
+    }
+    type(QStringLiteral("no vlan ") + numberText + QLatin1Char('\r'));
+    {
+        // An image without the VLAN database's commands leaves the VLAN; the page's delete still holds.
+        Simulation::CEngineLock lock;
+        if (auto* vlans = m_device->getProcess<Switching::CVlanManager>())
+            if (vlans->getVlan(number))
+                vlans->removeVlan(number);
+    }
+    delete rows.front();
+}
