@@ -16,6 +16,7 @@
 #include "gui/devices/CommandLine.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/simulation/SimulationPanel.h"
 
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QBoxLayout>
@@ -69,6 +70,14 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+// An address change makes the recorded events stale: in simulation mode the list starts again.
+void portPageRefreshEvents()
+{
+    if (CAppWindow* window = mainWindow())
+        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
+            window->getSimulationPanel()->clearEventList();
 }
 
 } // namespace
@@ -607,8 +616,10 @@ bool CPortPage::applyIpSettings()
         currentMask = host->getSubnetMask();
     }
     if (ip.isEmpty()) {
-        if (currentAddress.isValid())
+        if (currentAddress.isValid()) {
             removeAddress();
+            portPageRefreshEvents();
+        }
         return true;
     }
     if (!isUsableIpAddress(ip, mask)) {
@@ -616,6 +627,7 @@ bool CPortPage::applyIpSettings()
         m_ipAddrEdit->clear();
         m_subnetEdit->clear();
         removeAddress();
+        portPageRefreshEvents();
         return false;
     }
     if (!checkIpOverlap(ip, mask))
@@ -632,6 +644,7 @@ bool CPortPage::applyIpSettings()
     } else {
         type(QStringLiteral("ip address ") + ip + QLatin1Char(' ') + mask + QLatin1Char('\r'));
     }
+    portPageRefreshEvents();
     return true;
 }
 
@@ -735,8 +748,10 @@ void CPortPage::validMac()
         m_macAddrEdit->setText(QString::fromStdString(current));
         return;
     }
-    if (typed != current)
+    if (typed != current) {
         type(QStringLiteral("mac-address ") + text + QLatin1Char('\r'));
+        portPageRefreshEvents();
+    }
 }
 
 // --- Switch port mode and VLANs --------------------------------------------------------------------------

@@ -1,7 +1,11 @@
 #include "tests/gui/devices/DeviceWindowKit.h"
 
 #include "cli/engine/ConsoleLine.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/core/Pdu.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/protocols/rip/RipProcess.h"
@@ -571,6 +575,39 @@ TEST_F(RouterPagesTest, TheHomeWirelessRouterShowsOnlyItsDisplayName)
              page->m_saveRunButton, page->m_loadStartButton, page->m_saveStartButton, page->m_nvramSaveBtn,
              page->m_nvramEraseBtn })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+}
+
+TEST_F(RouterPagesTest, AnAddressChangeOnAPortPageStartsTheEventListAgain)
+{
+    CFamilyDialog* dialog = openRouter();
+    ASSERT_NE(dialog, nullptr);
+    clickRow(dialog, QStringLiteral("FastEthernet1/0"));
+    auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ShiftModifier);
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    ASSERT_TRUE(simulation && simulation->isSimulationMode());
+    const auto record = [this] {
+        const Traffic::CPdu packet;
+        Traffic::CFrameInstance* frame = Traffic::openOwnEvent(router, Traffic::eIcmpTraffic, 0x00ff00);
+        frame->setInboundPdu(&packet);
+        Traffic::closeOwnEvent(frame);
+    };
+    record();
+    ASSERT_GT(simulation->getVisibleEvents().getCount(), 0);
+    leave(page->m_ipAddrEdit, QStringLiteral("10.1.1.1"));
+    EXPECT_EQ(screen(dialog->commandView()).count(QStringLiteral("ip address 10.1.1.1 255.0.0.0\n")), 1);
+    EXPECT_EQ(simulation->getVisibleEvents().getCount(), 0);
+
+    // The same address again changes nothing and keeps the list; a refused one takes the address off.
+    record();
+    leave(page->m_ipAddrEdit, QStringLiteral("10.1.1.1"));
+    EXPECT_GT(simulation->getVisibleEvents().getCount(), 0);
+    leave(page->m_ipAddrEdit, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("This IP Address is not allowed for use on a port.") });
+    EXPECT_EQ(simulation->getVisibleEvents().getCount(), 0);
+    simulation->setSimulationMode(false);
 }
 
 // The router window on its Static page with a route listed; under Xvfb the picture is kept.
