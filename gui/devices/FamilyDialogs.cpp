@@ -9,6 +9,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Router.h"
+#include "engine/ports/Console.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/switching/Vlan.h"
@@ -312,26 +313,28 @@ void CFamilyDialog::createInterfaceList(Port::CModule* module)
         }
     if (!header)
         return;
-    for (int i = 0; i < module->getPortCount(); ++i) {
-        Port::CPort* port = module->getPortAt(i);
-        if (!port)
-            continue;
-        const QString name = QString::fromStdString(port->getName());
-        auto* item = new QTreeWidgetItem(header);
-        item->setText(0, name);
-        item->setData(0, kNameRole, name);
-        item->setFont(0, rowFont());
-        item->setBackground(0, Qt::white);
-        auto* row = new SDialogConfg(port);
-        row->item = item;
-        item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
-        m_pageTree.push_back(row);
-        ++m_interfaceRowCount;
-    }
+    for (int i = 0; i < module->getPortCount(); ++i)
+        if (Port::CPort* port = module->getPortAt(i))
+            addInterfaceRow(header, port);
     // A module's own ports come before those of the modules plugged into it.
     for (int slot = 0; slot < module->getSlotCount(); ++slot)
         if (Port::CModule* child = module->getSlotModuleAt(slot))
             createInterfaceList(child);
+}
+
+void CFamilyDialog::addInterfaceRow(QTreeWidgetItem* header, Port::CPort* port)
+{
+    const QString name = QString::fromStdString(port->getName());
+    auto* item = new QTreeWidgetItem(header);
+    item->setText(0, name);
+    item->setData(0, kNameRole, name);
+    item->setFont(0, rowFont());
+    item->setBackground(0, Qt::white);
+    auto* row = new SDialogConfg(port);
+    row->item = item;
+    item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
+    m_pageTree.push_back(row);
+    ++m_interfaceRowCount;
 }
 
 void CFamilyDialog::layoutInterfaceSection()
@@ -669,6 +672,34 @@ void CRouterDialog::displayVtpPage()
     }
     page->populateVlanList(dynamic_cast<Device::CRouter*>(m_device));
     walkConsoleToVlanDatabase(m_device, m_commandView);
+}
+
+void CRouterDialog::createInterfaceList(Port::CModule* module)
+{
+    const int before = m_interfaceRowCount;
+    CFamilyDialog::createInterfaceList(module);
+    // The console line's page follows the ports of the whole module tree.
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+    if (isHomeRouter() || !halvo || !halvo->getConsolePort() || module != m_device->getModuleTree()
+        || m_interfaceRowCount == before)
+        return;
+    const SDialogConfg* last = m_pageTree.back();
+    addInterfaceRow(last->item->parent(), halvo->getConsolePort());
+}
+
+void CRouterDialog::displayIfPage(Port::CPort* port)
+{
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+    if (!port || !halvo || port != halvo->getConsolePort()) {
+        CFamilyDialog::displayIfPage(port);
+        return;
+    }
+    m_pageKind = 1;
+    m_currentPort = port;
+    auto* page = new CConsoleSettings(m_device, m_commandView, m_menuCfgTab, "m_routerIfCfg");
+    walkConsoleToLineConsole(m_device, m_commandView);
+    showConfigPage(page, false);
+    page->setFocus();
 }
 
 void CRouterDialog::refreshConfigTab()

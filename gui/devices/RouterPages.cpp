@@ -22,6 +22,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
@@ -92,7 +93,7 @@ void routerPageForceMode(CommandSet::CConsoleLine* line, const char* mode)
     line->showPrompt();
 }
 
-enum class ERouterWalk { eGlobal, eRip, eVlanDatabase };
+enum class ERouterWalk { eGlobal, eRip, eVlanDatabase, eLineConsole };
 
 // The walk of the routing and VLAN pages: from any mode to the page's own, by the commands a user would type.
 void routerPageWalk(Device::CDevice* device, CCommandLine* view, ERouterWalk target)
@@ -140,6 +141,8 @@ void routerPageWalk(Device::CDevice* device, CCommandLine* view, ERouterWalk tar
     }
     if (target == ERouterWalk::eRip)
         type("router rip\r");
+    else if (target == ERouterWalk::eLineConsole)
+        type("line console 0\r");
     view->toEnd();
 }
 
@@ -199,6 +202,11 @@ void walkConsoleToRip(Device::CDevice* device, CCommandLine* view)
 void walkConsoleToVlanDatabase(Device::CDevice* device, CCommandLine* view)
 {
     routerPageWalk(device, view, ERouterWalk::eVlanDatabase);
+}
+
+void walkConsoleToLineConsole(Device::CDevice* device, CCommandLine* view)
+{
+    routerPageWalk(device, view, ERouterWalk::eLineConsole);
 }
 
 // --- Forms -----------------------------------------------------------------------------------------------
@@ -825,4 +833,126 @@ void CRouterVlanCfg::deleteVlan()
                 vlans->removeVlan(number);
     }
     delete rows.front();
+}
+
+// --- Console line ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The parity and flow-control items in item order, with the line's values and the words that set them.
+struct SConsoleChoice {
+    const char* item;
+    int value;
+    const char* word;
+};
+constexpr SConsoleChoice kConsoleParities[] = { { "Even", 0, "even" }, { "Odd", 3, "odd" }, { "None", 2, "none" },
+    { "Mark", 1, "mark" }, { "Space", 4, "space" } };
+constexpr SConsoleChoice kConsoleFlows[] = { { "Xon/Xoff", 2, "software" }, { "Hardware", 1, "hardware" },
+    { "None", 0, "none" } };
+
+CommandSet::CConsoleLine* consolePageLine(Device::CDevice* device)
+{
+    return routerPageConsole(device);
+}
+
+} // namespace
+
+CConsoleSettings::CConsoleSettings(Device::CDevice* device, CCommandLine* view, QWidget* parent, const char* name)
+    : QWidget(parent)
+    , m_device(device)
+    , m_view(view)
+{
+    setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 15, 15, 15);
+    m_widgetHeading = routerPageTitle(this, "m_widgetHeading");
+    m_widgetHeading->setText(tr("Console"));
+    layout->addWidget(m_widgetHeading);
+    auto* grid = new QGridLayout();
+    layout->addLayout(grid);
+    const auto combo = [this, grid](const QString& label, const char* objectName, const QStringList& items) {
+        auto* box = routerPageWidget<QComboBox>(this, objectName);
+        box->addItems(items);
+        const int row = grid->rowCount();
+        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(box, row, 1);
+        return box;
+    };
+    m_speedCombo = combo(tr("Speed"), "m_speedCombo",
+        { "110", "300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800",
+            "921600" });
+    m_databitsCombo = combo(tr("Databits"), "m_databitsCombo", { "5", "6", "7", "8" });
+    QStringList parities;
+    for (const SConsoleChoice& choice : kConsoleParities)
+        parities << tr(choice.item);
+    m_parityCombo = combo(tr("Parity"), "m_parityCombo", parities);
+    m_stopBitsCombo = combo(tr("Stop Bits"), "m_stopBitsCombo", { "1", "1.5", "2" });
+    QStringList flows;
+    for (const SConsoleChoice& choice : kConsoleFlows)
+        flows << tr(choice.item);
+    m_flowCtrlCombo = combo(tr("Flow Control"), "m_flowCtrlCombo", flows);
+    layout->addStretch();
+    {
+        Simulation::CEngineLock lock;
+        if (CommandSet::CConsoleLine* line = consolePageLine(m_device)) {
+            m_speedCombo->setCurrentIndex(std::max(0, m_speedCombo->findText(QString::number(line->getSpeed()))));
+            m_databitsCombo->setCurrentIndex(
+                std::max(0, m_databitsCombo->findText(QString::number(line->getDataBits()))));
+            for (int i = 0; i < static_cast<int>(std::size(kConsoleParities)); ++i)
+                if (kConsoleParities[i].value == line->getParity())
+                    m_parityCombo->setCurrentIndex(i);
+            m_stopBitsCombo->setCurrentIndex(
+                std::max(0, m_stopBitsCombo->findText(QString::fromStdString(line->getStopBits()))));
+            for (int i = 0; i < static_cast<int>(std::size(kConsoleFlows)); ++i)
+                if (kConsoleFlows[i].value == line->getFlowControl())
+                    m_flowCtrlCombo->setCurrentIndex(i);
+        }
+    }
+    for (QComboBox* box : { m_speedCombo, m_databitsCombo, m_parityCombo, m_stopBitsCombo, m_flowCtrlCombo })
+        connect(box, &QComboBox::activated, this, &CConsoleSettings::consoleUpdateSettings);
+}
+
+void CConsoleSettings::type(const QString& text)
+{
+    if (!m_view)
+        return;
+    m_view->typeText(text);
+    m_view->toEnd();
+}
+
+void CConsoleSettings::consoleUpdateSettings()
+{
+    CommandSet::CConsoleLine* line = consolePageLine(m_device);
+    if (!line)
+        return;
+    // Each setting that differs from the line is set on it and typed in the line's mode, where the walk left
+    // the console; the commands run after the lock is given back.
+    QStringList commands;
+    {
+        Simulation::CEngineLock lock;
+        const unsigned dataBits = m_databitsCombo->currentText().toUInt();
+        if (dataBits != line->getDataBits()) {
+            line->setDataBits(static_cast<std::uint8_t>(dataBits));
+            commands << QStringLiteral("databits %1\r").arg(dataBits);
+        }
+        const SConsoleChoice& parity = kConsoleParities[std::max(0, m_parityCombo->currentIndex())];
+        if (parity.value != line->getParity())
+            commands << QStringLiteral("parity %1\r").arg(QLatin1String(parity.word));
+        line->setParity(parity.value);
+        const unsigned speed = m_speedCombo->currentText().toUInt();
+        if (speed != line->getSpeed()) {
+            line->setSpeed(speed);
+            commands << QStringLiteral("speed %1\r").arg(speed);
+        }
+        const std::string stopBits = m_stopBitsCombo->currentText().toStdString();
+        if (stopBits != line->getStopBits())
+            commands << QStringLiteral("stopbits %1\r").arg(QString::fromStdString(stopBits));
+        line->setStopBits(stopBits);
+        const SConsoleChoice& flow = kConsoleFlows[std::max(0, m_flowCtrlCombo->currentIndex())];
+        if (flow.value != line->getFlowControl())
+            commands << QStringLiteral("flowcontrol %1\r").arg(QLatin1String(flow.word));
+        line->setFlowControl(flow.value);
+    }
+    for (const QString& command : commands)
+        type(command);
 }

@@ -5,6 +5,7 @@
 class CCommandLine;
 class CFamilyDialog;
 class CLostFocusLineEdit;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -204,8 +205,34 @@ private:
     Device::CDevice* m_device; // not owned
 };
 
+// INTERFACE > Console of a router: the console line's speed, data bits, parity, stop bits and flow control,
+// each set on the line and typed in the line's own mode ("line console 0").
+class CConsoleSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    CConsoleSettings(Device::CDevice* device, CCommandLine* view, QWidget* parent, const char* name);
+
+    QLabel* m_widgetHeading;
+    QComboBox* m_speedCombo;
+    QComboBox* m_databitsCombo;
+    QComboBox* m_parityCombo;
+    QComboBox* m_stopBitsCombo;
+    QComboBox* m_flowCtrlCombo;
+
+public slots:
+    void consoleUpdateSettings();
+
+private:
+    void type(const QString& text);
+
+    Device::CDevice* m_device; // not owned
+    CCommandLine* m_view; // the window's command view, not owned
+};
+
 // Brings the console line into global configuration mode, RIP router configuration mode ("router rip") or
 // VLAN database mode, typing every step into the command view.
 void walkRouterConsoleToGlobal(Device::CDevice* device, CCommandLine* view);
 void walkConsoleToRip(Device::CDevice* device, CCommandLine* view);
 void walkConsoleToVlanDatabase(Device::CDevice* device, CCommandLine* view);
+void walkConsoleToLineConsole(Device::CDevice* device, CCommandLine* view);

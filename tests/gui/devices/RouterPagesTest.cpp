@@ -26,6 +26,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -608,6 +609,73 @@ TEST_F(RouterPagesTest, AnAddressChangeOnAPortPageStartsTheEventListAgain)
     EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("This IP Address is not allowed for use on a port.") });
     EXPECT_EQ(simulation->getVisibleEvents().getCount(), 0);
     simulation->setSimulationMode(false);
+}
+
+TEST_F(RouterPagesTest, TheConsolePageSetsTheLineAndTypesItsCommandsInTheLinesOwnMode)
+{
+    CFamilyDialog* dialog = openRouter();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->pageTree().back()->item->text(0), QStringLiteral("Console"));
+    CommandSet::CConsoleLine* line = consoleOf(router);
+    {
+        Simulation::CEngineLock lock;
+        line->setDataBits(7);
+        line->setStopBits("1.5");
+        line->setFlowControl(1);
+    }
+    markCommands(dialog);
+    clickRow(dialog, QStringLiteral("Console"));
+    auto* page = qobject_cast<CConsoleSettings*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_widgetHeading->text(), QStringLiteral("Console"));
+    EXPECT_EQ(page->m_speedCombo->currentText(), QStringLiteral("9600"));
+    EXPECT_EQ(page->m_databitsCombo->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(page->m_parityCombo->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(page->m_stopBitsCombo->currentText(), QStringLiteral("1.5"));
+    EXPECT_EQ(page->m_flowCtrlCombo->currentText(), QStringLiteral("Hardware"));
+    EXPECT_TRUE(commandsSinceMark(dialog).contains(QStringLiteral("Router(config)#line console 0\n")));
+    EXPECT_EQ(mode(), "lineCon");
+
+    // Each choice types only what differs, where the line takes it.
+    const auto choose = [](QComboBox* box, const QString& item) {
+        box->setCurrentIndex(box->findText(item));
+        emit box->activated(box->currentIndex());
+    };
+    const struct {
+        QComboBox* box;
+        const char* item;
+        const char* typed;
+    } choices[] = {
+        { page->m_speedCombo, "115200", "speed 115200\n" },
+        { page->m_parityCombo, "Odd", "parity odd\n" },
+        { page->m_flowCtrlCombo, "None", "flowcontrol none\n" },
+        { page->m_databitsCombo, "8", "databits 8\n" },
+        { page->m_stopBitsCombo, "2", "stopbits 2\n" },
+    };
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.typed);
+        markCommands(dialog);
+        choose(c.box, QString::fromLatin1(c.item));
+        const QString typed = commandsSinceMark(dialog);
+        EXPECT_TRUE(typed.startsWith(QStringLiteral("%1").arg(QLatin1String(c.typed)))) << typed.toStdString();
+        EXPECT_FALSE(typed.contains(QLatin1Char('%'))) << "the line's mode takes the command: " << typed.toStdString();
+        EXPECT_EQ(typed.count(QLatin1Char('\n')), 1);
+    }
+    EXPECT_EQ(line->getSpeed(), 115200u);
+    EXPECT_EQ(line->getParity(), 3);
+    EXPECT_EQ(line->getFlowControl(), 0);
+    EXPECT_EQ(line->getDataBits(), 8);
+    EXPECT_EQ(line->getStopBits(), "2");
+    markCommands(dialog);
+    choose(page->m_speedCombo, QStringLiteral("115200"));
+    EXPECT_TRUE(commandsSinceMark(dialog).isEmpty());
+
+    // Shown again on the Config tab, the page is built again from the line.
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    page = qobject_cast<CConsoleSettings*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_speedCombo->currentText(), QStringLiteral("115200"));
 }
 
 // The router window on its Static page with a route listed; under Xvfb the picture is kept.
