@@ -146,29 +146,29 @@ void routerPageWalk(Device::CDevice* device, CCommandLine* view, ERouterWalk tar
     view->toEnd();
 }
 
-Device::CRouter* routerOf(Device::CDevice* device)
+Device::CRouter* routerPageRouter(Device::CDevice* device)
 {
     return dynamic_cast<Device::CRouter*>(device);
 }
 
-Rip::CRipProcess* ripOf(Device::CDevice* device)
+Rip::CRipProcess* routerPageRip(Device::CDevice* device)
 {
-    Device::CRouter* router = routerOf(device);
+    Device::CRouter* router = routerPageRouter(device);
     return router ? dynamic_cast<Rip::CRipProcess*>(router->getRipProcess()) : nullptr;
 }
 
-Routing::CRoutingProcess* routingOf(Device::CDevice* device)
+Routing::CRoutingProcess* routerPageRouting(Device::CDevice* device)
 {
-    Device::CRouter* router = routerOf(device);
+    Device::CRouter* router = routerPageRouter(device);
     return router ? dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess()) : nullptr;
 }
 
-QString addressText(const CIpAddress& address)
+QString routerPageAddress(const CIpAddress& address)
 {
     return QString::fromStdString(address.toString());
 }
 
-bool checkedIp(const QString& text)
+bool routerPageCheckIp(const QString& text)
 {
     if (isValidIpText(text))
         return true;
@@ -176,7 +176,7 @@ bool checkedIp(const QString& text)
     return false;
 }
 
-bool checkedMask(const QString& text)
+bool routerPageCheckMask(const QString& text)
 {
     // A mask of mask octets; what lies between them is checked when the text is read as an address.
     static const QRegularExpression pattern(
@@ -536,7 +536,7 @@ void CRouterRipCfg::showVersion()
     int version = 0;
     {
         Simulation::CEngineLock lock;
-        if (Rip::CRipProcess* rip = ripOf(m_device))
+        if (Rip::CRipProcess* rip = routerPageRip(m_device))
             version = rip->getVersion();
     }
     QString heading = m_widgetLabel->text();
@@ -551,9 +551,9 @@ void CRouterRipCfg::populateRipTable()
 {
     m_networkListView->setSortingEnabled(false);
     Simulation::CEngineLock lock;
-    Rip::CRipProcess* rip = ripOf(m_device);
+    Rip::CRipProcess* rip = routerPageRip(m_device);
     for (int i = 0; rip && i < rip->getNetworkCount(); ++i)
-        new QTreeWidgetItem(m_networkListView, QStringList { addressText(rip->getNetworkAt(i)) });
+        new QTreeWidgetItem(m_networkListView, QStringList { routerPageAddress(rip->getNetworkAt(i)) });
 }
 
 void CRouterRipCfg::updateSelection()
@@ -571,10 +571,10 @@ void CRouterRipCfg::addRipNetwork()
         showMessage(QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered."), 1, nullptr);
         return;
     }
-    if (!checkedIp(text))
+    if (!routerPageCheckIp(text))
         return;
     const CIpAddress network = CIpAddress(text.toStdString()).getClassfulNetwork();
-    const QString networkText = addressText(network);
+    const QString networkText = routerPageAddress(network);
     if (!m_networkListView->findItems(networkText, Qt::MatchExactly, 0).isEmpty())
         return;
     if (!network.isValidHost()) {
@@ -584,7 +584,7 @@ void CRouterRipCfg::addRipNetwork()
     new QTreeWidgetItem(m_networkListView, QStringList { networkText });
     {
         Simulation::CEngineLock lock;
-        if (Rip::CRipProcess* rip = ripOf(m_device))
+        if (Rip::CRipProcess* rip = routerPageRip(m_device))
             rip->addNetwork(network);
     }
     type(QStringLiteral("network ") + networkText + QLatin1Char('\r'));
@@ -599,7 +599,7 @@ void CRouterRipCfg::removeRipNetwork()
     type(QStringLiteral("no network ") + text + QLatin1Char('\r'));
     {
         Simulation::CEngineLock lock;
-        if (Rip::CRipProcess* rip = ripOf(m_device))
+        if (Rip::CRipProcess* rip = routerPageRip(m_device))
             rip->removeNetwork(CIpAddress(text.toStdString()));
     }
     delete rows.front();
@@ -632,15 +632,15 @@ void CRouterStaticCfg::populateStaticTable()
     m_networkListView->setSortingEnabled(false);
     m_networkListView->clear();
     Simulation::CEngineLock lock;
-    Routing::CRoutingProcess* routing = routingOf(m_device);
+    Routing::CRoutingProcess* routing = routerPageRouting(m_device);
     for (int i = 0; routing && i < routing->getStaticRouteCount(); ++i) {
         const Routing::CStaticRoute* route = routing->getStaticRouteAt(i);
         if (!route)
             continue;
         const QString via = route->getPort() ? QString::fromStdString(route->getPort()->getName())
-                                              : addressText(route->getNextHop());
+                                              : routerPageAddress(route->getNextHop());
         new QTreeWidgetItem(m_networkListView,
-            QStringList { addressText(route->getNetwork()) + QLatin1Char('/')
+            QStringList { routerPageAddress(route->getNetwork()) + QLatin1Char('/')
                 + QString::number(route->getSubnetMask().getMaskBits()) + QStringLiteral(" via ") + via });
     }
 }
@@ -651,7 +651,7 @@ void CRouterStaticCfg::addStaticNetwork()
     const QString network = m_networkEdit->text();
     const QString mask = m_maskEdit->text();
     const QString nextHop = m_nextHopEdit->text();
-    if (!checkedIp(network) || !checkedMask(mask) || !checkedIp(nextHop))
+    if (!routerPageCheckIp(network) || !routerPageCheckMask(mask) || !routerPageCheckIp(nextHop))
         return;
     if (network == QStringLiteral("0.0.0.0") && mask == QStringLiteral("0.0.0.0")) {
         type(QStringLiteral("ip route 0.0.0.0 0.0.0.0 ") + nextHop + QLatin1Char('\r'));
@@ -693,7 +693,7 @@ void CRouterStaticCfg::removeStaticNetwork()
     unsigned int distance = 1;
     {
         Simulation::CEngineLock lock;
-        Routing::CRoutingProcess* routing = routingOf(m_device);
+        Routing::CRoutingProcess* routing = routerPageRouting(m_device);
         const Routing::CStaticRoute* route = routing ? routing->getStaticRouteAt(index) : nullptr;
         if (!route)
             return;
@@ -704,13 +704,13 @@ void CRouterStaticCfg::removeStaticNetwork()
         if (route->getPort())
             portName = QString::fromStdString(route->getPort()->getName());
     }
-    type(QStringLiteral("no ip route ") + addressText(network) + QLatin1Char(' ') + addressText(mask)
-        + QLatin1Char(' ') + (portName.isEmpty() ? addressText(nextHop) : portName) + QLatin1Char('\r'));
+    type(QStringLiteral("no ip route ") + routerPageAddress(network) + QLatin1Char(' ') + routerPageAddress(mask)
+        + QLatin1Char(' ') + (portName.isEmpty() ? routerPageAddress(nextHop) : portName) + QLatin1Char('\r'));
     {
         // What the typed command left is removed here; the port is found again, since the line may have
         // deleted it meanwhile.
         Simulation::CEngineLock lock;
-        Routing::CRoutingProcess* routing = routingOf(m_device);
+        Routing::CRoutingProcess* routing = routerPageRouting(m_device);
         Port::CPort* port = portName.isEmpty() ? nullptr : m_device->getPort(portName.toStdString());
         if (routing && (portName.isEmpty() || port))
             routing->removeStaticRoute(Routing::CStaticRoute(network, mask, nextHop, port, static_cast<int>(distance)));
@@ -726,7 +726,7 @@ CRouterVlanCfg::CRouterVlanCfg(Device::CDevice* device, QWidget* parent, const c
     , m_device(device)
 {
     m_vlanTable->setSortingEnabled(false);
-    populateVlanList(routerOf(device));
+    populateVlanList(routerPageRouter(device));
     connect(m_addButton, &QPushButton::clicked, this, &CRouterVlanCfg::addVlan);
     connect(m_removeButton, &QPushButton::clicked, this, &CRouterVlanCfg::deleteVlan);
     connect(m_vlanTable, &QTreeWidget::itemSelectionChanged, this, &CRouterVlanCfg::updateSelection);
@@ -785,7 +785,7 @@ void CRouterVlanCfg::addVlan()
         blank = blank || c.isSpace() || c == QLatin1Char('"') || c == QLatin1Char('?');
     if (!digits || number < 1 || number > 1005 || blank) {
         guiSeam()->information(this, tr("VLAN Database"), tr("Please enter a VLAN name and number."));
-        populateVlanList(routerOf(m_device));
+        populateVlanList(routerPageRouter(m_device));
         return;
     }
     if (name.isEmpty()) {
@@ -807,7 +807,7 @@ void CRouterVlanCfg::addVlan()
         }
     }
     type(QStringLiteral("vlan ") + numberText + QStringLiteral(" name ") + name + QLatin1Char('\r'));
-    populateVlanList(routerOf(m_device));
+    populateVlanList(routerPageRouter(m_device));
 }
 
 void CRouterVlanCfg::deleteVlan()
@@ -850,7 +850,7 @@ constexpr SConsoleChoice kConsoleParities[] = { { "Even", 0, "even" }, { "Odd", 
 constexpr SConsoleChoice kConsoleFlows[] = { { "Xon/Xoff", 2, "software" }, { "Hardware", 1, "hardware" },
     { "None", 0, "none" } };
 
-CommandSet::CConsoleLine* consolePageLine(Device::CDevice* device)
+CommandSet::CConsoleLine* routerPageConsoleLine(Device::CDevice* device)
 {
     return routerPageConsole(device);
 }
@@ -894,7 +894,7 @@ CConsoleSettings::CConsoleSettings(Device::CDevice* device, CCommandLine* view, 
     layout->addStretch();
     {
         Simulation::CEngineLock lock;
-        if (CommandSet::CConsoleLine* line = consolePageLine(m_device)) {
+        if (CommandSet::CConsoleLine* line = routerPageConsoleLine(m_device)) {
             m_speedCombo->setCurrentIndex(std::max(0, m_speedCombo->findText(QString::number(line->getSpeed()))));
             m_databitsCombo->setCurrentIndex(
                 std::max(0, m_databitsCombo->findText(QString::number(line->getDataBits()))));
@@ -922,7 +922,7 @@ void CConsoleSettings::type(const QString& text)
 
 void CConsoleSettings::consoleUpdateSettings()
 {
-    CommandSet::CConsoleLine* line = consolePageLine(m_device);
+    CommandSet::CConsoleLine* line = routerPageConsoleLine(m_device);
     if (!line)
         return;
     // Each setting that differs from the line is set on it and typed in the line's mode, where the walk left
