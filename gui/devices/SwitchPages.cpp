@@ -230,43 +230,10 @@ void CSwitchGlobal::saveStartupConfig()
 // --- VLAN database ---------------------------------------------------------------------------------------
 
 CSwitchVlanCfg::CSwitchVlanCfg(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CSwitchVlanConfig(parent, name)
     , m_device(device)
     , m_window(window)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = switchPageHeading(tr("VLAN Configuration"), this);
-    layout->addWidget(m_widgetHeading);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-    auto* numberLabel = new QLabel(tr("VLAN Number"), this);
-    numberLabel->setObjectName(QStringLiteral("m_vlanNumberLabel"));
-    m_vlanNumberEdit = new QLineEdit(this);
-    m_vlanNumberEdit->setObjectName(QStringLiteral("m_vlanNumberEdit"));
-    auto* nameLabel = new QLabel(tr("VLAN Name"), this);
-    nameLabel->setObjectName(QStringLiteral("m_vlanNameLabel"));
-    m_vlanNameEdit = new QLineEdit(this);
-    m_vlanNameEdit->setObjectName(QStringLiteral("m_vlanNameEdit"));
-    m_addButton = new QPushButton(tr("Add"), this);
-    m_addButton->setObjectName(QStringLiteral("m_addButton"));
-    m_removeButton = new QPushButton(tr("Remove"), this);
-    m_removeButton->setObjectName(QStringLiteral("m_removeButton"));
-    grid->addWidget(numberLabel, 0, 0);
-    grid->addWidget(m_vlanNumberEdit, 0, 1);
-    grid->addWidget(nameLabel, 1, 0);
-    grid->addWidget(m_vlanNameEdit, 1, 1);
-    grid->addWidget(m_addButton, 1, 2);
-    m_vlanTable = new QTreeWidget(this);
-    m_vlanTable->setObjectName(QStringLiteral("m_vlanTable"));
-    m_vlanTable->setHeaderLabels({ tr("VLAN No"), tr("VLAN Name") });
-    m_vlanTable->setRootIsDecorated(false);
-    m_vlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_vlanTable->setAllColumnsShowFocus(true);
-    m_vlanTable->header()->setStretchLastSection(true);
-    layout->addWidget(m_vlanTable, 1);
-    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
     connect(m_addButton, &QPushButton::clicked, this, &CSwitchVlanCfg::addVlan);
     connect(m_removeButton, &QPushButton::clicked, this, &CSwitchVlanCfg::deleteVlan);
     connect(m_vlanTable, &QTreeWidget::itemSelectionChanged, this, &CSwitchVlanCfg::updateSelection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/devices/SettingsForms.h"
+
 #include <QtWidgets/QWidget>
 
 class CCommandLine;
@@ -64,18 +66,11 @@ private:
 
 // SWITCH > VLAN Database: the switch's VLANs, added, renamed and removed by typed "vlan", "name" and
 // "no vlan" commands.
-class CSwitchVlanCfg : public QWidget
+class CSwitchVlanCfg : public CSwitchVlanConfig
 {
     Q_OBJECT
 public:
     CSwitchVlanCfg(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QLineEdit* m_vlanNameEdit;
-    QLineEdit* m_vlanNumberEdit;
-    QPushButton* m_addButton;
-    QPushButton* m_removeButton;
-    QTreeWidget* m_vlanTable;
 
 public slots:
     void populateVlanList();
