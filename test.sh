@@ -27,6 +27,8 @@ picture CX_SCREENSHOT "$shots/router-interface.png" gui/devices/test_gui_devices
   'PortPagesTest.PictureOfTheRouterWindowOnAnInterfacePageIsNotBlank'
 picture CX_SCREENSHOT "$shots/switch-port.png" gui/devices/test_gui_devices \
   'SwitchPagesTest.PictureOfTheSwitchWindowOnAPortPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/router-static.png" gui/devices/test_gui_devices \
+  'RouterPagesTest.PictureOfTheRouterWindowOnItsStaticPageIsNotBlank'
 picture CX_SCREENSHOT "$shots/server-window.png" gui/devices/test_gui_devices \
   'CServerWindowTest.PictureOfTheServerWindowOnItsDnsPageIsNotBlank'
 picture CX_SCREENSHOT "$shots/home-router-web.png" gui/devices/test_gui_devices \

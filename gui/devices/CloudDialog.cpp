@@ -5,6 +5,7 @@
 #include "engine/ports/CloudPorts.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
+#include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/shell/AppWindow.h"
@@ -105,7 +106,7 @@ CCloudGlobal::CCloudGlobal(Device::CDevice* device, QWidget* parent, const char*
 
 void CCloudGlobal::hostNameChanged()
 {
-    if (applyDisplayName(m_hostNameEdit, m_device))
+    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
         emit nameChanged(m_device);
 }
 

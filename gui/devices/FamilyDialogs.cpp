@@ -9,6 +9,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Router.h"
+#include "engine/ports/Console.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/switching/Vlan.h"
@@ -17,6 +18,7 @@
 #include "gui/devices/HomeRouterWebFrame.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/PortPages.h"
+#include "gui/devices/RouterPages.h"
 #include "gui/devices/SwitchPages.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
@@ -312,26 +314,28 @@ void CFamilyDialog::createInterfaceList(Port::CModule* module)
         }
     if (!header)
         return;
-    for (int i = 0; i < module->getPortCount(); ++i) {
-        Port::CPort* port = module->getPortAt(i);
-        if (!port)
-            continue;
-        const QString name = QString::fromStdString(port->getName());
-        auto* item = new QTreeWidgetItem(header);
-        item->setText(0, name);
-        item->setData(0, kNameRole, name);
-        item->setFont(0, rowFont());
-        item->setBackground(0, Qt::white);
-        auto* row = new SDialogConfg(port);
-        row->item = item;
-        item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
-        m_pageTree.push_back(row);
-        ++m_interfaceRowCount;
-    }
+    for (int i = 0; i < module->getPortCount(); ++i)
+        if (Port::CPort* port = module->getPortAt(i))
+            addInterfaceRow(header, port);
     // A module's own ports come before those of the modules plugged into it.
     for (int slot = 0; slot < module->getSlotCount(); ++slot)
         if (Port::CModule* child = module->getSlotModuleAt(slot))
             createInterfaceList(child);
+}
+
+void CFamilyDialog::addInterfaceRow(QTreeWidgetItem* header, Port::CPort* port)
+{
+    const QString name = QString::fromStdString(port->getName());
+    auto* item = new QTreeWidgetItem(header);
+    item->setText(0, name);
+    item->setData(0, kNameRole, name);
+    item->setFont(0, rowFont());
+    item->setBackground(0, Qt::white);
+    auto* row = new SDialogConfg(port);
+    row->item = item;
+    item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
+    m_pageTree.push_back(row);
+    ++m_interfaceRowCount;
 }
 
 void CFamilyDialog::layoutInterfaceSection()
@@ -634,29 +638,91 @@ void CRouterDialog::buildSections()
 
 QWidget* CRouterDialog::makeGlobalPage()
 {
-    return new CStandInPage(tr("Global Settings"), m_device, m_menuCfgTab, "m_routerGlobalCfg");
+    return new CRouterGlobal(this, m_device, m_menuCfgTab, "m_routerGlobalCfg");
 }
 
 void CRouterDialog::displayRipCfgPage()
 {
     m_pageKind = 2;
-    if (!m_ripPage)
-        m_ripPage = new CStandInPage(tr("RIP Routing"), nullptr, m_menuCfgTab, "m_routerRipCfg");
+    if (!m_ripPage) {
+        m_ripPage = new CRouterRipCfg(this, m_device, m_menuCfgTab, "m_routerRipCfg");
+        m_ripPage->populateRipTable();
+    }
     showConfigPage(m_ripPage, true);
+    walkConsoleToRip(m_device, m_commandView);
+    m_ripPage->showVersion();
 }
 
 void CRouterDialog::displayStaticCfgPage()
 {
     m_pageKind = 3;
-    if (!m_staticPage)
-        m_staticPage = new CStandInPage(tr("Static Routes"), nullptr, m_menuCfgTab, "m_routerStaticCfg");
+    if (!m_staticPage) {
+        m_staticPage = new CRouterStaticCfg(this, m_device, m_menuCfgTab, "m_routerStaticCfg");
+        m_staticPage->populateStaticTable();
+    }
     showConfigPage(m_staticPage, true);
+    walkRouterConsoleToGlobal(m_device, m_commandView);
 }
 
 void CRouterDialog::displayVtpPage()
 {
     m_pageKind = 4;
-    showConfigPage(new CStandInPage(tr("VLAN Configuration"), nullptr, m_menuCfgTab, "m_routerVlanConfig"), false);
+    auto* page = qobject_cast<CRouterVlanCfg*>(m_currentPage);
+    if (!page) {
+        page = new CRouterVlanCfg(m_device, m_menuCfgTab, "m_routerVlanConfig");
+        showConfigPage(page, false);
+    }
+    page->populateVlanList(dynamic_cast<Device::CRouter*>(m_device));
+    walkConsoleToVlanDatabase(m_device, m_commandView);
+}
+
+void CRouterDialog::createInterfaceList(Port::CModule* module)
+{
+    const int before = m_interfaceRowCount;
+    CFamilyDialog::createInterfaceList(module);
+    // The console line's page follows the ports of the whole module tree.
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+    if (isHomeRouter() || !halvo || !halvo->getConsolePort() || module != m_device->getModuleTree()
+        || m_interfaceRowCount == before)
+        return;
+    const SDialogConfg* last = m_pageTree.back();
+    addInterfaceRow(last->item->parent(), halvo->getConsolePort());
+}
+
+void CRouterDialog::displayIfPage(Port::CPort* port)
+{
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+    if (!port || !halvo || port != halvo->getConsolePort()) {
+        CFamilyDialog::displayIfPage(port);
+        return;
+    }
+    m_pageKind = 1;
+    m_currentPort = port;
+    auto* page = new CConsoleSettings(m_device, m_commandView, m_menuCfgTab, "m_routerIfCfg");
+    walkConsoleToLineConsole(m_device, m_commandView);
+    showConfigPage(page, false);
+    page->setFocus();
+}
+
+void CRouterDialog::refreshConfigTab()
+{
+    // The lists are rebuilt from the router, so what the CLI tab changed shows too.
+    if (m_ripPage) {
+        m_ripPage->m_networkListView->clear();
+        m_ripPage->populateRipTable();
+    }
+    if (m_staticPage)
+        m_staticPage->populateStaticTable();
+    if (m_pageKind == 2)
+        displayRipCfgPage();
+    else if (m_pageKind == 3)
+        displayStaticCfgPage();
+    else if (m_pageKind == 4)
+        displayVtpPage();
+    else
+        CFamilyDialog::refreshConfigTab();
+    if (auto* global = qobject_cast<CRouterGlobal*>(m_globalPage))
+        global->refreshHostname();
 }
 
 bool CRouterDialog::prepareConsoleLine()

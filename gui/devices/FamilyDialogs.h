@@ -9,6 +9,8 @@
 
 class CCommandLine;
 class QLineEdit;
+class CRouterRipCfg;
+class CRouterStaticCfg;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -100,6 +102,8 @@ protected:
     virtual QWidget* poweredTab() const { return nullptr; }
 
     int addSection(const char* objectName, const QString& text, int kind, const std::vector<SEntry>& entries);
+    // One row of the INTERFACE section under its header, for the port.
+    void addInterfaceRow(QTreeWidgetItem* header, Port::CPort* port);
     // Replaces the page area's page; per-use pages go when replaced, kept pages stay.
     void showConfigPage(QWidget* page, bool kept);
     bool isKeptPage(QWidget* page) const;
@@ -129,6 +133,10 @@ class CRouterDialog : public CFamilyDialog
     Q_OBJECT
 public:
     CRouterDialog(Device::CDevice* device, QWidget* parent);
+
+    void createInterfaceList(Port::CModule* module) override;
+    // The console port shows the console line's page.
+    void displayIfPage(Port::CPort* port) override;
 
 public slots:
     void displayRipCfgPage();
@@ -171,8 +179,10 @@ protected:
     bool isHomeRouter() const;
     bool hasVlanManager() const;
 
-    QWidget* m_ripPage = nullptr;
-    QWidget* m_staticPage = nullptr;
+    void refreshConfigTab() override;
+
+    CRouterRipCfg* m_ripPage = nullptr;
+    CRouterStaticCfg* m_staticPage = nullptr;
 };
 
 class CSwitchDialog : public CFamilyDialog

@@ -2,6 +2,7 @@
 
 #include "documents/ActivityFile.h"
 #include "engine/devices/Device.h"
+#include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/SwitchPages.h"
 #include "gui/shell/AppWindow.h"
@@ -81,7 +82,7 @@ CLanGlobal::CLanGlobal(const QString& caption, Device::CDevice* device, QWidget*
 
 void CLanGlobal::hostNameChanged()
 {
-    if (applyDisplayName(m_device, m_hostNameEdit))
+    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
         emit nameChanged(m_device);
 }
 

@@ -16,6 +16,7 @@
 #include "gui/devices/CommandLine.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/simulation/SimulationPanel.h"
 
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QBoxLayout>
@@ -71,6 +72,14 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+// An address change makes the recorded events stale: in simulation mode the list starts again.
+void portPageRefreshEvents()
+{
+    if (CAppWindow* window = mainWindow())
+        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
+            window->getSimulationPanel()->clearEventList();
 }
 
 } // namespace
@@ -627,8 +636,10 @@ bool CAddressEntry::apply()
         currentMask = port->getSubnetMask();
     }
     if (ip.isEmpty()) {
-        if (currentAddress.isValid())
+        if (currentAddress.isValid()) {
             removeAddress();
+            portPageRefreshEvents();
+        }
         return true;
     }
     if (!isUsable(ip, mask)) {
@@ -636,6 +647,7 @@ bool CAddressEntry::apply()
         ipEdit->clear();
         maskEdit->clear();
         removeAddress();
+        portPageRefreshEvents();
         return false;
     }
     if (!checkOverlap(ip, mask))
@@ -652,6 +664,7 @@ bool CAddressEntry::apply()
     } else {
         type(QStringLiteral("ip address ") + ip + QLatin1Char(' ') + mask + QLatin1Char('\r'));
     }
+    portPageRefreshEvents();
     return true;
 }
 
@@ -782,8 +795,10 @@ void CPortPage::validMac()
         m_macAddrEdit->setText(QString::fromStdString(current));
         return;
     }
-    if (typed != current)
+    if (typed != current) {
         type(QStringLiteral("mac-address ") + text + QLatin1Char('\r'));
+        portPageRefreshEvents();
+    }
 }
 
 // --- Switch port mode and VLANs --------------------------------------------------------------------------

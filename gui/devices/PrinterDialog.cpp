@@ -13,6 +13,7 @@
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/wireless/WirelessClient.h"
+#include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/AddressEntry.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/ServerPages.h"
@@ -55,35 +56,6 @@ template <class T> T* prtNamed(T* object, const char* name)
 } // namespace
 
 // --- Display names ---------------------------------------------------------------------------------------
-
-bool applyDisplayName(QLineEdit* field, Device::CDevice* device)
-{
-    const QString name = field->text().trimmed();
-    // A name of blanks is no name: the device keeps its own.
-    if (name.isEmpty() || !device)
-        return false;
-    bool taken = false;
-    {
-        Simulation::CEngineLock lock;
-        CNetwork* network = device->getNetwork();
-        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
-        taken = other && other != device;
-        if (!taken)
-            device->setName(name);
-    }
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    field->setPalette(palette);
-    if (taken)
-        return false;
-    if (CAppWindow* window = mainWindow())
-        if (auto* logical = dynamic_cast<CLogicalWorkspace*>(window->currentWorkspace()))
-            if (CComponentItem* item = logical->findComponentItem(device))
-                item->updateLabels();
-    if (QWidget* top = field->window(); top && top->isWindow())
-        top->setWindowTitle(name);
-    return true;
-}
 
 void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field)
 {
@@ -180,7 +152,7 @@ CPrinterGlobal::CPrinterGlobal(Device::CDevice* device, QWidget* parent, const c
 
 void CPrinterGlobal::hostNameChanged()
 {
-    if (applyDisplayName(m_hostNameEdit, m_device))
+    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
         emit nameChanged(m_device);
 }
 

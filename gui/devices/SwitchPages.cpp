@@ -11,6 +11,7 @@
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/FamilyDialogs.h"
+#include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PortPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
@@ -67,6 +68,10 @@ std::string switchPageWalkUp(Device::CDevice* device, CCommandLine* view, bool t
         if (lines && (!lines->getEnableSecret().empty() || !lines->getEnablePassword().empty()))
             switchPageForceMode(line, "enable");
         mode = "enable";
+    } else if (mode == "vlanDatabase") {
+        // The VLAN database knows no "end"; its "exit" applies the changes and returns to privileged mode.
+        view->typeText(QStringLiteral("exit\r"));
+        mode = "enable";
     } else if (mode != "enable" && !(toGlobal && mode == "global")) {
         view->typeText(QStringLiteral("end\r"));
         mode = "enable";
@@ -107,38 +112,8 @@ bool isValidHostName(const QString& name)
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() > 0x7e || c == QLatin1Char('?') || c == QLatin1Char('"'))
             return false;
-    return true;
-}
-
-bool applyDisplayName(Device::CDevice* device, QLineEdit* field)
-{
-    if (!device || !field || field->text().isEmpty())
-        return false;
-    const QString name = field->text().trimmed();
-    // Blanks alone would leave the device without a name to show.
-    bool taken = name.isEmpty();
-    if (!taken) {
-        CAppWindow* window = mainWindow();
-        CNetworkFile* file = window ? window->getNetworkFile() : nullptr;
-        CNetwork* network = file ? file->getNetwork() : nullptr;
-        Simulation::CEngineLock lock;
-        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
-        taken = other && other != device;
-        if (!taken)
-            device->setName(name);
-    }
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    field->setPalette(palette);
-    if (taken)
-        return false;
-    // The workspace shows the new name under the icon at once.
-    if (CAppWindow* window = mainWindow())
-        if (CWorkspace* workspace = window->currentWorkspace())
-            if (CLogicalWorkspace* view = workspace->logicalView())
-                if (CComponentItem* icon = view->findComponentItem(device))
-                    icon->updateLabels();
-    return true;
+    // The command line's own rule: a blank directly before "s/".
+    return !name.contains(QStringLiteral(" s/"));
 }
 
 // --- Global Settings -------------------------------------------------------------------------------------
@@ -207,15 +182,6 @@ void CSwitchGlobal::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void CSwitchGlobal::type(const QString& text)
-{
-    CCommandLine* view = m_window ? m_window->commandView() : nullptr;
-    if (!view)
-        return;
-    view->typeText(text);
-    view->toEnd();
-}
-
 void CSwitchGlobal::updateHostname()
 {
     Simulation::CEngineLock lock;
@@ -225,188 +191,52 @@ void CSwitchGlobal::updateHostname()
 
 void CSwitchGlobal::hostNameChanged()
 {
-    if (applyDisplayName(m_device, m_hostNameEdit))
+    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
         emit nameChanged(m_device);
 }
 
 void CSwitchGlobal::cliSetHostname()
 {
-    const QString name = m_QELHostnameEdit->text();
-    if (!isValidHostName(name)) {
-        showMessage(tr("This is an invalid hostname."), 1, nullptr);
-        return;
-    }
-    walkConsoleToGlobal(m_device, m_window ? m_window->commandView() : nullptr);
-    std::string current;
-    {
-        Simulation::CEngineLock lock;
-        if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(m_device))
-            current = lines->getHostName();
-    }
-    if (name.toStdString() == current)
-        return;
-    const QString quote = name.contains(QLatin1Char(' ')) ? QStringLiteral("\"") : QString();
-    type(QStringLiteral("hostname ") + quote + name + quote + QLatin1Char('\r'));
+    GlobalPageActions::applyHostName(m_device, m_window ? m_window->commandView() : nullptr, m_QELHostnameEdit->text());
 }
 
 void CSwitchGlobal::saveNvram()
 {
-    walkConsoleToEnable(m_device, m_window ? m_window->commandView() : nullptr);
-    type(QStringLiteral("copy running-config startup-config\r"));
-    type(QStringLiteral("\r"));
+    GlobalPageActions::saveNvram(m_device, m_window ? m_window->commandView() : nullptr);
 }
 
 void CSwitchGlobal::eraseNvram()
 {
-    walkConsoleToEnable(m_device, m_window ? m_window->commandView() : nullptr);
-    type(QStringLiteral("erase startup-config\r"));
-    const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eQuestion, tr("Erase the startup-config file?"),
-        tr("Erase the startup-config file?"), { MessageButton::Yes, MessageButton::No | MessageButton::Default });
-    type((answer & MessageButton::CodeMask) == (MessageButton::Yes & MessageButton::CodeMask) ? QStringLiteral("\r")
-                                                                                              : QStringLiteral("N\r"));
-}
-
-bool CSwitchGlobal::readConfigFile(const QString& start, std::vector<std::string>& lines)
-{
-    const QString fileName = guiSeam()->openFileName(this, QString(), start, tr("Config Files (*.txt)"));
-    if (fileName.isEmpty())
-        return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(tr("Failed to load '%1'").arg(fileName), 1, nullptr);
-        return false;
-    }
-    // Latin-1 lines ending in "\r\n" or "\n".
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        lines.push_back(line.toStdString());
-    }
-    return true;
+    GlobalPageActions::eraseNvram(m_device, m_window ? m_window->commandView() : nullptr);
 }
 
 void CSwitchGlobal::loadStartupConfig()
 {
-    std::vector<std::string> lines;
-    if (!readConfigFile(QStringLiteral("startup-config.txt"), lines))
-        return;
-    if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device)) {
-        Simulation::CEngineLock lock;
-        halvo->setStartupConfig(lines);
-    }
-    guiSeam()->information(this, tr("Corvalumenix 4.1"), tr("Configuration loaded successfully"));
+    GlobalPageActions::loadStartupConfig(this, m_device);
 }
 
 void CSwitchGlobal::loadRunningConfig()
 {
-    std::vector<std::string> lines;
-    if (!readConfigFile(QStringLiteral("running-config.txt"), lines))
-        return;
-    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
-    CommandSet::CConsoleLine* line = switchPageConsole(m_device);
-    std::size_t failed = 0;
-    {
-        Simulation::CEngineLock lock;
-        if (halvo && halvo->getCurrentImage() && line)
-            failed = halvo->getCurrentImage()->applyStartupConfig(line, lines).size();
-        else
-            failed = lines.size();
-    }
-    guiSeam()->information(this, tr("Corvalumenix 4.1"),
-        failed == 0 ? tr("Configuration merged successfully")
-                    : tr("Configuration merged with %1 errors").arg(static_cast<qulonglong>(failed)));
-}
-
-void CSwitchGlobal::writeConfigFile(const QString& suffix, const std::vector<std::string>& lines)
-{
-    // The display name is the user's text: nothing of it may lead the file out of the chosen folder.
-    QString base = m_device->getName();
-    base.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    base.replace(QStringLiteral(".."), QStringLiteral("_"));
-    const QString fileName
-        = guiSeam()->saveFileName(this, QString(), base + suffix, tr("Config Files (*.txt)"));
-    if (fileName.isEmpty())
-        return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showMessage(tr("Failed to save '%1'").arg(fileName), 1, nullptr);
-        return;
-    }
-    bool written = true;
-    for (const std::string& line : lines)
-        written = written && file.write(QByteArray::fromStdString(line) + "\r\n") >= 0;
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        showMessage(tr("Failed to save '%1'").arg(fileName), 1, nullptr);
-        return;
-    }
-    guiSeam()->information(this, tr("Corvalumenix 4.1"), tr("Configuration saved successfully"));
+    GlobalPageActions::mergeRunningConfig(this, m_device);
 }
 
 void CSwitchGlobal::saveRunningConfig()
 {
-    std::vector<std::string> lines;
-    {
-        Simulation::CEngineLock lock;
-        auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
-        if (halvo && halvo->getCurrentImage())
-            lines = halvo->getCurrentImage()->writeRunningConfig(*halvo);
-    }
-    writeConfigFile(QStringLiteral("_running-config.txt"), lines);
+    GlobalPageActions::exportRunningConfig(this, m_device);
 }
 
 void CSwitchGlobal::saveStartupConfig()
 {
-    std::vector<std::string> lines;
-    {
-        Simulation::CEngineLock lock;
-        if (auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device))
-            lines = halvo->getStartupConfig();
-    }
-    writeConfigFile(QStringLiteral("_startup-config.txt"), lines);
+    GlobalPageActions::exportStartupConfig(this, m_device);
 }
 
 // --- VLAN database ---------------------------------------------------------------------------------------
 
 CSwitchVlanCfg::CSwitchVlanCfg(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CSwitchVlanConfig(parent, name)
     , m_device(device)
     , m_window(window)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = switchPageHeading(tr("VLAN Configuration"), this);
-    layout->addWidget(m_widgetHeading);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-    auto* numberLabel = new QLabel(tr("VLAN Number"), this);
-    numberLabel->setObjectName(QStringLiteral("m_vlanNumberLabel"));
-    m_vlanNumberEdit = new QLineEdit(this);
-    m_vlanNumberEdit->setObjectName(QStringLiteral("m_vlanNumberEdit"));
-    auto* nameLabel = new QLabel(tr("VLAN Name"), this);
-    nameLabel->setObjectName(QStringLiteral("m_vlanNameLabel"));
-    m_vlanNameEdit = new QLineEdit(this);
-    m_vlanNameEdit->setObjectName(QStringLiteral("m_vlanNameEdit"));
-    m_addButton = new QPushButton(tr("Add"), this);
-    m_addButton->setObjectName(QStringLiteral("m_addButton"));
-    m_removeButton = new QPushButton(tr("Remove"), this);
-    m_removeButton->setObjectName(QStringLiteral("m_removeButton"));
-    grid->addWidget(numberLabel, 0, 0);
-    grid->addWidget(m_vlanNumberEdit, 0, 1);
-    grid->addWidget(nameLabel, 1, 0);
-    grid->addWidget(m_vlanNameEdit, 1, 1);
-    grid->addWidget(m_addButton, 1, 2);
-    m_vlanTable = new QTreeWidget(this);
-    m_vlanTable->setObjectName(QStringLiteral("m_vlanTable"));
-    m_vlanTable->setHeaderLabels({ tr("VLAN No"), tr("VLAN Name") });
-    m_vlanTable->setRootIsDecorated(false);
-    m_vlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_vlanTable->setAllColumnsShowFocus(true);
-    m_vlanTable->header()->setStretchLastSection(true);
-    layout->addWidget(m_vlanTable, 1);
-    layout->addWidget(m_removeButton, 0, Qt::AlignRight);
     connect(m_addButton, &QPushButton::clicked, this, &CSwitchVlanCfg::addVlan);
     connect(m_removeButton, &QPushButton::clicked, this, &CSwitchVlanCfg::deleteVlan);
     connect(m_vlanTable, &QTreeWidget::itemSelectionChanged, this, &CSwitchVlanCfg::updateSelection);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/devices/SettingsForms.h"
+
 #include <QtWidgets/QWidget>
 
 class CCommandLine;
@@ -19,13 +21,8 @@ void walkConsoleToEnable(Device::CDevice* device, CCommandLine* view);
 void walkConsoleToGlobal(Device::CDevice* device, CCommandLine* view);
 
 // A host name the command line takes as one word or one quoted text: printable characters, no "?" (the
-// line's help) and no double quote (it would end the quoted name).
+// line's help), no double quote (it would end the quoted name) and no blank directly before "s/".
 bool isValidHostName(const QString& name);
-
-// The display name typed in the field, trimmed, given to the device unless another device of the network
-// has it or nothing but blanks is left; the field turns red (255,0,0) while refused, black otherwise. An
-// empty field applies nothing. True when the device took the name.
-bool applyDisplayName(Device::CDevice* device, QLineEdit* field);
 
 // GLOBAL > Settings of a switch: the display name, the host name (typed as "hostname"), the startup and
 // running configurations as text files, and NVRAM.
@@ -63,28 +60,17 @@ signals:
     void nameChanged(Device::CDevice* device);
 
 private:
-    void type(const QString& text);
-    bool readConfigFile(const QString& start, std::vector<std::string>& lines);
-    void writeConfigFile(const QString& suffix, const std::vector<std::string>& lines);
-
     Device::CDevice* m_device;
     CFamilyDialog* m_window; // the owner, whose command view the page types into
 };
 
 // SWITCH > VLAN Database: the switch's VLANs, added, renamed and removed by typed "vlan", "name" and
 // "no vlan" commands.
-class CSwitchVlanCfg : public QWidget
+class CSwitchVlanCfg : public CSwitchVlanConfig
 {
     Q_OBJECT
 public:
     CSwitchVlanCfg(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QLineEdit* m_vlanNameEdit;
-    QLineEdit* m_vlanNumberEdit;
-    QPushButton* m_addButton;
-    QPushButton* m_removeButton;
-    QTreeWidget* m_vlanTable;
 
 public slots:
     void populateVlanList();

@@ -94,7 +94,9 @@ TEST_F(ConfigTreeTest, EachWindowBuildsItsSectionsWithOneRowPerPortInModuleOrder
         SCOPED_TRACE(c.device->getName().toStdString());
         CFamilyDialog* dialog = openOnConfig(c.device);
         ASSERT_NE(dialog, nullptr);
-        const QStringList ports = c.device == hub ? QStringList() : portRows(c.device);
+        // A router lists its console line's page after its ports.
+        const QStringList ports = c.device == hub ? QStringList()
+            : portRows(c.device) + (c.device == sw ? QStringList() : QStringList { QStringLiteral("Console") });
         EXPECT_FALSE(c.device != hub && ports.isEmpty());
         EXPECT_EQ(rows(dialog), c.fixed + ports);
         EXPECT_EQ(dialog->interfaceRowCount(), ports.size());
