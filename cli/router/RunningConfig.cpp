@@ -11,6 +11,7 @@
 #include "engine/devices/OsImage.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/KeepAlive.h"
+#include "engine/ports/PortType.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/SummaryAddress.h"
 #include "engine/ports/RouterPort.h"
@@ -369,7 +370,7 @@ void writePortSection(const Port::CPort& port, CLines& out)
         if (port.isEthernet())
             pushIfAny(arpTimeoutLine(*routerPort), out);
         pushIfAny(delayLine(*routerPort), out);
-        if (port.isSerial())
+        if (port.isSerial() || port.getType() == Port::eModem)
             writeSerialEncapsulation(port, out);
         if (port.getKeepAliveProcess() && !port.getKeepAliveProcess()->isKeepAliveEnabled())
             out.push_back(" no keepalive");
