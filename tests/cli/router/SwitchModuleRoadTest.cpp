@@ -9,6 +9,7 @@
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/switching/Vlan.h"
 #include "tests/cli/engine/CliTestSupport.h"
+#include "tests/cli/router/RouterKit.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,59 @@ TEST(SlotPortRanges, ThePortNodeIsItsOwnChildAndIsReleasedOnce)
     }
     EXPECT_EQ(seen.size(), 5u);
     delete root; // the sanitiser's leak check sees the port node go
+}
+
+} // namespace
+
+} // namespace SwitchModuleRoadCases
+
+namespace SwitchModuleRoadCases {
+
+namespace {
+
+// Derived images run their parent's very mode objects and its writer, each under its own name and version;
+// so the switch-module trees serve the images derived from "4370_31.8" and no other.
+TEST(DerivedImages, EachRunsItsParentsModesAndWriterUnderItsOwnIdentity)
+{
+    RouterKit::registerOnce();
+    struct CRow
+    {
+        int type;
+        const char* image;
+        const char* parent;
+        const char* version;
+    };
+    const CRow rows[] = {
+        { Device::eRouter, "5450_31.9", "5450_31.6", "31.9" },
+        { Device::eRouter, "4370_31.9", "4370_31.8", "31.9" },
+        { Device::eRouter, "6093_31.8", "4370_31.8", "31.8" },
+        { Device::eRouter, "6093_31.9", "4370_31.8", "31.9" },
+        { Device::eRouter, "cx_31.6", "5450_31.6", "31.6" },
+        { Device::eSwitch, "7134_31.5_RK8", "7134_31.5_RK4", "31.5" },
+        { Device::eSwitch, "7182_31.6_GW", "7134_31.5_RK4", "31.6" },
+        { Device::eSwitch, "7182_31.6_NUK1", "7182_31.6_GW", "31.6" },
+        { Device::eSwitch, "cx_31.5_RK4", "7134_31.5_RK4", "31.5" },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.image);
+        auto* set = dynamic_cast<CommandSet::CQelCommandSet*>(CommandSet::CCommandSet::getCommandSet(row.type, row.image));
+        auto* parent
+            = dynamic_cast<CommandSet::CQelCommandSet*>(CommandSet::CCommandSet::getCommandSet(row.type, row.parent));
+        ASSERT_TRUE(set && parent);
+        EXPECT_EQ(set->getName(), row.image);
+        EXPECT_EQ(set->getVersion(), row.version);
+        EXPECT_EQ(set->getModes(), parent->getModes());
+        EXPECT_TRUE(static_cast<bool>(set->getRunningConfigWriter()));
+        EXPECT_TRUE(static_cast<bool>(set->getShowVersionCallBack()));
+        const bool switchModules = std::string(row.parent) == "4370_31.8";
+        if (row.type == Device::eRouter)
+            EXPECT_EQ(set->getMode("enable")->findChild("show")->findChild("vlan-switch") != nullptr, switchModules);
+    }
+    auto* image = dynamic_cast<CommandSet::CQelCommandSet*>(CommandSet::CCommandSet::getCommandSet(Device::eRouter, "4370_31.8"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getModes().size(), 26u);
+    EXPECT_EQ(image->getMode("vlanDatabase")->getParentMode(), nullptr);
+    EXPECT_EQ(image->getMode("switchIntF")->getParentMode(), image->getMode("global"));
 }
 
 } // namespace
