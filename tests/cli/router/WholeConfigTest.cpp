@@ -154,6 +154,73 @@ TEST(WholeConfig, ATypedRouterComesBackFromItsTextAndFromItsFile)
     EXPECT_TRUE(holds(CommandSet::writeRouterRunningConfig(*opened.router), "hostname \"Core 1\""));
 }
 
+// Per section: typed, written, booted from on a fresh router, written again: the same text, no line refused.
+TEST(WholeConfig, EachSectionComesBackThroughABoot)
+{
+    struct CRow
+    {
+        const char* typed;
+        const char* line; // a line the text must hold
+    };
+    const CRow rows[] = {
+        { "interface FastEthernet0/0\rip hello-interval eigrp 100 7\r", " ip hello-interval eigrp 100 7" },
+        { "interface FastEthernet0/0\rno ip split-horizon\rip summary-address eigrp 10 10.0.0.0 255.0.0.0\r",
+            " ip summary-address eigrp 10 10.0.0.0 255.0.0.0 5" },
+        { "interface FastEthernet0/0\rip ospf authentication message-digest\rip ospf message-digest-key 1 md5 k1\r"
+          "ip ospf cost 7\rip ospf hello-interval 5\rip ospf dead-interval 20\rip ospf priority 0\r",
+            " ip ospf dead-interval 20" },
+        { "interface FastEthernet0/0\rdescription Link to the lab\rmac-address 0001.0002.0003\rbandwidth 5000\r"
+          "delay 30\rarp timeout 300\rduplex full\rspeed 10\rno lnq enable\r",
+            " description Link to the lab" },
+        { "interface FastEthernet0/0.10\rencapsulation dot1Q 10\rip address 10.10.0.1 255.255.255.0\r",
+            " encapsulation dot1Q 10" },
+        { "interface Serial0/0\rencapsulation frame-relay ietf\rframe-relay map ip 10.0.0.2 102 broadcast\r"
+          "frame-relay lmi-type ansi\rno keepalive\r",
+            " frame-relay lmi-type ansi" },
+        { "interface Serial0/0\rencapsulation frame-relay\rinterface Serial0/0.1 point-to-point\r"
+          "frame-relay interface-dlci 101\rip address 10.1.0.1 255.255.255.252\r",
+            "interface Serial0/0.1 point-to-point" },
+        { "interface Serial0/0\rencapsulation ppp\rppp authentication chap pap\r", " ppp authentication chap pap" },
+        { "router rip\rversion 2\rtimers basic 30 180 180 240\rpassive-interface FastEthernet0/0\r"
+          "network 10.0.0.0\rdefault-information originate\rdistance 100\rno auto-summary\r",
+            " timers basic 30 180 180 240" },
+        { "router eigrp 10\rvariance 2\rpassive-interface default\rno passive-interface FastEthernet0/0\r"
+          "network 10.1.0.0 0.0.255.255\rmetric weights 0 1 0 1 0 1\r",
+            " metric weights 0 1 0 1 0 1" },
+        { "router ospf 5\rlog-adjacency-changes detail\rarea 0 authentication\rpassive-interface Serial0/0\r"
+          "network 10.5.0.0 0.0.255.255 area 0\rdefault-information originate\r",
+            " area 0 authentication" },
+        { "ip access-list extended \"Web in\"\rremark only the web\rpermit tcp any host 10.0.0.5 eq 80\r"
+          "deny icmp any any echo\r",
+            " remark only the web" },
+        { "access-list 5 remark the lab\raccess-list 5 deny host 10.0.0.9\raccess-list 5 permit any\r",
+            "access-list 5 deny host 10.0.0.9" },
+        { "ip nat pool \"Out pool\" 200.0.0.1 200.0.0.9 netmask 255.255.255.0\raccess-list 2 permit any\r"
+          "ip nat inside source list 2 pool \"Out pool\" overload\r"
+          "ip nat inside source static 10.0.0.5 200.0.0.20\r",
+            "ip nat inside source static 10.0.0.5 200.0.0.20 " },
+        { "ip dhcp excluded-address 10.0.0.1\rip dhcp pool \"Lab pool\"\rnetwork 10.0.0.0 255.255.255.0\r",
+            "ip dhcp excluded-address 10.0.0.1" },
+        { "ip default-network 10.0.0.0\rip route 10.9.0.0 255.255.0.0 Serial0/0\r", "ip default-network 10.0.0.0" },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.typed);
+        auto from = routerWithCard("KRD-2G");
+        from->enter("global");
+        from->type(std::string("interface FastEthernet0/0\rip address 10.0.0.1 255.255.255.0\rno shutdown\r"
+                               "interface Serial0/0\rip address 10.2.2.1 255.255.255.252\rno shutdown\rexit\r")
+            + row.typed + "end\r");
+        const std::string screen = from->screen.take();
+        EXPECT_EQ(screen.find("% "), std::string::npos) << screen;
+        const CLines text = CommandSet::writeRouterRunningConfig(*from->router);
+        EXPECT_TRUE(holds(text, row.line)) << joined(text);
+        auto booted = routerWithCard("KRD-2G", text);
+        EXPECT_EQ(joined(CommandSet::writeRouterRunningConfig(*booted->router)), joined(text));
+        // Read once more over itself (a copy to the running configuration), no line is refused.
+        EXPECT_EQ(CommandSet::CQelCommandSet::applyStartupConfig(booted->console(), text), CLines {});
+    }
+}
+
 // A modem card's port writes its PPP settings, and its section reads back.
 TEST(WholeConfig, AModemPortKeepsItsPppAuthentication)
 {
