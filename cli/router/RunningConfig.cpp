@@ -684,8 +684,9 @@ void writeTail(Device::CRouter& router, CLines& out)
             const Device::CStaticMacTable::CEntry entry = table->getStaticMacAt(i);
             if (!entry.port || !vlans->hasVlan(static_cast<std::int32_t>(entry.vlan)))
                 continue;
-            out.push_back("mac-address-table static " + toLower(entry.address.toString()) + " vlan "
-                + std::to_string(entry.vlan) + " interface " + entry.port->getName());
+            // The router's global mode takes the interface before the VLAN.
+            out.push_back("mac-address-table static " + toLower(entry.address.toString()) + " interface "
+                + entry.port->getName() + " vlan " + std::to_string(entry.vlan));
         }
     }
     out.push_back("!");

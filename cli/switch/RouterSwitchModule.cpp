@@ -283,6 +283,8 @@ void extendRouterUserMode(CCommand& root)
 void extendRouterEnableMode(CCommand& root)
 {
     extendShows(root);
+    if (CCommand* loopback = reach(root, { "show", "interfaces", "Loopback", "<0-2147483647>" }))
+        add(loopback, "switchport", "Show interface switchport information", &switchShowInterfacesEthernetCallBack);
     if (CCommand* show = reach(root, { "show" })) {
         CCommand* table = add(show, "mac-address-table", "MAC forwarding table", &showMacAddressTableCallBack);
         add(table, "static", "static entry type", &showMacAddressTableStaticCallBack);

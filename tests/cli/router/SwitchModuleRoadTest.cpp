@@ -124,6 +124,29 @@ TEST_F(SwitchModule, TheVlanDatabaseAccessPortAndVlanInterfaceServeAPcAndSurvive
     EXPECT_EQ(*(head + 1), " ip address 192.168.10.1 255.255.255.0");
 }
 
+// The switch settings of the global mode are written in the form the global mode reads, and come back.
+TEST_F(SwitchModule, StaticMacEntriesAndBridgePrioritiesReadBack)
+{
+    type("vlan database\rvlan 10\rexit\rconfigure terminal\r");
+    EXPECT_EQ(type("mac-address-table static 0001.0002.0003 interface FastEthernet0/1/1 vlan 10\r"),
+        "mac-address-table static 0001.0002.0003 interface FastEthernet0/1/1 vlan 10\nR1(config)#");
+    EXPECT_EQ(type("mac-address-table static 0001.0002.0004 interface FastEthernet0/1/1 vlan 99\r"),
+        "mac-address-table static 0001.0002.0004 interface FastEthernet0/1/1 vlan 99\n%The Vlan does not exist\n"
+        "R1(config)#");
+    type("spanning-tree vlan 1 priority 8192\rend\r");
+    const std::vector<std::string> text = CommandSet::writeRouterRunningConfig(*router);
+    EXPECT_NE(std::find(text.begin(), text.end(), "spanning-tree vlan 1 priority 8192"), text.end());
+    EXPECT_NE(std::find(text.begin(), text.end(),
+                  "mac-address-table static 0001.0002.0003 interface FastEthernet0/1/1 vlan 10"),
+        text.end());
+    EXPECT_EQ(CommandSet::CQelCommandSet::applyStartupConfig(console(), text), std::vector<std::string> {});
+    EXPECT_EQ(CommandSet::writeRouterRunningConfig(*router), text);
+    type("configure terminal\rno mac-address-table static 0001.0002.0003 interface FastEthernet0/1/1 vlan 10\r");
+    EXPECT_EQ(type("no mac-address-table static 0001.0002.0003 interface FastEthernet0/1/1 vlan 10\r"),
+        "no mac-address-table static 0001.0002.0003 interface FastEthernet0/1/1 vlan 10\n"
+        "MAC address could not be removed\nAddress not found\n\nR1(config)#");
+}
+
 // The switch commands belong to this image alone.
 TEST(SwitchModuleImages, TheBaseImageHasNoSwitchCommands)
 {
