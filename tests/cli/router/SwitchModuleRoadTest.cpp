@@ -240,6 +240,13 @@ TEST_F(SwitchModule, TheAdjustedTreesTakeTheWiderNumbersAndTheSwitchCommands)
         screen.take();
         EXPECT_EQ(outcome(type(std::string(row.typed) + "\r")), row.wanted);
     }
+    // Help below the port number that may repeat lists it once and stops.
+    console().setMode("enable", true);
+    screen.take();
+    const std::string help = type("show interfaces FastEthernet0/1/?");
+    EXPECT_NE(help.find("<0-24>"), std::string::npos) << help;
+    EXPECT_EQ(help.find("<0-24>"), help.rfind("<0-24>")) << help;
+    console().clearInput();
     // The two spellings of a VLAN interface and of the subslot reach the same handlers.
     console().setMode("global", true);
     screen.take();
