@@ -128,7 +128,8 @@ void CCommand::releaseChildren()
     std::vector<CCommand*> children = std::move(*m_children);
     m_children->clear();
     for (CCommand* child : children) {
-        if (--child->m_refCount == 0)
+        // A node that is its own child (a number that may repeat) holds no reference on itself.
+        if (child != this && --child->m_refCount == 0)
             delete child;
     }
 }
@@ -169,7 +170,8 @@ void CCommand::addChild(CCommand* node)
     } else {
         children.push_back(node);
     }
-    ++node->m_refCount;
+    if (node != this)
+        ++node->m_refCount;
     m_maxChildLength = std::max(m_maxChildLength, node->m_keyword.size());
 }
 

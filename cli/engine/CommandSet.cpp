@@ -193,8 +193,8 @@ std::vector<std::string> CQelCommandSet::applyStartupConfig(CLine& line, const s
             continue;
         }
         // Empty lines and comments, as at the prompt; the writer's "version" header tells which image wrote the
-        // text and configures nothing.
-        if (text.empty() || text.front() == '!' || text.compare(0, 8, "version ") == 0)
+        // text and configures nothing, and "ip classless" is a setting that is always on.
+        if (text.empty() || text.front() == '!' || text.compare(0, 8, "version ") == 0 || text == "ip classless")
             continue;
         if (text.compare(0, 11, "banner motd") == 0) {
             std::string banner = text;

@@ -4,6 +4,10 @@
 #include "cli/engine/CustomCallBack.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Type7.h"
+#include "cli/engine/VirtualLine.h"
+#include "engine/catalogue/steps/TerminalLine.h"
+#include "engine/core/Assessment.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/LineServices.h"
@@ -12,6 +16,8 @@
 #include <QtCore/QLoggingCategory>
 
 #include <algorithm>
+#include <iterator>
+#include <typeinfo>
 
 namespace CommandSet {
 namespace {
@@ -303,14 +309,143 @@ void CLine::printLoginPrompt()
     setMode("logout", true);
 }
 
-Activity::CTreeNode* CLine::compare()
+namespace {
+
+using Activity::CCheckItem;
+namespace Items = Catalogue::TerminalLine;
+
+// The settings an activity checks, in the order of the line's subtree; the first five every line has.
+const CCheckItem* const kSettingItems[] = { &Items::itemSpeed, &Items::itemDataBits, &Items::itemParity,
+    &Items::itemStopBits, &Items::itemFlowControl, &Items::itemHistorySize, &Items::itemMotdBanner,
+    &Items::itemLogin, &Items::itemPassword, &Items::itemSessionLimit, &Items::itemAccessClassIn,
+    &Items::itemAccessClassOut };
+constexpr int kSerialSettings = 5;
+
+// A setting's value as the check tree writes it; empty for a key that is no setting.
+QString settingValue(const CLine& line, const QString& key)
 {
-    return new Activity::CTreeNode(Activity::eOtherClass, QString::fromStdString(m_name), QString::fromStdString(m_name));
+    const auto number = [](long long value) { return QString::number(value); };
+    if (key == Items::itemSpeed.key())
+        return number(line.getSpeed());
+    if (key == Items::itemDataBits.key())
+        return number(line.getDataBits());
+    if (key == Items::itemParity.key())
+        return number(line.getParity());
+    if (key == Items::itemStopBits.key())
+        return QString::fromStdString(line.getStopBits());
+    if (key == Items::itemFlowControl.key())
+        return number(line.getFlowControl());
+    if (key == Items::itemHistorySize.key())
+        return number(line.getHistorySize());
+    if (key == Items::itemMotdBanner.key())
+        return line.isMotdBannerEnabled() ? QStringLiteral("1") : QStringLiteral("0");
+    if (key == Items::itemLogin.key())
+        return number(line.getLoginMode());
+    if (key == Items::itemPassword.key())
+        return QString::fromStdString(line.getPassword());
+    if (key == Items::itemSessionLimit.key())
+        return number(line.getSessionLimit());
+    // Only named classes are recorded; a class given by number is none here.
+    if (key == Items::itemAccessClassIn.key())
+        return QString::fromStdString(line.getAccessClassInName());
+    if (key == Items::itemAccessClassOut.key())
+        return QString::fromStdString(line.getAccessClassOutName());
+    return QString();
 }
 
-void CLine::compareWith(Activity::CTreeNode*, Activity::CComparable*) { }
+bool isSetting(const QString& key)
+{
+    return std::any_of(std::begin(kSettingItems), std::end(kSettingItems),
+        [&key](const CCheckItem* item) { return item->key() == key; });
+}
 
-void CLine::populate(Activity::CTreeNode*) { }
+} // namespace
+
+Activity::CTreeNode* CLine::compare()
+{
+    QString name = Items::itemConsoleLine.label();
+    QString key = Items::itemConsoleLine.key();
+    const bool pcLine = m_device && m_device->getDeviceType() == Device::ePc;
+    if (pcLine) {
+        name = Items::itemRs232.label();
+        key = Items::itemRs232.key();
+    } else if (typeid(*this) == typeid(CVirtualLine)) {
+        key = QString::number(static_cast<const CVirtualLine*>(this)->getLineNumber());
+        name = Items::itemVtyLine.label();
+        name.replace(QLatin1String("[[NUM]]"), key);
+    }
+    auto* root = new Activity::CTreeNode(Activity::ePhysicalClass, name, key, QString(), false);
+    const bool halvo = dynamic_cast<const Device::CHalvoDevice*>(m_device) != nullptr;
+    const int count = halvo ? static_cast<int>(std::size(kSettingItems)) : kSerialSettings;
+    for (int i = 0; i < count; ++i) {
+        const CCheckItem& item = *kSettingItems[i];
+        root->addChild(new Activity::CTreeNode(
+            Activity::ePhysicalClass, item.label(), item.key(), settingValue(*this, item.key()), true));
+    }
+    return root;
+}
+
+void CLine::compareWith(Activity::CTreeNode* node, Activity::CComparable* other)
+{
+    const auto* answer = dynamic_cast<const CLine*>(other);
+    if (!node || !answer)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        Activity::CTreeNode* child = node->getChild(i);
+        if (!isSetting(child->getText()))
+            continue;
+        const QString mine = settingValue(*this, child->getText());
+        const QString expected = child->getResolvedValue();
+        child->setChecked(expected.isEmpty() ? mine == settingValue(*answer, child->getText())
+                                             : Activity::compareWithVariable(expected, mine));
+    }
+}
+
+void CLine::populate(Activity::CTreeNode* node)
+{
+    if (!node)
+        return;
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        const Activity::CTreeNode* child = node->getChild(i);
+        const QString key = child->getText();
+        const QString value = child->getResolvedValue();
+        if (value.isEmpty() || !isSetting(key))
+            continue;
+        if (key == Items::itemStopBits.key()) {
+            setStopBits(value.toStdString());
+        } else if (key == Items::itemPassword.key()) {
+            setPassword(value.toStdString(), 0);
+        } else if (key == Items::itemAccessClassIn.key()) {
+            setAccessClassInName(value.toStdString());
+        } else if (key == Items::itemAccessClassOut.key()) {
+            setAccessClassOutName(value.toStdString());
+        } else {
+            // A number that is none, or one no command would take, leaves the setting as it is.
+            bool ok = false;
+            const unsigned number = value.toUInt(&ok, 10);
+            const auto within = [ok, number](unsigned low, unsigned high) { return ok && number >= low && number <= high; };
+            if (key == Items::itemSpeed.key() && within(1, 4294967295u))
+                setSpeed(number);
+            else if (key == Items::itemDataBits.key() && within(5, 8))
+                setDataBits(static_cast<std::uint8_t>(number));
+            else if (key == Items::itemParity.key() && within(0, 4))
+                setParity(static_cast<int>(number));
+            else if (key == Items::itemFlowControl.key() && within(0, 2))
+                setFlowControl(static_cast<int>(number));
+            else if (key == Items::itemHistorySize.key() && within(0, 256))
+                setHistorySize(static_cast<int>(number));
+            else if (key == Items::itemMotdBanner.key() && within(0, 1))
+                setMotdBannerEnabled(number == 1);
+            else if (key == Items::itemLogin.key() && within(0, 2))
+                setLoginMode(static_cast<int>(number));
+            else if (key == Items::itemSessionLimit.key() && ok)
+                setSessionLimit(number);
+            else
+                qCWarning(lcLine).noquote() << QString::fromStdString(m_name) << "ignores the initial" << key
+                                            << "value" << value;
+        }
+    }
+}
 
 void CLine::setAccessClassIn(unsigned number)
 {

@@ -52,6 +52,9 @@ std::string modeNameFor(const Port::CPort& port)
     const std::string letter = port.getName().substr(0, 1);
     if (isSubInterfaceType(port.getType()))
         return "subInt" + letter;
+    // A dial-up port takes the serial commands: its PPP settings are configured there.
+    if (port.getType() == Port::eModem)
+        return "intS";
     if (dynamic_cast<const Port::CSwitchPort*>(&port))
         return "switchInt" + letter;
     return "int" + letter;
@@ -129,6 +132,11 @@ void addInterfaceEntryCommands(CCommand* global)
         for (const CInterfaceType& type : kTypes)
             (*anchor)[type.keyword]["<0-9>"]["<0-24>"]["<0-4294967295>"].setEnterHandler(&routerInterfaceCallBack);
     }
+    // A modem card's port, so that its section of the configuration reads back.
+    interface->addCommandJoinable("Modem", "Modem interface")
+        ->addCommandSlotted("<0-9>", "Modem interface number")
+        ->addCommand("<0-24>", "Modem interface number")
+        ->setEnterHandler(&routerInterfaceCallBack);
     (*serial)["multipoint"].setEnterHandler(&interfaceSerialMultipointOrPointToPointCallBack);
     (*serial)["point-to-point"].setEnterHandler(&interfaceSerialMultipointOrPointToPointCallBack);
     (*interface)["Loopback"]["<0-2147483647>"].setEnterHandler(&interfaceLoopbackCallBack);

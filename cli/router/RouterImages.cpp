@@ -199,32 +199,71 @@ CQelCommandSet* createRouter5450NewCommandSet()
     return deriveSet("5450_31.6", set, &bootBannerRouter5450New, &showVersionRouter5450New);
 }
 
+namespace {
+
+CSwitchModuleTrees& switchModuleTrees()
+{
+    static CSwitchModuleTrees trees;
+    return trees;
+}
+
+} // namespace
+
+void setRouterSwitchModuleTrees(const CSwitchModuleTrees& trees)
+{
+    switchModuleTrees() = trees;
+}
+
 CQelCommandSet* createRouter4370CommandSet()
 {
     const std::string banner = joined({ k4370Version, Legal::kTechnicalSupport, Legal::kCopyright1986To2005,
         "Compiled Wed 3-Nov-06 06:50 by relbuild" });
     auto* set = new CQelCommandSet("4370_31.8", "31.8", banner, "K4370", "K4370QB-NETCOR-R", 5571584);
-    using Builder = CCommandMode* (*)(CCommandSet*);
-    // The switch-module and VLAN modes hold no commands yet; they exist so the mode list has its final shape.
-    const std::vector<Builder> builders = { &buildRouterLogoutMode, &buildRouterUserMode, &buildRouterEnableMode,
-        [](CCommandSet* s) {
-            return imgMode(s, "vlanDatabase", "[[NAME]](vlan)#",
-                "VLAN database editing buffer manipulation commands:");
-        },
-        &buildRouterGlobalMode,
-        [](CCommandSet* s) {
-            return imgMode(s, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
-        },
-        &buildRouterIntEMode, [](CCommandSet* s) { return imgMode(s, "switchIntE", "[[NAME]](config-if)#"); },
-        &buildRouterIntFMode, [](CCommandSet* s) { return imgMode(s, "switchIntF", "[[NAME]](config-if)#"); },
-        &buildRouterIntGMode, [](CCommandSet* s) { return imgMode(s, "switchIntG", "[[NAME]](config-if)#"); },
-        &buildRouterIntSMode, &buildRouterSubIntEMode, &buildRouterSubIntFMode, &buildRouterSubIntGMode,
-        &buildRouterSubIntSMode, &buildRouterIntLoopbackMode, &buildRouterLineConMode, &buildRouterLineVtyMode,
-        &buildRouterRipMode, &buildRouterEigrpMode, &buildRouterOspfMode, &buildRouterStdNaclMode,
-        &buildRouterExtNaclMode, &buildRouterDhcpMode };
+    using Builder = CSwitchModuleTrees::Builder;
+    using Adjuster = CSwitchModuleTrees::Adjuster;
+    const CSwitchModuleTrees& trees = switchModuleTrees();
+    // Without the switch trees the switch-module and VLAN modes hold no commands, but the list keeps its shape.
+    const auto orEmpty = [](Builder builder, Builder empty) { return builder ? builder : empty; };
+    struct CRow
+    {
+        Builder builder;
+        Adjuster adjuster;
+    };
+    const std::vector<CRow> rows = { { &buildRouterLogoutMode, nullptr }, { &buildRouterUserMode, trees.extendUser },
+        { &buildRouterEnableMode, trees.extendEnable },
+        { orEmpty(trees.vlanDatabase,
+              [](CCommandSet* s) {
+                  return imgMode(s, "vlanDatabase", "[[NAME]](vlan)#",
+                      "VLAN database editing buffer manipulation commands:");
+              }),
+            nullptr },
+        { &buildRouterGlobalMode, trees.extendGlobal },
+        { orEmpty(trees.intV,
+              [](CCommandSet* s) {
+                  return imgMode(s, "intV", "[[NAME]](config-if)#", "Interface configuration commands:");
+              }),
+            trees.extendIntV },
+        { &buildRouterIntEMode, nullptr },
+        { orEmpty(trees.switchIntE, [](CCommandSet* s) { return imgMode(s, "switchIntE", "[[NAME]](config-if)#"); }),
+            nullptr },
+        { &buildRouterIntFMode, nullptr },
+        { orEmpty(trees.switchIntF, [](CCommandSet* s) { return imgMode(s, "switchIntF", "[[NAME]](config-if)#"); }),
+            nullptr },
+        { &buildRouterIntGMode, nullptr },
+        { orEmpty(trees.switchIntG, [](CCommandSet* s) { return imgMode(s, "switchIntG", "[[NAME]](config-if)#"); }),
+            nullptr },
+        { &buildRouterIntSMode, nullptr }, { &buildRouterSubIntEMode, nullptr }, { &buildRouterSubIntFMode, nullptr },
+        { &buildRouterSubIntGMode, nullptr }, { &buildRouterSubIntSMode, nullptr },
+        { &buildRouterIntLoopbackMode, nullptr }, { &buildRouterLineConMode, nullptr },
+        { &buildRouterLineVtyMode, nullptr }, { &buildRouterRipMode, trees.extendRip },
+        { &buildRouterEigrpMode, trees.extendEigrp }, { &buildRouterOspfMode, trees.extendOspf },
+        { &buildRouterStdNaclMode, nullptr }, { &buildRouterExtNaclMode, nullptr }, { &buildRouterDhcpMode, nullptr } };
     CCommandMode* global = nullptr;
-    for (std::size_t i = 0; i < builders.size(); ++i) {
-        CCommandMode* mode = builders[i](set);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        CCommandMode* mode = rows[i].builder(set);
+        mode->setCommandSet(set);
+        if (rows[i].adjuster)
+            rows[i].adjuster(*mode);
         if (i == 4)
             global = mode;
         else if (i > 4)

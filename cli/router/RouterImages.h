@@ -2,8 +2,33 @@
 
 namespace CommandSet {
 
+class CCommand;
+class CCommandMode;
+class CCommandSet;
 class CLine;
 class CQelCommandSet;
+
+// The trees that "4370_31.8" takes from the switch images: the VLAN database, the VLAN interface and the
+// switch-module port modes, and the adjusters of its router trees. Installed before the router sets are made;
+// without them the image has those modes empty and its router trees unchanged.
+struct CSwitchModuleTrees
+{
+    using Builder = CCommandMode* (*)(CCommandSet*);
+    using Adjuster = void (*)(CCommand&);
+    Builder vlanDatabase = nullptr;
+    Builder intV = nullptr;
+    Builder switchIntE = nullptr;
+    Builder switchIntF = nullptr;
+    Builder switchIntG = nullptr;
+    Adjuster extendUser = nullptr;
+    Adjuster extendEnable = nullptr;
+    Adjuster extendGlobal = nullptr;
+    Adjuster extendIntV = nullptr;
+    Adjuster extendRip = nullptr;
+    Adjuster extendEigrp = nullptr;
+    Adjuster extendOspf = nullptr;
+};
+void setRouterSwitchModuleTrees(const CSwitchModuleTrees& trees);
 
 // The router images besides the base image, each returned to the caller, who owns and registers it under
 // type code 0. The derived ones look their parent up in the registry ("5450_31.6" or "4370_31.8"), so the

@@ -11,6 +11,7 @@
 #include "engine/devices/OsImage.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/KeepAlive.h"
+#include "engine/ports/PortType.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/SummaryAddress.h"
 #include "engine/ports/RouterPort.h"
@@ -369,7 +370,7 @@ void writePortSection(const Port::CPort& port, CLines& out)
         if (port.isEthernet())
             pushIfAny(arpTimeoutLine(*routerPort), out);
         pushIfAny(delayLine(*routerPort), out);
-        if (port.isSerial())
+        if (port.isSerial() || port.getType() == Port::eModem)
             writeSerialEncapsulation(port, out);
         if (port.getKeepAliveProcess() && !port.getKeepAliveProcess()->isKeepAliveEnabled())
             out.push_back(" no keepalive");
@@ -683,8 +684,9 @@ void writeTail(Device::CRouter& router, CLines& out)
             const Device::CStaticMacTable::CEntry entry = table->getStaticMacAt(i);
             if (!entry.port || !vlans->hasVlan(static_cast<std::int32_t>(entry.vlan)))
                 continue;
-            out.push_back("mac-address-table static " + toLower(entry.address.toString()) + " vlan "
-                + std::to_string(entry.vlan) + " interface " + entry.port->getName());
+            // The router's global mode takes the interface before the VLAN.
+            out.push_back("mac-address-table static " + toLower(entry.address.toString()) + " interface "
+                + entry.port->getName() + " vlan " + std::to_string(entry.vlan));
         }
     }
     out.push_back("!");

@@ -4,6 +4,7 @@
 #include "cli/sets/ImageRegistry.h"
 #include "cli/router/ShowInterfaces.h"
 #include "cli/sets/Rommon.h"
+#include "cli/switch/RouterSwitchModule.h"
 #include "cli/switch/SwitchCommands.h"
 #include "cli/switch/SwitchImages.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,10 @@ void createSwitchCommandSets()
 
 void addSwitchCommandSetStartupHooks(Simulation::CEngineStartup& startup)
 {
+    // The router image with switch modules takes its switch trees from here, so they are handed over before
+    // any command set is made.
+    startup.addStartupHook(
+        Simulation::EStartupStage::eDeviceModels, "router switch-module trees", &installRouterSwitchModuleTrees);
     startup.addStartupHook(
         Simulation::EStartupStage::eCommandSets, "switch command sets", &createSwitchCommandSets);
 }

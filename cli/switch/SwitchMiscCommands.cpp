@@ -3,6 +3,7 @@
 #include "cli/engine/Line.h"
 #include "cli/engine/TextHelpers.h"
 #include "engine/core/Exception.h"
+#include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/PortSecurity.h"
 #include "engine/ports/SwitchPort.h"
@@ -32,6 +33,8 @@ Device::CSwitch* lineSwitch(CLine& line)
 
 Stp::CStpMainProcess* lineStp(CLine& line)
 {
+    if (auto* router = dynamic_cast<Device::CRouter*>(line.getDevice()))
+        return dynamic_cast<Stp::CStpMainProcess*>(router->getStpProcess());
     Device::CSwitch* device = lineSwitch(line);
     return device ? dynamic_cast<Stp::CStpMainProcess*>(device->getSpanningTree()) : nullptr;
 }

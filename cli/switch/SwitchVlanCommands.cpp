@@ -2,6 +2,7 @@
 
 #include "cli/engine/Line.h"
 #include "cli/engine/TextHelpers.h"
+#include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/switching/Vlan.h"
@@ -166,6 +167,9 @@ Switching::CVlanManager* lineVlanManager(CLine& line)
 
 Vtp::CVtpProcess* lineVtp(CLine& line)
 {
+    // A router with a switch module keeps its VLANs through VTP as a switch does.
+    if (auto* router = dynamic_cast<Device::CRouter*>(line.getDevice()))
+        return dynamic_cast<CVtpProcess*>(router->getVtp());
     auto* device = dynamic_cast<Device::CSwitch*>(line.getDevice());
     return device ? dynamic_cast<CVtpProcess*>(device->getVtp()) : nullptr;
 }

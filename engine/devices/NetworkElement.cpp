@@ -430,9 +430,11 @@ bool CNetwork::deserialize32(const QDomElement& network, CNetworkWorkspace* work
                 Device::CDevice* second = deviceAt(endB);
                 if (!first || !second)
                     return fail(QStringLiteral("LINK %1: an end names no device.").arg(number));
-                // The PC's end comes first.
+                // The PC's end comes first; a console cable joins one PC to one router or switch.
                 if (first->getDeviceType() != Device::ePc)
                     std::swap(first, second);
+                if (first->getDeviceType() != Device::ePc || !dynamic_cast<Device::CHalvoDevice*>(second))
+                    return fail(QStringLiteral("LINK %1: a console cable joins a PC to a router or switch.").arg(number));
                 from = consolePortOf(first);
                 to = consolePortOf(second);
             } else {

@@ -175,6 +175,16 @@ void COspfArea::startHello(Port::CRouterPort* port)
     m_helloSenders.back()->start();
 }
 
+std::vector<COspfNeighborTable*> COspfArea::tablesInPortOrder() const
+{
+    // The order in which the interfaces came up, not their addresses: runs must not depend on the heap.
+    std::vector<COspfNeighborTable*> tables;
+    for (const Port::CRouterPort* port : m_ports)
+        if (COspfNeighborTable* table = getNeighborTable(port))
+            tables.push_back(table);
+    return tables;
+}
+
 COspfNeighborTable* COspfArea::getNeighborTable(const Port::CRouterPort* port) const
 {
     const auto it = m_tables.find(port);
@@ -280,8 +290,7 @@ void COspfArea::onDeadTimer(COspfNeighbor* neighbor)
 {
     if (!neighbor)
         return;
-    for (auto it = m_tables.begin(); it != m_tables.end(); ++it) {
-        COspfNeighborTable* table = it->second.get();
+    for (COspfNeighborTable* table : tablesInPortOrder()) {
         if (!table->hasNeighbor(neighbor))
             continue;
         m_process->debug(m_process->getLogAdjacencyChanges() != COspfProcess::kLogOff,
@@ -342,14 +351,14 @@ bool COspfArea::processLsAck(
 unsigned COspfArea::getNeighborCount() const
 {
     unsigned count = 0;
-    for (const auto& [port, table] : m_tables)
+    for (const COspfNeighborTable* table : tablesInPortOrder())
         count += table->getNeighborCount();
     return count;
 }
 
 COspfNeighbor* COspfArea::getNeighborAt(unsigned index) const
 {
-    for (const auto& [port, table] : m_tables) {
+    for (COspfNeighborTable* table : tablesInPortOrder()) {
         if (index < table->getNeighborCount())
             return table->getNeighborAt(index);
         index -= table->getNeighborCount();
@@ -396,9 +405,7 @@ bool COspfArea::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
 {
     bool any = false;
     // A snapshot: flooding sends packets, and nothing it causes may change the map under the walk.
-    std::vector<COspfNeighborTable*> tables;
-    for (const auto& [port, table] : m_tables)
-        tables.push_back(table.get());
+    const std::vector<COspfNeighborTable*> tables = tablesInPortOrder();
     for (COspfNeighborTable* table : tables)
         any = table->floodLsa(from, lsa) || any;
     return any;
@@ -430,7 +437,7 @@ void COspfArea::removeOtherInstancesFromRetransmitLists(const COspfLSA& lsa)
 
 bool COspfArea::isLsaReleasedByAllNeighbors(const COspfLSA& lsa) const
 {
-    for (const auto& [port, table] : m_tables) {
+    for (const COspfNeighborTable* table : tablesInPortOrder()) {
         if (!table->isLsaReleasedByAllNeighbors(lsa))
             return false;
     }

@@ -114,6 +114,8 @@ private:
     CIpAddress m_areaId;
     std::uint32_t m_authentication = 0;
     COspfProcess* m_process; // not owned
+    std::vector<COspfNeighborTable*> tablesInPortOrder() const;
+
     std::vector<Port::CRouterPort*> m_ports; // not owned
     std::vector<CIpNetwork> m_networks; // network and mask
     std::map<const Port::CRouterPort*, std::unique_ptr<COspfNeighborTable>> m_tables;

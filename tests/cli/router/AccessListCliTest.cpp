@@ -343,7 +343,7 @@ TEST_F(AccessListCliTest, EveryKindOfListLineReadsBackTheSame)
 
     RouterKit::CBootedRouter to;
     const CLines failed = CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text);
-    EXPECT_EQ(failed, (CLines { "ip classless" }));
+    EXPECT_EQ(failed, CLines {});
     EXPECT_EQ(CommandSet::writeRouterRunningConfig(*to.router), text);
     auto* copy = dynamic_cast<Acl::CAclProcess*>(to.router->getAclProcess());
     ASSERT_EQ(copy->getAccessListCount(), store().getAccessListCount());

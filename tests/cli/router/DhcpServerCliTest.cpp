@@ -78,7 +78,7 @@ TEST_F(DhcpServerCliTest, EveryServerLineReadsBackTheSame)
 
     RouterKit::CBootedRouter to;
     EXPECT_EQ(CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text),
-        (CLines { "ip classless" }));
+        CLines {});
     EXPECT_EQ(CommandSet::writeRouterRunningConfig(*to.router), text);
     auto* copy = dynamic_cast<Dhcp::CDhcpServerProcess*>(to.router->getDhcpServerProcess());
     ASSERT_EQ(copy->getPoolCount(), server().getPoolCount());

@@ -149,7 +149,7 @@ TEST_F(InterfaceEntry, TheNameShapeListsItsTypesAndCutsTypedNames)
     EXPECT_EQ(r.screen.take(),
         "interface ?\n  Ethernet         IEEE 802.3\n  FastEthernet     FastEthernet IEEE 802.3\n"
         "  GigabitEthernet  GigabitEthernet IEEE 802.3z\n  Loopback         Loopback interface\n"
-        "  Serial           Serial\n\nRouter(config)#interface ");
+        "  Modem            Modem interface\n  Serial           Serial\n\nRouter(config)#interface ");
     r.console().clearInput();
     r.type("no interface Loopback ?");
     EXPECT_EQ(r.screen.take(),

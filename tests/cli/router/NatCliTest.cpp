@@ -163,7 +163,7 @@ TEST_F(NatCliTest, EveryNatLineAndNamesWithBlanksReadBackTheSame)
 
     RouterKit::CBootedRouter to;
     const CLines failed = CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text);
-    EXPECT_EQ(failed, (CLines { "ip classless" }));
+    EXPECT_EQ(failed, CLines {});
     EXPECT_EQ(CommandSet::writeRouterRunningConfig(*to.router), text);
     auto* copy = dynamic_cast<Nat::CNatProcess*>(to.router->getNatProcess());
     ASSERT_EQ(copy->getRuleCount(), nat().getRuleCount());

@@ -19,9 +19,6 @@ namespace {
 
 using CLines = std::vector<std::string>;
 
-// The line of a default router that is no command: "ip classless", which is always on.
-const CLines kNotYetRead = { "ip classless" };
-
 CLines written(Device::CRouter& router)
 {
     return CommandSet::writeRouterRunningConfig(router);
@@ -122,7 +119,7 @@ TEST(RoundTrip, EverySettingComesBackFromTheWrittenConfiguration)
         EXPECT_TRUE(holdsInOrder(text, row.expected)) << joined(text);
 
         RouterKit::CBootedRouter to;
-        EXPECT_EQ(CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text), kNotYetRead);
+        EXPECT_EQ(CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text), CLines {});
         EXPECT_EQ(written(*to.router), text);
     }
 }

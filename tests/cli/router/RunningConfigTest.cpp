@@ -176,7 +176,7 @@ TEST(RouterRunningConfig, TheWrittenTextReadBackRestoresTheGlobalSettings)
 
     RouterKit::CBootedRouter to;
     const CLines failed = CommandSet::CQelCommandSet::applyStartupConfig(to.console(), text);
-    EXPECT_EQ(failed, (CLines { "ip classless" }));
+    EXPECT_EQ(failed, CLines {});
     EXPECT_EQ(to.router->getHostName(), "Core 1");
     EXPECT_FALSE(dynamic_cast<Dns::CDnsClient*>(to.router->getDnsClient())->isDomainLookupEnabled());
     EXPECT_FALSE(dynamic_cast<Lnq::CLnqProcess*>(to.router->getLnq())->isRunning());
