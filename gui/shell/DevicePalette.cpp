@@ -103,7 +103,7 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
     m_typesBox = typesBox;
     typesBox->installEventFilter(this);
     typesBox->setObjectName(QStringLiteral("CDeviceTypesBox"));
-    typesBox->setFixedSize(175, 100);
+    typesBox->setFixedSize(175, 90);
     auto* typesLayout = new QVBoxLayout(typesBox);
     typesLayout->setContentsMargins(2, 2, 2, 2);
     typesLayout->setSpacing(1);

@@ -325,6 +325,11 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
                          "WAN Emulation", "Custom Made Devices" }));
     EXPECT_EQ(box.currentCategory(), 0);
     EXPECT_EQ(box.modelButtons().size(), static_cast<size_t>(Device::getDeviceDescriptorCountOfType(Device::eRouter)));
+    // The categories stand in a fixed block beside the models.
+    QWidget* types = box.findChild<QWidget*>(QStringLiteral("CDeviceTypesBox"));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->minimumSize(), QSize(175, 90));
+    EXPECT_EQ(types->maximumSize(), QSize(175, 90));
 
     struct CChoice {
         QString code;
