@@ -1,4 +1,5 @@
 #include "gui/devices/DeviceDialog.h"
+#include "gui/shell/DeviceWindows.h"
 
 #include "engine/devices/Device.h"
 #include "gui/devices/CommandLine.h"
@@ -120,6 +121,7 @@ void CDeviceDialog::closeEvent(QCloseEvent* event)
 {
     // The entry goes before the window: the engine posts to it no more.
     unregisterDeviceDialog(this);
+    rememberDeviceWindowGeometry(pos(), size());
     event->accept();
     QWidget::closeEvent(event);
 }

@@ -32,6 +32,27 @@ QTextEdit* CDeviceWindows::commandLineView(QWidget*) const
     return nullptr;
 }
 
+namespace {
+QPoint g_nextPosition(0, 0);
+QSize g_nextSize(400, 500);
+} // namespace
+
+QPoint nextDeviceWindowPosition()
+{
+    return g_nextPosition;
+}
+
+QSize nextDeviceWindowSize()
+{
+    return g_nextSize;
+}
+
+void rememberDeviceWindowGeometry(const QPoint& position, const QSize& size)
+{
+    g_nextPosition = position;
+    g_nextSize = size;
+}
+
 CDeviceWindows* deviceWindows()
 {
     return g_windows ? g_windows : &g_none;

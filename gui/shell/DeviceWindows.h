@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QPoint>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include <utility>
@@ -37,4 +39,10 @@ public:
 
 // Never null. The caller keeps ownership; null puts the stand-in back.
 CDeviceWindows* deviceWindows();
+
+// Where and how large the next device window is to be: a closing window leaves its own geometry here.
+// (0, 0) and 400 x 500 until a window has closed.
+QPoint nextDeviceWindowPosition();
+QSize nextDeviceWindowSize();
+void rememberDeviceWindowGeometry(const QPoint& position, const QSize& size);
 void setDeviceWindows(CDeviceWindows* windows);

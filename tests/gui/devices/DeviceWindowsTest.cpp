@@ -4,6 +4,7 @@
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/DeviceWindows.h"
+#include "gui/shell/DeviceWindows.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Router.h"
 #include "gui/devices/CommandLine.h"
@@ -126,7 +127,13 @@ TEST_F(CDeviceWindowTest, AReopenedWindowShowsTheLastScreenWithWhatTheDevicePrin
     windowOf(router)->c_physicalTab->setCurrentWidget(windowOf(router)->m_cliTab);
     QTest::keyClick(terminalOf(router), Qt::Key_Return);
     const QString before = screen(terminalOf(router));
+    // The closing window leaves its geometry for the next one.
+    windowOf(router)->move(37, 41);
+    windowOf(router)->resize(700, 520);
+    const QPoint position = windowOf(router)->pos();
     windowOf(router)->close();
+    EXPECT_EQ(nextDeviceWindowPosition(), position);
+    EXPECT_EQ(nextDeviceWindowSize(), QSize(700, 520));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(windowOf(router), nullptr);
     EXPECT_EQ(Device::getDeviceDialog(router), nullptr) << "the engine posts to a closed window no more";
