@@ -9,6 +9,7 @@
 #include "gui/devices/PrinterDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtCore/QRegularExpression>
@@ -342,9 +343,7 @@ void CCloudDialog::displaySettingsPage()
 
 void CCloudDialog::clearEvents()
 {
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
+    clearSimulationEventList();
 }
 
 void CCloudDialog::error(const QString& text)

@@ -14,6 +14,7 @@
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/devices/CommandLine.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 
@@ -423,6 +424,8 @@ void CPortPage::type(const QString& text)
         return;
     m_view->typeText(text);
     m_view->toEnd();
+    // What the simulation recorded before the change no longer describes the network.
+    clearSimulationEventList();
 }
 
 // --- Port settings ---------------------------------------------------------------------------------------
@@ -432,8 +435,11 @@ void CPortPage::changePortStatus()
     if (!m_switchPort)
         m_portStatusCheckBox->setFocus();
     if (m_type == Port::eModem) {
-        Simulation::CEngineLock lock;
-        m_port->setPower(m_portStatusCheckBox->isChecked());
+        {
+            Simulation::CEngineLock lock;
+            m_port->setPower(m_portStatusCheckBox->isChecked());
+        }
+        clearSimulationEventList();
         return;
     }
     type(m_portStatusCheckBox->isChecked() ? QStringLiteral("no shutdown\r") : QStringLiteral("shutdown\r"));
@@ -609,10 +615,11 @@ void CAddressEntry::removeAddress()
 {
     if (view && !direct) {
         type(QStringLiteral("no ip address\r"));
-        return;
+    } else {
+        Simulation::CEngineLock lock;
+        port->setIpAddress(CIpAddress(), CIpAddress());
     }
-    Simulation::CEngineLock lock;
-    port->setIpAddress(CIpAddress(), CIpAddress());
+    clearSimulationEventList();
 }
 
 bool CAddressEntry::apply()
@@ -652,6 +659,7 @@ bool CAddressEntry::apply()
     } else {
         type(QStringLiteral("ip address ") + ip + QLatin1Char(' ') + mask + QLatin1Char('\r'));
     }
+    clearSimulationEventList();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "gui/devices/ServerPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -83,16 +84,6 @@ bool applyDisplayName(QLineEdit* field, Device::CDevice* device)
     if (QWidget* top = field->window(); top && top->isWindow())
         top->setWindowTitle(name);
     return true;
-}
-
-void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field)
-{
-    if (watched != field || event->type() != QEvent::MouseButtonRelease)
-        return;
-    CAppWindow* window = mainWindow();
-    if (window && dynamic_cast<CActivityFile*>(window->getNetworkFile()))
-        QWhatsThis::showText(QCursor::pos(),
-            QCoreApplication::translate("CPrinterGlobal", "Changing the display name in an activity may affect scoring."));
 }
 
 // --- The Global page -------------------------------------------------------------------------------------
@@ -300,9 +291,7 @@ void CPrinterDialog::refreshGlobalPage()
 
 void CPrinterDialog::clearEvents()
 {
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
+    clearSimulationEventList();
 }
 
 Port::CHostPort* CPrinterDialog::firstHostPort() const

@@ -23,8 +23,6 @@ class CProfile;
 // The display name typed into a Global page becomes the device's at every keystroke, blanks trimmed, unless
 // another device of the network has it (the text turns red). True when the device took the name.
 bool applyDisplayName(QLineEdit* field, Device::CDevice* device);
-// Clicking the name field of a device in an activity warns that renaming may affect the score.
-void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field);
 
 // The form of the printer's Global settings page.
 class CPrinterGlobalSettings : public QWidget
