@@ -27,6 +27,8 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -34,6 +36,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWhatsThis>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -412,6 +415,72 @@ TEST_F(WindowEditsTest, APcsWirelessPageSetsTheSsidAndTheWepKeyOfTheCurrentProfi
     ASSERT_NE(dialog->interfacePage(), nullptr);
     EXPECT_EQ(dialog->interfacePage()->m_SSIDEdit, nullptr);
     EXPECT_EQ(dialog->interfacePage()->m_KeyEdit, nullptr);
+}
+
+
+// A 4375 router with a sixteen-port switch module lists the module's ports with its own, in port order, and
+// each opens the switch port page filled from that port; picking one walks the console into its interface.
+TEST_F(WindowEditsTest, ARoutersSwitchModuleListsItsPortsAndEachOpensTheSwitchPortPage)
+{
+    auto* router = dynamic_cast<Device::CRouter*>(place(Device::eRouter, "4375", QPointF(300, 200)));
+    ASSERT_NE(router, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        router->setPower(false);
+        Port::CModule* root = router->getModuleTree();
+        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eNetworkModule, "QB-KPN-735"), 1));
+        consoleOf(router)->setScreenText(std::string());
+        router->setStartupConfig({ "hostname R1" });
+        router->setPower(true);
+    }
+    for (int i = 0; i < 120 && router->isBooting(); ++i)
+        runSeconds(1);
+    runSeconds(2);
+    std::vector<Port::CSwitchPort*> switchPorts;
+    for (int i = 0; i < router->getPortCount(); ++i)
+        if (auto* port = dynamic_cast<Port::CSwitchPort*>(router->getPortAt(i)))
+            switchPorts.push_back(port);
+    ASSERT_EQ(switchPorts.size(), 16u);
+    CFamilyDialog* dialog = openOnConfig(router);
+    ASSERT_NE(dialog, nullptr);
+
+    // One row per port, the module's after the router's own, in port order.
+    std::vector<Port::CPort*> rows;
+    for (const SDialogConfg* record : dialog->pageTree())
+        if (record->port)
+            rows.push_back(record->port);
+    std::vector<Port::CPort*> ports;
+    for (int i = 0; i < router->getPortCount(); ++i)
+        ports.push_back(router->getPortAt(i));
+    std::vector<Port::CPort*> listed;
+    for (Port::CPort* port : ports)
+        if (std::find(rows.begin(), rows.end(), port) != rows.end())
+            listed.push_back(port);
+    EXPECT_EQ(listed, rows);
+    for (Port::CSwitchPort* port : switchPorts)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), port), rows.end()) << port->getName();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), router->getPort("FastEthernet0/0")), rows.end());
+
+    // Each port's page is the switch port page, filled from that port.
+    for (Port::CSwitchPort* port : { switchPorts.back(), switchPorts.front() }) {
+        const QString name = QString::fromStdString(port->getName());
+        SCOPED_TRACE(name.toStdString());
+        clickRow(dialog, name);
+        auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->objectName(), QStringLiteral("m_switchIfCfg"));
+        EXPECT_EQ(page->m_widgetHeading->text(), name);
+        EXPECT_EQ(page->m_trunkSelectionText->text(), QStringLiteral("Access"));
+        EXPECT_EQ(page->m_vlanSelectionText->text(), QStringLiteral("1"));
+        EXPECT_NE(page->m_trunkComboButton, nullptr);
+        EXPECT_NE(page->m_vlanComboButton, nullptr);
+    }
+    // From the user prompt the first pick walks the console into the module port's interface.
+    const QString walked = screen(dialog->commandView());
+    const QString first = QString::fromStdString(switchPorts.back()->getName());
+    EXPECT_TRUE(walked.contains(QStringLiteral("R1(config)#interface ") + first + QLatin1Char('\n')))
+        << walked.toStdString();
+    EXPECT_TRUE(takeErrors().empty());
 }
 
 } // namespace
