@@ -9,6 +9,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Router.h"
+#include "engine/ports/Console.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/switching/Vlan.h"
@@ -17,6 +18,7 @@
 #include "gui/devices/HomeRouterWebFrame.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/PortPages.h"
+#include "gui/devices/RouterConsolePage.h"
 #include "gui/devices/SwitchPages.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
@@ -312,10 +314,7 @@ void CFamilyDialog::createInterfaceList(Port::CModule* module)
         }
     if (!header)
         return;
-    for (int i = 0; i < module->getPortCount(); ++i) {
-        Port::CPort* port = module->getPortAt(i);
-        if (!port)
-            continue;
+    auto addRow = [this, header](Port::CPort* port) {
         const QString name = QString::fromStdString(port->getName());
         auto* item = new QTreeWidgetItem(header);
         item->setText(0, name);
@@ -327,11 +326,18 @@ void CFamilyDialog::createInterfaceList(Port::CModule* module)
         item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
         m_pageTree.push_back(row);
         ++m_interfaceRowCount;
-    }
+    };
+    for (int i = 0; i < module->getPortCount(); ++i)
+        if (Port::CPort* port = module->getPortAt(i))
+            addRow(port);
     // A module's own ports come before those of the modules plugged into it.
     for (int slot = 0; slot < module->getSlotCount(); ++slot)
         if (Port::CModule* child = module->getSlotModuleAt(slot))
             createInterfaceList(child);
+    // Ports on no module (a router's console) close the list.
+    if (module == m_device->getModuleTree())
+        for (Port::CPort* port : extraInterfacePorts())
+            addRow(port);
 }
 
 void CFamilyDialog::layoutInterfaceSection()
@@ -410,7 +416,9 @@ void CFamilyDialog::displayIfPage(Port::CPort* port)
     m_currentPort = port;
     if (hasConsoleViews()) {
         // Routers and switches: the port's own page, and the console walked into the interface's mode.
-        CPortPage* page = CPortPage::create(m_device, port, m_commandView, m_menuCfgTab);
+        QWidget* page = port->getType() == Port::eConsole
+            ? static_cast<QWidget*>(CConsoleSettings::create(port, m_commandView, m_menuCfgTab))
+            : CPortPage::create(m_device, port, m_commandView, m_menuCfgTab);
         walkConsoleToInterface(m_device, port, m_commandView);
         if (page) {
             showConfigPage(page, false);
@@ -657,6 +665,14 @@ void CRouterDialog::displayVtpPage()
 {
     m_pageKind = 4;
     showConfigPage(new CStandInPage(tr("VLAN Configuration"), nullptr, m_menuCfgTab, "m_routerVlanConfig"), false);
+}
+
+std::vector<Port::CPort*> CRouterDialog::extraInterfacePorts() const
+{
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(m_device);
+    if (!hasConsoleViews() || !halvo || !halvo->getConsolePort())
+        return {};
+    return { halvo->getConsolePort() };
 }
 
 bool CRouterDialog::prepareConsoleLine()

@@ -90,6 +90,8 @@ protected:
     virtual int fixedRowCount() const = 0;
     // Routers and switches keep a terminal and a command view on the console line.
     virtual bool hasConsoleViews() const { return false; }
+    // Ports on no module that the INTERFACE section lists after the modules' ports.
+    virtual std::vector<Port::CPort*> extraInterfacePorts() const { return {}; }
     virtual bool prepareConsoleLine() { return true; }
     // Brings the console line back to a command prompt of its own, typing into the command view; false,
     // with the message shown, when the device cannot be configured now.
@@ -166,6 +168,7 @@ protected:
     int interfaceKind() const override { return 3; }
     int fixedRowCount() const override;
     bool hasConsoleViews() const override { return !isHomeRouter(); }
+    std::vector<Port::CPort*> extraInterfacePorts() const override;
     bool prepareConsoleLine() override;
     QWidget* poweredTab() const override { return isHomeRouter() ? m_guiTab : m_cliTab; }
     bool isHomeRouter() const;

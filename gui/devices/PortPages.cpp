@@ -133,7 +133,10 @@ void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommand
     } else if (mode != "global") {
         view->typeText(QStringLiteral("exit\r"));
     }
-    if (port->getType() != Port::eModem)
+    // The console's settings are commands of the line's own mode, not of an interface.
+    if (port->getType() == Port::eConsole)
+        view->typeText(QStringLiteral("line console 0\r"));
+    else if (port->getType() != Port::eModem)
         view->typeText(QStringLiteral("interface ") + QString::fromStdString(port->getName()) + QLatin1Char('\r'));
     view->toEnd();
 }

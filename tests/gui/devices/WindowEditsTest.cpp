@@ -11,6 +11,7 @@
 #include "engine/devices/Router.h"
 #include "engine/devices/Server.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/Console.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/PortType.h"
@@ -447,8 +448,10 @@ TEST_F(WindowEditsTest, ARoutersSwitchModuleListsItsPortsAndEachOpensTheSwitchPo
     // One row per port, the module's after the router's own, in port order.
     std::vector<Port::CPort*> rows;
     for (const SDialogConfg* record : dialog->pageTree())
-        if (record->port)
+        if (record->port && record->port != router->getConsolePort())
             rows.push_back(record->port);
+    // The console, on no module, closes the list.
+    EXPECT_EQ(dialog->pageTree().back()->port, router->getConsolePort());
     std::vector<Port::CPort*> ports;
     for (int i = 0; i < router->getPortCount(); ++i)
         ports.push_back(router->getPortAt(i));
