@@ -10,6 +10,7 @@
 #include "gui/devices/PrinterDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtCore/QRegularExpression>
@@ -343,9 +344,7 @@ void CCloudDialog::displaySettingsPage()
 
 void CCloudDialog::clearEvents()
 {
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
+    clearSimulationEventList();
 }
 
 void CCloudDialog::error(const QString& text)

@@ -414,7 +414,7 @@ void CFamilyDialog::displayIfPage(Port::CPort* port)
     m_currentPort = port;
     if (hasConsoleViews()) {
         // Routers and switches: the port's own page, and the console walked into the interface's mode.
-        CPortPage* page = CPortPage::create(m_device, port, m_commandView, m_menuCfgTab);
+        QWidget* page = CPortPage::create(m_device, port, m_commandView, m_menuCfgTab);
         walkConsoleToInterface(m_device, port, m_commandView);
         if (page) {
             showConfigPage(page, false);

@@ -17,6 +17,7 @@
 #include "gui/devices/PortPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtCore/QCoreApplication>
@@ -38,13 +39,6 @@ QString dottedOrEmpty(const CIpAddress& address)
 {
     const QString text = dotted(address);
     return text == QLatin1String("0.0.0.0") ? QString() : text;
-}
-
-void clearSimulationEventList()
-{
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
 }
 
 Dns::CDnsClient* dnsClientOf(Device::CDevice* device)

@@ -13,6 +13,7 @@
 #include "gui/devices/PortPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtCore/QCoreApplication>
@@ -117,9 +118,7 @@ void CLanDeviceDialog::buildSections()
 
 void CLanDeviceDialog::clearSimulationEvents()
 {
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
+    clearSimulationEventList();
 }
 
 void CLanDeviceDialog::powerStateChanged(bool on)

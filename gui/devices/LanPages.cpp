@@ -1,6 +1,7 @@
 #include "gui/devices/LanPages.h"
 
 #include "documents/ActivityFile.h"
+#include "gui/devices/WindowEdits.h"
 #include "engine/devices/Device.h"
 #include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PortPages.h"
@@ -88,12 +89,7 @@ void CLanGlobal::hostNameChanged()
 
 bool CLanGlobal::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_hostNameEdit && event->type() == QEvent::MouseButtonRelease) {
-        CAppWindow* window = mainWindow();
-        if (window && dynamic_cast<CActivityFile*>(window->getNetworkFile()))
-            QWhatsThis::showText(QCursor::pos(), tr("Changing the display name in an activity may affect scoring."),
-                m_hostNameEdit);
-    }
+    warnOfRenameInActivity(watched, event, m_hostNameEdit);
     return QWidget::eventFilter(watched, event);
 }
 

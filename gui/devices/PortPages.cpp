@@ -14,6 +14,7 @@
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/devices/CommandLine.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/simulation/SimulationPanel.h"
@@ -74,13 +75,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-// An address change makes the recorded events stale: in simulation mode the list starts again.
-void portPageRefreshEvents()
-{
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
-}
 
 } // namespace
 
@@ -141,7 +135,10 @@ void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommand
     } else if (mode != "global") {
         view->typeText(QStringLiteral("exit\r"));
     }
-    if (port->getType() != Port::eModem)
+    // The console's settings are commands of the line's own mode, not of an interface.
+    if (port->getType() == Port::eConsole)
+        view->typeText(QStringLiteral("line console 0\r"));
+    else if (port->getType() != Port::eModem)
         view->typeText(QStringLiteral("interface ") + QString::fromStdString(port->getName()) + QLatin1Char('\r'));
     view->toEnd();
 }
@@ -432,6 +429,8 @@ void CPortPage::type(const QString& text)
         return;
     m_view->typeText(text);
     m_view->toEnd();
+    // What the simulation recorded before the change no longer describes the network.
+    clearSimulationEventList();
 }
 
 // --- Port settings ---------------------------------------------------------------------------------------
@@ -441,8 +440,11 @@ void CPortPage::changePortStatus()
     if (!m_switchPort)
         m_portStatusCheckBox->setFocus();
     if (m_type == Port::eModem) {
-        Simulation::CEngineLock lock;
-        m_port->setPower(m_portStatusCheckBox->isChecked());
+        {
+            Simulation::CEngineLock lock;
+            m_port->setPower(m_portStatusCheckBox->isChecked());
+        }
+        clearSimulationEventList();
         return;
     }
     type(m_portStatusCheckBox->isChecked() ? QStringLiteral("no shutdown\r") : QStringLiteral("shutdown\r"));
@@ -618,10 +620,11 @@ void CAddressEntry::removeAddress()
 {
     if (view && !direct) {
         type(QStringLiteral("no ip address\r"));
-        return;
+    } else {
+        Simulation::CEngineLock lock;
+        port->setIpAddress(CIpAddress(), CIpAddress());
     }
-    Simulation::CEngineLock lock;
-    port->setIpAddress(CIpAddress(), CIpAddress());
+    clearSimulationEventList();
 }
 
 bool CAddressEntry::apply()
@@ -638,7 +641,7 @@ bool CAddressEntry::apply()
     if (ip.isEmpty()) {
         if (currentAddress.isValid()) {
             removeAddress();
-            portPageRefreshEvents();
+            clearSimulationEventList();
         }
         return true;
     }
@@ -647,7 +650,7 @@ bool CAddressEntry::apply()
         ipEdit->clear();
         maskEdit->clear();
         removeAddress();
-        portPageRefreshEvents();
+        clearSimulationEventList();
         return false;
     }
     if (!checkOverlap(ip, mask))
@@ -664,7 +667,7 @@ bool CAddressEntry::apply()
     } else {
         type(QStringLiteral("ip address ") + ip + QLatin1Char(' ') + mask + QLatin1Char('\r'));
     }
-    portPageRefreshEvents();
+    clearSimulationEventList();
     return true;
 }
 
@@ -797,7 +800,7 @@ void CPortPage::validMac()
     }
     if (typed != current) {
         type(QStringLiteral("mac-address ") + text + QLatin1Char('\r'));
-        portPageRefreshEvents();
+        clearSimulationEventList();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "gui/devices/ServerPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -57,14 +58,6 @@ template <class T> T* prtNamed(T* object, const char* name)
 
 // --- Display names ---------------------------------------------------------------------------------------
 
-void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field)
-{
-    if (watched != field || event->type() != QEvent::MouseButtonRelease)
-        return;
-    CAppWindow* window = mainWindow();
-    if (window && dynamic_cast<CActivityFile*>(window->getNetworkFile()))
-        QWhatsThis::showText(QCursor::pos(),
-            QCoreApplication::translate("CPrinterGlobal", "Changing the display name in an activity may affect scoring."));
 }
 
 // --- The Global page -------------------------------------------------------------------------------------
@@ -272,9 +265,7 @@ void CPrinterDialog::refreshGlobalPage()
 
 void CPrinterDialog::clearEvents()
 {
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
+    clearSimulationEventList();
 }
 
 Port::CHostPort* CPrinterDialog::firstHostPort() const

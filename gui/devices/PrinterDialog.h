@@ -20,8 +20,6 @@ namespace Wireless {
 class CProfile;
 }
 
-// Clicking the name field of a device in an activity warns that renaming may affect the score.
-void warnOfRenameInActivity(QObject* watched, QEvent* event, QLineEdit* field);
 
 // The form of the printer's Global settings page.
 class CPrinterGlobalSettings : public QWidget

@@ -12,6 +12,7 @@
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/ServerPages.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 
@@ -173,6 +174,7 @@ void CServerDialog::closeEvent(QCloseEvent* event)
 
 void CServerDialog::gateChanged()
 {
+    clearSimulationEventList();
     CServerLineEdit* edit = m_serverGlobal->m_gatewayEdit;
     const QString text = edit->text().trimmed();
     CIpAddress gateway;
@@ -276,6 +278,7 @@ void CServerDialog::displayDHCPPage()
 
 void CServerDialog::DhcpOn()
 {
+    clearSimulationEventList();
     if (!m_dhcpPage)
         return;
     m_dhcpPage->m_DhcpOn->setChecked(true);
@@ -287,6 +290,7 @@ void CServerDialog::DhcpOn()
 
 void CServerDialog::DhcpOff()
 {
+    clearSimulationEventList();
     if (!m_dhcpPage)
         return;
     m_dhcpPage->m_DhcpOn->setChecked(false);
@@ -308,6 +312,7 @@ void CServerDialog::dnsDhcpChanged()
 
 void CServerDialog::dhcpAddressChanged(bool gateway)
 {
+    clearSimulationEventList();
     if (!m_dhcpPage)
         return;
     CServerLineEdit* edit = gateway ? m_dhcpPage->m_gatewayEdit : m_dhcpPage->m_DNSEdit;
@@ -392,6 +397,7 @@ QString srvJoinedStart(const CServerServiceDhcp* page)
 
 void CServerDialog::dhcpIpChanged()
 {
+    clearSimulationEventList();
     if (!m_dhcpPage)
         return;
     if (!startAddressComplete()) {
@@ -414,6 +420,7 @@ void CServerDialog::dhcpIpChanged()
 
 void CServerDialog::dhcpMaxUsersChanged()
 {
+    clearSimulationEventList();
     if (!m_dhcpPage || !startAddressComplete() || m_dhcpPage->m_editMaxUsers->text().isEmpty())
         return;
     CServerLineEdit* edit = m_dhcpPage->m_editMaxUsers;
@@ -546,6 +553,7 @@ void CServerDialog::changeProfile(const std::function<void(Wireless::CProfile&)>
 
 void CServerDialog::wirelessWEPtoggled(bool on)
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_ifPage->isWireless())
         return;
     m_ifPage->m_KeyEdit->setEnabled(on);
@@ -560,6 +568,7 @@ void CServerDialog::wirelessWEPtoggled(bool on)
 
 void CServerDialog::wirelessDisabletoggled(bool on)
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_ifPage->isWireless())
         return;
     m_ifPage->m_KeyEdit->setEnabled(!on);
@@ -573,6 +582,7 @@ void CServerDialog::wirelessDisabletoggled(bool on)
 
 void CServerDialog::keyEditlostfocus()
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_ifPage->isWireless())
         return;
     const QString key = m_ifPage->m_KeyEdit->text();
@@ -593,6 +603,7 @@ void CServerDialog::keyEditlostfocus()
 
 void CServerDialog::ssidEditlostfocus()
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_ifPage->isWireless())
         return;
     const QString ssid = m_ifPage->m_SSIDEdit->text();
@@ -626,6 +637,7 @@ void CServerDialog::fillSpeedAndDuplex()
 
 void CServerDialog::changePortStatus()
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_currentPort)
         return;
     Simulation::CEngineLock lock;
@@ -634,6 +646,7 @@ void CServerDialog::changePortStatus()
 
 void CServerDialog::changeBandwidth()
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper() || m_ifPage->portType() == 2)
         return;
     std::uint32_t kbps = 1000000;
@@ -647,6 +660,7 @@ void CServerDialog::changeBandwidth()
 
 void CServerDialog::changeDuplex()
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper())
         return;
     Simulation::CEngineLock lock;
@@ -667,6 +681,7 @@ void CServerDialog::changeAutoNegotiateDuplex()
 
 void CServerDialog::setAutoNegotiation(bool on)
 {
+    clearSimulationEventList();
     // The two Auto boxes are one switch.
     CServerIfPage* page = m_ifPage;
     if (!page || !m_currentPort)
@@ -692,6 +707,7 @@ void CServerDialog::setAutoNegotiation(bool on)
 
 bool CServerDialog::validMac()
 {
+    clearSimulationEventList();
     if (!m_ifPage || !m_ifPage->m_macAddrEdit || !m_currentPort)
         return true;
     const std::string typed = m_ifPage->m_macAddrEdit->text().trimmed().toStdString();
@@ -771,6 +787,7 @@ bool CServerDialog::refuseEntry(const QString& text)
 
 bool CServerDialog::ipAddressChanged()
 {
+    clearSimulationEventList();
     if (!m_ifPage)
         return true;
     const QString text = m_ifPage->m_ipAddrEdit->text().trimmed();
@@ -790,6 +807,7 @@ bool CServerDialog::ipAddressChanged()
 
 bool CServerDialog::subnetChanged()
 {
+    clearSimulationEventList();
     if (!m_ifPage)
         return true;
     CIpAddress address;

@@ -11,6 +11,7 @@
 #include "engine/protocols/tftp/TftpServices.h"
 #include "documents/NetworkFile.h"
 #include "engine/devices/Network.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/workspace/ComponentItem.h"
@@ -126,6 +127,13 @@ CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const cha
     }
     refreshGateway();
     connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CServerGlobal::hostnameChanged);
+    m_hostNameEdit->installEventFilter(this);
+}
+
+bool CServerGlobal::eventFilter(QObject* watched, QEvent* event)
+{
+    warnOfRenameInActivity(watched, event, m_hostNameEdit);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CServerGlobal::refreshGateway()
@@ -137,6 +145,7 @@ void CServerGlobal::refreshGateway()
 
 void CServerGlobal::hostnameChanged()
 {
+    clearSimulationEventList();
     const QString name = m_hostNameEdit->text().trimmed();
     if (name.isEmpty())
         return;
@@ -197,6 +206,7 @@ CServerHttp::CServerHttp(Device::CServer* server, QWidget* parent, const char* n
 
 void CServerHttp::httpOn()
 {
+    clearSimulationEventList();
     Simulation::CEngineLock lock;
     if (Http::CHttpServer* web = srvWebOf(m_device)) {
         web->setEnabled(true);
@@ -206,6 +216,7 @@ void CServerHttp::httpOn()
 
 void CServerHttp::httpOff()
 {
+    clearSimulationEventList();
     Simulation::CEngineLock lock;
     if (Http::CHttpServer* web = srvWebOf(m_device)) {
         web->setEnabled(false);
@@ -215,6 +226,7 @@ void CServerHttp::httpOff()
 
 void CServerHttp::pageContentChanged()
 {
+    clearSimulationEventList();
     const std::string text = m_PageContent->toPlainText().toLatin1().toStdString();
     Simulation::CEngineLock lock;
     if (Http::CHttpServer* web = srvWebOf(m_device))
@@ -260,6 +272,7 @@ CServerTftp::CServerTftp(Device::CServer* server, QWidget* parent, const char* n
 
 void CServerTftp::TftpOn()
 {
+    clearSimulationEventList();
     Simulation::CEngineLock lock;
     if (Tftp::CTftpServer* tftp = srvTftpOf(m_device)) {
         tftp->setEnabled(true);
@@ -269,6 +282,7 @@ void CServerTftp::TftpOn()
 
 void CServerTftp::TftpOff()
 {
+    clearSimulationEventList();
     Simulation::CEngineLock lock;
     if (Tftp::CTftpServer* tftp = srvTftpOf(m_device)) {
         tftp->setEnabled(false);
@@ -393,6 +407,7 @@ void CServerDns::refill()
 
 void CServerDns::addDns()
 {
+    clearSimulationEventList();
     const CIpAddress address(m_DnsIPAdd->text().trimmed().toStdString());
     if (!address.isValid()) {
         showMessage(tr("Invalid IP Address Entered."), 1, nullptr);
@@ -419,6 +434,7 @@ void CServerDns::addDns()
 
 void CServerDns::removeDns()
 {
+    clearSimulationEventList();
     QTreeWidgetItem* row = m_DnsListView->currentItem();
     if (!row || !row->isSelected() || row->text(0).isEmpty())
         return;
@@ -434,6 +450,7 @@ void CServerDns::removeDns()
 
 void CServerDns::dnsOn()
 {
+    clearSimulationEventList();
     {
         Simulation::CEngineLock lock;
         if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
@@ -444,6 +461,7 @@ void CServerDns::dnsOn()
 
 void CServerDns::dnsOff()
 {
+    clearSimulationEventList();
     {
         Simulation::CEngineLock lock;
         if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))

@@ -44,6 +44,10 @@ public:
 public slots:
     void hostnameChanged();
 
+protected:
+    // In an activity a click in the name field warns that renaming may change the score.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Device::CServer* m_device;
 };

@@ -25,6 +25,7 @@
 #include "gui/devices/WorkstationPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtGui/QCloseEvent>
@@ -41,6 +42,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -215,9 +218,7 @@ void CWorkstationDialog::closeEvent(QCloseEvent* event)
 
 void CWorkstationDialog::clearSimulationEvents()
 {
-    if (CAppWindow* window = mainWindow())
-        if (window->isSimulationToolbarShown() && window->getSimulationPanel())
-            window->getSimulationPanel()->clearEventList();
+    clearSimulationEventList();
 }
 
 // --- Config tab ------------------------------------------------------------------------------------------
@@ -358,6 +359,8 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     }
     (dhcp ? page->radioDHCP : page->radioStatic)->setChecked(true);
     enableFields(dhcp);
+    if (wireless)
+        fillWirelessSecurity(page);
     if (dhcp && port == m_device->getPortAt(0))
         (this->*(wireless ? &CWorkstationDialog::getWirelessIp : &CWorkstationDialog::getFastEthIp))(0);
 }
@@ -695,6 +698,118 @@ bool CWorkstationDialog::validMac()
         clearSimulationEvents();
     }
     return true;
+}
+
+// --- Wireless security ------------------------------------------------------------------------------------
+
+void CWorkstationDialog::fillWirelessSecurity(CPcInterfacePage* page)
+{
+    if (!page->m_SSIDEdit)
+        return;
+    QString ssid;
+    QString key;
+    bool wep = false;
+    {
+        // The client replaces its profile whenever another becomes current: it is read afresh here.
+        Simulation::CEngineLock lock;
+        auto* client = m_device->getProcess<Wireless::CWirelessClientProcess>();
+        if (const Wireless::CProfile* profile = client ? client->getCurrentProfile() : nullptr) {
+            ssid = profile->ssid;
+            wep = profile->authenticationType == 1;
+            key = profile->wepKey;
+        }
+    }
+    page->m_SSIDEdit->setText(ssid);
+    (wep ? page->radioWEP : page->radioDisabled)->setChecked(true);
+    page->m_KeyEdit->setText(wep ? key : QString());
+    page->m_KeyEdit->setEnabled(wep);
+    // Made after filling, so that filling runs none of them.
+    connect(page->radioWEP, &QRadioButton::toggled, this, &CWorkstationDialog::wirelessWEPtoggled);
+    connect(page->radioDisabled, &QRadioButton::toggled, this, &CWorkstationDialog::wirelessDisabletoggled);
+    connect(page->m_KeyEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::keyEditlostfocus);
+    connect(page->m_SSIDEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::ssidEditlostfocus);
+}
+
+void CWorkstationDialog::changeProfile(const std::function<void(Wireless::CProfile&)>& change)
+{
+    clearSimulationEvents();
+    // The profile carries the PC's addressing too: it is brought in step before it is applied again.
+    syncWirelessProfile();
+    Simulation::CEngineLock lock;
+    auto* client = m_device->getProcess<Wireless::CWirelessClientProcess>();
+    const Wireless::CProfile* current = client ? client->getCurrentProfile() : nullptr;
+    if (!current)
+        return;
+    std::unique_ptr<Wireless::CProfile> changed(current->clone());
+    change(*changed);
+    client->connectWithProfile(changed.get());
+}
+
+void CWorkstationDialog::wirelessWEPtoggled(bool on)
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!page || !page->m_KeyEdit)
+        return;
+    page->m_KeyEdit->setEnabled(on);
+    if (on)
+        page->m_KeyEdit->setFocus();
+    else
+        page->m_KeyEdit->clear();
+    changeProfile([on](Wireless::CProfile& profile) {
+        profile.authenticationType = on ? 1 : 0;
+        if (!on)
+            profile.wepKey.clear();
+    });
+}
+
+void CWorkstationDialog::wirelessDisabletoggled(bool on)
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!page || !page->m_KeyEdit)
+        return;
+    page->m_KeyEdit->setEnabled(!on);
+    if (!on)
+        return;
+    page->m_KeyEdit->clear();
+    changeProfile([](Wireless::CProfile& profile) {
+        profile.authenticationType = 0;
+        profile.wepKey.clear();
+    });
+}
+
+void CWorkstationDialog::keyEditlostfocus()
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!page || !page->m_KeyEdit || !page->m_KeyEdit->isEnabled())
+        return;
+    const QString key = page->m_KeyEdit->text();
+    // On a PC an empty key is the choice of no security, not an error.
+    if (key.isEmpty()) {
+        page->radioDisabled->setChecked(true);
+        return;
+    }
+    QString error;
+    if (key.size() != 10)
+        error = tr("Key should be 10 Hex digits long.");
+    else
+        for (const QChar c : key)
+            if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+                error = tr("Key should consists of Hex digits only.");
+    if (!error.isEmpty()) {
+        page->m_KeyEdit->clear();
+        showMessage(error, 1, nullptr);
+        return;
+    }
+    changeProfile([key](Wireless::CProfile& profile) { profile.wepKey = key; });
+}
+
+void CWorkstationDialog::ssidEditlostfocus()
+{
+    CPcInterfacePage* page = m_ifPage;
+    if (!page || !page->m_SSIDEdit)
+        return;
+    const QString ssid = page->m_SSIDEdit->text();
+    changeProfile([ssid](Wireless::CProfile& profile) { profile.ssid = ssid; });
 }
 
 // --- Power and events ------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <QtCore/QPointer>
 
+#include <functional>
+
 class CPcInterfacePage;
 class CWorkstationCommandPrompt;
 class CWorkstationGlobal;
@@ -13,6 +15,9 @@ class QLabel;
 class QPushButton;
 namespace Port {
 class CHostPort;
+}
+namespace Wireless {
+class CProfile;
 }
 
 // The PC's window: Physical, Config (the Global page and a page per port) and the Desktop with its programs,
@@ -71,6 +76,11 @@ public slots:
     void changeDuplex();
     void changeAutoNegotiateDuplex();
     virtual bool validMac();
+    // A wireless port's security and network name, applied to the wireless client's current profile.
+    void wirelessWEPtoggled(bool on);
+    void wirelessDisabletoggled(bool on);
+    void keyEditlostfocus();
+    void ssidEditlostfocus();
     virtual bool ipAddressChanged();
     virtual bool subnetChanged();
 
@@ -101,6 +111,10 @@ private:
     // The applications' and pages' DHCP and Static buttons checked without running a request.
     static void checkChoice(QWidget* view, bool dhcp);
     bool applyGlobalEntry(bool gateway);
+    // The security controls from the current profile, then their connections.
+    void fillWirelessSecurity(CPcInterfacePage* page);
+    // The current profile, changed, applied again: the client keeps its own copy.
+    void changeProfile(const std::function<void(Wireless::CProfile&)>& change);
 
     QPointer<CWorkstationIPSettings> m_ipConfigWindow;
     CWorkstationGlobal* m_workstationGlobal = nullptr;

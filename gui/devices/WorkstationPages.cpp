@@ -9,6 +9,7 @@
 #include "engine/ports/PortType.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
+#include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/Workspace.h"
 #include "gui/shell/GuiSeam.h"
@@ -130,6 +131,13 @@ CWorkstationGlobal::CWorkstationGlobal(Device::CDevice* device, QWidget* parent,
 {
     refresh();
     connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CWorkstationGlobal::hostNameChanged);
+    m_hostNameEdit->installEventFilter(this);
+}
+
+bool CWorkstationGlobal::eventFilter(QObject* watched, QEvent* event)
+{
+    warnOfRenameInActivity(watched, event, m_hostNameEdit);
+    return CWorkstationGlobalSettings::eventFilter(watched, event);
 }
 
 void CWorkstationGlobal::refresh()
@@ -158,6 +166,7 @@ void CWorkstationGlobal::hostNameChanged()
     const QString name = m_hostNameEdit->text().trimmed();
     if (m_hostNameEdit->text().isEmpty() || name.isEmpty())
         return;
+    clearSimulationEventList();
     CNetwork* network = currentNetworkOnPage();
     bool taken = false;
     {
@@ -231,6 +240,28 @@ CPcInterfacePage::CPcInterfacePage(Port::CPort* port, QWidget* parent, const cha
     layout->addLayout(mac);
     m_macLabel->setVisible(type != Port::eModem);
     m_macAddrEdit->setVisible(type != Port::eModem);
+
+    if (Port::isHostWirelessType(type)) {
+        // The network's name and its security go to the wireless client's current profile.
+        auto* grid = new QGridLayout();
+        grid->addWidget(namedOnPage(new QLabel(tr("SSID"), this), "m_SSIDLabel"), 0, 0);
+        m_SSIDEdit = new CWorkstationLineEdit(this, "m_SSIDEdit");
+        grid->addWidget(m_SSIDEdit, 0, 1);
+        auto* security = namedOnPage(new QWidget(this), "m_securityBox");
+        auto* securityLine = new QHBoxLayout(security);
+        securityLine->setContentsMargins(0, 0, 0, 0);
+        radioDisabled = namedOnPage(new QRadioButton(tr("Disabled"), security), "radioDisabled");
+        radioWEP = namedOnPage(new QRadioButton(tr("WEP"), security), "radioWEP");
+        securityLine->addWidget(radioDisabled);
+        securityLine->addWidget(radioWEP);
+        securityLine->addStretch();
+        grid->addWidget(namedOnPage(new QLabel(tr("Authentication"), this), "m_securityLabel"), 1, 0);
+        grid->addWidget(security, 1, 1);
+        grid->addWidget(namedOnPage(new QLabel(tr("WEP Key"), this), "m_KeyLabel"), 2, 0);
+        m_KeyEdit = new CWorkstationLineEdit(this, "m_KeyEdit");
+        grid->addWidget(m_KeyEdit, 2, 1);
+        layout->addLayout(grid);
+    }
 
     m_ipBox = namedOnPage(new QGroupBox(tr("IP Configuration"), this), "m_ipBox");
     auto* box = new QGridLayout(m_ipBox);

@@ -68,6 +68,10 @@ public slots:
 signals:
     void nameChanged(Device::CDevice* device);
 
+protected:
+    // In an activity a click in the name field warns that renaming may change the score.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Device::CDevice* m_device; // not owned
 };
@@ -107,6 +111,11 @@ public:
     CWorkstationLineEdit* m_ipAddrEdit;
     QLabel* m_subnetLabel;
     CWorkstationLineEdit* m_subnetEdit;
+    // Wireless ports only (null otherwise): the network's name and its security.
+    CWorkstationLineEdit* m_SSIDEdit = nullptr;
+    QRadioButton* radioDisabled = nullptr;
+    QRadioButton* radioWEP = nullptr;
+    CWorkstationLineEdit* m_KeyEdit = nullptr;
 
 private:
     Port::CPort* m_port; // not owned; the page goes with the port's module (the window rebuilds it)

@@ -13,6 +13,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <typeinfo>
+
 namespace ConfigTreeCases {
 
 namespace {
@@ -54,6 +56,9 @@ protected:
         };
         if (device->getModuleTree())
             walk(device->getModuleTree());
+        // A router's console is on no module: its row closes the list.
+        if (typeid(*device) == typeid(Device::CRouter))
+            names << QStringLiteral("Console");
         return names;
     }
     static void click(CFamilyDialog* dialog, int row)
