@@ -56,10 +56,6 @@ template <class T> T* prtNamed(T* object, const char* name)
 
 } // namespace
 
-// --- Display names ---------------------------------------------------------------------------------------
-
-}
-
 // --- The Global page -------------------------------------------------------------------------------------
 
 CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name)

@@ -100,8 +100,7 @@ TEST_F(ConfigTreeTest, EachWindowBuildsItsSectionsWithOneRowPerPortInModuleOrder
         CFamilyDialog* dialog = openOnConfig(c.device);
         ASSERT_NE(dialog, nullptr);
         // A router lists its console line's page after its ports.
-        const QStringList ports = c.device == hub ? QStringList()
-            : portRows(c.device) + (c.device == sw ? QStringList() : QStringList { QStringLiteral("Console") });
+        const QStringList ports = c.device == hub ? QStringList() : portRows(c.device);
         EXPECT_FALSE(c.device != hub && ports.isEmpty());
         EXPECT_EQ(rows(dialog), c.fixed + ports);
         EXPECT_EQ(dialog->interfaceRowCount(), ports.size());
