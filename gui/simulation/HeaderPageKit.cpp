@@ -184,7 +184,19 @@ void setValue(QTextEdit* box, const QString& value, const QString& wrapper)
     escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     QString html = wrapper;
     html.replace(QStringLiteral("%1"), escaped);
+    box->setProperty("cxMarkup", html);
     box->setHtml(html);
+}
+
+QString markupOf(const QTextEdit* box)
+{
+    return box->property("cxMarkup").toString();
+}
+
+void setHighlight(QTextEdit* box, const QColor& colour)
+{
+    box->setFrameShape(QFrame::NoFrame);
+    setBoxColour(box, colour);
 }
 
 } // namespace HeaderPage

@@ -72,5 +72,9 @@ void setTitle(QTextEdit* box, const QString& title);
 // wrapper is the view's own markup around it, with %1 where the value goes.
 void setValue(QTextEdit* box, const QString& value,
     const QString& wrapper = QStringLiteral("<p align=\"center\">%1</p>"));
+// The markup the last setValue() wrote into the box, as it was handed to the box.
+QString markupOf(const QTextEdit* box);
+// A box without outline on a coloured ground: one part of a field that runs over into the next row.
+void setHighlight(QTextEdit* box, const QColor& colour);
 
 } // namespace HeaderPage

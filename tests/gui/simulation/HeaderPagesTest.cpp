@@ -31,6 +31,8 @@
 #include "gui/simulation/PDUVTP_SubsetForm.h"
 #include "gui/simulation/PDUVTP_SummaryForm.h"
 #include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
+#include "gui/simulation/PDU_DNSForms.h"
+#include "gui/simulation/PDU_DTPForm.h"
 #include "gui/simulation/PDU_OSPF_NeighborForm.h"
 #include "tests/gui/support/GuiKit.h"
 
@@ -183,6 +185,25 @@ const std::vector<CPageCase>& allPages()
             "m_txtBridgeID", "m_txtProID", "m_bitsLabel5_2_2_2_2_2_2", "m_txtMaxAge", "m_txtMSG",
             "m_txtSrcAddr", "m_bitsLabel1_2", "m_txtForwardDelay", "m_txtRootID", "m_txtLLC", "m_txtPortID",
             "m_bitsLabel5_2_2_2_2_2", "m_unitsLabel_2", "m_headerType", "m_headerType_2"),
+        HEADER_PAGE(CBasePDU_DNSHeader, "CBasePDU_DNSHeader", "textLabel5", "textLabel13", "m_txtID",
+            "m_txtRcode", "m_txtZ", "m_txtRA", "m_txtTC", "m_txtAA", "m_txtOpcode", "m_txtQR", "m_txtQDcount",
+            "m_txtAnCount", "m_txtNSCount", "m_txtArCount", "textLabel6", "textLabel7", "textLabel9",
+            "textLabel8", "textLabel10", "textLabel11", "textLabel12", "m_txtRD"),
+        HEADER_PAGE(CBasePDU_DNSQuestion, "CBasePDU_DNSQuestion", "textLabel14", "m_txtName", "m_txtType",
+            "m_txtClass", "textLabel16", "textLabel15", "textLabel17"),
+        HEADER_PAGE(CBasePDU_DNSAnswer, "CBasePDU_DNSAnswer", "textLabel18", "textLabel19", "m_txtName",
+            "m_txtType", "m_txtClass", "m_txtTtl", "m_txtLenght", "m_txtAddress", "m_txtAddPlus",
+            "textLabel20", "textLabel21"),
+        HEADER_PAGE(CBasePDU_DTP, "CBasePDU_DTP", "m_headerType", "m_bitsLabel1", "m_txtVersion",
+            "m_txtType1", "m_txtLenght", "m_bitsLabel1_3", "m_bitsLabel1_2", "m_txtDomainName",
+            "m_txtLengthPlus", "m_txtType2", "m_txtLengthtype2", "m_txtLengthtype3", "m_txtType3",
+            "m_txtStatus", "textEdit44", "m_DtpType", "m_txtType4", "m_txtMacstart", "m_txtLenghtType4",
+            "m_txtNeighborAdd"),
+        HEADER_PAGE(CBasePDU_HTTP, "CBasePDU_HTTP", "textLabel5", "m_txtHttpData"),
+        HEADER_PAGE(CBasePDU_OSPFDataBaseDesc, "CBasePDU_OSPFDatabaseDescription", "textLabel7",
+            "textLabel9_2", "m_txtVersionNum", "m_txtType2", "m_txtPacketLen", "m_txtRouterID", "m_txtAreaID",
+            "m_txtCheckSum", "m_txtAuthType", "m_txtAuthentication", "m_txtInterface", "m_txtOption",
+            "m_txtIMMS", "m_txtDDSequenceNum", "textLabel8", "textLabel9"),
     };
     return pages;
 }
@@ -190,6 +211,9 @@ const std::vector<CPageCase>& allPages()
 // The boxes a user can type into, and those whose scroll bars show when needed.
 const std::set<QString> editableBoxes
     = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen" };
+// Boxes without a design text: languageChange() leaves them as they are.
+const std::set<QString> untitledBoxes = { "CBasePDU_DNSAnswer.m_txtAddPlus", "CBasePDU_DTP.m_txtLengthPlus",
+    "CBasePDU_DTP.textEdit44", "CBasePDU_DTP.m_txtMacstart" };
 const std::set<QString> scrollingBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
     "CBasePDUOSPF_RouterLSA.m_txtLinks", "CBasePDUOSPF_LinkState_Acknwld.m_txtType5",
     "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName" };
@@ -296,7 +320,9 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
         }
         // languageChange() puts every title back over whatever was written.
         for (QWidget* child : children)
-            overwrite(child);
+            if (!untitledBoxes.count(
+                    QString::fromLatin1(pageCase.className) + QLatin1Char('.') + child->objectName()))
+                overwrite(child);
         page->setWindowTitle(QStringLiteral("X"));
         languageChange(page.get());
         EXPECT_EQ(page->windowTitle(), QString::fromLatin1(pageCase.caption));

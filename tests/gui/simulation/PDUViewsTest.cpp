@@ -1,0 +1,432 @@
+#include "engine/protocols/dns/DnsMessages.h"
+#include "engine/protocols/dtp/DtpProcess.h"
+#include "engine/protocols/eigrp/EigrpPacket.h"
+#include "engine/protocols/ethernet/Dot1qHeader.h"
+#include "engine/protocols/ethernet/EthernetHeaders.h"
+#include "engine/protocols/framerelay/FrameRelayFrames.h"
+#include "engine/protocols/hdlc/HdlcFrames.h"
+#include "engine/protocols/http/HttpMessages.h"
+#include "engine/protocols/ip/IcmpMessage.h"
+#include "engine/protocols/ip/IpHeader.h"
+#include "engine/protocols/ospf/OspfPacket.h"
+#include "engine/protocols/ppp/PppFrames.h"
+#include "engine/protocols/rip/RipPacket.h"
+#include "engine/protocols/transport/TcpHeader.h"
+#include "engine/protocols/transport/UdpHeader.h"
+#include "gui/simulation/HeaderPageKit.h"
+#include "gui/simulation/PDULinkViews.h"
+#include "gui/simulation/PDUNetworkViews.h"
+#include "gui/simulation/PDURoutingViews.h"
+#include "gui/simulation/PDU_DNSViews.h"
+#include "tests/gui/support/GuiKit.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace PDUViewCases {
+
+namespace {
+
+QString plain(const QTextEdit* box)
+{
+    return box->toPlainText();
+}
+
+void languageChange(QWidget* page)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "languageChange"));
+}
+
+class PDUViewsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { GuiKit::startOnce(); }
+};
+
+TEST_F(PDUViewsTest, DnsPagesShowTheCountsNamesAndAddressAsText)
+{
+    Dns::CDnsHeader empty(false);
+    CPDU_DNSHeader emptyView(nullptr, &empty);
+    EXPECT_EQ(plain(emptyView.m_txtQDcount), QStringLiteral("QDCOUNT: 0"));
+    EXPECT_EQ(plain(emptyView.m_txtAnCount), QStringLiteral("ANCOUNT: 0"));
+    EXPECT_EQ(plain(emptyView.m_txtNSCount), QStringLiteral("NSCOUNT: 0"));
+    EXPECT_EQ(plain(emptyView.m_txtArCount), QStringLiteral("ARCOUNT: 0"));
+    EXPECT_EQ(plain(emptyView.m_txtID), QStringLiteral("ID"));
+    EXPECT_EQ(plain(emptyView.m_txtOpcode), QStringLiteral("OPCODE"));
+    EXPECT_EQ(HeaderPage::markupOf(emptyView.m_txtQDcount), QStringLiteral("<center>QDCOUNT: 0"));
+
+    auto message = std::make_unique<Dns::CDnsHeader>(true);
+    message->addQuery(Dns::CDnsQuery("<img src=x>"));
+    message->addAnswer(Dns::CDnsResponse("www.lab", CIpAddress("10.0.0.9")));
+    CPDU_DNSHeader header(nullptr, message.get());
+    CPDU_DNSQuestion question(nullptr, message->getQueryAt(0));
+    CPDU_DNSAnswer answer(nullptr, message->getAnswerAt(0));
+    message.reset(); // the views keep nothing of the message
+    EXPECT_EQ(plain(header.m_txtQDcount), QStringLiteral("QDCOUNT: 1"));
+    EXPECT_EQ(plain(header.m_txtAnCount), QStringLiteral("ANCOUNT: 1"));
+    EXPECT_EQ(plain(question.m_txtName), QStringLiteral("NAME: <img src=x>"));
+    EXPECT_EQ(HeaderPage::markupOf(question.m_txtName), QStringLiteral("<center>NAME: &lt;img src=x&gt;"));
+    EXPECT_FALSE(question.m_txtName->toHtml().contains(QStringLiteral("<img")));
+    EXPECT_EQ(plain(question.m_txtType), QStringLiteral("TYPE: 0x0001"));
+    EXPECT_EQ(plain(question.m_txtClass), QStringLiteral("CLASS: 0x0001"));
+    EXPECT_EQ(plain(answer.m_txtName), QStringLiteral("NAME: www.lab"));
+    EXPECT_EQ(plain(answer.m_txtTtl), QStringLiteral("TTL"));
+    EXPECT_EQ(plain(answer.m_txtLenght), QStringLiteral("LENGTH: 4"));
+    EXPECT_EQ(plain(answer.m_txtAddress), QStringLiteral("ADDRESS: 10.0.0.9"));
+    EXPECT_EQ(plain(answer.m_txtAddPlus), QString());
+    EXPECT_EQ(answer.m_txtAddPlus->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(answer.m_txtAddPlus->palette().color(QPalette::Base), QColor(255, 255, 205));
+    EXPECT_STREQ(answer.metaObject()->className(), "CPDU_DNSAnswer");
+
+    // A later languageChange() puts the design texts back.
+    languageChange(&question);
+    EXPECT_EQ(plain(question.m_txtName), QStringLiteral("NAME"));
+}
+
+TEST_F(PDUViewsTest, DtpPageShowsTheRecordsAndTheModeNames)
+{
+    struct CCase
+    {
+        std::string domain;
+        std::int32_t mode;
+        std::uint8_t status;
+        const char* length;
+        const char* type;
+        const char* state;
+    };
+    const CCase cases[] = {
+        { "0123456789", 0, 1, "LENGTH: a", "DTP TYPE:Dynamic Desirable", "STATUS: Access" },
+        { "", 1, 0, "LENGTH: 0", "DTP TYPE:Dynamic Auto", "STATUS: Trunk" },
+        { "lab", 2, 0, "LENGTH: 3", "DTP TYPE:Trunk", "STATUS: Trunk" },
+        { "lab", 3, 1, "LENGTH: 3", "DTP TYPE:Access", "STATUS: Access" },
+        { "<b>lab</b>", 7, 0, "LENGTH: a", "DTP TYPE:", "STATUS: Trunk" },
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.domain);
+        Dtp::CDtpFrame frame;
+        frame.setDomain(c.domain);
+        frame.setMode(c.mode);
+        frame.setStatus(c.status);
+        frame.setNeighbor(CMacAddress("0001.4321.ABCD"));
+        CPDU_DTP view(nullptr, &frame);
+        EXPECT_EQ(plain(view.m_txtVersion), QStringLiteral("VERSION: 1"));
+        EXPECT_EQ(plain(view.m_txtLenght), QString::fromLatin1(c.length));
+        EXPECT_EQ(
+            plain(view.m_txtDomainName), QStringLiteral("DOMAIN NAME: ") + QString::fromStdString(c.domain));
+        EXPECT_EQ(plain(view.m_DtpType), QString::fromLatin1(c.type));
+        EXPECT_EQ(plain(view.m_txtStatus), QString::fromLatin1(c.state));
+        EXPECT_EQ(plain(view.m_txtLengthtype2), QStringLiteral("LENGTH: 1"));
+        EXPECT_EQ(plain(view.m_txtLengthtype3), QStringLiteral("LENGTH: 1"));
+        EXPECT_EQ(plain(view.m_txtLenghtType4), QStringLiteral("LENGTH: 6"));
+        EXPECT_EQ(plain(view.m_txtNeighborAdd), QStringLiteral("NEIGHBOR MAC ADDRESS: 0001.4321.ABCD"));
+        EXPECT_EQ(plain(view.m_txtType3), QStringLiteral("TYPE: 3"));
+        EXPECT_EQ(plain(view.m_txtLengthPlus), QString());
+        EXPECT_EQ(view.m_txtLenght->palette().color(QPalette::Base), QColor(255, 255, 127));
+        EXPECT_EQ(view.textEdit44->palette().color(QPalette::Base), QColor(170, 255, 127));
+        EXPECT_EQ(view.m_txtMacstart->palette().color(QPalette::Base), QColor(170, 0, 255));
+        EXPECT_FALSE(view.m_txtDomainName->toHtml().contains(QStringLiteral("<b>")));
+    }
+    Dtp::CDtpFrame frame;
+    CPDU_DTP view(nullptr, &frame);
+    view.resize(5000, 5000);
+    EXPECT_EQ(view.size(), QSize(500, 500));
+    view.resize(10, 10);
+    EXPECT_EQ(view.size(), QSize(380, 290));
+}
+
+TEST_F(PDUViewsTest, HttpPageShowsOnlyItsDataBox)
+{
+    Http::CHttpHeader header(200);
+    CPDU_HTTP view(nullptr, &header);
+    EXPECT_EQ(plain(view.m_txtHttpData), QStringLiteral("HTTP DATA"));
+    EXPECT_EQ(view.size(), QSize(450, 120));
+}
+
+TEST_F(PDUViewsTest, DatabaseDescriptionShowsTheOspfHeaderAndItsFields)
+{
+    Ospf::COspfDDPacket packet;
+    packet.setRouterId(CIpAddress("1.1.1.1"));
+    packet.setAreaId(CIpAddress("0.0.0.0"));
+    packet.setInterfaceMtu(1500);
+    packet.setOptions(2);
+    packet.setSequenceNumber(0x80000001u);
+    packet.setAuthenticationBytes("abcdefgh");
+    {
+        CPDU_OSPFDatabaseDescription view(nullptr, &packet);
+        EXPECT_EQ(plain(view.m_txtType2), QStringLiteral("TYPE: 2"));
+        EXPECT_EQ(plain(view.m_txtPacketLen), QStringLiteral("PACKET LEN: 32"));
+        EXPECT_EQ(plain(view.m_txtRouterID), QStringLiteral("ROUTER ID: 1.1.1.1"));
+        EXPECT_EQ(plain(view.m_txtAreaID), QStringLiteral("AREA ID: 0.0.0.0"));
+        EXPECT_EQ(plain(view.m_txtCheckSum).left(11), QStringLiteral("CHECK SUM: "));
+        EXPECT_EQ(plain(view.m_txtAuthentication), QStringLiteral("AUTHENTICATION: abcdefgh"));
+        EXPECT_EQ(plain(view.m_txtInterface), QStringLiteral("INTERFACE MTU: 1500"));
+        EXPECT_EQ(plain(view.m_txtOption), QStringLiteral("OPTIONS: 2"));
+        EXPECT_EQ(plain(view.m_txtDDSequenceNum), QStringLiteral("DD SEQUENCE NUM: -2147483647"));
+        EXPECT_EQ(plain(view.m_txtIMMS), QStringLiteral("I+M+MS"));
+        EXPECT_EQ(plain(view.m_txtVersionNum), QStringLiteral("VERSION NUM: 2"));
+    }
+    for (int i = 0; i < 3; ++i)
+        packet.addHeader(Ospf::COspfLSAHeader());
+    packet.setPassword("ab");
+    CPDU_OSPFDatabaseDescription view(nullptr, &packet);
+    EXPECT_EQ(plain(view.m_txtPacketLen), QStringLiteral("PACKET LEN: 92"));
+    EXPECT_EQ(plain(view.m_txtAuthentication), QStringLiteral("AUTHENTICATION: ab"));
+}
+
+TEST_F(PDUViewsTest, IpAndIcmpPagesOfAnEchoShowTheirFields)
+{
+    auto* echo = new Icmp::CIcmpMessage(8, 0, 0);
+    Ip::CIpHeader ip(1, CIpAddress("10.0.0.2"), CIpAddress("10.0.0.1"), echo);
+    ip.setTtl(128);
+    ip.setTypeOfService(0xb8);
+    ip.setIdentification(0x1f);
+    CPDUIP ipView(nullptr, &ip);
+    CPDUICMPHeader icmpView(nullptr, echo);
+    EXPECT_EQ(plain(ipView.m_txtVer), QStringLiteral("4"));
+    EXPECT_EQ(plain(ipView.m_txtIHL), QStringLiteral("IHL"));
+    EXPECT_EQ(plain(ipView.m_txtDSCP), QStringLiteral("DSCP: 0xb8"));
+    EXPECT_EQ(plain(ipView.m_txtTotalLength), QStringLiteral("TL"));
+    EXPECT_EQ(plain(ipView.m_txtID), QStringLiteral("ID: 0x1f"));
+    EXPECT_EQ(plain(ipView.m_txtTTL), QStringLiteral("TTL: 128"));
+    EXPECT_EQ(plain(ipView.m_txtProtocol), QStringLiteral("PRO: 0x1"));
+    EXPECT_EQ(plain(ipView.m_txtHeaderChecksum), QStringLiteral("CHKSUM"));
+    EXPECT_EQ(plain(ipView.m_txtSrcIP), QStringLiteral("SRC IP: 10.0.0.2"));
+    EXPECT_EQ(plain(ipView.m_txtDestIP), QStringLiteral("DST IP: 10.0.0.1"));
+    EXPECT_EQ(plain(ipView.m_txtOptions), QStringLiteral("OPT: 0x0"));
+    EXPECT_EQ(plain(ipView.m_txtPadding), QStringLiteral("0x0"));
+    EXPECT_EQ(HeaderPage::markupOf(ipView.m_txtTTL), QStringLiteral("<center>TTL: 128"));
+    EXPECT_EQ(ipView.m_txtDSCP->toolTip(), QStringLiteral("Differentiated Services Code Point"));
+    EXPECT_EQ(ipView.m_txtVer->toolTip(), QStringLiteral("Version Field of IP Header"));
+    EXPECT_EQ(plain(icmpView.m_txtType), QStringLiteral("TYPE: 0x8"));
+    EXPECT_EQ(plain(icmpView.m_txtCode), QStringLiteral("CODE: 0x0"));
+    EXPECT_EQ(plain(icmpView.m_txtChecksum), QStringLiteral("CHECKSUM"));
+
+    // Their languageChange() keeps the values; the IP page's caption is its own.
+    languageChange(&ipView);
+    languageChange(&icmpView);
+    EXPECT_EQ(ipView.windowTitle(), QStringLiteral("CPDUIP"));
+    EXPECT_EQ(plain(ipView.m_txtTTL), QStringLiteral("TTL: 128"));
+    EXPECT_EQ(plain(icmpView.m_txtType), QStringLiteral("TYPE: 0x8"));
+
+    Ip::CIpHeader unset;
+    unset.setProtocol(6);
+    unset.setFlags(0xff);
+    unset.setOptions(0xffffffffu);
+    CPDUIP unsetView(nullptr, &unset);
+    EXPECT_EQ(plain(unsetView.m_txtSrcIP), QStringLiteral("SRC IP: 0.0.0.0"));
+    EXPECT_EQ(plain(unsetView.m_txtProtocol), QStringLiteral("PRO: 0x6"));
+    EXPECT_EQ(plain(unsetView.m_txtFlag), QStringLiteral("0xff"));
+    EXPECT_EQ(plain(unsetView.m_txtOptions), QStringLiteral("OPT: 0xffffffff"));
+}
+
+TEST_F(PDUViewsTest, TcpFlagsReadInTheirOwnOrder)
+{
+    using Tcp::CTcpHeader;
+    struct CCase
+    {
+        std::uint8_t flags;
+        const char* text;
+    };
+    const CCase cases[] = {
+        { CTcpHeader::eSyn | CTcpHeader::eAck, "SYN + ACK" },
+        { CTcpHeader::eAck | CTcpHeader::ePsh | CTcpHeader::eFin, "PSH + FIN + ACK" },
+        { 0, "NO FLAGS" },
+        { CTcpHeader::eRst, "RST" },
+        { 0x1f, "PSH + SYN + RST + FIN + ACK" },
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        CTcpHeader header(nullptr, 1025, 80, 4000000000u, 7, c.flags);
+        header.setChecksum(0xffffffffu);
+        CPDUTCP view(nullptr, &header);
+        EXPECT_EQ(plain(view.m_txtReserved_2), QString::fromLatin1(c.text));
+        EXPECT_EQ(HeaderPage::markupOf(view.m_txtReserved_2),
+            QStringLiteral("<CENTER>") + QString::fromLatin1(c.text));
+        EXPECT_EQ(plain(view.m_txtSourcePort), QStringLiteral("SRC PORT: 1025"));
+        EXPECT_EQ(plain(view.m_txtDestPort), QStringLiteral("DEST PORT: 80"));
+        EXPECT_EQ(plain(view.m_txtSeqNum), QStringLiteral("SEQUENCE NUM: 4000000000"));
+        EXPECT_EQ(plain(view.m_txtAckNum), QStringLiteral("ACK NUM: 7"));
+        EXPECT_EQ(plain(view.m_txtChecksum), QStringLiteral("CHECKSUM: 0xffffffff"));
+        EXPECT_EQ(plain(view.m_txtData), QStringLiteral("DATA (VARIABLE)"));
+        EXPECT_EQ(plain(view.m_txtWindow), QStringLiteral("WINDOW"));
+    }
+}
+
+TEST_F(PDUViewsTest, UdpPageShowsTheSizeWithItsPayloadInHex)
+{
+    // 26 bytes of request on 14 of header: 40 in all.
+    Udp::CUdpHeader header(new Http::CHttpRequest(0, std::string(25, 'p'), "", ""), 1029, 53);
+    ASSERT_EQ(header.getSize(), 40);
+    CPDUUDP view(nullptr, &header);
+    EXPECT_EQ(plain(view.m_txtLength), QStringLiteral("LENGTH: 0x28"));
+    EXPECT_EQ(plain(view.m_txtSourcePort), QStringLiteral("SRC PORT: 1029"));
+    EXPECT_EQ(plain(view.m_txtDestPort), QStringLiteral("DEST PORT: 53"));
+    EXPECT_EQ(plain(view.m_txtChecksum), QStringLiteral("CHECKSUM: 0x0"));
+    EXPECT_EQ(plain(view.m_txtData), QStringLiteral("DATA (VARIABLE)"));
+}
+
+TEST_F(PDUViewsTest, EthernetFramesShowAddressesTypesAndUnsignedChecks)
+{
+    const CMacAddress source("0001.4321.ABCD");
+    const CMacAddress destination("FFFF.FFFF.FFFF");
+    Ethernet::CEthernetIIHeader two(nullptr, source, destination, 0x0800, 0xffffffffu);
+    CPDUEthernetII twoView(nullptr, &two);
+    EXPECT_EQ(plain(twoView.m_txtPreamble), QStringLiteral("PREAMBLE:\n101010...1011"));
+    EXPECT_EQ(plain(twoView.m_txtDestAddr), QStringLiteral("DEST MAC: FFFF.FFFF.FFFF"));
+    EXPECT_EQ(plain(twoView.m_txtSrcAddr), QStringLiteral("SRC MAC: 0001.4321.ABCD"));
+    EXPECT_EQ(plain(twoView.m_txtType), QStringLiteral("TYPE:\n0x800"));
+    EXPECT_EQ(plain(twoView.m_txtData), QStringLiteral("DATA (VARIABLE LENGTH)"));
+    EXPECT_EQ(plain(twoView.m_txtFCS), QStringLiteral("FCS:\n0xffffffff"));
+    EXPECT_EQ(HeaderPage::markupOf(twoView.m_txtFCS), QStringLiteral("<center>FCS:<br> 0xffffffff"));
+
+    Ethernet::CIEEE802Dot3Header dot3(nullptr, source, destination, 0x26, 0);
+    CPDUEthernet802_3 dot3View(nullptr, &dot3);
+    EXPECT_EQ(plain(dot3View.m_txtSFD), QStringLiteral("S\nF\nD"));
+    EXPECT_EQ(plain(dot3View.m_txtDestAddr), QStringLiteral("DEST ADDR:\nFFFF.FFFF.FFFF"));
+    EXPECT_EQ(plain(dot3View.m_txtLength), QStringLiteral("LENGTH / TYPE:\n0x26"));
+    EXPECT_EQ(plain(dot3View.m_txtFCS), QStringLiteral("FCS: \n0x0"));
+
+    Ethernet::CIEEE802Dot3zHeader dot3z(
+        nullptr, source, destination, 0x26, 0x80000000u, QStringLiteral("ext"));
+    CPDUEthernet802_3z dot3zView(nullptr, &dot3z);
+    EXPECT_EQ(plain(dot3zView.m_txtFCS), QStringLiteral("FCS: \n0x80000000"));
+    EXPECT_EQ(plain(dot3zView.m_txtExtension), QStringLiteral("EXTENSION"));
+    EXPECT_EQ(plain(dot3zView.m_txtSrcAddr), QStringLiteral("SRC ADDR:\n0001.4321.ABCD"));
+
+    // The tagged frame shows its VLAN in the TCI and its own type, not a constant.
+    Switching::CDot1qHeader tagged(nullptr, source, destination, 10, 0x0806);
+    CPDUEthernet802_1q taggedView(nullptr, &tagged);
+    EXPECT_EQ(plain(taggedView.m_txtTPID), QStringLiteral("TPID:\n0x8100"));
+    EXPECT_EQ(plain(taggedView.m_txtTCI), QStringLiteral("TCI:\n0xa"));
+    EXPECT_EQ(plain(taggedView.m_txtType), QStringLiteral("TYPE:\n0x806"));
+    EXPECT_EQ(plain(taggedView.m_txtFCS), QStringLiteral("FCS:\n0x0"));
+    Switching::CDot1qHeader vlanOne(nullptr, source, destination, 1, 0x0800);
+    CPDUEthernet802_1q vlanOneView(nullptr, &vlanOne);
+    EXPECT_EQ(plain(vlanOneView.m_txtTCI), QStringLiteral("TCI:\n0x1"));
+
+    // languageChange() sets the caption only.
+    languageChange(&taggedView);
+    EXPECT_EQ(taggedView.windowTitle(), QStringLiteral("CPDUEthernet802_1q"));
+    EXPECT_EQ(plain(taggedView.m_txtTCI), QStringLiteral("TCI:\n0xa"));
+}
+
+TEST_F(PDUViewsTest, SerialFramesShowTheirFieldsUnpadded)
+{
+    Hdlc::CHdlcFrame hdlc(0x0f, 0x0800, nullptr);
+    CPDUHDLC hdlcView(nullptr, &hdlc);
+    EXPECT_EQ(plain(hdlcView.m_txtFlag), QStringLiteral("FLG:\n0111 1110"));
+    EXPECT_EQ(plain(hdlcView.m_txtAddr), QStringLiteral("ADR:\n0xf"));
+    EXPECT_EQ(plain(hdlcView.m_txtData), QStringLiteral("DATA: (VARIABLE LENGTH)"));
+    EXPECT_EQ(plain(hdlcView.m_txtEndFlag), QStringLiteral("FLG:\n0111 1110"));
+    EXPECT_TRUE(plain(hdlcView.m_txtControl).startsWith(QStringLiteral("CONTROL:\n0x")));
+
+    Ppp::CPppFrame ppp(0xff, 0x0021, nullptr);
+    CPDUPPP pppView(nullptr, &ppp);
+    EXPECT_EQ(plain(pppView.m_txtAddr), QStringLiteral("ADR:\n0xff"));
+    EXPECT_EQ(plain(pppView.m_txtCTR), QStringLiteral("CTR:\n0x3"));
+    EXPECT_EQ(plain(pppView.m_txtProtocol), QStringLiteral("PROTOCOL:\n0x21"));
+    EXPECT_EQ(plain(pppView.m_txtLCP), QStringLiteral("LCP: (VARIABLE LENGTH)"));
+    EXPECT_EQ(plain(pppView.m_txtFCS), QStringLiteral("FCS:\n0x0"));
+
+    FrameRelay::CFrameRelayHeader relay(102, false, 0x0800, nullptr);
+    CPDUFrameRelay relayView(nullptr, &relay);
+    EXPECT_EQ(plain(relayView.m_txtAddr), QStringLiteral("ADDRESS:\n0x66"));
+    EXPECT_EQ(plain(relayView.m_txtFCS), QStringLiteral("FCS:\n0x0"));
+    languageChange(&relayView);
+    EXPECT_EQ(relayView.windowTitle(), QStringLiteral("CPDUFrameRelay"));
+    EXPECT_EQ(plain(relayView.m_txtAddr), QStringLiteral("ADDRESS:\n0x66"));
+}
+
+TEST_F(PDUViewsTest, RipMessagesShowTheirVersionAndEntriesByVersion)
+{
+    Rip::CRipPacket two(2);
+    two.setCommand(Rip::CRipPacket::kResponse);
+    CPDURIPv2 twoView(nullptr, &two);
+    EXPECT_EQ(twoView.m_headerType->text(), QStringLiteral("RIP v.2"));
+    EXPECT_EQ(plain(twoView.m_txtCMD), QStringLiteral("CMD: 0x2"));
+    EXPECT_EQ(plain(twoView.m_txtVersion), QStringLiteral("VER: 0x2"));
+    EXPECT_EQ(plain(twoView.m_txtZero), QStringLiteral("0000 0000 0000 0000"));
+    Rip::CRipPacket ten(10);
+    CPDURIPv2 tenView(nullptr, &ten);
+    EXPECT_EQ(tenView.m_headerType->text(), QStringLiteral("RIP v.a"));
+
+    const Rip::CRipRoutePacket route(
+        2, 0x1f, CIpAddress("10.1.0.0"), CIpAddress("255.255.0.0"), CIpAddress("10.0.0.1"), 16);
+    CPDURIPRoute second(nullptr, &route, 2);
+    EXPECT_EQ(plain(second.m_txtAddressFamily), QStringLiteral("ADDR FAMILY: 0x2"));
+    EXPECT_EQ(plain(second.m_txtRouteTag), QStringLiteral("ROUTE TAG: 0x1f"));
+    EXPECT_EQ(plain(second.m_txtNetworkAddr), QStringLiteral("NETWORK: 10.1.0.0"));
+    EXPECT_EQ(plain(second.m_txtSubnetMask), QStringLiteral("SUBNET: 255.255.0.0"));
+    EXPECT_EQ(plain(second.m_txtNextHop), QStringLiteral("NEXT HOP: 10.0.0.1"));
+    EXPECT_EQ(plain(second.m_txtMetric), QStringLiteral("METRIC: 0x10"));
+    // Only the low byte of the version counts: 0x101 is version 1.
+    CPDURIPRoute first(nullptr, &route, 0x101);
+    EXPECT_EQ(plain(first.m_txtRouteTag), QStringLiteral("0000 0000 0000 0000"));
+    EXPECT_EQ(plain(first.m_txtSubnetMask), QStringLiteral("0000 0000 0000 0000"));
+    EXPECT_EQ(plain(first.m_txtNextHop), QStringLiteral("NEXT HOP: 10.0.0.1"));
+    languageChange(&first);
+    EXPECT_EQ(first.windowTitle(), QStringLiteral("CPDURIPRoute"));
+    EXPECT_EQ(plain(first.m_txtMetric), QStringLiteral("METRIC: 0x10"));
+}
+
+TEST_F(PDUViewsTest, EigrpPacketsAndTheirTlvsShowWhatTheyCarry)
+{
+    Eigrp::CEigrpPacket packet(5, 12, 11, 100);
+    CPDUEIGRP view(nullptr, &packet);
+    EXPECT_EQ(plain(view.m_txtVersion), QStringLiteral("VER: 0x2"));
+    EXPECT_EQ(plain(view.m_txtOP), QStringLiteral("OPC: 0x5"));
+    EXPECT_EQ(plain(view.m_txtChecksum), QStringLiteral("CHECKSUM: 0x0"));
+    EXPECT_EQ(plain(view.m_txtFlags), QStringLiteral("FLAGS: 0x0"));
+    EXPECT_EQ(plain(view.m_txtSeqNum), QStringLiteral("SEQ. NUM: 12"));
+    EXPECT_EQ(plain(view.m_txtAckNum), QStringLiteral("ACKNUM: 11"));
+    EXPECT_EQ(plain(view.m_txtASNum), QStringLiteral("AUTONOMOUS SN: 100"));
+
+    Eigrp::CEigrpInternal internal(CIpAddress("0.0.0.0"), CIpAddress("192.168.1.0"), 24);
+    internal.setFlags(0xffff);
+    internal.setReliability(255);
+    internal.setLoad(1);
+    internal.setDelay(0xffffffffu);
+    internal.setBandwidth(256);
+    internal.setMtu(1500);
+    internal.setHopCount(3);
+    CPDUEIGRPTLV_Internal internalView(nullptr, &internal);
+    EXPECT_EQ(plain(internalView.m_txtType), QStringLiteral("TYPE: 0x102"));
+    EXPECT_EQ(plain(internalView.m_txtDestLength), QStringLiteral("LENGTH: 0x1d"));
+    EXPECT_EQ(plain(internalView.m_txtNextHop), QStringLiteral("NEXT HOP: 0.0.0.0"));
+    EXPECT_EQ(plain(internalView.m_txtDelay), QStringLiteral("DELAY: 4294967295"));
+    EXPECT_EQ(plain(internalView.m_txtBandwidth), QStringLiteral("BANDWIDTH: 256"));
+    EXPECT_EQ(plain(internalView.m_txtMTU), QStringLiteral("MTU: 1500"));
+    EXPECT_EQ(plain(internalView.m_txtHopCount), QStringLiteral("HOP CNT: 3"));
+    EXPECT_EQ(plain(internalView.m_txtReliability), QStringLiteral("REL: 0xff"));
+    EXPECT_EQ(plain(internalView.m_txtLoad), QStringLiteral("LOAD: 1"));
+    EXPECT_EQ(plain(internalView.m_txtReserved), QStringLiteral("RESERVED: 0xffff"));
+    EXPECT_EQ(plain(internalView.m_txtPrefix), QStringLiteral("PREFIX: 0x18"));
+    EXPECT_EQ(plain(internalView.m_txtDestination), QStringLiteral("DESTINATION: 192.168.1.0"));
+    EXPECT_EQ(HeaderPage::markupOf(internalView.m_txtLoad), QStringLiteral("<center> LOAD: 1"));
+
+    Eigrp::CEigrpParameters parameters(1, 0, 1, 0, 0, 15000);
+    CPDUEIGRPTLV_Parameters parametersView(nullptr, &parameters);
+    EXPECT_EQ(plain(parametersView.m_txtType), QStringLiteral("TYPE: 0x1"));
+    EXPECT_EQ(plain(parametersView.m_txtDestLength), QStringLiteral("LENGTH: 0xc"));
+    EXPECT_EQ(plain(parametersView.m_txtK1), QStringLiteral("K1: 0x1"));
+    EXPECT_EQ(plain(parametersView.m_txtK2), QStringLiteral("K2: 0x0"));
+    EXPECT_EQ(plain(parametersView.m_txtK3), QStringLiteral("K3: 0x1"));
+    EXPECT_EQ(plain(parametersView.m_txtReserved), QStringLiteral("RES: 0x0"));
+    EXPECT_EQ(plain(parametersView.m_txtHoldTime), QStringLiteral("HOLD TIME: 15000"));
+
+    Eigrp::CEigrpSoftwareVersion software;
+    CPDUEIGRPTLV_SoftwareVersion softwareView(nullptr, &software);
+    EXPECT_EQ(plain(softwareView.m_txtType), QStringLiteral("TYPE: 0x4"));
+    EXPECT_EQ(plain(softwareView.m_txtQELVer), QStringLiteral("QEL VER: 0x1f06"));
+    EXPECT_EQ(plain(softwareView.m_txtEIGRPVer), QStringLiteral("EIGRP VER: 0x102"));
+    languageChange(&softwareView);
+    EXPECT_EQ(plain(softwareView.m_txtQELVer), QStringLiteral("QEL VER: 0x1f06"));
+}
+
+} // namespace
+
+} // namespace PDUViewCases
