@@ -1,3 +1,4 @@
+#include "engine/protocols/dhcp/DhcpPacket.h"
 #include "engine/protocols/dns/DnsMessages.h"
 #include "engine/protocols/dtp/DtpProcess.h"
 #include "engine/protocols/eigrp/EigrpPacket.h"
@@ -8,12 +9,15 @@
 #include "engine/protocols/http/HttpMessages.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
+#include "engine/protocols/ospf/OspfLsa.h"
 #include "engine/protocols/ospf/OspfPacket.h"
 #include "engine/protocols/ppp/PppFrames.h"
 #include "engine/protocols/rip/RipPacket.h"
 #include "engine/protocols/transport/TcpHeader.h"
 #include "engine/protocols/transport/UdpHeader.h"
+#include "engine/protocols/vtp/VtpFrames.h"
 #include "gui/simulation/HeaderPageKit.h"
+#include "gui/simulation/PDULinkStateViews.h"
 #include "gui/simulation/PDULinkViews.h"
 #include "gui/simulation/PDUNetworkViews.h"
 #include "gui/simulation/PDURoutingViews.h"
@@ -425,6 +429,144 @@ TEST_F(PDUViewsTest, EigrpPacketsAndTheirTlvsShowWhatTheyCarry)
     EXPECT_EQ(plain(softwareView.m_txtEIGRPVer), QStringLiteral("EIGRP VER: 0x102"));
     languageChange(&softwareView);
     EXPECT_EQ(plain(softwareView.m_txtQELVer), QStringLiteral("QEL VER: 0x1f06"));
+}
+
+TEST_F(PDUViewsTest, LinkStatePagesShowHeadersLsasAndAcknowledgements)
+{
+    Ospf::COspfLSAHeader header;
+    header.setAge(3600);
+    header.setOptions(2);
+    header.setType(1);
+    header.setLinkStateId(CIpAddress("1.1.1.1"));
+    header.setAdvertisingRouter(CIpAddress("1.1.1.1"));
+    header.setSequenceNumber(static_cast<std::int32_t>(0x80000001u));
+    header.setChecksum(0xffff);
+    header.setLength(48);
+    auto copy = std::make_unique<Ospf::COspfLSAHeader>(header);
+    CPDUOSPF_LSAHeader headerView(copy.get(), nullptr);
+    copy.reset();
+    EXPECT_EQ(plain(headerView.m_txtLSAAge), QStringLiteral("LSA AGE: 3600"));
+    EXPECT_EQ(plain(headerView.m_txtOptions), QStringLiteral("OPTIONS: 2"));
+    EXPECT_EQ(plain(headerView.m_txtLSType), QStringLiteral("LS TYPE: 1"));
+    EXPECT_EQ(plain(headerView.m_txtLinkStateID), QStringLiteral("LINK STATE ID: 1.1.1.1"));
+    EXPECT_EQ(plain(headerView.m_txtAdvertRouter), QStringLiteral("ADVERTISING ROUTER: 1.1.1.1"));
+    EXPECT_EQ(plain(headerView.m_txtLSSeqNum), QStringLiteral("LS SEQUENCE NUM: -2147483647"));
+    EXPECT_EQ(plain(headerView.m_txtLsCheckSum), QStringLiteral("LS CHECKSUM: 65535"));
+    EXPECT_EQ(plain(headerView.m_txtLength), QStringLiteral("LENGTH: 48"));
+    // The form's languageChange() stays in force and puts the field names back.
+    languageChange(&headerView);
+    EXPECT_FALSE(plain(headerView.m_txtLSAAge).contains(QStringLiteral("3600")));
+
+    Ospf::COspfRouterLSA router;
+    router.setLinkStateId(CIpAddress("2.2.2.2"));
+    router.setSequenceNumber(static_cast<std::int32_t>(0x80000001u));
+    for (int i = 0; i < 3; ++i)
+        router.addLink(Ospf::COspfRouterLink(CIpAddress("10.0.0.0"), CIpAddress("255.255.255.0"), 3, 10));
+    CPDUOSPF_RouterLSA routerView(nullptr, &router);
+    EXPECT_EQ(plain(routerView.m_txtLinks), QStringLiteral("LINKS COUNT: 3"));
+    EXPECT_EQ(plain(routerView.m_txtLsType1), QStringLiteral("LS TYPE: 1"));
+    EXPECT_EQ(plain(routerView.m_txtLSSeqNum), QStringLiteral("LS SEQUENCE NUM: -2147483647"));
+    EXPECT_EQ(plain(routerView.m_txtLinkStateID), QStringLiteral("LINK STATE ID: 2.2.2.2"));
+    EXPECT_TRUE(plain(routerView.m_txtLSCheckSum).startsWith(QStringLiteral("CHECK SUM: ")));
+    Ospf::COspfRouterLSA empty;
+    CPDUOSPF_RouterLSA emptyView(nullptr, &empty);
+    EXPECT_EQ(plain(emptyView.m_txtLinks), QStringLiteral("LINKS COUNT: 0"));
+
+    const Ospf::COspfRouterLink link = router.getLink(0);
+    CPDUOSPF_RouterLinks linkView(nullptr, &link);
+    EXPECT_EQ(plain(linkView.m_txtLinkID), QStringLiteral("LINK ID: 10.0.0.0"));
+    EXPECT_EQ(plain(linkView.m_txtLinkData), QStringLiteral("LINK DATA: 255.255.255.0"));
+    EXPECT_EQ(plain(linkView.m_TypeID), QStringLiteral("TYPE: 3"));
+    EXPECT_EQ(plain(linkView.m_txtTOS), QStringLiteral("0"));
+    EXPECT_EQ(plain(linkView.m_txtMetric), QStringLiteral("METRIC: 10"));
+
+    Ospf::COspfNetworkLSA network;
+    network.addAttachedRouter(CIpAddress("1.1.1.1"));
+    network.addAttachedRouter(CIpAddress("2.2.2.2"));
+    CPDUOSPF_NetworkLSA networkView(nullptr, &network);
+    EXPECT_EQ(plain(networkView.m_txtLSType), QStringLiteral("LS TYPE: 2"));
+    EXPECT_EQ(plain(networkView.m_txtAttachRouter), QStringLiteral("ATTACHED ROUTER COUNT: 2"));
+    EXPECT_EQ(plain(networkView.m_txtNetMask), QStringLiteral("NETWORK MASK: 0.0.0.0"));
+    CPDUOSPF_NetworkAttRouter second(nullptr, &network, 1);
+    EXPECT_EQ(plain(second.m_txtAttachedRouter), QStringLiteral("NEIGHBOR: 2.2.2.2"));
+    CPDUOSPF_NetworkAttRouter outside(nullptr, &network, 2);
+    EXPECT_FALSE(plain(outside.m_txtAttachedRouter).contains(QStringLiteral("NEIGHBOR:")));
+
+    Ospf::COspfLSAckPacket ack;
+    ack.setRouterId(CIpAddress("2.2.2.2"));
+    ack.addHeader(header);
+    ack.addHeader(header);
+    ack.setPassword("<b>12345678");
+    CPDUOSPF_LinkState_Acknwld ackView(nullptr, &ack);
+    EXPECT_EQ(plain(ackView.m_txtType5), QStringLiteral("TYPE: 5"));
+    EXPECT_EQ(plain(ackView.m_txtPacketLen), QStringLiteral("PACKET LEN: 64"));
+    EXPECT_EQ(plain(ackView.m_txtRouterID), QStringLiteral("ROUTER ID: 2.2.2.2"));
+    EXPECT_EQ(plain(ackView.m_txtAuthentication), QStringLiteral("AUTHENTICATION: <b>12345"));
+    ack.setPassword("");
+    CPDUOSPF_LinkState_Acknwld blankView(nullptr, &ack);
+    EXPECT_EQ(plain(blankView.m_txtAuthentication), QStringLiteral("AUTHENTICATION: "));
+}
+
+TEST_F(PDUViewsTest, VtpPagesShowDomainsAsTypedAndVlanEntries)
+{
+    Vtp::CMd5Digest digest {};
+    digest[0] = 0xab;
+    digest[15] = 0x01;
+    Vtp::CVtpSummaryFrame summary(2, "<b>lab</b>", 1, 3, CIpAddress("10.0.0.5"), "930301000000", digest);
+    CPDUVTP_Summary summaryView(nullptr, &summary);
+    EXPECT_EQ(plain(summaryView.m_txtVtpVersion), QStringLiteral("VER: 2"));
+    EXPECT_EQ(plain(summaryView.m_txtVtpCode), QStringLiteral("CODE: 1"));
+    EXPECT_EQ(plain(summaryView.m_txtVtpFollower), QStringLiteral("FOLLOWERS:1"));
+    EXPECT_EQ(plain(summaryView.m_txtVtpMgtLen), QStringLiteral("MGT DOMAIN LEN: 0xa"));
+    EXPECT_EQ(plain(summaryView.m_TxtVtpMangDomain), QStringLiteral("MANAGEMENT DOMAIN NAME: <b>lab</b>"));
+    EXPECT_FALSE(summaryView.m_TxtVtpMangDomain->toHtml().contains(QStringLiteral("<b>")));
+    EXPECT_EQ(plain(summaryView.m_txtConfRevNo), QStringLiteral("CONFIGURATION REVISION NUMBER: 3"));
+    EXPECT_EQ(plain(summaryView.m_TxtUpdateId), QStringLiteral("UPDATER ID: 10.0.0.5"));
+    EXPECT_EQ(plain(summaryView.m_TxtUpdateTime), QStringLiteral("UPDATE TIMESTAMP: 930301000000"));
+    EXPECT_EQ(
+        plain(summaryView.m_txtMd5Digest), QStringLiteral("MD5 DIGEST: AB000000000000000000000000000001"));
+
+    Vtp::CVtpSubsetFrame subset(2, "", 1, 5);
+    subset.addVlanInfo(new Vtp::CVtpVlanInfo(10, "VLAN0010", 1, 0));
+    CPDUVTP_Subset subsetView(nullptr, &subset);
+    EXPECT_EQ(plain(subsetView.m_txtCode), QStringLiteral("CODE: 2"));
+    EXPECT_EQ(plain(subsetView.m_txtSequence), QStringLiteral("SEQUENCE NUM:1"));
+    EXPECT_EQ(plain(subsetView.m_txtDomainLen), QStringLiteral("MGT DOMAIN LEN: 0x0"));
+    EXPECT_EQ(plain(subsetView.m_txtMangementName), QStringLiteral("MANAGEMENT DOMAIN NAME: "));
+    EXPECT_EQ(plain(subsetView.m_txtConfigRevNo), QStringLiteral("CONFIGURATION REVISION NUMBER: 5"));
+    CPDUVTP_VLAN_Information vlanView(nullptr, subset.getVlanInfoAt(0));
+    EXPECT_EQ(plain(vlanView.m_txtVlanID), QStringLiteral("VLAN ID: 0xa"));
+    EXPECT_EQ(plain(vlanView.m_txtVlaneNameLen), QStringLiteral("VLAN NAME LEN: 0x8"));
+    EXPECT_EQ(plain(vlanView.m_txtMtuSize), QStringLiteral("MTU SIZE: 0x14"));
+    EXPECT_EQ(plain(vlanView.m_txtVlanName), QStringLiteral("VLAN NAME: VLAN0010"));
+    EXPECT_EQ(plain(vlanView.m_txtStatus), QStringLiteral("STATUS: 0"));
+    EXPECT_EQ(plain(vlanView.m_txtVlanType), QStringLiteral("VLAN TYPE: 1"));
+
+    Vtp::CVtpRequestFrame request(2, "lab", 1);
+    CPDUVTP_Request requestView(nullptr, &request);
+    EXPECT_EQ(plain(requestView.m_txtDomain), QStringLiteral("MGT DOMAIN LEN: 0x3"));
+    EXPECT_EQ(plain(requestView.m_TxtDomainName), QStringLiteral("MANAGEMENT DOMAIN NAME: lab"));
+    EXPECT_EQ(plain(requestView.m_txtStartValue), QStringLiteral("START VALUE: 1"));
+    EXPECT_EQ(plain(requestView.m_txtCode), QStringLiteral("CODE: 3"));
+}
+
+TEST_F(PDUViewsTest, DhcpPageShowsTheAddressesAndKeepsThemOnLanguageChange)
+{
+    Dhcp::CDhcpPacket offer;
+    offer.setOp(2);
+    offer.setYourAddress(CIpAddress("192.168.0.10"));
+    offer.setServerAddress(CIpAddress("192.168.0.1"));
+    CPDUDHCP view(nullptr, &offer);
+    EXPECT_EQ(plain(view.m_txtOP), QStringLiteral("OP: 0x2"));
+    EXPECT_EQ(plain(view.m_txtCAddr), QStringLiteral("CLIENT ADDRESS: 0.0.0.0"));
+    EXPECT_EQ(plain(view.m_txtYCAddr), QStringLiteral("\"YOUR\" CLIENT ADDRESS: 192.168.0.10"));
+    EXPECT_EQ(plain(view.m_txtSAddr), QStringLiteral("SERVER ADDRESS: 192.168.0.1"));
+    EXPECT_TRUE(plain(view.m_txtCHWAddr).startsWith(QStringLiteral("CLIENT HARDWARE ADDRESS: ")));
+    const QString tid = plain(view.m_txtTID);
+    languageChange(&view);
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("CPDUDHCP"));
+    EXPECT_EQ(plain(view.m_txtOP), QStringLiteral("OP: 0x2"));
+    EXPECT_EQ(plain(view.m_txtTID), tid);
 }
 
 } // namespace
