@@ -33,7 +33,9 @@
 #include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
 #include "gui/simulation/PDU_DNSForms.h"
 #include "gui/simulation/PDU_DTPForm.h"
+#include "gui/simulation/PDU_OSPFPacketForms.h"
 #include "gui/simulation/PDU_OSPF_NeighborForm.h"
+#include "gui/simulation/PDU_STPBPDUForm.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QMetaMethod>
@@ -204,19 +206,47 @@ const std::vector<CPageCase>& allPages()
             "textLabel9_2", "m_txtVersionNum", "m_txtType2", "m_txtPacketLen", "m_txtRouterID", "m_txtAreaID",
             "m_txtCheckSum", "m_txtAuthType", "m_txtAuthentication", "m_txtInterface", "m_txtOption",
             "m_txtIMMS", "m_txtDDSequenceNum", "textLabel8", "textLabel9"),
+        HEADER_PAGE(CBasePDU_OSPFHELLO, "CBasePDU_OSPFHELLO", "m_bitsLabel1", "m_headerType",
+            "m_bitsLabel1_2", "m_bitsLabel1_3", "m_txtVersionNum", "m_txtType1", "m_txtPacketLen",
+            "m_txtRouterID", "m_txtAreaID", "m_txtCheckSum", "m_txtAutType", "m_txtAuthetication",
+            "m_txtNetworkMask", "m_txtHelloInterval", "m_txtOption", "m_txtRouter", "m_txtRouterDead",
+            "m_txtDesignatedRouter", "m_txtBackupDesg", "m_txtNeighbor"),
+        HEADER_PAGE(CBasePDU_OSPFLinkStRequest, "CBasePDU_OSPFLinkState_Request", "textLabel10",
+            "textLabel12_2", "m_txtVersionNum", "m_txtType3", "m_txtPacketLen", "m_txtRouterID",
+            "m_txtAreaID", "m_CheckSum", "m_txtAuthType", "m_Authentication", "textLabel11", "textLabel12"),
+        HEADER_PAGE(CBasePDU_OSPFLinkState_Update, "CBasePDU_OSPFLinkState_Update", "textLabel18",
+            "textLabel20_2", "m_txtVersionNum", "m_txtType4", "m_txtPacketLen", "m_txtRouterID",
+            "m_txtAreaID", "m_txtCheckSum", "m_txtAuthType", "m_txtAuthentication", "m_txtLSA", "textLabel19",
+            "textLabel20"),
+        HEADER_PAGE(CBasePDU_OSPFRequestHeader, "OSPF Request Header", "textLabel13", "textLabel14",
+            "textLabel15", "m_txtLinkStateID", "m_txtLSType", "m_txtAdvertRouter", "textLabel12_2"),
+        HEADER_PAGE(CBasePDU_STPBPDU, "CBasePDU_STPBPDU", "textLabel22", "textLabel28", "textLabel27",
+            "textLabel30", "textLabel26", "textLabel25", "textLabel24", "textLabel29", "textLabel23",
+            "m_txtProtocolID", "m_txtVersion", "m_txtMessageType", "m_txtFlags_3", "m_txtFlags",
+            "m_txtFlags_2", "m_txtFlags_4", "m_txtFlags_5", "m_txtFlags_6", "m_txtFlags_7", "m_txtroot",
+            "m_txtRootID", "m_txtRootleft", "m_txtRootPathCost", "m_txtRtPathLeft", "m_txtBridge",
+            "m_txtBrideID", "m_txtBridgeleft", "m_txtPortID", "m_txtMessageAge", "m_txtMessage",
+            "m_txtMaxAge", "m_txtHellotime", "m_txthellO", "m_txtForward"),
     };
     return pages;
 }
 
 // The boxes a user can type into, and those whose scroll bars show when needed.
 const std::set<QString> editableBoxes
-    = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen" };
+    = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen",
+          "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
+// Plain text edits that keep Qt's defaults: Tab types into them.
+const std::set<QString> plainBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
+    "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
 // Boxes without a design text: languageChange() leaves them as they are.
 const std::set<QString> untitledBoxes = { "CBasePDU_DNSAnswer.m_txtAddPlus", "CBasePDU_DTP.m_txtLengthPlus",
-    "CBasePDU_DTP.textEdit44", "CBasePDU_DTP.m_txtMacstart" };
+    "CBasePDU_DTP.textEdit44", "CBasePDU_DTP.m_txtMacstart", "CBasePDU_STPBPDU.m_txtroot",
+    "CBasePDU_STPBPDU.m_txtRootleft", "CBasePDU_STPBPDU.m_txtRtPathLeft", "CBasePDU_STPBPDU.m_txtBridge",
+    "CBasePDU_STPBPDU.m_txtBridgeleft", "CBasePDU_STPBPDU.m_txtMessage", "CBasePDU_STPBPDU.m_txthellO" };
 const std::set<QString> scrollingBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
     "CBasePDUOSPF_RouterLSA.m_txtLinks", "CBasePDUOSPF_LinkState_Acknwld.m_txtType5",
-    "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName" };
+    "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName",
+    "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
 
 QString textOf(QWidget* child)
 {
@@ -307,8 +337,7 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
                 const bool off = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                     && box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
                 EXPECT_EQ(off, !scrolls) << key.toStdString();
-                EXPECT_EQ(box->tabChangesFocus(), key != QStringLiteral("CBasePDUOSPF_RouterLSA.m_txtLength"))
-                    << key.toStdString();
+                EXPECT_EQ(box->tabChangesFocus(), !plainBoxes.count(key)) << key.toStdString();
             }
             if (auto* line = qobject_cast<QLineEdit*>(child)) {
                 EXPECT_TRUE(line->isReadOnly()) << key.toStdString();

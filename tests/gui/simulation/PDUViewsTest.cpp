@@ -13,6 +13,7 @@
 #include "engine/protocols/ospf/OspfPacket.h"
 #include "engine/protocols/ppp/PppFrames.h"
 #include "engine/protocols/rip/RipPacket.h"
+#include "engine/protocols/switching/StpFrame.h"
 #include "engine/protocols/transport/TcpHeader.h"
 #include "engine/protocols/transport/UdpHeader.h"
 #include "engine/protocols/vtp/VtpFrames.h"
@@ -22,6 +23,7 @@
 #include "gui/simulation/PDUNetworkViews.h"
 #include "gui/simulation/PDURoutingViews.h"
 #include "gui/simulation/PDU_DNSViews.h"
+#include "gui/simulation/PDU_OSPFHelloViews.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtTest/QTest>
@@ -567,6 +569,95 @@ TEST_F(PDUViewsTest, DhcpPageShowsTheAddressesAndKeepsThemOnLanguageChange)
     EXPECT_EQ(view.windowTitle(), QStringLiteral("CPDUDHCP"));
     EXPECT_EQ(plain(view.m_txtOP), QStringLiteral("OP: 0x2"));
     EXPECT_EQ(plain(view.m_txtTID), tid);
+}
+
+TEST_F(PDUViewsTest, OspfHelloRequestAndUpdateShowTheCommonHeader)
+{
+    Ospf::COspfHelloPacket hello;
+    hello.setRouterId(CIpAddress("1.1.1.1"));
+    hello.setAreaId(CIpAddress("0.0.0.0"));
+    hello.setNetworkMask(CIpAddress("255.255.255.0"));
+    hello.setHelloInterval(10);
+    hello.setRouterDeadInterval(40);
+    hello.setPassword("longpassword");
+    CPDU_OSPFHello lonely(nullptr, &hello);
+    EXPECT_EQ(lonely.objectName(), QStringLiteral("CPDUOSPFHELLO"));
+    EXPECT_EQ(plain(lonely.m_txtVersionNum), QStringLiteral("VERSION NUM: 2"));
+    EXPECT_EQ(plain(lonely.m_txtType1), QStringLiteral("TYPE: 1"));
+    EXPECT_EQ(plain(lonely.m_txtPacketLen), QStringLiteral("PACKET LEN: %1").arg(hello.getSize()));
+    EXPECT_EQ(plain(lonely.m_txtRouterID), QStringLiteral("ROUTER ID: 1.1.1.1"));
+    EXPECT_EQ(plain(lonely.m_txtAreaID), QStringLiteral("AREA ID: 0.0.0.0"));
+    EXPECT_EQ(plain(lonely.m_txtAuthetication), QStringLiteral("AUTHENTICATION: longpass"));
+    EXPECT_EQ(plain(lonely.m_txtNetworkMask), QStringLiteral("NETWORK MASK: 255.255.255.0"));
+    EXPECT_EQ(plain(lonely.m_txtHelloInterval), QStringLiteral("HELLO INTERVAL: 10"));
+    EXPECT_EQ(plain(lonely.m_txtRouterDead), QStringLiteral("ROUTER DEAD INTERVAL: 40"));
+    EXPECT_EQ(plain(lonely.m_txtDesignatedRouter), QStringLiteral("DESIGNATED ROUTER: 0.0.0.0"));
+    EXPECT_EQ(plain(lonely.m_txtNeighbor), QStringLiteral("NEIGHBOR COUNT: 0"));
+    EXPECT_TRUE(plain(lonely.m_txtCheckSum).startsWith(QStringLiteral("CHECK SUM: ")));
+    hello.addNeighbor(CIpAddress("2.2.2.2"));
+    hello.addNeighbor(CIpAddress("3.3.3.3"));
+    hello.setCryptoAuth(1, 7);
+    CPDU_OSPFHello seen(nullptr, &hello, "given");
+    EXPECT_EQ(seen.objectName(), QStringLiteral("given"));
+    EXPECT_EQ(plain(seen.m_txtNeighbor), QStringLiteral("NEIGHBOR COUNT: 2"));
+    EXPECT_EQ(plain(seen.m_txtAuthetication), QStringLiteral("AUTHENTICATION: "));
+    CPDU_OSPF_Neighbor second(nullptr, &hello, 1);
+    EXPECT_EQ(second.objectName(), QStringLiteral("CBasePDU_OSPF_Neighbor"));
+    EXPECT_EQ(plain(second.m_txtNeighbor), QStringLiteral("NEIGHBOR: 3.3.3.3"));
+
+    Ospf::COspfLSRPacket request;
+    Ospf::COspfLSAHeader wanted;
+    wanted.setType(2);
+    wanted.setLinkStateId(CIpAddress("10.0.0.2"));
+    wanted.setAdvertisingRouter(CIpAddress("2.2.2.2"));
+    request.addRequest(Ospf::COspfLSR(wanted));
+    CPDU_OSPF_LinkStateRequest requestView(nullptr, &request);
+    EXPECT_EQ(requestView.objectName(), QStringLiteral("CPDU_OSPF_LinkStateRequest"));
+    EXPECT_EQ(plain(requestView.m_txtType3), QStringLiteral("TYPE: 3"));
+    EXPECT_EQ(plain(requestView.m_Authentication), QStringLiteral("AUTHENTICATION: "));
+    const Ospf::COspfLSR entry = request.getRequest(0);
+    CPDU_OSPFRqstHeader entryView(nullptr, &entry);
+    EXPECT_EQ(plain(entryView.m_txtLSType), QStringLiteral("LS TYPE: 2"));
+    EXPECT_EQ(plain(entryView.m_txtLinkStateID), QStringLiteral("LINK STATE ID: 10.0.0.2"));
+    EXPECT_EQ(plain(entryView.m_txtAdvertRouter), QStringLiteral("ADVERTISING ROUTER: 2.2.2.2"));
+
+    Ospf::COspfLSUPacket update;
+    CPDU_OSPFLinkState_Update updateView(nullptr, &update);
+    EXPECT_EQ(plain(updateView.m_txtType4), QStringLiteral("TYPE: 4"));
+    EXPECT_EQ(plain(updateView.m_txtLSA), QStringLiteral("# LSAs"));
+}
+
+TEST_F(PDUViewsTest, BpduShowsBridgeIdentifiersAndOnlyTheFlagsItCarries)
+{
+    const Stp::CStpId root(4096, CMacAddress("0001.0001.0001"));
+    const Stp::CStpId bridge(32768, CMacAddress("0002.0002.0002"));
+    Stp::CStpFrame plainFrame(root, 19, bridge, 0x8001, false, false, 1, 1);
+    CPDU_STPBPDU plainView(nullptr, &plainFrame);
+    EXPECT_EQ(plainView.objectName(), QStringLiteral("CPDU_STPBPDU"));
+    EXPECT_EQ(plain(plainView.m_txtProtocolID), QStringLiteral("PROTOCOL ID: 0"));
+    EXPECT_EQ(plain(plainView.m_txtMessageType), QStringLiteral("MESSAGE TYPE: 0"));
+    EXPECT_EQ(plain(plainView.m_txtRootID), QStringLiteral("ROOT ID: 4096 / 0001.0001.0001"));
+    EXPECT_EQ(plain(plainView.m_txtRootPathCost), QStringLiteral("ROOT PATH COST : 19"));
+    EXPECT_EQ(plain(plainView.m_txtBrideID), QStringLiteral("BRIDGE ID: 32768 / 0002.0002.0002"));
+    EXPECT_EQ(plain(plainView.m_txtPortID), QStringLiteral("PORT ID: 32769"));
+    EXPECT_EQ(plain(plainView.m_txtMessageAge), QStringLiteral("MESSAGE AGE: 1"));
+    EXPECT_EQ(plain(plainView.m_txtMaxAge), QStringLiteral("MAX AGE: 20"));
+    EXPECT_EQ(plain(plainView.m_txtHellotime), QStringLiteral("HELLO TIME: 2"));
+    EXPECT_EQ(plain(plainView.m_txtForward), QStringLiteral("FORWARD DELAY: 15"));
+    EXPECT_EQ(plain(plainView.m_txtFlags), QStringLiteral("T\nC"));
+    EXPECT_EQ(plain(plainView.m_txtFlags_7), QStringLiteral("T\nC\nA"));
+    EXPECT_EQ(plain(plainView.m_txtroot), QString());
+    EXPECT_EQ(plainView.m_txtroot->palette().color(QPalette::Base), QColor(255, 255, 200));
+    EXPECT_EQ(plainView.m_txtroot->frameShape(), QFrame::NoFrame);
+
+    Stp::CStpFrame flagged(root, 0, root, 0x8002, true, true, 0, 1);
+    CPDU_STPBPDU flaggedView(nullptr, &flagged);
+    EXPECT_EQ(HeaderPage::markupOf(flaggedView.m_txtFlags), QStringLiteral("<b>T C"));
+    EXPECT_EQ(HeaderPage::markupOf(flaggedView.m_txtFlags_7), QStringLiteral("<b>T C A"));
+    EXPECT_EQ(plain(flaggedView.m_txtFlags_2), QStringLiteral("PORT\nROLE"));
+    Stp::CStpFrame notification(1);
+    CPDU_STPBPDU notificationView(nullptr, &notification);
+    EXPECT_EQ(plain(notificationView.m_txtMessageType), QStringLiteral("MESSAGE TYPE: 128"));
 }
 
 } // namespace
