@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QSizePolicy>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -51,6 +52,8 @@ QLineEdit* unitsLabel(QWidget* form, const char* name, const QRect& geometry);
 QTextEdit* fieldBox(QWidget* form, const char* name, const QRect& geometry);
 // A plain label (the byte rulers and titles of the OSPF and VTP pages).
 QLabel* captionLabel(QWidget* form, const char* name, const QRect& geometry);
+// A line that closes outline-less boxes: vertical when one pixel wide, black when one pixel high.
+QFrame* edgeLine(QWidget* form, const char* name, const QRect& geometry);
 
 // --- Departures of single boxes ---
 // A size policy that keeps the box's height-for-width flag.

@@ -36,6 +36,7 @@
 #include "gui/simulation/PDU_OSPFPacketForms.h"
 #include "gui/simulation/PDU_OSPF_NeighborForm.h"
 #include "gui/simulation/PDU_STPBPDUForm.h"
+#include "gui/simulation/PDU_WirelessForms.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QMetaMethod>
@@ -227,14 +228,33 @@ const std::vector<CPageCase>& allPages()
             "m_txtRootID", "m_txtRootleft", "m_txtRootPathCost", "m_txtRtPathLeft", "m_txtBridge",
             "m_txtBrideID", "m_txtBridgeleft", "m_txtPortID", "m_txtMessageAge", "m_txtMessage",
             "m_txtMaxAge", "m_txtHellotime", "m_txthellO", "m_txtForward"),
+        HEADER_PAGE(CBasePDU_TelnetData, "CBasePDU_TelnetData", "textLabel4", "m_txtTelnetData"),
+        HEADER_PAGE(CBasePDU_TFTP, "CBasePDU_TFTP", "textLabel6", "m_txtTftpData"),
+        HEADER_PAGE(CBasePDU_Wireless, "CBasePDU_Wireless", "textLabel1", "textLabel2", "textLabel3",
+            "m_txtAddressP3", "line1_2_3", "line1_3_3", "line1_3_3_2", "line1_3_3_3", "line1_3_3_4",
+            "line1_3_3_5", "line1_3_3_6", "textLabel4", "m_txtAddress3", "m_txtAddressPlus", "m_txtAddress1",
+            "m_txtAddress2", "m_txtAdress", "line1_2_4", "m_txtSeqControl", "m_txtAddPlus", "m_txtAddress4",
+            "m_txtDurationID", "line1_2_2", "line1_2", "m_txtFrameControl", "m_txtData1", "m_txtFCS",
+            "m_txtData"),
+        HEADER_PAGE(CBasePDUARP, "CBasePDUARP", "m_bitsLabel3", "m_bitsLabel2", "m_bitsLabel3_2_2",
+            "m_bitsLabel1", "m_unitsLabel", "m_headerType", "m_txtHWType", "m_txtHLEN", "m_txtPLEN",
+            "m_txtOperation", "m_txtProtocolType", "m_txtTIP", "m_txtSHA", "m_txtTHA", "m_txtSIP01",
+            "m_txtSHAEnd", "m_txtTHA01", "m_txtSIP", "line1_3", "line1_3_3", "line1", "line1_4", "line1_4_2",
+            "line1_4_3", "line1_2", "line1_3_2"),
+        HEADER_PAGE(CBasePDULNQ, "CBasePDULNQ", "m_bitsLabel2_2", "m_txtType", "m_bitsLabel2",
+            "m_txtChecksum", "m_txtVER", "m_unitsLabel", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel4",
+            "m_txtTTL", "m_unitsLabel_2", "m_bitsLabel3_2", "m_bitsLabel3", "m_bitsLabel6", "m_txtLen",
+            "m_bitsLabel1_2", "m_headerType", "m_txtPro", "m_txtLength", "m_txtProtocol", "m_txtAddrLen",
+            "m_txtAddress", "m_txtValue", "m_headerType_2"),
     };
     return pages;
 }
 
 // The boxes a user can type into, and those whose scroll bars show when needed.
-const std::set<QString> editableBoxes
-    = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen",
-          "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
+const std::set<QString> editableBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
+    "CBasePDUVTP_Subset.m_txtDomainLen", "CBasePDU_OSPFHELLO.m_txtNetworkMask",
+    "CBasePDU_STPBPDU.m_txtHellotime", "CBasePDU_Wireless.m_txtAdress", "CBasePDU_Wireless.m_txtAddress2",
+    "CBasePDU_Wireless.m_txtAddPlus", "CBasePDU_Wireless.m_txtData1" };
 // Plain text edits that keep Qt's defaults: Tab types into them.
 const std::set<QString> plainBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
     "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
@@ -242,7 +262,10 @@ const std::set<QString> plainBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
 const std::set<QString> untitledBoxes = { "CBasePDU_DNSAnswer.m_txtAddPlus", "CBasePDU_DTP.m_txtLengthPlus",
     "CBasePDU_DTP.textEdit44", "CBasePDU_DTP.m_txtMacstart", "CBasePDU_STPBPDU.m_txtroot",
     "CBasePDU_STPBPDU.m_txtRootleft", "CBasePDU_STPBPDU.m_txtRtPathLeft", "CBasePDU_STPBPDU.m_txtBridge",
-    "CBasePDU_STPBPDU.m_txtBridgeleft", "CBasePDU_STPBPDU.m_txtMessage", "CBasePDU_STPBPDU.m_txthellO" };
+    "CBasePDU_STPBPDU.m_txtBridgeleft", "CBasePDU_STPBPDU.m_txtMessage", "CBasePDU_STPBPDU.m_txthellO",
+    "CBasePDU_Wireless.m_txtAddressPlus", "CBasePDU_Wireless.m_txtAdress", "CBasePDU_Wireless.m_txtAddressP3",
+    "CBasePDU_Wireless.m_txtAddPlus", "CBasePDU_Wireless.m_txtData1", "CBasePDUARP.m_txtSHAEnd",
+    "CBasePDUARP.m_txtTHA01" };
 const std::set<QString> scrollingBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
     "CBasePDUOSPF_RouterLSA.m_txtLinks", "CBasePDUOSPF_LinkState_Acknwld.m_txtType5",
     "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName",

@@ -7,16 +7,21 @@
 #include "engine/protocols/framerelay/FrameRelayFrames.h"
 #include "engine/protocols/hdlc/HdlcFrames.h"
 #include "engine/protocols/http/HttpMessages.h"
+#include "engine/protocols/ip/ArpPacket.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
+#include "engine/protocols/lnq/LnqFrames.h"
 #include "engine/protocols/ospf/OspfLsa.h"
 #include "engine/protocols/ospf/OspfPacket.h"
 #include "engine/protocols/ppp/PppFrames.h"
 #include "engine/protocols/rip/RipPacket.h"
 #include "engine/protocols/switching/StpFrame.h"
+#include "engine/protocols/telnet/TelnetPacket.h"
+#include "engine/protocols/tftp/TftpMessages.h"
 #include "engine/protocols/transport/TcpHeader.h"
 #include "engine/protocols/transport/UdpHeader.h"
 #include "engine/protocols/vtp/VtpFrames.h"
+#include "engine/protocols/wireless/WirelessHeader.h"
 #include "gui/simulation/HeaderPageKit.h"
 #include "gui/simulation/PDULinkStateViews.h"
 #include "gui/simulation/PDULinkViews.h"
@@ -24,6 +29,7 @@
 #include "gui/simulation/PDURoutingViews.h"
 #include "gui/simulation/PDU_DNSViews.h"
 #include "gui/simulation/PDU_OSPFHelloViews.h"
+#include "gui/simulation/PDU_WirelessViews.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtTest/QTest>
@@ -658,6 +664,84 @@ TEST_F(PDUViewsTest, BpduShowsBridgeIdentifiersAndOnlyTheFlagsItCarries)
     Stp::CStpFrame notification(1);
     CPDU_STPBPDU notificationView(nullptr, &notification);
     EXPECT_EQ(plain(notificationView.m_txtMessageType), QStringLiteral("MESSAGE TYPE: 128"));
+}
+
+TEST_F(PDUViewsTest, ArpPageShowsTheDefaultsInHexAndTheAddresses)
+{
+    Arp::CArpPacket request;
+    CPDUARP view(nullptr, &request);
+    EXPECT_EQ(view.objectName(), QStringLiteral("CPDUARP"));
+    EXPECT_EQ(plain(view.m_txtHWType), QStringLiteral("HARDWARE TYPE: 0x1"));
+    EXPECT_EQ(plain(view.m_txtProtocolType), QStringLiteral("PROTOCOL TYPE: 0x800"));
+    EXPECT_EQ(plain(view.m_txtHLEN), QStringLiteral("HLEN: 0x6"));
+    EXPECT_EQ(plain(view.m_txtPLEN), QStringLiteral("PLEN: 0x4"));
+    EXPECT_EQ(plain(view.m_txtOperation), QStringLiteral("OPCODE: 0x1"));
+    EXPECT_EQ(plain(view.m_txtSIP), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(plain(view.m_txtTIP), QStringLiteral("TARGET IP: 0.0.0.0 (32 bits)"));
+    EXPECT_EQ(plain(view.m_txtSIP01), QStringLiteral("SOURCE IP (32 bits) ==>"));
+    EXPECT_EQ(plain(view.m_txtSHAEnd), QString());
+    EXPECT_EQ(plain(view.m_txtTHA01), QString());
+    EXPECT_EQ(view.m_txtHLEN->toolTip(), QStringLiteral("Hardware Address Length"));
+
+    Arp::CArpPacket reply(0xffff, CMacAddress("0001.4321.ABCD"), CMacAddress("FFFF.FFFF.FFFF"),
+        CIpAddress("10.0.0.2"), CIpAddress("10.0.0.1"));
+    CPDUARP replyView(nullptr, &reply, "named");
+    EXPECT_EQ(replyView.objectName(), QStringLiteral("named"));
+    EXPECT_EQ(plain(replyView.m_txtOperation), QStringLiteral("OPCODE: 0xffff"));
+    EXPECT_EQ(plain(replyView.m_txtSHA), QStringLiteral("SOURCE MAC: 0001.4321.ABCD (48 bits)"));
+    EXPECT_EQ(plain(replyView.m_txtTHA), QStringLiteral("TARGET MAC: FFFF.FFFF.FFFF (48 bits)"));
+    EXPECT_EQ(plain(replyView.m_txtSIP), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(plain(replyView.m_txtTIP), QStringLiteral("TARGET IP: 10.0.0.1 (32 bits)"));
+    languageChange(&replyView);
+    EXPECT_EQ(replyView.windowTitle(), QStringLiteral("CPDUARP"));
+    EXPECT_EQ(plain(replyView.m_txtSIP), QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(replyView.m_txtSHA->toolTip(), QStringLiteral("Source MAC Address"));
+}
+
+TEST_F(PDUViewsTest, TelnetTftpWirelessAndLnqPagesShowTheirFixedTexts)
+{
+    Telnet::CTelnetPacket telnet("<b>secret</b>");
+    CPDU_TelnetData telnetView(nullptr, &telnet);
+    EXPECT_EQ(telnetView.objectName(), QStringLiteral("CPDU_TelnetData"));
+    EXPECT_EQ(plain(telnetView.m_txtTelnetData), QStringLiteral("TELNET DATA"));
+
+    Tftp::CTftpRequest read(1, "startup-config");
+    Tftp::CTftpError error(1, "File not found");
+    CPDU_TFTP readView(nullptr, &read);
+    CPDU_TFTP errorView(nullptr, &error, "given");
+    EXPECT_EQ(readView.objectName(), QStringLiteral("CPDU_TFTP"));
+    EXPECT_EQ(errorView.objectName(), QStringLiteral("given"));
+    EXPECT_EQ(plain(readView.m_txtTftpData), QStringLiteral("TFTP DATA"));
+    EXPECT_EQ(plain(errorView.m_txtTftpData), QStringLiteral("TFTP DATA"));
+
+    Wireless::CWirelessHeader header;
+    CPDU_Wireless wireless(nullptr, &header);
+    EXPECT_EQ(wireless.objectName(), QStringLiteral("CPDU_Wireless"));
+    EXPECT_EQ(plain(wireless.m_txtFrameControl), QStringLiteral("FRAME CONTROL"));
+    EXPECT_EQ(plain(wireless.m_txtAddress1),
+        QStringLiteral("ADDRESS 1: ") + QString::fromStdString(header.getAddress1().toString()));
+    EXPECT_EQ(plain(wireless.m_txtAddress4),
+        QStringLiteral("ADDRESS 4: ") + QString::fromStdString(header.getAddress4().toString()));
+    EXPECT_EQ(plain(wireless.m_txtFCS), QStringLiteral("FCS"));
+    for (QTextEdit* empty : { wireless.m_txtAddressPlus, wireless.m_txtAdress, wireless.m_txtAddressP3,
+             wireless.m_txtAddPlus, wireless.m_txtData1 })
+        EXPECT_EQ(plain(empty), QString()) << empty->objectName().toStdString();
+    EXPECT_EQ(wireless.size(), QSize(440, 440));
+    // The form's languageChange() puts the design texts back.
+    languageChange(&wireless);
+    EXPECT_EQ(plain(wireless.m_txtAddress1), QStringLiteral("ADDRESS 1"));
+
+    Lnq::CLnqFrame first;
+    Lnq::CLnqFrame second;
+    CPDULNQ firstView(nullptr, &first);
+    CPDULNQ secondView(nullptr, &second);
+    EXPECT_EQ(firstView.objectName(), QStringLiteral("CPDULNQ"));
+    EXPECT_EQ(plain(firstView.m_txtValue), QStringLiteral("VALUE (VARIABLE LENGTH)"));
+    EXPECT_EQ(plain(firstView.m_txtVER), plain(secondView.m_txtVER));
+    EXPECT_EQ(plain(firstView.m_txtVER), QStringLiteral("V\nE\nR"));
+    EXPECT_EQ(firstView.size(), QSize(455, 180));
+    languageChange(&firstView);
+    EXPECT_EQ(firstView.windowTitle(), QStringLiteral("CPDULNQ"));
 }
 
 } // namespace
