@@ -41,3 +41,6 @@ picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWindow.PictureOfTheInstructionAndResultsWindowsIsNotBlank'
 picture CX_HEADER_PAGES_SCREENSHOT "$shots/header-pages.png" gui/simulation/test_gui_simulation \
   'HeaderPagesTest.PictureOfTheEthernetIpAndIcmpPagesIsNotBlank'
+# The PDU window of a ping's echo at the router, on its Inbound PDU Details tab.
+picture CX_PDU_DETAILS_SCREENSHOT "$shots/pdu-details.png" gui/simulation/test_gui_simulation \
+  'PDUWindowPictureTest.PictureOfThePduWindowOnItsInboundDetailsIsNotBlank'

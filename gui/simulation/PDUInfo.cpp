@@ -89,6 +89,10 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
     connect(m_challengeBtn, &QPushButton::toggled, this, &CPDUInfo::setChallengeMode);
     connect(m_hintBtn, &QPushButton::toggled, this, &CPDUInfo::m_hintBtn_toggled);
     writeHeading(frame);
+    if (m_inboundCopy)
+        buildDetails(m_inboundCopy.get(), m_inBox, 1, true);
+    if (m_outboundCopy)
+        buildDetails(m_outboundCopy.get(), m_outBox, 1, false);
     if (!m_inboundCopy)
         m_PDUInfoTabWidget->removeTab(m_PDUInfoTabWidget->indexOf(m_InPDUDetailsPage));
     if (!m_outboundCopy)

@@ -46,6 +46,9 @@ public:
     Traffic::CSignal* outboundCopy() const { return m_outboundCopy.get(); }
     // The covers laid over locked pages.
     QList<QWidget*> pageCovers() const;
+    // The boxes of the details pages, which hold one view per header, outermost first.
+    QWidget* inboundDetails() const { return m_inBox; }
+    QWidget* outboundDetails() const { return m_outBox; }
 
 public slots:
     virtual void nextLayer();
@@ -70,6 +73,10 @@ private:
     };
 
     void writeHeading(Traffic::CFrameInstance* frame);
+    // Walks one PDU chain into one details box, header by header, filing each header's name and summary on
+    // its layer of the In or Out side.
+    void buildDetails(const Traffic::CSignal* pdu, QWidget* box, int depth, bool inbound);
+    void fileHeader(int layer, bool inbound, const QString& name, const QString& summary);
     void placeDecisions();
     void setLayerText(CLayerInfo& info);
     void arrangeArrows();
