@@ -81,6 +81,13 @@ private:
     void setLayerText(CLayerInfo& info);
     void arrangeArrows();
     void explain(QLabel* label);
+    // The quiz: the answers offered on a label, the one it expects (-1 none), and the judging of the current one.
+    void showChoices(QLabel* label);
+    int expectedAnswer(QLabel* label) const;
+    void judgeAnswer();
+    QLabel* nextActive(QLabel* label) const;
+    bool isInLabel(QLabel* label) const;
+    void lightLabel(QLabel* label, bool lit);
     void highlight(QLabel* label);
     QScrollArea* detailsBox(QGroupBox* group, QTextEdit* placeHolder, QVBoxLayout* layout, QWidget** box);
     bool isPageLocked(QWidget* page, bool withMessage) const;
@@ -101,5 +108,8 @@ private:
     QStringList m_outgoingPortNames;
     std::vector<CStep> m_steps;
     bool m_transmitted = false;
+    bool m_accepted = false;
+    bool m_buffered = false;
+    bool m_dropped = false;
     QString m_scenario;
 };
