@@ -59,3 +59,6 @@ picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWizardTest.PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank'
 picture CX_OPTIONS_SCREENSHOT "$shots/options.png" gui/shell/test_gui_shell \
   'OptionsDialogTest.PictureOfTheOptionsDialogIsNotBlank'
+# The PDU window of a ping's echo at the router, on its Inbound PDU Details tab.
+picture CX_PDU_DETAILS_SCREENSHOT "$shots/pdu-details.png" gui/simulation/test_gui_simulation \
+  'PDUWindowPictureTest.PictureOfThePduWindowOnItsInboundDetailsIsNotBlank'

@@ -114,6 +114,21 @@ QLabel* captionLabel(QWidget* form, const char* name, const QRect& geometry)
     return placed<QLabel>(form, name, geometry);
 }
 
+QFrame* edgeLine(QWidget* form, const char* name, const QRect& geometry)
+{
+    auto* line = placed<QFrame>(form, name, geometry);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFocusPolicy(Qt::NoFocus);
+    if (geometry.height() == 1) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 0));
+        line->setPalette(palette);
+        line->setAutoFillBackground(true);
+    }
+    return line;
+}
+
 void setPolicy(QTextEdit* box, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
 {
     QSizePolicy policy(horizontal, vertical);
@@ -184,7 +199,19 @@ void setValue(QTextEdit* box, const QString& value, const QString& wrapper)
     escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     QString html = wrapper;
     html.replace(QStringLiteral("%1"), escaped);
+    box->setProperty("cxMarkup", html);
     box->setHtml(html);
+}
+
+QString markupOf(const QTextEdit* box)
+{
+    return box->property("cxMarkup").toString();
+}
+
+void setHighlight(QTextEdit* box, const QColor& colour)
+{
+    box->setFrameShape(QFrame::NoFrame);
+    setBoxColour(box, colour);
 }
 
 } // namespace HeaderPage

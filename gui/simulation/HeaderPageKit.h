@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QSizePolicy>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -51,6 +52,8 @@ QLineEdit* unitsLabel(QWidget* form, const char* name, const QRect& geometry);
 QTextEdit* fieldBox(QWidget* form, const char* name, const QRect& geometry);
 // A plain label (the byte rulers and titles of the OSPF and VTP pages).
 QLabel* captionLabel(QWidget* form, const char* name, const QRect& geometry);
+// A line that closes outline-less boxes: vertical when one pixel wide, black when one pixel high.
+QFrame* edgeLine(QWidget* form, const char* name, const QRect& geometry);
 
 // --- Departures of single boxes ---
 // A size policy that keeps the box's height-for-width flag.
@@ -72,5 +75,9 @@ void setTitle(QTextEdit* box, const QString& title);
 // wrapper is the view's own markup around it, with %1 where the value goes.
 void setValue(QTextEdit* box, const QString& value,
     const QString& wrapper = QStringLiteral("<p align=\"center\">%1</p>"));
+// The markup the last setValue() wrote into the box, as it was handed to the box.
+QString markupOf(const QTextEdit* box);
+// A box without outline on a coloured ground: one part of a field that runs over into the next row.
+void setHighlight(QTextEdit* box, const QColor& colour);
 
 } // namespace HeaderPage

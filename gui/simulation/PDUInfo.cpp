@@ -15,16 +15,21 @@
 #include "gui/simulation/SimulationArt.h"
 #include "gui/simulation/SimulationWidgets.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,9 +46,6 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
     : CBasePDUInfo(parent, name.isEmpty() ? QStringLiteral("CPDUInfo") : name, flags)
 {
     m_scenario = SimulationWidgets::currentScenarioName();
-    // The quiz is not offered yet: its buttons stay away and the explanation shows.
-    m_challengeBtn->hide();
-    m_hintBtn->hide();
     if (frame) {
         if (parent) {
             const Device::CDeviceBase* device = frame->getDevice();
@@ -66,6 +68,9 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
                 m_steps.push_back({ node->getLayer(), node->getDirection(), decision->getText() });
         }
         m_transmitted = frame->isForwarded();
+        m_accepted = frame->isAccepted();
+        m_buffered = frame->isBuffered();
+        m_dropped = frame->isDropped();
     }
 
     QLabel* in[] = { m_inLayer1, m_inLayer2, m_inLayer3, m_inLayer4, m_inLayer5, m_inLayer6, m_inLayer7 };
@@ -82,6 +87,29 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
     for (int layer = 7; layer >= 1; --layer)
         m_sequence.push_back(out[layer - 1]);
 
+    // The question scrolls inside its frame when the window is small.
+    auto* questionScroll = new QScrollArea(m_challengeWS);
+    auto* questionBox = new QWidget();
+    auto* questionColumn = new QVBoxLayout(questionBox);
+    questionColumn->setContentsMargins(0, 0, 0, 0);
+    m_challengeWSLayout->removeWidget(m_challengeBtnGroup);
+    questionColumn->addWidget(m_challengeBtnGroup);
+    questionBox->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    questionScroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    questionScroll->setWidget(questionBox);
+    questionScroll->setWidgetResizable(true);
+    setBackground(questionScroll->viewport(), Qt::white);
+    setBackground(questionBox, Qt::white);
+    m_challengeWSLayout->addWidget(questionScroll);
+    m_deencapRB->setToolTip(tr("Removes a header or a header and trailer from this\nlayer's PDU to create the PDU "
+                               "at the next higher layer."));
+    m_encapRB->setToolTip(
+        tr("Adds a header or a header and trailer to this layer's\nPDU to create the PDU at the next lower layer."));
+    m_processRB->setToolTip(tr("Moves the PDU from the inbound OSI stack to the\noutbound OSI stack."));
+    m_acceptRB->setToolTip(tr("Accepts and finishes processing of the PDU."));
+    m_queueRB->setToolTip(tr("Holds the PDU for processing or sending at a later time."));
+    m_dropRB->setToolTip(tr("Eliminates the PDU."));
+    m_forwardRB->setToolTip(tr("Sends the signal out the physical media."));
     m_inScroll = detailsBox(m_InPDUGroupBox, m_PDUPlaceHolder, m_inGroupLayout, &m_inBox);
     m_outScroll = detailsBox(m_OutPDUGroupBox, m_outPDUPlaceHolder, m_outGroupLayout, &m_outBox);
     connect(m_backButton, &QPushButton::clicked, this, &CPDUInfo::prevLayer);
@@ -89,6 +117,10 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
     connect(m_challengeBtn, &QPushButton::toggled, this, &CPDUInfo::setChallengeMode);
     connect(m_hintBtn, &QPushButton::toggled, this, &CPDUInfo::m_hintBtn_toggled);
     writeHeading(frame);
+    if (m_inboundCopy)
+        buildDetails(m_inboundCopy.get(), m_inBox, 1, true);
+    if (m_outboundCopy)
+        buildDetails(m_outboundCopy.get(), m_outBox, 1, false);
     if (!m_inboundCopy)
         m_PDUInfoTabWidget->removeTab(m_PDUInfoTabWidget->indexOf(m_InPDUDetailsPage));
     if (!m_outboundCopy)
@@ -102,7 +134,7 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
             break;
         }
     }
-    setChallengeMode(false);
+    setChallengeMode(COptions::instance().isChallengeMode());
     if (parent)
         parent->resize(sizeHint());
     connect(m_PDUInfoTabWidget, &QTabWidget::currentChanged, this,
@@ -262,6 +294,10 @@ void CPDUInfo::gotoLayer(QLabel* label)
 
 void CPDUInfo::nextLayer()
 {
+    if (m_challengeMode) {
+        judgeAnswer();
+        return;
+    }
     const auto at = std::find(m_sequence.begin(), m_sequence.end(), m_currentLabel);
     if (at == m_sequence.end())
         return;
@@ -286,17 +322,161 @@ void CPDUInfo::prevLayer()
         }
     }
     gotoLayer(m_currentLabel);
+    if (m_challengeMode)
+        showChoices(m_currentLabel);
 }
 
 void CPDUInfo::setChallengeMode(bool on)
 {
-    // Only the explanation mode is offered: every active label shows its whole text.
-    m_challengeMode = false;
-    m_challengeWS->hide();
-    m_challengeBtn->setChecked(false);
-    m_hintBtn->hide();
-    m_OSIExplanationText->show();
+    m_challengeMode = on;
+    {
+        const QSignalBlocker quiet(m_challengeBtn);
+        m_challengeBtn->setChecked(on);
+    }
+    if (on) {
+        m_challengeWS->show();
+        m_hintBtn->show();
+        m_questionLbl->setText(tr("What is the device decision in this layer?"));
+        m_OSIExplanationText->setVisible(m_hintBtn->isChecked());
+        for (QLabel* label : m_sequence) {
+            label->setText(m_layers[label].prefix.toHtmlEscaped());
+            lightLabel(label, false);
+        }
+        QLabel* first = nullptr;
+        for (QLabel* label : m_sequence) {
+            if (m_layers[label].active) {
+                first = label;
+                break;
+            }
+        }
+        if (first) {
+            lightLabel(first, true);
+            gotoLayer(first);
+        }
+        showChoices(first);
+    } else {
+        m_challengeWS->hide();
+        m_hintBtn->hide();
+        m_OSIExplanationText->show();
+        for (QLabel* label : m_sequence) {
+            CLayerInfo& info = m_layers[label];
+            if (info.active) {
+                lightLabel(label, true);
+                setLayerText(info);
+            }
+        }
+    }
+    COptions::instance().setChallengeMode(on);
     arrangeArrows();
+}
+
+void CPDUInfo::lightLabel(QLabel* label, bool lit)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, lit ? QColor(0, 0, 0) : QColor(200, 200, 200));
+    label->setPalette(palette);
+    if (lit)
+        label->installEventFilter(this);
+    else
+        label->removeEventFilter(this);
+}
+
+bool CPDUInfo::isInLabel(QLabel* label) const
+{
+    return std::find(m_sequence.begin(), m_sequence.begin() + 7, label) != m_sequence.begin() + 7;
+}
+
+QLabel* CPDUInfo::nextActive(QLabel* label) const
+{
+    auto at = std::find(m_sequence.begin(), m_sequence.end(), label);
+    if (at == m_sequence.end())
+        return nullptr;
+    for (++at; at != m_sequence.end(); ++at) {
+        const auto found = m_layers.find(*at);
+        if (found != m_layers.end() && found->second.active)
+            return *at;
+    }
+    return nullptr;
+}
+
+void CPDUInfo::showChoices(QLabel* label)
+{
+    m_hintBtn->show();
+    // Unchecking needs the group's exclusivity off for a moment.
+    m_challengeButtons->setExclusive(false);
+    for (QAbstractButton* answer : m_challengeButtons->buttons()) {
+        answer->hide();
+        answer->setChecked(false);
+        QPalette palette = answer->palette();
+        palette.setColor(QPalette::ButtonText, QColor(0, 0, 0));
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        answer->setPalette(palette);
+    }
+    m_challengeButtons->setExclusive(true);
+    if (!label)
+        return;
+    std::vector<int> offered;
+    if (isInLabel(label))
+        offered = { 0, 2, 3, 4, 5 };
+    else if (label == m_outLayer1)
+        offered = { 4, 5, 6 };
+    else
+        offered = { 1, 4, 5 };
+    for (int id : offered)
+        m_challengeButtons->button(id)->show();
+}
+
+int CPDUInfo::expectedAnswer(QLabel* label) const
+{
+    QLabel* next = nextActive(label);
+    const bool in = isInLabel(label);
+    if (in && next && isInLabel(next))
+        return 0;
+    if (in && next && !isInLabel(next))
+        return 2;
+    if (in && m_accepted)
+        return 3;
+    if (m_buffered)
+        return 4;
+    if (m_dropped)
+        return 5;
+    if (next && !isInLabel(next))
+        return 1;
+    if (m_transmitted)
+        return 6;
+    return -1;
+}
+
+void CPDUInfo::judgeAnswer()
+{
+    if (!m_currentLabel)
+        return;
+    if (expectedAnswer(m_currentLabel) != m_challengeButtons->checkedId()) {
+        m_questionLbl->setText(
+            tr("Sorry. That's not the right answer. Please try again.\nWhat is the device decision in this layer?"));
+        if (QAbstractButton* chosen = m_challengeButtons->checkedButton()) {
+            QPalette palette = chosen->palette();
+            palette.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+            palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            chosen->setPalette(palette);
+        }
+        return;
+    }
+    setLayerText(m_layers[m_currentLabel]);
+    if (QLabel* next = nextActive(m_currentLabel)) {
+        m_currentLabel = next;
+        m_questionLbl->setText(tr("Good Job! What about this layer?\nWhat is the device decision in this layer?"));
+        showChoices(next);
+    } else {
+        m_questionLbl->setText(tr("Congratulations! You've successfully completed this challenge. You may repeat "
+                                  "this challenge by toggling the \"Challenge Me\" button, or you may try your "
+                                  "knowledge at another protocol data unit (PDU)."));
+        m_hintBtn->hide();
+        for (QAbstractButton* answer : m_challengeButtons->buttons())
+            answer->hide();
+    }
+    lightLabel(m_currentLabel, true);
+    gotoLayer(m_currentLabel);
 }
 
 void CPDUInfo::m_hintBtn_toggled(bool on)

@@ -46,6 +46,9 @@ public:
     Traffic::CSignal* outboundCopy() const { return m_outboundCopy.get(); }
     // The covers laid over locked pages.
     QList<QWidget*> pageCovers() const;
+    // The boxes of the details pages, which hold one view per header, outermost first.
+    QWidget* inboundDetails() const { return m_inBox; }
+    QWidget* outboundDetails() const { return m_outBox; }
 
 public slots:
     virtual void nextLayer();
@@ -70,10 +73,21 @@ private:
     };
 
     void writeHeading(Traffic::CFrameInstance* frame);
+    // Walks one PDU chain into one details box, header by header, filing each header's name and summary on
+    // its layer of the In or Out side.
+    void buildDetails(const Traffic::CSignal* pdu, QWidget* box, int depth, bool inbound);
+    void fileHeader(int layer, bool inbound, const QString& name, const QString& summary);
     void placeDecisions();
     void setLayerText(CLayerInfo& info);
     void arrangeArrows();
     void explain(QLabel* label);
+    // The quiz: the answers offered on a label, the one it expects (-1 none), and the judging of the current one.
+    void showChoices(QLabel* label);
+    int expectedAnswer(QLabel* label) const;
+    void judgeAnswer();
+    QLabel* nextActive(QLabel* label) const;
+    bool isInLabel(QLabel* label) const;
+    void lightLabel(QLabel* label, bool lit);
     void highlight(QLabel* label);
     QScrollArea* detailsBox(QGroupBox* group, QTextEdit* placeHolder, QVBoxLayout* layout, QWidget** box);
     bool isPageLocked(QWidget* page, bool withMessage) const;
@@ -94,5 +108,8 @@ private:
     QStringList m_outgoingPortNames;
     std::vector<CStep> m_steps;
     bool m_transmitted = false;
+    bool m_accepted = false;
+    bool m_buffered = false;
+    bool m_dropped = false;
     QString m_scenario;
 };

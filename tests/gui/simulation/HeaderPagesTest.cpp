@@ -31,7 +31,12 @@
 #include "gui/simulation/PDUVTP_SubsetForm.h"
 #include "gui/simulation/PDUVTP_SummaryForm.h"
 #include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
+#include "gui/simulation/PDU_DNSForms.h"
+#include "gui/simulation/PDU_DTPForm.h"
+#include "gui/simulation/PDU_OSPFPacketForms.h"
 #include "gui/simulation/PDU_OSPF_NeighborForm.h"
+#include "gui/simulation/PDU_STPBPDUForm.h"
+#include "gui/simulation/PDU_WirelessForms.h"
 #include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QMetaMethod>
@@ -183,16 +188,88 @@ const std::vector<CPageCase>& allPages()
             "m_txtBridgeID", "m_txtProID", "m_bitsLabel5_2_2_2_2_2_2", "m_txtMaxAge", "m_txtMSG",
             "m_txtSrcAddr", "m_bitsLabel1_2", "m_txtForwardDelay", "m_txtRootID", "m_txtLLC", "m_txtPortID",
             "m_bitsLabel5_2_2_2_2_2", "m_unitsLabel_2", "m_headerType", "m_headerType_2"),
+        HEADER_PAGE(CBasePDU_DNSHeader, "CBasePDU_DNSHeader", "textLabel5", "textLabel13", "m_txtID",
+            "m_txtRcode", "m_txtZ", "m_txtRA", "m_txtTC", "m_txtAA", "m_txtOpcode", "m_txtQR", "m_txtQDcount",
+            "m_txtAnCount", "m_txtNSCount", "m_txtArCount", "textLabel6", "textLabel7", "textLabel9",
+            "textLabel8", "textLabel10", "textLabel11", "textLabel12", "m_txtRD"),
+        HEADER_PAGE(CBasePDU_DNSQuestion, "CBasePDU_DNSQuestion", "textLabel14", "m_txtName", "m_txtType",
+            "m_txtClass", "textLabel16", "textLabel15", "textLabel17"),
+        HEADER_PAGE(CBasePDU_DNSAnswer, "CBasePDU_DNSAnswer", "textLabel18", "textLabel19", "m_txtName",
+            "m_txtType", "m_txtClass", "m_txtTtl", "m_txtLenght", "m_txtAddress", "m_txtAddPlus",
+            "textLabel20", "textLabel21"),
+        HEADER_PAGE(CBasePDU_DTP, "CBasePDU_DTP", "m_headerType", "m_bitsLabel1", "m_txtVersion",
+            "m_txtType1", "m_txtLenght", "m_bitsLabel1_3", "m_bitsLabel1_2", "m_txtDomainName",
+            "m_txtLengthPlus", "m_txtType2", "m_txtLengthtype2", "m_txtLengthtype3", "m_txtType3",
+            "m_txtStatus", "textEdit44", "m_DtpType", "m_txtType4", "m_txtMacstart", "m_txtLenghtType4",
+            "m_txtNeighborAdd"),
+        HEADER_PAGE(CBasePDU_HTTP, "CBasePDU_HTTP", "textLabel5", "m_txtHttpData"),
+        HEADER_PAGE(CBasePDU_OSPFDataBaseDesc, "CBasePDU_OSPFDatabaseDescription", "textLabel7",
+            "textLabel9_2", "m_txtVersionNum", "m_txtType2", "m_txtPacketLen", "m_txtRouterID", "m_txtAreaID",
+            "m_txtCheckSum", "m_txtAuthType", "m_txtAuthentication", "m_txtInterface", "m_txtOption",
+            "m_txtIMMS", "m_txtDDSequenceNum", "textLabel8", "textLabel9"),
+        HEADER_PAGE(CBasePDU_OSPFHELLO, "CBasePDU_OSPFHELLO", "m_bitsLabel1", "m_headerType",
+            "m_bitsLabel1_2", "m_bitsLabel1_3", "m_txtVersionNum", "m_txtType1", "m_txtPacketLen",
+            "m_txtRouterID", "m_txtAreaID", "m_txtCheckSum", "m_txtAutType", "m_txtAuthetication",
+            "m_txtNetworkMask", "m_txtHelloInterval", "m_txtOption", "m_txtRouter", "m_txtRouterDead",
+            "m_txtDesignatedRouter", "m_txtBackupDesg", "m_txtNeighbor"),
+        HEADER_PAGE(CBasePDU_OSPFLinkStRequest, "CBasePDU_OSPFLinkState_Request", "textLabel10",
+            "textLabel12_2", "m_txtVersionNum", "m_txtType3", "m_txtPacketLen", "m_txtRouterID",
+            "m_txtAreaID", "m_CheckSum", "m_txtAuthType", "m_Authentication", "textLabel11", "textLabel12"),
+        HEADER_PAGE(CBasePDU_OSPFLinkState_Update, "CBasePDU_OSPFLinkState_Update", "textLabel18",
+            "textLabel20_2", "m_txtVersionNum", "m_txtType4", "m_txtPacketLen", "m_txtRouterID",
+            "m_txtAreaID", "m_txtCheckSum", "m_txtAuthType", "m_txtAuthentication", "m_txtLSA", "textLabel19",
+            "textLabel20"),
+        HEADER_PAGE(CBasePDU_OSPFRequestHeader, "OSPF Request Header", "textLabel13", "textLabel14",
+            "textLabel15", "m_txtLinkStateID", "m_txtLSType", "m_txtAdvertRouter", "textLabel12_2"),
+        HEADER_PAGE(CBasePDU_STPBPDU, "CBasePDU_STPBPDU", "textLabel22", "textLabel28", "textLabel27",
+            "textLabel30", "textLabel26", "textLabel25", "textLabel24", "textLabel29", "textLabel23",
+            "m_txtProtocolID", "m_txtVersion", "m_txtMessageType", "m_txtFlags_3", "m_txtFlags",
+            "m_txtFlags_2", "m_txtFlags_4", "m_txtFlags_5", "m_txtFlags_6", "m_txtFlags_7", "m_txtroot",
+            "m_txtRootID", "m_txtRootleft", "m_txtRootPathCost", "m_txtRtPathLeft", "m_txtBridge",
+            "m_txtBrideID", "m_txtBridgeleft", "m_txtPortID", "m_txtMessageAge", "m_txtMessage",
+            "m_txtMaxAge", "m_txtHellotime", "m_txthellO", "m_txtForward"),
+        HEADER_PAGE(CBasePDU_TelnetData, "CBasePDU_TelnetData", "textLabel4", "m_txtTelnetData"),
+        HEADER_PAGE(CBasePDU_TFTP, "CBasePDU_TFTP", "textLabel6", "m_txtTftpData"),
+        HEADER_PAGE(CBasePDU_Wireless, "CBasePDU_Wireless", "textLabel1", "textLabel2", "textLabel3",
+            "m_txtAddressP3", "line1_2_3", "line1_3_3", "line1_3_3_2", "line1_3_3_3", "line1_3_3_4",
+            "line1_3_3_5", "line1_3_3_6", "textLabel4", "m_txtAddress3", "m_txtAddressPlus", "m_txtAddress1",
+            "m_txtAddress2", "m_txtAdress", "line1_2_4", "m_txtSeqControl", "m_txtAddPlus", "m_txtAddress4",
+            "m_txtDurationID", "line1_2_2", "line1_2", "m_txtFrameControl", "m_txtData1", "m_txtFCS",
+            "m_txtData"),
+        HEADER_PAGE(CBasePDUARP, "CBasePDUARP", "m_bitsLabel3", "m_bitsLabel2", "m_bitsLabel3_2_2",
+            "m_bitsLabel1", "m_unitsLabel", "m_headerType", "m_txtHWType", "m_txtHLEN", "m_txtPLEN",
+            "m_txtOperation", "m_txtProtocolType", "m_txtTIP", "m_txtSHA", "m_txtTHA", "m_txtSIP01",
+            "m_txtSHAEnd", "m_txtTHA01", "m_txtSIP", "line1_3", "line1_3_3", "line1", "line1_4", "line1_4_2",
+            "line1_4_3", "line1_2", "line1_3_2"),
+        HEADER_PAGE(CBasePDULNQ, "CBasePDULNQ", "m_bitsLabel2_2", "m_txtType", "m_bitsLabel2",
+            "m_txtChecksum", "m_txtVER", "m_unitsLabel", "m_bitsLabel1", "m_bitsLabel5", "m_bitsLabel4",
+            "m_txtTTL", "m_unitsLabel_2", "m_bitsLabel3_2", "m_bitsLabel3", "m_bitsLabel6", "m_txtLen",
+            "m_bitsLabel1_2", "m_headerType", "m_txtPro", "m_txtLength", "m_txtProtocol", "m_txtAddrLen",
+            "m_txtAddress", "m_txtValue", "m_headerType_2"),
     };
     return pages;
 }
 
 // The boxes a user can type into, and those whose scroll bars show when needed.
-const std::set<QString> editableBoxes
-    = { "CBasePDUOSPF_RouterLSA.m_txtLength", "CBasePDUVTP_Subset.m_txtDomainLen" };
+const std::set<QString> editableBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
+    "CBasePDUVTP_Subset.m_txtDomainLen", "CBasePDU_OSPFHELLO.m_txtNetworkMask",
+    "CBasePDU_STPBPDU.m_txtHellotime", "CBasePDU_Wireless.m_txtAdress", "CBasePDU_Wireless.m_txtAddress2",
+    "CBasePDU_Wireless.m_txtAddPlus", "CBasePDU_Wireless.m_txtData1" };
+// Plain text edits that keep Qt's defaults: Tab types into them.
+const std::set<QString> plainBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
+    "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
+// Boxes without a design text: languageChange() leaves them as they are.
+const std::set<QString> untitledBoxes = { "CBasePDU_DNSAnswer.m_txtAddPlus", "CBasePDU_DTP.m_txtLengthPlus",
+    "CBasePDU_DTP.textEdit44", "CBasePDU_DTP.m_txtMacstart", "CBasePDU_STPBPDU.m_txtroot",
+    "CBasePDU_STPBPDU.m_txtRootleft", "CBasePDU_STPBPDU.m_txtRtPathLeft", "CBasePDU_STPBPDU.m_txtBridge",
+    "CBasePDU_STPBPDU.m_txtBridgeleft", "CBasePDU_STPBPDU.m_txtMessage", "CBasePDU_STPBPDU.m_txthellO",
+    "CBasePDU_Wireless.m_txtAddressPlus", "CBasePDU_Wireless.m_txtAdress", "CBasePDU_Wireless.m_txtAddressP3",
+    "CBasePDU_Wireless.m_txtAddPlus", "CBasePDU_Wireless.m_txtData1", "CBasePDUARP.m_txtSHAEnd",
+    "CBasePDUARP.m_txtTHA01" };
 const std::set<QString> scrollingBoxes = { "CBasePDUOSPF_RouterLSA.m_txtLength",
     "CBasePDUOSPF_RouterLSA.m_txtLinks", "CBasePDUOSPF_LinkState_Acknwld.m_txtType5",
-    "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName" };
+    "CBasePDUVTP_VLAN_Information.m_txtVlanID", "CBasePDUVTP_VLAN_Information.m_txtVlanName",
+    "CBasePDU_OSPFHELLO.m_txtNetworkMask", "CBasePDU_STPBPDU.m_txtHellotime" };
 
 QString textOf(QWidget* child)
 {
@@ -283,8 +360,7 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
                 const bool off = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
                     && box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
                 EXPECT_EQ(off, !scrolls) << key.toStdString();
-                EXPECT_EQ(box->tabChangesFocus(), key != QStringLiteral("CBasePDUOSPF_RouterLSA.m_txtLength"))
-                    << key.toStdString();
+                EXPECT_EQ(box->tabChangesFocus(), !plainBoxes.count(key)) << key.toStdString();
             }
             if (auto* line = qobject_cast<QLineEdit*>(child)) {
                 EXPECT_TRUE(line->isReadOnly()) << key.toStdString();
@@ -296,7 +372,9 @@ TEST_F(HeaderPagesTest, EveryPageKeepsTheFormRules)
         }
         // languageChange() puts every title back over whatever was written.
         for (QWidget* child : children)
-            overwrite(child);
+            if (!untitledBoxes.count(
+                    QString::fromLatin1(pageCase.className) + QLatin1Char('.') + child->objectName()))
+                overwrite(child);
         page->setWindowTitle(QStringLiteral("X"));
         languageChange(page.get());
         EXPECT_EQ(page->windowTitle(), QString::fromLatin1(pageCase.caption));
