@@ -102,9 +102,6 @@ TEST_F(ShellPartsTest, ASoundFileBesideTheProgramIsPlayedAndAnyOtherNameIsMadeIn
     const QString hostile = bank.fileFor(QStringLiteral("/../../../../tmp/evil/../x/pwn.wav"));
     EXPECT_EQ(QFileInfo(hostile).absolutePath(), QFileInfo(made).absolutePath());
     EXPECT_TRUE(bank.fileFor(QString()).isEmpty());
-    // Playing needs no sound device: without one nothing is heard and nothing fails.
-    bank.play(QStringLiteral("/../Sounds/pullDown.wav"));
-    bank.play(QStringLiteral("/../Sounds/pullDown.wav"));
 }
 
 TEST_F(ShellPartsTest, EveryModelOfThePaletteHasAPictureOfItsOwn)

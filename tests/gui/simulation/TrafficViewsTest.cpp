@@ -32,14 +32,17 @@ using Port::CSwitchPort;
 
 void startApplication()
 {
-    static std::unique_ptr<QApplication> application = [] {
+    // Kept to the end of the process, as the other GUI tests keep theirs: destroyed among the statics, Qt's
+    // font caches would outlive it and count as leaks.
+    static QApplication* application = [] {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "test_gui_simulation_traffic";
         static char* argv[] = { name, nullptr };
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
+    (void)application;
 }
 
 // The first PDU of the type in the chain, or null.
@@ -201,3 +204,10 @@ TEST(TrafficViews, VtpAdvertisementsRecordedInSimulationModeFillTheirPages)
 } // namespace
 
 } // namespace TrafficViewCases
+
+// Fontconfig keeps its caches until the process ends; the sanitizer counts them as ours (as in the other GUI
+// test binaries, whose kit says the same).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
