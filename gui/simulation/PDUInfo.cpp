@@ -41,9 +41,7 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
     : CBasePDUInfo(parent, name.isEmpty() ? QStringLiteral("CPDUInfo") : name, flags)
 {
     m_scenario = SimulationWidgets::currentScenarioName();
-    // The quiz is not offered yet: its buttons stay away and the explanation shows.
-    m_challengeBtn->hide();
-    m_hintBtn->hide();
+    setupChallenge();
     if (frame) {
         if (parent) {
             const Device::CDeviceBase* device = frame->getDevice();
@@ -66,6 +64,9 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
                 m_steps.push_back({ node->getLayer(), node->getDirection(), decision->getText() });
         }
         m_transmitted = frame->isForwarded();
+        m_accepted = frame->isAccepted();
+        m_buffered = frame->isBuffered();
+        m_dropped = frame->isDropped();
     }
 
     QLabel* in[] = { m_inLayer1, m_inLayer2, m_inLayer3, m_inLayer4, m_inLayer5, m_inLayer6, m_inLayer7 };
@@ -102,7 +103,8 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
             break;
         }
     }
-    setChallengeMode(false);
+    setChallengeMode(COptions::instance().isChallengeMode());
+    placeChallengeGroup();
     if (parent)
         parent->resize(sizeHint());
     connect(m_PDUInfoTabWidget, &QTabWidget::currentChanged, this,
@@ -262,6 +264,10 @@ void CPDUInfo::gotoLayer(QLabel* label)
 
 void CPDUInfo::nextLayer()
 {
+    if (m_challengeMode) {
+        judgeAnswer();
+        return;
+    }
     const auto at = std::find(m_sequence.begin(), m_sequence.end(), m_currentLabel);
     if (at == m_sequence.end())
         return;
@@ -286,22 +292,8 @@ void CPDUInfo::prevLayer()
         }
     }
     gotoLayer(m_currentLabel);
-}
-
-void CPDUInfo::setChallengeMode(bool on)
-{
-    // Only the explanation mode is offered: every active label shows its whole text.
-    m_challengeMode = false;
-    m_challengeWS->hide();
-    m_challengeBtn->setChecked(false);
-    m_hintBtn->hide();
-    m_OSIExplanationText->show();
-    arrangeArrows();
-}
-
-void CPDUInfo::m_hintBtn_toggled(bool on)
-{
-    m_OSIExplanationText->setVisible(on || !m_challengeMode);
+    if (m_challengeMode)
+        showChoices(m_currentLabel);
 }
 
 bool CPDUInfo::eventFilter(QObject* watched, QEvent* event)

@@ -78,6 +78,15 @@ private:
     QScrollArea* detailsBox(QGroupBox* group, QTextEdit* placeHolder, QVBoxLayout* layout, QWidget** box);
     bool isPageLocked(QWidget* page, bool withMessage) const;
     void cover(QWidget* page);
+    // The quiz.
+    void setupChallenge();
+    void placeChallengeGroup();
+    QLabel* nextActiveLabel(QLabel* after) const;
+    void activateLabel(QLabel* label);
+    bool isInLayer(QLabel* label) const;
+    void showChoices(QLabel* label);
+    int expectedAnswer(QLabel* label) const;
+    void judgeAnswer();
 
     std::unique_ptr<Traffic::CSignal> m_inboundCopy;
     std::unique_ptr<Traffic::CSignal> m_outboundCopy;
@@ -94,5 +103,8 @@ private:
     QStringList m_outgoingPortNames;
     std::vector<CStep> m_steps;
     bool m_transmitted = false;
+    bool m_accepted = false;
+    bool m_buffered = false;
+    bool m_dropped = false;
     QString m_scenario;
 };
