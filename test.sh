@@ -59,3 +59,5 @@ picture CX_ACTIVITY_SCREENSHOTS "$shots" gui/activity/test_gui_activity \
   'ActivityWizardTest.PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank'
 picture CX_OPTIONS_SCREENSHOT "$shots/options.png" gui/shell/test_gui_shell \
   'OptionsDialogTest.PictureOfTheOptionsDialogIsNotBlank'
+picture CX_COMPLEX_PDU_SCREENSHOT "$shots/complex-pdu.png" gui/simulation/test_gui_simulation \
+  'ComplexPduTest.PictureOfTheComplexPduDialogIsNotBlank'
