@@ -347,7 +347,7 @@ Traffic::CUserTraffic* CCreateCustomPDU::buildTraffic()
         }
     }
     const std::uint32_t colour = CUserCreatedPDU::randomColour();
-    const int type = protocol == eIcmp ? Traffic::eIcmpTraffic : protocol == eTcp ? 1 : 2;
+    const int type = protocol == eIcmp ? Traffic::eIcmpTraffic : protocol == eTcp ? Traffic::eTcpTraffic : Traffic::eUdpTraffic;
     std::uint32_t seconds = 0;
     Traffic::CUserTraffic* traffic = nullptr;
     if (m_periodicRB->isChecked()) {
