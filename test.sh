@@ -62,3 +62,5 @@ picture CX_OPTIONS_SCREENSHOT "$shots/options.png" gui/shell/test_gui_shell \
 # The PDU window of a ping's echo at the router, on its Inbound PDU Details tab.
 picture CX_PDU_DETAILS_SCREENSHOT "$shots/pdu-details.png" gui/simulation/test_gui_simulation \
   'PDUWindowPictureTest.PictureOfThePduWindowOnItsInboundDetailsIsNotBlank'
+picture CX_COMPLEX_PDU_SCREENSHOT "$shots/complex-pdu.png" gui/simulation/test_gui_simulation \
+  'ComplexPduTest.PictureOfTheComplexPduDialogIsNotBlank'

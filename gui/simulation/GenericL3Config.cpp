@@ -1,88 +1,85 @@
 #include "gui/simulation/GenericL3Config.h"
 
 #include "documents/Prompt.h"
+#include "gui/simulation/SimulationWidgets.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 namespace {
 
-template <class T> T* genericChild(QWidget* form, const char* name)
+template <typename T>
+T* makeL3(QWidget* parent, const char* name)
 {
-    auto* widget = new T(form);
+    auto* widget = new T(parent);
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-unsigned numberIn(const QLineEdit* field)
+unsigned decimalOf(const QLineEdit* field)
 {
     bool ok = false;
-    const unsigned value = field->text().toUInt(&ok);
+    const unsigned value = field->text().toUInt(&ok, 10);
     return ok ? value : 0;
 }
 
-// Empty, or anything but decimal digits, is not a number.
-bool isDigits(const QString& text)
+bool isDecimal(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
 }
 
-bool inRange(const QString& digits, unsigned long long low, unsigned long long high)
+// Out of range also when the digits exceed what an unsigned holds.
+bool inRange(const QString& text, unsigned low, unsigned high)
 {
     bool ok = false;
-    const unsigned long long value = digits.toULongLong(&ok);
+    const qulonglong value = text.toULongLong(&ok, 10);
     return ok && value >= low && value <= high;
 }
 
 } // namespace
 
-CBaseGenericL3Config::CBaseGenericL3Config(QWidget* parent, const char* name, Qt::WindowFlags flags)
+CBaseGenericL3Config::CBaseGenericL3Config(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name ? name : "CBaseGenericL3Config"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(248, 248, 248));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    QFont font = this->font();
-    font.setFamily(QStringLiteral("Verdana"));
-    setFont(font);
-    m_grid = new QGridLayout(this);
-    m_grid->setObjectName(QStringLiteral("m_grid"));
-    m_grid->setContentsMargins(11, 11, 11, 11);
-    m_grid->setSpacing(6);
-    m_ipAddressLabel = genericChild<QLabel>(this, "m_ipAddressLabel");
-    m_txtIPAddress = genericChild<QLineEdit>(this, "m_txtIPAddress");
+    setObjectName(name.isEmpty() ? QStringLiteral("CBaseGenericL3Config") : name);
+    SimulationWidgets::setColour(this, QPalette::Window, QColor(248, 248, 248));
+    QFont verdana = font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    setFont(verdana);
+    CBaseGenericL3ConfigLayout = new QGridLayout(this);
+    CBaseGenericL3ConfigLayout->setObjectName(QStringLiteral("CBaseGenericL3ConfigLayout"));
+    CBaseGenericL3ConfigLayout->setContentsMargins(11, 11, 11, 11);
+    CBaseGenericL3ConfigLayout->setSpacing(6);
+    m_ipAddressLabel = makeL3<QLabel>(this, "m_ipAddressLabel");
+    m_txtIPAddress = makeL3<QLineEdit>(this, "m_txtIPAddress");
     m_txtIPAddress->setMaxLength(15);
     m_txtIPAddress->setMinimumWidth(100);
     m_txtIPAddress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_TTLLabel = genericChild<QLabel>(this, "m_TTLLabel");
-    m_txtTTL = genericChild<QLineEdit>(this, "m_txtTTL");
+    m_TTLLabel = makeL3<QLabel>(this, "m_TTLLabel");
+    m_txtTTL = makeL3<QLineEdit>(this, "m_txtTTL");
     m_txtTTL->setMaxLength(3);
     m_txtTTL->setFixedWidth(40);
-    m_seqNumLabel = genericChild<QLabel>(this, "m_seqNumLabel");
-    m_txtSeqNum = genericChild<QLineEdit>(this, "m_txtSeqNum");
+    m_seqNumLabel = makeL3<QLabel>(this, "m_seqNumLabel");
+    m_txtSeqNum = makeL3<QLineEdit>(this, "m_txtSeqNum");
     m_txtSeqNum->setMinimumWidth(100);
-    m_srcPortLabel = genericChild<QLabel>(this, "m_srcPortLabel");
-    m_txtSrcPort = genericChild<QLineEdit>(this, "m_txtSrcPort");
+    m_srcPortLabel = makeL3<QLabel>(this, "m_srcPortLabel");
+    m_txtSrcPort = makeL3<QLineEdit>(this, "m_txtSrcPort");
     m_txtSrcPort->setMaxLength(5);
-    m_destPortLabel = genericChild<QLabel>(this, "m_destPortLabel");
-    m_txtDestPort = genericChild<QLineEdit>(this, "m_txtDestPort");
+    m_destPortLabel = makeL3<QLabel>(this, "m_destPortLabel");
+    m_txtDestPort = makeL3<QLineEdit>(this, "m_txtDestPort");
     m_txtDestPort->setMaxLength(5);
-    const std::pair<QLabel*, QLineEdit*> rows[]
-        = { { m_ipAddressLabel, m_txtIPAddress }, { m_TTLLabel, m_txtTTL }, { m_seqNumLabel, m_txtSeqNum },
-              { m_srcPortLabel, m_txtSrcPort }, { m_destPortLabel, m_txtDestPort } };
-    for (int row = 0; row < 5; ++row) {
-        m_grid->addWidget(rows[row].first, row, 0);
-        m_grid->addWidget(rows[row].second, row, 1);
+    const std::pair<QLabel*, QLineEdit*> rows[] = { { m_ipAddressLabel, m_txtIPAddress }, { m_TTLLabel, m_txtTTL },
+        { m_seqNumLabel, m_txtSeqNum }, { m_srcPortLabel, m_txtSrcPort }, { m_destPortLabel, m_txtDestPort } };
+    int row = 0;
+    for (const auto& [label, field] : rows) {
+        CBaseGenericL3ConfigLayout->addWidget(label, row, 0);
+        CBaseGenericL3ConfigLayout->addWidget(field, row, 1, Qt::AlignLeft);
+        ++row;
     }
+    CBaseGenericL3ConfigLayout->itemAtPosition(0, 1)->setAlignment({});
     setTabOrder(m_txtIPAddress, m_txtTTL);
     setTabOrder(m_txtTTL, m_txtSeqNum);
     setTabOrder(m_txtSeqNum, m_txtSrcPort);
@@ -101,18 +98,14 @@ void CBaseGenericL3Config::languageChange()
     m_destPortLabel->setText(tr("Destination Port:"));
 }
 
-CGenericL3Config::CGenericL3Config(QWidget* parent, const char* name, Qt::WindowFlags flags)
-    : CBaseGenericL3Config(parent, name, flags)
+CGenericL3Config::CGenericL3Config(QWidget* parent, const QString& name, Qt::WindowFlags flags)
+    : CBaseGenericL3Config(parent, name.isEmpty() ? QStringLiteral("CGenericL3Config") : name, flags)
 {
 }
 
-void CGenericL3Config::languageChange()
+CIpAddress CGenericL3Config::destinationAddress() const
 {
-}
-
-CIpAddress CGenericL3Config::getDestinationAddress() const
-{
-    return CIpAddress(m_txtIPAddress->text().trimmed().toStdString());
+    return CIpAddress(m_txtIPAddress->text().toStdString());
 }
 
 void CGenericL3Config::setDestinationAddress(const CIpAddress& address)
@@ -120,64 +113,63 @@ void CGenericL3Config::setDestinationAddress(const CIpAddress& address)
     m_txtIPAddress->setText(QString::fromStdString(address.toString()));
 }
 
-unsigned CGenericL3Config::getTtl() const
+unsigned CGenericL3Config::ttl() const
 {
-    return numberIn(m_txtTTL);
+    return decimalOf(m_txtTTL);
 }
 
-unsigned CGenericL3Config::getSequenceNumber() const
+unsigned CGenericL3Config::sequenceNumber() const
 {
-    return numberIn(m_txtSeqNum);
+    return decimalOf(m_txtSeqNum);
 }
 
-unsigned CGenericL3Config::getSourcePort() const
+unsigned CGenericL3Config::sourcePort() const
 {
-    return numberIn(m_txtSrcPort);
+    return decimalOf(m_txtSrcPort);
 }
 
-unsigned CGenericL3Config::getDestinationPort() const
+unsigned CGenericL3Config::destinationPort() const
 {
-    return numberIn(m_txtDestPort);
+    return decimalOf(m_txtDestPort);
 }
 
 bool CGenericL3Config::validate()
 {
     struct CField
     {
-        QLineEdit* field;
+        const QLineEdit* field;
         QString caption;
         QString format;
+        unsigned low;
+        unsigned high;
         QString range;
-        unsigned long long low;
-        unsigned long long high;
     };
     const CField fields[] = {
-        { m_txtTTL, tr("Invalid TTL -- Corvalumenix 4.11"), tr("Enter a valid TTL. Valid range is 0 to 255."),
-            tr("The TTL is out of range. It must be between 0 and 255."), 0, 255 },
+        { m_txtTTL, tr("Invalid TTL -- Corvalumenix 4.11"), tr("Enter a valid TTL. Valid range is 0 to 255."), 0, 255,
+            tr("The TTL is out of range. It must be between 0 and 255.") },
         { m_txtSeqNum, tr("Invalid Sequence Number -- Corvalumenix 4.11"),
-            tr("Enter a valid sequence number. Valid range is 1 to 65535"),
-            tr("The sequence number is out of range. It must be between 1 and 65535."), 1, 65535 },
+            tr("Enter a valid sequence number. Valid range is 1 to 65535"), 1, 65535,
+            tr("The sequence number is out of range. It must be between 1 and 65535.") },
         { m_txtSrcPort, tr("Invalid Source Port -- Corvalumenix 4.11"),
-            tr("Enter a valid source port. Valid range is 1 to 65535."),
-            tr("The source port is out of range. It must be between 1 and 65535."), 1, 65535 },
+            tr("Enter a valid source port. Valid range is 1 to 65535."), 1, 65535,
+            tr("The source port is out of range. It must be between 1 and 65535.") },
         { m_txtDestPort, tr("Invalid Destination Port -- Corvalumenix 4.11"),
-            tr("Enter a valid destination port. Valid range is 1 to 65535."),
-            tr("The destination port is out of range. It must be between 1 and 65535."), 1, 65535 },
+            tr("Enter a valid destination port. Valid range is 1 to 65535."), 1, 65535,
+            tr("The destination port is out of range. It must be between 1 and 65535.") },
     };
-    for (const CField& f : fields) {
-        if (!f.field->isHidden() && !isDigits(f.field->text())) {
-            prompt()->critical(f.caption, f.format);
+    for (const CField& each : fields) {
+        if (!each.field->isHidden() && !isDecimal(each.field->text())) {
+            prompt()->critical(each.caption, each.format);
             return false;
         }
     }
-    if (!m_txtIPAddress->isHidden() && !getDestinationAddress().isValid()) {
-        prompt()->critical(
-            tr("Invalid IP -- Corvalumenix 4.11"), tr("The destination IP address is invalid."));
+    if (!m_txtIPAddress->isHidden() && !destinationAddress().isValid()) {
+        prompt()->critical(tr("Invalid IP -- Corvalumenix 4.11"), tr("The destination IP address is invalid."));
         return false;
     }
-    for (const CField& f : fields) {
-        if (!f.field->isHidden() && !inRange(f.field->text(), f.low, f.high)) {
-            prompt()->critical(f.caption, f.range);
+    for (const CField& each : fields) {
+        if (!each.field->isHidden() && !inRange(each.field->text(), each.low, each.high)) {
+            prompt()->critical(each.caption, each.range);
             return false;
         }
     }

@@ -8,13 +8,12 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
-// The network and transport settings of a complex PDU: destination, TTL, sequence number and ports.
+// The network and transport fields of a complex PDU: destination address, TTL, sequence number and ports.
 class CBaseGenericL3Config : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CBaseGenericL3Config(
-        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CBaseGenericL3Config(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
 
     QLabel* m_ipAddressLabel;
     QLineEdit* m_txtIPAddress;
@@ -26,31 +25,30 @@ public:
     QLineEdit* m_txtSrcPort;
     QLabel* m_destPortLabel;
     QLineEdit* m_txtDestPort;
-    QGridLayout* m_grid;
+    QGridLayout* CBaseGenericL3ConfigLayout;
 
 protected slots:
     virtual void languageChange();
 };
 
-// The page the complex PDU dialog fills and reads back; it checks its own visible fields.
 class CGenericL3Config : public CBaseGenericL3Config
 {
     Q_OBJECT
 public:
-    explicit CGenericL3Config(
-        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+    explicit CGenericL3Config(QWidget* parent = nullptr, const QString& name = QString(), Qt::WindowFlags flags = {});
 
-    // Invalid when the text is not a dotted-decimal address.
-    CIpAddress getDestinationAddress() const;
+    // Invalid when the field does not hold four numbers below 256 separated by dots.
+    CIpAddress destinationAddress() const;
     void setDestinationAddress(const CIpAddress& address);
-    // Each field as an unsigned decimal number, 0 when it is not one.
-    unsigned getTtl() const;
-    unsigned getSequenceNumber() const;
-    unsigned getSourcePort() const;
-    unsigned getDestinationPort() const;
-    // True when every visible field holds an acceptable value; otherwise one message and false.
+    // Each field read as an unsigned decimal number; 0 when it is not one.
+    unsigned ttl() const;
+    unsigned sequenceNumber() const;
+    unsigned sourcePort() const;
+    unsigned destinationPort() const;
+
+    // True when every shown field holds an acceptable value; otherwise one box tells the first fault.
     bool validate();
 
 protected slots:
-    void languageChange() override;
+    void languageChange() override { }
 };

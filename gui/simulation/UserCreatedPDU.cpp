@@ -21,6 +21,7 @@
 #include "gui/shell/PixmapStore.h"
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/AnimationController.h"
+#include "gui/simulation/CreateCustomPDU.h"
 #include "gui/simulation/PduArt.h"
 #include "gui/workspace/Workspace.h"
 
@@ -717,10 +718,23 @@ Traffic::CPdu* CUserCreatedPDU::createSimplePdu(Device::CDevice* source, Device:
     return packet;
 }
 
-void CUserCreatedPDU::openCreateCustomPDU(Device::CDevice*)
+void CUserCreatedPDU::openCreateCustomPDU(Device::CDevice* source)
 {
-    prompt()->warning(caption(tr("Add Complex PDU")), tr("Complex PDUs cannot be created yet."));
-    m_addComplexPacketBtn_toggled(false);
+    CAppWindow* window = mainWindow();
+    QDockWidget* dock = window ? window->getComplexPduDock() : nullptr;
+    if (!dock || !source)
+        return;
+    // Deleted before the dock hides, so the old dialog does not disarm the tool on its way out.
+    delete qobject_cast<CCreateCustomPDU*>(dock->widget());
+    dock->hide();
+    auto* dialog = new CCreateCustomPDU(
+        dock, source, CCreateCustomPDU::usablePortsOf(source), QStringLiteral("Create Custom PDU"));
+    connect(this, &CUserCreatedPDU::destinationSelected, dialog, &CCreateCustomPDU::fillDestDeviceInfo);
+    dock->setWindowTitle(dialog->windowTitle());
+    dock->setWidget(dialog);
+    dialog->show();
+    dock->show();
+    dock->resize(dock->sizeHint().expandedTo(dock->minimumSizeHint()));
 }
 
 void CUserCreatedPDU::deviceSelected(Device::CDevice* device)
@@ -859,9 +873,13 @@ void CUserCreatedPDU::m_PDUListView_doubleClicked(QTreeWidgetItem* row, const QP
         Simulation::postEngineEvent(Simulation::eRefreshUserPdusEvent);
         return;
     }
-    case PduColumn::eEdit:
+    case PduColumn::eEdit: {
         openCreateCustomPDU(dynamic_cast<Device::CDevice*>(traffic->getSourceDevice()));
+        CAppWindow* window = mainWindow();
+        if (auto* dialog = window ? qobject_cast<CCreateCustomPDU*>(window->getComplexPduDock()->widget()) : nullptr)
+            dialog->editTraffic(traffic);
         return;
+    }
     case PduColumn::eDelete:
         // A locked activity keeps the PDU, and so its row.
         if (isInterfaceLocked(QStringLiteral("Remove Packet"), shownScenarioName(), QString(), this))
@@ -885,6 +903,12 @@ void CUserCreatedPDU::m_removePDUBtn_clicked()
 
 void CUserCreatedPDU::deviceRemoved(Device::CDevice* device)
 {
+    // A complex PDU dialog of the device goes with it.
+    if (CAppWindow* window = mainWindow(); window && window->getComplexPduDock()) {
+        auto* dialog = qobject_cast<CCreateCustomPDU*>(window->getComplexPduDock()->widget());
+        if (dialog && device && dialog->sourceDevice() == device)
+            dialog->hide();
+    }
     CScenarioSet* set = scenarioSet();
     if (!set || !device)
         return;

@@ -82,13 +82,13 @@ TEST_F(GenericL3ConfigTest, TheFormHasItsFieldsLimitsAndTabOrder)
 
     page().setDestinationAddress(CIpAddress(std::string("192.168.1.2")));
     EXPECT_EQ(page().m_txtIPAddress->text(), QStringLiteral("192.168.1.2"));
-    EXPECT_EQ(page().getDestinationAddress(), CIpAddress(std::string("192.168.1.2")));
+    EXPECT_EQ(page().destinationAddress(), CIpAddress(std::string("192.168.1.2")));
     page().m_txtTTL->setText(QStringLiteral("32"));
     page().m_txtSrcPort->setText(QStringLiteral("x1"));
-    EXPECT_EQ(page().getTtl(), 32u);
-    EXPECT_EQ(page().getSourcePort(), 0u);
+    EXPECT_EQ(page().ttl(), 32u);
+    EXPECT_EQ(page().sourcePort(), 0u);
     page().m_txtIPAddress->setText(QStringLiteral("10.0.0"));
-    EXPECT_FALSE(page().getDestinationAddress().isValid());
+    EXPECT_FALSE(page().destinationAddress().isValid());
 }
 
 TEST_F(GenericL3ConfigTest, OnlyVisibleFieldsAreCheckedFormatFirstThenAddressThenRange)
