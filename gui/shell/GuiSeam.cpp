@@ -5,8 +5,11 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProxyStyle>
@@ -78,10 +81,13 @@ int CGuiSeam::popupMenu(
     return chosen ? chosen->data().toInt() : -1;
 }
 
-void CGuiSeam::playSound(const QString& file)
+namespace {
+
+// The process's sounds; null without an application.
+Sound::CSoundBank* soundBank()
 {
     if (!QCoreApplication::instance())
-        return;
+        return nullptr;
     // The bank's effects go with the application, before the audio back end does.
     static QPointer<QObject> holder;
     static Sound::CSoundBank* bank = nullptr;
@@ -93,7 +99,36 @@ void CGuiSeam::playSound(const QString& file)
             bank = nullptr;
         });
     }
-    bank->play(file);
+    return bank;
+}
+
+} // namespace
+
+void CGuiSeam::playSound(const QString& file)
+{
+    if (Sound::CSoundBank* bank = soundBank())
+        bank->play(file);
+}
+
+void CGuiSeam::playSoundFile(const QString& path, int loops)
+{
+    if (Sound::CSoundBank* bank = soundBank())
+        bank->playFile(path, loops);
+}
+
+bool CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, QString* text, bool password)
+{
+    bool accepted = false;
+    const QString given = QInputDialog::getText(parent, caption, label,
+        password ? QLineEdit::Password : QLineEdit::Normal, text ? *text : QString(), &accepted);
+    if (accepted && text)
+        *text = given;
+    return accepted;
+}
+
+void CGuiSeam::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)
@@ -106,6 +141,7 @@ int CGuiSeam::messageBox(
 {
     const QMessageBox::Icon shown = icon == EMessageIcon::eQuestion ? QMessageBox::Question
         : icon == EMessageIcon::eCritical                         ? QMessageBox::Critical
+        : icon == EMessageIcon::eWarning                          ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
     QMessageBox box(shown, caption, text, QMessageBox::NoButton, parent);
     for (const int code : buttons)
@@ -213,6 +249,16 @@ QString applicationBanner()
 QString messageSuppressionToken()
 {
     return QStringLiteral("!@#SurpressMessage!@#");
+}
+
+void openWithShell(const QString& pathOrAddress)
+{
+    // A drive letter ("C:/...") is a path, not a scheme.
+    const QUrl address(pathOrAddress);
+    if (address.isValid() && address.scheme().size() > 1)
+        guiSeam()->openUrl(address);
+    else
+        guiSeam()->openUrl(QUrl::fromLocalFile(pathOrAddress));
 }
 
 void playOptionSound(const QString& file)

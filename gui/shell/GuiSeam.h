@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QPixmap>
 
+class QUrl;
 class QWidget;
 
 // The button codes of the program's message boxes.
@@ -26,7 +27,7 @@ constexpr int Escape = 0x200;
 constexpr int CodeMask = 0xff;
 } // namespace MessageButton
 
-enum class EMessageIcon { eQuestion, eCritical, eInformation };
+enum class EMessageIcon { eQuestion, eCritical, eInformation, eWarning };
 
 // The questions the windows put to the user beyond the documents' prompt: file names, pop-up menus and the
 // sounds. The program shows real dialogs; tests install their own answers and records.
@@ -52,6 +53,14 @@ public:
     // was dismissed without a button to stand for that.
     virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
         const QList<int>& buttons);
+    // A one-line text input starting with `text`, its characters hidden when `password`; true, with the text,
+    // when it was accepted.
+    virtual bool textInput(QWidget* parent, const QString& caption, const QString& label, QString* text,
+        bool password = false);
+    // A wave file of the user's own (an absolute path), played `loops` times, whatever the options say.
+    virtual void playSoundFile(const QString& path, int loops);
+    // Hands a web address or a local file to the desktop's viewer for it.
+    virtual void openUrl(const QUrl& url);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps
@@ -88,6 +97,9 @@ int showInformationBox(const QString& text, QWidget* parent, const QString& capt
 // Process-wide texts of the shell.
 QString applicationBanner();
 QString messageSuppressionToken();
+
+// Opens a web address ("http://...") or a local file with the desktop's viewer, through the seam.
+void openWithShell(const QString& pathOrAddress);
 
 // Plays the sound through the seam when the preferences have sounds on.
 void playOptionSound(const QString& file);

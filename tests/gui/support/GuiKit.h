@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <deque>
 #include <string>
@@ -79,6 +80,30 @@ public:
         boxAnswers.pop_front();
         return answer;
     }
+
+    // Answers with the front of `textAnswers` (accepted), or cancels when it is empty.
+    bool textInput(QWidget*, const QString& caption, const QString& label, QString* text, bool password) override
+    {
+        textInputs.push_back({ caption, label, password });
+        if (textAnswers.empty())
+            return false;
+        if (text)
+            *text = textAnswers.front();
+        textAnswers.pop_front();
+        return true;
+    }
+    void playSoundFile(const QString& path, int loops) override { soundFiles.push_back({ path, loops }); }
+    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+
+    struct CTextInput {
+        QString caption;
+        QString label;
+        bool password;
+    };
+    std::vector<CTextInput> textInputs;
+    std::deque<QString> textAnswers;
+    std::vector<std::pair<QString, int>> soundFiles;
+    std::vector<QUrl> openedUrls;
 
     struct CBox {
         EMessageIcon icon;
