@@ -12,6 +12,7 @@
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
 #include "gui/shell/PixmapStore.h"
@@ -224,6 +225,8 @@ void CAppWindow::buildActions()
     connect(action("fileSaveAsAction"), &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(action("fileExitAction"), &QAction::triggered, this, &CAppWindow::fileExit);
     connect(action("helpAboutAction"), &QAction::triggered, this, &CAppWindow::helpAbout);
+    connect(action("helpContentsAction"), &QAction::triggered, this, [] { openHelpPage(QStringLiteral("index.htm")); });
+    connect(action("helpTutorialsAction"), &QAction::triggered, this, [] { openHelpPage(QStringLiteral("tutorials.htm")); });
     connect(action("editCopyAction"), &QAction::triggered, this, [this] { editCopy(); });
     connect(action("editPasteAction"), &QAction::triggered, this, [this] { editPaste(); });
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
@@ -233,9 +236,8 @@ void CAppWindow::buildActions()
     connect(action("fileActivityWizardAction"), &QAction::triggered, this, [] {
         prompt()->warning(QObject::tr("Activity Wizard"), QObject::tr("The activity wizard is not available yet."));
     });
-    // Printing, undo, preferences and help come with their own windows.
-    for (const char* later : { "filePrintAction", "editUndoAction",
-             "optionsPreferencesAction", "helpContentsAction", "helpTutorialsAction",
+    // Printing, undo and preferences come with their own windows.
+    for (const char* later : { "filePrintAction", "editUndoAction", "optionsPreferencesAction",
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
@@ -916,6 +918,7 @@ bool CAppWindow::openActivity(const QString& name, const QString& invalid)
         installNewDocument(activity);
         setWindowTitle(applicationBanner() + QStringLiteral(" - ") + QFileInfo(name).absoluteFilePath());
         activity->startActivity();
+        applyLockedViews(this);
         return true;
     }
     const QString why = activity->getLastError();
@@ -949,7 +952,8 @@ bool CAppWindow::fileSaveAs()
     const QString start = document->getFilePath().isEmpty() ? QStringLiteral("../SAVES")
                                                              : QFileInfo(document->getFilePath()).absoluteFilePath();
     const QString name = guiSeam()->saveFileName(this, tr("Choose a filename to save under"), start,
-        tr("Corvalumenix 4 Network File (*.cxn)"));
+        dynamic_cast<CActivityFile*>(document) ? tr("Corvalumenix 4 Activity File (*.cxa)")
+                                               : tr("Corvalumenix 4 Network File (*.cxn)"));
     if (name.isEmpty())
         return false;
     return document->saveFile(name);
@@ -962,7 +966,7 @@ void CAppWindow::fileExit()
 
 void CAppWindow::helpAbout()
 {
-    guiSeam()->information(this, suffixed(tr("About")), applicationBanner());
+    openHelpPage(QStringLiteral("about.htm"));
 }
 
 bool CAppWindow::Palette()

@@ -136,6 +136,11 @@ void CGuiSeam::information(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::information(parent, caption, text);
 }
 
+void CGuiSeam::warning(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox::warning(parent, caption, text);
+}
+
 int CGuiSeam::messageBox(
     QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text, const QList<int>& buttons)
 {

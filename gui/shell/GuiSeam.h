@@ -49,6 +49,8 @@ public:
     virtual void playSound(const QString& file);
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& caption, const QString& text);
+    // A warning box with one OK button.
+    virtual void warning(QWidget* parent, const QString& caption, const QString& text);
     // A box with the buttons of those codes (none: OK alone); the code of the one pressed, 0 when the box
     // was dismissed without a button to stand for that.
     virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,

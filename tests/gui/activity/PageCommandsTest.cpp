@@ -9,6 +9,7 @@
 #include "gui/activity/InstructionDialog.h"
 #include "gui/activity/PageScript.h"
 #include "gui/activity/PageTransfers.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/ModeBars.h"
 #include "gui/simulation/SimulationPanel.h"
@@ -28,6 +29,7 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtXml/QDomDocument>
@@ -36,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace PageCommandsCases {
 
@@ -589,6 +592,8 @@ TEST_F(PageCommands, LockedPortsRefuseNewCablesAndKeepTheirLinks)
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eCableFirst);
     ASSERT_EQ(seam.informations.size(), 1u);
     EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Connect is locked.");
+    // The lock is told in a warning box.
+    EXPECT_EQ(seam.warnings, seam.informations);
 
     // The automatic cable passes over locked ports and says so once when nothing is left.
     seam.informations.clear();
@@ -625,6 +630,75 @@ TEST_F(PageCommands, UnlockedPortsCableAndDisconnectAsUsual)
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(link->sceneBoundingRect().center()));
     EXPECT_EQ(network->getNumberOfLinks(), links);
     EXPECT_TRUE(seam.informations.empty());
+}
+
+namespace {
+
+QString switchesLocked(bool realtime, bool simulation)
+{
+    const QString items = lockNode(QStringLiteral("Switching to Realtime"), realtime)
+        + lockNode(QStringLiteral("Switching to Simulation"), simulation);
+    return QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
+        .arg(lockNode(QStringLiteral("Locking"), false, lockNode(QStringLiteral("Interface"), false, items)));
+}
+
+} // namespace
+
+TEST_F(PageCommands, AnActivityThatLocksRealTimeAloneOpensInSimulationMode)
+{
+    for (const auto& [realtime, simulation, expected] : { std::tuple { true, false, true }, std::tuple { true, true, false },
+             std::tuple { false, false, false } }) {
+        SCOPED_TRACE(testing::Message() << realtime << simulation);
+        directory = GuiKit::scratchFolder();
+        ASSERT_NE(openLab({}, [=](CNetwork*) { return switchesLocked(realtime, simulation); }), nullptr);
+        EXPECT_EQ(window->isSimulationMode(), expected);
+        // Asked quietly: no box.
+        EXPECT_TRUE(seam.warnings.empty());
+        activity->getLockingTree()->setEnabled(false);
+        window->getRSSwitch()->realtimeButton_released();
+        seam.warnings.clear();
+        seam.informations.clear();
+    }
+}
+
+TEST_F(PageCommands, SaveAsOffersTheActivityFilterForAnActivity)
+{
+    seam.fileFilters.clear();
+    window->fileSaveAs();
+    ASSERT_EQ(seam.fileFilters.size(), 1u);
+    EXPECT_EQ(seam.fileFilters.back(), "Corvalumenix 4 Network File (*.cxn)");
+    ASSERT_NE(openLab(), nullptr);
+    seam.fileFilters.clear();
+    window->fileSaveAs();
+    ASSERT_EQ(seam.fileFilters.size(), 1u);
+    EXPECT_EQ(seam.fileFilters.back(), "Corvalumenix 4 Activity File (*.cxa)");
+}
+
+TEST_F(PageCommands, TheHelpKeysOpenTheHelpPagesOfTheLanguageOrTheDefaultOnes)
+{
+    const QString help = QDir::cleanPath(COptions::applicationDirectory() + QStringLiteral("/../help"));
+    QApplication::setActiveWindow(window.get());
+    const struct {
+        Qt::Key key;
+        const char* page;
+    } keys[] = { { Qt::Key_F1, "index.htm" }, { Qt::Key_F11, "tutorials.htm" }, { Qt::Key_F12, "about.htm" } };
+    for (const auto& [key, page] : keys) {
+        SCOPED_TRACE(page);
+        seam.openedUrls.clear();
+        QTest::keyClick(window.get(), key);
+        ASSERT_EQ(seam.openedUrls.size(), 1u);
+        EXPECT_EQ(seam.openedUrls[0], QUrl::fromLocalFile(help + QStringLiteral("/default/") + QLatin1String(page)));
+    }
+    // Another language without pages of its own reads the default ones; with its folder, its own.
+    ASSERT_TRUE(COptions::instance().setLanguage(QStringLiteral("deutsch.cxl")));
+    EXPECT_EQ(QDir::cleanPath(helpDirectory()), help + QStringLiteral("/default"));
+    ASSERT_TRUE(QDir().mkpath(help + QStringLiteral("/deutsch")));
+    seam.openedUrls.clear();
+    window->action("helpContentsAction")->trigger();
+    COptions::instance().setLanguage(QStringLiteral("default.cxl"));
+    QDir(help + QStringLiteral("/deutsch")).removeRecursively();
+    ASSERT_EQ(seam.openedUrls.size(), 1u);
+    EXPECT_EQ(seam.openedUrls[0], QUrl::fromLocalFile(help + QStringLiteral("/deutsch/index.htm")));
 }
 
 } // namespace PageCommandsCases

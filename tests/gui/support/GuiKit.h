@@ -68,6 +68,12 @@ public:
     {
         informations.push_back(caption + QStringLiteral(": ") + text);
     }
+    // Kept with the information boxes (the one-button boxes the user was told) and on its own.
+    void warning(QWidget*, const QString& caption, const QString& text) override
+    {
+        informations.push_back(caption + QStringLiteral(": ") + text);
+        warnings.push_back(caption + QStringLiteral(": ") + text);
+    }
 
     // Answers with the front of `boxAnswers`, or the box's first button when it is empty.
     int messageBox(QWidget*, EMessageIcon icon, const QString& caption, const QString& text,
@@ -114,12 +120,16 @@ public:
     std::vector<CBox> boxes;
     std::deque<int> boxAnswers;
     std::deque<QString> fileNames;
+    // The filter of each file dialog asked, open or save.
+    std::vector<QString> fileFilters;
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
     std::vector<QList<QPixmap>> menuPictures;
     std::vector<QString> menuNames;
     std::vector<QString> sounds;
+    // "caption: text" of every one-button box, information or warning, in order.
     std::vector<QString> informations;
+    std::vector<QString> warnings;
 };
 
 } // namespace GuiKit
