@@ -807,10 +807,8 @@ void CAppWindow::installNewDocument(CNetworkFile* document)
 {
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
-    m_simulationPanel->updateFilters();
-    if (m_userCreatedPdu)
-        m_userCreatedPdu->resetScenarios();
     resume(document);
+    updateDescriptionDock();
 }
 
 void CAppWindow::showDescription(const QString& caption, const QString& text, int kind)
@@ -897,6 +895,7 @@ bool CAppWindow::fileOpen(const QString& name)
         setNetworkFile(old);
         connectWorkspaceSignals(old->getWorkspace(), true);
         resume(old);
+        updateDescriptionDock();
     }
     qDebug().noquote() << why;
     prompt()->warning(suffixed(tr("Invalid File")), invalid);
@@ -928,6 +927,7 @@ bool CAppWindow::openActivity(const QString& name, const QString& invalid)
         setNetworkFile(old);
         connectWorkspaceSignals(old->getWorkspace(), true);
         resume(old);
+        updateDescriptionDock();
     }
     qDebug().noquote() << why;
     prompt()->warning(suffixed(tr("Invalid File")), invalid);

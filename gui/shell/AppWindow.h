@@ -98,6 +98,7 @@ public:
     void showWaitCursor() override;
     void restoreCursor() override;
     void addRichTextSearchPath(const QString& folder) override;
+    void updateDescriptionDock() override;
 
 public slots:
     // The network description edited in its dock goes into the installed document.

@@ -9,7 +9,10 @@
 #include "gui/activity/InstructionDialog.h"
 #include "gui/activity/PageScript.h"
 #include "gui/activity/PageTransfers.h"
+#include "engine/core/Scenario.h"
+#include "engine/core/Scheduler.h"
 #include "gui/shell/HelpPages.h"
+#include "gui/shell/InfoDialog.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/ModeBars.h"
 #include "gui/simulation/SimulationPanel.h"
@@ -30,6 +33,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtXml/QDomDocument>
@@ -211,6 +216,7 @@ protected:
             CActivityFile authored;
             CNetworkFile initial;
             buildLab(initial);
+            initial.setDescription(labDescription);
             EXPECT_TRUE(authored.setAnswerNetwork(&initial));
             EXPECT_TRUE(authored.setInitialNetwork(&initial));
             EXPECT_TRUE(authored.setUserNetwork(&initial));
@@ -257,6 +263,7 @@ protected:
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
     QString directory;
+    QString labDescription;
     CActivityFile* activity = nullptr;
     CPageScript* script = nullptr;
 };
@@ -699,6 +706,37 @@ TEST_F(PageCommands, TheHelpKeysOpenTheHelpPagesOfTheLanguageOrTheDefaultOnes)
     QDir(help + QStringLiteral("/deutsch")).removeRecursively();
     ASSERT_EQ(seam.openedUrls.size(), 1u);
     EXPECT_EQ(seam.openedUrls[0], QUrl::fromLocalFile(help + QStringLiteral("/deutsch/index.htm")));
+}
+
+TEST_F(PageCommands, TheDescriptionDocksShowTheOpenedDocumentsDescriptionsOnlyWhenThereAreAny)
+{
+    QDockWidget* network = window->dockWindow(QStringLiteral("Info Dialog"));
+    QDockWidget* scenario = window->getScenarioDescriptionDock();
+    ASSERT_TRUE(network && scenario);
+    labDescription = QStringLiteral("Cable the lab");
+    ASSERT_NE(openLab(), nullptr);
+    EXPECT_TRUE(network->isVisible());
+    EXPECT_EQ(network->windowTitle(), "Network Description:");
+    EXPECT_EQ(window->networkInfo()->m_txtInfo->toPlainText(), "Cable the lab");
+    EXPECT_FALSE(scenario->isVisible());
+    EXPECT_TRUE(activity->getLockingTree()->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Corvalumenix 4.11 by Halvo - " + QFileInfo(directory + "/lab.cxa").absoluteFilePath());
+
+    // A network without a description, whose scenario has one.
+    const QString plain = directory + QStringLiteral("/plain.cxn");
+    {
+        CNetworkFile document;
+        buildLab(document);
+        document.getScenarioSet()->getScenarioAt(0)->setDescription(QStringLiteral("Ping PC1"));
+        document.getScheduler()->pause();
+        ASSERT_TRUE(document.saveFile(plain));
+    }
+    window->setNetworkFile(activity);
+    window->connectWorkspaceSignals(activity->getWorkspace(), true);
+    ASSERT_TRUE(window->fileOpen(plain));
+    EXPECT_FALSE(network->isVisible());
+    EXPECT_TRUE(scenario->isVisible());
+    EXPECT_EQ(scenario->windowTitle(), QStringLiteral("%1 Description:").arg(window->getNetworkFile()->getScenarioSet()->getScenarioAt(0)->getName()));
 }
 
 } // namespace PageCommandsCases
