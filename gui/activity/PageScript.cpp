@@ -89,7 +89,7 @@ private:
 };
 
 // Files of the activity's folder that the desktop shows rather than runs.
-bool isViewableFile(const QString& path)
+bool pageScriptViewable(const QString& path)
 {
     static const QStringList suffixes = { QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("txt"),
         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
@@ -451,7 +451,7 @@ void CPageScript::launchBrowser(const QString& address)
         return;
     }
     const QString file = fileInActivityFolder(*m_activity, address);
-    if (!file.isEmpty() && isViewableFile(file))
+    if (!file.isEmpty() && pageScriptViewable(file))
         guiSeam()->openUrl(QUrl::fromLocalFile(file));
 }
 

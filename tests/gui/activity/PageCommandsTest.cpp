@@ -20,6 +20,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/SelectedItems.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
@@ -27,6 +28,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
 #include <QtNetwork/QNetworkProxy>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -737,6 +739,28 @@ TEST_F(PageCommands, TheDescriptionDocksShowTheOpenedDocumentsDescriptionsOnlyWh
     EXPECT_FALSE(network->isVisible());
     EXPECT_TRUE(scenario->isVisible());
     EXPECT_EQ(scenario->windowTitle(), QStringLiteral("%1 Description:").arg(window->getNetworkFile()->getScenarioSet()->getScenarioAt(0)->getName()));
+}
+
+TEST_F(PageCommands, KeysThatReachTheMainWindowWorkTheLogicalView)
+{
+    ASSERT_NE(openLab(), nullptr);
+    spreadIcons();
+    view()->getSelectedItems()->addItem(view()->findComponentItem(userDevice("PC0")));
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(window.get(), &event);
+        EXPECT_TRUE(event.isAccepted());
+    };
+    // Control+Space starts the keyboard focus, Escape ends it; every key is taken, known or not.
+    press(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(view()->isFocusShown());
+    // Control with an arrow also moves the selection two pixels.
+    press(Qt::Key_Right, Qt::ControlModifier);
+    press(Qt::Key_Down, Qt::NoModifier);
+    press(Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(view()->findComponentItem(userDevice("PC0"))->pos(), QPointF(102, 300));
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(view()->isFocusShown());
 }
 
 } // namespace PageCommandsCases
