@@ -4,8 +4,9 @@
 
 #include <QtCore/QString>
 
-// The commands that instruction pages carry: the timer, paging and navigation, messages, simulated time,
-// connectivity tests that turn the page, the scenario, new variable values and the reset.
+// The commands that instruction pages carry: the timer, paging and navigation, messages, the user's name,
+// sounds, notes, simulated time, the modes and views, connectivity tests that turn the page, the scenario,
+// new variable values, the reset, and sending results by FTP or HTTP (each only once the student agrees).
 class CPageScript : public Activity::CActivityScript
 {
 public:
@@ -23,6 +24,12 @@ private:
     // The ordinary end of a command: the page it ran on is remembered.
     bool completed();
     void goToPage(int index);
+    void unlockInitialSetup();
+    // False when the file to send cannot be read; true once the student has been asked.
+    bool ftpUpload(const QStringList& words);
+    void httpGet(const QString& address);
+    void placeNote(const QString& text, int x, int y);
+    void launchBrowser(const QString& address);
 
     QString m_userName = QStringLiteral("Default Name");
     bool m_skipNext = false;

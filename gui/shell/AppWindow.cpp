@@ -15,6 +15,7 @@
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/HelpPages.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/ModeBars.h"
 #include "gui/shell/OptionsDialog.h"
@@ -229,6 +230,8 @@ void CAppWindow::buildActions()
     connect(action("fileSaveAsAction"), &QAction::triggered, this, [this] { fileSaveAs(); });
     connect(action("fileExitAction"), &QAction::triggered, this, &CAppWindow::fileExit);
     connect(action("helpAboutAction"), &QAction::triggered, this, &CAppWindow::helpAbout);
+    connect(action("helpContentsAction"), &QAction::triggered, this, [] { openHelpPage(QStringLiteral("index.htm")); });
+    connect(action("helpTutorialsAction"), &QAction::triggered, this, [] { openHelpPage(QStringLiteral("tutorials.htm")); });
     connect(action("editCopyAction"), &QAction::triggered, this, [this] { editCopy(); });
     connect(action("editPasteAction"), &QAction::triggered, this, [this] { editPaste(); });
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
@@ -241,8 +244,8 @@ void CAppWindow::buildActions()
     });
     connect(action("optionsPreferencesAction"), &QAction::triggered, this, &CAppWindow::optionsPreferences);
     connect(action("filePrintAction"), &QAction::triggered, this, &CAppWindow::filePrint);
-    // Undo and help come with their own windows.
-    for (const char* later : { "editUndoAction", "helpContentsAction", "helpTutorialsAction",
+    // Undo comes with its own window.
+    for (const char* later : { "editUndoAction",
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
@@ -851,10 +854,8 @@ void CAppWindow::installNewDocument(CNetworkFile* document)
     resetCommandLogView();
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
-    m_simulationPanel->updateFilters();
-    if (m_userCreatedPdu)
-        m_userCreatedPdu->resetScenarios();
     resume(document);
+    updateDescriptionDock();
 }
 
 void CAppWindow::showDescription(const QString& caption, const QString& text, int kind)
@@ -945,6 +946,7 @@ bool CAppWindow::fileOpen(const QString& name)
         setNetworkFile(old);
         connectWorkspaceSignals(old->getWorkspace(), true);
         resume(old);
+        updateDescriptionDock();
     }
     qDebug().noquote() << why;
     prompt()->warning(suffixed(tr("Invalid File")), invalid);
@@ -966,6 +968,7 @@ bool CAppWindow::openActivity(const QString& name, const QString& invalid)
         installNewDocument(activity);
         setWindowTitle(applicationBanner() + QStringLiteral(" - ") + QFileInfo(name).absoluteFilePath());
         activity->startActivity();
+        applyLockedViews(this);
         return true;
     }
     const QString why = activity->getLastError();
@@ -975,6 +978,7 @@ bool CAppWindow::openActivity(const QString& name, const QString& invalid)
         setNetworkFile(old);
         connectWorkspaceSignals(old->getWorkspace(), true);
         resume(old);
+        updateDescriptionDock();
     }
     qDebug().noquote() << why;
     prompt()->warning(suffixed(tr("Invalid File")), invalid);
@@ -1013,7 +1017,7 @@ void CAppWindow::fileExit()
 
 void CAppWindow::helpAbout()
 {
-    guiSeam()->information(this, suffixed(tr("About")), applicationBanner());
+    openHelpPage(QStringLiteral("about.htm"));
 }
 
 bool CAppWindow::Palette()

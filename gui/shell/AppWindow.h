@@ -105,6 +105,7 @@ public:
     // Deletes a document (the installed one leaves the window); installs one and resumes its clock.
     void releaseNetworkFile(CNetworkFile* document);
     void installNewDocument(CNetworkFile* document);
+    void updateDescriptionDock() override;
 
 public slots:
     // The network description edited in its dock goes into the installed document.
@@ -138,6 +139,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

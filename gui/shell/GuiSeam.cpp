@@ -5,6 +5,8 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QColorDialog>
@@ -99,10 +101,13 @@ int CGuiSeam::popupMenu(
     return chosen ? chosen->data().toInt() : -1;
 }
 
-void CGuiSeam::playSound(const QString& file)
+namespace {
+
+// The process's sounds; null without an application.
+Sound::CSoundBank* soundBank()
 {
     if (!QCoreApplication::instance())
-        return;
+        return nullptr;
     // The bank's effects go with the application, before the audio back end does.
     static QPointer<QObject> holder;
     static Sound::CSoundBank* bank = nullptr;
@@ -114,7 +119,26 @@ void CGuiSeam::playSound(const QString& file)
             bank = nullptr;
         });
     }
-    bank->play(file);
+    return bank;
+}
+
+} // namespace
+
+void CGuiSeam::playSound(const QString& file)
+{
+    if (Sound::CSoundBank* bank = soundBank())
+        bank->play(file);
+}
+
+void CGuiSeam::playSoundFile(const QString& path, int loops)
+{
+    if (Sound::CSoundBank* bank = soundBank())
+        bank->playFile(path, loops);
+}
+
+void CGuiSeam::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)
@@ -122,11 +146,17 @@ void CGuiSeam::information(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::information(parent, caption, text);
 }
 
+void CGuiSeam::warning(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox::warning(parent, caption, text);
+}
+
 int CGuiSeam::messageBox(
     QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text, const QList<int>& buttons)
 {
     const QMessageBox::Icon shown = icon == EMessageIcon::eQuestion ? QMessageBox::Question
         : icon == EMessageIcon::eCritical                         ? QMessageBox::Critical
+        : icon == EMessageIcon::eWarning                          ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
     QMessageBox box(shown, caption, text, QMessageBox::NoButton, parent);
     for (const int code : buttons)
@@ -234,6 +264,16 @@ QString applicationBanner()
 QString messageSuppressionToken()
 {
     return QStringLiteral("!@#SurpressMessage!@#");
+}
+
+void openWithShell(const QString& pathOrAddress)
+{
+    // A drive letter ("C:/...") is a path, not a scheme.
+    const QUrl address(pathOrAddress);
+    if (address.isValid() && address.scheme().size() > 1)
+        guiSeam()->openUrl(address);
+    else
+        guiSeam()->openUrl(QUrl::fromLocalFile(pathOrAddress));
 }
 
 void playOptionSound(const QString& file)

@@ -10,6 +10,7 @@
 #include <QtGui/QPixmap>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 // The button codes of the program's message boxes.
@@ -28,7 +29,7 @@ constexpr int Escape = 0x200;
 constexpr int CodeMask = 0xff;
 } // namespace MessageButton
 
-enum class EMessageIcon { eQuestion, eCritical, eInformation };
+enum class EMessageIcon { eQuestion, eCritical, eInformation, eWarning };
 
 // The questions the windows put to the user beyond the documents' prompt: file names, pop-up menus and the
 // sounds. The program shows real dialogs; tests install their own answers and records.
@@ -50,6 +51,8 @@ public:
     virtual void playSound(const QString& file);
     // An information box with one OK button.
     virtual void information(QWidget* parent, const QString& caption, const QString& text);
+    // A warning box with one OK button.
+    virtual void warning(QWidget* parent, const QString& caption, const QString& text);
     // A box with the buttons of those codes (none: OK alone); the code of the one pressed, 0 when the box
     // was dismissed without a button to stand for that.
     virtual int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
@@ -61,6 +64,10 @@ public:
     virtual bool printSetup(QPrinter* printer, QWidget* parent);
     // The system colour dialog; an invalid colour when cancelled.
     virtual QColor chooseColour(const QColor& initial);
+    // A wave file of the user's own (an absolute path), played `loops` times, whatever the options say.
+    virtual void playSoundFile(const QString& path, int loops);
+    // Hands a web address or a local file to the desktop's viewer for it.
+    virtual void openUrl(const QUrl& url);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps
@@ -97,6 +104,9 @@ int showInformationBox(const QString& text, QWidget* parent, const QString& capt
 // Process-wide texts of the shell.
 QString applicationBanner();
 QString messageSuppressionToken();
+
+// Opens a web address ("http://...") or a local file with the desktop's viewer, through the seam.
+void openWithShell(const QString& pathOrAddress);
 
 // Plays the sound through the seam when the preferences have sounds on.
 void playOptionSound(const QString& file);

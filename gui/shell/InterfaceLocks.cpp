@@ -24,7 +24,7 @@ bool isInterfaceLocked(const QString& item, const QString& device, const QString
     if (!g_lockQuery->isLocked(name, device, port, &text))
         return false;
     if (!quiet)
-        guiSeam()->information(parent, QStringLiteral("Interface Locked -- Corvalumenix 4.11"),
+        guiSeam()->warning(parent, QStringLiteral("Interface Locked -- Corvalumenix 4.11"),
             QStringLiteral("%1 is locked.").arg(text.isEmpty() ? name : text));
     return true;
 }

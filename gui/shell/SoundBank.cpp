@@ -169,4 +169,18 @@ void CSoundBank::play(const QString& name)
     effect->play();
 }
 
+void CSoundBank::playFile(const QString& path, int loops)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    std::unique_ptr<QSoundEffect>& effect = m_effects[QStringLiteral("file:") + path];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->stop();
+    effect->setLoopCount(std::max(1, loops));
+    effect->play();
+}
+
 } // namespace Sound

@@ -30,6 +30,8 @@ public:
     // own sound written once into a folder of this process; empty when neither can be had.
     QString fileFor(const QString& name);
     void play(const QString& name);
+    // A wave file at an absolute path, played as it is `loops` times (at least once); nothing when it is missing.
+    void playFile(const QString& path, int loops);
 
 private:
     std::unique_ptr<QTemporaryDir> m_made;

@@ -77,6 +77,21 @@ CCanvasNote* CLogicalWorkspace::placeNote(const QPointF& point)
     return note;
 }
 
+CCanvasNote* CLogicalWorkspace::addNote(const QPointF& point, const QString& text)
+{
+    auto* note = new CCanvasNote(kNoteBackground, false);
+    m_scene->addItem(note);
+    note->setText(text);
+    note->setZValue(m_nextNoteZ);
+    m_nextNoteZ += 1.0;
+    const QRectF area = m_scene->sceneRect();
+    note->setPos(std::clamp(point.x(), area.left(), std::max(area.left(), area.right() - 10.0)),
+        std::clamp(point.y(), area.top(), std::max(area.top(), area.bottom() - 10.0)));
+    setItemClusterId(note, m_currentCluster->getId());
+    note->show();
+    return note;
+}
+
 void CLogicalWorkspace::openNoteEditor(CCanvasNote* note)
 {
     if (!note || note->isLabel())

@@ -385,8 +385,9 @@ void CLogicalWorkspace::doDelete()
     if (m_keyLinkChosen && m_keyLink && m_linkHighlight
         && m_keyLink->getConnectType() != CConnectionItem::CONNECT_WIRELESS) {
         CConnectionItem* link = m_keyLink;
-        removeLinkItem(link);
-        doSelect();
+        // A locked end keeps the link, with the delete tool armed.
+        if (removeLinkItem(link))
+            doSelect();
     }
 }
 
@@ -680,13 +681,32 @@ bool CLogicalWorkspace::findCableType(const Port::CPort* a, const Port::CPort* b
     return false;
 }
 
+bool CLogicalWorkspace::isPortLocked(const char* item, const Port::CPort* port, bool quiet, QWidget* parent)
+{
+    if (!port || !port->getDevice())
+        return false;
+    const QString id = QLatin1String(item) + (quiet ? messageSuppressionToken() : QString());
+    return isInterfaceLocked(id, port->getDevice()->getName(), QString::fromStdString(port->getName()), parent);
+}
+
 std::unique_ptr<Link::CCable> CLogicalWorkspace::autoConnect(Device::CDevice* a, Device::CDevice* b,
-    CConnectionItem::CONNECT_TYPES* type)
+    CConnectionItem::CONNECT_TYPES* type, Port::CPort** locked)
 {
     if (!a || !b || a == b)
         return nullptr;
-    const std::vector<Port::CPort*> portsA = freePorts(a);
-    const std::vector<Port::CPort*> portsB = freePorts(b);
+    // Locked ports are left out quietly: the caller tells of one when nothing else fits.
+    const auto unlocked = [locked](std::vector<Port::CPort*> ports) {
+        std::erase_if(ports, [locked](Port::CPort* port) {
+            if (!isPortLocked("Port_Connect", port, true))
+                return false;
+            if (locked && !*locked)
+                *locked = port;
+            return true;
+        });
+        return ports;
+    };
+    const std::vector<Port::CPort*> portsA = unlocked(freePorts(a));
+    const std::vector<Port::CPort*> portsB = unlocked(freePorts(b));
     auto isSerial = [](const Port::CPort* p) { return p->getType() == Port::eSerial || p->getType() == Port::eSmartSerial; };
     if (a->getDeviceType() == Device::eRouter && b->getDeviceType() == Device::eRouter) {
         for (Port::CPort* pa : portsA) {
@@ -775,7 +795,7 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
     switch (m_state) {
     case eCableFirst: {
         Port::CPort* port = choosePort(icon);
-        if (!port || !m_pendingCable)
+        if (!port || !m_pendingCable || isPortLocked("Port_Connect", port, false, this))
             return;
         bool accepted = false;
         {
@@ -799,7 +819,7 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
     }
     case eCableSecond: {
         Port::CPort* port = choosePort(icon);
-        if (!port || !m_pendingCable)
+        if (!port || !m_pendingCable || isPortLocked("Port_Connect", port, false, this))
             return;
         bool accepted = false;
         {
@@ -840,12 +860,16 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
         }
         CConnectionItem::CONNECT_TYPES type = CConnectionItem::CONNECT_STRAIGHT;
         std::unique_ptr<Link::CCable> cable;
+        Port::CPort* locked = nullptr;
         {
             Simulation::CEngineLock lock;
-            cable = autoConnect(m_autoConnectFirst ? m_autoConnectFirst->getDevice() : nullptr, icon->getDevice(), &type);
+            cable = autoConnect(
+                m_autoConnectFirst ? m_autoConnectFirst->getDevice() : nullptr, icon->getDevice(), &type, &locked);
         }
         if (!cable) {
-            connectionError();
+            // Nothing fits because the activity keeps ports unconnected: its lock says so.
+            if (!locked || !isPortLocked("Port_Connect", locked, false, this))
+                connectionError();
             return;
         }
         m_pendingCable = std::move(cable);
@@ -926,12 +950,17 @@ void CLogicalWorkspace::disconnection(Link::CLink* link)
 
 // --- Deleting --------------------------------------------------------------------------------------------
 
-void CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
+bool CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
 {
     if (!item)
-        return;
-    restartSimulationEvents();
+        return false;
     Link::CLink* link = item->getLink();
+    if (auto* cable = dynamic_cast<Link::CCable*>(link)) {
+        for (const Port::CPort* end : { cable->getFromPort(), cable->getToPort() })
+            if (isPortLocked("Port_Disconnect", end, false, this))
+                return false;
+    }
+    restartSimulationEvents();
     playOptionSound(QStringLiteral("/../Sounds/removeLink.wav"));
     forgetItem(item);
     delete item;
@@ -941,6 +970,7 @@ void CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
         if (CNetwork* net = network(); net && net->hasLink(link))
             net->removeLink(link);
     }
+    return true;
 }
 
 void CLogicalWorkspace::removeDevice(CComponentItem* icon)
@@ -1054,9 +1084,11 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
         }
         removeDevice(static_cast<CComponentItem*>(item));
     } else if (item->type() == CConnectionItem::Type
-        && static_cast<CConnectionItem*>(item)->getConnectType() != CConnectionItem::CONNECT_WIRELESS)
-        removeLinkItem(static_cast<CConnectionItem*>(item));
-    else
+        && static_cast<CConnectionItem*>(item)->getConnectType() != CConnectionItem::CONNECT_WIRELESS) {
+        // A locked end keeps the tool armed.
+        if (!removeLinkItem(static_cast<CConnectionItem*>(item)))
+            return;
+    } else
         return;
     doSelect();
 }

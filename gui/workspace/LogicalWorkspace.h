@@ -153,9 +153,12 @@ public:
     // The picture a device's model is shown with on the canvas.
     static QPixmap workspacePicture(const Device::CDeviceDescriptor* model, int typeCode);
 
-    // The free pair of ports and the cable that suits them, already attached; null when none fits.
+    // The free pair of ports and the cable that suits them, already attached; null when none fits. Ports the
+    // activity locks for connecting are passed over; the first of them met is given through `locked`.
     static std::unique_ptr<Link::CCable> autoConnect(Device::CDevice* a, Device::CDevice* b,
-        CConnectionItem::CONNECT_TYPES* type);
+        CConnectionItem::CONNECT_TYPES* type, Port::CPort** locked = nullptr);
+    // Whether the activity locks connecting (or disconnecting) the port; the lock's box unless `quiet`.
+    static bool isPortLocked(const char* item, const Port::CPort* port, bool quiet, QWidget* parent = nullptr);
     // Whether a cable can join the two ports, its link type and, for copper, its copper kind.
     static bool findCableType(const Port::CPort* a, const Port::CPort* b, int* linkType, int* copperKind);
     // The ports offered by the port menu of a device, in menu order.
@@ -199,6 +202,8 @@ public:
 
     // --- Notes and shapes ---
     CCanvasNote* placeNote(const QPointF& point);
+    // A finished note with the text at the canvas point (kept inside the canvas), in the shown cluster.
+    CCanvasNote* addNote(const QPointF& point, const QString& text);
     void openNoteEditor(CCanvasNote* note);
     void openNameEditor(CClusterItem* icon);
     CNoteEdit* noteEditor() const { return m_noteEditor; }
@@ -298,7 +303,8 @@ public:
     static QString copyDragType();
 
     void removeDevice(CComponentItem* icon);
-    void removeLinkItem(CConnectionItem* item);
+    // False, with the link kept, when the activity locks disconnecting one of its ends.
+    bool removeLinkItem(CConnectionItem* item);
     // The device's icon and its links' items go; the network is not touched.
     void dropIcon(Device::CDevice* device);
     // Everything the view shows goes (the document is closing); the network keeps its devices.

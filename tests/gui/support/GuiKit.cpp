@@ -110,8 +110,9 @@ void CRecordingPrompt::critical(const QString& caption, const QString& text)
     calls.push_back({ "critical", caption, text, {} });
 }
 
-QString CRecordingSeam::openFileName(QWidget*, const QString&, const QString&, const QString&)
+QString CRecordingSeam::openFileName(QWidget*, const QString&, const QString&, const QString& filter)
 {
+    fileFilters.push_back(filter);
     if (fileNames.empty())
         return QString();
     const QString name = fileNames.front();

@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <deque>
 #include <string>
@@ -67,6 +68,12 @@ public:
     {
         informations.push_back(caption + QStringLiteral(": ") + text);
     }
+    // Kept with the information boxes (the one-button boxes the user was told) and on its own.
+    void warning(QWidget*, const QString& caption, const QString& text) override
+    {
+        informations.push_back(caption + QStringLiteral(": ") + text);
+        warnings.push_back(caption + QStringLiteral(": ") + text);
+    }
 
     // Answers with the front of `boxAnswers`, or the box's first button when it is empty.
     int messageBox(QWidget*, EMessageIcon icon, const QString& caption, const QString& text,
@@ -103,6 +110,8 @@ public:
         colours.pop_front();
         return chosen;
     }
+    void playSoundFile(const QString& path, int loops) override { soundFiles.push_back({ path, loops }); }
+    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
 
     struct CBox {
         EMessageIcon icon;
@@ -113,11 +122,14 @@ public:
     std::vector<CBox> boxes;
     std::deque<int> boxAnswers;
     std::deque<QString> fileNames;
+    // The filter of each file dialog asked, open or save.
+    std::vector<QString> fileFilters;
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
     std::vector<QList<QPixmap>> menuPictures;
     std::vector<QString> menuNames;
     std::vector<QString> sounds;
+    // "caption: text" of every one-button box, information or warning, in order.
     std::vector<QString> informations;
     std::deque<QString> textAnswers;
     std::vector<QString> textQuestions;
@@ -125,6 +137,9 @@ public:
     std::deque<QColor> colours;
     QString printFile;
     int printSetups = 0;
+    std::vector<std::pair<QString, int>> soundFiles;
+    std::vector<QUrl> openedUrls;
+    std::vector<QString> warnings;
 };
 
 } // namespace GuiKit
