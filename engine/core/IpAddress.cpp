@@ -69,13 +69,20 @@ std::uint8_t CIpAddress::getOctet(int index) const
 
 std::string CIpAddress::toString() const
 {
-    std::string text;
+    // Formatted into one small buffer: addresses are formatted on every hop that records its steps.
+    char buffer[16];
+    char* out = buffer;
     for (int shift = 24; shift >= 0; shift -= 8) {
-        if (!text.empty())
-            text += '.';
-        text += ::toString<unsigned int>((m_value >> shift) & 0xFF);
+        if (shift != 24)
+            *out++ = '.';
+        const unsigned octet = (m_value >> shift) & 0xFF;
+        if (octet >= 100)
+            *out++ = static_cast<char>('0' + octet / 100);
+        if (octet >= 10)
+            *out++ = static_cast<char>('0' + octet / 10 % 10);
+        *out++ = static_cast<char>('0' + octet % 10);
     }
-    return text;
+    return std::string(buffer, out);
 }
 
 std::string CIpAddress::toHexString() const

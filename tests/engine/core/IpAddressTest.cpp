@@ -61,6 +61,17 @@ TEST(IpAddress, ParsesDottedDecimalAndRefusesEverythingElse)
     }
 }
 
+TEST(IpAddress, EveryOctetWidthIsWrittenWithoutLeadingZeros)
+{
+    const std::pair<std::uint32_t, const char*> cases[] = { { 0x00000000u, "0.0.0.0" },
+        { 0xFFFFFFFFu, "255.255.255.255" }, { 0x0A09630Bu, "10.9.99.11" }, { 0x64C80164u, "100.200.1.100" },
+        { 0x01020304u, "1.2.3.4" }, { 0xC0A8000Au, "192.168.0.10" } };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(CIpAddress(value).toString(), text);
+        EXPECT_EQ(CIpAddress(std::string(text)).toInt(), value);
+    }
+}
+
 TEST(IpAddress, InvalidAddressesAreAllEqualAndDifferFromTheNullAddress)
 {
     const CIpAddress unset;
