@@ -6,7 +6,9 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Routing {
 
@@ -52,6 +54,21 @@ std::string metricText(const CRoutingEntry* route)
 bool sameKey(const CIpAddress& a, const CIpAddress& b)
 {
     return a == b;
+}
+
+// The networks are kept sorted by address and then mask, so a destination is found by a binary search.
+std::vector<CRoutingNetwork*>::const_iterator lowerBound(
+    const std::vector<CRoutingNetwork*>& networks, const CIpAddress& address, const CIpAddress& mask)
+{
+    return std::lower_bound(networks.begin(), networks.end(), std::make_pair(address.toInt(), mask.toInt()),
+        [](const CRoutingNetwork* network, const std::pair<unsigned int, unsigned int>& key) {
+            return std::make_pair(network->getNetworkAddress().toInt(), network->getSubnetMask().toInt()) < key;
+        });
+}
+
+bool holdsKey(const CRoutingNetwork* network, const CIpAddress& address, const CIpAddress& mask)
+{
+    return sameKey(network->getNetworkAddress(), address) && sameKey(network->getSubnetMask(), mask);
 }
 
 } // namespace
@@ -105,34 +122,25 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
     Guard guard(m_mutex);
     if (!route)
         return false;
-    const std::string prefix = prefixText(route->getNetwork(), route->getSubnetMask());
-    const std::string kind = kindText(route->getType());
-    const std::string metric = metricText(route);
+    // The "RT:" texts are built only while "debug ip routing" is on.
+    const bool debugging = m_owner && m_owner->isDebugRouting();
+    const std::string prefix = debugging ? prefixText(route->getNetwork(), route->getSubnetMask()) : std::string();
+    const std::string kind = debugging ? kindText(route->getType()) : std::string();
+    const std::string metric = debugging ? metricText(route) : std::string();
     const bool isDefault = m_owner && m_owner->getDefaultNetworks()->isDefaultNetwork(route->getNetwork());
     const bool exterior = route->isCandidateDefault() || isDefault;
 
-    std::size_t position = m_networks.size();
-    CRoutingNetwork* existing = nullptr;
-    for (std::size_t i = 0; i < m_networks.size(); ++i) {
-        CRoutingNetwork* network = m_networks[i];
-        if (sameKey(network->getNetworkAddress(), route->getNetwork())
-            && sameKey(network->getSubnetMask(), route->getSubnetMask())) {
-            existing = network;
-            break;
-        }
-        if (route->getNetwork() < network->getNetworkAddress()
-            || (route->getNetwork().toInt() == network->getNetworkAddress().toInt()
-                && route->getSubnetMask() < network->getSubnetMask())) {
-            position = i;
-            break;
-        }
-    }
+    const auto at = lowerBound(m_networks, route->getNetwork(), route->getSubnetMask());
+    CRoutingNetwork* existing = at != m_networks.end() && holdsKey(*at, route->getNetwork(), route->getSubnetMask())
+        ? *at
+        : nullptr;
 
     if (!existing) {
         CRoutingNetwork* network = createNetwork(route, exterior);
-        writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
+        if (debugging)
+            writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
         network->addEntry(route);
-        m_networks.insert(m_networks.begin() + static_cast<std::ptrdiff_t>(position), network);
+        m_networks.insert(at, network);
         return true;
     }
 
@@ -145,7 +153,8 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
         return false;
     if (c < 0)
         existing->removeAllEntries();
-    writeAddition(route, prefix, kind, metric, wasExterior, exterior, route->getNetwork());
+    if (debugging)
+        writeAddition(route, prefix, kind, metric, wasExterior, exterior, route->getNetwork());
     existing->addEntry(route);
     return true;
 }
@@ -155,28 +164,33 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
     Guard guard(m_mutex);
     if (!route)
         return;
-    const std::string kind = kindText(route->getType());
-    const std::string metric = metricText(route);
+    const bool debugging = m_owner && m_owner->isDebugRouting();
     const CIpAddress address = route->getNetwork();
     const CIpAddress mask = route->getSubnetMask();
-    const std::string networkText = address.toString();
-    const std::string bits = std::to_string(mask.getMaskBits());
-    const std::string hop = route->hasNextHop() ? route->getNextHop().toString() : std::string("0.0.0.0");
-
-    for (auto it = m_networks.begin(); it != m_networks.end(); ++it) {
-        CRoutingNetwork* network = *it;
-        if (!sameKey(network->getNetworkAddress(), address) || !sameKey(network->getSubnetMask(), mask))
-            continue;
-        debug("RT: del " + networkText + " via " + hop + kind + metric);
-        network->removeEntry(route); // the route may be gone from here on
-        if (network->getEntryCount() == 0) {
-            debug("\nRT: delete network route to " + networkText);
-            m_networks.erase(it);
-            delete network;
-        }
-        debug("\nRT: NET-RED " + networkText + "/" + bits + "\n");
+    const auto it = lowerBound(m_networks, address, mask);
+    if (it == m_networks.end() || !holdsKey(*it, address, mask))
         return;
+    // Read before the route may be gone.
+    const std::string kind = debugging ? kindText(route->getType()) : std::string();
+    const std::string metric = debugging ? metricText(route) : std::string();
+    const std::string networkText = debugging ? address.toString() : std::string();
+    const std::string bits = debugging ? std::to_string(mask.getMaskBits()) : std::string();
+    const std::string hop = !debugging ? std::string()
+        : route->hasNextHop()          ? route->getNextHop().toString()
+                                       : std::string("0.0.0.0");
+
+    CRoutingNetwork* network = *it;
+    if (debugging)
+        debug("RT: del " + networkText + " via " + hop + kind + metric);
+    network->removeEntry(route); // the route may be gone from here on
+    if (network->getEntryCount() == 0) {
+        if (debugging)
+            debug("\nRT: delete network route to " + networkText);
+        m_networks.erase(it);
+        delete network;
     }
+    if (debugging)
+        debug("\nRT: NET-RED " + networkText + "/" + bits + "\n");
 }
 
 void CRoutingTable::removeNetwork(CRoutingNetwork* network)
@@ -249,10 +263,8 @@ CRoutingEntry* CRoutingTable::getBestRoute(const CIpAddress& destination)
 CRoutingNetwork* CRoutingTable::findNetwork(const CIpAddress& address, const CIpAddress& mask) const
 {
     Guard guard(m_mutex);
-    for (CRoutingNetwork* network : m_networks)
-        if (network->getNetworkAddress() == address && network->getSubnetMask() == mask)
-            return network;
-    return nullptr;
+    const auto it = lowerBound(m_networks, address, mask);
+    return it != m_networks.end() && holdsKey(*it, address, mask) ? *it : nullptr;
 }
 
 bool CRoutingTable::getGatewayOfLastResort(CIpAddress& gateway, CIpAddress& network) const
@@ -309,6 +321,12 @@ CRoutingEntry* CRoutingTable::getLastResortRoute()
 bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
 {
     Guard guard(m_mutex);
+    if (!route)
+        return false;
+    // A route sits in the network of its own destination, unless it was changed after it was entered.
+    const auto it = lowerBound(m_networks, route->getNetwork(), route->getSubnetMask());
+    if (it != m_networks.end() && holdsKey(*it, route->getNetwork(), route->getSubnetMask()) && (*it)->holds(route))
+        return true;
     for (const CRoutingNetwork* network : m_networks)
         if (network->holds(route))
             return true;
