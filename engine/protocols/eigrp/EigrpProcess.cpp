@@ -1615,6 +1615,20 @@ void CEigrpProcess::updateAutoSummary(const CIpAddress& network, const CIpAddres
 {
     const CEigrpTopologyEntry* best = nullptr;
     if (!withdraw) {
+        const auto inSummary = [&network, &mask](const CEigrpTopologyEntry* entry) {
+            return entry->getNetwork().getClassfulNetwork().toInt() == network.toInt()
+                && entry->getSubnetMask().toInt() != mask.toInt() && entry->getEigrpRoutingEntryCount() > 0;
+        };
+        // The summary of the one major network we sit in stays as it is while any subnet of it is reachable:
+        // the first such subnet settles it, without looking over the whole topology for the best.
+        if (!m_severalMajorNetworks && !m_ports.empty()
+            && m_ports.front()->getIpAddress().getClassfulNetwork().toInt() == network.toInt()) {
+            for (int i = 0; i < m_topology->getEntryCount(); ++i) {
+                const CEigrpTopologyEntry* entry = m_topology->getEntryAt(i);
+                if (inSummary(entry) && entry->getFeasibleDistance() != kInfinity)
+                    return;
+            }
+        }
         for (int i = 0; i < m_topology->getEntryCount(); ++i) {
             const CEigrpTopologyEntry* entry = m_topology->getEntryAt(i);
             if (entry->getNetwork().getClassfulNetwork().toInt() != network.toInt()

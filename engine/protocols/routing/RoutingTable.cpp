@@ -56,14 +56,16 @@ bool sameKey(const CIpAddress& a, const CIpAddress& b)
     return a == b;
 }
 
-// The networks are kept sorted by address and then mask, so a destination is found by a binary search.
-std::vector<CRoutingNetwork*>::const_iterator lowerBound(
-    const std::vector<CRoutingNetwork*>& networks, const CIpAddress& address, const CIpAddress& mask)
+std::uint64_t keyOf(const CIpAddress& address, const CIpAddress& mask)
 {
-    return std::lower_bound(networks.begin(), networks.end(), std::make_pair(address.toInt(), mask.toInt()),
-        [](const CRoutingNetwork* network, const std::pair<unsigned int, unsigned int>& key) {
-            return std::make_pair(network->getNetworkAddress().toInt(), network->getSubnetMask().toInt()) < key;
-        });
+    return (static_cast<std::uint64_t>(address.toInt()) << 32) | mask.toInt();
+}
+
+// The networks are kept sorted by address and then mask, so a destination is found by a binary search.
+std::size_t lowerBound(const std::vector<std::uint64_t>& keys, const CIpAddress& address, const CIpAddress& mask)
+{
+    return static_cast<std::size_t>(
+        std::lower_bound(keys.begin(), keys.end(), keyOf(address, mask)) - keys.begin());
 }
 
 bool holdsKey(const CRoutingNetwork* network, const CIpAddress& address, const CIpAddress& mask)
@@ -130,9 +132,10 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
     const bool isDefault = m_owner && m_owner->getDefaultNetworks()->isDefaultNetwork(route->getNetwork());
     const bool exterior = route->isCandidateDefault() || isDefault;
 
-    const auto at = lowerBound(m_networks, route->getNetwork(), route->getSubnetMask());
-    CRoutingNetwork* existing = at != m_networks.end() && holdsKey(*at, route->getNetwork(), route->getSubnetMask())
-        ? *at
+    const std::size_t at = lowerBound(m_keys, route->getNetwork(), route->getSubnetMask());
+    CRoutingNetwork* existing
+        = at < m_networks.size() && holdsKey(m_networks[at], route->getNetwork(), route->getSubnetMask())
+        ? m_networks[at]
         : nullptr;
 
     if (!existing) {
@@ -140,7 +143,8 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
         if (debugging)
             writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
         network->addEntry(route);
-        m_networks.insert(at, network);
+        m_networks.insert(m_networks.begin() + static_cast<std::ptrdiff_t>(at), network);
+        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), keyOf(route->getNetwork(), route->getSubnetMask()));
         return true;
     }
 
@@ -167,8 +171,8 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
     const bool debugging = m_owner && m_owner->isDebugRouting();
     const CIpAddress address = route->getNetwork();
     const CIpAddress mask = route->getSubnetMask();
-    const auto it = lowerBound(m_networks, address, mask);
-    if (it == m_networks.end() || !holdsKey(*it, address, mask))
+    const std::size_t at = lowerBound(m_keys, address, mask);
+    if (at >= m_networks.size() || !holdsKey(m_networks[at], address, mask))
         return;
     // Read before the route may be gone.
     const std::string kind = debugging ? kindText(route->getType()) : std::string();
@@ -179,14 +183,15 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
         : route->hasNextHop()          ? route->getNextHop().toString()
                                        : std::string("0.0.0.0");
 
-    CRoutingNetwork* network = *it;
+    CRoutingNetwork* network = m_networks[at];
     if (debugging)
         debug("RT: del " + networkText + " via " + hop + kind + metric);
     network->removeEntry(route); // the route may be gone from here on
     if (network->getEntryCount() == 0) {
         if (debugging)
             debug("\nRT: delete network route to " + networkText);
-        m_networks.erase(it);
+        m_networks.erase(m_networks.begin() + static_cast<std::ptrdiff_t>(at));
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
         delete network;
     }
     if (debugging)
@@ -196,9 +201,10 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
 void CRoutingTable::removeNetwork(CRoutingNetwork* network)
 {
     Guard guard(m_mutex);
-    for (auto it = m_networks.begin(); it != m_networks.end(); ++it) {
-        if (*it == network) {
-            m_networks.erase(it);
+    for (std::size_t i = 0; i < m_networks.size(); ++i) {
+        if (m_networks[i] == network) {
+            m_networks.erase(m_networks.begin() + static_cast<std::ptrdiff_t>(i));
+            m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
             delete network;
             return;
         }
@@ -217,6 +223,7 @@ void CRoutingTable::removeAllNetworks()
     while (!m_networks.empty()) {
         CRoutingNetwork* network = m_networks.front();
         m_networks.erase(m_networks.begin());
+        m_keys.erase(m_keys.begin());
         delete network;
     }
 }
@@ -240,13 +247,15 @@ CRoutingNetwork* CRoutingTable::getBestNetwork(const CIpAddress& destination) co
     Guard guard(m_mutex);
     CRoutingNetwork* best = nullptr;
     int bestBits = -1;
-    for (CRoutingNetwork* network : m_networks) {
-        const unsigned int mask = network->getSubnetMask().toInt();
-        if ((destination.toInt() & mask) != (network->getNetworkAddress().toInt() & mask))
+    const std::uint32_t wanted = destination.toInt();
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        const auto mask = static_cast<std::uint32_t>(m_keys[i]);
+        const auto address = static_cast<std::uint32_t>(m_keys[i] >> 32);
+        if ((wanted & mask) != (address & mask))
             continue;
-        const int bits = network->getSubnetMask().getMaskBits();
+        const int bits = m_networks[i]->getSubnetMask().getMaskBits();
         if (bits > bestBits) {
-            best = network;
+            best = m_networks[i];
             bestBits = bits;
         }
     }
@@ -263,8 +272,8 @@ CRoutingEntry* CRoutingTable::getBestRoute(const CIpAddress& destination)
 CRoutingNetwork* CRoutingTable::findNetwork(const CIpAddress& address, const CIpAddress& mask) const
 {
     Guard guard(m_mutex);
-    const auto it = lowerBound(m_networks, address, mask);
-    return it != m_networks.end() && holdsKey(*it, address, mask) ? *it : nullptr;
+    const std::size_t at = lowerBound(m_keys, address, mask);
+    return at < m_networks.size() && holdsKey(m_networks[at], address, mask) ? m_networks[at] : nullptr;
 }
 
 bool CRoutingTable::getGatewayOfLastResort(CIpAddress& gateway, CIpAddress& network) const
@@ -324,8 +333,9 @@ bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
     if (!route)
         return false;
     // A route sits in the network of its own destination, unless it was changed after it was entered.
-    const auto it = lowerBound(m_networks, route->getNetwork(), route->getSubnetMask());
-    if (it != m_networks.end() && holdsKey(*it, route->getNetwork(), route->getSubnetMask()) && (*it)->holds(route))
+    const std::size_t at = lowerBound(m_keys, route->getNetwork(), route->getSubnetMask());
+    if (at < m_networks.size() && holdsKey(m_networks[at], route->getNetwork(), route->getSubnetMask())
+        && m_networks[at]->holds(route))
         return true;
     for (const CRoutingNetwork* network : m_networks)
         if (network->holds(route))
@@ -346,6 +356,7 @@ std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
         for (int i = 0; i < network->getEntryCount(); ++i)
             twin->addEntry(network->getEntryAt(i)->clone());
         copy->m_networks.push_back(twin);
+        copy->m_keys.push_back(keyOf(twin->getNetworkAddress(), twin->getSubnetMask()));
     }
     return copy;
 }
