@@ -1,3 +1,4 @@
+#include "cli/engine/CommandSet.h"
 #include "cli/engine/Line.h"
 #include "cli/router/InterfaceHandlers.h"
 #include "cli/router/InterfaceModes.h"

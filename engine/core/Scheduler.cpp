@@ -86,10 +86,14 @@ bool CScheduler::schedule(CNTTimer* timer)
         delete timer;
         return false;
     }
-    if (m_cancelledCount >= kPurgeThreshold)
+    // Cancelled timers leave from the front as they fall due; the whole queue is swept only when they are
+    // half of it, so a timer restarted on every update costs a push and a pop, not a share of a sweep.
+    if (m_cancelledCount >= kPurgeThreshold && 2 * static_cast<std::size_t>(m_cancelledCount) >= m_queue.size())
         purgeLocked();
     timer->setStartTime(clockLocked());
     timer->m_scheduler.store(this, std::memory_order_release);
+    if (timer->m_cancelled)
+        ++m_cancelledCount;
     m_queue.emplace_back(timer);
     std::push_heap(m_queue.begin(), m_queue.end());
     // Only a new earliest timer shortens the thread's wait; while paused it waits without a time-out anyway.
@@ -98,10 +102,12 @@ bool CScheduler::schedule(CNTTimer* timer)
     return true;
 }
 
-void CScheduler::timerCancelled(CNTTimer*)
+void CScheduler::timerCancelled(CNTTimer* timer)
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
-    ++m_cancelledCount;
+    // Only a timer still in the queue counts: not one that was never started, nor the one firing now.
+    if (timer->m_scheduler.load(std::memory_order_relaxed) == this && timer != m_current)
+        ++m_cancelledCount;
 }
 
 std::uint64_t CScheduler::getRemainingTime(const CNTTimer* timer)
@@ -172,6 +178,10 @@ void CScheduler::fireDueLocked()
             break;
         CNTTimer* timer = m_queue.front().get();
         popEarliest();
+        if (timer->m_cancelled && m_cancelledCount > 0)
+            --m_cancelledCount;
+        CNTTimer* const outer = m_current;
+        m_current = timer;
         if (!timer->m_cancelled) {
             // The handle forgets the timer first: the callback may start the next one through it.
             timer->detachHandle();
@@ -190,6 +200,7 @@ void CScheduler::fireDueLocked()
             m_reference = m_wallClock();
         m_clock = std::max(m_clock, due);
         now = m_clock;
+        m_current = outer;
         delete timer;
         if (!m_paused)
             break;

@@ -79,7 +79,8 @@ private:
     bool m_firing = false;
     bool m_paused = true;
     std::vector<CNTTimerPointer> m_queue; // heap, earliest due on top
-    int m_cancelledCount = 0;
+    int m_cancelledCount = 0; // cancelled timers still queued
+    CNTTimer* m_current = nullptr; // the timer firing now, already out of the queue
     std::uint64_t m_reference; // wall-clock reading at the last reference point
     std::uint64_t m_clock = 0;
     std::condition_variable_any m_wake;

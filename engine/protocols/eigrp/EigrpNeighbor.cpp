@@ -65,7 +65,8 @@ void CEigrpNeighbor::enqueuePacket(const CEigrpPacket* packet, Traffic::CFrameIn
         return;
     const std::string portName = m_port ? m_port->getName() : std::string();
     if (m_process)
-        m_process->print(m_process->isDebugPackets(),
+        if (m_process->isDebugPackets())
+            m_process->print(m_process->isDebugPackets(),
             "\nEIGRP: Enqueueing " + packet->getOpcodeName() + " on " + portName + " nbr " + m_address.toString()
                 + " iidbQ un/rely 0/0 peerQ un/rely 0/0 serno 2-2" + "\nEIGRP: Requeued unicast on " + portName);
     Traffic::addStep(frame, CEigrpNeighbor_add_packet_to_queue);

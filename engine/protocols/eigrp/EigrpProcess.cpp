@@ -314,11 +314,13 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     if (!isCoveredByNetwork(address, mask))
         return dropped(frame, CEigrpProcess_drop_no_eigrp_on_the_port, portName);
     if (source.getNetworkAddress(mask).toInt() != address.getNetworkAddress(mask).toInt()) {
-        print(m_debugPackets, "\nEIGRP: recv packet with wrong subnet on " + routerPort->getName());
+        if (m_debugPackets)
+            print(m_debugPackets, "\nEIGRP: recv packet with wrong subnet on " + routerPort->getName());
         return dropped(frame, CEigrpProcess_drop_subnet_does_not_match, portName);
     }
     if (source.toInt() == address.toInt()) {
-        print(m_debugPackets, "\nEIGRP: Packet from ourselves ignored");
+        if (m_debugPackets)
+            print(m_debugPackets, "\nEIGRP: Packet from ourselves ignored");
         return dropped(frame, CEigrpProcess_receive_local_packet, QString());
     }
     if (routerPort->isEigrpPassive(static_cast<std::int32_t>(m_asNumber)))
@@ -327,7 +329,8 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     if (!packet)
         return false;
 
-    print(m_debugPackets, "\nEIGRP: Received " + packet->getOpcodeName() + " on " + routerPort->getName() + " nbr "
+    if (m_debugPackets)
+        print(m_debugPackets, "\nEIGRP: Received " + packet->getOpcodeName() + " on " + routerPort->getName() + " nbr "
             + source.toString() + "\n" + "  AS " + std::to_string(m_asNumber) + ", Flags 0x" + hex(packet->getFlags())
             + ", Seq " + std::to_string(packet->getSequence()) + "/" + std::to_string(packet->getAck())
             + " idbQ 0/0");
@@ -338,7 +341,8 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     CEigrpNeighbor* neighbor = m_neighbors->findNeighbor(source);
     if (!neighbor)
         return dropped(frame, CEigrpProcess_drop_eigrp_hello_packet_no_matched_neighbor, QString());
-    print(m_debugPackets, " iidbQ un/rely 0/0 peerQ un/rely 0/0");
+    if (m_debugPackets)
+        print(m_debugPackets, " iidbQ un/rely 0/0 peerQ un/rely 0/0");
 
     if (opcode == CEigrpPacket::kHello) {
         Traffic::addStep(frame, CEigrpProcess_eigrp_ack_packet_received);
@@ -358,7 +362,8 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     } else if (sequence == last) {
         duplicate = true;
     } else {
-        print(m_debugPackets, "\nEIGRP: recv out of sequence packet, discarded");
+        if (m_debugPackets)
+            print(m_debugPackets, "\nEIGRP: recv out of sequence packet, discarded");
         const bool restarted = opcode == CEigrpPacket::kUpdate && (packet->getFlags() & CEigrpPacket::kInitFlag);
         dropped(frame, CEigrpProcess_out_of_order_packet, QString());
         // A neighbour that came back within the hold time numbers from 1 again: forget the old adjacency so
@@ -378,7 +383,8 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
         Traffic::addStep(frame, CEigrpProcess_sends_piggyback_ack_packet);
     }
     if (duplicate) {
-        print(m_debugPackets, "\nEIGRP: recv duplicate packet from on " + routerPort->getName());
+        if (m_debugPackets)
+            print(m_debugPackets, "\nEIGRP: recv duplicate packet from on " + routerPort->getName());
         return dropped(frame, CEigrpProcess_drop_duplicate_packet, QString());
     }
     switch (opcode) {
@@ -613,7 +619,8 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
     if (!neighbor || !m_neighbors->contains(neighbor))
         return;
     const std::string portName = neighbor->getPort() ? neighbor->getPort()->getName() : std::string();
-    print(m_debugFsm, "\nDUAL: linkdown: start - " + neighbor->getAddress().toString() + " via " + portName);
+    if (m_debugFsm)
+        print(m_debugFsm, "\nDUAL: linkdown: start - " + neighbor->getAddress().toString() + " via " + portName);
     const CIpAddress address = neighbor->getAddress();
     const CEigrpNeighbor* key = neighbor;
     m_neighbors->removeNeighbor(neighbor);
@@ -648,7 +655,8 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
         if (through) {
             CEigrpRoutingEntry* lost = through->cloneRoute();
             lost->makeUnreachable();
-            print(m_debugFsm, "\nDUAL: Destination " + prefixText(through->getNetwork(), through->getSubnetMask()));
+            if (m_debugFsm)
+                print(m_debugFsm, "\nDUAL: Destination " + prefixText(through->getNetwork(), through->getSubnetMask()));
             findFeasibleSuccessor(lost, nullptr, false, true, nullptr);
         }
         if (i >= m_topology->getEntryCount())
@@ -656,7 +664,8 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
         if (m_topology->getEntryAt(i) != entry)
             --i;
     }
-    print(m_debugFsm, "\nDUAL: linkdown: finish");
+    if (m_debugFsm)
+        print(m_debugFsm, "\nDUAL: linkdown: finish");
 }
 
 // ---- DUAL ----
@@ -688,7 +697,8 @@ bool CEigrpProcess::findFeasibleSuccessor(
     const CIpAddress network = route->getNetwork();
     const CIpAddress mask = route->getSubnetMask();
     const int bits = mask.getMaskBits();
-    const std::string prefix = network.toString() + "/" + std::to_string(bits);
+    // Only the DUAL debug lines read it.
+    const std::string prefix = m_debugFsm ? network.toString() + "/" + std::to_string(bits) : std::string();
     replaceNetwork(Traffic::addStep(frame, CEigrpProcess_process_update), network, bits);
 
     if (!neighbor && !afterActive && local) {
@@ -701,7 +711,8 @@ bool CEigrpProcess::findFeasibleSuccessor(
         Traffic::addStep(frame, CEigrpProcess_update_with_local_info);
         addLocalInformation(route.get());
     }
-    print(m_debugFsm, "\nDUAL: rcvupdate: " + prefix + " via "
+    if (m_debugFsm)
+        print(m_debugFsm, "\nDUAL: rcvupdate: " + prefix + " via "
             + (route->getReportedDistance() == 0 ? std::string("Connected") : route->getNextHop().toString())
             + " metric " + std::to_string(route->getMetric()) + "/" + std::to_string(route->getReportedDistance()));
 
@@ -739,7 +750,8 @@ bool CEigrpProcess::findFeasibleSuccessor(
         }
         entry->setChanging(false);
     }
-    print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
+    if (m_debugFsm)
+        print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
             + std::to_string(entry ? oldRd : oldMetric));
     if (Device::CDevice* device = getDevice())
         route->setTimeStamp(device->getDateTime());
@@ -757,7 +769,8 @@ bool CEigrpProcess::findFeasibleSuccessor(
 
     bool result = false;
     if (!feasible) {
-        print(m_debugFsm, "\nDUAL:  \t0.0.0.0 metric 4294967295/4294967295 not found Dmin is 4294967295");
+        if (m_debugFsm)
+            print(m_debugFsm, "\nDUAL:  \t0.0.0.0 metric 4294967295/4294967295 not found Dmin is 4294967295");
         Traffic::addStep(frame, CEigrpProcess_unreachable_or_no_feasible_successor);
         bool queried = false;
         if (!afterActive)
@@ -765,12 +778,14 @@ bool CEigrpProcess::findFeasibleSuccessor(
         if (queried) {
             result = true;
         } else if (newMetric != kInfinity) {
-            print(m_debugFsm, "\nDUAL: Send update about " + prefix + ".  Reason: metric chg");
+            if (m_debugFsm)
+                print(m_debugFsm, "\nDUAL: Send update about " + prefix + ".  Reason: metric chg");
             // Nobody to ask: the best path left is the one to use, so it goes into the routing table as well.
             offerSuccessors(entry);
             sendUpdate(newBest, frame);
         } else {
-            print(m_debugFsm, "\nDUAL: Dest " + prefix + " (No peers) not entering active state." + "\nDUAL: Removing dest "
+            if (m_debugFsm)
+                print(m_debugFsm, "\nDUAL: Dest " + prefix + " (No peers) not entering active state." + "\nDUAL: Removing dest "
                     + prefix + ", nexthop 0.0.0.0" + "\nDUAL: No routes.  Flushing dest " + prefix);
             Traffic::addStep(frame, CEigrpProcess_remove_network);
             entry->setChanging(true);
@@ -783,7 +798,8 @@ bool CEigrpProcess::findFeasibleSuccessor(
         Traffic::addStep(frame, notWorse ? CEigrpProcess_better_or_equal_metric : CEigrpProcess_worse_metric);
         offerSuccessors(entry);
         if (newMetric != oldMetric || newFlags != oldFlags) {
-            print(m_debugFsm, "\nDUAL: RT installed " + prefix + " via " + newBest->getNextHop().toString()
+            if (m_debugFsm)
+                print(m_debugFsm, "\nDUAL: RT installed " + prefix + " via " + newBest->getNextHop().toString()
                     + "\nDUAL: Send update about " + prefix + ".  Reason: metric chg");
             sendUpdate(newBest, frame);
         }
@@ -1469,7 +1485,8 @@ bool CEigrpProcess::addInterfaceRoutes(Port::CRouterPort* port)
     route->setAdminDistance(0);
     route->setReportedDistance(0);
     findFeasibleSuccessor(route, nullptr, false, true, nullptr);
-    print(m_debugFsm, "\nDUAL: Send update about " + prefixText(network, mask) + ".  Reason: new if");
+    if (m_debugFsm)
+        print(m_debugFsm, "\nDUAL: Send update about " + prefixText(network, mask) + ".  Reason: new if");
     const auto as = static_cast<std::uint16_t>(m_asNumber);
     for (int i = 0; i < port->getEigrpSummaryAddressCount(as); ++i) {
         const CSummaryAddress* summary = port->getEigrpSummaryAddressAt(as, i);
@@ -1538,7 +1555,8 @@ void CEigrpProcess::deleteInterface(Port::CRouterPort* port, const CIpAddress& a
     CEigrpRoutingEntry* lost = entry->getEigrpRoutingEntryAt(0)->cloneRoute();
     lost->makeUnreachable();
     findFeasibleSuccessor(lost, nullptr, false, true, nullptr);
-    print(m_debugFsm, "\nDUAL: ifdelete: " + port->getName() + " is being deleted\nDUAL: dual_ifdelete(): finish");
+    if (m_debugFsm)
+        print(m_debugFsm, "\nDUAL: ifdelete: " + port->getName() + " is being deleted\nDUAL: dual_ifdelete(): finish");
 
     const auto as = static_cast<std::uint16_t>(m_asNumber);
     for (int i = 0; i < port->getEigrpSummaryAddressCount(as); ++i) {
@@ -1597,6 +1615,20 @@ void CEigrpProcess::updateAutoSummary(const CIpAddress& network, const CIpAddres
 {
     const CEigrpTopologyEntry* best = nullptr;
     if (!withdraw) {
+        const auto inSummary = [&network, &mask](const CEigrpTopologyEntry* entry) {
+            return entry->getNetwork().getClassfulNetwork().toInt() == network.toInt()
+                && entry->getSubnetMask().toInt() != mask.toInt() && entry->getEigrpRoutingEntryCount() > 0;
+        };
+        // The summary of the one major network we sit in stays as it is while any subnet of it is reachable:
+        // the first such subnet settles it, without looking over the whole topology for the best.
+        if (!m_severalMajorNetworks && !m_ports.empty()
+            && m_ports.front()->getIpAddress().getClassfulNetwork().toInt() == network.toInt()) {
+            for (int i = 0; i < m_topology->getEntryCount(); ++i) {
+                const CEigrpTopologyEntry* entry = m_topology->getEntryAt(i);
+                if (inSummary(entry) && entry->getFeasibleDistance() != kInfinity)
+                    return;
+            }
+        }
         for (int i = 0; i < m_topology->getEntryCount(); ++i) {
             const CEigrpTopologyEntry* entry = m_topology->getEntryAt(i);
             if (entry->getNetwork().getClassfulNetwork().toInt() != network.toInt()

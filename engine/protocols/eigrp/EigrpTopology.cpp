@@ -257,8 +257,12 @@ void CEigrpTopologyTable::removeEntryAt(int index)
 
 CEigrpTopologyEntry* CEigrpTopologyTable::findEntry(const CIpAddress& network, const CIpAddress& mask) const
 {
+    // The plain number rules out almost every entry before the full comparison (which also takes two addresses
+    // that are not valid as equal) is made.
+    const unsigned int wanted = network.toInt();
     for (CEigrpTopologyEntry* entry : m_entries) {
-        if (entry->getNetwork() == network && entry->getSubnetMask() == mask)
+        const CIpAddress& held = entry->getNetwork();
+        if ((held.toInt() == wanted || !held.isValid()) && held == network && entry->getSubnetMask() == mask)
             return entry;
     }
     return nullptr;

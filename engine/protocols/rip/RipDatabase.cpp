@@ -47,9 +47,13 @@ CNetworkRoutes* CRipProcess::getDatabaseEntryAt(int index) const
 
 CNetworkRoutes* CRipProcess::findDatabaseEntry(const CIpAddress& network, const CIpAddress& mask) const
 {
-    for (CNetworkRoutes* entry : m_database) {
-        if (entry->getNetworkAddress() == network && entry->getSubnetMask() == mask)
-            return entry;
+    // The database is kept sorted by network address (insertDatabaseEntry), so each received route entry
+    // is found by a binary search and a look at the few masks of that address.
+    auto it = std::lower_bound(m_database.begin(), m_database.end(), network,
+        [](const CNetworkRoutes* entry, const CIpAddress& address) { return entry->getNetworkAddress() < address; });
+    for (; it != m_database.end() && (*it)->getNetworkAddress() == network; ++it) {
+        if ((*it)->getSubnetMask() == mask)
+            return *it;
     }
     return nullptr;
 }

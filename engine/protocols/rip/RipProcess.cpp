@@ -92,6 +92,7 @@ void CRipProcess::init()
 
 void CRipProcess::start()
 {
+    const bool wasRunning = m_running;
     m_running = true;
     if (m_router)
         m_router->addEventListener(this);
@@ -99,6 +100,12 @@ void CRipProcess::start()
         m_udp->addEntryToMapTable(this, kRipPort);
     m_updateTimer.cancel();
     startUpdateTimer();
+    // Networks given while idle (a configuration or an activity may set them first) are announced now.
+    if (wasRunning || m_networks.empty())
+        return;
+    for (const CIpAddress& network : m_networks)
+        joinNetwork(network);
+    announceJoined();
 }
 
 void CRipProcess::stop()
@@ -240,7 +247,12 @@ void CRipProcess::addNetwork(const CIpAddress& address)
     // An idle process only remembers the network.
     if (!m_running)
         return;
+    joinNetwork(network);
+    announceJoined();
+}
 
+void CRipProcess::joinNetwork(const CIpAddress& network)
+{
     // Interface static routes inside the network are announced as local networks.
     if (Routing::CRoutingTable* table = m_routingTable) {
         std::lock_guard<Routing::CRoutingTable> guard(*table);
@@ -268,6 +280,10 @@ void CRipProcess::addNetwork(const CIpAddress& address)
                 sendRequest(port);
         }
     }
+}
+
+void CRipProcess::announceJoined()
+{
     Simulation::postEngineEvent(Simulation::eRefreshEventListEvent);
     m_reschedule = false;
     sendPeriodicUpdate();

@@ -170,6 +170,10 @@ private:
     bool debugging() const { return m_debug || m_debugEvents; }
     void restoreDefaults();
     void startUpdateTimer();
+    // Takes in the ports and interface static routes inside a configured network, asking its neighbours.
+    void joinNetwork(const CIpAddress& network);
+    // Tells the event list and the neighbours what the networks just joined hold.
+    void announceJoined();
     void onUpdateTimer();
     void joinPort(Port::CRouterPort* port, bool sendRequest);
     void leavePort(Port::CRouterPort* port, const CIpAddress& address, const CIpAddress& mask);

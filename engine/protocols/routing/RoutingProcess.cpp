@@ -219,8 +219,10 @@ bool CRoutingProcess::processReceive(
     CIpAddress source = packet->getSourceAddress();
     const CIpAddress destination = packet->getDestinationAddress();
     unsigned int ttl = packet->getTtl();
-    const std::string d = destination.toString();
-    const std::string in = port ? port->getName() : std::string("local");
+    // The debug texts are built only while "debug ip packet" is on.
+    const bool debug = m_debugPacket;
+    const std::string d = debug ? destination.toString() : std::string();
+    const std::string in = !debug ? std::string() : port ? port->getName() : std::string("local");
 
     Param::CIpParam delivery;
     delivery.setSource(source);
@@ -233,7 +235,8 @@ bool CRoutingProcess::processReceive(
     // Broadcast and multicast go up whatever their TTL.
     if (destination.isBroadcast() || destination.isMulticast()) {
         addStep(frame, local ? CRoutingProcess_broadcast_multicast_check_ps : CRoutingProcess_broadcast_multicast_check_pr);
-        printPacketDebug("\nIP: s=" + source.toString() + " (" + in + "), d=" + d + " len " + len(packet) + ", rcvd 2");
+        if (debug)
+            printPacketDebug("\nIP: s=" + source.toString() + " (" + in + "), d=" + d + " len " + len(packet) + ", rcvd 2");
         return deliverLocally(packet, port, local, delivery, frame);
     }
 
@@ -257,15 +260,17 @@ bool CRoutingProcess::processReceive(
             source = destination;
             delivery.setSource(destination);
         }
-        const std::string s = source.toString();
-        const std::string p = own->getName();
-        const std::string in2 = port ? port->getName() : p;
-        if (local) {
+        const std::string s = debug ? source.toString() : std::string();
+        const std::string p = debug ? own->getName() : std::string();
+        const std::string in2 = !debug ? std::string() : port ? port->getName() : p;
+        if (debug && local) {
             printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in + "), d=" + d + " (" + p + "), routed via RIB");
             printPacketDebug("\nIP: s=" + s + " (" + in + "), d=" + d + " (" + p + "), len " + len(packet) + ", sending");
         }
-        printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in2 + "), d=" + d + " (" + p + "), routed via RIB");
-        printPacketDebug("\nIP: s=" + s + " (" + in2 + "), d=" + d + " (" + p + "), len " + len(packet) + ", rcvd 3");
+        if (debug) {
+            printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in2 + "), d=" + d + " (" + p + "), routed via RIB");
+            printPacketDebug("\nIP: s=" + s + " (" + in2 + "), d=" + d + " (" + p + "), len " + len(packet) + ", rcvd 3");
+        }
         return deliverLocally(packet, port, local, delivery, frame);
     }
 
@@ -278,11 +283,13 @@ bool CRoutingProcess::processReceive(
                 ownSource = own;
         }
         if (ownSource || (port && port->getType() == Port::eLoopback)) {
-            const std::string s = source.toString();
-            const std::string p = ownSource ? ownSource->getName() : in;
-            printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in + "), d=" + d + " (" + p + "), routed via RIB");
-            printPacketDebug(
-                "\nIP: s=" + s + " (" + in + "), d=" + d + " (" + p + "), len " + len(packet) + ", rcvd local pkt");
+            const std::string s = debug ? source.toString() : std::string();
+            const std::string p = !debug ? std::string() : ownSource ? ownSource->getName() : in;
+            if (debug) {
+                printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in + "), d=" + d + " (" + p + "), routed via RIB");
+                printPacketDebug(
+                    "\nIP: s=" + s + " (" + in + "), d=" + d + " (" + p + "), len " + len(packet) + ", rcvd local pkt");
+            }
             addStep(frame, CRoutingProcess_receive_local_packet);
             dropped(frame);
             return false;
@@ -339,9 +346,10 @@ bool CRoutingProcess::processReceive(
             packet->setSourceAddress(exit->getIpAddress());
     }
     source = packet->getSourceAddress();
-    const std::string s = source.toString();
-    const std::string o = nameOf(out);
-    printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in + "), d=" + d + " (" + o + "), routed via RIB");
+    const std::string s = debug ? source.toString() : std::string();
+    const std::string o = debug ? nameOf(out) : std::string();
+    if (debug)
+        printPacketDebug("\nIP: tableid=0, s=" + s + " (" + in + "), d=" + d + " (" + o + "), routed via RIB");
 
     if (out && out->getType() == Port::eNullInterface) {
         addStep(frame, CRoutingProcess_nullport);
@@ -353,16 +361,16 @@ bool CRoutingProcess::processReceive(
         --ttl;
     }
     packet->setTtl(static_cast<std::uint16_t>(ttl));
-    if (!local)
+    if (debug && !local)
         printPacketDebug("\nIP: s=" + s + " (" + in + "), d=" + d + " (" + o + "), g=" + nextHop.getAddress().toString()
             + ", len " + len(packet) + ", forward");
-    else
+    else if (debug)
         printPacketDebug("\nIP: s=" + s + " (local), d=" + d + " (" + o + "), len " + len(packet) + ", sending");
 
     bool result = false;
     if (!m_lowerProcesses.empty())
         result = m_lowerProcesses.front()->processSend(packet, out, &nextHop, this, frame);
-    if (!result)
+    if (!result && debug)
         printPacketDebug(
             "\nIP: s=" + s + " (" + in + "), d=" + d + " (" + o + "), len " + len(packet) + ", encapsulation failed");
     return result;
@@ -373,8 +381,9 @@ bool CRoutingProcess::unroutable(
 {
     addStep(frame, CRoutingProcess_no_matching_entry_ps);
     dropped(frame, local ? packet : nullptr);
-    printPacketDebug("\nIP: s=" + packet->getSourceAddress().toString() + " (" + in + "), d="
-        + packet->getDestinationAddress().toString() + " len " + len(packet) + ", unroutable");
+    if (m_debugPacket)
+        printPacketDebug("\nIP: s=" + packet->getSourceAddress().toString() + " (" + in + "), d="
+            + packet->getDestinationAddress().toString() + " len " + len(packet) + ", unroutable");
     const auto* carried = dynamic_cast<const Icmp::CIcmpMessage*>(packet->getPayload());
     if ((carried && carried->getType() == Icmp::CIcmpMessage::eDestinationUnreachable) || local
         || m_unreachableTimer.isPending())

@@ -6,7 +6,9 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Routing {
 
@@ -52,6 +54,23 @@ std::string metricText(const CRoutingEntry* route)
 bool sameKey(const CIpAddress& a, const CIpAddress& b)
 {
     return a == b;
+}
+
+std::uint64_t keyOf(const CIpAddress& address, const CIpAddress& mask)
+{
+    return (static_cast<std::uint64_t>(address.toInt()) << 32) | mask.toInt();
+}
+
+// The networks are kept sorted by address and then mask, so a destination is found by a binary search.
+std::size_t lowerBound(const std::vector<std::uint64_t>& keys, const CIpAddress& address, const CIpAddress& mask)
+{
+    return static_cast<std::size_t>(
+        std::lower_bound(keys.begin(), keys.end(), keyOf(address, mask)) - keys.begin());
+}
+
+bool holdsKey(const CRoutingNetwork* network, const CIpAddress& address, const CIpAddress& mask)
+{
+    return sameKey(network->getNetworkAddress(), address) && sameKey(network->getSubnetMask(), mask);
 }
 
 } // namespace
@@ -105,34 +124,27 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
     Guard guard(m_mutex);
     if (!route)
         return false;
-    const std::string prefix = prefixText(route->getNetwork(), route->getSubnetMask());
-    const std::string kind = kindText(route->getType());
-    const std::string metric = metricText(route);
+    // The "RT:" texts are built only while "debug ip routing" is on.
+    const bool debugging = m_owner && m_owner->isDebugRouting();
+    const std::string prefix = debugging ? prefixText(route->getNetwork(), route->getSubnetMask()) : std::string();
+    const std::string kind = debugging ? kindText(route->getType()) : std::string();
+    const std::string metric = debugging ? metricText(route) : std::string();
     const bool isDefault = m_owner && m_owner->getDefaultNetworks()->isDefaultNetwork(route->getNetwork());
     const bool exterior = route->isCandidateDefault() || isDefault;
 
-    std::size_t position = m_networks.size();
-    CRoutingNetwork* existing = nullptr;
-    for (std::size_t i = 0; i < m_networks.size(); ++i) {
-        CRoutingNetwork* network = m_networks[i];
-        if (sameKey(network->getNetworkAddress(), route->getNetwork())
-            && sameKey(network->getSubnetMask(), route->getSubnetMask())) {
-            existing = network;
-            break;
-        }
-        if (route->getNetwork() < network->getNetworkAddress()
-            || (route->getNetwork().toInt() == network->getNetworkAddress().toInt()
-                && route->getSubnetMask() < network->getSubnetMask())) {
-            position = i;
-            break;
-        }
-    }
+    const std::size_t at = lowerBound(m_keys, route->getNetwork(), route->getSubnetMask());
+    CRoutingNetwork* existing
+        = at < m_networks.size() && holdsKey(m_networks[at], route->getNetwork(), route->getSubnetMask())
+        ? m_networks[at]
+        : nullptr;
 
     if (!existing) {
         CRoutingNetwork* network = createNetwork(route, exterior);
-        writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
+        if (debugging)
+            writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
         network->addEntry(route);
-        m_networks.insert(m_networks.begin() + static_cast<std::ptrdiff_t>(position), network);
+        m_networks.insert(m_networks.begin() + static_cast<std::ptrdiff_t>(at), network);
+        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), keyOf(route->getNetwork(), route->getSubnetMask()));
         return true;
     }
 
@@ -145,7 +157,8 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
         return false;
     if (c < 0)
         existing->removeAllEntries();
-    writeAddition(route, prefix, kind, metric, wasExterior, exterior, route->getNetwork());
+    if (debugging)
+        writeAddition(route, prefix, kind, metric, wasExterior, exterior, route->getNetwork());
     existing->addEntry(route);
     return true;
 }
@@ -155,36 +168,43 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
     Guard guard(m_mutex);
     if (!route)
         return;
-    const std::string kind = kindText(route->getType());
-    const std::string metric = metricText(route);
+    const bool debugging = m_owner && m_owner->isDebugRouting();
     const CIpAddress address = route->getNetwork();
     const CIpAddress mask = route->getSubnetMask();
-    const std::string networkText = address.toString();
-    const std::string bits = std::to_string(mask.getMaskBits());
-    const std::string hop = route->hasNextHop() ? route->getNextHop().toString() : std::string("0.0.0.0");
-
-    for (auto it = m_networks.begin(); it != m_networks.end(); ++it) {
-        CRoutingNetwork* network = *it;
-        if (!sameKey(network->getNetworkAddress(), address) || !sameKey(network->getSubnetMask(), mask))
-            continue;
-        debug("RT: del " + networkText + " via " + hop + kind + metric);
-        network->removeEntry(route); // the route may be gone from here on
-        if (network->getEntryCount() == 0) {
-            debug("\nRT: delete network route to " + networkText);
-            m_networks.erase(it);
-            delete network;
-        }
-        debug("\nRT: NET-RED " + networkText + "/" + bits + "\n");
+    const std::size_t at = lowerBound(m_keys, address, mask);
+    if (at >= m_networks.size() || !holdsKey(m_networks[at], address, mask))
         return;
+    // Read before the route may be gone.
+    const std::string kind = debugging ? kindText(route->getType()) : std::string();
+    const std::string metric = debugging ? metricText(route) : std::string();
+    const std::string networkText = debugging ? address.toString() : std::string();
+    const std::string bits = debugging ? std::to_string(mask.getMaskBits()) : std::string();
+    const std::string hop = !debugging ? std::string()
+        : route->hasNextHop()          ? route->getNextHop().toString()
+                                       : std::string("0.0.0.0");
+
+    CRoutingNetwork* network = m_networks[at];
+    if (debugging)
+        debug("RT: del " + networkText + " via " + hop + kind + metric);
+    network->removeEntry(route); // the route may be gone from here on
+    if (network->getEntryCount() == 0) {
+        if (debugging)
+            debug("\nRT: delete network route to " + networkText);
+        m_networks.erase(m_networks.begin() + static_cast<std::ptrdiff_t>(at));
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
+        delete network;
     }
+    if (debugging)
+        debug("\nRT: NET-RED " + networkText + "/" + bits + "\n");
 }
 
 void CRoutingTable::removeNetwork(CRoutingNetwork* network)
 {
     Guard guard(m_mutex);
-    for (auto it = m_networks.begin(); it != m_networks.end(); ++it) {
-        if (*it == network) {
-            m_networks.erase(it);
+    for (std::size_t i = 0; i < m_networks.size(); ++i) {
+        if (m_networks[i] == network) {
+            m_networks.erase(m_networks.begin() + static_cast<std::ptrdiff_t>(i));
+            m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
             delete network;
             return;
         }
@@ -203,6 +223,7 @@ void CRoutingTable::removeAllNetworks()
     while (!m_networks.empty()) {
         CRoutingNetwork* network = m_networks.front();
         m_networks.erase(m_networks.begin());
+        m_keys.erase(m_keys.begin());
         delete network;
     }
 }
@@ -226,13 +247,15 @@ CRoutingNetwork* CRoutingTable::getBestNetwork(const CIpAddress& destination) co
     Guard guard(m_mutex);
     CRoutingNetwork* best = nullptr;
     int bestBits = -1;
-    for (CRoutingNetwork* network : m_networks) {
-        const unsigned int mask = network->getSubnetMask().toInt();
-        if ((destination.toInt() & mask) != (network->getNetworkAddress().toInt() & mask))
+    const std::uint32_t wanted = destination.toInt();
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        const auto mask = static_cast<std::uint32_t>(m_keys[i]);
+        const auto address = static_cast<std::uint32_t>(m_keys[i] >> 32);
+        if ((wanted & mask) != (address & mask))
             continue;
-        const int bits = network->getSubnetMask().getMaskBits();
+        const int bits = m_networks[i]->getSubnetMask().getMaskBits();
         if (bits > bestBits) {
-            best = network;
+            best = m_networks[i];
             bestBits = bits;
         }
     }
@@ -249,10 +272,8 @@ CRoutingEntry* CRoutingTable::getBestRoute(const CIpAddress& destination)
 CRoutingNetwork* CRoutingTable::findNetwork(const CIpAddress& address, const CIpAddress& mask) const
 {
     Guard guard(m_mutex);
-    for (CRoutingNetwork* network : m_networks)
-        if (network->getNetworkAddress() == address && network->getSubnetMask() == mask)
-            return network;
-    return nullptr;
+    const std::size_t at = lowerBound(m_keys, address, mask);
+    return at < m_networks.size() && holdsKey(m_networks[at], address, mask) ? m_networks[at] : nullptr;
 }
 
 bool CRoutingTable::getGatewayOfLastResort(CIpAddress& gateway, CIpAddress& network) const
@@ -309,6 +330,13 @@ CRoutingEntry* CRoutingTable::getLastResortRoute()
 bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
 {
     Guard guard(m_mutex);
+    if (!route)
+        return false;
+    // A route sits in the network of its own destination, unless it was changed after it was entered.
+    const std::size_t at = lowerBound(m_keys, route->getNetwork(), route->getSubnetMask());
+    if (at < m_networks.size() && holdsKey(m_networks[at], route->getNetwork(), route->getSubnetMask())
+        && m_networks[at]->holds(route))
+        return true;
     for (const CRoutingNetwork* network : m_networks)
         if (network->holds(route))
             return true;
@@ -328,6 +356,7 @@ std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
         for (int i = 0; i < network->getEntryCount(); ++i)
             twin->addEntry(network->getEntryAt(i)->clone());
         copy->m_networks.push_back(twin);
+        copy->m_keys.push_back(keyOf(twin->getNetworkAddress(), twin->getSubnetMask()));
     }
     return copy;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/IpAddress.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,6 +62,8 @@ private:
         const std::string& metric, bool wasExterior, bool isExterior, const CIpAddress& network) const;
 
     std::vector<CRoutingNetwork*> m_networks; // owned
+    // Address and mask of each network, in the same order, so that searches walk one small array.
+    std::vector<std::uint64_t> m_keys;
     CRoutingProcess* m_owner; // not owned; null for a detached copy
     mutable std::recursive_mutex m_mutex;
 };

@@ -88,6 +88,44 @@ TEST(Scheduler, PurgesCancelledTimersAtTheInsertionAfterThe200thCancellation)
     EXPECT_EQ(destroyed, 201);
 }
 
+// A timer restarted on every update must not cost a sweep of a large queue: cancelled timers are dropped as
+// they reach the front, and the queue is swept only once they are half of it.
+TEST(Scheduler, CancelledTimersAmongManyLeaveFromTheFrontAndSweepOnlyAtHalfTheQueue)
+{
+    CSimTime sim;
+    CProbe probe;
+    int live = 0;
+    int early = 0;
+    std::vector<CTimerHandle> later(1000);
+    std::vector<CTimerHandle> soon(300);
+    for (CTimerHandle& handle : later)
+        ASSERT_TRUE(handle.start(probe.trackedTimer(5000, live, 7)));
+    for (CTimerHandle& handle : soon)
+        ASSERT_TRUE(handle.start(probe.trackedTimer(1000, early)));
+    for (CTimerHandle& handle : soon)
+        handle.cancel();
+    probe.noteTimer(1000, -1)->start();
+    EXPECT_EQ(early, 0) << "300 cancelled among 1,301 stay queued";
+    sim.runFor(1000);
+    EXPECT_EQ(early, 300) << "dropped unfired as they fell due";
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { -1 }));
+
+    // Those dropped no longer count: 400 of 1,000 do not sweep, 501 of 1,001 do.
+    for (int i = 0; i < 400; ++i)
+        later[i].cancel();
+    probe.noteTimer(1000, -2)->start();
+    EXPECT_EQ(live, 0);
+    for (int i = 400; i < 501; ++i)
+        later[i].cancel();
+    probe.noteTimer(1000, -3)->start();
+    EXPECT_EQ(live, 501);
+    sim.runFor(5000);
+    EXPECT_EQ(live, 1000);
+    std::vector<int> fired = { -1, -2, -3 };
+    fired.insert(fired.end(), 499, 7);
+    EXPECT_EQ(probe.m_fired, fired);
+}
+
 TEST(Scheduler, ClockFollowsTheWallClockOnlyWhileRunningAndNotFiring)
 {
     CManualWallClock wall;

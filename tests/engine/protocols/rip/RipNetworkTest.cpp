@@ -262,6 +262,29 @@ TEST_F(RipNetwork, RoutersConvergePrintTheDebugLinesAndAgeOutAPulledLan)
     EXPECT_EQ(routeText(r1, "10.0.1.0"), "R [120/1] via 10.0.0.2");
 }
 
+// Networks an activity or a configuration read back gives before the process starts are announced once it
+// runs, as if they had come after; on R2 the process starts first and its network comes later.
+TEST_F(RipNetwork, NetworksAddedBeforeTheProcessStartsAreAnnouncedOnceItRuns)
+{
+    rip(r1)->addNetwork(ip("10.0.0.0"));
+    rip(r1)->addNetwork(ip("192.168.1.0"));
+    rip(r3)->addNetwork(ip("10.0.0.0"));
+    rip(r3)->addNetwork(ip("192.168.3.0"));
+    net.time.runFor(1000);
+    EXPECT_EQ(rip(r1)->getInterfaceCount(), 0); // idle: only remembered
+    rip(r1)->start();
+    rip(r2)->start();
+    rip(r2)->addNetwork(ip("10.0.0.0"));
+    rip(r3)->start();
+    EXPECT_EQ(rip(r1)->getInterfaceCount(), 2);
+    EXPECT_EQ(rip(r3)->getInterfaceCount(), 2);
+    net.time.runFor(30004);
+    EXPECT_EQ(routeText(r1, "10.0.1.0"), "R [120/1] via 10.0.0.2");
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+    EXPECT_EQ(routeText(r3, "192.168.1.0"), "R [120/2] via 10.0.1.1");
+    EXPECT_EQ(routeText(r2, "192.168.3.0"), "R [120/1] via 10.0.1.2");
+}
+
 TEST_F(RipNetwork, NoRouterRipWithdrawsEveryLearnedRoute)
 {
     startVersion2();

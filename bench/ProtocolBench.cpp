@@ -1,0 +1,338 @@
+// Whole protocols on catalogue routers, timed on the wall clock while simulated time is stepped as fast as it
+// goes: a ping hop, RIP, EIGRP and OSPF on a grid of routers, and saving and opening many configured routers.
+// Each figure is printed beside a ratio measured in the same run (real time over simulated time, the larger
+// network over the smaller), which travels between machines better than a time does.
+//
+//     bench_engine_protocols            the full sizes: a 10 x 10 grid, 1,000 and 10,000 routers
+//     bench_engine_protocols --smoke    small sizes, to show that every step still runs
+//     bench_engine_protocols --only=rip one step alone (ping, rip, eigrp, ospf or files)
+
+#include "engine/core/IpNetwork.h"
+#include "engine/core/XmlInput.h"
+#include "engine/core/XmlSink.h"
+#include "engine/devices/Pc.h"
+#include "engine/devices/Router.h"
+#include "engine/ports/Link.h"
+#include "engine/protocols/eigrp/EigrpMainProcess.h"
+#include "engine/protocols/eigrp/EigrpProcess.h"
+#include "engine/protocols/ospf/OspfMainProcess.h"
+#include "engine/protocols/ospf/OspfProcess.h"
+#include "engine/protocols/rip/RipProcess.h"
+#include "engine/protocols/routing/RoutingProcess.h"
+#include "engine/protocols/routing/RoutingTable.h"
+#include "tests/support/WiredNetwork.h"
+
+#include <QtXml/QDomDocument>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Test::CWiredNetwork;
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+CIpAddress ip(const std::string& text)
+{
+    return CIpAddress(text);
+}
+
+std::string address(int a, int b, int c, int d)
+{
+    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(c) + "." + std::to_string(d);
+}
+
+bool configure(Device::CRouter* router, const char* port, const std::string& text)
+{
+    if (!CWiredNetwork::setAddress(router, port, text.c_str(), "255.255.255.0"))
+        return false;
+    router->getPort(port)->setPower(true);
+    return true;
+}
+
+// A side x side grid: each router joins its east neighbour on Fast Ethernet 0/0 - 1/0 (copper, subnet
+// 10.row.column.0/24) and its south neighbour on Fast Ethernet 4/0 - 5/0 (fiber, 10.100+row.column.0/24).
+struct CGrid
+{
+    int side;
+    CWiredNetwork net;
+    std::vector<Device::CRouter*> routers;
+
+    explicit CGrid(int n)
+        : side(n)
+    {
+    }
+
+    Device::CRouter* at(int row, int column) const { return routers[row * side + column]; }
+    int subnets() const { return 2 * side * (side - 1); }
+
+    bool build()
+    {
+        for (int i = 0; i < side * side; ++i) {
+            auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", ("R" + std::to_string(i)).c_str());
+            if (!router)
+                return false;
+            routers.push_back(router);
+        }
+        if (!net.time.runUntilDone(
+                [this] {
+                    for (Device::CRouter* router : routers) {
+                        if (router->isBooting())
+                            return false;
+                    }
+                    return true;
+                },
+                60000))
+            return false;
+        for (int row = 0; row < side; ++row) {
+            for (int column = 0; column < side; ++column) {
+                if (column + 1 < side) {
+                    if (!configure(at(row, column), "FastEthernet0/0", address(10, row, column, 1))
+                        || !configure(at(row, column + 1), "FastEthernet1/0", address(10, row, column, 2))
+                        || !net.cable(at(row, column), "FastEthernet0/0", at(row, column + 1), "FastEthernet1/0", true))
+                        return false;
+                }
+                if (row + 1 < side) {
+                    if (!configure(at(row, column), "FastEthernet4/0", address(10, 100 + row, column, 1))
+                        || !configure(at(row + 1, column), "FastEthernet5/0", address(10, 100 + row, column, 2)))
+                        return false;
+                    auto* link = new Link::CFiber(0);
+                    if (!link->connectPorts(at(row, column)->getPort("FastEthernet4/0"),
+                            at(row + 1, column)->getPort("FastEthernet5/0"))) {
+                        delete link;
+                        return false;
+                    }
+                    net.network.addLink(link);
+                }
+            }
+        }
+        net.time.runFor(100);
+        return true;
+    }
+
+    // The share of every router's full table (every subnet of the grid) that the tables hold.
+    double filled() const
+    {
+        long held = 0;
+        for (Device::CRouter* router : routers) {
+            if (auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess()))
+                held += routing->getRoutingTable()->getNetworkCount();
+        }
+        return static_cast<double>(held) / (static_cast<double>(subnets()) * static_cast<double>(routers.size()));
+    }
+    bool full() const { return filled() >= 1.0; }
+};
+
+void printRun(const char* name, double real, double simulated, double filled)
+{
+    std::printf("%-34s %8.3f s real for %7.1f s simulated: real/simulated %.4f, tables %3.0f%% full\n", name, real,
+        simulated, real / simulated, 100.0 * filled);
+}
+
+// RIP version 2 on every router over a fixed simulated span.
+bool ripGrid(int side, std::uint64_t span)
+{
+    CGrid grid(side);
+    if (!grid.build())
+        return false;
+    const double real = seconds([&] {
+        for (Device::CRouter* router : grid.routers) {
+            auto* rip = dynamic_cast<Rip::CRipProcess*>(router->getRipProcess());
+            rip->start();
+            rip->setVersion(2);
+            rip->addNetwork(ip("10.0.0.0"));
+        }
+        grid.net.time.runFor(span);
+    });
+    const std::string name = "RIP " + std::to_string(side) + "x" + std::to_string(side) + " fixed span";
+    // RIP's periodic updates carry a route one hop per 30 s: the span fills the tables only partly.
+    const double filled = grid.filled();
+    printRun(name.c_str(), real, span / 1000.0, filled);
+    return filled > 0;
+}
+
+// Starts the protocol on every router, then steps simulated time a second at a time until every table is
+// full (at most limit ms).
+bool untilFull(CGrid& grid, const char* name, const std::function<void(Device::CRouter*)>& start,
+    std::uint64_t limit)
+{
+    const std::uint64_t begin = grid.net.time.now();
+    const double real = seconds([&] {
+        for (Device::CRouter* router : grid.routers)
+            start(router);
+        while (!grid.full() && grid.net.time.now() - begin < limit)
+            grid.net.time.runFor(1000);
+    });
+    const std::string label = std::string(name) + " " + std::to_string(grid.side) + "x"
+        + std::to_string(grid.side) + " to full tables";
+    printRun(label.c_str(), real, (grid.net.time.now() - begin) / 1000.0, grid.filled());
+    return grid.full();
+}
+
+bool eigrpGrid(int side)
+{
+    CGrid grid(side);
+    if (!grid.build())
+        return false;
+    return untilFull(
+        grid, "EIGRP",
+        [](Device::CRouter* router) {
+            auto* main = dynamic_cast<Eigrp::CEigrpMainProcess*>(router->getEigrpMainProcess());
+            main->addProcess(100);
+            main->findProcess(100)->addNetwork(CIpNetwork(ip("10.0.0.0"), ip("0.255.255.255")));
+        },
+        600000);
+}
+
+bool ospfGrid(int side)
+{
+    CGrid grid(side);
+    if (!grid.build())
+        return false;
+    return untilFull(
+        grid, "OSPF",
+        [](Device::CRouter* router) {
+            auto* main = dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess());
+            main->addProcess(1);
+            main->findProcess(1)->addNetwork(
+                { CIpAddress(0u), CIpNetwork(ip("0.0.0.0"), ip("255.255.255.255")) });
+        },
+        600000);
+}
+
+// PC1 - R - PC2: every echo and every reply crosses two cables, four hops per echo.
+bool pingHop(int echoes)
+{
+    CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R");
+    auto* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    auto* pc2 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC2");
+    if (!router || !pc1 || !pc2 || !net.time.runUntilDone([router] { return !router->isBooting(); }, 60000))
+        return false;
+    if (!configure(router, "FastEthernet0/0", "10.0.1.1") || !configure(router, "FastEthernet1/0", "10.0.2.1")
+        || !CWiredNetwork::setAddress(pc1, "FastEthernet", "10.0.1.2", "255.255.255.0")
+        || !CWiredNetwork::setAddress(pc2, "FastEthernet", "10.0.2.2", "255.255.255.0")
+        || !net.cable(pc1, "FastEthernet", router, "FastEthernet0/0", true)
+        || !net.cable(pc2, "FastEthernet", router, "FastEthernet1/0", true))
+        return false;
+    pc1->setDefaultGateway(ip("10.0.1.1"));
+    pc2->setDefaultGateway(ip("10.0.2.1"));
+    net.time.runFor(100);
+    // A first ping learns the addresses, so that the timed one sends no ARP.
+    Test::CPingRecorder warm(net.time);
+    if (!warm.start(pc1, "10.0.2.2", 4) || !warm.runToEnd())
+        return false;
+    Test::CPingRecorder ping(net.time);
+    const std::uint64_t begin = net.time.now();
+    bool ended = false;
+    const double real = seconds([&] { ended = ping.start(pc1, "10.0.2.2", echoes, 2000) && ping.runToEnd(1000ull * echoes + 10000); });
+    const int replies = static_cast<int>(std::count_if(ping.lines.begin(), ping.lines.end(),
+        [](const std::string& line) { return line.find(" reply ") != std::string::npos; }));
+    std::printf("%-34s %8.3f us real per hop (%d of %d echoes answered, %.1f s simulated)\n", "Ping hop, real-time mode",
+        real * 1e6 / (4.0 * echoes), replies, echoes, (net.time.now() - begin) / 1000.0);
+    // An echo now and then waits on an address resolution whose cache entry aged out, as on a real network.
+    return ended && replies >= echoes * 95 / 100;
+}
+
+// Routers named and given two addresses each, as a student configures them.
+std::unique_ptr<CWiredNetwork> configuredRouters(int count)
+{
+    auto net = std::make_unique<CWiredNetwork>();
+    for (int i = 0; i < count; ++i) {
+        auto* router = net->add<Device::CRouter>(Device::eRouter, "Router-CX", ("Lab" + std::to_string(i)).c_str());
+        if (!router)
+            return nullptr;
+        CWiredNetwork::setAddress(router, "FastEthernet0/0", address(10, i / 250, i % 250, 1).c_str(), "255.255.255.0");
+        CWiredNetwork::setAddress(router, "FastEthernet1/0", address(172, 16 + i / 250 % 16, i % 250, 1).c_str(),
+            "255.255.255.0");
+    }
+    net->time.runFor(100);
+    return net;
+}
+
+QByteArray save(const CNetwork& network)
+{
+    QByteArray text;
+    Util::CTextSink sink(text, 1);
+    sink.open(QStringLiteral("BENCH"));
+    sink.open(QStringLiteral("NETWORK"));
+    network.serialize(sink, nullptr);
+    sink.close();
+    sink.close();
+    return text;
+}
+
+// Saves and opens `count` routers; seconds of each, or a negative saving time when something failed.
+std::pair<double, double> saveOpen(int count)
+{
+    auto net = configuredRouters(count);
+    if (!net)
+        return { -1, -1 };
+    QByteArray text;
+    const double saving = seconds([&] { text = save(net->network); });
+    bool read = false;
+    const double opening = seconds([&] {
+        QDomDocument doc;
+        QString error;
+        if (!Util::parseXmlDocument(text, doc, &error))
+            return;
+        CNetwork opened;
+        CNetwork::setCurrentNetwork(&opened);
+        read = opened.deserialize(doc.documentElement().firstChildElement(), nullptr, &error)
+            && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
+        CNetwork::setCurrentNetwork(&net->network);
+    });
+    std::printf("%-34s save %8.3f ms (%6.2f us per router), open %8.3f ms (%6.2f us per router)%s\n",
+        (std::to_string(count) + " configured routers").c_str(), saving * 1e3, saving * 1e6 / count, opening * 1e3,
+        opening * 1e6 / count, read ? "" : "  (did NOT read back)");
+    return read ? std::make_pair(saving, opening) : std::make_pair(-1.0, -1.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool smoke = false;
+    std::string only; // one step alone (ping, rip, eigrp, ospf, files), for a profiler
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0)
+            smoke = true;
+        else if (std::strncmp(argv[i], "--only=", 7) == 0)
+            only = argv[i] + 7;
+    }
+    const auto wanted = [&only](const char* step) { return only.empty() || only == step; };
+    const int side = smoke ? 3 : 10;
+    const int small = smoke ? 20 : 1000;
+    bool ok = true;
+    if (wanted("ping"))
+        ok = pingHop(smoke ? 20 : 2000) && ok;
+    if (wanted("rip"))
+        ok = ripGrid(side, 60000) && ok;
+    if (wanted("eigrp"))
+        ok = eigrpGrid(side) && ok;
+    if (wanted("ospf"))
+        ok = ospfGrid(side) && ok;
+    if (!wanted("files"))
+        return ok ? 0 : 1;
+    const auto few = saveOpen(small);
+    const auto many = saveOpen(small * 10);
+    if (few.first > 0 && many.first > 0) {
+        std::printf("%d over %d routers: save %.2f, open %.2f (linear is 10)\n", small * 10, small,
+            many.first / few.first, many.second / few.second);
+    } else {
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
