@@ -231,6 +231,10 @@ void CAppWindow::buildActions()
     connect(action("helpAboutAction"), &QAction::triggered, this, &CAppWindow::helpAbout);
     connect(action("editCopyAction"), &QAction::triggered, this, [this] { editCopy(); });
     connect(action("editPasteAction"), &QAction::triggered, this, [this] { editPaste(); });
+    connect(action("editUndoAction"), &QAction::triggered, this, [this] {
+        if (CWorkspace* workspace = currentWorkspace())
+            workspace->logicalView()->undo();
+    });
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
@@ -241,8 +245,8 @@ void CAppWindow::buildActions()
     });
     connect(action("optionsPreferencesAction"), &QAction::triggered, this, &CAppWindow::optionsPreferences);
     connect(action("filePrintAction"), &QAction::triggered, this, &CAppWindow::filePrint);
-    // Undo and help come with their own windows.
-    for (const char* later : { "editUndoAction", "helpContentsAction", "helpTutorialsAction",
+    // Help comes with its own windows.
+    for (const char* later : { "helpContentsAction", "helpTutorialsAction",
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 

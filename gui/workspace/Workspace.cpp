@@ -5,6 +5,7 @@
 #include "engine/ports/Port.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/PhysicalRack.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
@@ -34,6 +35,7 @@ CWorkspace::CWorkspace(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_logical);
     buildDefaultTree();
+    m_logical->setFileWorkspace(this);
     connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
     connect(m_logical, &CLogicalWorkspace::deviceSelected, this, &CWorkspace::deviceSelected);
     connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, &CWorkspace::deleteDevice);
@@ -129,14 +131,28 @@ void CWorkspace::addDevice(Device::CDevice* device)
         m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
     if (!m_homeCloset)
         m_homeCloset = addCloset(m_physicalRoot.get());
-    // Racks and tables come with the wiring closet view; until then a device stands in the closet itself.
-    auto* node = new CPhysicalObject(CPhysicalObject::eDevice, device->getName(), m_homeCloset);
-    node->setX(50);
-    node->setY(50);
-    node->setWidth(1.0);
-    node->setHeight(1.0);
-    // Gives the device its place's world position.
-    node->setDevice(device);
+    // A closet holds three racks and tables at most; then the next closet beside it becomes home.
+    if (m_homeCloset->getType() == CPhysicalObject::eWiringCloset && m_homeCloset->getChildCount() >= 3) {
+        CPhysicalObject* beside = m_homeCloset->getParentObject() ? m_homeCloset->getParentObject() : m_physicalRoot.get();
+        if (CPhysicalObject* closet = addCloset(beside))
+            m_homeCloset = closet;
+    }
+    if (!PhysicalPlaces::addDeviceToCloset(m_homeCloset, device))
+        qCDebug(lcWorkspace).noquote() << device->getName() << "has no place in a wiring closet.";
+}
+
+void CWorkspace::restoreDevice(const QString& path, Device::CDevice* device)
+{
+    if (!device || m_physicalRoot->findDeviceNode(device))
+        return;
+    QStringList names = CPhysicalObject::splitPath(path);
+    if (!names.isEmpty())
+        names.removeLast();
+    if (!names.isEmpty() && (names.last() == tr("Rack") || names.last() == tr("Table")))
+        names.removeLast();
+    CPhysicalObject* place = names.isEmpty() ? nullptr : m_physicalRoot->findByPath(CPhysicalObject::joinPath(names));
+    if (!place || place->getType() == CPhysicalObject::eDevice || !PhysicalPlaces::addDeviceToCloset(place, device))
+        addDevice(device);
 }
 
 void CWorkspace::deleteDevice(Device::CDevice* device)
@@ -145,7 +161,12 @@ void CWorkspace::deleteDevice(Device::CDevice* device)
     if (!node)
         return;
     m_physicalRoot->removeDeviceCableInfos(device);
-    delete node;
+    // The place it stands in: past its rack or table.
+    CPhysicalObject* place = node->getParentObject();
+    while (place && (place->getType() == CPhysicalObject::eRack || place->getType() == CPhysicalObject::eTable))
+        place = place->getParentObject();
+    if (!PhysicalPlaces::removeDeviceFromCloset(place, device))
+        delete node;
 }
 
 void CWorkspace::addLink(Link::CLink* link)

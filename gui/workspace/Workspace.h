@@ -72,6 +72,9 @@ public slots:
     // The logical view picks devices for a new PDU.
     void doAddPDUState();
     void addDevice(Device::CDevice* device) override;
+    // A device brought back by undo: into the place its recorded path names (a rack or table of that closet
+    // with room, made anew when the old one went), or the home closet when the place is gone.
+    void restoreDevice(const QString& path, Device::CDevice* device);
     void deleteDevice(Device::CDevice* device);
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);
