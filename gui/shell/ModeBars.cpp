@@ -645,12 +645,20 @@ void CPLSwitch::logicalButton_released()
     if (isInterfaceLocked(QStringLiteral("Switching to Logical")))
         return;
     setFirstOn(true);
-    if (CAppWindow* window = mainWindow(); window && window->getPhysicalLocationDock())
+    CAppWindow* window = mainWindow();
+    if (window && window->currentWorkspace())
+        window->currentWorkspace()->switchToLogical();
+    if (window && window->getPhysicalLocationDock())
         window->getPhysicalLocationDock()->hide();
 }
 
 void CPLSwitch::physicalButton_released()
 {
-    setFirstOn(true);
-    prompt()->warning(tr("Physical View"), tr("The physical view is not available yet; the logical view stays."));
+    if (isInterfaceLocked(QStringLiteral("Switching to Physical")))
+        return;
+    CAppWindow* window = mainWindow();
+    if (!window || !window->currentWorkspace())
+        return;
+    setFirstOn(false);
+    window->currentWorkspace()->switchToPhysical();
 }

@@ -25,6 +25,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/CursorBank.h"
 #include "gui/workspace/PduPicture.h"
+#include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QCoreApplication>
@@ -76,10 +77,13 @@ public:
         const Simulation::CSimulation* simulation = Simulation::getSimulation();
         return simulation && simulation->isSimulationMode();
     }
-    bool isLogicalShown() const override { return true; }
-    bool isRackViewShown() const override { return false; }
+    bool isLogicalShown() const override { return !isPhysicalViewShown(); }
+    bool isRackViewShown() const override { return isRackViewPosting(); }
     void updateCanvas(Link::CLink* link) override { post(new CLinkLightEvent(link)); }
-    void postRackViewUpdate(Device::CDevice*, Port::CPort*, int) override { }
+    void postRackViewUpdate(Device::CDevice* device, Port::CPort* port, int light) override
+    {
+        postRackLight(device, port, light);
+    }
     void disconnection(Device::CDevice* first, Device::CDevice* second) override
     {
         post(new CDisconnectionEvent(first, second));

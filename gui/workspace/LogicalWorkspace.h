@@ -309,6 +309,8 @@ public:
     void setFileWorkspace(CWorkspace* workspace) { m_fileWorkspace = workspace; }
     // The COPY document recorded for undoing the last deletion; null when there is none.
     const QDomDocument* undoDocument() const { return m_undoDocument.get(); }
+    // The tooltip of a device icon: the device's report and its physical location, read under the engine lock.
+    QString deviceTipText(Device::CDevice* device) const;
     // The cable letter of the wiring tools for a connect type; 0 for one without a cable.
     static char cableLetterOfConnectType(CConnectionItem::CONNECT_TYPES type);
     // The device's icon and its links' items go; the network is not touched.
@@ -362,6 +364,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

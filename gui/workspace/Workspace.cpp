@@ -6,9 +6,11 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalRack.h"
+#include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
 
@@ -31,9 +33,9 @@ CWorkspace::CWorkspace(QWidget* parent)
     , m_logical(new CLogicalWorkspace(this, m_selectedItems.get()))
 {
     setObjectName(QStringLiteral("Workspace"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_logical);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_logical);
     buildDefaultTree();
     m_logical->setFileWorkspace(this);
     connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
@@ -74,7 +76,11 @@ CWorkspace::~CWorkspace()
 {
     if (currentLogicalView() == m_logical)
         setCurrentLogicalView(nullptr);
-    // The view's items go before the tree they point into.
+    if (m_physicalShown)
+        setPhysicalViewShown(false);
+    // The views go before the tree they point into.
+    delete m_rackView;
+    m_rackView = nullptr;
     delete m_logical;
     m_logical = nullptr;
 }
@@ -139,6 +145,52 @@ void CWorkspace::addDevice(Device::CDevice* device)
     }
     if (!PhysicalPlaces::addDeviceToCloset(m_homeCloset, device))
         qCDebug(lcWorkspace).noquote() << device->getName() << "has no place in a wiring closet.";
+    rebuildRackView();
+}
+
+void CWorkspace::switchToPhysical()
+{
+    if (!m_homeCloset)
+        m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
+    showCloset(m_homeCloset);
+}
+
+void CWorkspace::switchToLogical()
+{
+    m_physicalShown = false;
+    m_shownCloset = nullptr;
+    setPhysicalViewShown(false);
+    m_stack->setCurrentWidget(m_logical);
+    if (m_rackView) {
+        m_stack->removeWidget(m_rackView);
+        delete m_rackView;
+        m_rackView = nullptr;
+    }
+}
+
+bool CWorkspace::showCloset(CPhysicalObject* closet)
+{
+    if (!closet || closet->getType() != CPhysicalObject::eWiringCloset)
+        return false;
+    if (m_rackView) {
+        m_stack->removeWidget(m_rackView);
+        delete m_rackView;
+        m_rackView = nullptr;
+    }
+    m_shownCloset = closet;
+    m_physicalShown = true;
+    m_rackView = new CRackView(closet, m_physicalScale, this);
+    m_stack->addWidget(m_rackView);
+    m_stack->setCurrentWidget(m_rackView);
+    setPhysicalViewShown(true);
+    setCurrentRackView(m_rackView);
+    return true;
+}
+
+void CWorkspace::rebuildRackView()
+{
+    if (m_physicalShown && m_shownCloset)
+        showCloset(m_shownCloset);
 }
 
 void CWorkspace::restoreDevice(const QString& path, Device::CDevice* device)
@@ -167,6 +219,7 @@ void CWorkspace::deleteDevice(Device::CDevice* device)
         place = place->getParentObject();
     if (!PhysicalPlaces::removeDeviceFromCloset(place, device))
         delete node;
+    rebuildRackView();
 }
 
 void CWorkspace::addLink(Link::CLink* link)

@@ -8,7 +8,9 @@
 #include <memory>
 
 class CLogicalWorkspace;
+class CRackView;
 class QGraphicsScene;
+class QStackedLayout;
 class CSelectedItems;
 
 // A document's workspace: the logical view and the physical tree. It writes and reads the workspace parts of
@@ -34,6 +36,15 @@ public:
     void setLogicalBackgroundPath(const QString& path) { m_logicalBackgroundPath = path; }
     // A wiring closet under an Intercity, city or building (20 by 20 metres at 50, 50); null elsewhere.
     CPhysicalObject* addCloset(CPhysicalObject* place);
+
+    // The physical view: the wiring closet view of the home closet, built anew whenever it is shown.
+    void switchToPhysical();
+    void switchToLogical();
+    bool isPhysicalShown() const { return m_physicalShown; }
+    // Shows the closet's racks and tables; false for a node that is no wiring closet.
+    bool showCloset(CPhysicalObject* closet);
+    CRackView* rackView() const { return m_rackView; }
+    double getPhysicalScale() const { return m_physicalScale; }
 
     // CNetworkWorkspace
     QDomElement createWorkspaceElement(QDomDocument& doc, Device::CDevice* device) override;
@@ -93,5 +104,12 @@ private:
     std::unique_ptr<CPhysicalObject> m_physicalRoot;
     CPhysicalObject* m_homeCloset = nullptr;
     QString m_logicalBackgroundPath;
+    QStackedLayout* m_stack = nullptr;
+    CRackView* m_rackView = nullptr;
+    CPhysicalObject* m_shownCloset = nullptr;
+    bool m_physicalShown = false;
+    double m_physicalScale = 0.25;
+    // A closet shown again after its racks or tables changed.
+    void rebuildRackView();
     QStringList m_readWarnings;
 };
