@@ -659,6 +659,11 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
     if (!workspace)
         return;
     m_viewStack->setCurrentWidget(workspace);
+    // The shown document takes the view the switch names.
+    if (getPLSwitch() && !getPLSwitch()->isLogical())
+        workspace->switchToPhysical();
+    else
+        workspace->switchToLogical();
     for (int i = 0; i < m_viewStack->count(); ++i)
         if (auto* other = qobject_cast<CWorkspace*>(m_viewStack->widget(i)))
             other->stop();
@@ -1051,21 +1056,21 @@ bool CAppWindow::editPaste()
 bool CAppWindow::zoomIn()
 {
     if (CWorkspace* workspace = currentWorkspace())
-        workspace->logicalView()->zoomIn();
+        workspace->zoomIn();
     return true;
 }
 
 bool CAppWindow::zoomOut()
 {
     if (CWorkspace* workspace = currentWorkspace())
-        workspace->logicalView()->zoomOut();
+        workspace->zoomOut();
     return true;
 }
 
 bool CAppWindow::zoomReset()
 {
     if (CWorkspace* workspace = currentWorkspace())
-        workspace->logicalView()->zoomReset();
+        workspace->zoomReset();
     return true;
 }
 

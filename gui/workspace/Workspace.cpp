@@ -161,6 +161,8 @@ void CWorkspace::switchToLogical()
     m_shownCloset = nullptr;
     setPhysicalViewShown(false);
     m_stack->setCurrentWidget(m_logical);
+    // Link lights changed meanwhile were not drawn.
+    m_logical->viewport()->update();
     if (m_rackView) {
         m_stack->removeWidget(m_rackView);
         delete m_rackView;
@@ -185,6 +187,42 @@ bool CWorkspace::showCloset(CPhysicalObject* closet)
     setPhysicalViewShown(true);
     setCurrentRackView(m_rackView);
     return true;
+}
+
+void CWorkspace::setPhysicalZoomStep(int step)
+{
+    m_physicalZoomStep = step;
+    m_physicalScale = step == 160 ? 0.4 : step == 240 ? 0.1 : 0.25;
+    rebuildRackView();
+}
+
+void CWorkspace::zoomIn()
+{
+    if (!m_rackView || !m_physicalShown) {
+        m_logical->zoomIn();
+        return;
+    }
+    if (m_physicalZoomStep > 160)
+        setPhysicalZoomStep(m_physicalZoomStep - 40);
+}
+
+void CWorkspace::zoomOut()
+{
+    if (!m_rackView || !m_physicalShown) {
+        m_logical->zoomOut();
+        return;
+    }
+    if (m_physicalZoomStep < 240)
+        setPhysicalZoomStep(m_physicalZoomStep + 40);
+}
+
+void CWorkspace::zoomReset()
+{
+    if (!m_rackView || !m_physicalShown) {
+        m_logical->zoomReset();
+        return;
+    }
+    setPhysicalZoomStep(200);
 }
 
 void CWorkspace::rebuildRackView()

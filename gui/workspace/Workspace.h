@@ -45,6 +45,12 @@ public:
     bool showCloset(CPhysicalObject* closet);
     CRackView* rackView() const { return m_rackView; }
     double getPhysicalScale() const { return m_physicalScale; }
+    int getPhysicalZoomStep() const { return m_physicalZoomStep; }
+    // The main window's zoom: the closet view's steps 160, 200 and 240 (scale 0.4, 0.25, 0.1) while it is
+    // shown, the logical view's otherwise.
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
 
     // CNetworkWorkspace
     QDomElement createWorkspaceElement(QDomDocument& doc, Device::CDevice* device) override;
@@ -109,6 +115,8 @@ private:
     CPhysicalObject* m_shownCloset = nullptr;
     bool m_physicalShown = false;
     double m_physicalScale = 0.25;
+    int m_physicalZoomStep = 200;
+    void setPhysicalZoomStep(int step);
     // A closet shown again after its racks or tables changed.
     void rebuildRackView();
     QStringList m_readWarnings;

@@ -75,6 +75,7 @@ protected:
 
 TEST(PhysicalRackObjectTest, SlotsAreBookedInRunsOfThreeUnitsAndFiveAfterAKeptTop)
 {
+    GuiKit::startOnce(); // places load their background pictures
     CPhysicalObject closet(CPhysicalObject::eWiringCloset, QStringLiteral("Closet"), nullptr);
     auto* rack = new CPhysicalRackObject(QStringLiteral("Rack"), &closet);
     EXPECT_EQ(rack->findFreeSlot(1), 5);
@@ -103,6 +104,7 @@ TEST(PhysicalRackObjectTest, SlotsAreBookedInRunsOfThreeUnitsAndFiveAfterAKeptTo
 
 TEST(PhysicalTableObjectTest, ATableTakesFivePcsTwoPrintersOrFourOthers)
 {
+    GuiKit::startOnce();
     struct Case { int type; int fit; } cases[] = { { Device::ePc, 5 }, { Device::ePrinter, 2 }, { Device::eSwitch, 4 } };
     for (const Case& c : cases) {
         CPhysicalTableObject table(QStringLiteral("Table"), nullptr);
@@ -256,6 +258,23 @@ TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsT
     if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
     }
+
+    // Zooming in twice goes to step 160 and stays; each step builds the view anew at its scale.
+    window->zoomIn();
+    window->zoomIn();
+    EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 160);
+    ASSERT_NE(window->currentWorkspace()->rackView(), nullptr);
+    EXPECT_EQ(window->currentWorkspace()->rackView()->scale(), 0.4);
+    window->zoomOut();
+    window->zoomOut();
+    EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 240);
+    window->zoomReset();
+    EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 200);
+    EXPECT_EQ(view()->zoomPercent(), 100);
+    port = nullptr;
+    for (int i = 0; i < pc0->getPortCount() && !port; ++i)
+        if (pc0->getPortAt(i) && pc0->getPortAt(i)->getLink())
+            port = pc0->getPortAt(i);
 
     // Back to the logical view: the pictures' lights are let go.
     QTest::mouseClick(window->getPLSwitch()->firstButton(), Qt::LeftButton);
