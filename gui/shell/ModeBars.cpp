@@ -212,9 +212,13 @@ void CBaseLogicalToolbar::languageChange()
 CLogicalToolbar::CLogicalToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : CBaseLogicalToolbar(parent, name.isEmpty() ? QStringLiteral("CLogicalToolbar") : name, flags)
 {
-    // Backgrounds and the viewport come with their own windows.
-    for (QPushButton* button : { m_setBGImageBtn, m_btnMiniCanvas })
-        button->setEnabled(false);
+    // Backgrounds come with their own window.
+    m_setBGImageBtn->setEnabled(false);
+    m_btnMiniCanvas->setEnabled(true);
+    connect(m_btnMiniCanvas, &QPushButton::clicked, this, [] {
+        if (CAppWindow* window = mainWindow(); window && window->currentWorkspace())
+            window->currentWorkspace()->logicalView()->showViewPort();
+    });
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
     connect(m_createClusterBtn, &QPushButton::clicked, this, &CLogicalToolbar::requestCluster);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
+#include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/ComponentItem.h"
@@ -13,6 +14,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QHelpEvent>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QToolTip>
 
 QString CLogicalWorkspace::deviceTipText(Device::CDevice* device) const
@@ -27,6 +30,33 @@ QString CLogicalWorkspace::deviceTipText(Device::CDevice* device) const
             + CQuickDeviceInfo::locationText(path, device->getName());
     }
     return text;
+}
+
+void CLogicalWorkspace::showViewPort()
+{
+    if (m_overviewDock) {
+        m_overviewDock->show();
+        return;
+    }
+    CAppWindow* window = mainWindow();
+    if (!window)
+        return;
+    // A second, passive view of the same canvas: whatever changes there shows at once.
+    auto* overview = new QGraphicsView(m_scene);
+    overview->setObjectName(QStringLiteral("MiniCanvas"));
+    overview->setWindowTitle(tr("Viewport"));
+    overview->setFrameShape(QFrame::NoFrame);
+    overview->setInteractive(false);
+    overview->setTransform(transform() * QTransform::fromScale(0.3, 0.3));
+    QDockWidget* dock = window->createDockWindow(overview, Qt::RightDockWidgetArea, true, true);
+    if (!dock)
+        return;
+    dock->setFloating(true);
+    dock->setMaximumSize(600, 600);
+    dock->resize(200, 200);
+    dock->show();
+    m_overviewView = overview;
+    m_overviewDock = dock;
 }
 
 bool CLogicalWorkspace::viewportEvent(QEvent* event)

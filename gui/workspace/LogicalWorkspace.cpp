@@ -176,6 +176,9 @@ CLogicalWorkspace::~CLogicalWorkspace()
     m_connectLine.reset();
     m_pendingCable.reset();
     m_linkHighlight.reset();
+    // The overview shows this canvas: it goes first.
+    delete m_overviewDock.data();
+    m_overviewView = nullptr;
     clearItems();
     delete m_rootCluster;
 }

@@ -309,6 +309,10 @@ public:
     void setFileWorkspace(CWorkspace* workspace) { m_fileWorkspace = workspace; }
     // The COPY document recorded for undoing the last deletion; null when there is none.
     const QDomDocument* undoDocument() const { return m_undoDocument.get(); }
+    // The "Viewport" window: the whole canvas at 0.3 in a floating dock of the main window, made once.
+    void showViewPort();
+    QGraphicsView* overviewView() const { return m_overviewView; }
+    QWidget* overviewDock() const { return m_overviewDock; }
     // The tooltip of a device icon: the device's report and its physical location, read under the engine lock.
     QString deviceTipText(Device::CDevice* device) const;
     // The cable letter of the wiring tools for a connect type; 0 for one without a cable.
@@ -525,6 +529,8 @@ private:
     // While a deletion of several items or an undo runs, the single deletions inside record nothing.
     bool m_undoBatch = false;
     CWorkspace* m_fileWorkspace = nullptr;
+    QGraphicsView* m_overviewView = nullptr;
+    QPointer<QWidget> m_overviewDock;
     QPointF m_dropPoint;
     QPointF m_dragOrigin;
 };

@@ -18,6 +18,8 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QPushButton>
 #include <QtXml/QDomDocument>
 
 #include <set>
@@ -382,6 +384,27 @@ TEST_F(UndoWindowTest, EditUndoTakesBackThePlacementInTheShownWorkspace)
     EXPECT_TRUE(view()->icons().empty());
     undo->trigger();
     EXPECT_EQ(network()->getNumberOfDevices(), 0u);
+}
+
+TEST_F(UndoWindowTest, TheViewportButtonOpensOneOverviewOfTheWholeCanvas)
+{
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("m_btnMiniCanvas"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QGraphicsView* overview = view()->overviewView();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->objectName(), QStringLiteral("MiniCanvas"));
+    EXPECT_EQ(overview->scene(), view()->canvas());
+    EXPECT_DOUBLE_EQ(overview->transform().m11(), 0.3);
+    QWidget* dock = view()->overviewDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Viewport"));
+    EXPECT_EQ(dock->maximumSize(), QSize(600, 600));
+    dock->hide();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(view()->overviewView(), overview);
+    EXPECT_TRUE(dock->isVisible());
 }
 
 } // namespace UndoCases
