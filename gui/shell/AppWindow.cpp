@@ -234,6 +234,10 @@ void CAppWindow::buildActions()
     connect(action("helpTutorialsAction"), &QAction::triggered, this, [] { openHelpPage(QStringLiteral("tutorials.htm")); });
     connect(action("editCopyAction"), &QAction::triggered, this, [this] { editCopy(); });
     connect(action("editPasteAction"), &QAction::triggered, this, [this] { editPaste(); });
+    connect(action("editUndoAction"), &QAction::triggered, this, [this] {
+        if (CWorkspace* workspace = currentWorkspace())
+            workspace->logicalView()->undo();
+    });
     connect(action("zoomInAction"), &QAction::triggered, this, [this] { zoomIn(); });
     connect(action("zoomOutAction"), &QAction::triggered, this, [this] { zoomOut(); });
     connect(action("zoomResetAction"), &QAction::triggered, this, [this] { zoomReset(); });
@@ -244,8 +248,8 @@ void CAppWindow::buildActions()
     });
     connect(action("optionsPreferencesAction"), &QAction::triggered, this, &CAppWindow::optionsPreferences);
     connect(action("filePrintAction"), &QAction::triggered, this, &CAppWindow::filePrint);
-    // Undo comes with its own window.
-    for (const char* later : { "editUndoAction",
+    // The template manager comes with its own window.
+    for (const char* later : {
              "Custom Devices Box Action" })
         action(later)->setEnabled(false);
 
@@ -658,6 +662,11 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
     if (!workspace)
         return;
     m_viewStack->setCurrentWidget(workspace);
+    // The shown document takes the view the switch names.
+    if (getPLSwitch() && !getPLSwitch()->isLogical())
+        workspace->switchToPhysical();
+    else
+        workspace->switchToLogical();
     for (int i = 0; i < m_viewStack->count(); ++i)
         if (auto* other = qobject_cast<CWorkspace*>(m_viewStack->widget(i)))
             other->stop();
@@ -1051,21 +1060,21 @@ bool CAppWindow::editPaste()
 bool CAppWindow::zoomIn()
 {
     if (CWorkspace* workspace = currentWorkspace())
-        workspace->logicalView()->zoomIn();
+        workspace->zoomIn();
     return true;
 }
 
 bool CAppWindow::zoomOut()
 {
     if (CWorkspace* workspace = currentWorkspace())
-        workspace->logicalView()->zoomOut();
+        workspace->zoomOut();
     return true;
 }
 
 bool CAppWindow::zoomReset()
 {
     if (CWorkspace* workspace = currentWorkspace())
-        workspace->logicalView()->zoomReset();
+        workspace->zoomReset();
     return true;
 }
 

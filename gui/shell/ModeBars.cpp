@@ -212,9 +212,13 @@ void CBaseLogicalToolbar::languageChange()
 CLogicalToolbar::CLogicalToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : CBaseLogicalToolbar(parent, name.isEmpty() ? QStringLiteral("CLogicalToolbar") : name, flags)
 {
-    // Backgrounds and the viewport come with their own windows.
-    for (QPushButton* button : { m_setBGImageBtn, m_btnMiniCanvas })
-        button->setEnabled(false);
+    // Backgrounds come with their own window.
+    m_setBGImageBtn->setEnabled(false);
+    m_btnMiniCanvas->setEnabled(true);
+    connect(m_btnMiniCanvas, &QPushButton::clicked, this, [] {
+        if (CAppWindow* window = mainWindow(); window && window->currentWorkspace())
+            window->currentWorkspace()->logicalView()->showViewPort();
+    });
     for (QPushButton* button : findChildren<QPushButton*>())
         button->installEventFilter(this);
     connect(m_createClusterBtn, &QPushButton::clicked, this, &CLogicalToolbar::requestCluster);
@@ -645,12 +649,20 @@ void CPLSwitch::logicalButton_released()
     if (isInterfaceLocked(QStringLiteral("Switching to Logical")))
         return;
     setFirstOn(true);
-    if (CAppWindow* window = mainWindow(); window && window->getPhysicalLocationDock())
+    CAppWindow* window = mainWindow();
+    if (window && window->currentWorkspace())
+        window->currentWorkspace()->switchToLogical();
+    if (window && window->getPhysicalLocationDock())
         window->getPhysicalLocationDock()->hide();
 }
 
 void CPLSwitch::physicalButton_released()
 {
-    setFirstOn(true);
-    prompt()->warning(tr("Physical View"), tr("The physical view is not available yet; the logical view stays."));
+    if (isInterfaceLocked(QStringLiteral("Switching to Physical")))
+        return;
+    CAppWindow* window = mainWindow();
+    if (!window || !window->currentWorkspace())
+        return;
+    setFirstOn(false);
+    window->currentWorkspace()->switchToPhysical();
 }

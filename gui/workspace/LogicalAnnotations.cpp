@@ -68,6 +68,8 @@ CCanvasNote* CLogicalWorkspace::placeNote(const QPointF& point)
     note->show();
     note->setClusterId(m_currentCluster->getId());
     doSelect();
+    m_undoAction = eUndoNoteAdded;
+    m_undoNote = note;
     m_editedNote = note;
     const int m = m_noteFrame->frameWidth() + 2;
     const QPoint corner = mapFromScene(point);

@@ -246,6 +246,8 @@ void CLogicalWorkspace::createCluster()
     }
     CClusterItem* icon = makeClusterIcon(cluster);
     m_lastPlacedItem = icon;
+    if (!m_undoBatch)
+        m_undoAction = eUndoClusterCreated;
     icon->setHolderId(m_currentCluster->getId());
     const QSize image = icon->getImageSize();
     const int count = static_cast<int>(selected.size());

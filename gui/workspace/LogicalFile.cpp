@@ -320,6 +320,10 @@ void CLogicalWorkspace::notePasted(QGraphicsItem* item, UNDO_ACTION single)
         m_undoAction = single;
         if (single == eUndoClusterCreated)
             m_lastPlacedItem = static_cast<CClusterItem*>(item);
+        else if (single == eUndoDeviceAdded)
+            m_undoItem = item;
+        else if (single == eUndoNoteAdded)
+            m_undoNote = static_cast<CCanvasNote*>(item);
     } else {
         m_undoAction = eUndoPaste;
     }

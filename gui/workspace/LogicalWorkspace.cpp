@@ -25,6 +25,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/CursorBank.h"
 #include "gui/workspace/PduPicture.h"
+#include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QCoreApplication>
@@ -37,6 +38,7 @@
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QScrollBar>
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <atomic>
@@ -75,10 +77,13 @@ public:
         const Simulation::CSimulation* simulation = Simulation::getSimulation();
         return simulation && simulation->isSimulationMode();
     }
-    bool isLogicalShown() const override { return true; }
-    bool isRackViewShown() const override { return false; }
+    bool isLogicalShown() const override { return !isPhysicalViewShown(); }
+    bool isRackViewShown() const override { return isRackViewPosting(); }
     void updateCanvas(Link::CLink* link) override { post(new CLinkLightEvent(link)); }
-    void postRackViewUpdate(Device::CDevice*, Port::CPort*, int) override { }
+    void postRackViewUpdate(Device::CDevice* device, Port::CPort* port, int light) override
+    {
+        postRackLight(device, port, light);
+    }
     void disconnection(Device::CDevice* first, Device::CDevice* second) override
     {
         post(new CDisconnectionEvent(first, second));
@@ -171,6 +176,9 @@ CLogicalWorkspace::~CLogicalWorkspace()
     m_connectLine.reset();
     m_pendingCable.reset();
     m_linkHighlight.reset();
+    // The overview shows this canvas: it goes first.
+    delete m_overviewDock.data();
+    m_overviewView = nullptr;
     clearItems();
     delete m_rootCluster;
 }
@@ -200,6 +208,10 @@ void CLogicalWorkspace::clearItems()
     m_autoConnectFirst = nullptr;
     m_focusItem = nullptr;
     m_lastPlacedItem = nullptr;
+    m_undoItem = nullptr;
+    m_undoNote = nullptr;
+    m_unclusterRecords.clear();
+    m_undoAction = eUndoNone;
     m_currentCluster = m_rootCluster;
 }
 
@@ -224,6 +236,12 @@ void CLogicalWorkspace::forgetItem(QGraphicsItem* item)
     }
     if (m_lastPlacedItem == item)
         m_lastPlacedItem = nullptr;
+    if (m_undoItem == item)
+        m_undoItem = nullptr;
+    if (m_undoNote == item)
+        m_undoNote = nullptr;
+    for (CUnclusterRecord& record : m_unclusterRecords)
+        record.members.erase(std::remove(record.members.begin(), record.members.end(), item), record.members.end());
     m_pastedItems.erase(std::remove(m_pastedItems.begin(), m_pastedItems.end(), item), m_pastedItems.end());
     if (m_renamedCluster == item) {
         m_renamedCluster = nullptr;
@@ -451,6 +469,8 @@ Device::CDevice* CLogicalWorkspace::placeDevice(const QPointF& point, const QPix
     icon->setClusterId(m_currentCluster->getId());
     icon->setKeyPoint(point);
     m_lastPlacedItem = icon;
+    m_undoAction = eUndoDeviceAdded;
+    m_undoItem = icon;
     if (offersMove(m_currentCluster))
         emit clusterCreated();
     return device;
@@ -778,6 +798,10 @@ void CLogicalWorkspace::finishLink(Device::CDevice* a, Device::CDevice* b)
     playOptionSound(QStringLiteral("/../Sounds/connect2.wav"));
     connection(a, b, m_connectType, cable);
     relayoutLinks();
+    if (m_undoAction != eUndoLinkDeleted && m_undoAction != eUndoPaste) {
+        m_undoAction = eUndoLinkAdded;
+        m_undoItem = findLinkItem(cable);
+    }
     emit connectionCreated(cable);
     m_connectLine.reset();
     if (m_repeatCableLetter) {
@@ -961,6 +985,8 @@ bool CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
                 return false;
     }
     restartSimulationEvents();
+    if (!m_undoBatch)
+        recordUndoLink(item);
     playOptionSound(QStringLiteral("/../Sounds/removeLink.wav"));
     forgetItem(item);
     delete item;
@@ -978,6 +1004,11 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
     if (!icon)
         return;
     restartSimulationEvents();
+    if (!m_undoBatch) {
+        recordUndoItems({ icon });
+        m_unclusterRecords.clear();
+        m_undoAction = eUndoDevicesDeleted;
+    }
     playOptionSound(QStringLiteral("/../Sounds/removeDevice.wav"));
     Device::CDevice* device = icon->getDevice();
     // Its window goes before the device does.
@@ -987,8 +1018,11 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
     // The links' items go first, so that no item is left over a deleted cable.
     std::vector<CConnectionItem*> links = icon->startLinks();
     links.insert(links.end(), icon->endLinks().begin(), icon->endLinks().end());
-    for (CConnectionItem* link : links)
+    for (CConnectionItem* link : links) {
+        if (m_undoItem == link)
+            m_undoItem = nullptr;
         delete link;
+    }
     if (m_pressedItem == icon)
         m_pressedItem = nullptr;
     if (m_autoConnectFirst == icon)
@@ -1025,6 +1059,7 @@ void CLogicalWorkspace::deleteSelection()
     // A selected cluster is first offered to be dissolved, its members staying; one kept goes with all it
     // holds. Dissolving changes the selection, so what goes is listed first.
     std::vector<QGraphicsItem*> doomed;
+    m_unclusterRecords.clear();
     for (QGraphicsItem* item : selectedItems()) {
         // A locked cluster stops the deletion; clusters already dissolved stay dissolved.
         if (item->type() == CClusterItem::Type
@@ -1032,18 +1067,29 @@ void CLogicalWorkspace::deleteSelection()
             showClusterContents(m_currentCluster->getId());
             return;
         }
-        if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item)))
+        if (item->type() == CClusterItem::Type && askUncluster(static_cast<CClusterItem*>(item))) {
+            recordUncluster(static_cast<CClusterItem*>(item));
             unclusterInPlace(static_cast<CClusterItem*>(item));
-        else
+        } else
             doomed.push_back(item);
     }
     // A device the activity keeps stops the whole deletion, before anything goes.
     for (QGraphicsItem* item : doomed) {
         if (item->type() == CComponentItem::Type
             && isInterfaceLocked(QStringLiteral("Device_Remove"), static_cast<CComponentItem*>(item)->getDevice()->getName(),
-                QString(), this))
+                QString(), this)) {
+            // What was dissolved can still be taken back; nothing was deleted.
+            m_undoDocument.reset();
+            m_undoDeviceCount = 0;
+            m_undoAction = m_unclusterRecords.empty() ? m_undoAction : int(eUndoSelectionDeleted);
             return;
+        }
     }
+    // Only what goes now is recorded, after every lock said yes.
+    recordUndoItems(doomed);
+    m_undoAction = eUndoSelectionDeleted;
+    const bool batch = m_undoBatch;
+    m_undoBatch = true;
     for (QGraphicsItem* item : doomed) {
         if (item->type() == CComponentItem::Type)
             removeDevice(static_cast<CComponentItem*>(item));
@@ -1052,6 +1098,7 @@ void CLogicalWorkspace::deleteSelection()
         else
             removeAnnotation(item);
     }
+    m_undoBatch = batch;
     showClusterContents(m_currentCluster->getId());
     if (!offersMove(m_currentCluster))
         emit clusterLastDeleted();
@@ -1068,13 +1115,31 @@ void CLogicalWorkspace::deleteUnderTool(QGraphicsItem* item)
             return;
         }
         if (askUncluster(icon)) {
+            m_unclusterRecords.clear();
+            recordUncluster(icon);
+            m_undoAction = eUndoClusterDeleted;
             unclusterInPlace(icon);
         } else {
+            // The records of an earlier uncluster would be re-created instead of this cluster.
+            m_unclusterRecords.clear();
+            recordUndoItems({ icon });
+            m_undoAction = eUndoClusterDeleted;
+            const bool batch = m_undoBatch;
+            m_undoBatch = true;
             deleteClusterItem(icon);
+            m_undoBatch = batch;
             showClusterContents(m_currentCluster->getId());
         }
     } else if (item->type() == CCanvasNote::Type || item->type() == CCanvasLine::Type
         || item->type() == CCanvasRectangle::Type || item->type() == CCanvasEllipse::Type) {
+        if (item->type() == CCanvasNote::Type && !m_undoBatch) {
+            auto* note = static_cast<CCanvasNote*>(item);
+            m_undoNoteText = note->text();
+            m_undoNoteClusterId = note->getClusterId();
+            m_undoNoteX = static_cast<int>(note->x());
+            m_undoNoteY = static_cast<int>(note->y());
+            m_undoAction = eUndoNoteDeleted;
+        }
         removeAnnotation(item);
     } else if (item->type() == CComponentItem::Type) {
         if (isInterfaceLocked(QStringLiteral("Device_Remove"), static_cast<CComponentItem*>(item)->getDevice()->getName(),

@@ -26,6 +26,7 @@ class CComponentItem;
 class CCursorBank;
 class CNoteEdit;
 class CSelectedItems;
+class CWorkspace;
 class QDomDocument;
 class QDomElement;
 class QFrame;
@@ -305,6 +306,22 @@ public:
     void removeDevice(CComponentItem* icon);
     // False, with the link kept, when the activity locks disconnecting one of its ends.
     bool removeLinkItem(CConnectionItem* item);
+    // --- Undo ---
+    // Takes back the last recorded action once; afterwards nothing is left to undo.
+    void undo();
+    // The workspace that writes and reads a device's WORKSPACE element, so that undoing a deletion puts a
+    // device back in its place of the physical tree too.
+    void setFileWorkspace(CWorkspace* workspace) { m_fileWorkspace = workspace; }
+    // The COPY document recorded for undoing the last deletion; null when there is none.
+    const QDomDocument* undoDocument() const { return m_undoDocument.get(); }
+    // The "Viewport" window: the whole canvas at 0.3 in a floating dock of the main window, made once.
+    void showViewPort();
+    QGraphicsView* overviewView() const { return m_overviewView; }
+    QWidget* overviewDock() const { return m_overviewDock; }
+    // The tooltip of a device icon: the device's report and its physical location, read under the engine lock.
+    QString deviceTipText(Device::CDevice* device) const;
+    // The cable letter of the wiring tools for a connect type; 0 for one without a cable.
+    static char cableLetterOfConnectType(CConnectionItem::CONNECT_TYPES type);
     // The device's icon and its links' items go; the network is not touched.
     void dropIcon(Device::CDevice* device);
     // Everything the view shows goes (the document is closing); the network keeps its devices.
@@ -356,6 +373,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -415,6 +433,27 @@ private:
     std::vector<CComponentItem*> devicesIn(const CClusterObject* cluster) const;
     // Every cluster icon goes with its cluster; the root stays, without children.
     void deleteClusterTree();
+
+    // Undo records: the COPY document of items about to be deleted, a dissolved cluster, a deleted cable.
+    struct CUnclusterRecord
+    {
+        QString name;
+        QPointF centre;
+        std::vector<QGraphicsItem*> members;
+    };
+    void recordUndoItems(const std::vector<QGraphicsItem*>& items);
+    void recordUndoMembers(CClusterObject* cluster, QDomDocument& doc, QDomElement& devices, QDomElement& notes,
+        std::vector<CComponentItem*>& recorded);
+    void recordUndoDevice(CComponentItem* icon, QDomDocument& doc, QDomElement& devices,
+        std::vector<CComponentItem*>& recorded);
+    void recordUncluster(CClusterItem* icon);
+    void recordUndoLink(CConnectionItem* item);
+    bool restoreUndoDocument();
+    void restoreUnclusterRecords();
+    void undoLinkDeleted();
+    void undoNoteDeleted();
+    void undoPaste();
+    bool isLiveItem(const QGraphicsItem* item) const;
 
     QGraphicsScene* m_scene;
     std::unique_ptr<CSelectedItems> m_ownSelection;
@@ -478,6 +517,25 @@ private:
     std::vector<QGraphicsItem*> m_pastedItems;
     std::map<QString, QString> m_pastedClusterIds;
     int m_undoAction = eUndoNone;
+    std::unique_ptr<QDomDocument> m_undoDocument;
+    int m_undoDeviceCount = 0;
+    QGraphicsItem* m_undoItem = nullptr;
+    CCanvasNote* m_undoNote = nullptr;
+    QString m_undoNoteText;
+    QString m_undoNoteClusterId;
+    int m_undoNoteX = 0;
+    int m_undoNoteY = 0;
+    Device::CDevice* m_undoLinkDevice1 = nullptr;
+    Device::CDevice* m_undoLinkDevice2 = nullptr;
+    CConnectionItem::CONNECT_TYPES m_undoLinkType = CConnectionItem::CONNECT_STRAIGHT;
+    std::vector<CUnclusterRecord> m_unclusterRecords;
+    // The devices a deletion left, in network order; the record's links name them.
+    std::vector<Device::CDevice*> m_undoKeptDevices;
+    // While a deletion of several items or an undo runs, the single deletions inside record nothing.
+    bool m_undoBatch = false;
+    CWorkspace* m_fileWorkspace = nullptr;
+    QGraphicsView* m_overviewView = nullptr;
+    QPointer<QWidget> m_overviewDock;
     QPointF m_dropPoint;
     QPointF m_dragOrigin;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/workspace/PhysicalRack.h"
 
 #include <QtXml/QDomDocument>
 
@@ -184,6 +185,9 @@ void CPhysicalObject::setDevice(Device::CDevice* device)
     double y = 0;
     getAbsolutePosition(this, &x, &y);
     moveDevice(device, x, y);
+    // Room in a rack or on a table is not saved: attaching books it again.
+    if (m_type == eDevice)
+        PhysicalPlaces::bookDevice(this, device);
 }
 
 bool CPhysicalObject::getDevicePosition(const Device::CDevice* device, double* x, double* y) const
@@ -577,7 +581,7 @@ bool CPhysicalObject::deserialize(const QDomElement& node, QString* error, int d
             name = QStringLiteral("Rack");
         else if (type == eTable)
             name = QStringLiteral("Table");
-        auto* child = new CPhysicalObject(type, name, this);
+        CPhysicalObject* child = PhysicalPlaces::createNode(type, name, this);
         if (!child->deserialize(entry, error, depth + 1))
             return false;
     }

@@ -5,9 +5,12 @@
 #include "engine/ports/Port.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/PhysicalRack.h"
+#include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
 
@@ -30,10 +33,11 @@ CWorkspace::CWorkspace(QWidget* parent)
     , m_logical(new CLogicalWorkspace(this, m_selectedItems.get()))
 {
     setObjectName(QStringLiteral("Workspace"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_logical);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_logical);
     buildDefaultTree();
+    m_logical->setFileWorkspace(this);
     connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
     connect(m_logical, &CLogicalWorkspace::deviceSelected, this, &CWorkspace::deviceSelected);
     connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, &CWorkspace::deleteDevice);
@@ -72,7 +76,11 @@ CWorkspace::~CWorkspace()
 {
     if (currentLogicalView() == m_logical)
         setCurrentLogicalView(nullptr);
-    // The view's items go before the tree they point into.
+    if (m_physicalShown)
+        setPhysicalViewShown(false);
+    // The views go before the tree they point into.
+    delete m_rackView;
+    m_rackView = nullptr;
     delete m_logical;
     m_logical = nullptr;
 }
@@ -129,14 +137,112 @@ void CWorkspace::addDevice(Device::CDevice* device)
         m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
     if (!m_homeCloset)
         m_homeCloset = addCloset(m_physicalRoot.get());
-    // Racks and tables come with the wiring closet view; until then a device stands in the closet itself.
-    auto* node = new CPhysicalObject(CPhysicalObject::eDevice, device->getName(), m_homeCloset);
-    node->setX(50);
-    node->setY(50);
-    node->setWidth(1.0);
-    node->setHeight(1.0);
-    // Gives the device its place's world position.
-    node->setDevice(device);
+    // A closet holds three racks and tables at most; then the next closet beside it becomes home.
+    if (m_homeCloset->getType() == CPhysicalObject::eWiringCloset && m_homeCloset->getChildCount() >= 3) {
+        CPhysicalObject* beside = m_homeCloset->getParentObject() ? m_homeCloset->getParentObject() : m_physicalRoot.get();
+        if (CPhysicalObject* closet = addCloset(beside))
+            m_homeCloset = closet;
+    }
+    if (!PhysicalPlaces::addDeviceToCloset(m_homeCloset, device))
+        qCDebug(lcWorkspace).noquote() << device->getName() << "has no place in a wiring closet.";
+    rebuildRackView();
+}
+
+void CWorkspace::switchToPhysical()
+{
+    if (!m_homeCloset)
+        m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
+    showCloset(m_homeCloset);
+}
+
+void CWorkspace::switchToLogical()
+{
+    m_physicalShown = false;
+    m_shownCloset = nullptr;
+    setPhysicalViewShown(false);
+    m_stack->setCurrentWidget(m_logical);
+    // Link lights changed meanwhile were not drawn.
+    m_logical->viewport()->update();
+    if (m_rackView) {
+        m_stack->removeWidget(m_rackView);
+        delete m_rackView;
+        m_rackView = nullptr;
+    }
+}
+
+bool CWorkspace::showCloset(CPhysicalObject* closet)
+{
+    if (!closet || closet->getType() != CPhysicalObject::eWiringCloset)
+        return false;
+    if (m_rackView) {
+        m_stack->removeWidget(m_rackView);
+        delete m_rackView;
+        m_rackView = nullptr;
+    }
+    m_shownCloset = closet;
+    m_physicalShown = true;
+    m_rackView = new CRackView(closet, m_physicalScale, this);
+    m_stack->addWidget(m_rackView);
+    m_stack->setCurrentWidget(m_rackView);
+    setPhysicalViewShown(true);
+    setCurrentRackView(m_rackView);
+    return true;
+}
+
+void CWorkspace::setPhysicalZoomStep(int step)
+{
+    m_physicalZoomStep = step;
+    m_physicalScale = step == 160 ? 0.4 : step == 240 ? 0.1 : 0.25;
+    rebuildRackView();
+}
+
+void CWorkspace::zoomIn()
+{
+    if (!m_rackView || !m_physicalShown) {
+        m_logical->zoomIn();
+        return;
+    }
+    if (m_physicalZoomStep > 160)
+        setPhysicalZoomStep(m_physicalZoomStep - 40);
+}
+
+void CWorkspace::zoomOut()
+{
+    if (!m_rackView || !m_physicalShown) {
+        m_logical->zoomOut();
+        return;
+    }
+    if (m_physicalZoomStep < 240)
+        setPhysicalZoomStep(m_physicalZoomStep + 40);
+}
+
+void CWorkspace::zoomReset()
+{
+    if (!m_rackView || !m_physicalShown) {
+        m_logical->zoomReset();
+        return;
+    }
+    setPhysicalZoomStep(200);
+}
+
+void CWorkspace::rebuildRackView()
+{
+    if (m_physicalShown && m_shownCloset)
+        showCloset(m_shownCloset);
+}
+
+void CWorkspace::restoreDevice(const QString& path, Device::CDevice* device)
+{
+    if (!device || m_physicalRoot->findDeviceNode(device))
+        return;
+    QStringList names = CPhysicalObject::splitPath(path);
+    if (!names.isEmpty())
+        names.removeLast();
+    if (!names.isEmpty() && (names.last() == tr("Rack") || names.last() == tr("Table")))
+        names.removeLast();
+    CPhysicalObject* place = names.isEmpty() ? nullptr : m_physicalRoot->findByPath(CPhysicalObject::joinPath(names));
+    if (!place || place->getType() == CPhysicalObject::eDevice || !PhysicalPlaces::addDeviceToCloset(place, device))
+        addDevice(device);
 }
 
 void CWorkspace::deleteDevice(Device::CDevice* device)
@@ -145,7 +251,13 @@ void CWorkspace::deleteDevice(Device::CDevice* device)
     if (!node)
         return;
     m_physicalRoot->removeDeviceCableInfos(device);
-    delete node;
+    // The place it stands in: past its rack or table.
+    CPhysicalObject* place = node->getParentObject();
+    while (place && (place->getType() == CPhysicalObject::eRack || place->getType() == CPhysicalObject::eTable))
+        place = place->getParentObject();
+    if (!PhysicalPlaces::removeDeviceFromCloset(place, device))
+        delete node;
+    rebuildRackView();
 }
 
 void CWorkspace::addLink(Link::CLink* link)

@@ -8,7 +8,9 @@
 #include <memory>
 
 class CLogicalWorkspace;
+class CRackView;
 class QGraphicsScene;
+class QStackedLayout;
 class CSelectedItems;
 
 // A document's workspace: the logical view and the physical tree. It writes and reads the workspace parts of
@@ -34,6 +36,21 @@ public:
     void setLogicalBackgroundPath(const QString& path) { m_logicalBackgroundPath = path; }
     // A wiring closet under an Intercity, city or building (20 by 20 metres at 50, 50); null elsewhere.
     CPhysicalObject* addCloset(CPhysicalObject* place);
+
+    // The physical view: the wiring closet view of the home closet, built anew whenever it is shown.
+    void switchToPhysical();
+    void switchToLogical();
+    bool isPhysicalShown() const { return m_physicalShown; }
+    // Shows the closet's racks and tables; false for a node that is no wiring closet.
+    bool showCloset(CPhysicalObject* closet);
+    CRackView* rackView() const { return m_rackView; }
+    double getPhysicalScale() const { return m_physicalScale; }
+    int getPhysicalZoomStep() const { return m_physicalZoomStep; }
+    // The main window's zoom: the closet view's steps 160, 200 and 240 (scale 0.4, 0.25, 0.1) while it is
+    // shown, the logical view's otherwise.
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
 
     // CNetworkWorkspace
     QDomElement createWorkspaceElement(QDomDocument& doc, Device::CDevice* device) override;
@@ -72,6 +89,9 @@ public slots:
     // The logical view picks devices for a new PDU.
     void doAddPDUState();
     void addDevice(Device::CDevice* device) override;
+    // A device brought back by undo: into the place its recorded path names (a rack or table of that closet
+    // with room, made anew when the old one went), or the home closet when the place is gone.
+    void restoreDevice(const QString& path, Device::CDevice* device);
     void deleteDevice(Device::CDevice* device);
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);
@@ -90,5 +110,14 @@ private:
     std::unique_ptr<CPhysicalObject> m_physicalRoot;
     CPhysicalObject* m_homeCloset = nullptr;
     QString m_logicalBackgroundPath;
+    QStackedLayout* m_stack = nullptr;
+    CRackView* m_rackView = nullptr;
+    CPhysicalObject* m_shownCloset = nullptr;
+    bool m_physicalShown = false;
+    double m_physicalScale = 0.25;
+    int m_physicalZoomStep = 200;
+    void setPhysicalZoomStep(int step);
+    // A closet shown again after its racks or tables changed.
+    void rebuildRackView();
     QStringList m_readWarnings;
 };

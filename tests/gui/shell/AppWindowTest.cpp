@@ -316,11 +316,14 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     EXPECT_TRUE(window->isLogicalView());
     EXPECT_FALSE(window->isPhysicalView());
 
-    // Asking for the physical view says it is not there yet and changes nothing.
+    // The physical switch shows the home wiring closet; the logical switch brings the logical view back.
     QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
-    ASSERT_EQ(prompt.calls.size(), 1u);
-    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Physical View"));
+    EXPECT_TRUE(prompt.calls.empty());
+    EXPECT_TRUE(window->isPhysicalView());
+    EXPECT_NE(window->currentWorkspace()->rackView(), nullptr);
+    QTest::mouseClick(window->getPLSwitch()->firstButton(), Qt::LeftButton);
     EXPECT_TRUE(window->isLogicalView());
+    EXPECT_EQ(window->currentWorkspace()->rackView(), nullptr);
 
     // The real-time switch keeps to the right edge, 70 high, ending at the bottom of the real-time bar.
     for (const QSize size : { QSize(900, 700), QSize(1200, 800) }) {

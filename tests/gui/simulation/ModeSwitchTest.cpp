@@ -5,6 +5,7 @@
 #include "engine/core/Simulation.h"
 #include "engine/ports/PortServices.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/workspace/Workspace.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/ModeBars.h"
 #include "gui/simulation/SimulationPanel.h"
@@ -223,17 +224,18 @@ TEST_F(ModeSwitchTest, TheWorkspaceFontReachesTheListAndTheButtons)
     window->updateFonts();
 }
 
-TEST_F(ModeSwitchTest, ShiftPKeepsTheLogicalViewAndShiftLHidesThePhysicalLocation)
+TEST_F(ModeSwitchTest, ShiftPShowsThePhysicalViewAndShiftLHidesThePhysicalLocation)
 {
     CPLSwitch* pl = window->getPLSwitch();
     typeShift(Qt::Key_P);
-    ASSERT_EQ(prompt.calls.size(), 1u);
-    EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Physical View"));
-    EXPECT_TRUE(pl->isLogical());
+    EXPECT_TRUE(prompt.calls.empty());
+    EXPECT_FALSE(pl->isLogical());
+    EXPECT_TRUE(window->currentWorkspace()->isPhysicalShown());
     window->getPhysicalLocationDock()->show();
     typeShift(Qt::Key_L);
     EXPECT_TRUE(window->getPhysicalLocationDock()->isHidden());
     EXPECT_TRUE(pl->isLogical());
+    EXPECT_FALSE(window->currentWorkspace()->isPhysicalShown());
 }
 
 } // namespace

@@ -84,10 +84,10 @@ TEST_F(WorkspaceFileTest, DeviceElementHoldsItsIconCentreClusterAndPlace)
     EXPECT_EQ(logical.firstChildElement(QStringLiteral("DEVCLUSTERID")).text(), QStringLiteral("1-1"));
     const QDomElement physical = logical.nextSiblingElement();
     EXPECT_EQ(physical.tagName(), QStringLiteral("PHYSICAL"));
-    EXPECT_EQ(physical.text(), kHome + QStringLiteral(",PC0"));
+    EXPECT_EQ(physical.text(), kHome + QStringLiteral(",Table,PC0"));
     // A renamed device is written under its new name.
     pc->setName(QStringLiteral("Desk"));
-    EXPECT_EQ(workspace->createWorkspaceElement(doc, pc).lastChildElement().text(), kHome + QStringLiteral(",Desk"));
+    EXPECT_EQ(workspace->createWorkspaceElement(doc, pc).lastChildElement().text(), kHome + QStringLiteral(",Table,Desk"));
 }
 
 TEST_F(WorkspaceFileTest, ReadingIconsAndPlacesRefusesWhatNamesNothing)
@@ -111,7 +111,7 @@ TEST_F(WorkspaceFileTest, ReadingIconsAndPlacesRefusesWhatNamesNothing)
     network.addDevice(lost);
     lost->setName(QStringLiteral("Lost"));
     EXPECT_TRUE(workspace->placeDevice(QStringLiteral("Intercity,Nowhere,Closet,Lost"), lost));
-    EXPECT_EQ(workspace->physicalRoot()->getPath(lost), kHome + QStringLiteral(",Lost"));
+    EXPECT_EQ(workspace->physicalRoot()->getPath(lost), kHome + QStringLiteral(",Table,Lost"));
     EXPECT_EQ(workspace->takeReadWarnings().size(), 1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(WorkspaceFileTest, HomeRackNamingNoPlaceMakesTheFirstClosetHome)
     ASSERT_NE(pc, nullptr);
     QDomDocument out;
     EXPECT_EQ(workspace->createWorkspaceElement(out, pc).lastChildElement().text(),
-        QStringLiteral("Intercity,Town,Back Room,PC0"));
+        QStringLiteral("Intercity,Town,Back Room,Table,PC0"));
 
     // A tree without any closet gets one under its root.
     ASSERT_TRUE(workspace->deserialize(parse(doc,
@@ -212,7 +212,7 @@ TEST_F(WorkspaceFileTest, APlaceNamedWithACommaAndTwoDevicesOfOneNameAreSavedAnd
     const QString firstPath = workspace->createWorkspaceElement(doc, first).lastChildElement().text();
     const QString secondPath = workspace->createWorkspaceElement(doc, second).lastChildElement().text();
     const QDomElement section = workspace->serialize(doc);
-    EXPECT_EQ(firstPath, QStringLiteral("Intercity,Home City,North\\, East,Main Wiring Closet,Desk"));
+    EXPECT_EQ(firstPath, QStringLiteral("Intercity,Home City,North\\, East,Main Wiring Closet,Table,Desk"));
     EXPECT_EQ(firstPath, secondPath);
 
     CWorkspace reopened;
@@ -223,7 +223,8 @@ TEST_F(WorkspaceFileTest, APlaceNamedWithACommaAndTwoDevicesOfOneNameAreSavedAnd
     ASSERT_TRUE(reopened.placeDevice(secondPath, second));
     EXPECT_TRUE(reopened.takeReadWarnings().isEmpty()) << "both found their own node in the closet read";
     EXPECT_NE(reopened.physicalRoot()->findDeviceNode(first), reopened.physicalRoot()->findDeviceNode(second));
-    EXPECT_EQ(reopened.homeCloset()->getChildCount(), 2u);
+    ASSERT_EQ(reopened.homeCloset()->getChildCount(), 1u);
+    EXPECT_EQ(reopened.homeCloset()->getChildObjectAt(0)->getChildCount(), 2u);
     reopened.forgetDevice(first);
     reopened.forgetDevice(second);
 }
@@ -243,7 +244,7 @@ TEST_F(WorkspaceFileTest, DevicesOfOlderFilesStandAtTheirOldPlaceInTheHomeCloset
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->centrePoint(), QPointF(720, 400));
     EXPECT_EQ(icon->clusterId(), QStringLiteral("1-1"));
-    EXPECT_EQ(workspace->physicalRoot()->getPath(device), kHome + QLatin1Char(',') + device->getName());
+    EXPECT_EQ(workspace->physicalRoot()->getPath(device), kHome + QStringLiteral(",Table,") + device->getName());
 }
 
 TEST_F(WorkspaceFileTest, ClusterTreeIsRebuiltUnderTheClusterItsHolderIdNames)

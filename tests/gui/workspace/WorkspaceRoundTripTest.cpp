@@ -268,7 +268,7 @@ TEST_F(WorkspaceRoundTripTest, HostileWorkspaceElementsOpenWithAMessageAndLoseNo
     EXPECT_TRUE(view()->itemsOfType(CCanvasNote::Type).front()->isVisible());
     EXPECT_EQ(view()->itemsOfType(CCanvasRectangle::Type).size(), 1u);
     // The device whose path could not be followed stands in the home closet.
-    EXPECT_EQ(window->currentWorkspace()->physicalRoot()->getPath(pc), QStringLiteral("Intercity,North\\, East,Closet,PC0"));
+    EXPECT_EQ(window->currentWorkspace()->physicalRoot()->getPath(pc), QStringLiteral("Intercity,North\\, East,Closet,Table,PC0"));
     ASSERT_FALSE(prompt.calls.empty());
     EXPECT_EQ(prompt.calls.back().kind, "warning");
     EXPECT_TRUE(prompt.calls.back().text.contains(QStringLiteral("1-1"))) << prompt.calls.back().text.toStdString();
@@ -380,7 +380,7 @@ TEST_F(WorkspaceRoundTripTest, NetworksOfOlderReleasesAreImportedIntoTheHomeClos
     EXPECT_EQ(view()->findComponentItem(pc)->centrePoint(), QPointF(720, 450));
     EXPECT_EQ(view()->findComponentItem(router)->centrePoint(), QPointF(820, 400));
     EXPECT_EQ(window->currentWorkspace()->physicalRoot()->getPath(router),
-        QStringLiteral("Intercity,Home City,Corporate Office,Main Wiring Closet,Core"));
+        QStringLiteral("Intercity,Home City,Corporate Office,Main Wiring Closet,Rack,Core"));
     // Devices left unnamed are told apart.
     EXPECT_NE(network()->getDevice(QStringLiteral("UNKNOWN")), nullptr);
     EXPECT_NE(network()->getDevice(QStringLiteral("UNKNOWN_0")), nullptr);

@@ -1,0 +1,339 @@
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/core/Scheduler.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "gui/shell/ModeBars.h"
+#include "documents/NetworkFile.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/PhysicalRack.h"
+#include "gui/workspace/RackView.h"
+#include "gui/workspace/QuickDeviceInfo.h"
+#include "gui/shell/InterfaceLocks.h"
+#include "engine/ports/HostPort.h"
+#include "engine/core/IpAddress.h"
+#include "gui/workspace/Workspace.h"
+#include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
+#include "tests/gui/support/ShownWorkspace.h"
+
+#include <QtTest/QTest>
+#include <QtXml/QDomDocument>
+#include <QtCore/QSet>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QHelpEvent>
+#include <set>
+
+namespace PhysicalRackCases {
+
+namespace {
+
+Device::CDeviceDescriptor* modelOf(int type, const char* name)
+{
+    return Device::findDeviceDescriptor(type, name);
+}
+
+// The closet's containers and what each holds, as text: "Rack: Router0@5 Switch0@16".
+QStringList closetText(const CPhysicalObject* closet)
+{
+    QStringList lines;
+    for (unsigned i = 0; i < closet->getChildCount(); ++i) {
+        const CPhysicalObject* container = closet->getChildObjectAt(i);
+        QStringList devices;
+        for (unsigned j = 0; j < container->getChildCount(); ++j) {
+            const CPhysicalObject* node = container->getChildObjectAt(j);
+            devices << QStringLiteral("%1@%2").arg(node->getDevice() ? node->getDevice()->getName() : QStringLiteral("-"))
+                           .arg(node->getX());
+        }
+        lines << container->getName() + QStringLiteral(": ") + devices.join(QLatin1Char(' '));
+    }
+    return lines;
+}
+
+class PhysicalPlacesTest : public GuiKit::CShownWorkspaceTest
+{
+protected:
+    Device::CDevice* place(int type, const char* model, const QPointF& point)
+    {
+        return view->placeDevice(point, QPixmap(), modelOf(type, model));
+    }
+};
+
+class PhysicalWindowTest : public GuiKit::CShownWindowTest
+{
+protected:
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+};
+
+} // namespace
+
+TEST(PhysicalRackObjectTest, SlotsAreBookedInRunsOfThreeUnitsAndFiveAfterAKeptTop)
+{
+    GuiKit::startOnce(); // places load their background pictures
+    CPhysicalObject closet(CPhysicalObject::eWiringCloset, QStringLiteral("Closet"), nullptr);
+    auto* rack = new CPhysicalRackObject(QStringLiteral("Rack"), &closet);
+    EXPECT_EQ(rack->findFreeSlot(1), 5);
+    rack->markSlots(5, true, 1);
+    EXPECT_EQ(rack->findFreeSlot(1), 13);
+    EXPECT_EQ(rack->findFreeSlot(0), 13); // five free slots in a row
+    // Twelve 1-unit devices fit, a thirteenth does not.
+    int placed = 1;
+    for (int slot = rack->findFreeSlot(1); slot >= 0; slot = rack->findFreeSlot(1), ++placed)
+        rack->markSlots(slot, true, 1);
+    EXPECT_EQ(placed, 12);
+    // A freed run in the middle is the first one found again.
+    rack->markSlots(21, false, 1);
+    EXPECT_EQ(rack->findFreeSlot(1), 21);
+    EXPECT_EQ(rack->findFreeSlot(2), -1);
+
+    struct Case { int units; int fit; } cases[] = { { 2, 8 }, { 5, 4 } };
+    for (const Case& c : cases) {
+        CPhysicalRackObject fresh(QStringLiteral("Rack"), nullptr);
+        int count = 0;
+        for (int slot = fresh.findFreeSlot(c.units); slot >= 0; slot = fresh.findFreeSlot(c.units), ++count)
+            fresh.markSlots(slot, true, c.units);
+        EXPECT_EQ(count, c.fit) << c.units;
+    }
+}
+
+TEST(PhysicalTableObjectTest, ATableTakesFivePcsTwoPrintersOrFourOthers)
+{
+    GuiKit::startOnce();
+    struct Case { int type; int fit; } cases[] = { { Device::ePc, 5 }, { Device::ePrinter, 2 }, { Device::eSwitch, 4 } };
+    for (const Case& c : cases) {
+        CPhysicalTableObject table(QStringLiteral("Table"), nullptr);
+        const int width = CPhysicalTableObject::tableWidthOfDeviceType(c.type);
+        int count = 0;
+        while (table.hasRoom(width)) {
+            table.addUsedWidth(width);
+            ++count;
+        }
+        EXPECT_EQ(count, c.fit) << c.type;
+    }
+}
+
+TEST_F(PhysicalPlacesTest, NewDevicesGoIntoTheHomeClosetsRackAndTable)
+{
+    Device::CDevice* router = place(Device::eRouter, "Router-CX", QPointF(100, 100));
+    Device::CDevice* sw = place(Device::eSwitch, "7134-86", QPointF(300, 100));
+    Device::CDevice* pc0 = place(Device::ePc, "PC-CX", QPointF(100, 300));
+    Device::CDevice* pc1 = place(Device::ePc, "PC-CX", QPointF(300, 300));
+    ASSERT_TRUE(router && sw && pc0 && pc1);
+    CPhysicalObject* closet = workspace->homeCloset();
+    EXPECT_EQ(closet->getName(), QStringLiteral("Main Wiring Closet"));
+    EXPECT_EQ(closetText(closet), (QStringList { QStringLiteral("Rack: %1@5 %2@16").arg(router->getName(), sw->getName()),
+                                      QStringLiteral("Table: %1@50 %2@50").arg(pc0->getName(), pc1->getName()) }));
+    EXPECT_EQ(workspace->physicalRoot()->getPath(pc0),
+        QStringLiteral("Intercity,Home City,Corporate Office,Main Wiring Closet,Table,%1").arg(pc0->getName()));
+
+    // Deleting the last device of the rack deletes the rack; the table's room comes back.
+    view->removeDevice(view->findComponentItem(router));
+    view->removeDevice(view->findComponentItem(sw));
+    EXPECT_EQ(closetText(closet), (QStringList { QStringLiteral("Table: %1@50 %2@50").arg(pc0->getName(), pc1->getName()) }));
+    view->removeDevice(view->findComponentItem(pc1));
+    auto* table = dynamic_cast<CPhysicalTableObject*>(closet->getChildObjectAt(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getUsedWidth(), 786 + 50);
+}
+
+TEST_F(PhysicalPlacesTest, AFullHomeClosetGivesWayToANewClosetBesideIt)
+{
+    // Five PCs fill a table; eleven take three tables, and three containers end the closet.
+    std::vector<Device::CDevice*> pcs;
+    for (int i = 0; i < 11; ++i)
+        pcs.push_back(place(Device::ePc, "PC-CX", QPointF(50 + 60 * i, 300)));
+    CPhysicalObject* first = workspace->physicalRoot()->findDeviceNode(pcs.front())->getParentObject()->getParentObject();
+    EXPECT_EQ(first->getChildCount(), 3u);
+    Device::CDevice* next = place(Device::ePc, "PC-CX", QPointF(400, 500));
+    CPhysicalObject* closet = workspace->physicalRoot()->findDeviceNode(next)->getParentObject()->getParentObject();
+    EXPECT_NE(closet, first);
+    EXPECT_EQ(closet->getType(), CPhysicalObject::eWiringCloset);
+    EXPECT_EQ(closet->getParentObject(), first->getParentObject());
+    EXPECT_EQ(workspace->homeCloset(), closet);
+}
+
+TEST_F(PhysicalWindowTest, RacksAndTablesComeBackFromTheFileWithTheirRoomBooked)
+{
+    Device::CDevice* router = view()->placeDevice(QPointF(100, 100), QPixmap(), modelOf(Device::eRouter, "Router-CX"));
+    Device::CDevice* pc = view()->placeDevice(QPointF(300, 300), QPixmap(), modelOf(Device::ePc, "PC-CX"));
+    ASSERT_TRUE(router && pc);
+    const QString routerName = router->getName();
+    const QString pcName = pc->getName();
+    const QString path = GuiKit::scratchFolder() + QStringLiteral("/racks.cxn");
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileSaveAs());
+    prompt.answers = { 1 };
+    ASSERT_TRUE(window->fileNew());
+    ASSERT_TRUE(window->fileOpen(path));
+    CWorkspace* workspace = window->currentWorkspace();
+    CPhysicalObject* closet = workspace->homeCloset();
+    ASSERT_NE(closet, nullptr);
+    EXPECT_EQ(closetText(closet), (QStringList { QStringLiteral("Rack: %1@5").arg(routerName),
+                                      QStringLiteral("Table: %1@50").arg(pcName) }));
+    ASSERT_NE(dynamic_cast<CPhysicalRackObject*>(closet->getChildObjectAt(0)), nullptr);
+    // The router's slots are booked again: the next rack device goes below it.
+    Device::CDevice* sw = view()->placeDevice(QPointF(500, 100), QPixmap(), modelOf(Device::eSwitch, "7134-86"));
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(closetText(closet).front(), QStringLiteral("Rack: %1@5 %2@16").arg(routerName, sw->getName()));
+}
+
+TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine)
+{
+    auto placeModel = [&](int type, const char* model, const QPointF& at) {
+        return view()->placeDevice(at, QPixmap(), modelOf(type, model));
+    };
+    Device::CDevice* router = placeModel(Device::eRouter, "Router-CX", QPointF(420, 70));
+    Device::CDevice* sw = placeModel(Device::eSwitch, "7134-86", QPointF(420, 220));
+    Device::CDevice* pc0 = placeModel(Device::ePc, "PC-CX", QPointF(250, 380));
+    Device::CDevice* pc1 = placeModel(Device::ePc, "PC-CX", QPointF(590, 380));
+    ASSERT_TRUE(router && sw && pc0 && pc1);
+    for (auto [a, b] : { std::pair { pc0, sw }, std::pair { pc1, sw }, std::pair { router, sw } }) {
+        view()->addItem(QStringLiteral("Auto"), nullptr, false);
+        for (Device::CDevice* end : { a, b })
+            QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
+                view()->mapFromScene(view()->findComponentItem(end)->centrePoint()));
+    }
+    ASSERT_EQ(network()->getNumberOfLinks(), 3u);
+
+    QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
+    CRackView* closetView = window->currentWorkspace()->rackView();
+    ASSERT_NE(closetView, nullptr);
+    EXPECT_TRUE(closetView->isVisible());
+    ASSERT_EQ(closetView->containers().size(), 2u);
+    CRackWidget* rack = closetView->containers()[0];
+    CRackWidget* table = closetView->containers()[1];
+    EXPECT_FALSE(rack->isTable());
+    EXPECT_TRUE(table->isTable());
+    ASSERT_EQ(rack->pictures().size(), 2u);
+    EXPECT_EQ(rack->pictures()[0]->getDevice(), router);
+    EXPECT_EQ(rack->pictures()[1]->getDevice(), sw);
+    // Left to right, top to bottom: the switch hangs below the router's two units.
+    EXPECT_LT(rack->pictures()[0]->y(), rack->pictures()[1]->y());
+    ASSERT_EQ(table->pictures().size(), 2u);
+    EXPECT_LT(table->pictures()[0]->x(), table->pictures()[1]->x());
+
+    // A traffic flash shows in the traffic colour until the next tick gives the port its own light back.
+    Port::CPort* port = nullptr;
+    for (int i = 0; i < pc0->getPortCount() && !port; ++i)
+        if (pc0->getPortAt(i) && pc0->getPortAt(i)->getLink())
+            port = pc0->getPortAt(i);
+    ASSERT_NE(port, nullptr);
+    QWidget* light = closetView->lightOf(port);
+    ASSERT_NE(light, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        port->flashLinkLight();
+    }
+    QCoreApplication::sendPostedEvents(closetView);
+    EXPECT_EQ(light->palette().color(QPalette::Window), QColor(0, 150, 0));
+    closetView->restoreTrafficLights();
+    QCoreApplication::sendPostedEvents(closetView);
+    EXPECT_EQ(light->palette().color(QPalette::Window), CDevicePicture::lightColour(port->getLinkLight()));
+    EXPECT_NE(port->getLinkLight(), 3);
+
+    // A light event naming a device the network does not hold changes nothing.
+    std::unique_ptr<Device::CDevice> stray(Device::createDevice(Device::ePc, "PC-CX"));
+    ASSERT_NE(stray, nullptr);
+    QCoreApplication::postEvent(closetView, new CRackLightEvent(3, stray->getPortAt(0), stray.get()));
+    QCoreApplication::postEvent(closetView, new CRackLightEvent(0, port, stray.get()));
+    QCoreApplication::sendPostedEvents(closetView);
+    EXPECT_EQ(light->palette().color(QPalette::Window), CDevicePicture::lightColour(port->getLinkLight()));
+
+    window->resize(1000, 720);
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 20);
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(shot.save(target));
+    }
+
+    // Zooming in twice goes to step 160 and stays; each step builds the view anew at its scale.
+    window->zoomIn();
+    window->zoomIn();
+    EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 160);
+    ASSERT_NE(window->currentWorkspace()->rackView(), nullptr);
+    EXPECT_EQ(window->currentWorkspace()->rackView()->scale(), 0.4);
+    window->zoomOut();
+    window->zoomOut();
+    EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 240);
+    window->zoomReset();
+    EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 200);
+    EXPECT_EQ(view()->zoomPercent(), 100);
+    port = nullptr;
+    for (int i = 0; i < pc0->getPortCount() && !port; ++i)
+        if (pc0->getPortAt(i) && pc0->getPortAt(i)->getLink())
+            port = pc0->getPortAt(i);
+
+    // Back to the logical view: the pictures' lights are let go.
+    QTest::mouseClick(window->getPLSwitch()->firstButton(), Qt::LeftButton);
+    EXPECT_EQ(window->currentWorkspace()->rackView(), nullptr);
+    EXPECT_FALSE(port->hasLightWidget());
+}
+
+TEST_F(PhysicalPlacesTest, TheDeviceTooltipReportsPortsGatewayAndPhysicalLocation)
+{
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(200, 200));
+    Device::CDevice* router = place(Device::eRouter, "Router-CX", QPointF(400, 200));
+    ASSERT_TRUE(pc && router);
+    const QString pcText = view->deviceTipText(pc);
+    const QStringList lines = pcText.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Link   IP Address         MAC Address      "));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Down   <not set>          "))) << lines[1].toStdString();
+    EXPECT_TRUE(pcText.contains(QStringLiteral("\nGateway:  <not set>\nDNS Server:  <not set>\n")));
+    EXPECT_TRUE(pcText.endsWith(
+        QStringLiteral("Physical Location: Intercity, Home City, Corporate Office, Main Wiring Closet")));
+
+    // A router lists its host ports with their addresses, then its host name.
+    Port::CPort* first = nullptr;
+    for (int i = 0; i < router->getPortCount() && !first; ++i)
+        if (dynamic_cast<Port::CHostPort*>(router->getOrderedPortAt(i)))
+            first = router->getOrderedPortAt(i);
+    ASSERT_NE(first, nullptr);
+    static_cast<Port::CHostPort*>(first)->setIpAddress(CIpAddress(QStringLiteral("10.0.0.1").toStdString()),
+        CIpAddress(QStringLiteral("255.0.0.0").toStdString()));
+    const QString routerText = view->deviceTipText(router);
+    EXPECT_TRUE(routerText.startsWith(QStringLiteral("Port"))) << routerText.toStdString();
+    EXPECT_TRUE(routerText.contains(QStringLiteral("10.0.0.1/8"))) << routerText.toStdString();
+    EXPECT_TRUE(routerText.contains(QStringLiteral("Hostname: %1\n").arg(router->getName())));
+    EXPECT_EQ(CQuickDeviceInfo::deviceInfoText(nullptr), QStringLiteral("ERROR: DEVICE DOES NOT EXIST"));
+
+    // Resting the mouse on the icon shows it, unless the activity locks tooltips: then nothing, not even a box.
+    struct CTipLock : CInterfaceLockQuery {
+        CTipLock() { setInterfaceLockQuery(this); }
+        ~CTipLock() override { setInterfaceLockQuery(nullptr); }
+        bool isLocked(const QString& item, const QString&, const QString&, QString* text) const override
+        {
+            *text = item;
+            return locked && item == QLatin1String("Global Tooltip");
+        }
+        bool locked = true;
+    } lock;
+    const QPoint on = at(view->findComponentItem(pc)->centrePoint());
+    QHelpEvent locked(QEvent::ToolTip, on, view->viewport()->mapToGlobal(on));
+    QApplication::sendEvent(view->viewport(), &locked);
+    EXPECT_NE(QToolTip::text(), pcText);
+    EXPECT_TRUE(seam.informations.empty());
+    lock.locked = false;
+    QHelpEvent rest(QEvent::ToolTip, on, view->viewport()->mapToGlobal(on));
+    QApplication::sendEvent(view->viewport(), &rest);
+    EXPECT_EQ(QToolTip::text(), pcText);
+    QToolTip::hideText();
+    EXPECT_EQ(CQuickDeviceInfo::padRight(QStringLiteral("abcdef"), 3), QStringLiteral("abcdef"));
+    EXPECT_EQ(CQuickDeviceInfo::locationText(QStringLiteral("Intercity,City,Rackham,Rack,Rack"), QStringLiteral("Rack")),
+        QStringLiteral("Intercity, City, Rackham"));
+}
+
+} // namespace PhysicalRackCases
