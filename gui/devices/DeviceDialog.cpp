@@ -127,6 +127,7 @@ void CDeviceDialog::closeEvent(QCloseEvent* event)
 void CDeviceDialog::createPhysicalView()
 {
     m_deviceViewCanvas->hide();
+    const int at = std::max(0, m_devicePhyLayout->indexOf(m_deviceViewCanvas));
     m_devicePhyLayout->removeWidget(m_deviceViewCanvas);
     m_physicalScrollView = new QScrollArea(m_physicalTab);
     m_physicalScrollView->setObjectName(QStringLiteral("m_physicalScrollView"));
@@ -138,7 +139,7 @@ void CDeviceDialog::createPhysicalView()
     m_physicalScrollView->setAlignment(Qt::AlignCenter);
     m_moduleContainer = new CModuleContainer(m_device, nullptr, m_device->isPowerOn(), nullptr, 2.0, 0, nullptr);
     m_physicalScrollView->setWidget(m_moduleContainer);
-    m_devicePhyLayout->insertWidget(0, m_physicalScrollView, 1);
+    m_devicePhyLayout->insertWidget(at, m_physicalScrollView, 1);
 }
 
 void CDeviceDialog::createModuleList()

@@ -3,6 +3,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DeviceTemplates.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"

@@ -1,0 +1,142 @@
+#include "gui/devices/BaseDeviceWidget.h"
+#include "gui/shell/SharedForms.h"
+#include "tests/gui/support/GuiKit.h"
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace BaseDeviceWidgetCases {
+
+namespace {
+
+class BaseDeviceWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { GuiKit::startOnce(); }
+};
+
+// The named widgets that take the focus by tabbing, in focus-chain order from `first` round to it again.
+QStringList chainFrom(QWidget* first)
+{
+    QStringList names;
+    for (QWidget* at = first->nextInFocusChain(); at && at != first; at = at->nextInFocusChain())
+        if ((at->focusPolicy() & Qt::TabFocus) && at->objectName().startsWith(QLatin1String("m_")))
+            names << at->objectName();
+    return names;
+}
+
+TEST_F(BaseDeviceWidgetTest, AFormBuiltWithNoNameIsNamedAndCaptionedAndHasItsFiveTabs)
+{
+    CBaseDeviceWidget form;
+    EXPECT_STREQ(form.metaObject()->className(), "CBaseDeviceWidget");
+    EXPECT_EQ(form.objectName(), QStringLiteral("CBaseDeviceWidget"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Base Device Widget"));
+    ASSERT_EQ(form.c_physicalTab->count(), 5);
+    const QStringList tabs = { "Physical", "Config", "CLI", "Desktop", "GUI" };
+    const QStringList pages = { "m_physicalTab", "m_menuCfgTab", "m_cliTab", "m_DeskTopTab", "m_guiTab" };
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(form.c_physicalTab->tabText(i), tabs[i]);
+        EXPECT_EQ(form.c_physicalTab->widget(i)->objectName(), pages[i]);
+    }
+    EXPECT_EQ(form.c_physicalTab->currentIndex(), 0);
+    EXPECT_GE(form.width(), 639);
+    EXPECT_GE(form.height(), 482);
+
+    CBaseDeviceWidget named(nullptr, "m_routerDialog");
+    EXPECT_EQ(named.objectName(), QStringLiteral("m_routerDialog"));
+}
+
+TEST_F(BaseDeviceWidgetTest, TextsToolTipsAndFontsAreTheDesignedOnes)
+{
+    CBaseDeviceWidget form;
+    struct SText {
+        const char* name;
+        const char* text;
+        const char* toolTip;
+    };
+    const SText texts[] = {
+        { "m_titleLabel", "Physical Device View", nullptr },
+        { "m_plusButton", "Zoom In", nullptr },
+        { "m_homeButton", "Original Size", nullptr },
+        { "m_minusButton", "Zoom Out", nullptr },
+        { "m_ConfigDescription", "Equivalent QEL Commands", nullptr },
+        { "m_consoleDescription", "QEL Command Line Interface", nullptr },
+        { "m_CLICopyBtn", "Copy", "Copy to Clipboard" },
+        { "m_CLIPasteBtn", "Paste", "Paste to CLI" },
+        { "m_terminalButton", "", "Open a Terminal Window" },
+        { "m_commandPromptButton", "", "Open a Host Command Line" },
+        { "m_dialupButton", "", "Configure Dialup Settings" },
+        { "m_ipconfigButton", "", "Configure IP Settings" },
+        { "m_webBrowserButton", "", "" },
+        { "m_PCWirelessButton", "", "" },
+        { "m_ftpClientButton", "", "" },
+        { "m_ipConfigLbl", "IP\nConfiguration", nullptr },
+        { "m_dialupLbl", "Dial-up", nullptr },
+        { "m_terminalLbl", "Terminal", nullptr },
+        { "m_commandPromptLbl", "Command Prompt", nullptr },
+        { "m_webBrowserLbl", "Web Browser", nullptr },
+        { "m_pcwirelessLbl", "PC Wireless", nullptr },
+        { "m_ftpClientLbl", "FTP Client", nullptr },
+    };
+    for (const SText& expected : texts) {
+        SCOPED_TRACE(expected.name);
+        QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(expected.name));
+        ASSERT_NE(widget, nullptr);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
+        else
+            EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text(), QString::fromUtf8(expected.text));
+        if (expected.toolTip)
+            EXPECT_EQ(widget->toolTip(), QString::fromUtf8(expected.toolTip));
+    }
+    EXPECT_EQ(form.m_titleLabel->font().pointSize(), 12);
+    EXPECT_EQ(form.m_ConfigDescription->font().pointSize(), 12);
+    EXPECT_EQ(form.c_physicalTab->font().family(), QStringLiteral("Verdana"));
+    EXPECT_TRUE(form.m_ipConfigLbl->font().bold());
+    EXPECT_EQ(form.m_ipConfigLbl->font().pointSize(), 10);
+    EXPECT_EQ(form.m_ConfigDescription->palette().color(QPalette::WindowText), QColor(72, 72, 72));
+    EXPECT_EQ(form.m_desktopFrame->palette().color(QPalette::Window), QColor(83, 190, 212));
+    EXPECT_TRUE(form.m_eqQELCommands->toPlainText().isEmpty());
+    EXPECT_TRUE(form.m_eqQELCommands->isReadOnly());
+    EXPECT_TRUE(form.m_consoleText->isReadOnly());
+    EXPECT_TRUE(form.m_consoleText->toPlainText().contains(QStringLiteral("Router(config)#")));
+    EXPECT_TRUE(form.m_textInfoConfig->toPlainText().startsWith(QStringLiteral("Adding Modules:")));
+    EXPECT_STREQ(form.m_baseSubDlg1->metaObject()->className(), "CBaseSubDlg");
+    EXPECT_STREQ(form.m_deviceViewCanvas->metaObject()->className(), "CDeviceViewCanvas");
+}
+
+TEST_F(BaseDeviceWidgetTest, TheFocusChainRunsThroughTheTabsAndLeavesOutTheWirelessButton)
+{
+    CBaseDeviceWidget form;
+    const QStringList chain = chainFrom(form.c_physicalTab);
+    const QStringList order = { "m_plusButton", "m_homeButton", "m_minusButton", "m_textInfoConfig",
+        "m_eqQELCommands", "m_consoleText", "m_CLICopyBtn", "m_CLIPasteBtn", "m_ipconfigButton",
+        "m_ftpClientButton", "m_webBrowserButton", "m_terminalButton", "m_commandPromptButton", "m_dialupButton" };
+    const qsizetype start = chain.indexOf(order.first());
+    ASSERT_GE(start, 0) << chain.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(chain.mid(start, order.size()), order) << chain.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(chain.mid(start, order.size()).contains(QStringLiteral("m_PCWirelessButton")));
+}
+
+TEST_F(BaseDeviceWidgetTest, ProgramButtonsKeepTheirPlacesWhateverTheSizeAndTextsAreNotDoubled)
+{
+    CBaseDeviceWidget form;
+    form.resize(1200, 900);
+    form.show();
+    EXPECT_EQ(form.m_terminalButton->geometry(), QRect(260, 20, 100, 100));
+    EXPECT_EQ(form.m_PCWirelessButton->geometry(), QRect(20, 180, 100, 100));
+    EXPECT_EQ(form.m_ftpClientLbl->geometry(), QRect(140, 285, 100, 40));
+    QMetaObject::invokeMethod(&form, "languageChange");
+    EXPECT_EQ(form.c_physicalTab->count(), 5);
+    EXPECT_EQ(form.c_physicalTab->tabText(4), QStringLiteral("GUI"));
+    EXPECT_EQ(form.m_CLICopyBtn->toolTip(), QStringLiteral("Copy to Clipboard"));
+}
+
+} // namespace
+
+} // namespace BaseDeviceWidgetCases
