@@ -49,16 +49,29 @@ class CFrameRelaySettings : public QWidget
 {
     Q_OBJECT
 public:
-    CFrameRelaySettings(QWidget* parent, const char* name);
+    explicit CFrameRelaySettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* m_widgetHeading;
+    QFrame* line8;
+    QLabel* m_portStatusLabel;
     QCheckBox* m_portStatusCheckBox;
+    QFrame* line5;
+    QLabel* m_lmiLabel;
     QComboBox* m_lmiBox;
+    QFrame* line5_2;
+    QLabel* m_sublinkLabel;
+    QLabel* m_dlciLabel;
     QLineEdit* m_dlciBox;
+    QLabel* m_arrowLabel;
+    QLabel* m_portLabel;
     QLineEdit* m_portBox;
+    QFrame* line5_3;
     QPushButton* m_addButton;
     QPushButton* m_removeButton;
     QTableWidget* m_mapView;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // A telephone port's page: its number.

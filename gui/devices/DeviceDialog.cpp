@@ -41,6 +41,18 @@ CDeviceDialog::CDeviceDialog(QWidget* parent, Device::CDevice* device, const cha
     , m_device(device)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The windows with a desktop build their own program icons on the Desktop tab; the form's designed
+    // desktop goes, so that the tab takes theirs.
+    delete m_DeskTopTabLayout;
+    m_DeskTopTabLayout = nullptr;
+    m_DeskTopTabSpacer = nullptr;
+    m_DeskTopTabSpacer2 = nullptr;
+    delete m_desktopFrame;
+    m_desktopFrame = nullptr;
+    m_terminalButton = m_commandPromptButton = m_webBrowserButton = m_PCWirelessButton = nullptr;
+    m_dialupButton = m_ftpClientButton = m_ipconfigButton = nullptr;
+    m_ipConfigLbl = m_dialupLbl = m_terminalLbl = m_commandPromptLbl = nullptr;
+    m_webBrowserLbl = m_pcwirelessLbl = m_ftpClientLbl = nullptr;
     connect(m_CLICopyBtn, &QPushButton::clicked, this, &CDeviceDialog::m_CLICopyBtn_clicked);
     connect(m_CLIPasteBtn, &QPushButton::clicked, this, &CDeviceDialog::m_CLIPasteBtn_clicked);
 }

@@ -1,8 +1,15 @@
 #include "gui/devices/BaseDeviceWidget.h"
+#include "gui/devices/CloudDialog.h"
+#include "gui/devices/WirelessClient.h"
 #include "gui/shell/SharedForms.h"
 #include "tests/gui/support/GuiKit.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
@@ -135,6 +142,52 @@ TEST_F(BaseDeviceWidgetTest, ProgramButtonsKeepTheirPlacesWhateverTheSizeAndText
     EXPECT_EQ(form.c_physicalTab->count(), 5);
     EXPECT_EQ(form.c_physicalTab->tabText(4), QStringLiteral("GUI"));
     EXPECT_EQ(form.m_CLICopyBtn->toolTip(), QStringLiteral("Copy to Clipboard"));
+}
+
+TEST_F(BaseDeviceWidgetTest, TheNameInputDialogIsNeverModalByItselfAndAcceptsAnEmptyName)
+{
+    CBaseInputDialog dialog(nullptr, nullptr, true);
+    EXPECT_STREQ(dialog.metaObject()->className(), "CBaseInputDialog");
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("CBaseInputDialog"));
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("CX 4.1"));
+    EXPECT_EQ(dialog.font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(dialog.textLabel1->text(), QStringLiteral("Enter a name for the new profile."));
+    EXPECT_EQ(dialog.btnOk->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.btnCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog.txtName->geometry(), QRect(30, 50, 321, 30));
+    EXPECT_EQ(dialog.btnCancel->geometry(), QRect(190, 100, 101, 30));
+    EXPECT_TRUE(dialog.txtName->text().isEmpty());
+    QTimer::singleShot(0, dialog.btnOk, &QPushButton::click);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    QTimer::singleShot(0, dialog.btnCancel, &QPushButton::click);
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+TEST_F(BaseDeviceWidgetTest, TheFrameRelayPageKeepsItsThreeLmiTypesThroughLanguageChange)
+{
+    CFrameRelaySettings page;
+    EXPECT_STREQ(page.metaObject()->className(), "CFrameRelaySettings");
+    EXPECT_EQ(page.objectName(), QStringLiteral("CFrameRelaySettings"));
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Frame Relay Configuration"));
+    EXPECT_EQ(page.m_widgetHeading->text(), QStringLiteral("Frame Relay"));
+    EXPECT_EQ(page.m_portStatusCheckBox->text(), QStringLiteral("On"));
+    EXPECT_EQ(page.m_dlciLabel->text(), QStringLiteral("DLCI"));
+    EXPECT_EQ(page.m_arrowLabel->text(), QStringLiteral("Name"));
+    EXPECT_TRUE(page.m_sublinkLabel->text().isEmpty());
+    EXPECT_FALSE(page.m_lmiBox->isEditable());
+    EXPECT_GE(page.width(), 322);
+    EXPECT_GE(page.height(), 528);
+    page.m_lmiBox->setCurrentIndex(2);
+    QMetaObject::invokeMethod(&page, "languageChange");
+    QMetaObject::invokeMethod(&page, "languageChange");
+    QStringList items;
+    for (int i = 0; i < page.m_lmiBox->count(); ++i)
+        items << page.m_lmiBox->itemText(i);
+    EXPECT_EQ(items, QStringList({ "ANSI", "Halvo", "Q933a" }));
+    EXPECT_EQ(page.m_lmiBox->currentIndex(), 0);
+    EXPECT_EQ(page.m_mapView->columnCount(), 2);
+    EXPECT_EQ(page.m_mapView->horizontalHeaderItem(1)->text(), QStringLiteral("Name"));
 }
 
 } // namespace
