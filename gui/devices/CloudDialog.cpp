@@ -265,49 +265,186 @@ void CFrameRelaySettings::languageChange()
     m_mapView->setHorizontalHeaderLabels({ tr("DLCI"), tr("Name") });
 }
 
-CPotsSettings::CPotsSettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+namespace {
+
+// The cloud port pages' shared look: the page colour, black Verdana labels and the invisible bottom strip.
+void cldPageColour(QWidget* widget)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = cldHeading(this);
-    layout->addWidget(m_widgetHeading);
-    auto* status = new QHBoxLayout();
-    m_portStatusLabel = cldNamed(new QLabel(tr("Port Status"), this), "m_portStatusLabel");
-    m_portStatusCheckBox = cldNamed(new QCheckBox(tr("On"), this), "m_portStatusCheckBox");
-    status->addWidget(m_portStatusLabel);
-    status->addWidget(m_portStatusCheckBox);
-    layout->addLayout(status);
-    m_line2 = cldNamed(new QFrame(this), "m_line2");
-    m_line2->setFrameShape(QFrame::HLine);
-    layout->addWidget(m_line2);
-    auto* number = new QHBoxLayout();
-    number->addWidget(cldNamed(new QLabel(tr("Phone Number"), this), "m_phoneNumLabel"));
-    m_phoneNumEdit = new CLostFocusLineEdit(this, "m_phoneNumEdit");
-    number->addWidget(m_phoneNumEdit, 1);
-    layout->addLayout(number);
-    layout->addStretch();
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(248, 248, 248));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
-CEthernetSettings::CEthernetSettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+QLabel* cldPortLabel(QWidget* page, const char* name, int points, bool family)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = cldHeading(this);
-    layout->addWidget(m_widgetHeading);
-    auto* row = new QHBoxLayout();
-    row->addWidget(cldNamed(new QLabel(tr("Provider Network :"), this), "m_providerLabel"));
-    m_dslRadioButton = cldNamed(new QRadioButton(tr("DSL"), this), "m_dslRadioButton");
-    m_cableRadioButton = cldNamed(new QRadioButton(tr("Cable"), this), "m_cableRadioButton");
-    // The window sets both itself.
+    auto* label = cldNamed(new QLabel(page), name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    cldPageColour(label);
+    QFont font = label->font();
+    font.setFamily(QStringLiteral("Verdana"));
+    if (!family)
+        font.setPointSize(points);
+    label->setFont(font);
+    label->setFocusPolicy(Qt::ClickFocus);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* cldPortHeading(QWidget* page)
+{
+    QLabel* heading = cldPortLabel(page, "m_widgetHeading", 12, false);
+    heading->setEnabled(true);
+    heading->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QFrame* cldLine(QWidget* page, const char* name)
+{
+    auto* line = cldNamed(new QFrame(page), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// Drawn in the page colour on the page colour: a strip of up to 12 pixels under the last row.
+QLabel* cldBottomFiller(QWidget* page)
+{
+    auto* label = cldNamed(new QLabel(page), "m_bottomLabel");
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(32767, 12);
+    label->setAlignment(Qt::AlignVCenter);
+    return label;
+}
+
+const char* const kCldBottomFiller =
+    "<font size=\"+2\"><font color=\"#F8F8F8\" face=\"Verdana\">Subnet Mask</font></font>";
+
+void cldPointSize10(QWidget* page)
+{
+    QFont font = page->font();
+    font.setPointSize(10);
+    page->setFont(font);
+}
+
+} // namespace
+
+CPotsSettings::CPotsSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CPotsSettings"));
+    cldPageColour(this);
+    cldPointSize10(this);
+    auto* top = new QVBoxLayout(this);
+    top->setObjectName(QStringLiteral("CPotsSettingsLayout"));
+    top->setContentsMargins(11, 11, 11, 11);
+    top->setSpacing(0);
+    m_widgetHeading = cldPortHeading(this);
+    top->addWidget(m_widgetHeading);
+    m_line1 = cldLine(this, "m_line1");
+    top->addWidget(m_line1);
+    auto* layout48 = new QHBoxLayout();
+    layout48->setObjectName(QStringLiteral("layout48"));
+    m_portStatusLabel = cldPortLabel(this, "m_portStatusLabel", 0, true);
+    m_portStatusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout48->addWidget(m_portStatusLabel);
+    m_portStatusCheckBox = cldNamed(new QCheckBox(this), "m_portStatusCheckBox");
+    m_portStatusCheckBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QPalette black = m_portStatusCheckBox->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_portStatusCheckBox->setPalette(black);
+    QFont verdana = m_portStatusCheckBox->font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    m_portStatusCheckBox->setFont(verdana);
+    m_portStatusCheckBox->setFocusPolicy(Qt::StrongFocus);
+    layout48->addWidget(m_portStatusCheckBox);
+    top->addLayout(layout48);
+    m_line2 = cldLine(this, "m_line2");
+    top->addWidget(m_line2);
+    auto* layout49 = new QHBoxLayout();
+    layout49->setObjectName(QStringLiteral("layout49"));
+    m_phoneNumLabel = cldPortLabel(this, "m_phoneNumLabel", 0, true);
+    m_phoneNumLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout49->addWidget(m_phoneNumLabel);
+    m_phoneNumEdit = new CLostFocusLineEdit(this, "m_phoneNumEdit");
+    m_phoneNumEdit->setMinimumSize(100, 0);
+    layout49->addWidget(m_phoneNumEdit);
+    top->addLayout(layout49);
+    auto* bottom = new QHBoxLayout();
+    bottom->setObjectName(QStringLiteral("m_bottomLayout"));
+    m_bottomLabel = cldBottomFiller(this);
+    bottom->addWidget(m_bottomLabel);
+    top->addLayout(bottom);
+    languageChange();
+    resize(QSize(292, 216).expandedTo(minimumSizeHint()));
+}
+
+void CPotsSettings::languageChange()
+{
+    setWindowTitle(tr("Pots Config"));
+    m_widgetHeading->setText(tr("POTS"));
+    m_portStatusLabel->setText(tr("Port Status"));
+    m_portStatusCheckBox->setText(tr("On"));
+    m_phoneNumLabel->setText(tr("Phone Number"));
+    m_bottomLabel->setText(tr(kCldBottomFiller));
+}
+
+CEthernetSettings::CEthernetSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CEthernetSettings"));
+    cldPageColour(this);
+    cldPointSize10(this);
+    auto* top = new QGridLayout(this);
+    top->setObjectName(QStringLiteral("CEthernetSettingsLayout"));
+    top->setContentsMargins(11, 11, 11, 11);
+    top->setSpacing(0);
+    auto* layout48 = new QHBoxLayout();
+    layout48->setObjectName(QStringLiteral("layout48"));
+    m_portStatusLabel = cldPortLabel(this, "m_portStatusLabel", 0, true);
+    m_portStatusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout48->addWidget(m_portStatusLabel);
+    top->addLayout(layout48, 2, 0);
+    m_widgetHeading = cldPortHeading(this);
+    top->addWidget(m_widgetHeading, 0, 0);
+    m_line1 = cldLine(this, "m_line1");
+    top->addWidget(m_line1, 1, 0);
+    auto* layout15 = new QHBoxLayout();
+    layout15->setObjectName(QStringLiteral("layout15"));
+    layout15->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_dslRadioButton = cldNamed(new QRadioButton(this), "m_dslRadioButton");
+    layout15->addWidget(m_dslRadioButton);
+    layout15->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_cableRadioButton = cldNamed(new QRadioButton(this), "m_cableRadioButton");
+    m_cableRadioButton->setFocusPolicy(Qt::StrongFocus);
+    layout15->addWidget(m_cableRadioButton);
+    // The buttons keep their own width, so that a click beside a choice's text does not take it.
+    layout15->addStretch();
+    // In no group: the window sets both itself.
     m_dslRadioButton->setAutoExclusive(false);
     m_cableRadioButton->setAutoExclusive(false);
-    row->addWidget(m_dslRadioButton);
-    row->addWidget(m_cableRadioButton);
-    row->addStretch();
-    layout->addLayout(row);
-    layout->addStretch();
+    top->addLayout(layout15, 3, 0);
+    auto* bottom = new QHBoxLayout();
+    bottom->setObjectName(QStringLiteral("m_bottomLayout"));
+    m_bottomLabel = cldBottomFiller(this);
+    bottom->addWidget(m_bottomLabel);
+    top->addLayout(bottom, 4, 0);
+    languageChange();
+    resize(QSize(292, 216).expandedTo(minimumSizeHint()));
+}
+
+void CEthernetSettings::languageChange()
+{
+    setWindowTitle(tr("Ethernet Settings"));
+    m_portStatusLabel->setText(tr("Provider Network :"));
+    m_widgetHeading->setText(tr("Ethernet6"));
+    m_dslRadioButton->setText(tr("DSL"));
+    m_cableRadioButton->setText(tr("Cable"));
+    m_bottomLabel->setText(tr(kCldBottomFiller));
 }
 
 CCloudConnectionsBase::CCloudConnectionsBase(

@@ -79,13 +79,19 @@ class CPotsSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CPotsSettings(QWidget* parent, const char* name);
+    explicit CPotsSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* m_widgetHeading;
+    QFrame* m_line1;
     QLabel* m_portStatusLabel;
     QCheckBox* m_portStatusCheckBox;
     QFrame* m_line2;
+    QLabel* m_phoneNumLabel;
     CLostFocusLineEdit* m_phoneNumEdit;
+    QLabel* m_bottomLabel;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // A copper Ethernet port's page: whether its provider network is DSL or cable.
@@ -93,11 +99,17 @@ class CEthernetSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CEthernetSettings(QWidget* parent, const char* name);
+    explicit CEthernetSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QLabel* m_portStatusLabel;
     QLabel* m_widgetHeading;
+    QFrame* m_line1;
     QRadioButton* m_dslRadioButton;
     QRadioButton* m_cableRadioButton;
+    QLabel* m_bottomLabel;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // A connection page: two ports (and for Frame Relay their sub-links) and the table of what the cloud joins.

@@ -8,6 +8,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
@@ -94,12 +95,14 @@ TEST_F(BaseDeviceWidgetTest, TextsToolTipsAndFontsAreTheDesignedOnes)
         SCOPED_TRACE(expected.name);
         QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(expected.name));
         ASSERT_NE(widget, nullptr);
-        if (auto* label = qobject_cast<QLabel*>(widget))
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), QString::fromUtf8(expected.text));
-        else
+        } else {
             EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text(), QString::fromUtf8(expected.text));
-        if (expected.toolTip)
+        }
+        if (expected.toolTip) {
             EXPECT_EQ(widget->toolTip(), QString::fromUtf8(expected.toolTip));
+        }
     }
     EXPECT_EQ(form.m_titleLabel->font().pointSize(), 12);
     EXPECT_EQ(form.m_ConfigDescription->font().pointSize(), 12);
@@ -188,6 +191,37 @@ TEST_F(BaseDeviceWidgetTest, TheFrameRelayPageKeepsItsThreeLmiTypesThroughLangua
     EXPECT_EQ(page.m_lmiBox->currentIndex(), 0);
     EXPECT_EQ(page.m_mapView->columnCount(), 2);
     EXPECT_EQ(page.m_mapView->horizontalHeaderItem(1)->text(), QStringLiteral("Name"));
+}
+
+TEST_F(BaseDeviceWidgetTest, TheCloudEthernetAndPotsPagesHaveTheirRowsAndAnInvisibleFooter)
+{
+    const QString filler =
+        QStringLiteral("<font size=\"+2\"><font color=\"#F8F8F8\" face=\"Verdana\">Subnet Mask</font></font>");
+    CEthernetSettings ethernet;
+    EXPECT_EQ(ethernet.objectName(), QStringLiteral("CEthernetSettings"));
+    EXPECT_EQ(ethernet.windowTitle(), QStringLiteral("Ethernet Settings"));
+    EXPECT_EQ(ethernet.m_widgetHeading->text(), QStringLiteral("Ethernet6"));
+    EXPECT_EQ(ethernet.m_portStatusLabel->text(), QStringLiteral("Provider Network :"));
+    EXPECT_EQ(ethernet.m_bottomLabel->text(), filler);
+    EXPECT_LE(ethernet.m_bottomLabel->maximumHeight(), 12);
+    ethernet.show();
+    ethernet.m_dslRadioButton->click();
+    ethernet.m_cableRadioButton->click();
+    EXPECT_TRUE(ethernet.m_dslRadioButton->isChecked()) << "the window, not the page, clears the other choice";
+    EXPECT_TRUE(ethernet.m_cableRadioButton->isChecked());
+    ethernet.m_widgetHeading->setText(QStringLiteral("Ethernet7"));
+    QMetaObject::invokeMethod(&ethernet, "languageChange");
+    EXPECT_EQ(ethernet.m_widgetHeading->text(), QStringLiteral("Ethernet6"));
+
+    CPotsSettings pots;
+    EXPECT_EQ(pots.objectName(), QStringLiteral("CPotsSettings"));
+    EXPECT_EQ(pots.windowTitle(), QStringLiteral("Pots Config"));
+    EXPECT_EQ(pots.m_widgetHeading->text(), QStringLiteral("POTS"));
+    EXPECT_EQ(pots.m_portStatusCheckBox->text(), QStringLiteral("On"));
+    EXPECT_FALSE(pots.m_portStatusCheckBox->isChecked());
+    EXPECT_EQ(pots.m_phoneNumLabel->text(), QStringLiteral("Phone Number"));
+    EXPECT_GE(pots.m_phoneNumEdit->minimumWidth(), 100);
+    EXPECT_EQ(pots.m_bottomLabel->text(), filler);
 }
 
 } // namespace
