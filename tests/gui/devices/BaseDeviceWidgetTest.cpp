@@ -1,5 +1,6 @@
 #include "gui/devices/BaseDeviceWidget.h"
 #include "gui/devices/CloudDialog.h"
+#include "gui/devices/LanPages.h"
 #include "gui/devices/WirelessClient.h"
 #include "gui/shell/SharedForms.h"
 #include "tests/gui/support/GuiKit.h"
@@ -7,7 +8,9 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QLineEdit>
@@ -222,6 +225,33 @@ TEST_F(BaseDeviceWidgetTest, TheCloudEthernetAndPotsPagesHaveTheirRowsAndAnInvis
     EXPECT_EQ(pots.m_phoneNumLabel->text(), QStringLiteral("Phone Number"));
     EXPECT_GE(pots.m_phoneNumEdit->minimumWidth(), 100);
     EXPECT_EQ(pots.m_bottomLabel->text(), filler);
+}
+
+TEST_F(BaseDeviceWidgetTest, TheAccessPointWirelessPageKeepsItsEntriesThroughLanguageChange)
+{
+    CWireless page;
+    EXPECT_EQ(page.objectName(), QStringLiteral("CWireless"));
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Wireless Configuration"));
+    EXPECT_EQ(page.m_widgetHeading->text(), QStringLiteral("Wireless"));
+    EXPECT_EQ(page.m_widgetHeading->font().pointSize(), 12);
+    EXPECT_EQ(page.m_SSIDLabel->text(), QStringLiteral("SSID"));
+    EXPECT_EQ(page.buttonGroup1->title(), QStringLiteral("Security Mode"));
+    EXPECT_EQ(page.radioDisabled->parentWidget(), page.buttonGroup1);
+    EXPECT_EQ(page.m_KeyEdit->parentWidget(), page.buttonGroup1);
+    EXPECT_EQ(page.m_securityButtons->id(page.radioWEP), 1);
+    EXPECT_FALSE(page.radioDisabled->isChecked());
+    EXPECT_FALSE(page.radioWEP->isChecked());
+    EXPECT_GE(page.m_SSIDEdit->minimumWidth(), 150);
+    page.show();
+    page.radioWEP->click();
+    page.m_SSIDEdit->setText(QStringLiteral("Home"));
+    page.m_widgetHeading->setText(QStringLiteral("Port 1"));
+    QMetaObject::invokeMethod(&page, "languageChange");
+    EXPECT_EQ(page.m_widgetHeading->text(), QStringLiteral("Wireless"));
+    EXPECT_EQ(page.m_SSIDEdit->text(), QStringLiteral("Home"));
+    EXPECT_TRUE(page.radioWEP->isChecked());
+    page.radioDisabled->click();
+    EXPECT_FALSE(page.radioWEP->isChecked());
 }
 
 } // namespace
