@@ -27,6 +27,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableWidget>
 
 #include <memory>
@@ -117,82 +118,335 @@ bool CCloudGlobal::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-CFrameRelaySettings::CFrameRelaySettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+CFrameRelaySettings::CFrameRelaySettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = cldHeading(this);
-    layout->addWidget(m_widgetHeading);
-    auto* grid = new QGridLayout();
-    grid->addWidget(cldNamed(new QLabel(tr("Port Status"), this), "m_portStatusLabel"), 0, 0);
-    m_portStatusCheckBox = cldNamed(new QCheckBox(tr("On"), this), "m_portStatusCheckBox");
-    grid->addWidget(m_portStatusCheckBox, 0, 1);
-    grid->addWidget(cldNamed(new QLabel(tr("LMI"), this), "m_lmiLabel"), 1, 0);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CFrameRelaySettings"));
+    QPalette page = palette();
+    page.setColor(QPalette::Window, QColor(248, 248, 248));
+    setPalette(page);
+    setAutoFillBackground(true);
+    const auto box = [](auto* layout, const char* boxName) {
+        layout->setObjectName(QString::fromLatin1(boxName));
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(6);
+        return layout;
+    };
+    const auto font = [](QWidget* widget, int points) {
+        QFont verdana = widget->font();
+        verdana.setFamily(QStringLiteral("Verdana"));
+        verdana.setPointSize(points);
+        widget->setFont(verdana);
+    };
+    const auto colour = [](QWidget* widget, const QColor& text) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::ButtonText, text);
+        widget->setPalette(palette);
+    };
+    const auto rowLabel = [&](const char* labelName, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical) {
+        auto* label = cldNamed(new QLabel(this), labelName);
+        label->setSizePolicy(horizontal, vertical);
+        colour(label, Qt::black);
+        font(label, 10);
+        label->setFocusPolicy(Qt::ClickFocus);
+        return label;
+    };
+    const auto rule = [this](const char* lineName) {
+        auto* frame = cldNamed(new QFrame(this), lineName);
+        frame->setFrameShape(QFrame::HLine);
+        frame->setFrameShadow(QFrame::Sunken);
+        return frame;
+    };
+    auto* top = new QVBoxLayout(this);
+    top->setObjectName(QStringLiteral("CFrameRelaySettingsLayout"));
+    top->setContentsMargins(11, 11, 11, 11);
+    top->setSpacing(6);
+    m_widgetHeading = cldNamed(new QLabel(this), "m_widgetHeading");
+    colour(m_widgetHeading, Qt::black);
+    font(m_widgetHeading, 12);
+    m_widgetHeading->setFocusPolicy(Qt::ClickFocus);
+    m_widgetHeading->setTextFormat(Qt::PlainText);
+    m_widgetHeading->setAlignment(Qt::AlignCenter);
+    top->addWidget(m_widgetHeading);
+    line8 = rule("line8");
+    top->addWidget(line8);
+    auto* layout19 = box(new QHBoxLayout(), "layout19");
+    m_portStatusLabel = rowLabel("m_portStatusLabel", QSizePolicy::Preferred, QSizePolicy::Preferred);
+    layout19->addWidget(m_portStatusLabel);
+    layout19->addItem(new QSpacerItem(158, 16, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_portStatusCheckBox = cldNamed(new QCheckBox(this), "m_portStatusCheckBox");
+    colour(m_portStatusCheckBox, Qt::black);
+    font(m_portStatusCheckBox, 10);
+    m_portStatusCheckBox->setFocusPolicy(Qt::StrongFocus);
+    layout19->addWidget(m_portStatusCheckBox);
+    top->addLayout(layout19);
+    line5 = rule("line5");
+    top->addWidget(line5);
+    auto* layout24 = box(new QHBoxLayout(), "layout24");
+    m_lmiLabel = rowLabel("m_lmiLabel", QSizePolicy::Fixed, QSizePolicy::Preferred);
+    layout24->addWidget(m_lmiLabel);
+    layout24->addItem(new QSpacerItem(67, 17, QSizePolicy::Fixed, QSizePolicy::Minimum));
     m_lmiBox = cldNamed(new QComboBox(this), "m_lmiBox");
-    m_lmiBox->addItems({ tr("ANSI"), tr("Halvo"), tr("Q933a") });
-    grid->addWidget(m_lmiBox, 1, 1);
-    grid->addWidget(cldNamed(new QLabel(tr("DLCI"), this), "m_dlciLabel"), 2, 0);
+    m_lmiBox->setEditable(false);
+    layout24->addWidget(m_lmiBox);
+    top->addLayout(layout24);
+    line5_2 = rule("line5_2");
+    top->addWidget(line5_2);
+    auto* layout55 = box(new QHBoxLayout(), "layout55");
+    auto* layout54 = box(new QVBoxLayout(), "layout54");
+    auto* layout53 = box(new QHBoxLayout(), "layout53");
+    layout53->addItem(new QSpacerItem(50, 8, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    const auto greyLabel = [&](const char* labelName) {
+        auto* label = cldNamed(new QLabel(this), labelName);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        colour(label, QColor(150, 150, 150));
+        font(label, 10);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    m_sublinkLabel = greyLabel("m_sublinkLabel");
+    layout53->addWidget(m_sublinkLabel);
+    layout54->addLayout(layout53);
+    auto* layout27 = box(new QHBoxLayout(), "layout27");
+    m_dlciLabel = rowLabel("m_dlciLabel", QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_dlciLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    layout27->addWidget(m_dlciLabel);
     m_dlciBox = cldNamed(new QLineEdit(this), "m_dlciBox");
-    grid->addWidget(m_dlciBox, 2, 1);
-    grid->addWidget(cldNamed(new QLabel(tr("Name"), this), "m_nameLabel"), 3, 0);
+    m_dlciBox->setMinimumSize(50, 0);
+    layout27->addWidget(m_dlciBox);
+    layout54->addLayout(layout27);
+    layout55->addLayout(layout54);
+    m_arrowLabel = rowLabel("m_arrowLabel", QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_arrowLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    layout55->addWidget(m_arrowLabel);
+    auto* layout21 = box(new QVBoxLayout(), "layout21");
+    m_portLabel = greyLabel("m_portLabel");
+    layout21->addWidget(m_portLabel);
     m_portBox = cldNamed(new QLineEdit(this), "m_portBox");
-    grid->addWidget(m_portBox, 3, 1);
-    layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout();
-    m_addButton = cldNamed(new QPushButton(tr("Add"), this), "m_addButton");
-    m_removeButton = cldNamed(new QPushButton(tr("Remove"), this), "m_removeButton");
-    buttons->addStretch();
-    buttons->addWidget(m_addButton);
-    buttons->addWidget(m_removeButton);
-    layout->addLayout(buttons);
+    m_portBox->setMinimumSize(50, 0);
+    layout21->addWidget(m_portBox);
+    layout55->addLayout(layout21);
+    top->addLayout(layout55);
+    line5_3 = rule("line5_3");
+    top->addWidget(line5_3);
+    auto* layout25 = box(new QHBoxLayout(), "layout25");
+    layout25->addItem(new QSpacerItem(53, 11, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_addButton = cldNamed(new QPushButton(this), "m_addButton");
+    layout25->addWidget(m_addButton);
+    layout25->addItem(new QSpacerItem(53, 11, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_removeButton = cldNamed(new QPushButton(this), "m_removeButton");
+    layout25->addWidget(m_removeButton);
+    layout25->addItem(new QSpacerItem(53, 11, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    top->addLayout(layout25);
     m_mapView = cldTable(this, { tr("DLCI"), tr("Name") }, "m_mapView");
-    layout->addWidget(m_mapView, 1);
+    top->addWidget(m_mapView, 1);
+
+    languageChange();
+    resize(QSize(322, 528).expandedTo(minimumSizeHint()));
 }
 
-CPotsSettings::CPotsSettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+void CFrameRelaySettings::languageChange()
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = cldHeading(this);
-    layout->addWidget(m_widgetHeading);
-    auto* status = new QHBoxLayout();
-    m_portStatusLabel = cldNamed(new QLabel(tr("Port Status"), this), "m_portStatusLabel");
-    m_portStatusCheckBox = cldNamed(new QCheckBox(tr("On"), this), "m_portStatusCheckBox");
-    status->addWidget(m_portStatusLabel);
-    status->addWidget(m_portStatusCheckBox);
-    layout->addLayout(status);
-    m_line2 = cldNamed(new QFrame(this), "m_line2");
-    m_line2->setFrameShape(QFrame::HLine);
-    layout->addWidget(m_line2);
-    auto* number = new QHBoxLayout();
-    number->addWidget(cldNamed(new QLabel(tr("Phone Number"), this), "m_phoneNumLabel"));
+    setWindowTitle(tr("Frame Relay Configuration"));
+    m_widgetHeading->setText(tr("Frame Relay"));
+    m_portStatusLabel->setText(tr("Port Status"));
+    m_portStatusCheckBox->setText(tr("On"));
+    m_lmiLabel->setText(tr("LMI"));
+    // Refilled, never appended to: the window picks the LMI type by position.
+    m_lmiBox->clear();
+    m_lmiBox->addItem(tr("ANSI"));
+    m_lmiBox->addItem(tr("Halvo"));
+    m_lmiBox->addItem(tr("Q933a"));
+    m_sublinkLabel->setText(QString());
+    m_dlciLabel->setText(tr("DLCI"));
+    m_arrowLabel->setText(tr("Name"));
+    m_portLabel->setText(QString());
+    m_addButton->setText(tr("Add"));
+    m_removeButton->setText(tr("Remove"));
+    m_mapView->setHorizontalHeaderLabels({ tr("DLCI"), tr("Name") });
+}
+
+namespace {
+
+// The cloud port pages' shared look: the page colour, black Verdana labels and the invisible bottom strip.
+void cldPageColour(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(248, 248, 248));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* cldPortLabel(QWidget* page, const char* name, int points, bool family)
+{
+    auto* label = cldNamed(new QLabel(page), name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    cldPageColour(label);
+    QFont font = label->font();
+    font.setFamily(QStringLiteral("Verdana"));
+    if (!family)
+        font.setPointSize(points);
+    label->setFont(font);
+    label->setFocusPolicy(Qt::ClickFocus);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* cldPortHeading(QWidget* page)
+{
+    QLabel* heading = cldPortLabel(page, "m_widgetHeading", 12, false);
+    heading->setEnabled(true);
+    heading->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QFrame* cldLine(QWidget* page, const char* name)
+{
+    auto* line = cldNamed(new QFrame(page), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// Drawn in the page colour on the page colour: a strip of up to 12 pixels under the last row.
+QLabel* cldBottomFiller(QWidget* page)
+{
+    auto* label = cldNamed(new QLabel(page), "m_bottomLabel");
+    label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(32767, 12);
+    label->setAlignment(Qt::AlignVCenter);
+    return label;
+}
+
+const char* const kCldBottomFiller =
+    "<font size=\"+2\"><font color=\"#F8F8F8\" face=\"Verdana\">Subnet Mask</font></font>";
+
+void cldPointSize10(QWidget* page)
+{
+    QFont font = page->font();
+    font.setPointSize(10);
+    page->setFont(font);
+}
+
+} // namespace
+
+CPotsSettings::CPotsSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CPotsSettings"));
+    cldPageColour(this);
+    cldPointSize10(this);
+    auto* top = new QVBoxLayout(this);
+    top->setObjectName(QStringLiteral("CPotsSettingsLayout"));
+    top->setContentsMargins(11, 11, 11, 11);
+    top->setSpacing(0);
+    m_widgetHeading = cldPortHeading(this);
+    top->addWidget(m_widgetHeading);
+    m_line1 = cldLine(this, "m_line1");
+    top->addWidget(m_line1);
+    auto* layout48 = new QHBoxLayout();
+    layout48->setObjectName(QStringLiteral("layout48"));
+    m_portStatusLabel = cldPortLabel(this, "m_portStatusLabel", 0, true);
+    m_portStatusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout48->addWidget(m_portStatusLabel);
+    m_portStatusCheckBox = cldNamed(new QCheckBox(this), "m_portStatusCheckBox");
+    m_portStatusCheckBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QPalette black = m_portStatusCheckBox->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    m_portStatusCheckBox->setPalette(black);
+    QFont verdana = m_portStatusCheckBox->font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    m_portStatusCheckBox->setFont(verdana);
+    m_portStatusCheckBox->setFocusPolicy(Qt::StrongFocus);
+    layout48->addWidget(m_portStatusCheckBox);
+    top->addLayout(layout48);
+    m_line2 = cldLine(this, "m_line2");
+    top->addWidget(m_line2);
+    auto* layout49 = new QHBoxLayout();
+    layout49->setObjectName(QStringLiteral("layout49"));
+    m_phoneNumLabel = cldPortLabel(this, "m_phoneNumLabel", 0, true);
+    m_phoneNumLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout49->addWidget(m_phoneNumLabel);
     m_phoneNumEdit = new CLostFocusLineEdit(this, "m_phoneNumEdit");
-    number->addWidget(m_phoneNumEdit, 1);
-    layout->addLayout(number);
-    layout->addStretch();
+    m_phoneNumEdit->setMinimumSize(100, 0);
+    layout49->addWidget(m_phoneNumEdit);
+    top->addLayout(layout49);
+    auto* bottom = new QHBoxLayout();
+    bottom->setObjectName(QStringLiteral("m_bottomLayout"));
+    m_bottomLabel = cldBottomFiller(this);
+    bottom->addWidget(m_bottomLabel);
+    top->addLayout(bottom);
+    languageChange();
+    resize(QSize(292, 216).expandedTo(minimumSizeHint()));
 }
 
-CEthernetSettings::CEthernetSettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+void CPotsSettings::languageChange()
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = cldHeading(this);
-    layout->addWidget(m_widgetHeading);
-    auto* row = new QHBoxLayout();
-    row->addWidget(cldNamed(new QLabel(tr("Provider Network :"), this), "m_providerLabel"));
-    m_dslRadioButton = cldNamed(new QRadioButton(tr("DSL"), this), "m_dslRadioButton");
-    m_cableRadioButton = cldNamed(new QRadioButton(tr("Cable"), this), "m_cableRadioButton");
-    // The window sets both itself.
+    setWindowTitle(tr("Pots Config"));
+    m_widgetHeading->setText(tr("POTS"));
+    m_portStatusLabel->setText(tr("Port Status"));
+    m_portStatusCheckBox->setText(tr("On"));
+    m_phoneNumLabel->setText(tr("Phone Number"));
+    m_bottomLabel->setText(tr(kCldBottomFiller));
+}
+
+CEthernetSettings::CEthernetSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CEthernetSettings"));
+    cldPageColour(this);
+    cldPointSize10(this);
+    auto* top = new QGridLayout(this);
+    top->setObjectName(QStringLiteral("CEthernetSettingsLayout"));
+    top->setContentsMargins(11, 11, 11, 11);
+    top->setSpacing(0);
+    auto* layout48 = new QHBoxLayout();
+    layout48->setObjectName(QStringLiteral("layout48"));
+    m_portStatusLabel = cldPortLabel(this, "m_portStatusLabel", 0, true);
+    m_portStatusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout48->addWidget(m_portStatusLabel);
+    top->addLayout(layout48, 2, 0);
+    m_widgetHeading = cldPortHeading(this);
+    top->addWidget(m_widgetHeading, 0, 0);
+    m_line1 = cldLine(this, "m_line1");
+    top->addWidget(m_line1, 1, 0);
+    auto* layout15 = new QHBoxLayout();
+    layout15->setObjectName(QStringLiteral("layout15"));
+    layout15->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_dslRadioButton = cldNamed(new QRadioButton(this), "m_dslRadioButton");
+    layout15->addWidget(m_dslRadioButton);
+    layout15->addItem(new QSpacerItem(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_cableRadioButton = cldNamed(new QRadioButton(this), "m_cableRadioButton");
+    m_cableRadioButton->setFocusPolicy(Qt::StrongFocus);
+    layout15->addWidget(m_cableRadioButton);
+    // The buttons keep their own width, so that a click beside a choice's text does not take it.
+    layout15->addStretch();
+    // In no group: the window sets both itself.
     m_dslRadioButton->setAutoExclusive(false);
     m_cableRadioButton->setAutoExclusive(false);
-    row->addWidget(m_dslRadioButton);
-    row->addWidget(m_cableRadioButton);
-    row->addStretch();
-    layout->addLayout(row);
-    layout->addStretch();
+    top->addLayout(layout15, 3, 0);
+    auto* bottom = new QHBoxLayout();
+    bottom->setObjectName(QStringLiteral("m_bottomLayout"));
+    m_bottomLabel = cldBottomFiller(this);
+    bottom->addWidget(m_bottomLabel);
+    top->addLayout(bottom, 4, 0);
+    languageChange();
+    resize(QSize(292, 216).expandedTo(minimumSizeHint()));
+}
+
+void CEthernetSettings::languageChange()
+{
+    setWindowTitle(tr("Ethernet Settings"));
+    m_portStatusLabel->setText(tr("Provider Network :"));
+    m_widgetHeading->setText(tr("Ethernet6"));
+    m_dslRadioButton->setText(tr("DSL"));
+    m_cableRadioButton->setText(tr("Cable"));
+    m_bottomLabel->setText(tr(kCldBottomFiller));
 }
 
 CCloudConnectionsBase::CCloudConnectionsBase(

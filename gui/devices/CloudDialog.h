@@ -49,16 +49,29 @@ class CFrameRelaySettings : public QWidget
 {
     Q_OBJECT
 public:
-    CFrameRelaySettings(QWidget* parent, const char* name);
+    explicit CFrameRelaySettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* m_widgetHeading;
+    QFrame* line8;
+    QLabel* m_portStatusLabel;
     QCheckBox* m_portStatusCheckBox;
+    QFrame* line5;
+    QLabel* m_lmiLabel;
     QComboBox* m_lmiBox;
+    QFrame* line5_2;
+    QLabel* m_sublinkLabel;
+    QLabel* m_dlciLabel;
     QLineEdit* m_dlciBox;
+    QLabel* m_arrowLabel;
+    QLabel* m_portLabel;
     QLineEdit* m_portBox;
+    QFrame* line5_3;
     QPushButton* m_addButton;
     QPushButton* m_removeButton;
     QTableWidget* m_mapView;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // A telephone port's page: its number.
@@ -66,13 +79,19 @@ class CPotsSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CPotsSettings(QWidget* parent, const char* name);
+    explicit CPotsSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* m_widgetHeading;
+    QFrame* m_line1;
     QLabel* m_portStatusLabel;
     QCheckBox* m_portStatusCheckBox;
     QFrame* m_line2;
+    QLabel* m_phoneNumLabel;
     CLostFocusLineEdit* m_phoneNumEdit;
+    QLabel* m_bottomLabel;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // A copper Ethernet port's page: whether its provider network is DSL or cable.
@@ -80,11 +99,17 @@ class CEthernetSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CEthernetSettings(QWidget* parent, const char* name);
+    explicit CEthernetSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QLabel* m_portStatusLabel;
     QLabel* m_widgetHeading;
+    QFrame* m_line1;
     QRadioButton* m_dslRadioButton;
     QRadioButton* m_cableRadioButton;
+    QLabel* m_bottomLabel;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // A connection page: two ports (and for Frame Relay their sub-links) and the table of what the cloud joins.

@@ -42,6 +42,18 @@ CDeviceDialog::CDeviceDialog(QWidget* parent, Device::CDevice* device, const cha
     , m_device(device)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The windows with a desktop build their own program icons on the Desktop tab; the form's designed
+    // desktop goes, so that the tab takes theirs.
+    delete m_DeskTopTabLayout;
+    m_DeskTopTabLayout = nullptr;
+    m_DeskTopTabSpacer = nullptr;
+    m_DeskTopTabSpacer2 = nullptr;
+    delete m_desktopFrame;
+    m_desktopFrame = nullptr;
+    m_terminalButton = m_commandPromptButton = m_webBrowserButton = m_PCWirelessButton = nullptr;
+    m_dialupButton = m_ftpClientButton = m_ipconfigButton = nullptr;
+    m_ipConfigLbl = m_dialupLbl = m_terminalLbl = m_commandPromptLbl = nullptr;
+    m_webBrowserLbl = m_pcwirelessLbl = m_ftpClientLbl = nullptr;
     connect(m_CLICopyBtn, &QPushButton::clicked, this, &CDeviceDialog::m_CLICopyBtn_clicked);
     connect(m_CLIPasteBtn, &QPushButton::clicked, this, &CDeviceDialog::m_CLIPasteBtn_clicked);
 }
@@ -129,6 +141,7 @@ void CDeviceDialog::closeEvent(QCloseEvent* event)
 void CDeviceDialog::createPhysicalView()
 {
     m_deviceViewCanvas->hide();
+    const int at = std::max(0, m_devicePhyLayout->indexOf(m_deviceViewCanvas));
     m_devicePhyLayout->removeWidget(m_deviceViewCanvas);
     m_physicalScrollView = new QScrollArea(m_physicalTab);
     m_physicalScrollView->setObjectName(QStringLiteral("m_physicalScrollView"));
@@ -140,7 +153,7 @@ void CDeviceDialog::createPhysicalView()
     m_physicalScrollView->setAlignment(Qt::AlignCenter);
     m_moduleContainer = new CModuleContainer(m_device, nullptr, m_device->isPowerOn(), nullptr, 2.0, 0, nullptr);
     m_physicalScrollView->setWidget(m_moduleContainer);
-    m_devicePhyLayout->insertWidget(0, m_physicalScrollView, 1);
+    m_devicePhyLayout->insertWidget(at, m_physicalScrollView, 1);
 }
 
 void CDeviceDialog::createModuleList()

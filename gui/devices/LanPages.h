@@ -5,6 +5,7 @@
 class CLostFocusLineEdit;
 class QButtonGroup;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -105,11 +106,13 @@ class CWireless : public QWidget
 {
     Q_OBJECT
 public:
-    CWireless(QWidget* parent, const char* name);
+    explicit CWireless(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QLabel* m_widgetHeading;
+    QFrame* line4;
     QLabel* m_portStatusLabel;
     QCheckBox* m_portStatusCheckBox;
+    QFrame* line3;
     QLabel* m_SSIDLabel;
     CLostFocusLineEdit* m_SSIDEdit;
     QGroupBox* buttonGroup1;
@@ -118,6 +121,9 @@ public:
     QRadioButton* radioWEP;
     QLabel* m_KeyLabel;
     CLostFocusLineEdit* m_KeyEdit;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // Whether the key is the one WEP key these devices take: exactly 10 hexadecimal digits. Otherwise the

@@ -858,25 +858,52 @@ CPCWirelessProfileSaved::CPCWirelessProfileSaved(QWidget* parent, const char* na
         frame()->setAccessibleName(tr("Congratulation, your profile has been successfully configured"));
 }
 
-CBaseInputDialog::CBaseInputDialog(QWidget* parent, const char* name)
-    : QDialog(parent)
+CBaseInputDialog::CBaseInputDialog(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QStringLiteral("CX 4.1"));
-    auto* layout = new QVBoxLayout(this);
-    textLabel1 = wlNamed(new QLabel(tr("Enter a name for the new profile."), this), "textLabel1");
+    setModal(modal);
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CBaseInputDialog"));
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPointSize(10);
+    setFont(courier);
+    // Whether it blocks is the caller's choice: exec() blocks, show() does not.
+    setModal(false);
+    const auto verdana = [](QWidget* widget) {
+        QFont font = widget->font();
+        font.setFamily(QStringLiteral("Verdana"));
+        widget->setFont(font);
+    };
     txtName = wlNamed(new QLineEdit(this), "txtName");
-    layout->addWidget(textLabel1);
-    layout->addWidget(txtName);
-    auto* buttons = new QHBoxLayout();
-    btnOk = wlNamed(new QPushButton(tr("OK"), this), "btnOk");
-    btnCancel = wlNamed(new QPushButton(tr("Cancel"), this), "btnCancel");
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
+    txtName->setGeometry(30, 50, 321, 30);
+    textLabel1 = wlNamed(new QLabel(this), "textLabel1");
+    textLabel1->setGeometry(20, 10, 330, 30);
+    verdana(textLabel1);
+    textLabel1->setFocusPolicy(Qt::ClickFocus);
+    btnOk = wlNamed(new QPushButton(this), "btnOk");
+    btnOk->setGeometry(80, 100, 100, 30);
+    verdana(btnOk);
+    btnOk->setFocusPolicy(Qt::StrongFocus);
+    btnCancel = wlNamed(new QPushButton(this), "btnCancel");
+    btnCancel->setGeometry(190, 100, 101, 30);
+    verdana(btnCancel);
+    btnCancel->setFocusPolicy(Qt::StrongFocus);
+    languageChange();
+    resize(QSize(376, 147).expandedTo(minimumSizeHint()));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CBaseInputDialog::languageChange()
+{
+    setWindowTitle(tr("CX 4.1"));
+    textLabel1->setText(tr("Enter a name for the new profile."));
+    btnOk->setText(tr("OK"));
+    btnCancel->setText(tr("Cancel"));
+}
+
+void CBaseInputDialog::btnOk_clicked()
+{
+    qWarning("CBaseInputDialog::btnOk_clicked(): Not implemented yet");
 }
 
 // --- The window ------------------------------------------------------------------------------------------

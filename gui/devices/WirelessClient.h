@@ -350,11 +350,18 @@ class CBaseInputDialog : public QDialog
 {
     Q_OBJECT
 public:
-    CBaseInputDialog(QWidget* parent, const char* name);
-    QLabel* textLabel1;
+    explicit CBaseInputDialog(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
+        Qt::WindowFlags flags = {});
     QLineEdit* txtName;
+    QLabel* textLabel1;
     QPushButton* btnOk;
     QPushButton* btnCancel;
+
+public slots:
+    virtual void btnOk_clicked();
+
+protected slots:
+    virtual void languageChange();
 };
 
 // The form of the utility: one fixed-size frame the pages cover.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class CLostFocusEdit;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// The cloud's global settings: its display name.
+class CCloudGlobalSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CCloudGlobalSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+
+    QVBoxLayout* CCloudGlobalSettingsLayout;
+    QHBoxLayout* m_titleLayout;
+    QLabel* m_widgetHeading;
+    QFrame* m_line1;
+    QHBoxLayout* m_hostnameLayout;
+    QLabel* m_hostnameLabel;
+    CLostFocusEdit* m_hostNameEdit;
+    QFrame* m_line2;
+
+protected slots:
+    virtual void languageChange();
+};

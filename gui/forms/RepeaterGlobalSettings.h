@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class CLostFocusEdit;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// The repeater's global settings: its display name.
+class CRepeaterGlobalSettings : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CRepeaterGlobalSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+
+    QVBoxLayout* CRepeaterGlobalSettingsLayout;
+    QHBoxLayout* m_titleLayout;
+    QLabel* m_widgetHeading;
+    QFrame* m_line1;
+    QHBoxLayout* m_hostnameLayout;
+    QLabel* m_hostnameLabel;
+    CLostFocusEdit* m_hostNameEdit;
+    QFrame* m_line2;
+
+protected slots:
+    virtual void languageChange();
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+class CButtonGroupBox;
+class CLostFocusEdit;
+class QCheckBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QRadioButton;
+class QSpacerItem;
+class QVBoxLayout;
+
+// The page of a fibre Fast Ethernet interface: its bandwidth and duplex are fixed.
+class CRouterFiberFastEth : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CRouterFiberFastEth(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+
+    QVBoxLayout* CRouterFiberFastEthLayout;
+    QLabel* m_widgetHeading;
+    QFrame* line4;
+    QHBoxLayout* layout2;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QFrame* line3;
+    QHBoxLayout* m_bandwidthLayout;
+    QLabel* m_bandwidthLabel;
+    QRadioButton* m_bandwidthRadio;
+    QFrame* line2;
+    QHBoxLayout* layout75;
+    QLabel* m_duplexLabel;
+    QRadioButton* m_duplexRadio;
+    QFrame* line1;
+    QHBoxLayout* layout9;
+    QLabel* m_macAddrLabel;
+    CLostFocusEdit* m_macAddrEdit;
+    QHBoxLayout* layout14;
+    QLabel* m_ipAddrLabel;
+    CLostFocusEdit* m_ipAddrEdit;
+    QHBoxLayout* layout13;
+    QLabel* m_subnetLabel;
+    CLostFocusEdit* m_subnetEdit;
+
+protected slots:
+    virtual void languageChange();
+};

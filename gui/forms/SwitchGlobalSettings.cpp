@@ -1,0 +1,140 @@
+#include "gui/forms/SwitchGlobalSettings.h"
+
+#include "gui/forms/FormKit.h"
+#include "gui/forms/LostFocusEdit.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <iterator>
+
+using namespace FormKit;
+
+CSwitchGlobalSettings::CSwitchGlobalSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    startPage(this, name, "CSwitchGlobalSettings");
+    CSwitchGlobalSettingsLayout = vbox("CSwitchGlobalSettingsLayout", 5, 0, this);
+    QVBoxLayout* top = CSwitchGlobalSettingsLayout;
+    m_titleLayout = hbox("m_titleLayout", 0, 6);
+    m_titleLayout->addItem(spacer(44, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_widgetHeading = rowLabel(this, "m_widgetHeading");
+    m_widgetHeading->setTextFormat(Qt::AutoText);
+    setFontSize(m_widgetHeading, 12);
+    m_widgetHeading->setMargin(0);
+    m_titleLayout->addWidget(m_widgetHeading);
+    m_titleLayout->addItem(spacer(55, 9, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    top->addLayout(m_titleLayout);
+    m_line1 = line(this, "m_line1");
+    m_line1->setMinimumSize(0, 15);
+    top->addWidget(m_line1);
+
+    layout67 = new QGridLayout();
+    layout67->setObjectName(QStringLiteral("layout67"));
+    layout67->setContentsMargins(0, 0, 0, 0);
+    layout67->setSpacing(6);
+    const auto qelEdit = [this] {
+        auto* field = edit(this, "m_QELHostnameEdit");
+        setPolicy(field, QSizePolicy::Expanding, QSizePolicy::Fixed);
+        field->setMinimumSize(50, 20);
+        layout67->addWidget(field, 1, 1);
+        return field;
+    };
+    const auto hostLabel = [this] {
+        auto* label = named(new QLabel(this), "m_hostNameLabel_2");
+        label->setMinimumSize(0, 25);
+        setForeground(label, Qt::black);
+        label->setFocusPolicy(Qt::ClickFocus);
+        label->setAlignment(Qt::AlignVCenter);
+        layout67->addWidget(label, 1, 0);
+        return label;
+    };
+    m_hostNameLabel_2 = hostLabel();
+    m_hostnameLabel = rowLabel(this, "m_hostnameLabel");
+    m_hostnameLabel->setTextFormat(Qt::AutoText);
+    m_hostnameLabel->setAlignment(Qt::AlignVCenter);
+    layout67->addWidget(m_hostnameLabel, 0, 0);
+    m_QELHostnameEdit = qelEdit();
+    m_hostNameEdit = edit(this, "m_hostNameEdit");
+    setPolicy(m_hostNameEdit, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_hostNameEdit->setMinimumSize(200, 20);
+    layout67->addWidget(m_hostNameEdit, 0, 1);
+    top->addLayout(layout67);
+    top->addItem(spacer(16, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    layout14 = new QGridLayout();
+    layout14->setObjectName(QStringLiteral("layout14"));
+    layout14->setContentsMargins(0, 0, 0, 0);
+    layout14->setSpacing(6);
+    const auto push = [this](const char* buttonName, int row, int column, bool black) {
+        auto* button = named(new QPushButton(this), buttonName);
+        if (black)
+            setForeground(button, Qt::black);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, QColor(232, 232, 232));
+        button->setPalette(palette);
+        button->setFocusPolicy(Qt::StrongFocus);
+        layout14->addWidget(button, row, column);
+        return button;
+    };
+    const auto rowName = [this](const char* labelName, int row) {
+        auto* label = rowLabel(this, labelName, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        label->setEnabled(true);
+        setForeground(label, Qt::black);
+        layout14->addWidget(label, row, 0);
+        return label;
+    };
+    layout14->addItem(spacer(5, 20, QSizePolicy::Minimum, QSizePolicy::Minimum), 2, 2);
+    m_saveStartButton = push("m_saveStartButton", 2, 3, true);
+    layout14->addItem(spacer(60, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 4);
+    layout14->addItem(spacer(60, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+    m_loadStartButton = push("m_loadStartButton", 2, 1, true);
+    line8 = line(this, "line8");
+    layout14->addWidget(line8, 1, 0, 1, 4);
+    m_nvramSaveBtn = push("m_nvramSaveBtn", 0, 3, true);
+    m_nvramLabel = rowName("m_nvramLabel", 0);
+    m_widgetLabel_2_2_2 = rowName("m_widgetLabel_2_2_2", 3);
+    layout14->addItem(spacer(60, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 4);
+    m_widgetLabel_2_3 = rowName("m_widgetLabel_2_3", 2);
+    layout14->addItem(spacer(5, 20, QSizePolicy::Minimum, QSizePolicy::Minimum), 3, 2);
+    m_nvramEraseBtn = push("m_nvramEraseBtn", 0, 1, true);
+    m_loadRunButton = push("m_loadRunButton", 3, 1, false);
+    m_saveRunButton = push("m_saveRunButton", 3, 3, false);
+    layout14->addItem(spacer(5, 20, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 2);
+    top->addLayout(layout14);
+    top->addItem(spacer(21, 95, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
+
+    languageChange();
+    finishPage(this, QSize(328, 309));
+
+    QWidget* chain[] = { m_hostNameEdit, m_QELHostnameEdit, m_nvramEraseBtn, m_nvramSaveBtn, m_loadStartButton, m_saveStartButton, m_loadRunButton, m_saveRunButton, m_widgetHeading, m_hostnameLabel, m_hostNameLabel_2, m_nvramLabel, m_widgetLabel_2_3, m_widgetLabel_2_2_2 };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void CSwitchGlobalSettings::languageChange()
+{
+    setWindowTitle(tr("Switch Global Settings"));
+    m_widgetHeading->setText(tr("Global Settings"));
+    m_hostNameLabel_2->setText(tr("Hostname"));
+    m_hostnameLabel->setText(tr("Display Name"));
+    m_QELHostnameEdit->setText(tr("", "hello"));
+    m_saveStartButton->setText(tr("Export..."));
+    m_saveStartButton->setToolTip(tr("Export Startup Configuration to File..."));
+    m_loadStartButton->setText(tr("Load..."));
+    m_loadStartButton->setToolTip(tr("Load Startup Configuration from File..."));
+    m_nvramSaveBtn->setText(tr("Save"));
+    m_nvramSaveBtn->setToolTip(tr("Save Running Configuration to NVRAM"));
+    m_nvramLabel->setText(tr("NVRAM"));
+    m_widgetLabel_2_2_2->setText(tr("Running Config"));
+    m_widgetLabel_2_3->setText(tr("Startup Config"));
+    m_nvramEraseBtn->setText(tr("Erase"));
+    m_nvramEraseBtn->setToolTip(tr("Erase Startup Configuration"));
+    m_loadRunButton->setText(tr("Merge..."));
+    m_loadRunButton->setToolTip(tr("Merge Running Configuration from File..."));
+    m_saveRunButton->setText(tr("Export..."));
+    m_saveRunButton->setToolTip(tr("Export Running Configuration to File..."));
+}
