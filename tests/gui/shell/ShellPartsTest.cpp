@@ -17,6 +17,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -694,3 +695,28 @@ TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)
 } // namespace
 
 } // namespace ShellPartsCases
+
+namespace HelpPageCases {
+
+// The pages F1, F11 and F12 open are there, and no link of theirs leads out of the folder or to a missing page.
+TEST(HelpPages, ThePagesTheProgramOpensExistAndTheirLinksLeadToPagesOfTheFolder)
+{
+    const QDir folder(QStringLiteral(CX_HELP_DIR));
+    const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
+    for (const char* page : { "index.htm", "tutorials.htm", "about.htm" }) {
+        SCOPED_TRACE(page);
+        QFile file(folder.filePath(QLatin1String(page)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String("<title>")));
+        for (auto match = link.globalMatch(text); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            if (target.isEmpty())
+                continue;
+            EXPECT_FALSE(target.contains(QLatin1Char(':')) || target.contains(QLatin1String(".."))) << target.toStdString();
+            EXPECT_TRUE(QFileInfo(folder.filePath(target)).isFile()) << target.toStdString();
+        }
+    }
+}
+
+} // namespace HelpPageCases
