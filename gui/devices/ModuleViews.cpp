@@ -375,7 +375,6 @@ void CModuleTarget::showModule(Port::CModule* module)
 {
     m_module = module;
     m_picturePath = modelArt(module);
-    qDebug().noquote() << "adding module " + modelLabel(module);
     loadPicture();
     layoutBays();
     show();
@@ -535,7 +534,6 @@ CModuleContainer::CModuleContainer(Device::CDevice* device, QWidget* parent, boo
     Device::CDeviceDescriptor* descriptor = device->getDescriptor();
     Port::CModuleDescriptor* chassis = descriptor ? descriptor->getChassisModel() : nullptr;
     Port::CModule* root = device->getModuleTree();
-    qDebug().noquote() << "router is " + QString::fromStdString(descriptor ? descriptor->getModel() : std::string());
     m_picturePath = descriptor ? QString::fromStdString(descriptor->getPhysicalPicture()) : QString();
     rezoom(divisor);
     if (!chassis || !root)

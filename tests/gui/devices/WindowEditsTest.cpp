@@ -1,5 +1,6 @@
 #include "tests/gui/devices/DeviceWindowKit.h"
 
+#include "cli/engine/ConsoleLine.h"
 #include "documents/ActivityFile.h"
 #include "documents/NetworkFile.h"
 #include "engine/core/FrameInstance.h"
