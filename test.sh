@@ -67,3 +67,6 @@ picture CX_PDU_DETAILS_SCREENSHOT "$shots/pdu-details.png" gui/simulation/test_g
   'PDUWindowPictureTest.PictureOfThePduWindowOnItsInboundDetailsIsNotBlank'
 picture CX_COMPLEX_PDU_SCREENSHOT "$shots/complex-pdu.png" gui/simulation/test_gui_simulation \
   'ComplexPduTest.PictureOfTheComplexPduDialogIsNotBlank'
+# The routing table of the ping road's router in its floating window, opened with the inspect tool.
+picture CX_DEVICE_TABLE_SCREENSHOT "$shots/routing-table.png" gui/simulation/test_gui_simulation \
+  'DeviceTableTest.PictureOfTheRoutingTableWindowIsNotBlank'

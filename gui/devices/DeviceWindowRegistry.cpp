@@ -40,14 +40,6 @@ std::map<Device::CDevice*, int>& pages()
     return map;
 }
 
-std::map<const void*, QPointer<QWidget>>& tables()
-{
-    static std::map<const void*, QPointer<QWidget>> map;
-    return map;
-}
-
-constexpr int kCloseTableEvent = 3346;
-
 COptions& options()
 {
     if (CAppWindow* window = mainWindow())
@@ -257,28 +249,6 @@ CDeviceDialog* getActiveDeviceDialog()
             return !window->isHidden() && window->isVisible() ? window.data() : nullptr;
     }
     return nullptr;
-}
-
-void registerDeviceTableWindow(const void* key, QWidget* window)
-{
-    tables()[key] = window;
-}
-
-void unregisterDeviceTableWindow(const void* key)
-{
-    tables().erase(key);
-}
-
-void closeAllDeviceTableWindows()
-{
-    const auto copy = tables();
-    for (const auto& [key, window] : copy) {
-        if (!window)
-            continue;
-        QEvent close(static_cast<QEvent::Type>(kCloseTableEvent));
-        QApplication::sendEvent(window, &close);
-    }
-    tables().clear();
 }
 
 void installDeviceWindows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/shell/DeviceTableWindows.h"
+
 class CDeviceDialog;
 class QWidget;
 namespace Device {
@@ -27,12 +29,6 @@ CDeviceDialog* getDeviceDialog(Device::CDevice* device);
 CDeviceDialog* getActiveDeviceDialog();
 // Takes the window's entry out (the window closes or goes).
 void unregisterDeviceDialog(CDeviceDialog* window);
-
-// The inspect-table windows, by the engine table they show.
-void registerDeviceTableWindow(const void* key, QWidget* window);
-void unregisterDeviceTableWindow(const void* key);
-// Sends each a plain event 3346 (it closes itself), then forgets them all.
-void closeAllDeviceTableWindows();
 
 // Installs the windows as the workspaces' and the main window's device windows.
 void installDeviceWindows();

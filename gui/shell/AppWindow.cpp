@@ -12,6 +12,7 @@
 #include "engine/devices/Network.h"
 #include "gui/shell/CommandLogView.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/DeviceTableWindows.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
@@ -801,6 +802,7 @@ void CAppWindow::resetWindows(bool closeActivityWindows)
     for (QDockWidget* dock : { m_networkInfoDock, m_scenarioInfoDock, m_pduInfoDock, m_customPduDock, m_physicalLocationDock })
         if (dock)
             dock->hide();
+    closeAllDeviceTableWindows();
     if (locking)
         activity->getLockingTree()->setEnabled(true);
 }

@@ -1483,6 +1483,14 @@ void CLogicalWorkspace::mouseReleaseEvent(QMouseEvent* event)
             deleteUnderTool(item);
         return;
     }
+    case eInspect: {
+        QGraphicsItem* item = topItemAt(point);
+        QGraphicsItem* pressed = m_pressedItem;
+        m_pressedItem = nullptr;
+        if (item && item == pressed && item->type() == CComponentItem::Type)
+            inspectDevice(static_cast<CComponentItem*>(item));
+        return;
+    }
     case eAddPdu: {
         // A device is picked for the PDU tool; a cluster offers the devices folded into it.
         QGraphicsItem* item = topItemAt(point);

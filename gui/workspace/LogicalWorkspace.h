@@ -130,6 +130,9 @@ public:
     QGraphicsItem* pduPictureAt(const QPointF& point) const;
     // A click on a packet picture: its event's PDU information, or the box of a PDU still on its link.
     void showPduInfo(Traffic::CFrameInstance* frame);
+    // The inspect tool on a device icon: the menu "InspectMenu" of the device's tables (a PC or server
+    // opens its ARP table at once); the table chosen opens in a floating dock window.
+    void inspectDevice(CComponentItem* icon);
     int getState() const { return m_state; }
     const std::vector<CComponentItem*>& icons() const { return m_icons; }
     std::vector<CConnectionItem*> linkItems() const;

@@ -191,7 +191,11 @@ void CRoutingProcess::reset()
     m_connectedRoutes.clear();
     if (m_table)
         m_table->removeAllNetworks();
-    refreshNotice();
+    // Sent, not posted: the window forgets this process before it goes on (or goes).
+    if (QObject* receiver = m_guiReceiver.data()) {
+        Simulation::CEngineEvent close(kCloseTableEvent);
+        QCoreApplication::sendEvent(receiver, &close);
+    }
     m_unreachableTimer.cancel();
     m_localTimer.cancel();
     Simulation::CSimulation* simulation = Simulation::getSimulation();

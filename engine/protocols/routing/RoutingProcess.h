@@ -49,6 +49,7 @@ class CRoutingProcess : public CProcess,
 {
 public:
     static constexpr int kRefreshTableEvent = 3345;
+    static constexpr int kCloseTableEvent = 3346;
 
     explicit CRoutingProcess(Device::CDevice* router);
     ~CRoutingProcess() override;
@@ -60,6 +61,7 @@ public:
     bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* frame) override;
     void processEvent(Device::CDeviceEvent* event) override;
+    // Also closes the table window at once (the table it showed is gone), as the deletion does.
     void reset() override;
     // The static routes and default networks of an activity's check tree; static-route set-up items.
     Activity::CTreeNode* compare() override;

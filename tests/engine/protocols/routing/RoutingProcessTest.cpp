@@ -7,7 +7,12 @@
 #include "tests/engine/protocols/routing/RecordingProtocol.h"
 #include "tests/engine/protocols/routing/RouterFixture.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 namespace RoutingProcessCases {
 
@@ -54,7 +59,72 @@ protected:
     ::Test::CRecordingProtocol protocol;
 };
 
+// Stands for the open routing-table window: counts the refreshes posted and the closes sent to it.
+class CTableWindowProbe : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == static_cast<QEvent::Type>(CRoutingProcess::kRefreshTableEvent)) {
+            ++refreshes;
+            return true;
+        }
+        if (event->type() == static_cast<QEvent::Type>(CRoutingProcess::kCloseTableEvent)) {
+            ++closes;
+            return true;
+        }
+        return QObject::event(event);
+    }
+    int takeRefreshes()
+    {
+        QCoreApplication::sendPostedEvents(this);
+        return std::exchange(refreshes, 0);
+    }
+    int refreshes = 0;
+    int closes = 0;
+};
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "test_protocols_routing";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication* application
+        = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)application;
+}
+
 } // namespace
+
+TEST_F(RoutingProcess, TheTableWindowIsToldOfChangesAndClosedAtOnceOnResetAndDeletion)
+{
+    ensureApplication();
+    CTableWindowProbe window;
+    routing().setGuiReceiver(&window);
+    addStatic("30.0.0.0", "255.0.0.0", "20.0.0.2");
+    // Changes are posted, never delivered on the spot.
+    EXPECT_EQ(window.refreshes, 0);
+    EXPECT_GE(window.takeRefreshes(), 1);
+    routing().reset();
+    EXPECT_EQ(window.closes, 1) << "a reset closes the window before it returns";
+    EXPECT_EQ(window.takeRefreshes(), 0);
+
+    auto second = std::make_unique<CRoutingProcess>(fixture.router.get());
+    CTableWindowProbe other;
+    second->setGuiReceiver(&other);
+    second.reset();
+    EXPECT_EQ(other.closes, 1) << "a deleted routing process closes its window";
+
+    // A window that went first is never reached.
+    auto third = std::make_unique<CRoutingProcess>(fixture.router.get());
+    {
+        CTableWindowProbe gone;
+        third->setGuiReceiver(&gone);
+    }
+    EXPECT_EQ(third->getGuiReceiver(), nullptr);
+    EXPECT_NO_FATAL_FAILURE(third.reset());
+    routing().setGuiReceiver(nullptr);
+}
 
 TEST_F(RoutingProcess, ConnectedRoutesFollowLineProtocol)
 {
