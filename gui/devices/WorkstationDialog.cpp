@@ -238,7 +238,7 @@ QWidget* CWorkstationDialog::makeGlobalPage()
     m_workstationGlobal = new CWorkstationGlobal(m_device, m_menuCfgTab, "m_workstationGlobalCfg");
     connect(m_workstationGlobal->m_gatewayEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::gateChanged);
     connect(m_workstationGlobal->m_DNSServerEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::dnsChanged);
-    connect(m_workstationGlobal->grpGatewayDns, &QButtonGroup::idClicked, this, &CWorkstationDialog::getGlobalIp);
+    connect(m_workstationGlobal->grpGatewayDns, &CPcButtonGroup::clicked, this, &CWorkstationDialog::getGlobalIp);
     connect(m_workstationGlobal->radioDHCP, &QRadioButton::toggled, this, &CWorkstationDialog::globalPageDHCPtoggled);
     connect(m_workstationGlobal->radioStatic, &QRadioButton::toggled, this,
         &CWorkstationDialog::globalPageStatictoggled);

@@ -9,6 +9,7 @@
 #include "engine/ports/PortType.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
+#include "gui/devices/PageFormParts.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/Workspace.h"
@@ -72,43 +73,104 @@ void CWorkstationLineEdit::focusOutEvent(QFocusEvent* event)
     emit lostFocus();
 }
 
-// --- Global settings -------------------------------------------------------------------------------------
-
-CWorkstationGlobalSettings::CWorkstationGlobalSettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+CPcButtonGroup::CPcButtonGroup(QWidget* parent, const char* name, bool framed)
+    : QGroupBox(parent)
+    , m_group(new QButtonGroup(this))
 {
     setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    textLabel1_4 = headingOnPage(this, "textLabel1_4");
-    layout->addWidget(textLabel1_4);
-    auto* nameRow = new QHBoxLayout();
-    m_deviceTypeLabel = namedOnPage(new QLabel(this), "m_deviceTypeLabel");
-    m_hostNameEdit = namedOnPage(new QLineEdit(this), "m_hostNameEdit");
-    nameRow->addWidget(m_deviceTypeLabel);
-    nameRow->addWidget(m_hostNameEdit, 1);
-    layout->addLayout(nameRow);
+    setFlat(!framed);
+    if (!framed)
+        setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0px; padding: 0px; }")
+                          .arg(QLatin1String(name)));
+    connect(m_group, &QButtonGroup::idClicked, this, &CPcButtonGroup::clicked);
+}
 
-    m_gatewayBox = namedOnPage(new QGroupBox(this), "m_gatewayBox");
-    auto* box = new QGridLayout(m_gatewayBox);
-    grpGatewayDns = new QButtonGroup(m_gatewayBox);
-    grpGatewayDns->setObjectName(QStringLiteral("grpGatewayDns"));
-    radioDHCP = namedOnPage(new QRadioButton(m_gatewayBox), "radioDHCP");
-    radioStatic = namedOnPage(new QRadioButton(m_gatewayBox), "radioStatic");
-    grpGatewayDns->addButton(radioDHCP, 0);
-    grpGatewayDns->addButton(radioStatic, 1);
-    box->addWidget(radioDHCP, 0, 0);
-    box->addWidget(radioStatic, 0, 1);
-    m_GatewayLabel = namedOnPage(new QLabel(m_gatewayBox), "m_GatewayLabel");
-    m_gatewayEdit = new CWorkstationLineEdit(m_gatewayBox, "m_gatewayEdit");
-    m_DNSServerLabel = namedOnPage(new QLabel(m_gatewayBox), "m_DNSServerLabel");
-    m_DNSServerEdit = new CWorkstationLineEdit(m_gatewayBox, "m_DNSServerEdit");
-    box->addWidget(m_GatewayLabel, 1, 0);
-    box->addWidget(m_gatewayEdit, 1, 1);
-    box->addWidget(m_DNSServerLabel, 2, 0);
-    box->addWidget(m_DNSServerEdit, 2, 1);
-    layout->addWidget(m_gatewayBox);
-    layout->addStretch();
-    CWorkstationGlobalSettings::languageChange();
+void CPcButtonGroup::addButton(QAbstractButton* button)
+{
+    m_group->addButton(button, m_nextId++);
+}
+
+int CPcButtonGroup::selectedId() const
+{
+    return m_group->checkedId();
+}
+
+// --- Global settings -------------------------------------------------------------------------------------
+
+CWorkstationGlobalSettings::CWorkstationGlobalSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    namespace pf = PageFormParts;
+    pf::startPage(this, name, "CWorkstationGlobalSettings", true);
+    CWorkstationGlobalSettingsLayout = pf::box<QVBoxLayout>("CWorkstationGlobalSettingsLayout", 5, 0, this);
+    QVBoxLayout* top = CWorkstationGlobalSettingsLayout;
+    layout20 = pf::box<QHBoxLayout>("layout20", 0, 6);
+    layout20->addItem(pf::hspacer(44, 10));
+    textLabel1_4 = pf::label(this, "textLabel1_4");
+    pf::font(textLabel1_4, nullptr, 12);
+    textLabel1_4->setMargin(0);
+    layout20->addWidget(textLabel1_4);
+    layout20->addItem(pf::hspacer(55, 9));
+    top->addLayout(layout20);
+    line5 = pf::line(this, "line5");
+    top->addWidget(line5);
+    layout11 = pf::box<QHBoxLayout>("layout11", 4, 6);
+    m_deviceTypeLabel = pf::label(this, "m_deviceTypeLabel");
+    m_deviceTypeLabel->setAlignment(Qt::AlignVCenter);
+    layout11->addWidget(m_deviceTypeLabel);
+    m_hostNameEdit = pf::named(new QLineEdit(this), "m_hostNameEdit");
+    m_hostNameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_hostNameEdit->setMinimumSize(200, 20);
+    layout11->addWidget(m_hostNameEdit);
+    top->addLayout(layout11);
+    line6 = pf::line(this, "line6");
+    top->addWidget(line6);
+
+    grpGatewayDns = new CPcButtonGroup(this, "grpGatewayDns", true);
+    grpGatewayDns->setFocusPolicy(Qt::ClickFocus);
+    auto* column = new QVBoxLayout(grpGatewayDns);
+    column->setContentsMargins(11, 11, 11, 11);
+    column->setSpacing(6);
+    auto* inner = new QVBoxLayout();
+    inner->setAlignment(Qt::AlignTop);
+    column->addLayout(inner);
+    layout5 = pf::box<QVBoxLayout>("layout5", 0, 6);
+    radioDHCP = pf::named(new QRadioButton(grpGatewayDns), "radioDHCP");
+    radioDHCP->setFocusPolicy(Qt::StrongFocus);
+    grpGatewayDns->addButton(radioDHCP);
+    layout5->addWidget(radioDHCP);
+    radioStatic = pf::named(new QRadioButton(grpGatewayDns), "radioStatic");
+    radioStatic->setFocusPolicy(Qt::StrongFocus);
+    grpGatewayDns->addButton(radioStatic);
+    layout5->addWidget(radioStatic);
+    inner->addLayout(layout5);
+    inner->addItem(pf::vspacer(41, 16));
+    layout22 = pf::box<QGridLayout>("layout22", 0, 6);
+    m_DNSServerEdit = new CWorkstationLineEdit(grpGatewayDns, "m_DNSServerEdit");
+    m_DNSServerEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_DNSServerEdit->setMinimumSize(50, 20);
+    layout22->addWidget(m_DNSServerEdit, 1, 1);
+    m_gatewayEdit = new CWorkstationLineEdit(grpGatewayDns, "m_gatewayEdit");
+    m_gatewayEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_gatewayEdit->setMinimumSize(100, 20);
+    layout22->addWidget(m_gatewayEdit, 0, 1);
+    m_GatewayLabel = pf::label(grpGatewayDns, "m_GatewayLabel", QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_GatewayLabel->setMaximumSize(150, 32767);
+    m_GatewayLabel->setAlignment(Qt::AlignVCenter);
+    layout22->addWidget(m_GatewayLabel, 0, 0);
+    m_DNSServerLabel = pf::label(grpGatewayDns, "m_DNSServerLabel");
+    layout22->addWidget(m_DNSServerLabel, 1, 0);
+    inner->addLayout(layout22);
+    inner->addItem(pf::vspacer(20, 21));
+    top->addWidget(grpGatewayDns);
+    top->addItem(pf::vspacer(20, 51));
+
+    languageChange();
+    pf::finishPage(this, QSize(312, 411));
+    setTabOrder(m_hostNameEdit, radioDHCP);
+    setTabOrder(radioDHCP, radioStatic);
+    setTabOrder(radioStatic, m_gatewayEdit);
+    setTabOrder(m_gatewayEdit, m_DNSServerEdit);
 }
 
 void CWorkstationGlobalSettings::languageChange()
@@ -116,13 +178,13 @@ void CWorkstationGlobalSettings::languageChange()
     setWindowTitle(tr("PC Global Settings"));
     textLabel1_4->setText(tr("Global Settings"));
     m_deviceTypeLabel->setText(tr("Display Name"));
-    m_gatewayBox->setTitle(tr("Gateway/DNS"));
+    grpGatewayDns->setTitle(tr("Gateway/DNS"));
     radioDHCP->setText(tr("DHCP"));
     radioStatic->setText(tr("Static"));
+    m_DNSServerEdit->setText(QString());
+    m_gatewayEdit->setText(QString());
     m_GatewayLabel->setText(tr("Gateway"));
     m_DNSServerLabel->setText(tr("DNS Server"));
-    m_gatewayEdit->setText(QString());
-    m_DNSServerEdit->setText(QString());
 }
 
 CWorkstationGlobal::CWorkstationGlobal(Device::CDevice* device, QWidget* parent, const char* name)

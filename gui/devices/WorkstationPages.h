@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 namespace Device {
 class CDevice;
 }
@@ -29,26 +34,54 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
+// A box of buttons, framed with its title or bare, that numbers them 0, 1, ... in the order they are added and
+// reports the number of the one clicked: the windows read 0 as DHCP and 1 as static.
+class CPcButtonGroup : public QGroupBox
+{
+    Q_OBJECT
+public:
+    CPcButtonGroup(QWidget* parent, const char* name, bool framed);
+
+    // Numbers the button with the next id; the radio buttons of one box exclude each other.
+    void addButton(QAbstractButton* button);
+    int selectedId() const;
+    QButtonGroup* group() const { return m_group; }
+
+signals:
+    void clicked(int id);
+
+private:
+    QButtonGroup* m_group;
+    int m_nextId = 0;
+};
+
 // The form of the PC's Global settings page.
 class CWorkstationGlobalSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CWorkstationGlobalSettings(QWidget* parent, const char* name);
+    explicit CWorkstationGlobalSettings(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QVBoxLayout* CWorkstationGlobalSettingsLayout;
+    QHBoxLayout* layout20;
     QLabel* textLabel1_4;
+    QFrame* line5;
+    QHBoxLayout* layout11;
     QLabel* m_deviceTypeLabel;
     QLineEdit* m_hostNameEdit;
-    QGroupBox* m_gatewayBox;
-    QButtonGroup* grpGatewayDns;
+    QFrame* line6;
+    CPcButtonGroup* grpGatewayDns;
+    QVBoxLayout* layout5;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
-    QLabel* m_GatewayLabel;
-    CWorkstationLineEdit* m_gatewayEdit;
-    QLabel* m_DNSServerLabel;
+    QGridLayout* layout22;
     CWorkstationLineEdit* m_DNSServerEdit;
+    CWorkstationLineEdit* m_gatewayEdit;
+    QLabel* m_GatewayLabel;
+    QLabel* m_DNSServerLabel;
 
-public slots:
+protected slots:
     virtual void languageChange();
 };
 
