@@ -10,6 +10,8 @@
 #include <QtGui/QFontInfo>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -221,6 +223,264 @@ TEST_F(FormsInPlaceTest, PrinterGlobalSettingsPageDiffersFromThePcsWhereDesigned
     EXPECT_EQ(focusChain(page.m_hostNameEdit, 4),
         QStringList({ "radioDHCP", "radioStatic", "m_DNSServerEdit", "m_gatewayEdit" }));
     checkGatewayPage(page, "m_hostNameLabel_2");
+}
+
+// The three interface pages of the end devices, each with what it must hold.
+struct SInterfaceForm {
+    const char* className;
+    QWidget* (*make)();
+    QSize designed;
+    const char* caption;
+    std::vector<SWidget> widgets;
+    std::vector<const char*> absent;
+};
+
+const std::vector<SInterfaceForm>& interfaceForms()
+{
+    static const std::vector<SInterfaceForm> forms = {
+        { "CPcFastEth", [] { return static_cast<QWidget*>(new CPcFastEth); }, QSize(411, 448), "PC Interface Config",
+            {
+                { "CPcFastEthLayout", "QVBoxLayout", nullptr },
+                { "m_widgetHeading", "QLabel", "Interface Slot/Port" },
+                { "m_line1", "QFrame", nullptr },
+                { "m_portStatusLayout", "QHBoxLayout", nullptr },
+                { "m_portStatusLabel", "QLabel", "Port Status" },
+                { "m_portStatusCheckBox", "QCheckBox", "On" },
+                { "m_line2", "QFrame", nullptr },
+                { "m_bandwidthLabel", "QLabel", "Bandwidth" },
+                { "m_bandwidthCheckBox", "QCheckBox", "Auto" },
+                { "m_bandwidthButtonGroup", "QGroupBox", "" },
+                { "m_bandwidthButtonGroupLayout_2", "QHBoxLayout", nullptr },
+                { "m_ethRadio", "QRadioButton", "10 Mbps" },
+                { "m_fastEthRadio", "QRadioButton", "100 Mbps" },
+                { "m_line3", "QFrame", nullptr },
+                { "m_duplexLabel", "QLabel", "Duplex" },
+                { "m_duplexCheckBox", "QCheckBox", "Auto" },
+                { "m_duplexButtonGroup", "QGroupBox", "" },
+                { "m_fullDuplexRadio", "QRadioButton", "Full Duplex" },
+                { "m_halfDuplexRadio", "QRadioButton", "Half Duplex" },
+                { "m_line4", "QFrame", nullptr },
+                { "m_macLayout", "QHBoxLayout", nullptr },
+                { "m_macAddrLabel", "QLabel", "MAC Address" },
+                { "m_macAddrEdit", "CWorkstationLineEdit", "" },
+                { "grpIPSettings", "QGroupBox", "IP Configuration" },
+                { "layout17", "QGridLayout", nullptr },
+                { "radioDHCP", "QRadioButton", "DHCP" },
+                { "radioStatic", "QRadioButton", "Static" },
+                { "layout31", "QGridLayout", nullptr },
+                { "m_ipAddrLabel", "QLabel", "IP Address" },
+                { "m_ipAddrEdit", "CWorkstationLineEdit", "" },
+                { "m_subnetLabel", "QLabel", "Subnet Mask" },
+                { "m_subnetEdit", "CWorkstationLineEdit", "" },
+            },
+            { "m_SSIDEdit", "m_KeyEdit", "m_macLabel" } },
+        { "CWirelessIp", [] { return static_cast<QWidget*>(new CWirelessIp); }, QSize(548, 488), "Wireless Config",
+            {
+                { "CWirelessIpLayout", "QVBoxLayout", nullptr },
+                { "m_widgetHeading", "QLabel", "Wireless" },
+                { "line4", "QFrame", nullptr },
+                { "layout2", "QHBoxLayout", nullptr },
+                { "m_portStatusLabel", "QLabel", "Port Status" },
+                { "m_portStatusCheckBox", "QCheckBox", "On" },
+                { "layout9", "QGridLayout", nullptr },
+                { "m_bandwidthRadio11", "QRadioButton", "11 Mbps" },
+                { "m_bandwidthLabel", "QLabel", "Bandwidth" },
+                { "m_bandwidthRadio270", "QRadioButton", "270 Mbps" },
+                { "m_bandwidthRadio54", "QRadioButton", "54 Mbps" },
+                { "layout97", "QHBoxLayout", nullptr },
+                { "m_macAddrLabel", "QLabel", "MAC Address" },
+                { "m_macAddrEdit", "CWorkstationLineEdit", "" },
+                { "m_networkLayout", "QHBoxLayout", nullptr },
+                { "m_SSIDLabel", "QLabel", "SSID" },
+                { "m_SSIDEdit", "CWorkstationLineEdit", "" },
+                { "buttonGroup1", "QGroupBox", "Security Mode" },
+                { "radioDisabled", "QRadioButton", "Disabled" },
+                { "radioWEP", "QRadioButton", "WEP" },
+                { "layout15", "QHBoxLayout", nullptr },
+                { "m_KeyLabel", "QLabel", "Key" },
+                { "m_KeyEdit", "CWorkstationLineEdit", "" },
+                { "grpIPSettings", "QGroupBox", "IP Configuration" },
+                { "layout17", "QGridLayout", nullptr },
+                { "radioDHCP", "QRadioButton", "DHCP" },
+                { "radioStatic", "QRadioButton", "Static" },
+                { "layout98", "QHBoxLayout", nullptr },
+                { "m_ipAddrLabel", "QLabel", "IP Address" },
+                { "m_ipAddrEdit", "CWorkstationLineEdit", "" },
+                { "layout99_2", "QHBoxLayout", nullptr },
+                { "m_subnetLabel", "QLabel", "Subnet Mask" },
+                { "m_subnetEdit", "CWorkstationLineEdit", "" },
+            },
+            { "m_ethRadio", "m_bandwidthCheckBox", "m_duplexCheckBox" } },
+        { "CPotsIp", [] { return static_cast<QWidget*>(new CPotsIp); }, QSize(486, 387), "Modem Config",
+            {
+                { "CPotsIpLayout", "QVBoxLayout", nullptr },
+                { "m_widgetHeading", "QLabel", "Modem" },
+                { "line4", "QFrame", nullptr },
+                { "m_portStatusLabel", "QLabel", "Port Status" },
+                { "m_portStatusCheckBox", "QCheckBox", "On" },
+                { "line3", "QFrame", nullptr },
+                { "layout99", "QHBoxLayout", nullptr },
+                { "m_bandwidthLabel", "QLabel", "Bandwidth" },
+                { "m_bandwidthRadio", "QRadioButton", "56 Kbps" },
+                { "line2", "QFrame", nullptr },
+                { "layout100", "QHBoxLayout", nullptr },
+                { "m_duplexLabel", "QLabel", "Duplex" },
+                { "m_duplexRadio", "QRadioButton", "Full Duplex" },
+                { "line2_2", "QFrame", nullptr },
+                { "m_ipAddrLabel", "QLabel", "IP Address" },
+                { "m_ipAddrEdit", "CWorkstationLineEdit", "" },
+                { "m_subnetLabel", "QLabel", "Subnet Mask" },
+                { "m_subnetEdit", "CWorkstationLineEdit", "" },
+            },
+            { "m_macAddrEdit", "grpIPSettings", "radioDHCP", "radioStatic" } },
+    };
+    return forms;
+}
+
+TEST_F(FormsInPlaceTest, EndDeviceInterfacePagesAreBuiltAsDesigned)
+{
+    for (const SInterfaceForm& expected : interfaceForms()) {
+        SCOPED_TRACE(expected.className);
+        std::unique_ptr<QWidget> page(expected.make());
+        EXPECT_STREQ(page->metaObject()->className(), expected.className);
+        EXPECT_STREQ(page->metaObject()->superClass()->className(), "QWidget");
+        EXPECT_EQ(page->objectName(), expected.className);
+        EXPECT_EQ(page->windowTitle(), expected.caption);
+        EXPECT_GE(page->width(), expected.designed.width());
+        EXPECT_GE(page->height(), expected.designed.height());
+        EXPECT_EQ(familyOf(page.get()), "Verdana");
+        EXPECT_EQ(page->font().pointSize(), 10);
+        EXPECT_EQ(page->palette().color(QPalette::Window), QColor(248, 248, 248));
+        EXPECT_EQ(mismatches(page.get(), expected.widgets), QStringList());
+        for (const char* name : expected.absent)
+            EXPECT_EQ(page->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+        auto* heading = child<QLabel>(page.get(), "m_widgetHeading");
+        EXPECT_EQ(heading->font().pointSize(), 12);
+        EXPECT_EQ(familyOf(heading), "Verdana");
+        EXPECT_EQ(heading->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(heading->textFormat(), Qt::PlainText);
+        EXPECT_EQ(heading->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        // Nothing is ticked or chosen and every edit is empty until the window fills the page.
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(button->isChecked()) << button->objectName().toStdString();
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            EXPECT_EQ(label->focusPolicy(), Qt::ClickFocus) << label->objectName().toStdString();
+            EXPECT_EQ(label->palette().color(QPalette::Window), QColor(248, 248, 248));
+        }
+        // Named, a page keeps its name.
+        std::unique_ptr<QWidget> again(expected.make());
+        EXPECT_EQ(again->objectName(), expected.className);
+    }
+    CPcFastEth named(nullptr, "m_workstationIfCfg");
+    EXPECT_EQ(named.objectName(), "m_workstationIfCfg");
+}
+
+TEST_F(FormsInPlaceTest, PcFastEthernetPageGroupsItsChoices)
+{
+    CPcFastEth page;
+    EXPECT_TRUE(page.m_bandwidthButtonGroup->isFlat()) << "the bandwidth and duplex groups draw no frame";
+    EXPECT_TRUE(page.m_duplexButtonGroup->isFlat());
+    EXPECT_FALSE(page.grpIPSettings->isFlat());
+    EXPECT_EQ(page.grpIPSettings->minimumSize(), QSize(300, 100));
+    EXPECT_EQ(page.m_ipAddrEdit->parentWidget(), page.grpIPSettings);
+    EXPECT_EQ(page.m_macAddrEdit->minimumSize(), QSize(230, 20));
+    EXPECT_EQ(page.m_subnetEdit->minimumSize(), QSize(230, 0));
+    int row = -1, column = -1, rows = 0, columns = 0;
+    page.layout31->getItemPosition(page.layout31->indexOf(page.m_ipAddrLabel), &row, &column, &rows, &columns);
+    EXPECT_EQ(QList<int>({ row, column, rows, columns }), QList<int>({ 0, 0, 1, 2 }));
+    page.layout31->getItemPosition(page.layout31->indexOf(page.m_subnetEdit), &row, &column, &rows, &columns);
+    EXPECT_EQ(QList<int>({ row, column, rows, columns }), QList<int>({ 2, 1, 1, 2 }));
+    const std::pair<CPcButtonGroup*, std::vector<QRadioButton*>> groups[] = {
+        { page.m_bandwidthButtonGroup, { page.m_ethRadio, page.m_fastEthRadio } },
+        { page.m_duplexButtonGroup, { page.m_fullDuplexRadio, page.m_halfDuplexRadio } },
+        { page.grpIPSettings, { page.radioDHCP, page.radioStatic } },
+    };
+    page.show();
+    for (const auto& [group, radios] : groups) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        ASSERT_EQ(group->group()->buttons().size(), 2);
+        QSignalSpy clicked(group, &CPcButtonGroup::clicked);
+        for (int id : { 1, 0, 1 }) {
+            EXPECT_EQ(group->group()->id(radios[id]), id);
+            clickOn(radios[id]);
+            EXPECT_TRUE(radios[id]->isChecked());
+            EXPECT_FALSE(radios[1 - id]->isChecked()) << "the other choice is cleared";
+            EXPECT_EQ(group->selectedId(), id);
+            ASSERT_FALSE(clicked.isEmpty());
+            EXPECT_EQ(clicked.takeLast().at(0).toInt(), id);
+        }
+    }
+    EXPECT_EQ(focusChain(page.m_macAddrEdit, 4), QStringList({ "radioDHCP", "radioStatic", "m_ipAddrEdit", "m_subnetEdit" }));
+
+    // The texts again keep what was typed and chosen.
+    page.m_ipAddrEdit->setText("192.168.0.2");
+    page.m_macAddrEdit->setText("0001.4321.ABCD");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "languageChange"));
+    EXPECT_EQ(page.m_ipAddrEdit->text(), "192.168.0.2");
+    EXPECT_EQ(page.m_macAddrEdit->text(), "0001.4321.ABCD");
+    EXPECT_TRUE(page.radioStatic->isChecked());
+    EXPECT_EQ(page.m_widgetHeading->text(), "Interface Slot/Port");
+    EXPECT_TRUE(page.m_bandwidthButtonGroup->title().isNull());
+}
+
+TEST_F(FormsInPlaceTest, WirelessAndModemPagesShowTheirFixedChoicesOnly)
+{
+    CWirelessIp wireless;
+    const std::vector<QRadioButton*> speeds = { wireless.m_bandwidthRadio11, wireless.m_bandwidthRadio54,
+        wireless.m_bandwidthRadio270 };
+    for (QRadioButton* speed : speeds) {
+        EXPECT_FALSE(speed->isEnabled()) << speed->objectName().toStdString();
+        EXPECT_FALSE(speed->autoExclusive()) << "the speeds are in no group";
+    }
+    wireless.m_bandwidthRadio54->setChecked(true);
+    wireless.m_bandwidthRadio270->setChecked(true);
+    EXPECT_TRUE(wireless.m_bandwidthRadio54->isChecked()) << "choosing one by program leaves the others";
+    EXPECT_FALSE(wireless.m_bandwidthRadio11->isChecked());
+    EXPECT_EQ(wireless.m_portStatusCheckBox->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(wireless.m_KeyEdit->parentWidget(), wireless.buttonGroup1) << "the key row stands in the security box";
+    EXPECT_EQ(wireless.m_SSIDEdit->palette().color(QPalette::Window), QColor(255, 255, 255));
+    EXPECT_EQ(wireless.m_SSIDEdit->minimumSize(), QSize(150, 20));
+    EXPECT_EQ(wireless.buttonGroup1->group()->id(wireless.radioDisabled), 0);
+    EXPECT_EQ(wireless.buttonGroup1->group()->id(wireless.radioWEP), 1);
+    EXPECT_EQ(wireless.grpIPSettings->group()->id(wireless.radioDHCP), 0);
+    EXPECT_EQ(wireless.grpIPSettings->group()->id(wireless.radioStatic), 1);
+    wireless.show();
+    clickOn(wireless.radioWEP);
+    clickOn(wireless.radioDisabled);
+    EXPECT_TRUE(wireless.radioDisabled->isChecked());
+    EXPECT_FALSE(wireless.radioWEP->isChecked());
+    clickOn(wireless.radioStatic);
+    EXPECT_TRUE(wireless.radioDisabled->isChecked()) << "the two groups are apart";
+    EXPECT_EQ(wireless.grpIPSettings->selectedId(), 1);
+
+    CPotsIp modem;
+    for (QRadioButton* fixed : { modem.m_bandwidthRadio, modem.m_duplexRadio }) {
+        EXPECT_FALSE(fixed->isEnabled());
+        EXPECT_FALSE(fixed->isChecked());
+        EXPECT_FALSE(fixed->autoExclusive());
+    }
+    modem.m_bandwidthRadio->setChecked(true);
+    modem.m_duplexRadio->setChecked(true);
+    EXPECT_TRUE(modem.m_bandwidthRadio->isChecked() && modem.m_duplexRadio->isChecked()) << "the window selects both";
+    EXPECT_EQ(modem.m_duplexRadio->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    EXPECT_EQ(modem.m_portStatusCheckBox->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(FormsInPlaceTest, ClickingARowLabelTakesTheFocusFromAnAddressBeingTyped)
+{
+    CPcFastEth page;
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QSignalSpy lost(page.m_ipAddrEdit, &CWorkstationLineEdit::lostFocus);
+    page.m_ipAddrEdit->setFocus();
+    QTest::keyClicks(page.m_ipAddrEdit, "10.0.0.1");
+    QTest::mouseClick(page.m_subnetLabel, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), page.m_subnetLabel);
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(page.m_ipAddrEdit->text(), "10.0.0.1");
 }
 
 } // namespace
