@@ -483,6 +483,89 @@ TEST_F(FormsInPlaceTest, ClickingARowLabelTakesTheFocusFromAnAddressBeingTyped)
     EXPECT_EQ(page.m_ipAddrEdit->text(), "10.0.0.1");
 }
 
+TEST_F(FormsInPlaceTest, ServerDhcpPageIsBuiltAsDesigned)
+{
+    CServerServiceDhcp page;
+    EXPECT_STREQ(page.metaObject()->className(), "CServerServiceDhcp");
+    EXPECT_STREQ(page.metaObject()->superClass()->className(), "QWidget");
+    EXPECT_EQ(page.objectName(), "CServerServiceDhcp");
+    EXPECT_EQ(page.windowTitle(), "DHCP Configuration");
+    EXPECT_GE(page.width(), 360);
+    EXPECT_GE(page.height(), 302);
+    EXPECT_FALSE(page.testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(page.palette().color(QPalette::Window), QColor(248, 248, 248));
+    EXPECT_EQ(mismatches(&page,
+                  {
+                      { "CServerServiceDhcpLayout", "QVBoxLayout", nullptr },
+                      { "layout12", "QGridLayout", nullptr },
+                      { "textLabel5", "QLabel", "<p align=\"center\">DHCP</p>" },
+                      { "line7_2", "QFrame", nullptr },
+                      { "layout3", "QGridLayout", nullptr },
+                      { "m_DhcpOn", "QRadioButton", "On" },
+                      { "textLabel6", "QLabel", "Service" },
+                      { "m_DhcpOff", "QRadioButton", "Off" },
+                      { "line7_2_2", "QFrame", nullptr },
+                      { "layout1", "QGridLayout", nullptr },
+                      { "m_DNSEdit", "CServerLineEdit", "" },
+                      { "m_gatewayEdit", "CServerLineEdit", "" },
+                      { "m_DnsServer", "QLabel", "DNS Server" },
+                      { "textLabel7", "QLabel", "Default Gateway" },
+                      { "layout10", "QGridLayout", nullptr },
+                      { "textLabel2_2", "QLabel", "." },
+                      { "textLabel2_3", "QLabel", "." },
+                      { "textLabel2", "QLabel", "." },
+                      { "lblStartIP", "QLabel", "Start IP Address :" },
+                      { "m_editStartIPOne", "CServerLineEdit", "" },
+                      { "m_editStartIPTwo", "CServerLineEdit", "" },
+                      { "m_editStartIPThree", "CServerLineEdit", "" },
+                      { "m_editStartIPFour", "CServerLineEdit", "" },
+                      { "layout11", "QGridLayout", nullptr },
+                      { "m_editMaxUsers", "CServerLineEdit", "" },
+                      { "lblMaxUsers", "QLabel", "Maximum number\n of Users :" },
+                  }),
+        QStringList());
+    EXPECT_EQ(familyOf(page.textLabel5), "Verdana");
+    EXPECT_EQ(page.textLabel5->font().pointSize(), 11);
+    for (QWidget* widget : std::initializer_list<QWidget*>{ page.m_DhcpOn, page.m_DhcpOff, page.textLabel6,
+             page.m_DnsServer, page.textLabel7, page.lblStartIP, page.lblMaxUsers }) {
+        EXPECT_EQ(familyOf(widget), "Verdana") << widget->objectName().toStdString();
+        EXPECT_EQ(widget->font().pointSize(), 10) << widget->objectName().toStdString();
+    }
+    // The start address reads label, octet, ".", octet, ".", octet, ".", octet from left to right.
+    const std::pair<QWidget*, int> columns[] = { { page.lblStartIP, 0 }, { page.m_editStartIPOne, 2 },
+        { page.textLabel2, 3 }, { page.m_editStartIPTwo, 4 }, { page.textLabel2_2, 5 }, { page.m_editStartIPThree, 6 },
+        { page.textLabel2_3, 7 }, { page.m_editStartIPFour, 8 } };
+    for (const auto& [widget, expected] : columns) {
+        int row = -1, column = -1, rows = 0, spans = 0;
+        page.layout10->getItemPosition(page.layout10->indexOf(widget), &row, &column, &rows, &spans);
+        EXPECT_EQ(column, expected) << widget->objectName().toStdString();
+    }
+    for (QLineEdit* octet : { page.m_editStartIPOne, page.m_editStartIPTwo, page.m_editStartIPThree,
+             page.m_editStartIPFour }) {
+        EXPECT_EQ(octet->maxLength(), 3);
+        EXPECT_EQ(octet->maximumWidth(), 30);
+    }
+    EXPECT_EQ(focusChain(page.m_DhcpOn, 8),
+        QStringList({ "m_DhcpOff", "m_gatewayEdit", "m_DNSEdit", "m_editStartIPOne", "m_editStartIPTwo",
+            "m_editStartIPThree", "m_editStartIPFour", "m_editMaxUsers" }));
+
+    // On and Off are no group: the window sets both, and a click changes only the one clicked.
+    EXPECT_FALSE(page.m_DhcpOn->autoExclusive());
+    EXPECT_FALSE(page.m_DhcpOff->autoExclusive());
+    EXPECT_FALSE(page.m_DhcpOn->isChecked() || page.m_DhcpOff->isChecked());
+    page.show();
+    page.m_DhcpOff->setChecked(true);
+    clickOn(page.m_DhcpOn);
+    EXPECT_TRUE(page.m_DhcpOn->isChecked());
+    EXPECT_TRUE(page.m_DhcpOff->isChecked());
+    page.m_editMaxUsers->setText("50");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "languageChange"));
+    EXPECT_EQ(page.m_editMaxUsers->text(), "50") << "the texts again leave the edits alone";
+    EXPECT_EQ(page.textLabel6->text(), "Service");
+    CServerServiceDhcp named(nullptr, "m_DhcpPage");
+    EXPECT_EQ(named.objectName(), "m_DhcpPage");
+}
+
 } // namespace
 
 } // namespace FormsInPlaceCases
