@@ -1,3 +1,4 @@
+#include "gui/devices/CloudDialog.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/ServerPages.h"
@@ -12,10 +13,12 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -564,6 +567,91 @@ TEST_F(FormsInPlaceTest, ServerDhcpPageIsBuiltAsDesigned)
     EXPECT_EQ(page.textLabel6->text(), "Service");
     CServerServiceDhcp named(nullptr, "m_DhcpPage");
     EXPECT_EQ(named.objectName(), "m_DhcpPage");
+}
+
+QStringList headings(const QTreeWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->columnCount(); ++i)
+        texts << list->headerItem()->text(i);
+    return texts;
+}
+
+TEST_F(FormsInPlaceTest, FrameRelayConnectionPageIsBuiltAsDesigned)
+{
+    CCloudConnectionsBase page;
+    EXPECT_STREQ(page.metaObject()->className(), "CCloudConnectionsBase");
+    EXPECT_STREQ(page.metaObject()->superClass()->className(), "QWidget");
+    EXPECT_EQ(page.objectName(), "CCloudConnectionsBase");
+    EXPECT_EQ(page.windowTitle(), "Frame Relay Connections");
+    EXPECT_GE(page.width(), 548);
+    EXPECT_GE(page.height(), 421);
+    EXPECT_FALSE(page.testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(mismatches(&page,
+                  {
+                      { "CCloudConnectionsBaseLayout", "QVBoxLayout", nullptr },
+                      { "layout12", "QVBoxLayout", nullptr },
+                      { "textLabel1", "QLabel", "<p align=\"center\"><font size=\"+2\">Frame Relay</font></p>" },
+                      { "layout6", "QHBoxLayout", nullptr },
+                      { "layout2", "QVBoxLayout", nullptr },
+                      { "m_srcPortBox", "QComboBox", nullptr },
+                      { "m_srcPortLabel", "QLabel", "Port" },
+                      { "layout3", "QVBoxLayout", nullptr },
+                      { "m_srcSublinkBox", "QComboBox", nullptr },
+                      { "m_srcSublinkLabel", "QLabel", "Sublink" },
+                      { "m_arrowLabel", "QLabel", "<->" },
+                      { "layout4", "QVBoxLayout", nullptr },
+                      { "m_dstPortBox", "QComboBox", nullptr },
+                      { "m_dstPortLabel", "QLabel", "Port" },
+                      { "layout5", "QVBoxLayout", nullptr },
+                      { "m_dstSublinkBox", "QComboBox", nullptr },
+                      { "m_dstSublinkLabel", "QLabel", "Sublink" },
+                      { "m_connectionView", "QTreeWidget", nullptr },
+                      { "layout8", "QHBoxLayout", nullptr },
+                      { "m_addButton", "QPushButton", "Add" },
+                      { "m_removeButton", "QPushButton", "Remove" },
+                  }),
+        QStringList());
+    // From left to right: port, sub-link, the arrow, port, sub-link; each choice above its label.
+    QList<QObject*> row;
+    for (int i = 0; i < page.layout6->count(); ++i)
+        row << (page.layout6->itemAt(i)->layout() ? static_cast<QObject*>(page.layout6->itemAt(i)->layout())
+                                                   : page.layout6->itemAt(i)->widget());
+    EXPECT_EQ(row, QList<QObject*>({ page.layout2, page.layout3, page.m_arrowLabel, page.layout4, page.layout5 }));
+    EXPECT_EQ(page.layout2->itemAt(0)->widget(), page.m_srcPortBox);
+    EXPECT_EQ(page.layout2->itemAt(1)->widget(), page.m_srcPortLabel);
+    EXPECT_EQ(page.m_arrowLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(page.m_arrowLabel->alignment(), Qt::AlignTop | Qt::AlignHCenter);
+    for (QComboBox* box : { page.m_srcPortBox, page.m_srcSublinkBox, page.m_dstPortBox, page.m_dstSublinkBox }) {
+        EXPECT_EQ(box->count(), 0);
+        EXPECT_FALSE(box->isEditable());
+        EXPECT_EQ(box->minimumWidth(), 50);
+    }
+    for (QLabel* label : { page.m_srcPortLabel, page.m_srcSublinkLabel, page.m_dstPortLabel, page.m_dstSublinkLabel }) {
+        EXPECT_EQ(familyOf(label), "Verdana");
+        EXPECT_EQ(label->font().pointSize(), 10);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+    EXPECT_EQ(headings(page.m_connectionView), QStringList({ "From Port", "Sublink", "To Port", "Sublink" }));
+    EXPECT_EQ(page.m_connectionView->topLevelItemCount(), 0);
+    EXPECT_TRUE(page.m_connectionView->allColumnsShowFocus());
+
+    // The texts again leave the rows, the items and the columns as they were.
+    page.m_srcPortBox->addItem("Serial0");
+    page.m_connectionView->addTopLevelItem(new QTreeWidgetItem({ "Serial0", "a", "Serial1", "b" }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "languageChange"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&page, "languageChange"));
+    EXPECT_EQ(items(page.m_srcPortBox), QStringList({ "Serial0" }));
+    EXPECT_EQ(page.m_connectionView->topLevelItemCount(), 1);
+    EXPECT_EQ(headings(page.m_connectionView), QStringList({ "From Port", "Sublink", "To Port", "Sublink" }));
+
+    // The window's DSL and cable pages pair ports alone.
+    CCloudDSLConnections dsl(nullptr, nullptr, "m_cConnections");
+    EXPECT_EQ(dsl.windowTitle(), "DSL Connections");
+    EXPECT_EQ(dsl.m_srcSublinkBox, nullptr);
+    EXPECT_EQ(dsl.m_srcSublinkLabel->text(), "Port");
+    EXPECT_EQ(dsl.layout3->itemAt(0)->widget(), dsl.m_srcPortBox);
+    EXPECT_EQ(headings(dsl.m_connectionView), QStringList({ "From Port", "To Port" }));
 }
 
 } // namespace
