@@ -6,6 +6,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
 #include "gui/devices/GlobalPageActions.h"
+#include "gui/devices/PageFormParts.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/shell/AppWindow.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -70,6 +72,16 @@ void cldAppendRow(QTableWidget* table, const QStringList& cells, bool atTop = fa
     table->insertRow(row);
     for (int column = 0; column < cells.size(); ++column)
         table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+// A row of a connection list, first or last.
+void cldAppendConnection(QTreeWidget* list, const QStringList& cells, bool atTop = false)
+{
+    auto* item = new QTreeWidgetItem(cells);
+    if (atTop)
+        list->insertTopLevelItem(0, item);
+    else
+        list->addTopLevelItem(item);
 }
 
 QString cldText(const std::string& text)
@@ -449,66 +461,137 @@ void CEthernetSettings::languageChange()
     m_bottomLabel->setText(tr(kCldBottomFiller));
 }
 
-CCloudConnectionsBase::CCloudConnectionsBase(
-    Device::CDevice* device, QWidget* parent, const char* name, const QString& title, bool subLinks)
-    : QWidget(parent)
-    , m_device(device)
+CCloudConnectionsBase::CCloudConnectionsBase(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    textLabel1 = cldNamed(new QLabel(title, this), "textLabel1");
-    textLabel1->setAlignment(Qt::AlignCenter);
-    QFont font = textLabel1->font();
-    font.setBold(true);
-    font.setPointSize(14);
-    textLabel1->setFont(font);
-    layout->addWidget(textLabel1);
-    auto* grid = new QGridLayout();
-    int column = 0;
-    auto addBox = [&](const QString& label, const char* objectName) {
-        grid->addWidget(new QLabel(label, this), 0, column);
-        auto* box = cldNamed(new QComboBox(this), objectName);
-        grid->addWidget(box, 1, column++);
-        return box;
-    };
-    m_srcPortBox = addBox(tr("Port"), "m_srcPortBox");
-    if (subLinks)
-        m_srcSublinkBox = addBox(tr("Sublink"), "m_srcSublinkBox");
-    grid->addWidget(new QLabel(tr("<->"), this), 1, column++);
-    m_dstPortBox = addBox(tr("Port"), "m_dstPortBox");
-    if (subLinks)
-        m_dstSublinkBox = addBox(tr("Sublink"), "m_dstSublinkBox");
-    layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout();
-    m_addButton = cldNamed(new QPushButton(tr("Add"), this), "m_addButton");
-    m_removeButton = cldNamed(new QPushButton(tr("Remove"), this), "m_removeButton");
-    buttons->addStretch();
-    buttons->addWidget(m_addButton);
-    buttons->addWidget(m_removeButton);
-    layout->addLayout(buttons);
-    const QStringList columns = subLinks
-        ? QStringList { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") }
-        : QStringList { tr("From Port"), tr("To Port") };
-    m_connectionView = cldTable(this, columns, "m_connectionView");
-    layout->addWidget(m_connectionView, 1);
+    build(name, true);
 }
 
-CCloudConnections::CCloudConnections(Device::CDevice* device, QWidget* parent, const char* name)
-    : CCloudConnectionsBase(device, parent, name, tr("Frame Relay"), true)
+CCloudConnectionsBase::CCloudConnectionsBase(QWidget* parent, const char* name, bool subLinks)
+    : QWidget(parent)
+{
+    build(name, subLinks);
+}
+
+void CCloudConnectionsBase::build(const char* name, bool subLinks)
+{
+    namespace pf = PageFormParts;
+    using QSP = QSizePolicy;
+    pf::startPage(this, name, "CCloudConnectionsBase", false);
+    CCloudConnectionsBaseLayout = pf::box<QVBoxLayout>("CCloudConnectionsBaseLayout", 11, 6, this);
+    layout12 = pf::box<QVBoxLayout>(subLinks ? "layout12" : "layout26", 0, 6);
+    textLabel1 = pf::named(new QLabel(this), "textLabel1");
+    textLabel1->setFocusPolicy(Qt::ClickFocus);
+    layout12->addWidget(textLabel1);
+    layout6 = pf::box<QHBoxLayout>("layout6", 0, 6);
+    // Each choice stands above its label.
+    const auto column = [&](const char* layoutName, QVBoxLayout*& box, const char* boxName, QComboBox*& combo,
+                            const char* labelName, QLabel*& label) {
+        box = pf::box<QVBoxLayout>(layoutName, 0, 6);
+        combo = pf::named(new QComboBox(this), boxName);
+        combo->setEditable(false);
+        combo->setMinimumSize(50, 0);
+        box->addWidget(combo);
+        label = pf::named(new QLabel(this), labelName);
+        label->setSizePolicy(QSP::Preferred, QSP::Fixed);
+        pf::foreground(label, QColor(0, 0, 0));
+        pf::font(label, "Verdana", 10);
+        label->setFocusPolicy(Qt::ClickFocus);
+        box->addWidget(label);
+        layout6->addLayout(box);
+    };
+    if (subLinks) {
+        column("layout2", layout2, "m_srcPortBox", m_srcPortBox, "m_srcPortLabel", m_srcPortLabel);
+        column("layout3", layout3, "m_srcSublinkBox", m_srcSublinkBox, "m_srcSublinkLabel", m_srcSublinkLabel);
+    } else {
+        column("layout3", layout3, "m_srcPortBox", m_srcPortBox, "m_srcSublinkLabel", m_srcSublinkLabel);
+    }
+    m_arrowLabel = pf::named(new QLabel(this), "m_arrowLabel");
+    m_arrowLabel->setSizePolicy(QSP::Maximum, QSP::Preferred);
+    m_arrowLabel->setMaximumSize(50, 32767);
+    m_arrowLabel->setTextFormat(Qt::PlainText);
+    m_arrowLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    layout6->addWidget(m_arrowLabel);
+    column("layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel", m_dstPortLabel);
+    if (subLinks)
+        column("layout5", layout5, "m_dstSublinkBox", m_dstSublinkBox, "m_dstSublinkLabel", m_dstSublinkLabel);
+    layout12->addLayout(layout6);
+    m_connectionView = pf::named(new QTreeWidget(this), "m_connectionView");
+    m_connectionView->setHeaderLabels(subLinks
+            ? QStringList { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") }
+            : QStringList { tr("From Port"), tr("To Port") });
+    m_connectionView->setAllColumnsShowFocus(true);
+    m_connectionView->setRootIsDecorated(false);
+    m_connectionView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every column shares the width.
+    m_connectionView->header()->setSectionResizeMode(QHeaderView::Stretch);
+    layout12->addWidget(m_connectionView);
+    layout8 = pf::box<QHBoxLayout>("layout8", 0, 6);
+    layout8->addItem(pf::hspacer(53, 13));
+    m_addButton = pf::named(new QPushButton(this), "m_addButton");
+    m_addButton->setFocusPolicy(Qt::StrongFocus);
+    layout8->addWidget(m_addButton);
+    layout8->addItem(pf::hspacer(79, 16));
+    m_removeButton = pf::named(new QPushButton(this), "m_removeButton");
+    m_removeButton->setFocusPolicy(Qt::StrongFocus);
+    layout8->addWidget(m_removeButton);
+    layout8->addItem(pf::hspacer(64, 15));
+    layout12->addLayout(layout8);
+    CCloudConnectionsBaseLayout->addLayout(layout12);
+
+    CCloudConnectionsBase::languageChange();
+    pf::finishPage(this, subLinks ? QSize(548, 421) : QSize(449, 403));
+}
+
+void CCloudConnectionsBase::languageChange()
 {
     setWindowTitle(tr("Frame Relay Connections"));
+    textLabel1->setText(tr("<p align=\"center\"><font size=\"+2\">Frame Relay</font></p>"));
+    if (m_srcPortLabel)
+        m_srcPortLabel->setText(tr("Port"));
+    m_srcSublinkLabel->setText(m_srcSublinkBox ? tr("Sublink") : tr("Port"));
+    m_arrowLabel->setText(tr("<->"));
+    m_dstPortLabel->setText(tr("Port"));
+    if (m_dstSublinkLabel)
+        m_dstSublinkLabel->setText(tr("Sublink"));
+    const QStringList columns = m_srcSublinkBox
+        ? QStringList { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") }
+        : QStringList { tr("From Port"), tr("To Port") };
+    for (int i = 0; i < columns.size() && i < m_connectionView->columnCount(); ++i)
+        m_connectionView->headerItem()->setText(i, columns.at(i));
+    m_addButton->setText(tr("Add"));
+    m_removeButton->setText(tr("Remove"));
 }
 
-CCloudDSLConnections::CCloudDSLConnections(Device::CDevice* device, QWidget* parent, const char* name)
-    : CCloudConnectionsBase(device, parent, name, tr("DSL"), false)
+CCloudConnections::CCloudConnections(Device::CDevice*, QWidget* parent, const char* name)
+    : CCloudConnectionsBase(parent, name)
 {
+}
+
+CCloudDSLConnections::CCloudDSLConnections(Device::CDevice*, QWidget* parent, const char* name)
+    : CCloudConnectionsBase(parent, name, false)
+{
+    languageChange();
+}
+
+void CCloudDSLConnections::languageChange()
+{
+    CCloudConnectionsBase::languageChange();
     setWindowTitle(tr("DSL Connections"));
+    textLabel1->setText(tr("<p align=\"center\"><font size=\"+2\">DSL</font></p>"));
 }
 
-CCloudCableConnections::CCloudCableConnections(Device::CDevice* device, QWidget* parent, const char* name)
-    : CCloudConnectionsBase(device, parent, name, tr("Cable"), false)
+CCloudCableConnections::CCloudCableConnections(Device::CDevice*, QWidget* parent, const char* name)
+    : CCloudConnectionsBase(parent, name, false)
 {
+    languageChange();
+}
+
+void CCloudCableConnections::languageChange()
+{
+    CCloudConnectionsBase::languageChange();
     setWindowTitle(tr("Cable Connections"));
+    textLabel1->setText(tr("<p align=\"center\"><font size=\"+2\">Cable</font></p>"));
 }
 
 // --- The window ------------------------------------------------------------------------------------------
@@ -925,13 +1008,13 @@ void CCloudDialog::populateConnectionEntries()
     auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data());
     if (!page)
         return;
-    page->m_connectionView->setRowCount(0);
+    page->m_connectionView->clear();
     Simulation::CEngineLock lock;
     for (int i = 0; i < cloud()->getFrameRelayConnectionCount(); ++i) {
         const auto [from, to] = cloud()->getFrameRelayConnectionAt(i);
         if (!from || !to)
             break;
-        cldAppendRow(page->m_connectionView, { cldText(from->getPort()->getName()), cldText(from->getName()),
+        cldAppendConnection(page->m_connectionView, { cldText(from->getPort()->getName()), cldText(from->getName()),
             cldText(to->getPort()->getName()), cldText(to->getName()) });
     }
 }
@@ -963,11 +1046,11 @@ void CCloudDialog::addConnectionEntries()
     QStringList texts;
     for (QComboBox* box : boxes)
         texts << box->currentText();
-    QTableWidget* table = page->m_connectionView;
-    for (int row = 0; row < table->rowCount(); ++row) {
+    QTreeWidget* table = page->m_connectionView;
+    for (int row = 0; row < table->topLevelItemCount(); ++row) {
         bool same = true;
         for (int column = 0; column < 4; ++column)
-            same = same && table->item(row, column)->text() == texts[column];
+            same = same && table->topLevelItem(row)->text(column) == texts[column];
         if (same) {
             error(tr("This connection could not be established"));
             return;
@@ -988,7 +1071,7 @@ void CCloudDialog::addConnectionEntries()
         error(tr("This connection could not be established"));
         return;
     }
-    cldAppendRow(table, texts, true);
+    cldAppendConnection(table, texts, true);
 }
 
 void CCloudDialog::removeConnectionEntries()
@@ -997,24 +1080,23 @@ void CCloudDialog::removeConnectionEntries()
     auto* page = qobject_cast<CCloudConnections*>(m_connectionPage.data());
     if (!page)
         return;
-    QTableWidget* table = page->m_connectionView;
-    const int row = table->currentRow();
-    if (row < 0 || row >= table->rowCount() || !table->item(row, 0)->isSelected())
+    QTreeWidget* table = page->m_connectionView;
+    QTreeWidgetItem* selected = table->currentItem();
+    if (!selected || !selected->isSelected())
         return;
     {
         Simulation::CEngineLock lock;
         for (int i = 0; i < cloud()->getFrameRelayConnectionCount(); ++i) {
             const auto [from, to] = cloud()->getFrameRelayConnectionAt(i);
-            if (from && to && cldText(from->getPort()->getName()) == table->item(row, 0)->text()
-                && cldText(from->getName()) == table->item(row, 1)->text()
-                && cldText(to->getPort()->getName()) == table->item(row, 2)->text()
-                && cldText(to->getName()) == table->item(row, 3)->text()) {
+            if (from && to && cldText(from->getPort()->getName()) == selected->text(0)
+                && cldText(from->getName()) == selected->text(1) && cldText(to->getPort()->getName()) == selected->text(2)
+                && cldText(to->getName()) == selected->text(3)) {
                 cloud()->removeFrameRelayConnectionAt(i);
                 break;
             }
         }
     }
-    table->removeRow(row);
+    delete selected;
 }
 
 void CCloudDialog::displayDSLConnections()
@@ -1064,13 +1146,13 @@ void CCloudDialog::populateModemConnectionEntries(bool dsl)
     CCloudConnectionsBase* page = m_connectionPage;
     if (!page)
         return;
-    page->m_connectionView->setRowCount(0);
+    page->m_connectionView->clear();
     Simulation::CEngineLock lock;
     for (int i = 0; i < cloud()->getModemConnectionCount(); ++i) {
         const auto [first, second] = cloud()->getModemConnectionAt(i);
         if (!first || !second || (first->getType() == Port::eCopperCoaxial) == dsl)
             continue;
-        cldAppendRow(page->m_connectionView, { cldText(first->getName()), cldText(second->getName()) });
+        cldAppendConnection(page->m_connectionView, { cldText(first->getName()), cldText(second->getName()) });
     }
 }
 
@@ -1101,18 +1183,18 @@ void CCloudDialog::removeModemConnection()
     CCloudConnectionsBase* page = m_connectionPage;
     if (!page)
         return;
-    QTableWidget* table = page->m_connectionView;
-    const int row = table->currentRow();
-    if (row < 0 || row >= table->rowCount() || !table->item(row, 0)->isSelected())
+    QTreeWidget* table = page->m_connectionView;
+    QTreeWidgetItem* selected = table->currentItem();
+    if (!selected || !selected->isSelected())
         return;
     {
         Simulation::CEngineLock lock;
-        Port::CPort* first = m_device->getPort(table->item(row, 0)->text().toStdString());
+        Port::CPort* first = m_device->getPort(selected->text(0).toStdString());
         if (!first)
             return;
         cloud()->removeModemConnection(first);
     }
-    table->removeRow(row);
+    delete selected;
 }
 
 void CCloudDialog::addDSLConnectionEntries()

@@ -9,10 +9,14 @@ class CLostFocusLineEdit;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QTreeWidget;
+class QVBoxLayout;
 namespace Device {
 class CCloud;
 }
@@ -112,27 +116,45 @@ protected slots:
     virtual void languageChange();
 };
 
-// A connection page: two ports (and for Frame Relay their sub-links) and the table of what the cloud joins.
+// The Frame Relay connection page: a port and sub-link on either side and the table of what the cloud joins.
+// The DSL and cable pages share it for now, without the sub-links.
 class CCloudConnectionsBase : public QWidget
 {
     Q_OBJECT
 public:
-    CCloudConnectionsBase(Device::CDevice* device, QWidget* parent, const char* name, const QString& title,
-        bool subLinks);
+    explicit CCloudConnectionsBase(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
-    Device::CDevice* device() const { return m_device; }
-
+    QVBoxLayout* CCloudConnectionsBaseLayout;
+    QVBoxLayout* layout12;
     QLabel* textLabel1;
+    QHBoxLayout* layout6;
+    QVBoxLayout* layout2 = nullptr;
     QComboBox* m_srcPortBox;
+    QLabel* m_srcPortLabel = nullptr;
+    QVBoxLayout* layout3;
     QComboBox* m_srcSublinkBox = nullptr;
+    QLabel* m_srcSublinkLabel;
+    QLabel* m_arrowLabel;
+    QVBoxLayout* layout4;
     QComboBox* m_dstPortBox;
+    QLabel* m_dstPortLabel;
+    QVBoxLayout* layout5 = nullptr;
     QComboBox* m_dstSublinkBox = nullptr;
-    QTableWidget* m_connectionView;
+    QLabel* m_dstSublinkLabel = nullptr;
+    QTreeWidget* m_connectionView;
+    QHBoxLayout* layout8;
     QPushButton* m_addButton;
     QPushButton* m_removeButton;
 
+protected:
+    // A page of port pairs alone (DSL, cable): the left column is `layout3`, as on those pages.
+    CCloudConnectionsBase(QWidget* parent, const char* name, bool subLinks);
+
+protected slots:
+    virtual void languageChange();
+
 private:
-    Device::CDevice* m_device; // not owned
+    void build(const char* name, bool subLinks);
 };
 
 class CCloudConnections : public CCloudConnectionsBase
@@ -147,6 +169,9 @@ class CCloudDSLConnections : public CCloudConnectionsBase
     Q_OBJECT
 public:
     CCloudDSLConnections(Device::CDevice* device, QWidget* parent, const char* name);
+
+protected slots:
+    void languageChange() override;
 };
 
 class CCloudCableConnections : public CCloudConnectionsBase
@@ -154,6 +179,9 @@ class CCloudCableConnections : public CCloudConnectionsBase
     Q_OBJECT
 public:
     CCloudCableConnections(Device::CDevice* device, QWidget* parent, const char* name);
+
+protected slots:
+    void languageChange() override;
 };
 
 // The WAN cloud's window: Physical and Config, with the Global page, the Frame Relay, DSL and cable

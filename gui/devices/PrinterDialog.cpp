@@ -15,11 +15,13 @@
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/AddressEntry.h"
+#include "gui/devices/PageFormParts.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/ServerPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/WindowEdits.h"
+#include "gui/devices/WorkstationPages.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -58,50 +60,83 @@ template <class T> T* prtNamed(T* object, const char* name)
 
 // --- The Global page -------------------------------------------------------------------------------------
 
-CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name)
-    : QWidget(parent)
+CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(248, 248, 248));
-    setPalette(palette);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    textLabel1_4 = prtNamed(new QLabel(this), "textLabel1_4");
-    textLabel1_4->setAlignment(Qt::AlignCenter);
-    QFont heading = textLabel1_4->font();
-    heading.setBold(true);
-    heading.setPointSize(12);
-    textLabel1_4->setFont(heading);
-    layout->addWidget(textLabel1_4);
-    auto* nameRow = new QHBoxLayout();
-    m_deviceTypeLabel = prtNamed(new QLabel(this), "m_deviceTypeLabel");
-    m_hostNameEdit = prtNamed(new QLineEdit(this), "m_hostNameEdit");
-    nameRow->addWidget(m_deviceTypeLabel);
-    nameRow->addWidget(m_hostNameEdit, 1);
-    layout->addLayout(nameRow);
-    m_gatewayBox = prtNamed(new QGroupBox(this), "m_gatewayBox");
-    auto* grid = new QGridLayout(m_gatewayBox);
-    grpGatewayDns = new QButtonGroup(m_gatewayBox);
-    grpGatewayDns->setObjectName(QStringLiteral("grpGatewayDns"));
-    radioDHCP = prtNamed(new QRadioButton(m_gatewayBox), "radioDHCP");
-    radioStatic = prtNamed(new QRadioButton(m_gatewayBox), "radioStatic");
-    grpGatewayDns->addButton(radioDHCP, 0);
-    grpGatewayDns->addButton(radioStatic, 1);
-    grid->addWidget(radioDHCP, 0, 0);
-    grid->addWidget(radioStatic, 0, 1);
-    m_hostNameLabel_2 = prtNamed(new QLabel(m_gatewayBox), "m_hostNameLabel_2");
-    m_gatewayEdit = new CLostFocusLineEdit(m_gatewayBox, "m_gatewayEdit");
-    m_DNSServerLabel = prtNamed(new QLabel(m_gatewayBox), "m_DNSServerLabel");
-    m_DNSServerEdit = new CLostFocusLineEdit(m_gatewayBox, "m_DNSServerEdit");
-    grid->addWidget(m_hostNameLabel_2, 1, 0);
-    grid->addWidget(m_gatewayEdit, 1, 1);
-    grid->addWidget(m_DNSServerLabel, 2, 0);
-    grid->addWidget(m_DNSServerEdit, 2, 1);
-    layout->addWidget(m_gatewayBox);
-    layout->addStretch();
+    namespace pf = PageFormParts;
+    pf::startPage(this, name, "CPrinterGlobalSettings", false);
+    CPrinterGlobalSettingsLayout = pf::box<QVBoxLayout>("CPrinterGlobalSettingsLayout", 5, 0, this);
+    QVBoxLayout* top = CPrinterGlobalSettingsLayout;
+    layout20 = pf::box<QHBoxLayout>("layout20", 0, 6);
+    layout20->addItem(pf::hspacer(44, 10));
+    textLabel1_4 = pf::label(this, "textLabel1_4");
+    pf::font(textLabel1_4, "Verdana", 12);
+    textLabel1_4->setMargin(0);
+    layout20->addWidget(textLabel1_4);
+    layout20->addItem(pf::hspacer(55, 9));
+    top->addLayout(layout20);
+    line5 = pf::line(this, "line5");
+    top->addWidget(line5);
+    layout11 = pf::box<QHBoxLayout>("layout11", 4, 6);
+    m_deviceTypeLabel = pf::label(this, "m_deviceTypeLabel");
+    pf::foreground(m_deviceTypeLabel, QColor(0, 0, 0));
+    pf::font(m_deviceTypeLabel, "Verdana", 10);
+    m_deviceTypeLabel->setAlignment(Qt::AlignVCenter);
+    layout11->addWidget(m_deviceTypeLabel);
+    m_hostNameEdit = pf::named(new QLineEdit(this), "m_hostNameEdit");
+    m_hostNameEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_hostNameEdit->setMinimumSize(200, 20);
+    layout11->addWidget(m_hostNameEdit);
+    top->addLayout(layout11);
+    line6 = pf::line(this, "line6");
+    top->addWidget(line6);
+
+    grpGatewayDns = new CPcButtonGroup(this, "grpGatewayDns", true);
+    grpGatewayDns->setFocusPolicy(Qt::ClickFocus);
+    pf::font(grpGatewayDns, "Verdana", 10);
+    auto* column = new QVBoxLayout(grpGatewayDns);
+    column->setContentsMargins(11, 11, 11, 11);
+    column->setSpacing(6);
+    auto* inner = new QVBoxLayout();
+    inner->setAlignment(Qt::AlignTop);
+    column->addLayout(inner);
+    layout5 = pf::box<QVBoxLayout>("layout5", 0, 6);
+    radioDHCP = pf::named(new QRadioButton(grpGatewayDns), "radioDHCP");
+    radioDHCP->setFocusPolicy(Qt::StrongFocus);
+    pf::font(radioDHCP, "MS Shell Dlg");
+    grpGatewayDns->addButton(radioDHCP);
+    layout5->addWidget(radioDHCP);
+    radioStatic = pf::named(new QRadioButton(grpGatewayDns), "radioStatic");
+    radioStatic->setFocusPolicy(Qt::StrongFocus);
+    pf::font(radioStatic, "Verdana", 10);
+    grpGatewayDns->addButton(radioStatic);
+    layout5->addWidget(radioStatic);
+    inner->addLayout(layout5);
+    inner->addItem(pf::vspacer(41, 16));
+    layout11_2 = pf::box<QGridLayout>("layout11_2", 0, 6);
+    m_DNSServerEdit = new CLostFocusLineEdit(grpGatewayDns, "m_DNSServerEdit");
+    m_DNSServerEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_DNSServerEdit->setMinimumSize(50, 20);
+    layout11_2->addWidget(m_DNSServerEdit, 1, 1);
+    m_hostNameLabel_2 = pf::label(grpGatewayDns, "m_hostNameLabel_2", QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_hostNameLabel_2->setMaximumSize(150, 32767);
+    m_hostNameLabel_2->setAlignment(Qt::AlignVCenter);
+    pf::foreground(m_hostNameLabel_2, QColor(0, 0, 0));
+    pf::font(m_hostNameLabel_2, "Verdana", 10);
+    layout11_2->addWidget(m_hostNameLabel_2, 0, 0);
+    m_gatewayEdit = new CLostFocusLineEdit(grpGatewayDns, "m_gatewayEdit");
+    m_gatewayEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_gatewayEdit->setMinimumSize(50, 20);
+    layout11_2->addWidget(m_gatewayEdit, 0, 1);
+    m_DNSServerLabel = pf::label(grpGatewayDns, "m_DNSServerLabel");
+    layout11_2->addWidget(m_DNSServerLabel, 1, 0);
+    inner->addLayout(layout11_2);
+    inner->addItem(pf::vspacer(20, 21));
+    top->addWidget(grpGatewayDns);
+    top->addItem(pf::vspacer(41, 60));
+
     languageChange();
+    pf::finishPage(this, QSize(345, 398));
 }
 
 void CPrinterGlobalSettings::languageChange()
@@ -109,10 +144,12 @@ void CPrinterGlobalSettings::languageChange()
     setWindowTitle(tr("Printer Global Settings"));
     textLabel1_4->setText(tr("Global Settings"));
     m_deviceTypeLabel->setText(tr("Display Name"));
-    m_gatewayBox->setTitle(tr("Gateway/DNS"));
+    grpGatewayDns->setTitle(tr("Gateway/DNS"));
     radioDHCP->setText(tr("DHCP"));
     radioStatic->setText(tr("Static"));
+    m_DNSServerEdit->setText(QString());
     m_hostNameLabel_2->setText(tr("Gateway"));
+    m_gatewayEdit->setText(QString());
     m_DNSServerLabel->setText(tr("DNS Server"));
 }
 
@@ -176,7 +213,7 @@ CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
         if (!m_inCheck)
             dnsChanged();
     });
-    connect(global->grpGatewayDns, &QButtonGroup::idClicked, this, &CPrinterDialog::getGlobalIp);
+    connect(global->grpGatewayDns, &CPcButtonGroup::clicked, this, &CPrinterDialog::getGlobalIp);
     connect(global->radioDHCP, &QRadioButton::toggled, this, &CPrinterDialog::globalPageDHCPtoggled);
     connect(global->radioStatic, &QRadioButton::toggled, this, &CPrinterDialog::globalPageStatictoggled);
     refreshGlobalPage();

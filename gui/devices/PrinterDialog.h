@@ -8,11 +8,16 @@
 #include <functional>
 
 class CLostFocusLineEdit;
+class CPcButtonGroup;
 class CServerIfPage;
 class QButtonGroup;
+class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 namespace Port {
 class CHostPort;
 }
@@ -26,21 +31,27 @@ class CPrinterGlobalSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CPrinterGlobalSettings(QWidget* parent, const char* name);
+    explicit CPrinterGlobalSettings(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QVBoxLayout* CPrinterGlobalSettingsLayout;
+    QHBoxLayout* layout20;
     QLabel* textLabel1_4;
+    QFrame* line5;
+    QHBoxLayout* layout11;
     QLabel* m_deviceTypeLabel;
     QLineEdit* m_hostNameEdit;
-    QGroupBox* m_gatewayBox;
-    QButtonGroup* grpGatewayDns;
+    QFrame* line6;
+    CPcButtonGroup* grpGatewayDns;
+    QVBoxLayout* layout5;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
+    QGridLayout* layout11_2;
+    CLostFocusLineEdit* m_DNSServerEdit;
     QLabel* m_hostNameLabel_2;
     CLostFocusLineEdit* m_gatewayEdit;
     QLabel* m_DNSServerLabel;
-    CLostFocusLineEdit* m_DNSServerEdit;
 
-public slots:
+protected slots:
     virtual void languageChange();
 };
 

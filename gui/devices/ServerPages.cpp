@@ -11,6 +11,7 @@
 #include "engine/protocols/tftp/TftpServices.h"
 #include "documents/NetworkFile.h"
 #include "engine/devices/Network.h"
+#include "gui/devices/PageFormParts.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
@@ -292,48 +293,136 @@ void CServerTftp::TftpOff()
 
 // --- DHCP form ---------------------------------------------------------------------------------------------
 
-CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name)
-    : QWidget(parent)
+CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(tr("DHCP Configuration"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    textLabel5 = srvHeading(this, tr("DHCP"), "textLabel5", layout);
-    srvServiceRow(this, layout, "textLabel6", m_DhcpOn, "m_DhcpOn", m_DhcpOff, "m_DhcpOff");
-    auto* grid = new QGridLayout();
-    grid->addWidget(srvLabel(this, tr("Default Gateway"), "textLabel7"), 0, 0);
-    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
-    grid->addWidget(m_gatewayEdit, 0, 1);
-    grid->addWidget(srvLabel(this, tr("DNS Server"), "m_DnsServer"), 1, 0);
+    namespace pf = PageFormParts;
+    using QSP = QSizePolicy;
+    pf::startPage(this, name, "CServerServiceDhcp", false);
+    const auto verdana10 = [](QWidget* widget) { pf::font(widget, "Verdana", 10); };
+    CServerServiceDhcpLayout = pf::box<QVBoxLayout>("CServerServiceDhcpLayout", 11, 6, this);
+    QVBoxLayout* top = CServerServiceDhcpLayout;
+    layout12 = pf::box<QGridLayout>("layout12", 0, 6);
+    layout12->addItem(pf::hspacer(141, 20), 0, 2);
+    textLabel5 = pf::named(new QLabel(this), "textLabel5");
+    textLabel5->setSizePolicy(QSP::Fixed, QSP::Expanding);
+    pf::font(textLabel5, "Verdana", 11);
+    textLabel5->setFocusPolicy(Qt::ClickFocus);
+    layout12->addWidget(textLabel5, 0, 1);
+    layout12->addItem(pf::hspacer(141, 20), 0, 0);
+    top->addLayout(layout12);
+    top->addItem(pf::vspacer(20, 10));
+    line7_2 = pf::line(this, "line7_2");
+    top->addWidget(line7_2);
+    layout3 = pf::box<QGridLayout>("layout3", 0, 6);
+    // On and Off are no group: the window sets both.
+    const auto serviceRadio = [&](const char* name) {
+        auto* radio = pf::named(new QRadioButton(this), name);
+        radio->setAutoExclusive(false);
+        radio->setSizePolicy(QSP::Minimum, QSP::Fixed);
+        verdana10(radio);
+        radio->setFocusPolicy(Qt::StrongFocus);
+        return radio;
+    };
+    m_DhcpOn = serviceRadio("m_DhcpOn");
+    layout3->addWidget(m_DhcpOn, 0, 2);
+    textLabel6 = pf::named(new QLabel(this), "textLabel6");
+    textLabel6->setSizePolicy(QSP::Preferred, QSP::Expanding);
+    verdana10(textLabel6);
+    textLabel6->setFocusPolicy(Qt::ClickFocus);
+    layout3->addWidget(textLabel6, 0, 0);
+    m_DhcpOff = serviceRadio("m_DhcpOff");
+    layout3->addWidget(m_DhcpOff, 0, 3);
+    layout3->addItem(pf::hspacer(50, 20), 0, 1);
+    top->addLayout(layout3);
+    top->addItem(pf::vspacer(20, 10));
+    line7_2_2 = pf::line(this, "line7_2_2");
+    top->addWidget(line7_2_2);
+    layout1 = pf::box<QGridLayout>("layout1", 0, 6);
     m_DNSEdit = new CServerLineEdit(this, "m_DNSEdit");
-    grid->addWidget(m_DNSEdit, 1, 1);
-    grid->addWidget(srvLabel(this, tr("Start IP Address :"), "lblStartIP"), 2, 0);
-    auto* octets = new QHBoxLayout();
-    const char* const names[] = { "m_editStartIPOne", "m_editStartIPTwo", "m_editStartIPThree", "m_editStartIPFour" };
-    const char* const dots[] = { "textLabel2", "textLabel2_3", "textLabel2_2" };
-    CServerLineEdit** fields[] = { &m_editStartIPOne, &m_editStartIPTwo, &m_editStartIPThree, &m_editStartIPFour };
-    for (int i = 0; i < 4; ++i) {
-        *fields[i] = new CServerLineEdit(this, names[i]);
-        (*fields[i])->setMaxLength(3);
-        octets->addWidget(*fields[i]);
-        if (i < 3)
-            octets->addWidget(srvLabel(this, QStringLiteral("."), dots[i]));
-    }
-    grid->addLayout(octets, 2, 1);
-    grid->addWidget(srvLabel(this, tr("Maximum number\n of Users :"), "lblMaxUsers"), 3, 0);
+    m_DNSEdit->setSizePolicy(QSP::Preferred, QSP::Fixed);
+    m_DNSEdit->setMinimumSize(50, 20);
+    m_DNSEdit->setFocusPolicy(Qt::StrongFocus);
+    layout1->addWidget(m_DNSEdit, 1, 1);
+    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
+    m_gatewayEdit->setSizePolicy(QSP::Preferred, QSP::Fixed);
+    m_gatewayEdit->setMinimumSize(50, 20);
+    layout1->addWidget(m_gatewayEdit, 0, 1);
+    m_DnsServer = pf::named(new QLabel(this), "m_DnsServer");
+    verdana10(m_DnsServer);
+    m_DnsServer->setFocusPolicy(Qt::ClickFocus);
+    layout1->addWidget(m_DnsServer, 1, 0);
+    textLabel7 = pf::named(new QLabel(this), "textLabel7");
+    verdana10(textLabel7);
+    textLabel7->setFocusPolicy(Qt::ClickFocus);
+    layout1->addWidget(textLabel7, 0, 0);
+    top->addLayout(layout1);
+    top->addItem(pf::vspacer(20, 20));
+    layout10 = pf::box<QGridLayout>("layout10", 0, 6);
+    const auto dot = [this](const char* name) {
+        auto* label = pf::named(new QLabel(this), name);
+        label->setMaximumSize(5, 32767);
+        return label;
+    };
+    const auto octet = [this](const char* name) {
+        auto* edit = new CServerLineEdit(this, name);
+        edit->setMaximumSize(30, 32767);
+        edit->setMaxLength(3);
+        return edit;
+    };
+    textLabel2_2 = dot("textLabel2_2");
+    layout10->addWidget(textLabel2_2, 0, 5);
+    m_editStartIPTwo = octet("m_editStartIPTwo");
+    layout10->addWidget(m_editStartIPTwo, 0, 4);
+    textLabel2_3 = dot("textLabel2_3");
+    layout10->addWidget(textLabel2_3, 0, 7);
+    textLabel2 = dot("textLabel2");
+    layout10->addWidget(textLabel2, 0, 3);
+    m_editStartIPOne = octet("m_editStartIPOne");
+    m_editStartIPOne->setSizePolicy(QSP::Fixed, QSP::Fixed);
+    layout10->addWidget(m_editStartIPOne, 0, 2);
+    lblStartIP = pf::named(new QLabel(this), "lblStartIP");
+    verdana10(lblStartIP);
+    layout10->addWidget(lblStartIP, 0, 0);
+    layout10->addItem(pf::hspacer(20, 20), 0, 1);
+    m_editStartIPThree = octet("m_editStartIPThree");
+    layout10->addWidget(m_editStartIPThree, 0, 6);
+    m_editStartIPFour = octet("m_editStartIPFour");
+    layout10->addWidget(m_editStartIPFour, 0, 8);
+    top->addLayout(layout10);
+    top->addItem(pf::vspacer(20, 20));
+    layout11 = pf::box<QGridLayout>("layout11", 0, 6);
+    layout11->addItem(pf::hspacer(20, 20), 0, 1);
     m_editMaxUsers = new CServerLineEdit(this, "m_editMaxUsers");
-    grid->addWidget(m_editMaxUsers, 3, 1);
-    layout->addLayout(grid);
-    layout->addStretch();
-    setTabOrder(m_DhcpOn, m_DhcpOff);
-    setTabOrder(m_DhcpOff, m_gatewayEdit);
-    setTabOrder(m_gatewayEdit, m_DNSEdit);
-    setTabOrder(m_DNSEdit, m_editStartIPOne);
-    setTabOrder(m_editStartIPOne, m_editStartIPTwo);
-    setTabOrder(m_editStartIPTwo, m_editStartIPThree);
-    setTabOrder(m_editStartIPThree, m_editStartIPFour);
-    setTabOrder(m_editStartIPFour, m_editMaxUsers);
+    layout11->addWidget(m_editMaxUsers, 0, 2);
+    lblMaxUsers = pf::named(new QLabel(this), "lblMaxUsers");
+    verdana10(lblMaxUsers);
+    layout11->addWidget(lblMaxUsers, 0, 0);
+    top->addLayout(layout11);
+    top->addItem(pf::vspacer(20, 60));
+
+    languageChange();
+    pf::finishPage(this, QSize(360, 302));
+    QWidget* const chain[] = { m_DhcpOn, m_DhcpOff, m_gatewayEdit, m_DNSEdit, m_editStartIPOne, m_editStartIPTwo,
+        m_editStartIPThree, m_editStartIPFour, m_editMaxUsers, textLabel5, textLabel6, m_DnsServer, textLabel7 };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void CServerServiceDhcp::languageChange()
+{
+    setWindowTitle(tr("DHCP Configuration"));
+    textLabel5->setText(tr("<p align=\"center\">DHCP</p>"));
+    m_DhcpOn->setText(tr("On"));
+    textLabel6->setText(tr("Service"));
+    m_DhcpOff->setText(tr("Off"));
+    m_DnsServer->setText(tr("DNS Server"));
+    textLabel7->setText(tr("Default Gateway"));
+    textLabel2_2->setText(tr("."));
+    textLabel2_3->setText(tr("."));
+    textLabel2->setText(tr("."));
+    lblStartIP->setText(tr("Start IP Address :"));
+    lblMaxUsers->setText(tr("Maximum number\n of Users :"));
 }
 
 // --- DNS ---------------------------------------------------------------------------------------------------

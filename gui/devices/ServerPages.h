@@ -4,11 +4,14 @@
 #include <QtWidgets/QWidget>
 
 class QCheckBox;
+class QFrame;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace Device {
 class CServer;
@@ -98,18 +101,37 @@ class CServerServiceDhcp : public QWidget
 {
     Q_OBJECT
 public:
-    CServerServiceDhcp(QWidget* parent, const char* name);
+    explicit CServerServiceDhcp(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QVBoxLayout* CServerServiceDhcpLayout;
+    QGridLayout* layout12;
     QLabel* textLabel5;
+    QFrame* line7_2;
+    QGridLayout* layout3;
     QRadioButton* m_DhcpOn;
+    QLabel* textLabel6;
     QRadioButton* m_DhcpOff;
-    CServerLineEdit* m_gatewayEdit;
+    QFrame* line7_2_2;
+    QGridLayout* layout1;
     CServerLineEdit* m_DNSEdit;
-    CServerLineEdit* m_editStartIPOne;
+    CServerLineEdit* m_gatewayEdit;
+    QLabel* m_DnsServer;
+    QLabel* textLabel7;
+    QGridLayout* layout10;
+    QLabel* textLabel2_2;
     CServerLineEdit* m_editStartIPTwo;
+    QLabel* textLabel2_3;
+    QLabel* textLabel2;
+    CServerLineEdit* m_editStartIPOne;
+    QLabel* lblStartIP;
     CServerLineEdit* m_editStartIPThree;
     CServerLineEdit* m_editStartIPFour;
+    QGridLayout* layout11;
     CServerLineEdit* m_editMaxUsers;
+    QLabel* lblMaxUsers;
+
+protected slots:
+    virtual void languageChange();
 };
 
 // The DNS page: the service's switch and its name records.

@@ -66,29 +66,78 @@ QVariant CWebPageView::loadResource(int, const QUrl&)
     return QVariant();
 }
 
-CBaseAuthDialog::CBaseAuthDialog(QWidget* parent)
-    : QDialog(parent)
+CBaseAuthDialog::CBaseAuthDialog(QWidget* parent, const char* name, bool modal, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setModal(modal);
+    setObjectName(QString::fromLatin1(name ? name : "CBaseAuthDialog"));
+    QFont font = this->font();
+    font.setFamily(QStringLiteral("Courier"));
+    font.setPointSize(10);
+    setFont(font);
+    // Whether the login blocks is the caller's choice: exec() does, show() does not.
+    setModal(false);
+    const auto grid = [](const char* name, QWidget* on) {
+        auto* layout = on ? new QGridLayout(on) : new QGridLayout();
+        layout->setObjectName(QString::fromLatin1(name));
+        const int margin = on ? 11 : 0;
+        layout->setContentsMargins(margin, margin, margin, margin);
+        layout->setSpacing(6);
+        return layout;
+    };
+    const auto family = [](QWidget* widget, const char* family) {
+        QFont font = widget->font();
+        font.setFamily(QString::fromLatin1(family));
+        widget->setFont(font);
+    };
+    CBaseAuthDialogLayout = grid("CBaseAuthDialogLayout", this);
+    layout1 = grid("layout1", nullptr);
+    textLabel1_2_2 = namedInBrowser(new QLabel(this), "textLabel1_2_2");
+    family(textLabel1_2_2, "MS Sans Serif");
+    layout1->addWidget(textLabel1_2_2, 1, 0);
+    m_editPasswd = namedInBrowser(new QLineEdit(this), "m_editPasswd");
+    family(m_editPasswd, "MS Sans Serif");
+    m_editPasswd->setEchoMode(QLineEdit::Password);
+    layout1->addWidget(m_editPasswd, 1, 1);
+    m_editName = namedInBrowser(new QLineEdit(this), "m_editName");
+    family(m_editName, "MS Sans Serif");
+    layout1->addWidget(m_editName, 0, 1);
+    textLabel1_2 = namedInBrowser(new QLabel(this), "textLabel1_2");
+    family(textLabel1_2, "MS Sans Serif");
+    layout1->addWidget(textLabel1_2, 0, 0);
+    CBaseAuthDialogLayout->addLayout(layout1, 0, 0);
+    layout3 = grid("layout3", nullptr);
+    btnOk = namedInBrowser(new QPushButton(this), "btnOk");
+    family(btnOk, "Verdana");
+    btnOk->setFocusPolicy(Qt::StrongFocus);
+    layout3->addWidget(btnOk, 0, 0);
+    btnCancel = namedInBrowser(new QPushButton(this), "btnCancel");
+    family(btnCancel, "Verdana");
+    btnCancel->setFocusPolicy(Qt::StrongFocus);
+    layout3->addWidget(btnCancel, 0, 1);
+    CBaseAuthDialogLayout->addLayout(layout3, 1, 0);
+    languageChange();
+    resize(QSize(379, 172).expandedTo(minimumSizeHint()));
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_editPasswd, &QLineEdit::returnPressed, this, &QDialog::accept);
+    setTabOrder(m_editName, m_editPasswd);
+    setTabOrder(m_editPasswd, btnOk);
+    setTabOrder(btnOk, btnCancel);
+}
+
+void CBaseAuthDialog::btnOk_clicked()
+{
+    qWarning("CBaseAuthDialog::btnOk_clicked(): Not implemented yet");
+}
+
+void CBaseAuthDialog::languageChange()
 {
     setWindowTitle(tr("Authorization"));
-    setModal(false);
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("User Name:"), this), 0, 0);
-    m_editName = namedInBrowser(new QLineEdit(this), "m_editName");
-    grid->addWidget(m_editName, 0, 1);
-    grid->addWidget(new QLabel(tr("Password:"), this), 1, 0);
-    m_editPasswd = namedInBrowser(new QLineEdit(this), "m_editPasswd");
-    m_editPasswd->setEchoMode(QLineEdit::Password);
-    grid->addWidget(m_editPasswd, 1, 1);
-    auto* buttons = new QHBoxLayout();
-    btnOk = namedInBrowser(new QPushButton(tr("OK"), this), "btnOk");
-    btnCancel = namedInBrowser(new QPushButton(tr("Cancel"), this), "btnCancel");
-    buttons->addStretch();
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    connect(btnOk, &QPushButton::clicked, this, &QWidget::hide);
-    connect(m_editPasswd, &QLineEdit::returnPressed, this, &QWidget::hide);
-    connect(btnCancel, &QPushButton::clicked, this, &QWidget::hide);
+    textLabel1_2_2->setText(tr("Password:"));
+    textLabel1_2->setText(tr("User Name:"));
+    btnOk->setText(tr("OK"));
+    btnCancel->setText(tr("Cancel"));
 }
 
 // --- The form --------------------------------------------------------------------------------------------
@@ -197,7 +246,7 @@ CWorkstationWebBrowser::CWorkstationWebBrowser(CWorkstationDialog* window, const
     connect(m_fwdButton, &QPushButton::clicked, this, &CWorkstationWebBrowser::forward);
     connect(m_webViewWindow, &QTextBrowser::anchorClicked, this,
         [this](const QUrl& link) { slotLinkClicked(link.toString()); });
-    m_authDialog = new CBaseAuthDialog(this);
+    m_authDialog = new CBaseAuthDialog(this, "");
     m_authDialog->hide();
     connect(m_authDialog->btnOk, &QPushButton::clicked, this, &CWorkstationWebBrowser::authOk);
     connect(m_authDialog->btnCancel, &QPushButton::clicked, this, &CWorkstationWebBrowser::authCancel);

@@ -15,6 +15,7 @@ class CDesktopTitleBar;
 class CWorkstationDialog;
 class CZanTrixGUI;
 class QScrollArea;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -50,15 +51,29 @@ public:
 };
 
 // The login a web server asks for.
+// The login the browser asks for when a page wants one; the browser reads the two fields.
 class CBaseAuthDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CBaseAuthDialog(QWidget* parent);
-    QLineEdit* m_editName;
+    explicit CBaseAuthDialog(
+        QWidget* parent = nullptr, const char* name = nullptr, bool modal = false, Qt::WindowFlags flags = {});
+
+    QGridLayout* CBaseAuthDialogLayout;
+    QGridLayout* layout1;
+    QLabel* textLabel1_2_2;
     QLineEdit* m_editPasswd;
+    QLineEdit* m_editName;
+    QLabel* textLabel1_2;
+    QGridLayout* layout3;
     QPushButton* btnOk;
     QPushButton* btnCancel;
+
+public slots:
+    virtual void btnOk_clicked();
+
+protected slots:
+    virtual void languageChange();
 };
 
 class CWorkstationWebBrowserBase : public QWidget

@@ -47,6 +47,11 @@
 
 namespace {
 
+QWidget* formOf(CPcInterfacePage* page)
+{
+    return page ? page->form() : nullptr;
+}
+
 const COptions& windowOptionsOfPc()
 {
     if (CAppWindow* window = mainWindow())
@@ -184,15 +189,20 @@ CWorkstationDialog::~CWorkstationDialog()
     m_ipConfigWindow = nullptr;
 }
 
-CPcInterfacePage* CWorkstationDialog::interfacePage() const
+QWidget* CWorkstationDialog::interfacePage() const
 {
-    return m_ifPage.data();
+    return ifForm();
+}
+
+QWidget* CWorkstationDialog::ifForm() const
+{
+    return formOf(m_ifPage.data());
 }
 
 void CWorkstationDialog::closeEvent(QCloseEvent* event)
 {
     // What was typed but not yet applied goes in while the window is still whole.
-    if (m_ifPage && m_ifPage == m_currentPage && !qobject_cast<CPotsIp*>(m_ifPage.data())
+    if (m_ifPage && ifForm() == m_currentPage && !qobject_cast<CPotsIp*>(ifForm())
         && !m_ifPage->m_subnetEdit->text().trimmed().isEmpty())
         subnetChanged();
     // The Global page's boxes, when typed into and not left: only a changed static entry goes in, so that
@@ -238,7 +248,7 @@ QWidget* CWorkstationDialog::makeGlobalPage()
     m_workstationGlobal = new CWorkstationGlobal(m_device, m_menuCfgTab, "m_workstationGlobalCfg");
     connect(m_workstationGlobal->m_gatewayEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::gateChanged);
     connect(m_workstationGlobal->m_DNSServerEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::dnsChanged);
-    connect(m_workstationGlobal->grpGatewayDns, &QButtonGroup::idClicked, this, &CWorkstationDialog::getGlobalIp);
+    connect(m_workstationGlobal->grpGatewayDns, &CPcButtonGroup::clicked, this, &CWorkstationDialog::getGlobalIp);
     connect(m_workstationGlobal->radioDHCP, &QRadioButton::toggled, this, &CWorkstationDialog::globalPageDHCPtoggled);
     connect(m_workstationGlobal->radioStatic, &QRadioButton::toggled, this,
         &CWorkstationDialog::globalPageStatictoggled);
@@ -323,28 +333,33 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     m_pageKind = 1;
     m_currentPort = port;
     const std::string name = port->getName();
-    CPcInterfacePage* page = nullptr;
+    QWidget* form = nullptr;
     const int type = port->getType();
     if (type == Port::eHostWirelessG || type == Port::eHostWirelessN)
-        page = new CWirelessIp(port, m_menuCfgTab, "m_workstationIfCfg");
+        form = new CWirelessIp(m_menuCfgTab, "m_workstationIfCfg");
     else if (type == Port::eModem || !dynamic_cast<Port::CHostPort*>(port))
-        page = new CPotsIp(port, m_menuCfgTab, "m_workstationIfCfg");
+        form = new CPotsIp(m_menuCfgTab, "m_workstationIfCfg");
     else
-        page = new CPcFastEth(port, m_menuCfgTab, "m_workstationIfCfg");
+        form = new CPcFastEth(m_menuCfgTab, "m_workstationIfCfg");
+    auto* page = new CPcInterfacePage(form, port);
     m_ifPage = page;
-    showConfigPage(page, false);
-    if (!qobject_cast<CPotsIp*>(page))
-        connect(page->m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
+    showConfigPage(form, false);
     connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changePortStatus);
+    if (qobject_cast<CPotsIp*>(form))
+        return; // a modem's address is shown only, and its speed and duplex are fixed
+    connect(page->m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
     connect(page->m_macAddrEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::validMac);
-    for (QRadioButton* radio : { page->m_ethRadio, page->m_fastEthRadio })
-        connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeBandwidth);
-    for (QRadioButton* radio : { page->m_fullDuplexRadio, page->m_halfDuplexRadio })
-        connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeDuplex);
-    connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changeAutoNegotiateBandwidth);
-    connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changeAutoNegotiateDuplex);
-    const bool wireless = qobject_cast<CWirelessIp*>(page) != nullptr;
-    connect(page->grpIPSettings, &QButtonGroup::idClicked, this,
+    if (qobject_cast<CPcFastEth*>(form)) {
+        for (QRadioButton* radio : { page->m_ethRadio, page->m_fastEthRadio })
+            connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeBandwidth);
+        for (QRadioButton* radio : { page->m_fullDuplexRadio, page->m_halfDuplexRadio })
+            connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeDuplex);
+        connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this,
+            &CWorkstationDialog::changeAutoNegotiateBandwidth);
+        connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changeAutoNegotiateDuplex);
+    }
+    const bool wireless = qobject_cast<CWirelessIp*>(form) != nullptr;
+    connect(page->grpIPSettings, &CPcButtonGroup::clicked, this,
         wireless ? &CWorkstationDialog::getWirelessIp : &CWorkstationDialog::getFastEthIp);
     const auto enableFields = [page](bool dhcp) {
         page->m_ipAddrEdit->setEnabled(!dhcp);
@@ -370,7 +385,7 @@ void CWorkstationDialog::refreshConfigTab()
     if (m_workstationGlobal)
         m_workstationGlobal->refresh();
     // The shown page's address boxes follow the port, when the port holds an address.
-    if (m_ifPage && m_currentPort && m_currentPage == m_ifPage) {
+    if (m_ifPage && m_currentPort && m_currentPage == ifForm()) {
         auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort);
         CIpAddress address;
         CIpAddress mask;
@@ -465,7 +480,7 @@ void CWorkstationDialog::getGlobalIp(int id)
 
 void CWorkstationDialog::getFastEthIp(int id)
 {
-    QWidget* page = qobject_cast<CPcFastEth*>(m_ifPage.data());
+    QWidget* page = qobject_cast<CPcFastEth*>(ifForm());
     if (id == 0)
         requestDhcp(page);
     else if (id == 1)
@@ -474,7 +489,7 @@ void CWorkstationDialog::getFastEthIp(int id)
 
 void CWorkstationDialog::getWirelessIp(int id)
 {
-    QWidget* page = qobject_cast<CWirelessIp*>(m_ifPage.data());
+    QWidget* page = qobject_cast<CWirelessIp*>(ifForm());
     if (id == 0)
         requestDhcp(page);
     else if (id == 1)
@@ -486,11 +501,11 @@ bool CWorkstationDialog::ipAddressChanged()
     clearSimulationEvents();
     CPcInterfacePage* page = m_ifPage;
     auto* port = page ? dynamic_cast<Port::CHostPort*>(page->port()) : nullptr;
-    if (!port || page != m_currentPage || m_entryChecking)
+    if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
     // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
     const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
-    const bool addressFocus = qobject_cast<CPcFastEth*>(page) || qobject_cast<CWirelessIp*>(page);
+    const bool addressFocus = qobject_cast<CPcFastEth*>(formOf(page)) || qobject_cast<CWirelessIp*>(formOf(page));
     const QString addressText = page->m_ipAddrEdit->text();
     if (const QString refusal = PcAddressEntry::checkIpAddressText(addressText); !refusal.isEmpty()) {
         emit ErrorMessage(refusal);
@@ -539,11 +554,11 @@ bool CWorkstationDialog::subnetChanged()
     clearSimulationEvents();
     CPcInterfacePage* page = m_ifPage;
     auto* port = page ? dynamic_cast<Port::CHostPort*>(page->port()) : nullptr;
-    if (!port || page != m_currentPage || m_entryChecking)
+    if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
-    const bool fastEthernet = qobject_cast<CPcFastEth*>(page) != nullptr;
-    const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(page);
+    const bool fastEthernet = qobject_cast<CPcFastEth*>(formOf(page)) != nullptr;
+    const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(formOf(page));
     const QString maskText = page->m_subnetEdit->text();
     const QString addressText = page->m_ipAddrEdit->text();
     if (const QString refusal = PcAddressEntry::checkSubnetMaskText(maskText); !refusal.isEmpty()) {
@@ -583,7 +598,7 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
         leaving = key == Qt::Key_Tab || key == Qt::Key_Backtab;
     }
     CPcInterfacePage* page = m_ifPage;
-    if (!leaving || !page || page != m_currentPage)
+    if (!leaving || !page || formOf(page) != m_currentPage)
         return CFamilyDialog::eventFilter(watched, event);
     QWidget* focus = QApplication::focusWidget();
     QLineEdit* address = page->m_ipAddrEdit;
@@ -622,7 +637,7 @@ void CWorkstationDialog::changePortStatus()
 void CWorkstationDialog::changeBandwidth()
 {
     CPcInterfacePage* page = m_ifPage;
-    if (!qobject_cast<CPcFastEth*>(page))
+    if (!qobject_cast<CPcFastEth*>(formOf(page)))
         return;
     clearSimulationEvents();
     Simulation::CEngineLock lock;
@@ -632,7 +647,7 @@ void CWorkstationDialog::changeBandwidth()
 void CWorkstationDialog::changeDuplex()
 {
     CPcInterfacePage* page = m_ifPage;
-    if (!qobject_cast<CPcFastEth*>(page))
+    if (!qobject_cast<CPcFastEth*>(formOf(page)))
         return;
     clearSimulationEvents();
     Simulation::CEngineLock lock;
@@ -642,7 +657,7 @@ void CWorkstationDialog::changeDuplex()
 void CWorkstationDialog::setAutoNegotiation(bool on)
 {
     CPcInterfacePage* page = m_ifPage;
-    if (!qobject_cast<CPcFastEth*>(page))
+    if (!qobject_cast<CPcFastEth*>(formOf(page)))
         return;
     clearSimulationEvents();
     {
@@ -656,20 +671,22 @@ void CWorkstationDialog::setAutoNegotiation(bool on)
 
 void CWorkstationDialog::changeAutoNegotiateBandwidth()
 {
-    if (CPcInterfacePage* page = m_ifPage)
+    CPcInterfacePage* page = m_ifPage;
+    if (page && page->m_bandwidthCheckBox)
         setAutoNegotiation(page->m_bandwidthCheckBox->isChecked());
 }
 
 void CWorkstationDialog::changeAutoNegotiateDuplex()
 {
-    if (CPcInterfacePage* page = m_ifPage)
+    CPcInterfacePage* page = m_ifPage;
+    if (page && page->m_duplexCheckBox)
         setAutoNegotiation(page->m_duplexCheckBox->isChecked());
 }
 
 bool CWorkstationDialog::validMac()
 {
     CPcInterfacePage* page = m_ifPage;
-    if (!page || qobject_cast<CPotsIp*>(page))
+    if (!page || qobject_cast<CPotsIp*>(formOf(page)))
         return true;
     const QString text = page->m_macAddrEdit->text();
     const QStringList groups = text.split(QLatin1Char('.'));
@@ -886,7 +903,7 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
     } else if (requester && requester == m_workstationGlobal) {
         m_workstationGlobal->m_gatewayEdit->setEnabled(false);
         m_workstationGlobal->m_DNSServerEdit->setEnabled(false);
-    } else if (auto* page = qobject_cast<CPcInterfacePage*>(requester)) {
+    } else if (auto* page = CPcInterfacePage::of(requester)) {
         page->m_ipAddrEdit->setEnabled(false);
         page->m_subnetEdit->setEnabled(false);
     }
@@ -898,7 +915,7 @@ void CWorkstationDialog::checkChoice(QWidget* view, bool dhcp)
         (dhcp ? ip->radioDHCP : ip->radioStatic)->setChecked(true);
     else if (auto* global = qobject_cast<CWorkstationGlobal*>(view))
         (dhcp ? global->radioDHCP : global->radioStatic)->setChecked(true);
-    else if (auto* page = qobject_cast<CPcInterfacePage*>(view))
+    else if (auto* page = CPcInterfacePage::of(view))
         (dhcp ? page->radioDHCP : page->radioStatic)->setChecked(true);
 }
 
@@ -906,8 +923,8 @@ std::vector<QWidget*> CWorkstationDialog::dhcpViews() const
 {
     QWidget* ip = m_ipConfigWindow.data();
     QWidget* global = m_workstationGlobal;
-    QWidget* fast = qobject_cast<CPcFastEth*>(m_ifPage.data());
-    QWidget* wireless = qobject_cast<CWirelessIp*>(m_ifPage.data());
+    QWidget* fast = qobject_cast<CPcFastEth*>(ifForm());
+    QWidget* wireless = qobject_cast<CWirelessIp*>(ifForm());
     QWidget* requester = m_dhcpRequester.data();
     std::vector<QWidget*> order;
     if (requester && requester == ip)
@@ -949,7 +966,7 @@ void CWorkstationDialog::useStaticIp(QWidget* requester)
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester))
         ip->m_statusMessage->clear();
     for (QWidget* view : { static_cast<QWidget*>(m_ipConfigWindow.data()), static_cast<QWidget*>(m_workstationGlobal),
-             static_cast<QWidget*>(m_ifPage.data()) }) {
+             ifForm() }) {
         if (!view || view == requester || qobject_cast<CPotsIp*>(view))
             continue;
         checkChoice(view, false);
@@ -995,7 +1012,7 @@ void CWorkstationDialog::dhcpFinished()
             } else if (auto* global = qobject_cast<CWorkstationGlobal*>(view)) {
                 global->m_gatewayEdit->clear();
                 global->m_DNSServerEdit->clear();
-            } else if (auto* page = qobject_cast<CPcInterfacePage*>(view)) {
+            } else if (auto* page = CPcInterfacePage::of(view)) {
                 page->m_ipAddrEdit->clear();
                 page->m_subnetEdit->clear();
             }
@@ -1021,7 +1038,7 @@ void CWorkstationDialog::dhcpFinished()
             global->m_gatewayEdit->setText(gatewayText);
             if (dns.isValid())
                 global->m_DNSServerEdit->setText(dnsText);
-        } else if (auto* page = qobject_cast<CPcInterfacePage*>(view)) {
+        } else if (auto* page = CPcInterfacePage::of(view)) {
             page->m_ipAddrEdit->setText(addressText);
             page->m_subnetEdit->setText(maskText);
         }

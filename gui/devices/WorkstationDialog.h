@@ -34,7 +34,8 @@ public:
 
     QWidget* application() const { return m_appWindow; }
     CWorkstationGlobal* globalSettingsPage() const { return m_workstationGlobal; }
-    CPcInterfacePage* interfacePage() const;
+    // The interface page shown last (a CPcFastEth, CWirelessIp or CPotsIp), while it stands.
+    QWidget* interfacePage() const;
     QFrame* desktopFrame() const { return m_desktopFrame; }
 
     // Closes the open program (it is deleted) and forgets the DHCP requester.
@@ -118,6 +119,7 @@ private:
 
     QPointer<CWorkstationIPSettings> m_ipConfigWindow;
     CWorkstationGlobal* m_workstationGlobal = nullptr;
+    QWidget* ifForm() const;
     QPointer<CPcInterfacePage> m_ifPage;
     QPointer<QWidget> m_dhcpRequester;
     QPointer<QWidget> m_appWindow;

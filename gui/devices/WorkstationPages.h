@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 namespace Device {
 class CDevice;
 }
@@ -29,26 +34,54 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
+// A box of buttons, framed with its title or bare, that numbers them 0, 1, ... in the order they are added and
+// reports the number of the one clicked: the windows read 0 as DHCP and 1 as static.
+class CPcButtonGroup : public QGroupBox
+{
+    Q_OBJECT
+public:
+    CPcButtonGroup(QWidget* parent, const char* name, bool framed);
+
+    // Numbers the button with the next id; the radio buttons of one box exclude each other.
+    void addButton(QAbstractButton* button);
+    int selectedId() const;
+    QButtonGroup* group() const { return m_group; }
+
+signals:
+    void clicked(int id);
+
+private:
+    QButtonGroup* m_group;
+    int m_nextId = 0;
+};
+
 // The form of the PC's Global settings page.
 class CWorkstationGlobalSettings : public QWidget
 {
     Q_OBJECT
 public:
-    CWorkstationGlobalSettings(QWidget* parent, const char* name);
+    explicit CWorkstationGlobalSettings(
+        QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QVBoxLayout* CWorkstationGlobalSettingsLayout;
+    QHBoxLayout* layout20;
     QLabel* textLabel1_4;
+    QFrame* line5;
+    QHBoxLayout* layout11;
     QLabel* m_deviceTypeLabel;
     QLineEdit* m_hostNameEdit;
-    QGroupBox* m_gatewayBox;
-    QButtonGroup* grpGatewayDns;
+    QFrame* line6;
+    CPcButtonGroup* grpGatewayDns;
+    QVBoxLayout* layout5;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
-    QLabel* m_GatewayLabel;
-    CWorkstationLineEdit* m_gatewayEdit;
-    QLabel* m_DNSServerLabel;
+    QGridLayout* layout22;
     CWorkstationLineEdit* m_DNSServerEdit;
+    CWorkstationLineEdit* m_gatewayEdit;
+    QLabel* m_GatewayLabel;
+    QLabel* m_DNSServerLabel;
 
-public slots:
+protected slots:
     virtual void languageChange();
 };
 
@@ -76,69 +109,172 @@ private:
     Device::CDevice* m_device; // not owned
 };
 
-// The interface page of a PC's Fast Ethernet or wireless port: its address and mask, statically or by DHCP.
-// The class name tells the kinds apart, as the window and the DHCP result handling need.
-class CPcInterfacePage : public QWidget
+// The form of a PC's copper Fast Ethernet port: status, bandwidth, duplex, MAC address and IP configuration.
+class CPcFastEth : public QWidget
 {
     Q_OBJECT
 public:
-    CPcInterfacePage(Port::CPort* port, QWidget* parent, const char* name);
+    explicit CPcFastEth(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    QVBoxLayout* CPcFastEthLayout;
+    QLabel* m_widgetHeading;
+    QFrame* m_line1;
+    QHBoxLayout* m_portStatusLayout;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QFrame* m_line2;
+    QHBoxLayout* m_bandwidthLayout;
+    QLabel* m_bandwidthLabel;
+    QCheckBox* m_bandwidthCheckBox;
+    CPcButtonGroup* m_bandwidthButtonGroup;
+    QHBoxLayout* m_bandwidthButtonGroupLayout_2;
+    QRadioButton* m_ethRadio;
+    QRadioButton* m_fastEthRadio;
+    QFrame* m_line3;
+    QHBoxLayout* m_duplexLayout;
+    QLabel* m_duplexLabel;
+    QCheckBox* m_duplexCheckBox;
+    CPcButtonGroup* m_duplexButtonGroup;
+    QHBoxLayout* m_duplexButtonGroupLayout_2;
+    QRadioButton* m_fullDuplexRadio;
+    QRadioButton* m_halfDuplexRadio;
+    QFrame* m_line4;
+    QHBoxLayout* m_macLayout;
+    QLabel* m_macAddrLabel;
+    CWorkstationLineEdit* m_macAddrEdit;
+    CPcButtonGroup* grpIPSettings;
+    QGridLayout* layout17;
+    QRadioButton* radioDHCP;
+    QRadioButton* radioStatic;
+    QGridLayout* layout31;
+    QLabel* m_subnetLabel;
+    QLabel* m_ipAddrLabel;
+    CWorkstationLineEdit* m_ipAddrEdit;
+    CWorkstationLineEdit* m_subnetEdit;
+
+protected slots:
+    virtual void languageChange();
+};
+
+// The form of a PC's wireless port: status, the card's bandwidth (shown only), MAC address, SSID, security
+// and IP configuration.
+class CWirelessIp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CWirelessIp(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+
+    QVBoxLayout* CWirelessIpLayout;
+    QLabel* m_widgetHeading;
+    QFrame* line4;
+    QHBoxLayout* layout2;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QGridLayout* layout9;
+    QRadioButton* m_bandwidthRadio11;
+    QLabel* m_bandwidthLabel;
+    QRadioButton* m_bandwidthRadio270;
+    QRadioButton* m_bandwidthRadio54;
+    QHBoxLayout* layout97;
+    QLabel* m_macAddrLabel;
+    CWorkstationLineEdit* m_macAddrEdit;
+    QHBoxLayout* m_networkLayout;
+    QLabel* m_SSIDLabel;
+    CWorkstationLineEdit* m_SSIDEdit;
+    CPcButtonGroup* buttonGroup1;
+    QRadioButton* radioDisabled;
+    QRadioButton* radioWEP;
+    QHBoxLayout* layout15;
+    QLabel* m_KeyLabel;
+    CWorkstationLineEdit* m_KeyEdit;
+    CPcButtonGroup* grpIPSettings;
+    QGridLayout* layout17;
+    QRadioButton* radioDHCP;
+    QRadioButton* radioStatic;
+    QHBoxLayout* layout98;
+    QLabel* m_ipAddrLabel;
+    CWorkstationLineEdit* m_ipAddrEdit;
+    QHBoxLayout* layout99_2;
+    QLabel* m_subnetLabel;
+    CWorkstationLineEdit* m_subnetEdit;
+
+protected slots:
+    virtual void languageChange();
+};
+
+// The form of a PC's modem port: status, the fixed bandwidth and duplex (shown only), address and mask.
+class CPotsIp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CPotsIp(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
+
+    QVBoxLayout* CPotsIpLayout;
+    QLabel* m_widgetHeading;
+    QFrame* line4;
+    QHBoxLayout* layout2;
+    QLabel* m_portStatusLabel;
+    QCheckBox* m_portStatusCheckBox;
+    QFrame* line3;
+    QHBoxLayout* layout99;
+    QLabel* m_bandwidthLabel;
+    QRadioButton* m_bandwidthRadio;
+    QFrame* line2;
+    QHBoxLayout* layout100;
+    QLabel* m_duplexLabel;
+    QRadioButton* m_duplexRadio;
+    QFrame* line2_2;
+    QHBoxLayout* layout98;
+    QLabel* m_ipAddrLabel;
+    CWorkstationLineEdit* m_ipAddrEdit;
+    QHBoxLayout* layout99_2;
+    QLabel* m_subnetLabel;
+    CWorkstationLineEdit* m_subnetEdit;
+
+protected slots:
+    virtual void languageChange();
+};
+
+// What the PC window keeps of the interface page it shows: the port, and the page's widgets by their roles
+// (null where the page has none, as a modem has no MAC address). It lives as a child of the page.
+class CPcInterfacePage : public QObject
+{
+    Q_OBJECT
+public:
+    CPcInterfacePage(QWidget* form, Port::CPort* port);
+
+    // The binding of a page, or null for any other widget.
+    static CPcInterfacePage* of(QObject* form);
+
+    QWidget* form() const { return m_form; }
     Port::CPort* port() const { return m_port; }
     // Every control again from the port.
     void refresh();
     // The speed and duplex choices follow the port (greyed while negotiated).
     void refreshSpeedAndDuplex();
 
-    QLabel* m_widgetHeading;
-    QLabel* m_portStatusLabel;
-    QCheckBox* m_portStatusCheckBox;
-    QGroupBox* m_bandwidthBox;
-    QCheckBox* m_bandwidthCheckBox;
-    QRadioButton* m_ethRadio;
-    QRadioButton* m_fastEthRadio;
-    QGroupBox* m_duplexBox;
-    QCheckBox* m_duplexCheckBox;
-    QRadioButton* m_fullDuplexRadio;
-    QRadioButton* m_halfDuplexRadio;
-    QLabel* m_macLabel;
-    CWorkstationLineEdit* m_macAddrEdit;
-    QGroupBox* m_ipBox;
-    QButtonGroup* grpIPSettings;
-    QRadioButton* radioDHCP;
-    QRadioButton* radioStatic;
-    QLabel* m_ipAddrLabel;
-    CWorkstationLineEdit* m_ipAddrEdit;
-    QLabel* m_subnetLabel;
-    CWorkstationLineEdit* m_subnetEdit;
-    // Wireless ports only (null otherwise): the network's name and its security.
+    QLabel* m_widgetHeading = nullptr;
+    QCheckBox* m_portStatusCheckBox = nullptr;
+    QCheckBox* m_bandwidthCheckBox = nullptr;
+    QRadioButton* m_ethRadio = nullptr;
+    QRadioButton* m_fastEthRadio = nullptr;
+    QCheckBox* m_duplexCheckBox = nullptr;
+    QRadioButton* m_fullDuplexRadio = nullptr;
+    QRadioButton* m_halfDuplexRadio = nullptr;
+    CWorkstationLineEdit* m_macAddrEdit = nullptr;
+    CPcButtonGroup* grpIPSettings = nullptr;
+    QRadioButton* radioDHCP = nullptr;
+    QRadioButton* radioStatic = nullptr;
+    QLabel* m_ipAddrLabel = nullptr;
+    CWorkstationLineEdit* m_ipAddrEdit = nullptr;
+    QLabel* m_subnetLabel = nullptr;
+    CWorkstationLineEdit* m_subnetEdit = nullptr;
     CWorkstationLineEdit* m_SSIDEdit = nullptr;
     QRadioButton* radioDisabled = nullptr;
     QRadioButton* radioWEP = nullptr;
     CWorkstationLineEdit* m_KeyEdit = nullptr;
 
 private:
+    QWidget* m_form; // the parent
     Port::CPort* m_port; // not owned; the page goes with the port's module (the window rebuilds it)
-};
-
-class CPcFastEth : public CPcInterfacePage
-{
-    Q_OBJECT
-public:
-    using CPcInterfacePage::CPcInterfacePage;
-};
-
-class CWirelessIp : public CPcInterfacePage
-{
-    Q_OBJECT
-public:
-    using CPcInterfacePage::CPcInterfacePage;
-};
-
-// Any other port of a PC (a modem): its name and status.
-class CPotsIp : public CPcInterfacePage
-{
-    Q_OBJECT
-public:
-    using CPcInterfacePage::CPcInterfacePage;
 };

@@ -87,6 +87,11 @@ protected:
         table->selectRow(row);
     }
 
+    static void selectRow(QTreeWidget* list, int row)
+    {
+        list->setCurrentItem(list->topLevelItem(row));
+    }
+
     Device::CCloud* cloudDevice = nullptr;
     CCloudDialog* dialog = nullptr;
 };
@@ -191,9 +196,9 @@ TEST_F(CloudWindowTest, FrameRelaySublinksOfTwoPortsAreJoinedAndGoWithTheirDlci)
     EXPECT_EQ(connections->m_dstSublinkBox->currentText(), QStringLiteral("toA"));
     QTest::mouseClick(connections->m_addButton, Qt::LeftButton);
     EXPECT_TRUE(takeErrors().empty());
-    ASSERT_EQ(connections->m_connectionView->rowCount(), 1);
-    EXPECT_EQ(connections->m_connectionView->item(0, 0)->text(), name0);
-    EXPECT_EQ(connections->m_connectionView->item(0, 3)->text(), QStringLiteral("toA"));
+    ASSERT_EQ(connections->m_connectionView->topLevelItemCount(), 1);
+    EXPECT_EQ(connections->m_connectionView->topLevelItem(0)->text(0), name0);
+    EXPECT_EQ(connections->m_connectionView->topLevelItem(0)->text(3), QStringLiteral("toA"));
     EXPECT_EQ(cloudDevice->getFrameRelayConnectionCount(), 1);
     // The same pair again is refused; so is a port with itself.
     QTest::mouseClick(connections->m_addButton, Qt::LeftButton);
@@ -212,7 +217,7 @@ TEST_F(CloudWindowTest, FrameRelaySublinksOfTwoPortsAreJoinedAndGoWithTheirDlci)
     clickRow(QStringLiteral("Frame Relay"));
     connections = qobject_cast<CCloudConnections*>(dialog->connectionPage());
     ASSERT_NE(connections, nullptr);
-    EXPECT_EQ(connections->m_connectionView->rowCount(), 0);
+    EXPECT_EQ(connections->m_connectionView->topLevelItemCount(), 0);
 }
 
 TEST_F(CloudWindowTest, PhoneNumbersAreDigitsAndOneAPort)
@@ -274,7 +279,7 @@ TEST_F(CloudWindowTest, EthernetPortsChooseDslOrCableAndTheModemPagesJoinThem)
     dsl->m_srcPortBox->setCurrentText(QString::fromStdString(modem->getName()));
     dsl->m_dstPortBox->setCurrentText(QString::fromStdString(ethernet->getName()));
     QTest::mouseClick(dsl->m_addButton, Qt::LeftButton);
-    ASSERT_EQ(dsl->m_connectionView->rowCount(), 1);
+    ASSERT_EQ(dsl->m_connectionView->topLevelItemCount(), 1);
     EXPECT_EQ(cloudDevice->getConnectedModemPort(modem), ethernet);
 
     // Cable drops the port's DSL connections, and the cable page offers it.
@@ -291,10 +296,10 @@ TEST_F(CloudWindowTest, EthernetPortsChooseDslOrCableAndTheModemPagesJoinThem)
     EXPECT_EQ(cable->m_dstPortBox->findText(QString::fromStdString(ethernet->getName())), 0);
     cable->m_srcPortBox->setCurrentText(QString::fromStdString(coaxial->getName()));
     QTest::mouseClick(cable->m_addButton, Qt::LeftButton);
-    ASSERT_EQ(cable->m_connectionView->rowCount(), 1);
+    ASSERT_EQ(cable->m_connectionView->topLevelItemCount(), 1);
     selectRow(cable->m_connectionView, 0);
     QTest::mouseClick(cable->m_removeButton, Qt::LeftButton);
-    EXPECT_EQ(cable->m_connectionView->rowCount(), 0);
+    EXPECT_EQ(cable->m_connectionView->topLevelItemCount(), 0);
     EXPECT_EQ(cloudDevice->getConnectedModemPort(coaxial), nullptr);
     // The DSL page without a DSL Ethernet port has nothing to join.
     clickRow(QStringLiteral("DSL"));

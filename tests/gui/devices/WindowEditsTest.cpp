@@ -415,8 +415,9 @@ TEST_F(WindowEditsTest, APcsWirelessPageSetsTheSsidAndTheWepKeyOfTheCurrentProfi
     ASSERT_NE(dialog, nullptr);
     dialog->showInterfacePage(pc->getPortAt(0));
     ASSERT_NE(dialog->interfacePage(), nullptr);
-    EXPECT_EQ(dialog->interfacePage()->m_SSIDEdit, nullptr);
-    EXPECT_EQ(dialog->interfacePage()->m_KeyEdit, nullptr);
+    EXPECT_NE(qobject_cast<CPcFastEth*>(dialog->interfacePage()), nullptr);
+    EXPECT_EQ(dialog->interfacePage()->findChild<QLineEdit*>("m_SSIDEdit"), nullptr);
+    EXPECT_EQ(dialog->interfacePage()->findChild<QLineEdit*>("m_KeyEdit"), nullptr);
 }
 
 

@@ -184,7 +184,7 @@ TEST_F(WorkstationPagesTest, ClosingTheWindowAppliesATypedMask)
         Simulation::CEngineLock lock;
         port()->setIpAddress(CIpAddress("10.1.1.1"), CIpAddress("255.0.0.0"));
     }
-    page->refresh();
+    CPcInterfacePage::of(page)->refresh();
     page->m_subnetEdit->setText("255.255.0.0"); // typed, not yet left
     dialog->close();
     EXPECT_EQ(port()->getSubnetMask().toString(), "255.255.0.0");

@@ -81,9 +81,3 @@ QStringList mismatches(QWidget* form, const std::vector<SWidget>& widgets)
 }
 
 } // namespace FormsKit
-
-// Font configuration keeps its caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
