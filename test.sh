@@ -22,8 +22,8 @@ picture() {
 shots="$root/build/test"
 picture CX_SCREENSHOT "$shots/window.png" gui/shell/test_gui_shell 'AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
 # The home wiring closet with its rack and table, the cables hanging from the ports.
-picture CX_SCREENSHOT "$shots/wiring-closet.png" gui/workspace/test_gui_workspace \
-  'PhysicalWindowTest.TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine'
+picture CX_SCREENSHOT "$shots/wiring-closet.png" gui/devices/test_gui_devices \
+  'RackPicturesTest.TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine'
 picture CX_SCREENSHOT "$shots/router-window.png" gui/devices/test_gui_devices \
   'CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-interface.png" gui/devices/test_gui_devices \

@@ -55,6 +55,8 @@ public:
     // Deletes the cables at the device's ports, unlists the device and deletes it (only when it was listed).
     void removeDevice(Device::CDevice* device);
     unsigned int getNumberOfDevices() const { return static_cast<unsigned int>(m_devices.size()); }
+    // Whether the device is listed; safe for a pointer to a device already gone (it is only compared).
+    bool hasDevice(const Device::CDevice* device) const { return m_devices.contains(device); }
     // Throws std::out_of_range past the end.
     Device::CDevice* getDeviceByIndex(unsigned int index) const;
     // 0 and null for a code without an entry or an index past the end.

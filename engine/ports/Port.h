@@ -171,9 +171,11 @@ public:
     void setEncapsulationProcess(CProcess* process) { m_encapsulationProcess = process; }
     CPortKeepAliveProcess* getKeepAliveProcess() const { return m_keepAliveProcess; }
     void setKeepAliveProcess(CPortKeepAliveProcess* process) { m_keepAliveProcess = process; }
-    // The module view's widget that draws this port's light; tested only for being there.
+    // The rack picture's widget that draws this port's light, guarded: null once the widget is gone. Set and
+    // read under the engine lock; the engine only tests it for being there.
     void setLightWidget(QObject* widget) { m_lightWidget = widget; }
     bool hasLightWidget() const { return !m_lightWidget.isNull(); }
+    QObject* getLightWidget() const { return m_lightWidget.data(); }
 
     // Transmission time of a frame on this port, in ms (a signal that is no PDU takes 0).
     std::int64_t getTransmissionTime(Traffic::CSignal* signal, Traffic::CFrameInstance* frame) const;

@@ -7,6 +7,7 @@
 #include "gui/devices/DeviceDialog.h"
 #include "gui/devices/FamilyDialogs.h"
 #include "gui/devices/LanDialogs.h"
+#include "gui/devices/ModuleViews.h"
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/devices/PrinterDialog.h"
@@ -255,4 +256,5 @@ void installDeviceWindows()
 {
     static CInstalledWindows installed;
     setDeviceWindows(&installed);
+    installRackPictures();
 }

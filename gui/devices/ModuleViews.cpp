@@ -13,6 +13,7 @@
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -283,8 +284,6 @@ CModuleTarget::CModuleTarget(Device::CDevice* device, const QString& picturePath
     setMouseTracking(true);
 }
 
-CModuleTarget::~CModuleTarget() = default;
-
 void CModuleTarget::place()
 {
     const QRect rect = scaled(m_bayRect, m_divisor);
@@ -296,7 +295,9 @@ void CModuleTarget::place()
 void CModuleTarget::loadPicture()
 {
     const QSize full = m_bayRect.size();
-    if (m_kind == ePowerSwitch)
+    if (m_kind == ePort)
+        m_picture = QPixmap(); // the port shows through
+    else if (m_kind == ePowerSwitch)
         m_picture = ModuleArt::picture(m_picturePath, QString(), full, m_divisor, m_powerOn ? 3 : 4);
     else if (m_module && m_module->getModel())
         m_picture = ModuleArt::picture(m_picturePath, modelLabel(m_module), full, m_divisor, 1);
@@ -335,7 +336,8 @@ void CModuleTarget::layoutBays()
         return;
     Port::CModuleDescriptor* model = m_module->getModel();
     auto addChild = [this](Port::CModule* shown, Port::CModule* parentModule, const Port::CPhysicalView* bay) {
-        auto* child = new CModuleTarget(m_device, modelArt(shown), this, m_divisor, shown, nullptr, m_mode, nullptr);
+        // Nested targets know the rack too: their cables hang in it.
+        auto* child = new CModuleTarget(m_device, modelArt(shown), this, m_divisor, shown, nullptr, m_mode, m_owner);
         child->setBayRect(bayOf(bay));
         child->setParentModule(parentModule);
         child->setSlotIndex(bay->getSlotIndex());
@@ -346,6 +348,8 @@ void CModuleTarget::layoutBays()
         child->show();
         if (shown)
             child->layoutBays();
+        if (m_mode == 1)
+            child->layoutPorts(shown);
     };
     for (int i = 0; i < model->getBayCount(); ++i) {
         const Port::CPhysicalView* bay = model->getBayAt(i);
@@ -415,6 +419,9 @@ void CModuleTarget::mousePressEvent(QMouseEvent* event)
     }
     if (isInterfaceLocked(QStringLiteral("Device_Toggle"), m_device->getName()))
         return;
+    // The switch of a rack or table picture works only while a device window is the active window.
+    if (m_mode == 1 && !deviceWindows()->hasActiveDeviceDialog())
+        return;
     bool on = !m_powerOn;
     if (m_device->getDeviceType() == Device::eWirelessRouter && m_powerOn) {
         // The home router's switch resets it: off and on again at once.
@@ -429,7 +436,10 @@ void CModuleTarget::mousePressEvent(QMouseEvent* event)
 void CModuleTarget::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton) {
-        setToolTip(m_kind == eBay && m_module ? modelLabel(m_module) : QString());
+        if (m_kind == ePort)
+            setToolTip(portToolTip());
+        else
+            setToolTip(m_kind == eBay && m_module ? modelLabel(m_module) : QString());
         return;
     }
     if (m_kind == eBay && m_module && m_mode == 0)
@@ -574,11 +584,19 @@ CModuleContainer::CModuleContainer(Device::CDevice* device, QWidget* parent, boo
                 Port::CModule* plugged = module->getSlotModuleAt(innerSlot);
                 addTarget(modelArt(plugged), plugged, module, inner, powerOn);
             }
+            if (m_mode == 1) {
+                qDebug().noquote() << "LayoutPort called for " + QString::fromStdString(module->getName());
+                layoutPorts(module);
+            }
             continue;
         }
         if (bay && !bay->isHidden())
             addTarget(modelArt(module), module, root, bay, powerOn);
     }
+    // The generic models carry their console on the chassis itself.
+    const std::string model = descriptor ? descriptor->getModel() : std::string();
+    if (m_mode == 1 && (model == "Router-CX" || model == "Switch-CX"))
+        layoutPorts(root);
 }
 
 CModuleTarget* CModuleContainer::addTarget(const QString& picture, Port::CModule* module, Port::CModule* parentModule,
@@ -603,6 +621,8 @@ CModuleTarget* CModuleContainer::addTarget(const QString& picture, Port::CModule
     target->show();
     if (module)
         target->layoutBays();
+    if (m_mode == 1)
+        target->layoutPorts(module);
     return target;
 }
 

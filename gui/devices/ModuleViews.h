@@ -7,6 +7,9 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+#include <vector>
+
 class QDropEvent;
 class QMimeData;
 namespace Device {
@@ -16,6 +19,8 @@ namespace Port {
 class CModule;
 class CModuleDescriptor;
 class CPhysicalView;
+class CPort;
+class CPortView;
 }
 
 class CModuleTarget;
@@ -74,6 +79,18 @@ public:
     // Shows the module now in the bay (a drop plugged it in).
     void showModule(Port::CModule* module);
 
+    // On rack and table pictures: a port area, hovered for the port's name.
+    void setPort(Port::CPort* port) { m_port = port; }
+    Port::CPort* port() const { return m_port; }
+    int mode() const { return m_mode; }
+    // Port areas and link lights of the module shown, on this target's picture (rack pictures only).
+    void layoutPorts(Port::CModule* module);
+    void setLinkLights(Port::CModule* module);
+    // Cables of the module's cabled ports, and of the modules in its bays, down to the limit.
+    void layoutCables(Port::CModule* module, int limit, const QPoint& offset);
+    // The light widgets this target made, by port.
+    const std::vector<std::pair<Port::CPort*, QPointer<QWidget>>>& lights() const { return m_lights; }
+
 public slots:
     void zoomIn();
     void zoomOut();
@@ -97,12 +114,16 @@ private:
     void loadPicture();
     void startDragOut();
     void dropModule(QDropEvent* event);
+    // The port's name while the port is there; nothing once it is gone.
+    QString portToolTip() const;
 
     Device::CDevice* m_device;
     QString m_picturePath;
     double m_divisor;
     Port::CModule* m_module;
     Port::CModule* m_parentModule = nullptr;
+    Port::CPort* m_port = nullptr;
+    std::vector<std::pair<Port::CPort*, QPointer<QWidget>>> m_lights;
     QRect m_bayRect;
     int m_slotIndex = -1;
     int m_mode;
@@ -120,6 +141,7 @@ class CModuleContainer : public QWidget
 public:
     CModuleContainer(Device::CDevice* device, QWidget* parent, bool powerOn, const char* name, double divisor,
         int mode, QWidget* owner);
+    ~CModuleContainer() override;
 
     double divisor() const { return m_divisor; }
     Device::CDevice* device() const { return m_device; }
@@ -127,6 +149,17 @@ public:
     const std::vector<CModuleTarget*>& targets() const { return m_targets; }
     // The power switch, when the picture has one.
     CModuleTarget* powerSwitch() const;
+    int mode() const { return m_mode; }
+
+    // On rack and table pictures: port areas and link lights of a module drawn on the chassis itself.
+    void layoutPorts(Port::CModule* module);
+    void setLinkLights(Port::CModule* module);
+    // A rack hangs the cables of every cabled port down to the limit (its y times the divisor).
+    void layoutAllCables(int limit);
+    void layoutCables(Port::CModule* module, int limit);
+    // The modules whose ports got light widgets from the chassis, and those widgets by port.
+    const std::vector<Port::CModule*>& litModules() const { return m_litModules; }
+    const std::vector<std::pair<Port::CPort*, QPointer<QWidget>>>& lights() const { return m_lights; }
 
 public slots:
     void zoomIn();
@@ -142,6 +175,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // On a rack or table, a click opens the device's window.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -149,8 +185,13 @@ private:
     CModuleTarget* addTarget(const QString& picture, Port::CModule* module, Port::CModule* parentModule,
         const Port::CPhysicalView* bay, bool powerOn);
     void rezoom(double divisor);
+    void addPortArea(Port::CPort* port, const Port::CPortView* view);
+    void hangCable(Port::CPort* port, const Port::CPortView* view, int limit);
 
     Device::CDevice* m_device;
+    std::vector<Port::CModule*> m_litModules;
+    bool m_pressed = false;
+    std::vector<std::pair<Port::CPort*, QPointer<QWidget>>> m_lights;
     QString m_picturePath;
     QPixmap m_picture;
     double m_divisor;
@@ -186,6 +227,9 @@ private:
     bool m_draggable;
     Port::CModuleDescriptor* m_model = nullptr;
 };
+
+// Racks and tables draw their devices with the chassis picture in its rack mode.
+void installRackPictures();
 
 // The pictures of chassis, modules, empty bays and power switches, drawn when the art has no file.
 namespace ModuleArt {

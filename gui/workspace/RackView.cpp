@@ -8,8 +8,8 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
-#include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/PhysicalRack.h"
+#include "gui/workspace/RackPictures.h"
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QPainter>
@@ -30,43 +30,11 @@ std::atomic<bool> g_rackShown { false };
 constexpr double kRackWidth = 1400.0;
 constexpr double kDeviceX = 250.0;
 constexpr double kServerX = 180.0;
-constexpr double kDeviceWidth = 900.0;
-constexpr int kCableDrop = 26;
+constexpr double kTableTop = 1000.0;
 
 int scaled(double value, double scale)
 {
     return static_cast<int>(std::trunc(value * scale));
-}
-
-QColor bodyColour(int type)
-{
-    switch (type) {
-    case Device::eRouter:
-        return QColor(70, 92, 120);
-    case Device::eSwitch:
-        return QColor(96, 110, 124);
-    case Device::ePc:
-    case Device::eServer:
-        return QColor(214, 206, 186);
-    default:
-        return QColor(150, 150, 150);
-    }
-}
-
-bool isLiveDevicePort(const Device::CDevice* device, const Port::CPort* port)
-{
-    const CNetwork* net = CNetwork::currentNetwork();
-    if (!net || !device || !port)
-        return false;
-    bool found = false;
-    for (unsigned i = 0; i < net->getNumberOfDevices() && !found; ++i)
-        found = net->getDeviceByIndex(i) == device;
-    if (!found)
-        return false;
-    for (int i = 0; i < device->getPortCount(); ++i)
-        if (device->getPortAt(i) == port)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -106,115 +74,61 @@ void postRackLight(Device::CDevice* device, Port::CPort* port, int light)
         QCoreApplication::postEvent(view, new CRackLightEvent(light, port, device));
 }
 
-// --- Device picture --------------------------------------------------------------------------------------
-
-QColor CDevicePicture::lightColour(int light)
-{
-    switch (light) {
-    case 1:
-        return QColor(250, 180, 85);
-    case 2:
-        return QColor(0, 255, 0);
-    case 3:
-        return QColor(0, 150, 0);
-    default:
-        return QColor(0, 0, 0);
-    }
-}
-
-CDevicePicture::CDevicePicture(Device::CDevice* device, const QSize& size, QWidget* parent)
-    : QWidget(parent), m_device(device)
-{
-    setObjectName(device->getName());
-    setFixedSize(size.width(), size.height() + kCableDrop);
-    const int body = size.height();
-    std::vector<Port::CPort*> ports;
-    for (int i = 0; i < device->getPortCount(); ++i)
-        if (Port::CPort* port = device->getPortAt(i))
-            ports.push_back(port);
-    // Two rows of lights along the front, as many columns as it takes.
-    const int columns = std::max(1, static_cast<int>((ports.size() + 1) / 2));
-    const int step = std::max(9, std::min(22, (size.width() - 16) / columns));
-    for (std::size_t i = 0; i < ports.size(); ++i) {
-        Port::CPort* port = ports[i];
-        auto* light = new QWidget(this);
-        light->setObjectName(QString::fromStdString(port->getName()));
-        light->setAutoFillBackground(true);
-        const int x = 8 + static_cast<int>(i / 2) * step;
-        const int y = body - 20 + static_cast<int>(i % 2) * 9 - (body > 40 ? 4 : 0);
-        light->setGeometry(x, std::max(2, y), 7, 6);
-        QPalette palette = light->palette();
-        palette.setColor(QPalette::Window, lightColour(port->getLinkLight()));
-        light->setPalette(palette);
-        light->setToolTip(QString::fromStdString(port->getName()));
-        m_lights[port] = light;
-        port->setLightWidget(light);
-        if (auto* cable = dynamic_cast<Link::CCable*>(port->getLink())) {
-            QColor colour = CConnectionItem::penOf(CConnectionItem::connectTypeOf(cable)).color();
-            // The DCE end of a serial cable is drawn lighter.
-            if (auto* serial = dynamic_cast<Link::CSerial*>(cable); serial && serial->getDcePort() == port)
-                colour = colour.lighter(150);
-            m_cables.emplace_back(QRect(x + 2, light->geometry().bottom() + 1, 3, height() - light->geometry().bottom()),
-                colour);
-        }
-    }
-}
-
-void CDevicePicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect body(0, 0, width() - 1, height() - kCableDrop - 1);
-    const QColor colour = bodyColour(m_device->getDeviceType());
-    painter.setPen(colour.darker(160));
-    painter.setBrush(colour);
-    painter.drawRoundedRect(body, 3, 3);
-    painter.setPen(colour.lightness() > 128 ? Qt::black : Qt::white);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSize(body.height() > 40 ? 8 : 7);
-    painter.setFont(font);
-    const QString model = m_device->getDescriptor() ? QString::fromStdString(m_device->getDescriptor()->getModel())
-                                                    : QString();
-    painter.drawText(body.adjusted(8, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop, m_device->getName() + QStringLiteral("  ") + model);
-    for (const auto& [rect, cable] : m_cables) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(cable);
-        painter.drawRect(rect);
-    }
-}
-
 // --- Racks and tables ------------------------------------------------------------------------------------
 
 CRackWidget::CRackWidget(CPhysicalObject* node, double scale, QWidget* parent)
     : QWidget(parent), m_node(node), m_scale(scale)
 {
     setObjectName(isTable() ? QStringLiteral("Table Object") : QStringLiteral("Rack Object"));
-    if (isTable())
-        setFixedSize(scaled(CPhysicalTableObject::kWidth + 100, scale), scaled(1400, scale));
-    else
-        setFixedSize(scaled(kRackWidth, scale), slotY(CPhysicalRackObject::kSlotCount) + scaled(120, scale));
+    CRackPictureMaker* maker = rackPictureMaker();
+    const double d = divisor();
+    // The pictures come first: a rack or table grows to hold what its art needs.
     int tableX = scaled(50, scale);
-    for (unsigned i = 0; i < node->getChildCount(); ++i) {
+    int right = 0;
+    int tallest = 0;
+    std::vector<int> limits;
+    for (unsigned i = 0; maker && i < node->getChildCount(); ++i) {
         CPhysicalObject* child = node->getChildObjectAt(i);
         Device::CDevice* device = child ? child->getDevice() : nullptr;
         if (!device)
             continue;
-        CDevicePicture* picture = nullptr;
+        QWidget* picture = maker->makePicture(device, this, d);
+        if (!picture)
+            continue;
         if (isTable()) {
             const int width = CPhysicalTableObject::tableWidthOfDeviceType(device->getDeviceType());
-            picture = new CDevicePicture(device, QSize(scaled(width, scale), scaled(700, scale)), this);
-            picture->move(tableX, scaled(1000, scale) - picture->height() + kCableDrop);
-            tableX += scaled(width + CPhysicalTableObject::kGap, scale);
+            picture->move(tableX, 0);
+            tableX += std::max(scaled(width, scale), picture->width()) + scaled(CPhysicalTableObject::kGap, scale);
+            tallest = std::max(tallest, picture->height());
         } else {
             const int units = PhysicalPlaces::rackUnitsOf(device);
             const int first = child->getX();
-            const int height = slotY(first + CPhysicalRackObject::slotsFor(units)) - slotY(first) - 2;
             const double left = device->getDeviceType() == Device::eServer ? kServerX : kDeviceX;
-            picture = new CDevicePicture(device, QSize(scaled(kDeviceWidth, scale), std::max(8, height)), this);
             picture->move(scaled(left, scale), slotY(first));
+            // Cables hang down to the end of the device's own slots.
+            const int bottom = slotY(first + CPhysicalRackObject::slotsFor(units)) - 2;
+            limits.push_back(std::max(bottom, picture->geometry().bottom() + scaled(60, scale)));
         }
+        right = std::max(right, picture->geometry().right());
+        picture->show();
         m_pictures.push_back(picture);
+        m_devices.push_back(device);
     }
+    if (isTable()) {
+        // The devices stand on the table's top.
+        const int top = std::max(scaled(kTableTop, scale), tallest + scaled(50, scale));
+        for (QWidget* picture : m_pictures)
+            picture->move(picture->x(), top - picture->height());
+        setFixedSize(std::max(scaled(CPhysicalTableObject::kWidth + 100, scale), right + scaled(100, scale)),
+            top + scaled(400, scale));
+        return;
+    }
+    int bottom = slotY(CPhysicalRackObject::kSlotCount) + scaled(120, scale);
+    for (int limit : limits)
+        bottom = std::max(bottom, limit + scaled(120, scale));
+    setFixedSize(std::max(scaled(kRackWidth, scale), right + scaled(250, scale)), bottom);
+    for (std::size_t i = 0; i < m_pictures.size(); ++i)
+        maker->layoutAllCables(m_pictures[i], static_cast<int>(std::trunc(limits[i] * d)));
 }
 
 bool CRackWidget::isTable() const
@@ -227,12 +141,17 @@ int CRackWidget::slotY(int slot) const
     return scaled(238 + 64 * slot, m_scale);
 }
 
+double CRackWidget::divisor() const
+{
+    return m_scale > 0 ? 1.0 / m_scale / 2.0 : 2.0;
+}
+
 void CRackWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (isTable()) {
-        const int top = scaled(1000, m_scale);
+        const int top = m_pictures.empty() ? scaled(kTableTop, m_scale) : m_pictures.front()->geometry().bottom() + 1;
         painter.setPen(QColor(92, 62, 36));
         painter.setBrush(QColor(160, 112, 66));
         painter.drawRect(0, top, width() - 1, scaled(80, m_scale));
@@ -277,18 +196,22 @@ CRackView::CRackView(CPhysicalObject* closet, double scale, QWidget* parent)
     layout->setSpacing(30);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
-        // The pictures read the ports' lights and cables.
+        // The pictures read the ports' lights and cables and register their light widgets.
         Simulation::CEngineLock lock;
         for (unsigned i = 0; closet && i < closet->getChildCount(); ++i) {
             CPhysicalObject* child = closet->getChildObjectAt(i);
             if (!child || (child->getType() != CPhysicalObject::eRack && child->getType() != CPhysicalObject::eTable))
                 continue;
+            // Lights of an earlier picture of these devices are let go before new ones are made.
+            for (unsigned j = 0; j < child->getChildCount(); ++j)
+                if (Device::CDevice* device = child->getChildObjectAt(j) ? child->getChildObjectAt(j)->getDevice() : nullptr)
+                    if (RackPictures::isLiveDevice(device))
+                        for (int p = 0; p < device->getPortCount(); ++p)
+                            if (Port::CPort* port = device->getPortAt(p))
+                                port->setLightWidget(nullptr);
             auto* widget = new CRackWidget(child, scale, box);
             layout->addWidget(widget, 0, Qt::AlignTop);
             m_containers.push_back(widget);
-            for (CDevicePicture* picture : widget->pictures())
-                for (const auto& [port, light] : picture->lights())
-                    m_lights[port] = light;
         }
     }
     setWidget(box);
@@ -300,18 +223,38 @@ CRackView::~CRackView()
     if (g_rackView == this)
         setCurrentRackView(nullptr);
     // Later light changes of the engine no longer reach these pictures.
+    clearLightWidgets();
+}
+
+void CRackView::clearLightWidgets()
+{
     Simulation::CEngineLock lock;
     for (CRackWidget* widget : m_containers)
-        for (CDevicePicture* picture : widget->pictures())
-            for (const auto& entry : picture->lights())
-                if (isLiveDevicePort(picture->getDevice(), entry.first))
-                    entry.first->setLightWidget(nullptr);
+        for (Device::CDevice* device : widget->devices())
+            if (RackPictures::isLiveDevice(device))
+                for (int i = 0; i < device->getPortCount(); ++i)
+                    if (Port::CPort* port = device->getPortAt(i))
+                        port->setLightWidget(nullptr);
+}
+
+bool CRackView::isShownPort(const Device::CDevice* device, const Port::CPort* port) const
+{
+    if (!RackPictures::isLivePort(device, port))
+        return false;
+    for (CRackWidget* widget : m_containers)
+        for (Device::CDevice* shown : widget->devices())
+            if (shown == device)
+                return true;
+    return false;
 }
 
 QWidget* CRackView::lightOf(const Port::CPort* port) const
 {
-    const auto found = m_lights.find(port);
-    return found == m_lights.end() ? nullptr : found->second.data();
+    for (CRackWidget* widget : m_containers)
+        for (Device::CDevice* device : widget->devices())
+            if (RackPictures::isLivePort(device, port))
+                return qobject_cast<QWidget*>(port->getLightWidget());
+    return nullptr;
 }
 
 void CRackView::startLightTimer()
@@ -329,36 +272,34 @@ void CRackView::stopLightTimer()
 
 void CRackView::restoreTrafficLights()
 {
-    std::deque<Port::CPort*> queue;
+    std::deque<std::pair<Device::CDevice*, Port::CPort*>> queue;
     queue.swap(m_traffic);
     Simulation::CEngineLock lock;
-    for (Port::CPort* port : queue) {
+    for (const auto& [device, port] : queue)
         // A port gone meanwhile is skipped: its device is looked up first.
-        for (CRackWidget* widget : m_containers)
-            for (CDevicePicture* picture : widget->pictures())
-                if (picture->lights().count(port) && isLiveDevicePort(picture->getDevice(), port))
-                    port->restoreLinkLight();
-    }
+        if (isShownPort(device, port))
+            port->restoreLinkLight();
 }
 
 void CRackView::handleLight(CRackLightEvent* event)
 {
     const int light = static_cast<int>(event->type()) - CRackLightEvent::kFirstType;
-    if (!event->port || !event->device)
-        return;
     // Both pointers may be freed before delivery: neither is used until the live network holds both.
-    if (!isLiveDevicePort(event->device, event->port) || !m_closet || !m_closet->findDeviceNode(event->device))
-        return;
-    QWidget* widget = lightOf(event->port);
+    QWidget* widget = nullptr;
+    {
+        Simulation::CEngineLock lock;
+        if (!isShownPort(event->device, event->port) || !m_closet || !m_closet->findDeviceNode(event->device))
+            return;
+        widget = qobject_cast<QWidget*>(event->port->getLightWidget());
+    }
     if (!widget)
         return;
-    widget->hide();
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, CDevicePicture::lightColour(light));
+    palette.setColor(QPalette::Window, RackPictures::lightColour(light));
     widget->setPalette(palette);
+    widget->update();
     if (light == 3)
-        m_traffic.push_back(event->port);
-    widget->show();
+        m_traffic.emplace_back(event->device, event->port);
 }
 
 bool CRackView::event(QEvent* event)

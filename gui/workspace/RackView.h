@@ -5,7 +5,7 @@
 #include <QtWidgets/QScrollArea>
 
 #include <deque>
-#include <map>
+#include <utility>
 #include <vector>
 
 class CPhysicalObject;
@@ -31,29 +31,8 @@ public:
     Device::CDevice* device;
 };
 
-// The picture of one device in a rack or on a table: its body, name and a light for every port, with the
-// cable of each cabled port hanging below it.
-class CDevicePicture : public QWidget
-{
-    Q_OBJECT
-public:
-    CDevicePicture(Device::CDevice* device, const QSize& size, QWidget* parent);
-    Device::CDevice* getDevice() const { return m_device; }
-    // The light of each port, by port.
-    const std::map<Port::CPort*, QWidget*>& lights() const { return m_lights; }
-    static QColor lightColour(int light);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Device::CDevice* m_device;
-    std::map<Port::CPort*, QWidget*> m_lights;
-    std::vector<std::pair<QRect, QColor>> m_cables;
-};
-
 // A rack (a frame with 102 slots) or a table, drawn by the program, with the pictures of the devices its node
-// holds.
+// holds (made by the installed picture maker); a rack hangs the cables of its pictures.
 class CRackWidget : public QWidget
 {
     Q_OBJECT
@@ -61,9 +40,13 @@ public:
     CRackWidget(CPhysicalObject* node, double scale, QWidget* parent);
     CPhysicalObject* node() const { return m_node; }
     bool isTable() const;
-    const std::vector<CDevicePicture*>& pictures() const { return m_pictures; }
+    // The pictures and, at the same index, their devices (only compared once the device may be gone).
+    const std::vector<QWidget*>& pictures() const { return m_pictures; }
+    const std::vector<Device::CDevice*>& devices() const { return m_devices; }
     // The top of a rack slot at the scale.
     int slotY(int slot) const;
+    // The divisor the pictures are drawn at: 1 / scale / 2.
+    double divisor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,7 +54,8 @@ protected:
 private:
     CPhysicalObject* m_node;
     double m_scale;
-    std::vector<CDevicePicture*> m_pictures;
+    std::vector<QWidget*> m_pictures;
+    std::vector<Device::CDevice*> m_devices;
 };
 
 // The wiring closet view: the closet's racks and tables left to right. Port lights follow the engine's posted
@@ -86,7 +70,7 @@ public:
     CPhysicalObject* closet() const { return m_closet; }
     double scale() const { return m_scale; }
     const std::vector<CRackWidget*>& containers() const { return m_containers; }
-    // The light widget of a port below the closet; null for any other port.
+    // The light widget of a port of a device on the closet's pictures; null for any other port.
     QWidget* lightOf(const Port::CPort* port) const;
     void startLightTimer();
     void stopLightTimer();
@@ -97,12 +81,15 @@ protected:
 
 private:
     void handleLight(CRackLightEvent* event);
+    // Whether a device of the closet's pictures is the port's, and both are still there.
+    bool isShownPort(const Device::CDevice* device, const Port::CPort* port) const;
+    // Lets go of the light widgets of every port of the closet's devices.
+    void clearLightWidgets();
 
     CPhysicalObject* m_closet;
     double m_scale;
     std::vector<CRackWidget*> m_containers;
-    std::map<const Port::CPort*, QPointer<QWidget>> m_lights;
-    std::deque<Port::CPort*> m_traffic;
+    std::deque<std::pair<Device::CDevice*, Port::CPort*>> m_traffic;
     int m_timer = 0;
 };
 

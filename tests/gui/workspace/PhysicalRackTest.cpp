@@ -183,7 +183,7 @@ TEST_F(PhysicalWindowTest, RacksAndTablesComeBackFromTheFileWithTheirRoomBooked)
     EXPECT_EQ(closetText(closet).front(), QStringLiteral("Rack: %1@5 %2@16").arg(routerName, sw->getName()));
 }
 
-TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine)
+TEST_F(PhysicalWindowTest, ThePhysicalSwitchShowsTheClosetsRackAndTableAndZoomsInSteps)
 {
     auto placeModel = [&](int type, const char* model, const QPointF& at) {
         return view()->placeDevice(at, QPixmap(), modelOf(type, model));
@@ -210,54 +210,7 @@ TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsT
     CRackWidget* table = closetView->containers()[1];
     EXPECT_FALSE(rack->isTable());
     EXPECT_TRUE(table->isTable());
-    ASSERT_EQ(rack->pictures().size(), 2u);
-    EXPECT_EQ(rack->pictures()[0]->getDevice(), router);
-    EXPECT_EQ(rack->pictures()[1]->getDevice(), sw);
-    // Left to right, top to bottom: the switch hangs below the router's two units.
-    EXPECT_LT(rack->pictures()[0]->y(), rack->pictures()[1]->y());
-    ASSERT_EQ(table->pictures().size(), 2u);
-    EXPECT_LT(table->pictures()[0]->x(), table->pictures()[1]->x());
-
-    // A traffic flash shows in the traffic colour until the next tick gives the port its own light back.
-    Port::CPort* port = nullptr;
-    for (int i = 0; i < pc0->getPortCount() && !port; ++i)
-        if (pc0->getPortAt(i) && pc0->getPortAt(i)->getLink())
-            port = pc0->getPortAt(i);
-    ASSERT_NE(port, nullptr);
-    QWidget* light = closetView->lightOf(port);
-    ASSERT_NE(light, nullptr);
-    {
-        Simulation::CEngineLock lock;
-        port->flashLinkLight();
-    }
-    QCoreApplication::sendPostedEvents(closetView);
-    EXPECT_EQ(light->palette().color(QPalette::Window), QColor(0, 150, 0));
-    closetView->restoreTrafficLights();
-    QCoreApplication::sendPostedEvents(closetView);
-    EXPECT_EQ(light->palette().color(QPalette::Window), CDevicePicture::lightColour(port->getLinkLight()));
-    EXPECT_NE(port->getLinkLight(), 3);
-
-    // A light event naming a device the network does not hold changes nothing.
-    std::unique_ptr<Device::CDevice> stray(Device::createDevice(Device::ePc, "PC-CX"));
-    ASSERT_NE(stray, nullptr);
-    QCoreApplication::postEvent(closetView, new CRackLightEvent(3, stray->getPortAt(0), stray.get()));
-    QCoreApplication::postEvent(closetView, new CRackLightEvent(0, port, stray.get()));
-    QCoreApplication::sendPostedEvents(closetView);
-    EXPECT_EQ(light->palette().color(QPalette::Window), CDevicePicture::lightColour(port->getLinkLight()));
-
-    window->resize(1000, 720);
-    QCoreApplication::processEvents();
-    const QImage shot = window->grab().toImage();
-    ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
-    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    // The device pictures on them come from the device windows (tested with those).
 
     // Zooming in twice goes to step 160 and stays; each step builds the view anew at its scale.
     window->zoomIn();
@@ -271,15 +224,10 @@ TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsT
     window->zoomReset();
     EXPECT_EQ(window->currentWorkspace()->getPhysicalZoomStep(), 200);
     EXPECT_EQ(view()->zoomPercent(), 100);
-    port = nullptr;
-    for (int i = 0; i < pc0->getPortCount() && !port; ++i)
-        if (pc0->getPortAt(i) && pc0->getPortAt(i)->getLink())
-            port = pc0->getPortAt(i);
 
-    // Back to the logical view: the pictures' lights are let go.
+    // Back to the logical view: the closet view goes.
     QTest::mouseClick(window->getPLSwitch()->firstButton(), Qt::LeftButton);
     EXPECT_EQ(window->currentWorkspace()->rackView(), nullptr);
-    EXPECT_FALSE(port->hasLightWidget());
 }
 
 TEST_F(PhysicalPlacesTest, TheDeviceTooltipReportsPortsGatewayAndPhysicalLocation)
