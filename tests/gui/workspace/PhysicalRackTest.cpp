@@ -201,7 +201,10 @@ TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsT
     }
     ASSERT_EQ(network()->getNumberOfLinks(), 3u);
 
+    // The physical switch shows the Intercity first; the working closet is a step away.
     QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
+    EXPECT_EQ(window->currentWorkspace()->rackView(), nullptr);
+    window->currentWorkspace()->switchToHomeCloset();
     CRackView* closetView = window->currentWorkspace()->rackView();
     ASSERT_NE(closetView, nullptr);
     EXPECT_TRUE(closetView->isVisible());
