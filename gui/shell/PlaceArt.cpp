@@ -5,6 +5,9 @@
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QTransform>
+
+#include <utility>
 
 namespace Art {
 namespace {
@@ -144,10 +147,116 @@ QPixmap rackIcon()
     return pixmap;
 }
 
+struct CCableLook {
+    QColor colour;
+    int headWidth;
+    int thickness;
+};
+
+// The cable's colour and sizes by the kind in its art name ("gRealCopperST_HeadDown.xpm"); false for others.
+bool cableLook(const QString& kind, CCableLook* look)
+{
+    static const std::pair<const char*, CCableLook> looks[] = {
+        { "CopperST", { QColor(30, 110, 210), 12, 5 } },
+        { "CopperXO", { QColor(220, 190, 30), 12, 5 } },
+        { "CopperCN", { QColor(120, 200, 235), 12, 5 } },
+        { "Fiber", { QColor(240, 140, 20), 12, 3 } },
+        { "SmartSerialDCE", { QColor(215, 70, 70), 16, 7 } },
+        { "SmartSerialDTE", { QColor(140, 40, 40), 16, 7 } },
+        { "SerialDCE", { QColor(215, 50, 50), 20, 7 } },
+        { "SerialDTE", { QColor(140, 30, 30), 20, 7 } },
+        { "Phone", { QColor(236, 236, 236), 10, 4 } },
+    };
+    for (const auto& [code, entry] : looks)
+        if (kind == QLatin1String(code)) {
+            *look = entry;
+            return true;
+        }
+    return false;
+}
+
+// One line of the cable across `width`, its edges darker.
+QPixmap cableLine(const CCableLook& look, bool vertical)
+{
+    QPixmap pixmap = vertical ? QPixmap(look.headWidth, 1) : QPixmap(1, look.headWidth);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const int first = (look.headWidth - look.thickness) / 2;
+    for (int i = 0; i < look.thickness; ++i) {
+        const QColor colour = i == 0 || i == look.thickness - 1 ? look.colour.darker(150) : look.colour;
+        if (vertical)
+            p.fillRect(first + i, 0, 1, 1, colour);
+        else
+            p.fillRect(0, first + i, 1, 1, colour);
+    }
+    return pixmap;
+}
+
+// The plug: its metal or clear connector at the port, the boot in the cable's colour narrowing into the cable.
+QPixmap cablePlug(const CCableLook& look, bool serial, bool clock)
+{
+    const int w = look.headWidth;
+    const int h = 18;
+    QPixmap pixmap(w, h);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(80, 80, 86));
+    p.setBrush(serial ? QColor(168, 170, 178) : QColor(214, 222, 228));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, 6));
+    QPainterPath boot;
+    const double inset = (w - look.thickness) / 2.0;
+    boot.moveTo(0.5, 7);
+    boot.lineTo(w - 0.5, 7);
+    boot.lineTo(w - inset, h);
+    boot.lineTo(inset, h);
+    boot.closeSubpath();
+    p.setPen(look.colour.darker(150));
+    p.setBrush(look.colour);
+    p.drawPath(boot);
+    if (clock) {
+        // The DCE end, which gives the clock, carries a white band.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(inset, 11, w - 2 * inset, 2));
+    }
+    return pixmap;
+}
+
+QPixmap cableArt(const QString& name)
+{
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    QString file = name.mid(slash + 1);
+    if (!file.startsWith(QLatin1String("gReal")) || !file.endsWith(QLatin1String(".xpm")))
+        return QPixmap();
+    file = file.mid(5, file.size() - 9);
+    const int underscore = file.indexOf(QLatin1Char('_'));
+    if (underscore < 0)
+        return QPixmap();
+    const QString kind = file.left(underscore);
+    const QString part = file.mid(underscore + 1);
+    CCableLook look;
+    if (!cableLook(kind, &look))
+        return QPixmap();
+    const bool serial = kind.contains(QLatin1String("Serial"));
+    const bool clock = kind.endsWith(QLatin1String("DCE"));
+    if (part == QLatin1String("TABLE_Horiz"))
+        return cableLine(look, false);
+    if (part == QLatin1String("TABLE"))
+        return cablePlug(look, serial, clock).transformed(QTransform().rotate(-90));
+    if (part.startsWith(QLatin1String("Head")) && !part.endsWith(QLatin1String("vert"))) {
+        const QPixmap plug = cablePlug(look, serial, clock);
+        return part == QLatin1String("HeadUp") ? plug.transformed(QTransform().scale(1, -1)) : plug;
+    }
+    return cableLine(look, true);
+}
+
 } // namespace
 
 QPixmap drawnPlaceArt(const QString& name)
 {
+    if (name.contains(QLatin1String("PhysicalView/Cables/")))
+        return cableArt(name);
     if (name.endsWith(QLatin1String("Background/gGeoViewInterCity.png")))
         return intercityMap();
     if (name.endsWith(QLatin1String("Background/gGeoViewCity.png")))

@@ -120,7 +120,21 @@ CGeoIcon::~CGeoIcon()
 
 bool CGeoIcon::isCentred() const
 {
-    return m_object->getType() >= CPhysicalObject::eWiringCloset;
+    return m_object && m_object->getType() >= CPhysicalObject::eWiringCloset;
+}
+
+void CGeoIcon::discard()
+{
+    // Its node may go before the icon does: nothing of it is read again.
+    m_object = nullptr;
+    m_dragState = 0;
+    hide();
+    if (m_label) {
+        m_label->disconnect(this);
+        m_label->hide();
+        m_label->deleteLater();
+    }
+    deleteLater();
 }
 
 void CGeoIcon::setZoom(double zoom)
@@ -131,6 +145,8 @@ void CGeoIcon::setZoom(double zoom)
 
 void CGeoIcon::updatePixmap()
 {
+    if (!m_object)
+        return;
     int width = 32;
     int height = 32;
     if (const CPhysicalObject* parent = m_object->getParentObject()) {
@@ -182,6 +198,8 @@ void CGeoIcon::moveTo(const QPoint& point)
 
 void CGeoIcon::keepPlaceInStep()
 {
+    if (!m_object)
+        return;
     QPoint at = pos();
     if (isCentred())
         at += QPoint(width() / 2, height() / 2);
@@ -205,7 +223,7 @@ void CGeoIcon::paintEvent(QPaintEvent*)
     if (!m_picture.isNull()) {
         painter.drawPixmap(0, 0, m_picture);
         // A city or building is a piece of its own map: a frame sets it off from the map around it.
-        if (m_object->getType() < CPhysicalObject::eWiringCloset) {
+        if (m_object && m_object->getType() < CPhysicalObject::eWiringCloset) {
             painter.setPen(QColor(60, 60, 70));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -225,7 +243,7 @@ void CGeoIcon::deviceNameChanged(const QString& name)
 
 void CGeoIcon::nameChanged()
 {
-    if (!m_label || m_label->isReadOnly())
+    if (!m_object || !m_label || m_label->isReadOnly())
         return;
     QString text = m_label->toPlainText();
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
@@ -243,7 +261,7 @@ void CGeoIcon::nameChanged()
 
 void CGeoIcon::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (!m_object || event->button() != Qt::LeftButton)
         return;
     if (!m_view->isIconSelected(this))
         m_view->clearIconSelection();
@@ -279,6 +297,8 @@ void CGeoIcon::mouseReleaseEvent(QMouseEvent* event)
         return;
     const int state = m_dragState;
     m_dragState = 0;
+    if (!m_object)
+        return;
     if (state == 2) {
         const QPoint global = event->globalPosition().toPoint();
         const QPoint delta = global - m_pressPos;
@@ -348,13 +368,8 @@ void CGeoView::setObject(CPhysicalObject* object)
     m_object = object;
     clearIconSelection();
     // An icon may be discarding itself from its own click: it goes once the click is over.
-    for (CGeoIcon* icon : m_icons) {
-        icon->hide();
-        if (icon->label())
-            icon->label()->hide();
-        icon->setDeleteLabel(true);
-        icon->deleteLater();
-    }
+    for (CGeoIcon* icon : m_icons)
+        icon->discard();
     m_icons.clear();
     // Without a place the icons still go: their nodes may be gone.
     if (!object)
@@ -562,7 +577,7 @@ void CGeoView::doZoomOut()
 void CGeoView::nameChanged(Device::CDevice* device)
 {
     for (CGeoIcon* icon : m_icons)
-        if (icon->object()->getType() == CPhysicalObject::eDevice && icon->object()->getDevice() == device) {
+        if (icon->object() && icon->object()->getType() == CPhysicalObject::eDevice && icon->object()->getDevice() == device) {
             icon->object()->setName(device->getName());
             icon->deviceNameChanged(device->getName());
         }

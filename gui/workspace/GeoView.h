@@ -41,6 +41,8 @@ public:
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
     void setDeleteLabel(bool on) { m_deleteLabel = on; }
+    // The view lets go of the icon: it forgets its node and goes once the events at hand are over.
+    void discard();
     // Moves the icon by its top-left corner, its centre kept 3 pixels inside the map.
     virtual void moveTo(const QPoint& point);
     void updatePixmap();

@@ -9,6 +9,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "gui/workspace/ConnectionItem.h"
+#include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/PhysicalRack.h"
 
 #include <QtCore/QTimerEvent>
@@ -122,7 +123,7 @@ QColor CDevicePicture::lightColour(int light)
     }
 }
 
-CDevicePicture::CDevicePicture(Device::CDevice* device, const QSize& size, QWidget* parent)
+CDevicePicture::CDevicePicture(Device::CDevice* device, const QSize& size, double scale, QWidget* parent)
     : QWidget(parent), m_device(device)
 {
     setObjectName(device->getName());
@@ -149,14 +150,23 @@ CDevicePicture::CDevicePicture(Device::CDevice* device, const QSize& size, QWidg
         light->setToolTip(QString::fromStdString(port->getName()));
         m_lights[port] = light;
         port->setLightWidget(light);
-        if (auto* cable = dynamic_cast<Link::CCable*>(port->getLink())) {
-            QColor colour = CConnectionItem::penOf(CConnectionItem::connectTypeOf(cable)).color();
-            // The DCE end of a serial cable is drawn lighter.
-            if (auto* serial = dynamic_cast<Link::CSerial*>(cable); serial && serial->getDcePort() == port)
-                colour = colour.lighter(150);
-            m_cables.emplace_back(QRect(x + 2, light->geometry().bottom() + 1, 3, height() - light->geometry().bottom()),
-                colour);
-        }
+    }
+    // The cables are plugged in below each cabled port (beside it on table devices that run them sideways),
+    // drawn at the closet's scale: their pictures are shrunk by 1 / (2 x scale).
+    const double factor = 1.0 / (2.0 * std::max(0.05, scale));
+    for (const auto& [port, light] : m_lights) {
+        if (!dynamic_cast<Link::CCable*>(port->getLink()))
+            continue;
+        const QRect at = light->geometry();
+        auto* cable = new CPhysicalCable(this, port, 0, at.x(), at.bottom() + 1,
+            static_cast<int>((width() - at.right()) * factor), static_cast<int>((height() - at.bottom() - 1) * factor),
+            factor);
+        if (cable->isHorizontal())
+            cable->move(at.right() + 1, at.y());
+        if (cable->picture().isNull())
+            delete cable;
+        else
+            m_cables.push_back(cable);
     }
 }
 
@@ -176,11 +186,6 @@ void CDevicePicture::paintEvent(QPaintEvent*)
     const QString model = m_device->getDescriptor() ? QString::fromStdString(m_device->getDescriptor()->getModel())
                                                     : QString();
     painter.drawText(body.adjusted(8, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop, m_device->getName() + QStringLiteral("  ") + model);
-    for (const auto& [rect, cable] : m_cables) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(cable);
-        painter.drawRect(rect);
-    }
 }
 
 // --- Racks and tables ------------------------------------------------------------------------------------
@@ -202,7 +207,7 @@ CRackWidget::CRackWidget(CPhysicalObject* node, double scale, QWidget* parent)
         CDevicePicture* picture = nullptr;
         if (isTable()) {
             const int width = CPhysicalTableObject::tableWidthOfDeviceType(device->getDeviceType());
-            picture = new CDevicePicture(device, QSize(scaled(width, scale), scaled(700, scale)), this);
+            picture = new CDevicePicture(device, QSize(scaled(width, scale), scaled(700, scale)), scale, this);
             picture->move(tableX, scaled(1000, scale) - picture->height() + kCableDrop);
             tableX += scaled(width + CPhysicalTableObject::kGap, scale);
         } else {
@@ -210,7 +215,7 @@ CRackWidget::CRackWidget(CPhysicalObject* node, double scale, QWidget* parent)
             const int first = child->getX();
             const int height = slotY(first + CPhysicalRackObject::slotsFor(units)) - slotY(first) - 2;
             const double left = device->getDeviceType() == Device::eServer ? kServerX : kDeviceX;
-            picture = new CDevicePicture(device, QSize(scaled(kDeviceWidth, scale), std::max(8, height)), this);
+            picture = new CDevicePicture(device, QSize(scaled(kDeviceWidth, scale), std::max(8, height)), scale, this);
             picture->move(scaled(left, scale), slotY(first));
         }
         m_pictures.push_back(picture);

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+class CPhysicalCable;
 class CPhysicalObject;
 class QHBoxLayout;
 namespace Device {
@@ -37,11 +38,13 @@ class CDevicePicture : public QWidget
 {
     Q_OBJECT
 public:
-    CDevicePicture(Device::CDevice* device, const QSize& size, QWidget* parent);
+    // The scale is the closet view's, for the cable pictures.
+    CDevicePicture(Device::CDevice* device, const QSize& size, double scale, QWidget* parent);
     Device::CDevice* getDevice() const { return m_device; }
     // The light of each port, by port.
     const std::map<Port::CPort*, QWidget*>& lights() const { return m_lights; }
     static QColor lightColour(int light);
+    const std::vector<CPhysicalCable*>& cables() const { return m_cables; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +52,7 @@ protected:
 private:
     Device::CDevice* m_device;
     std::map<Port::CPort*, QWidget*> m_lights;
-    std::vector<std::pair<QRect, QColor>> m_cables;
+    std::vector<CPhysicalCable*> m_cables;
 };
 
 // A rack (a frame with 102 slots) or a table, drawn by the program, with the pictures of the devices its node

@@ -622,6 +622,7 @@ void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destinati
     }
     if (m_rackView)
         rebuildRackView();
+    refreshPhysicalView();
 }
 
 void CWorkspace::deleteLocation(CPhysicalObject* place)
@@ -923,11 +924,17 @@ bool CWorkspace::deserialize32(const QDomElement& x, const QDomElement& y, Devic
     return m_logical->deserialize32(x, y, device);
 }
 
-void CWorkspace::stop() { }
+void CWorkspace::stop()
+{
+    if (m_rackView)
+        m_rackView->stopLightTimer();
+}
 
 void CWorkspace::start()
 {
     setCurrentLogicalView(m_logical);
+    if (m_rackView)
+        m_rackView->startLightTimer();
 }
 
 CCopiedSelection CWorkspace::copySelection(QDomDocument& doc, QDomElement& clusters)

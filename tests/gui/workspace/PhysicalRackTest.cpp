@@ -9,6 +9,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/PhysicalRack.h"
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/QuickDeviceInfo.h"
@@ -16,6 +17,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/core/IpAddress.h"
 #include "gui/workspace/Workspace.h"
+#include "gui/shell/PixmapStore.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 #include "tests/gui/support/ShownWorkspace.h"
@@ -339,4 +341,95 @@ TEST_F(PhysicalPlacesTest, TheDeviceTooltipReportsPortsGatewayAndPhysicalLocatio
         QStringLiteral("Intercity, City, Rackham"));
 }
 
+TEST_F(PhysicalPlacesTest, CablePicturesFollowTheCableKindTheEndAndThePlugDirection)
+{
+    Port::CPort serialPort(Port::eSerial);
+    Port::CPort smartPort(Port::eSmartSerial);
+    Link::CSerial serial(0);
+    ASSERT_TRUE(serial.connectPorts(&serialPort, &smartPort));
+    serial.setDcePort(&serialPort);
+    Port::CPort copperA(Port::eCopperFastEthernet);
+    Port::CPort copperB(Port::eCopperFastEthernet);
+    Link::CCopper crossover(Link::CCopper::eCrossOver, 0);
+    ASSERT_TRUE(crossover.connectPorts(&copperA, &copperB));
+    Port::CPort coaxA(Port::eCopperCoaxial);
+    Port::CPort coaxB(Port::eCopperCoaxial);
+    Link::CCoaxialLine coax(0);
+    coax.connectPorts(&coaxA, &coaxB);
+
+    struct Case {
+        const Port::CPort* port;
+        int direction;
+        bool horizontal;
+        const char* head;
+        const char* body;
+        const char* tail;
+        QPoint offset;
+    } cases[] = {
+        { &serialPort, 0, false, "gRealSerialDCE_HeadDown.xpm", "gRealSerialDCE_Vert.xpm", "", {} },
+        { &serialPort, 2, false, "gRealSerialDCE_HeadDownSide.xpm", "gRealSerialDCE_Vert.xpm", "", { -42, 0 } },
+        { &smartPort, 1, false, "gRealSmartSerialDTE_HeadUp.xpm", "gRealSmartSerialDTE_Vert_HeadSide.xpm", "", {} },
+        { &smartPort, 0, true, "gRealSmartSerialDTE_HeadDown.xpm", "gRealSmartSerialDTE_Vert_HeadDown.xpm", "", {} },
+        { &copperA, 1, false, "gRealCopperXO_HeadUp.xpm", "gRealCopperXO_Vert.xpm", "", {} },
+        { &copperA, 0, true, "gRealCopperXO_TABLE.xpm", "", "gRealCopperXO_TABLE_Horiz.xpm", {} },
+        { &coaxA, 0, false, "", "", "", {} },
+    };
+    for (const Case& c : cases) {
+        QString head, body, tail, tip;
+        QPoint offset;
+        CPhysicalCable::loadImage(c.port, c.direction, c.horizontal, &head, &body, &tail, &offset, &tip);
+        const auto art = [](const char* name) {
+            return *name ? QStringLiteral("../art/PhysicalView/Cables/") + QLatin1String(name) : QString();
+        };
+        EXPECT_EQ(head, art(c.head)) << c.head;
+        EXPECT_EQ(body, art(c.body)) << c.head;
+        EXPECT_EQ(tail, art(c.tail)) << c.head;
+        EXPECT_EQ(offset, c.offset) << c.head;
+        EXPECT_EQ(tip.isEmpty(), !*c.head) << c.head;
+    }
+    // A link without pictures leaves an empty widget without a tip.
+    QWidget holder;
+    CPhysicalCable none(&holder, &coaxA, 0, 0, 0, 10, 40, 2.0);
+    EXPECT_TRUE(none.picture().isNull());
+    EXPECT_TRUE(none.toolTip().isEmpty());
+    // A head-up cable stands above its box by its picture less the plug.
+    CPhysicalCable up(&holder, &copperA, 1, 5, 100, 10, 60, 2.0);
+    ASSERT_FALSE(up.picture().isNull());
+    EXPECT_EQ(up.picture().height(), 30);
+    EXPECT_EQ(up.y(), 100 - (60 - 18) / 2);
+
+    // In the closet: the switch's cable hangs down, the PC's runs to the right; both name their two ends.
+    Device::CDevice* sw = place(Device::eSwitch, "7134-86", QPointF(300, 100));
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(100, 300));
+    ASSERT_TRUE(sw && pc);
+    view->addItem(QStringLiteral("Auto"), nullptr, false);
+    click(view->findComponentItem(pc)->centrePoint());
+    click(view->findComponentItem(sw)->centrePoint());
+    ASSERT_EQ(network.getNumberOfLinks(), 1u);
+    workspace->switchToHomeCloset();
+    CRackView* closetView = workspace->rackView();
+    ASSERT_NE(closetView, nullptr);
+    ASSERT_EQ(closetView->containers().size(), 2u);
+    CDevicePicture* switchPicture = closetView->containers()[0]->pictures().at(0);
+    CDevicePicture* pcPicture = closetView->containers()[1]->pictures().at(0);
+    ASSERT_EQ(switchPicture->cables().size(), 1u);
+    ASSERT_EQ(pcPicture->cables().size(), 1u);
+    CPhysicalCable* down = switchPicture->cables()[0];
+    CPhysicalCable* across = pcPicture->cables()[0];
+    EXPECT_FALSE(down->isHorizontal());
+    EXPECT_EQ(down->headArt(), QStringLiteral("../art/PhysicalView/Cables/gRealCopperST_HeadDown.xpm"));
+    EXPECT_TRUE(across->isHorizontal());
+    EXPECT_EQ(across->headArt(), QStringLiteral("../art/PhysicalView/Cables/gRealCopperST_TABLE.xpm"));
+    EXPECT_EQ(down->objectName(), QStringLiteral("Physical Cable"));
+    Link::CCable* cable = dynamic_cast<Link::CCable*>(network.getLinkAt(0));
+    ASSERT_NE(cable, nullptr);
+    Port::CPort* pcPort = cable->getFromPort()->getDevice() == pc ? cable->getFromPort() : cable->getToPort();
+    Port::CPort* swPort = cable->getOtherPort(pcPort);
+    EXPECT_EQ(across->toolTip(), QStringLiteral("Source Device: %1 \nSource Port: %2 \nDest. Device: %3 \nDest. Port: %4")
+                                     .arg(pc->getName(), QString::fromStdString(pcPort->getName()), sw->getName(),
+                                         QString::fromStdString(swPort->getName())));
+    EXPECT_FALSE(Art::isPlaceholder(Art::cachedPixmap(down->headArt())));
+}
+
 } // namespace PhysicalRackCases
+
