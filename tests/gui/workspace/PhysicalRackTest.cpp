@@ -247,6 +247,8 @@ TEST_F(PhysicalWindowTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsT
     ASSERT_NE(stray, nullptr);
     QCoreApplication::postEvent(closetView, new CRackLightEvent(3, stray->getPortAt(0), stray.get()));
     QCoreApplication::postEvent(closetView, new CRackLightEvent(0, port, stray.get()));
+    // Nor does one naming a live device with a port it no longer holds.
+    QCoreApplication::postEvent(closetView, new CRackLightEvent(3, stray->getPortAt(0), pc0));
     QCoreApplication::sendPostedEvents(closetView);
     EXPECT_EQ(light->palette().color(QPalette::Window), CDevicePicture::lightColour(port->getLinkLight()));
 
