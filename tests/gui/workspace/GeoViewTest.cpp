@@ -6,6 +6,7 @@
 #include "engine/ports/Port.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/ToolBox.h"
 #include "gui/shell/WorkspaceDialogs.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/GeoView.h"
@@ -550,4 +551,61 @@ TEST_F(GeoWindowTest, TheBackgroundDialogSetsTheVisibleViewsPictureAndNothingInA
     EXPECT_EQ(options.getBackgrounds(), saved);
 }
 
+TEST_F(GeoViewTest, TheBandSelectsTheIconsItCoversAndTheyAreDraggedTogether)
+{
+    workspace->switchToInterCity();
+    workspace->addCity();
+    CPhysicalObject* second = workspace->getPhysicalRoot()->getChildObjectAt(1);
+    second->setX(400);
+    second->setY(200);
+    workspace->addBuilding();
+    CPhysicalObject* far = workspace->getPhysicalRoot()->getChildObjectAt(2);
+    far->setX(800);
+    far->setY(800);
+    workspace->switchToInterCity();
+    QWidget* map = geo()->contents();
+    QTest::mousePress(map, Qt::LeftButton, {}, QPoint(150, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(450, 320), map->mapToGlobal(QPointF(450, 320)), Qt::NoButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &move);
+    EXPECT_EQ(geo()->selectRect(), QRect(QPoint(150, 150), QSize(300, 170)));
+    QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(450, 320));
+    EXPECT_TRUE(geo()->selectRect().isEmpty());
+    EXPECT_TRUE(geo()->isIconSelected(geo()->iconOf(city())));
+    EXPECT_TRUE(geo()->isIconSelected(geo()->iconOf(second)));
+    EXPECT_FALSE(geo()->isIconSelected(geo()->iconOf(far)));
+
+    // Dragging one of them moves both; the building outside the band stays.
+    drag(geo()->iconOf(second), { QPoint(20, 10) });
+    EXPECT_EQ(QPoint(city()->getX(), city()->getY()), QPoint(220, 210));
+    EXPECT_EQ(QPoint(second->getX(), second->getY()), QPoint(420, 210));
+    EXPECT_EQ(QPoint(far->getX(), far->getY()), QPoint(800, 800));
+    // A press on an icon outside the selection starts afresh.
+    drag(geo()->iconOf(far), { QPoint(-20, 0) });
+    EXPECT_FALSE(geo()->isIconSelected(geo()->iconOf(city())));
+    EXPECT_EQ(QPoint(city()->getX(), city()->getY()), QPoint(220, 210));
+    EXPECT_EQ(far->getX(), 780);
+}
+
+TEST_F(GeoWindowTest, TheToolBoxDeleteDeletesPlacesOnTheMapAndTheSelectToolEndsIt)
+{
+    CWorkspace* workspace = window->currentWorkspace();
+    workspace->switchToPhysical();
+    workspace->addCity();
+    ASSERT_EQ(workspace->getPhysicalRoot()->getChildCount(), 2u);
+    QTest::mouseClick(window->findChild<CPLToolBox_Impl*>()->button(CPLToolBox_Impl::eDelete), Qt::LeftButton);
+    EXPECT_EQ(workspace->getPhysicalTool(), 2);
+    QTest::mouseClick(window->findChild<CPLToolBox_Impl*>()->button(CPLToolBox_Impl::eSelect), Qt::LeftButton);
+    EXPECT_EQ(workspace->getPhysicalTool(), 0);
+    QTest::mouseClick(window->findChild<CPLToolBox_Impl*>()->button(CPLToolBox_Impl::eDelete), Qt::LeftButton);
+    CPhysicalObject* added = workspace->getPhysicalRoot()->getChildObjectAt(1);
+    QTest::mouseClick(workspace->getGeoView()->iconOf(added), Qt::LeftButton);
+    EXPECT_EQ(workspace->getPhysicalRoot()->getChildCount(), 1u);
+    // In the logical view the tool is the logical view's own again.
+    workspace->switchToLogical();
+    QTest::mouseClick(window->findChild<CPLToolBox_Impl*>()->button(CPLToolBox_Impl::eDelete), Qt::LeftButton);
+    EXPECT_EQ(workspace->getPhysicalTool(), 0);
+}
+
 } // namespace GeoViewCases
+
