@@ -607,5 +607,24 @@ TEST_F(GeoWindowTest, TheToolBoxDeleteDeletesPlacesOnTheMapAndTheSelectToolEndsI
     EXPECT_EQ(workspace->getPhysicalTool(), 0);
 }
 
+TEST_F(GeoWindowTest, TheOverviewHidesWithTheLogicalViewAndComesBackWithIt)
+{
+    CWorkspace* workspace = window->currentWorkspace();
+    view()->showViewPort();
+    QWidget* overview = view()->overviewDock();
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(overview->isVisible());
+    workspace->switchToPhysical();
+    EXPECT_FALSE(overview->isVisible());
+    workspace->switchToInterCity();
+    workspace->switchToLogical();
+    EXPECT_TRUE(overview->isVisible());
+    // An overview the user closed stays closed.
+    overview->hide();
+    workspace->switchToPhysical();
+    workspace->switchToLogical();
+    EXPECT_FALSE(overview->isVisible());
+}
+
 } // namespace GeoViewCases
 
