@@ -24,6 +24,9 @@ picture CX_SCREENSHOT "$shots/window.png" gui/shell/test_gui_shell 'AppWindowTes
 # The home wiring closet with its rack and table, the cables hanging from the ports.
 picture CX_SCREENSHOT "$shots/wiring-closet.png" gui/devices/test_gui_devices \
   'RackPicturesTest.TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine'
+# The physical view's Intercity map with its cities, a building and the grid.
+picture CX_SCREENSHOT "$shots/intercity.png" gui/workspace/test_gui_workspace \
+  'GeoWindowTest.PictureOfTheIntercityIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-window.png" gui/devices/test_gui_devices \
   'CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-interface.png" gui/devices/test_gui_devices \

@@ -14,6 +14,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "gui/shell/DeviceWindows.h"
+#include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/RackPictures.h"
 
 #include <QtCore/QDebug>
@@ -173,8 +174,7 @@ void CModuleContainer::hangCable(Port::CPort* port, const Port::CPortView* view,
     if (!m_owner || !view)
         return;
     const QPoint start = mapTo(m_owner, QPoint(int(view->getLeft() / m_divisor), int(view->getTop() / m_divisor)));
-    auto* cable = new CPhysicalCable(m_owner, port, view, QRect(start.x(), start.y(), -1, cableHeight(limit, start.y(), m_divisor)),
-        m_divisor, "Physical Cable");
+    auto* cable = new CPhysicalCable(m_owner, port, 0, start.x(), start.y(), 0, cableHeight(limit, start.y(), m_divisor), m_divisor);
     cable->show();
 }
 
@@ -277,8 +277,8 @@ void CModuleTarget::layoutCables(Port::CModule* module, int limit, const QPoint&
             continue;
         const QPoint corner(int((offset.x() + view->getLeft()) / m_divisor), int((offset.y() + view->getTop()) / m_divisor));
         const QPoint start = mapTo(m_owner, corner);
-        auto* cable = new CPhysicalCable(m_owner, port, view,
-            QRect(start.x(), start.y(), -1, cableHeight(limit, start.y(), m_divisor)), m_divisor, "Physical Cable");
+        auto* cable = new CPhysicalCable(m_owner, port, 0, start.x(), start.y(), 0, cableHeight(limit, start.y(), m_divisor),
+            m_divisor);
         cable->show();
     }
     // The modules in this module's bays hang theirs from their own pictures, wherever those stand.

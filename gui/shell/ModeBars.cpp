@@ -1,4 +1,5 @@
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/WorkspaceDialogs.h"
 
 #include "documents/ElapsedTime.h"
 #include "documents/Options.h"
@@ -212,8 +213,10 @@ void CBaseLogicalToolbar::languageChange()
 CLogicalToolbar::CLogicalToolbar(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : CBaseLogicalToolbar(parent, name.isEmpty() ? QStringLiteral("CLogicalToolbar") : name, flags)
 {
-    // Backgrounds come with their own window.
-    m_setBGImageBtn->setEnabled(false);
+    connect(m_setBGImageBtn, &QPushButton::clicked, this, [this] {
+        CSetBGImageDlg dialog(this, QStringLiteral("Set Background Image Dialog"), true);
+        dialog.exec();
+    });
     m_btnMiniCanvas->setEnabled(true);
     connect(m_btnMiniCanvas, &QPushButton::clicked, this, [] {
         if (CAppWindow* window = mainWindow(); window && window->currentWorkspace())

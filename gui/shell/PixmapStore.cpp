@@ -270,6 +270,8 @@ QPixmap cachedPixmap(const QString& name)
         && (QFileInfo::exists(resolve(name)) || QFileInfo::exists(name));
     // So are the tool box's pictures.
     QPixmap pixmap = hasFile ? QPixmap() : drawnToolArt(name);
+    if (pixmap.isNull() && !hasFile)
+        pixmap = drawnPlaceArt(name);
     if (pixmap.isNull())
         pixmap = type >= 0 && !hasFile ? devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50)
                                        : loadPixmapFile(name, 0);

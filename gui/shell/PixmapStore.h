@@ -42,6 +42,8 @@ QPixmap toolPicture(int tool);
 QPixmap verticalGradient(int width, int height);
 // The drawn picture of a tool box art name ("../art/PLToolbox/iSelect.png"); null for other names.
 QPixmap drawnToolArt(const QString& name);
+// The drawn pictures of the physical view's places and their icons; null for other names.
+QPixmap drawnPlaceArt(const QString& name);
 
 // The art file itself: the application directory's file of that name, else the name as a path, else the
 // "file not found" art; a file that does not load is tried again (the cache flushed first), at most three

@@ -1,4 +1,5 @@
 #include "gui/shell/ToolBox.h"
+#include "gui/workspace/Workspace.h"
 
 #include "documents/Options.h"
 #include "gui/shell/PixmapStore.h"
@@ -103,6 +104,19 @@ void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
     const auto wire = [this](int state, auto slot, CLogicalWorkspace* target) {
         m_connections.push_back(connect(button(state), &QToolButton::clicked, target, slot));
     };
+    // Through its workspace when it has one: the tools end the physical view's modes, and Delete there
+    // deletes places.
+    if (auto* workspace = qobject_cast<CWorkspace*>(view->parentWidget())) {
+        const auto wireWorkspace = [this, workspace](int state, auto slot) {
+            m_connections.push_back(connect(button(state), &QToolButton::clicked, workspace, slot));
+        };
+        wireWorkspace(eSelect, &CWorkspace::doSelect);
+        wireWorkspace(eMove, &CWorkspace::doHand);
+        wireWorkspace(eNote, &CWorkspace::doNote);
+        wireWorkspace(eDelete, &CWorkspace::doDelete);
+        wireWorkspace(eInspect, &CWorkspace::doInspect);
+        return;
+    }
     wire(eSelect, &CLogicalWorkspace::doSelect, view);
     wire(eMove, &CLogicalWorkspace::doHand, view);
     wire(eNote, &CLogicalWorkspace::doNote, view);

@@ -40,26 +40,3 @@ bool isLivePort(const Device::CDevice* device, const Port::CPort* port);
 bool isLiveDevice(const Device::CDevice* device);
 
 } // namespace RackPictures
-
-// A cable hanging from a port of a rack picture: a plug on the connector and the cable below it, in the
-// colour of the cable's kind. Made by the picture as a child of the rack; the corners give the plug's top
-// left, a width (-1: the connector's) and the height in divisor-scaled units.
-class CPhysicalCable : public QWidget
-{
-    Q_OBJECT
-public:
-    CPhysicalCable(QWidget* owner, Port::CPort* port, const Port::CPortView* view, const QRect& corners,
-        double divisor, const char* name);
-
-    // The port the cable hangs from, as it was when the cable was made; only compared, never used.
-    const Port::CPort* port() const { return m_port; }
-    QColor colour() const { return m_colour; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    const Port::CPort* m_port;
-    QColor m_colour;
-    int m_plugHeight;
-};

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class CPhysicalCable;
 class CPhysicalObject;
 class QHBoxLayout;
 namespace Device {

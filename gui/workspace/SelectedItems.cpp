@@ -84,6 +84,11 @@ void CSelectedItems::addGeoIcon(QWidget* icon)
         m_items[icon] = { nullptr, icon };
 }
 
+void CSelectedItems::clearGeoIcons()
+{
+    std::erase_if(m_items, [](const auto& entry) { return entry.second.first == nullptr; });
+}
+
 QGraphicsItem* CSelectedItems::getAt(int index) const
 {
     if (index < 0 || index >= count())

@@ -29,6 +29,8 @@ public:
     void removeItem(QGraphicsItem* item);
     // A geographic icon is held under itself; its look is the geographic view's business.
     void addGeoIcon(QWidget* icon);
+    // Drops the geographic icons' entries, leaving the canvas items selected.
+    void clearGeoIcons();
 
     // The canvas item at the index in key order; null past the end and for a geographic icon's entry.
     QGraphicsItem* getAt(int index) const;

@@ -1,15 +1,26 @@
 #include "gui/workspace/Workspace.h"
 
 #include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/DeviceWindows.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/PixmapStore.h"
 #include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/GeoView.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalRack.h"
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLoggingCategory>
+#include <QtGui/QAction>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
@@ -36,7 +47,12 @@ CWorkspace::CWorkspace(QWidget* parent)
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_logical);
+    m_geoView = new CGeoView(this, m_selectedItems.get());
+    m_stack->addWidget(m_geoView);
+    m_stack->setCurrentWidget(m_logical);
     buildDefaultTree();
+    m_currentLocation = m_physicalRoot.get();
+    m_geoView->setObject(m_currentLocation);
     m_logical->setFileWorkspace(this);
     connect(m_logical, &CLogicalWorkspace::deviceCreated, this, &CWorkspace::addDevice);
     connect(m_logical, &CLogicalWorkspace::deviceSelected, this, &CWorkspace::deviceSelected);
@@ -64,6 +80,83 @@ void CWorkspace::doSelect()
 {
     if (m_logical)
         m_logical->doSelect();
+    resetState();
+}
+
+void CWorkspace::doHand()
+{
+    if (m_logical)
+        m_logical->doHand();
+    resetState();
+}
+
+void CWorkspace::doInspect()
+{
+    if (m_logical)
+        m_logical->doInspect();
+    resetState();
+}
+
+void CWorkspace::doNote()
+{
+    resetState();
+    if (m_logical)
+        m_logical->doNote();
+}
+
+void CWorkspace::doDelete()
+{
+    if (isLogicalShown()) {
+        m_logical->doDelete();
+        return;
+    }
+    resetState();
+    setDeleteLocation();
+}
+
+void CWorkspace::resetState()
+{
+    m_physicalTool = 0;
+    unsetCursor();
+}
+
+void CWorkspace::setMoveDevice()
+{
+    if (m_physicalTool == 1) {
+        resetState();
+        return;
+    }
+    m_physicalTool = 1;
+    setCursor(Qt::SizeAllCursor);
+}
+
+void CWorkspace::setDeleteLocation()
+{
+    if (m_physicalTool == 2) {
+        resetState();
+        return;
+    }
+    m_physicalTool = 2;
+    setCursor(QCursor(Art::cachedPixmap(QStringLiteral("../art/Cursors/cTargetX.xpm"))));
+}
+
+bool CWorkspace::isLogicalShown() const
+{
+    return m_stack->currentWidget() == m_logical;
+}
+
+bool CWorkspace::isRackViewShown() const
+{
+    return m_rackView && m_stack->currentWidget() == m_rackView;
+}
+
+void CWorkspace::nameChanged(Device::CDevice* device)
+{
+    if (!device)
+        return;
+    deviceWindows()->deviceRenamed(device);
+    if (m_geoView)
+        m_geoView->nameChanged(device);
 }
 
 void CWorkspace::doAddPDUState()
@@ -83,6 +176,8 @@ CWorkspace::~CWorkspace()
     m_rackView = nullptr;
     delete m_logical;
     m_logical = nullptr;
+    delete m_geoView;
+    m_geoView = nullptr;
 }
 
 void CWorkspace::warn(const QString& text)
@@ -95,17 +190,17 @@ void CWorkspace::warn(const QString& text)
 void CWorkspace::buildDefaultTree()
 {
     m_physicalRoot = std::make_unique<CPhysicalObject>(CPhysicalObject::eIntercity, tr("Intercity"), nullptr);
-    m_physicalRoot->setBackground(QString());
+    m_physicalRoot->setBackground(QStringLiteral("../art/Background/gGeoViewInterCity.png"));
     m_physicalRoot->setWidth(20000.0);
     m_physicalRoot->setHeight(20000.0);
     auto* city = new CPhysicalObject(CPhysicalObject::eCity, tr("Home City"), m_physicalRoot.get());
-    city->setBackground(QString());
+    city->setBackground(QStringLiteral("../art/Background/gGeoViewCity.png"));
     city->setWidth(2000.0);
     city->setHeight(2000.0);
     city->setX(200);
     city->setY(200);
     auto* building = new CPhysicalObject(CPhysicalObject::eBuilding, tr("Corporate Office"), city);
-    building->setBackground(QString());
+    building->setBackground(QStringLiteral("../art/Background/gGeoViewBuilding.png"));
     building->setWidth(200.0);
     building->setHeight(200.0);
     building->setX(100);
@@ -146,46 +241,164 @@ void CWorkspace::addDevice(Device::CDevice* device)
     if (!PhysicalPlaces::addDeviceToCloset(m_homeCloset, device))
         qCDebug(lcWorkspace).noquote() << device->getName() << "has no place in a wiring closet.";
     rebuildRackView();
+    refreshPhysicalView();
 }
 
 void CWorkspace::switchToPhysical()
 {
-    if (!m_homeCloset)
-        m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
-    showCloset(m_homeCloset);
+    if (QWidget* overview = m_logical->overviewDock(); overview && overview->isVisible()) {
+        overview->hide();
+        m_overviewHidden = true;
+    }
+    if (!m_currentLocation)
+        m_currentLocation = m_physicalRoot.get();
+    switchTo(m_currentLocation);
 }
 
 void CWorkspace::switchToLogical()
 {
+    qCDebug(lcWorkspace).noquote() << "CWorkspace::switchToLogical()";
+    m_selectedItems->clearGeoIcons();
     m_physicalShown = false;
-    m_shownCloset = nullptr;
     setPhysicalViewShown(false);
+    deleteRackView();
     m_stack->setCurrentWidget(m_logical);
+    setZoomActionsEnabled(true);
     // Link lights changed meanwhile were not drawn.
     m_logical->viewport()->update();
-    if (m_rackView) {
-        m_stack->removeWidget(m_rackView);
-        delete m_rackView;
-        m_rackView = nullptr;
+    if (QWidget* overview = m_logical->overviewDock(); overview && m_overviewHidden) {
+        overview->show();
+        m_overviewHidden = false;
     }
+    qCDebug(lcWorkspace).noquote() << "END CWorkspace::switchToLogical()";
+}
+
+void CWorkspace::switchToHomeCloset()
+{
+    switchTo(m_homeCloset);
+}
+
+void CWorkspace::switchToInterCity()
+{
+    switchTo(m_physicalRoot.get());
+}
+
+void CWorkspace::switchTo(const QString& path)
+{
+    if (CPhysicalObject* place = m_physicalRoot->findByPath(path))
+        switchTo(place);
+}
+
+void CWorkspace::switchTo(CPhysicalObject* place)
+{
+    if (!place || place->getType() == CPhysicalObject::eDevice)
+        return;
+    while (place->getType() > CPhysicalObject::eWiringCloset && place->getParentObject())
+        place = place->getParentObject();
+    if (place->getType() > CPhysicalObject::eWiringCloset)
+        return;
+    m_currentLocation = place;
+    if (place->getType() == CPhysicalObject::eWiringCloset) {
+        setZoomActionsEnabled(true);
+        showCloset(place);
+    } else {
+        setZoomActionsEnabled(false);
+        m_physicalShown = true;
+        setPhysicalViewShown(true);
+        m_geoView->setObject(place);
+        m_stack->setCurrentWidget(m_geoView);
+        m_geoView->viewport()->update();
+        deleteRackView();
+    }
+    // The names on the way up: the closet, then the nearest building and city above it.
+    QString city;
+    QString building;
+    QString closet;
+    if (place->getType() == CPhysicalObject::eWiringCloset)
+        closet = place->getName();
+    for (CPhysicalObject* up = place; up; up = up->getParentObject()) {
+        if (up->getType() == CPhysicalObject::eBuilding && building.isEmpty() && city.isEmpty())
+            building = up->getName();
+        else if (up->getType() == CPhysicalObject::eCity && city.isEmpty())
+            city = up->getName();
+    }
+    emit updateToolbar(city, building, closet);
+}
+
+void CWorkspace::upLevel()
+{
+    if (m_currentLocation && m_currentLocation->getParentObject())
+        switchTo(m_currentLocation->getParentObject());
+}
+
+void CWorkspace::addCity()
+{
+    if (m_currentLocation && m_currentLocation->getType() == CPhysicalObject::eIntercity) {
+        auto* city = new CPhysicalObject(CPhysicalObject::eCity, tr("City"), m_currentLocation);
+        city->setBackground(QStringLiteral("../art/Background/gGeoViewCity.png"));
+        city->setWidth(2000.0);
+        city->setHeight(2000.0);
+        city->setX(200);
+        city->setY(200);
+    }
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::addBuilding()
+{
+    if (m_currentLocation && m_currentLocation->getType() <= CPhysicalObject::eCity) {
+        auto* building = new CPhysicalObject(CPhysicalObject::eBuilding, tr("Office Building"), m_currentLocation);
+        building->setBackground(QStringLiteral("../art/Background/gGeoViewBuilding.png"));
+        building->setWidth(200.0);
+        building->setHeight(200.0);
+        building->setX(100);
+        building->setY(100);
+    }
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::addCloset()
+{
+    addCloset(m_currentLocation);
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::setZoomActionsEnabled(bool on)
+{
+    CAppWindow* window = mainWindow();
+    if (!window || window->currentWorkspace() != this)
+        return;
+    for (const char* name : { "zoomInAction", "zoomOutAction", "zoomResetAction" })
+        if (QAction* action = window->action(QString::fromLatin1(name)))
+            action->setEnabled(on);
+}
+
+void CWorkspace::deleteRackView()
+{
+    if (!m_rackView)
+        return;
+    m_stack->removeWidget(m_rackView);
+    delete m_rackView;
+    m_rackView = nullptr;
+    m_shownCloset = nullptr;
 }
 
 bool CWorkspace::showCloset(CPhysicalObject* closet)
 {
     if (!closet || closet->getType() != CPhysicalObject::eWiringCloset)
         return false;
-    if (m_rackView) {
-        m_stack->removeWidget(m_rackView);
-        delete m_rackView;
-        m_rackView = nullptr;
-    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    deleteRackView();
     m_shownCloset = closet;
+    m_currentLocation = closet;
     m_physicalShown = true;
     m_rackView = new CRackView(closet, m_physicalScale, this);
+    m_rackView->setAccessibleName(closet->getName());
     m_stack->addWidget(m_rackView);
     m_stack->setCurrentWidget(m_rackView);
     setPhysicalViewShown(true);
     setCurrentRackView(m_rackView);
+    QGuiApplication::restoreOverrideCursor();
     return true;
 }
 
@@ -198,37 +411,266 @@ void CWorkspace::setPhysicalZoomStep(int step)
 
 void CWorkspace::zoomIn()
 {
-    if (!m_rackView || !m_physicalShown) {
+    if (isLogicalShown())
         m_logical->zoomIn();
-        return;
-    }
-    if (m_physicalZoomStep > 160)
+    else if (isRackViewShown() && m_physicalZoomStep > 160)
         setPhysicalZoomStep(m_physicalZoomStep - 40);
 }
 
 void CWorkspace::zoomOut()
 {
-    if (!m_rackView || !m_physicalShown) {
+    if (isLogicalShown())
         m_logical->zoomOut();
-        return;
-    }
-    if (m_physicalZoomStep < 240)
+    else if (isRackViewShown() && m_physicalZoomStep < 240)
         setPhysicalZoomStep(m_physicalZoomStep + 40);
 }
 
 void CWorkspace::zoomReset()
 {
-    if (!m_rackView || !m_physicalShown) {
+    if (isLogicalShown())
         m_logical->zoomReset();
-        return;
-    }
-    setPhysicalZoomStep(200);
+    else if (isRackViewShown())
+        setPhysicalZoomStep(200);
 }
 
 void CWorkspace::rebuildRackView()
 {
-    if (m_physicalShown && m_shownCloset)
+    if (m_physicalShown && m_rackView && m_shownCloset)
         showCloset(m_shownCloset);
+}
+
+void CWorkspace::setLogicalBackgroundPath(const QString& path)
+{
+    m_logicalBackgroundPath = path;
+    if (QGraphicsScene* scene = m_logical ? m_logical->canvas() : nullptr)
+        scene->setBackgroundBrush(path.isEmpty() ? QBrush(Qt::white) : QBrush(Art::cachedPixmap(path)));
+}
+
+void CWorkspace::setPhysicalBackgroundPath(const QString& path)
+{
+    qCDebug(lcWorkspace).noquote() << "   CWorkspace::setPhysicalBackgroundPath()";
+    if (!m_currentLocation || m_currentLocation->getType() > CPhysicalObject::eBuilding)
+        return;
+    m_currentLocation->setBackground(path);
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::setBackgroundPath(const QString& path)
+{
+    if (isLogicalShown())
+        setLogicalBackgroundPath(path);
+    else if (m_stack->currentWidget() == m_geoView)
+        setPhysicalBackgroundPath(path);
+}
+
+void CWorkspace::setGridSizes(std::pair<QSize, bool> interCity, std::pair<QSize, bool> city,
+    std::pair<QSize, bool> building)
+{
+    m_interCityGrid = interCity;
+    m_cityGrid = city;
+    m_buildingGrid = building;
+    m_geoView->contents()->update();
+    // The bar's grid tool tip follows the place shown.
+    if (m_physicalShown && m_currentLocation)
+        switchTo(m_currentLocation);
+}
+
+void CWorkspace::setGridColor(QColor color)
+{
+    m_gridColor = color;
+}
+
+// --- Moving and deleting places --------------------------------------------------------------------------
+
+bool CWorkspace::isWithin(const CPhysicalObject* node, const CPhysicalObject* place)
+{
+    for (const CPhysicalObject* up = node; up; up = up->getParentObject())
+        if (up == place)
+            return true;
+    return false;
+}
+
+void CWorkspace::appendMoveEntries(std::vector<CMoveEntry>& entries, CPhysicalObject* node,
+    const CPhysicalObject* moved, int depth) const
+{
+    const QString indent(depth * 4, QLatin1Char(' '));
+    for (unsigned i = 0; i < node->getChildCount(); ++i) {
+        CPhysicalObject* child = node->getChildObjectAt(i);
+        if (!child || child == moved)
+            continue;
+        const int type = child->getType();
+        if (moved && type >= moved->getType())
+            continue;
+        switch (type) {
+        case CPhysicalObject::eCity:
+        case CPhysicalObject::eBuilding:
+        case CPhysicalObject::eWiringCloset: {
+            const char* art = type == CPhysicalObject::eCity ? "../art/Workspace/GeoIcons/city.png"
+                : type == CPhysicalObject::eBuilding       ? "../art/Workspace/GeoIcons/building.png"
+                                                           : "../art/Workspace/GeoIcons/rack.png";
+            entries.push_back({ indent + child->getName(), Art::cachedPixmap(QString::fromLatin1(art)), child });
+            appendMoveEntries(entries, child, moved, depth + 1);
+            break;
+        }
+        case CPhysicalObject::eRack:
+        case CPhysicalObject::eTable:
+            // A closet's devices stand in one list, whatever holds them.
+            appendMoveEntries(entries, child, moved, depth);
+            break;
+        case CPhysicalObject::eDevice:
+            if (!moved) {
+                const Device::CDevice* device = child->getDevice();
+                QPixmap picture;
+                if (device && device->getDescriptor())
+                    picture = Art::cachedPixmap(QString::fromStdString(device->getDescriptor()->getWorkspaceIcon()));
+                entries.push_back({ indent + child->getName(), picture, child });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+std::vector<CWorkspace::CMoveEntry> CWorkspace::buildMoveMenu(CPhysicalObject* node, const CPhysicalObject* moved) const
+{
+    std::vector<CMoveEntry> entries;
+    if (!node)
+        return entries;
+    entries.push_back({ QCoreApplication::translate("CTranslationDB", "Move to ") + node->getName(), QPixmap(), node });
+    appendMoveEntries(entries, node, moved, 1);
+    return entries;
+}
+
+void CWorkspace::moveDevice()
+{
+    moveDevice(static_cast<CPhysicalObject*>(nullptr));
+}
+
+void CWorkspace::moveDevice(CPhysicalObject* object)
+{
+    resetState();
+    const std::vector<CMoveEntry> entries = buildMoveMenu(m_physicalRoot.get(), object);
+    QStringList texts;
+    QList<QPixmap> pictures;
+    for (const CMoveEntry& entry : entries) {
+        texts << entry.text;
+        pictures << entry.picture;
+    }
+    const int chosen = guiSeam()->popupMenu(texts, QCursor::pos(), pictures, QStringLiteral("MoveMenu"));
+    if (chosen >= 0 && chosen < static_cast<int>(entries.size())) {
+        CPhysicalObject* target = entries[static_cast<std::size_t>(chosen)].target;
+        if (object)
+            moveObject(object, target);
+        else if (target != m_currentLocation)
+            moveObject(target, m_currentLocation);
+    }
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::moveDevice(Device::CDevice* device)
+{
+    if (CPhysicalObject* node = m_physicalRoot->findDeviceNode(device))
+        moveDevice(node);
+}
+
+void CWorkspace::placeInWorld(Device::CDevice* device)
+{
+    // setDevice gives the device the world position of its node.
+    if (CPhysicalObject* node = m_physicalRoot->findDeviceNode(device))
+        node->setDevice(device);
+}
+
+void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destination)
+{
+    if (!object || !destination || object == m_physicalRoot.get() || destination->getType() == CPhysicalObject::eDevice)
+        return;
+    Device::CDevice* device = object->getType() == CPhysicalObject::eDevice ? object->getDevice() : nullptr;
+    // A place goes only into a place of a higher level outside itself; racks and tables stay in their closet.
+    if (!device && (isWithin(destination, object) || destination->getType() >= object->getType()))
+        return;
+    if (object->getType() == CPhysicalObject::eRack || object->getType() == CPhysicalObject::eTable)
+        return;
+    CPhysicalObject* oldParent = object->getParentObject();
+    if (device && oldParent
+        && (oldParent->getType() == CPhysicalObject::eRack || oldParent->getType() == CPhysicalObject::eTable))
+        oldParent = oldParent->getParentObject();
+    if (device && oldParent == destination)
+        return;
+    std::vector<Device::CDevice*> devices;
+    for (int i = 0; Device::CDevice* below = object->getDeviceAt(i); ++i)
+        devices.push_back(below);
+    if (device && oldParent && oldParent->getType() == CPhysicalObject::eWiringCloset) {
+        PhysicalPlaces::removeDeviceFromCloset(oldParent, device);
+        if (!PhysicalPlaces::addDeviceToCloset(destination, device))
+            PhysicalPlaces::addDeviceToCloset(oldParent, device);
+    } else if (device && destination->getType() == CPhysicalObject::eWiringCloset) {
+        const int kind = PhysicalPlaces::physicalKindOf(device);
+        if (kind < 0)
+            return; // no rack or table could take it: it stays where it is
+        delete object;
+        object = nullptr;
+        PhysicalPlaces::addDeviceToCloset(destination, device);
+    } else {
+        destination->addChild(object);
+    }
+    if (device)
+        object = m_physicalRoot->findDeviceNode(device);
+    for (Device::CDevice* below : devices) {
+        m_physicalRoot->rerouteCables(below, oldParent, destination);
+        placeInWorld(below);
+    }
+    if (m_rackView)
+        rebuildRackView();
+    refreshPhysicalView();
+}
+
+void CWorkspace::deleteLocation(CPhysicalObject* place)
+{
+    if (!place)
+        return;
+    m_selectedItems->clearGeoIcons();
+    if (place == m_homeCloset) {
+        guiSeam()->warning(this, tr("Cannot Delete Working Closet -- Corvalumenix 4.11"),
+            tr("Deleting the current working closet is not allowed."));
+        return;
+    }
+    if (place->getType() == CPhysicalObject::eDevice) {
+        guiSeam()->warning(this, tr("Cannot Delete Device -- Corvalumenix 4.11"),
+            tr("Deleting devices and links in the Physical Workspace is not allowed.\nPlease delete them in the "
+               "Logical Workspace."));
+        return;
+    }
+    // The root, the place shown and the places above it cannot go: what they hold would have nowhere to be.
+    if (place == m_physicalRoot.get() || isWithin(m_currentLocation, place))
+        return;
+    CPhysicalObject* here = m_currentLocation;
+    bool emptied = true;
+    while (place->getChildCount() > 0) {
+        CPhysicalObject* rescued = place->getType() >= CPhysicalObject::eWiringCloset
+            ? m_physicalRoot->findDeviceNode(place->getDeviceAt(0))
+            : place->getChildObjectAt(0);
+        double fromX = 0;
+        double fromY = 0;
+        double hereX = 0;
+        double hereY = 0;
+        if (rescued) {
+            rescued->getParentObject()->getAbsolutePosition(rescued, &fromX, &fromY);
+            here->getAbsolutePosition(nullptr, &hereX, &hereY);
+            moveObject(rescued, here);
+        }
+        // Nothing to rescue, or nothing moved: the place stays with what is left.
+        if (!rescued || !isWithin(rescued, here) || isWithin(rescued, place)) {
+            emptied = false;
+            break;
+        }
+        rescued->setX(static_cast<int>((fromX - hereX) / here->getScaleX()));
+        rescued->setY(static_cast<int>((fromY - hereY) / here->getScaleY()));
+    }
+    if (emptied)
+        delete place;
+    doSelect();
+    switchTo(m_currentLocation);
 }
 
 void CWorkspace::restoreDevice(const QString& path, Device::CDevice* device)
@@ -258,6 +700,7 @@ void CWorkspace::deleteDevice(Device::CDevice* device)
     if (!PhysicalPlaces::removeDeviceFromCloset(place, device))
         delete node;
     rebuildRackView();
+    refreshPhysicalView();
 }
 
 void CWorkspace::addLink(Link::CLink* link)
@@ -322,6 +765,7 @@ void CWorkspace::forgetDevice(Device::CDevice* device)
         node->setDevice(nullptr);
         if (node->getChildCount() == 0)
             delete node;
+        refreshPhysicalView();
     }
     m_logical->dropIcon(device);
 }
@@ -374,7 +818,10 @@ bool CWorkspace::deserialize(const QDomElement& physicalWorkspace, QString* erro
     }
     if (!children[2].text().isEmpty())
         m_logicalBackgroundPath = children[2].text();
+    deleteRackView();
     m_physicalRoot = std::move(root);
+    m_currentLocation = m_physicalRoot.get();
+    m_geoView->setObject(nullptr);
     const QString homePath = children[0].text();
     m_homeCloset = m_physicalRoot->findByPath(homePath);
     // A home closet that names no closet would leave the next placed device nowhere: the first closet is
@@ -386,13 +833,31 @@ bool CWorkspace::deserialize(const QDomElement& physicalWorkspace, QString* erro
         if (!m_homeCloset) {
             // A root that is no place of the upper levels cannot hold a closet; the default tree serves.
             buildDefaultTree();
+            m_currentLocation = m_physicalRoot.get();
         }
         warn(QStringLiteral("The home wiring closet \"%1\" names no wiring closet; \"%2\" is home.")
                  .arg(homePath, m_physicalRoot->getPathTo(m_homeCloset)));
     }
     if (children.size() > 3)
         m_logical->deserializeNotes(children[3]);
+    showNewTree();
     return true;
+}
+
+void CWorkspace::showNewTree()
+{
+    m_geoView->setObject(m_currentLocation);
+    if (m_physicalShown)
+        switchTo(m_currentLocation);
+}
+
+void CWorkspace::refreshPhysicalView()
+{
+    // The map's icons stand for nodes that may have gone.
+    if (m_stack->currentWidget() == m_geoView)
+        m_geoView->setObject(m_currentLocation);
+    else
+        m_geoView->setObject(nullptr);
 }
 
 QDomElement CWorkspace::serializeClusters(QDomDocument& doc)
@@ -459,11 +924,17 @@ bool CWorkspace::deserialize32(const QDomElement& x, const QDomElement& y, Devic
     return m_logical->deserialize32(x, y, device);
 }
 
-void CWorkspace::stop() { }
+void CWorkspace::stop()
+{
+    if (m_rackView)
+        m_rackView->stopLightTimer();
+}
 
 void CWorkspace::start()
 {
     setCurrentLogicalView(m_logical);
+    if (m_rackView)
+        m_rackView->startLightTimer();
 }
 
 CCopiedSelection CWorkspace::copySelection(QDomDocument& doc, QDomElement& clusters)

@@ -18,6 +18,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalObject.h"
+#include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/RackPictures.h"
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/Workspace.h"
@@ -139,6 +140,8 @@ TEST_F(RackPicturesTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsTha
     // The switch boots and lets its ports forward.
     runSeconds(60);
     QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
+    // The physical view opens on the Intercity; the home closet is a few places down.
+    window->currentWorkspace()->switchToHomeCloset();
     CRackView* closetView = window->currentWorkspace()->rackView();
     ASSERT_NE(closetView, nullptr);
     runAndSettle(0);
@@ -432,7 +435,8 @@ TEST_F(RackPicturesTest, LightsTakeTheStateTheyAreBuiltWithAndLetGoWhenThePictur
         const std::vector<CPhysicalCable*> cables = cablesOf(&host);
         ASSERT_EQ(cables.size(), 1u);
         // From the connector's top left (divided by 2) down to the limit: |800 - 25 x 2| / 2.
-        EXPECT_EQ(cables[0]->geometry(), QRect(view->getLeft() / 2, view->getTop() / 2, 16, 375));
+        EXPECT_EQ(cables[0]->pos(), QPoint(view->getLeft() / 2, view->getTop() / 2));
+        EXPECT_EQ(cables[0]->height(), 375);
         delete picture;
         EXPECT_FALSE(port->hasLightWidget());
     }

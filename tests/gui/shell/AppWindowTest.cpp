@@ -17,6 +17,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/ConnectionItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/GeoView.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
@@ -316,10 +317,12 @@ TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
     EXPECT_TRUE(window->isLogicalView());
     EXPECT_FALSE(window->isPhysicalView());
 
-    // The physical switch shows the home wiring closet; the logical switch brings the logical view back.
+    // The physical switch shows the Intercity map; the logical switch brings the logical view back.
     QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
     EXPECT_TRUE(prompt.calls.empty());
     EXPECT_TRUE(window->isPhysicalView());
+    EXPECT_EQ(window->currentWorkspace()->getGeoView()->object(), window->currentWorkspace()->getPhysicalRoot());
+    window->currentWorkspace()->switchToHomeCloset();
     EXPECT_NE(window->currentWorkspace()->rackView(), nullptr);
     QTest::mouseClick(window->getPLSwitch()->firstButton(), Qt::LeftButton);
     EXPECT_TRUE(window->isLogicalView());

@@ -9,6 +9,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
+#include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/PhysicalRack.h"
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/QuickDeviceInfo.h"
@@ -16,6 +17,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/core/IpAddress.h"
 #include "gui/workspace/Workspace.h"
+#include "gui/shell/PixmapStore.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 #include "tests/gui/support/ShownWorkspace.h"
@@ -201,7 +203,10 @@ TEST_F(PhysicalWindowTest, ThePhysicalSwitchShowsTheClosetsRackAndTableAndZoomsI
     }
     ASSERT_EQ(network()->getNumberOfLinks(), 3u);
 
+    // The physical switch shows the Intercity first; the working closet is a step away.
     QTest::mouseClick(window->getPLSwitch()->secondButton(), Qt::LeftButton);
+    EXPECT_EQ(window->currentWorkspace()->rackView(), nullptr);
+    window->currentWorkspace()->switchToHomeCloset();
     CRackView* closetView = window->currentWorkspace()->rackView();
     ASSERT_NE(closetView, nullptr);
     EXPECT_TRUE(closetView->isVisible());
@@ -284,4 +289,66 @@ TEST_F(PhysicalPlacesTest, TheDeviceTooltipReportsPortsGatewayAndPhysicalLocatio
         QStringLiteral("Intercity, City, Rackham"));
 }
 
+TEST_F(PhysicalPlacesTest, CablePicturesFollowTheCableKindTheEndAndThePlugDirection)
+{
+    Port::CPort serialPort(Port::eSerial);
+    Port::CPort smartPort(Port::eSmartSerial);
+    Link::CSerial serial(0);
+    ASSERT_TRUE(serial.connectPorts(&serialPort, &smartPort));
+    serial.setDcePort(&serialPort);
+    Port::CPort copperA(Port::eCopperFastEthernet);
+    Port::CPort copperB(Port::eCopperFastEthernet);
+    Link::CCopper crossover(Link::CCopper::eCrossOver, 0);
+    ASSERT_TRUE(crossover.connectPorts(&copperA, &copperB));
+    Port::CPort coaxA(Port::eCopperCoaxial);
+    Port::CPort coaxB(Port::eCopperCoaxial);
+    Link::CCoaxialLine coax(0);
+    coax.connectPorts(&coaxA, &coaxB);
+
+    struct Case {
+        const Port::CPort* port;
+        int direction;
+        bool horizontal;
+        const char* head;
+        const char* body;
+        const char* tail;
+        QPoint offset;
+    } cases[] = {
+        { &serialPort, 0, false, "gRealSerialDCE_HeadDown.xpm", "gRealSerialDCE_Vert.xpm", "", {} },
+        { &serialPort, 2, false, "gRealSerialDCE_HeadDownSide.xpm", "gRealSerialDCE_Vert.xpm", "", { -42, 0 } },
+        { &smartPort, 1, false, "gRealSmartSerialDTE_HeadUp.xpm", "gRealSmartSerialDTE_Vert_HeadSide.xpm", "", {} },
+        { &smartPort, 0, true, "gRealSmartSerialDTE_HeadDown.xpm", "gRealSmartSerialDTE_Vert_HeadDown.xpm", "", {} },
+        { &copperA, 1, false, "gRealCopperXO_HeadUp.xpm", "gRealCopperXO_Vert.xpm", "", {} },
+        { &copperA, 0, true, "gRealCopperXO_TABLE.xpm", "", "gRealCopperXO_TABLE_Horiz.xpm", {} },
+        { &coaxA, 0, false, "", "", "", {} },
+    };
+    for (const Case& c : cases) {
+        QString head, body, tail, tip;
+        QPoint offset;
+        CPhysicalCable::loadImage(c.port, c.direction, c.horizontal, &head, &body, &tail, &offset, &tip);
+        const auto art = [](const char* name) {
+            return *name ? QStringLiteral("../art/PhysicalView/Cables/") + QLatin1String(name) : QString();
+        };
+        EXPECT_EQ(head, art(c.head)) << c.head;
+        EXPECT_EQ(body, art(c.body)) << c.head;
+        EXPECT_EQ(tail, art(c.tail)) << c.head;
+        EXPECT_EQ(offset, c.offset) << c.head;
+        EXPECT_EQ(tip.isEmpty(), !*c.head) << c.head;
+    }
+    // A link without pictures leaves an empty widget without a tip.
+    QWidget holder;
+    CPhysicalCable none(&holder, &coaxA, 0, 0, 0, 10, 40, 2.0);
+    EXPECT_TRUE(none.picture().isNull());
+    EXPECT_TRUE(none.toolTip().isEmpty());
+    // A head-up cable stands above its box by its picture less the plug.
+    CPhysicalCable up(&holder, &copperA, 1, 5, 100, 10, 60, 2.0);
+    ASSERT_FALSE(up.picture().isNull());
+    EXPECT_EQ(up.picture().height(), 30);
+    EXPECT_EQ(up.y(), 100 - (60 - 18) / 2);
+
+    // The pictures are the program's own drawings (the closet's cables are tested with the device pictures).
+    EXPECT_FALSE(Art::isPlaceholder(Art::cachedPixmap(up.headArt())));
+}
+
 } // namespace PhysicalRackCases
+
