@@ -248,10 +248,10 @@ void CAppWindow::buildActions()
     });
     connect(action("optionsPreferencesAction"), &QAction::triggered, this, &CAppWindow::optionsPreferences);
     connect(action("filePrintAction"), &QAction::triggered, this, &CAppWindow::filePrint);
-    // The template manager comes with its own window.
-    for (const char* later : {
-             "Custom Devices Box Action" })
-        action(later)->setEnabled(false);
+    connect(action("Custom Devices Box Action"), &QAction::triggered, this, [this] {
+        if (CWorkspace* workspace = currentWorkspace())
+            workspace->doSaveTemplateManager();
+    });
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File Menu"));

@@ -506,3 +506,11 @@ bool CWorkspace::isDeviceNameUsed(const QString& name) const
 {
     return m_logical->isDeviceNameUsed(name);
 }
+
+// ---- Device templates ----
+
+void CWorkspace::doSaveTemplateManager()
+{
+    if (m_logical)
+        m_logical->doSaveTemplateManager();
+}

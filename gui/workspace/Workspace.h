@@ -96,6 +96,10 @@ public slots:
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);
 
+    // ---- Device templates ----
+    // The Device Template Manager of the logical view, the workspace's tool state reset first.
+    void doSaveTemplateManager();
+
 signals:
     // The logical view's add-PDU tool picked a device.
     void deviceSelected(Device::CDevice* device);
