@@ -24,6 +24,7 @@
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/PhysicalToolbar.h"
 #include "gui/simulation/PDUListWindow.h"
 #include "gui/simulation/UserCreatedPDU.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -413,6 +414,9 @@ void CAppWindow::initSwitchesAndToolbars()
     plLayout->addStretch(1);
     m_logicalToolbar = new CLogicalToolbar(m_PLFrame, QStringLiteral("Logical Toolbar"));
     plLayout->addWidget(m_logicalToolbar);
+    m_physicalToolbar = new CPhysicalToolbar(m_PLFrame, QStringLiteral("Physical Toolbar"));
+    m_physicalToolbar->hide();
+    plLayout->addWidget(m_physicalToolbar);
 
     qDebug().noquote() << "  Initializing Toolbars 2 ... ";
     auto* rsLayout = new QHBoxLayout(m_RSFrame);
@@ -688,6 +692,10 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
                 view->addItem(code, nullptr, false);
         }));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, m_toolBox, &CPLToolBox_Impl::changeState));
+    m_wiring.push_back(connect(workspace, &CWorkspace::updateToolbar, m_physicalToolbar, &CPhysicalToolbar::updateToolbar));
+    // The bar names the place of the workspace now shown.
+    if (isPhysicalView())
+        workspace->switchToPhysical();
     if (m_simulationPanel)
         m_wiring.push_back(connect(view, &CLogicalWorkspace::pduInfoRequested, m_simulationPanel,
             [this](Traffic::CFrameInstance* frame) { m_simulationPanel->showPDUInfoWindow(frame); }));
@@ -759,6 +767,7 @@ void CAppWindow::updateFonts()
             apply(menu, options.getFileMenuFont());
     apply(m_logicalToolbar, options.getWorkspaceFont());
     m_logicalToolbar->updateFonts();
+    m_physicalToolbar->updateFonts();
     apply(m_realtimeToolbar, options.getWorkspaceFont());
     if (m_simulationToolbar)
         m_simulationToolbar->updateFonts();

@@ -3,13 +3,16 @@
 #include "engine/devices/Device.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "gui/shell/AppWindow.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalRack.h"
+#include "gui/workspace/PhysicalToolbar.h"
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
@@ -152,7 +155,7 @@ void CWorkspace::switchToPhysical()
 {
     if (!m_homeCloset)
         m_homeCloset = m_physicalRoot->findFirstOfType(CPhysicalObject::eWiringCloset);
-    showCloset(m_homeCloset);
+    switchTo(m_currentLocation ? m_currentLocation : m_homeCloset);
 }
 
 void CWorkspace::switchToLogical()
@@ -375,6 +378,7 @@ bool CWorkspace::deserialize(const QDomElement& physicalWorkspace, QString* erro
     if (!children[2].text().isEmpty())
         m_logicalBackgroundPath = children[2].text();
     m_physicalRoot = std::move(root);
+    m_currentLocation = nullptr;
     const QString homePath = children[0].text();
     m_homeCloset = m_physicalRoot->findByPath(homePath);
     // A home closet that names no closet would leave the next placed device nowhere: the first closet is
@@ -513,4 +517,148 @@ void CWorkspace::doSaveTemplateManager()
 {
     if (m_logical)
         m_logical->doSaveTemplateManager();
+}
+
+// ---- Navigating and rearranging the physical tree ----
+
+void CWorkspace::switchTo(CPhysicalObject* place)
+{
+    if (!place || place->getType() == CPhysicalObject::eDevice)
+        return;
+    while (place && place->getType() > CPhysicalObject::eWiringCloset)
+        place = place->getParentObject();
+    if (!place)
+        return;
+    m_currentLocation = place;
+    if (place->getType() == CPhysicalObject::eWiringCloset) {
+        showCloset(place);
+    } else if (m_rackView) {
+        m_stack->removeWidget(m_rackView);
+        delete m_rackView;
+        m_rackView = nullptr;
+        m_shownCloset = nullptr;
+    }
+    QString city;
+    QString building;
+    QString closet;
+    if (place->getType() == CPhysicalObject::eWiringCloset)
+        closet = place->getName();
+    for (CPhysicalObject* up = place; up; up = up->getParentObject()) {
+        if (up->getType() == CPhysicalObject::eBuilding && building.isEmpty() && city.isEmpty())
+            building = up->getName();
+        else if (up->getType() == CPhysicalObject::eCity && city.isEmpty())
+            city = up->getName();
+    }
+    emit updateToolbar(city, building, closet);
+}
+
+void CWorkspace::switchTo(const QString& path)
+{
+    if (CPhysicalObject* place = m_physicalRoot->findByPath(path))
+        switchTo(place);
+}
+
+void CWorkspace::switchToHomeCloset()
+{
+    switchTo(m_homeCloset);
+}
+
+void CWorkspace::switchToInterCity()
+{
+    switchTo(m_physicalRoot.get());
+}
+
+void CWorkspace::addCity()
+{
+    if (m_currentLocation && m_currentLocation->getType() == CPhysicalObject::eIntercity) {
+        auto* city = new CPhysicalObject(CPhysicalObject::eCity, tr("City"), m_currentLocation);
+        city->setBackground(QString());
+        city->setWidth(2000.0);
+        city->setHeight(2000.0);
+        city->setX(200);
+        city->setY(200);
+    }
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::addBuilding()
+{
+    if (m_currentLocation && m_currentLocation->getType() <= CPhysicalObject::eCity) {
+        auto* building = new CPhysicalObject(CPhysicalObject::eBuilding, tr("Office Building"), m_currentLocation);
+        building->setBackground(QString());
+        building->setWidth(200.0);
+        building->setHeight(200.0);
+        building->setX(100);
+        building->setY(100);
+    }
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::addCloset()
+{
+    addCloset(m_currentLocation);
+    switchTo(m_currentLocation);
+}
+
+void CWorkspace::setMoveDevice()
+{
+    if (m_physicalTool == 1) {
+        resetState();
+        return;
+    }
+    m_physicalTool = 1;
+    setCursor(Qt::SizeAllCursor);
+    if (CAppWindow* window = mainWindow(); window && window->getPhysicalToolbar())
+        window->getPhysicalToolbar()->m_moveObjBtn->setDown(true);
+}
+
+void CWorkspace::resetState()
+{
+    if (m_physicalTool == 1)
+        if (CAppWindow* window = mainWindow(); window && window->getPhysicalToolbar())
+            window->getPhysicalToolbar()->m_moveObjBtn->setDown(false);
+    m_physicalTool = 0;
+    unsetCursor();
+}
+
+void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destination)
+{
+    if (!object || !destination || object == destination)
+        return;
+    // A place never goes below itself: the tree would lose it.
+    for (CPhysicalObject* up = destination; up; up = up->getParentObject())
+        if (up == object)
+            return;
+    CPhysicalObject* oldParent = object->getParentObject();
+    if (object->getType() == CPhysicalObject::eDevice && oldParent
+        && (oldParent->getType() == CPhysicalObject::eRack || oldParent->getType() == CPhysicalObject::eTable))
+        oldParent = oldParent->getParentObject();
+    Device::CDevice* device = object->getType() == CPhysicalObject::eDevice ? object->getDevice() : nullptr;
+    if (device && oldParent && oldParent->getType() == CPhysicalObject::eWiringCloset) {
+        PhysicalPlaces::removeDeviceFromCloset(oldParent, device);
+        object = nullptr;
+        if (!PhysicalPlaces::addDeviceToCloset(destination, device))
+            PhysicalPlaces::addDeviceToCloset(oldParent, device);
+    } else if (device && destination->getType() == CPhysicalObject::eWiringCloset) {
+        // Placed by the closet's own rules; a device it cannot take stays where it was.
+        if (!PhysicalPlaces::addDeviceToCloset(destination, device))
+            return;
+        delete object;
+        object = nullptr;
+    } else {
+        destination->addChild(object);
+    }
+    if (device)
+        object = m_physicalRoot->findDeviceNode(device);
+    CPhysicalObject* moved = object;
+    for (int i = 0; moved; ++i) {
+        Device::CDevice* below = moved->getDeviceAt(i);
+        if (!below)
+            break;
+        m_physicalRoot->rerouteCables(below, oldParent, destination);
+    }
+    // Every device below takes the world position of its new place.
+    if (moved)
+        moved->setX(moved->getX());
+    rebuildRackView();
 }

@@ -3,9 +3,11 @@
 #include "engine/devices/NetworkWorkspace.h"
 #include "gui/workspace/PhysicalObject.h"
 
+#include <QtCore/QSize>
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <utility>
 
 class CLogicalWorkspace;
 class CRackView;
@@ -100,6 +102,39 @@ public slots:
     // The Device Template Manager of the logical view, the workspace's tool state reset first.
     void doSaveTemplateManager();
 
+    // ---- Navigating and rearranging the physical tree (the location bar and dialog) ----
+public:
+    // The place the physical view shows: never a rack, table or device; null before the physical view
+    // was first shown.
+    CPhysicalObject* getCurrentLocation() const { return m_currentLocation; }
+    // The grids of the Intercity, City and Building levels (spacing in metres, on).
+    std::pair<QSize, bool> getInterCityGrid() const { return m_interCityGrid; }
+    std::pair<QSize, bool> getCityGrid() const { return m_cityGrid; }
+    std::pair<QSize, bool> getBuildingGrid() const { return m_buildingGrid; }
+    // 0 none, 1 move object.
+    int getPhysicalTool() const { return m_physicalTool; }
+
+public slots:
+    // Shows the place (a rack or table: its closet; a device node: nothing) and names its path to the bar.
+    void switchTo(CPhysicalObject* place);
+    void switchTo(const QString& path);
+    void switchToHomeCloset();
+    void switchToInterCity();
+    // A new city, building or closet at the current location where its level allows one.
+    void addCity();
+    void addBuilding();
+    void addCloset();
+    // Toggles move-object mode, the bar's move button shown down while it lasts.
+    void setMoveDevice();
+    void resetState();
+    // Moves the place or device node into the destination; `object` becomes the node that now stands for
+    // it (a device's node is made anew by its placement).
+    void moveObject(CPhysicalObject*& object, CPhysicalObject* destination);
+
+signals:
+    // The city, building and closet names on the path of the place shown (empty where none).
+    void updateToolbar(QString& city, QString& building, QString& closet);
+
 signals:
     // The logical view's add-PDU tool picked a device.
     void deviceSelected(Device::CDevice* device);
@@ -124,4 +159,11 @@ private:
     // A closet shown again after its racks or tables changed.
     void rebuildRackView();
     QStringList m_readWarnings;
+
+    // ---- Navigating and rearranging the physical tree ----
+    CPhysicalObject* m_currentLocation = nullptr;
+    std::pair<QSize, bool> m_interCityGrid { QSize(2000, 2000), false };
+    std::pair<QSize, bool> m_cityGrid { QSize(200, 200), false };
+    std::pair<QSize, bool> m_buildingGrid { QSize(20, 20), false };
+    int m_physicalTool = 0;
 };
