@@ -24,6 +24,7 @@
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/PhysicalLocationDialog.h"
 #include "gui/workspace/PhysicalToolbar.h"
 #include "gui/simulation/PDUListWindow.h"
 #include "gui/simulation/UserCreatedPDU.h"
@@ -512,7 +513,9 @@ void CAppWindow::initDockWindows()
     m_scenarioInfoDock->setGeometry(
         QRect(QPoint(width() / 2 + 10, height() / 2 + 10), m_scenarioInfo->sizeHint()));
     connect(m_networkInfo, &CInfoDialog::updateText, this, &CAppWindow::updateNetworkInfo);
-    m_physicalLocationDock = addDock(nullptr, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
+    m_physicalLocationDialog = new CPhysicalLocationDialog(nullptr, QStringLiteral("Physical Location"));
+    m_physicalLocationDock = addDock(m_physicalLocationDialog, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
+    m_physicalLocationDock->resize(m_physicalLocationDialog->sizeHint());
     m_pduListWindow = new CPDUListWindow(nullptr, QStringLiteral("PDU List Window"), m_userCreatedPdu);
     m_pduListDock = addDock(m_pduListWindow, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
     m_pduListDock->setWindowTitle(tr("PDU List Window"));

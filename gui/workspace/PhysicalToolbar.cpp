@@ -3,6 +3,7 @@
 #include "documents/Options.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/PixmapStore.h"
+#include "gui/workspace/PhysicalLocationDialog.h"
 #include "gui/workspace/PhysicalObject.h"
 #include "gui/workspace/Workspace.h"
 
@@ -127,6 +128,8 @@ void CPhysicalToolbar::updateToolbar(QString& city, QString& building, QString& 
         break;
     }
     updateGridBtnTooltip();
+    if (CAppWindow* window = mainWindow(); window && window->getLocationDialog())
+        window->getLocationDialog()->refreshTree();
     m_setBGImageBtn->setEnabled(m_level != 3);
 }
 
