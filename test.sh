@@ -24,6 +24,9 @@ picture CX_SCREENSHOT "$shots/window.png" gui/shell/test_gui_shell 'AppWindowTes
 # The home wiring closet with its rack and table, the cables hanging from the ports.
 picture CX_SCREENSHOT "$shots/wiring-closet.png" gui/workspace/test_gui_workspace \
   'PhysicalWindowTest.TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine'
+# The closet again with the physical bar's path and the Physical Locations window beside it.
+picture CX_SCREENSHOT "$shots/physical-locations.png" gui/workspace/test_gui_workspace \
+  'PhysicalLocationTest.PictureOfTheClosetWithItsBarAndTheLocationsIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-window.png" gui/devices/test_gui_devices \
   'CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-interface.png" gui/devices/test_gui_devices \

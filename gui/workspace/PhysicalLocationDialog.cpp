@@ -336,6 +336,8 @@ void CPhysicalLocationDialog::refreshTree()
     m_itemObjects[top] = root;
     addChildItems(top, root, 1);
     top->setExpanded(true);
+    // Deep places keep their names readable.
+    m_listView->resizeColumnToContents(0);
     updateLocationLabels();
 }
 

@@ -31,6 +31,8 @@ void setBackgroundPicture(QWidget* widget, const QPixmap& picture)
 CPhysicalToolbar::CPhysicalToolbar(QWidget* parent, const QString& name)
     : CBasePhysicalToolbar(parent, name.isEmpty() ? QStringLiteral("CPhysicalToolbar") : name)
 {
+    // The bar keeps its own width at the right end of its frame, clear of the view switch at the left.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     // Without the picture the form's own colours stay.
     const QPixmap background = Art::cachedPixmap(QStringLiteral("../art/Switches/gPLBackground.png"));
     const bool picture = !Art::isPlaceholder(background);

@@ -14,6 +14,8 @@
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtCore/QSet>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
@@ -305,6 +307,39 @@ TEST_F(PhysicalLocationTest, ForeignDropsAreRefusedAndAHeldDragOpensAClosedPlace
     EXPECT_FALSE(list()->autoOpenTimer()->isActive());
     EXPECT_EQ(list()->currentItem(), rack);
     EXPECT_TRUE(seam.warnings.empty());
+}
+
+TEST_F(PhysicalLocationTest, PictureOfTheClosetWithItsBarAndTheLocationsIsNotBlank)
+{
+    // Wide enough for the whole bar beside the view switch.
+    window->resize(1240, 760);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ShiftModifier);
+    QDockWidget* dock = window->getLocationDock();
+    ASSERT_FALSE(dock->isHidden());
+    dock->resize(300, 420);
+    QCoreApplication::processEvents();
+    // The locations window floats beside the main window: the picture holds both side by side.
+    const QImage main = window->grab().toImage();
+    const QImage side = dock->grab().toImage();
+    ASSERT_FALSE(main.isNull());
+    ASSERT_FALSE(side.isNull());
+    QImage shot(main.width() + side.width() + 8, qMax(main.height(), side.height()), QImage::Format_RGB32);
+    shot.fill(QColor(200, 200, 200));
+    {
+        QPainter painter(&shot);
+        painter.drawImage(0, 0, main);
+        painter.drawImage(main.width() + 8, 0, side);
+    }
+    for (const QImage* part : { &main, &side }) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < part->height(); y += 3)
+            for (int x = 0; x < part->width(); x += 3)
+                colours.insert(part->pixel(x, y));
+        EXPECT_GT(colours.size(), 8);
+    }
+    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
+    if (!target.isEmpty())
+        EXPECT_TRUE(shot.save(target));
 }
 
 } // namespace PhysicalLocationCases
