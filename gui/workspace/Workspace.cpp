@@ -17,6 +17,9 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcWorkspace, "cx.workspace")
@@ -634,6 +637,35 @@ void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destinati
         && (oldParent->getType() == CPhysicalObject::eRack || oldParent->getType() == CPhysicalObject::eTable))
         oldParent = oldParent->getParentObject();
     Device::CDevice* device = object->getType() == CPhysicalObject::eDevice ? object->getDevice() : nullptr;
+    // The cables of the devices that move are recorded anew from their new places: records along the old
+    // way would keep naming nodes that a move deletes.
+    struct CMovedCable {
+        Link::CLink* link;
+        Device::CDevice* a;
+        Device::CDevice* b;
+    };
+    std::vector<Device::CDevice*> movedDevices;
+    for (int i = 0; Device::CDevice* below = object->getDeviceAt(i); ++i)
+        movedDevices.push_back(below);
+    std::vector<CMovedCable> cables;
+    std::vector<CPhysicalObject*> walk { m_physicalRoot.get() };
+    while (!walk.empty()) {
+        CPhysicalObject* node = walk.back();
+        walk.pop_back();
+        for (int i = 0; i < node->getCableCount(); ++i) {
+            const CPhysicalObject::CCableInfo* info = node->getCableInfo(i);
+            const bool touches = std::find(movedDevices.begin(), movedDevices.end(), info->endA) != movedDevices.end()
+                || std::find(movedDevices.begin(), movedDevices.end(), info->endB) != movedDevices.end();
+            const bool known = std::any_of(cables.begin(), cables.end(), [info](const CMovedCable& c) { return c.link == info->link; });
+            if (touches && !known)
+                cables.push_back({ info->link, info->endA, info->endB });
+        }
+        for (unsigned i = 0; i < node->getChildCount(); ++i)
+            if (CPhysicalObject* child = node->getChildObjectAt(i))
+                walk.push_back(child);
+    }
+    for (Device::CDevice* moving : movedDevices)
+        m_physicalRoot->removeDeviceCableInfos(moving);
     if (device && oldParent && oldParent->getType() == CPhysicalObject::eWiringCloset) {
         PhysicalPlaces::removeDeviceFromCloset(oldParent, device);
         object = nullptr;
@@ -641,22 +673,18 @@ void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destinati
             PhysicalPlaces::addDeviceToCloset(oldParent, device);
     } else if (device && destination->getType() == CPhysicalObject::eWiringCloset) {
         // Placed by the closet's own rules; a device it cannot take stays where it was.
-        if (!PhysicalPlaces::addDeviceToCloset(destination, device))
-            return;
-        delete object;
-        object = nullptr;
+        if (PhysicalPlaces::addDeviceToCloset(destination, device)) {
+            delete object;
+            object = nullptr;
+        }
     } else {
         destination->addChild(object);
     }
     if (device)
         object = m_physicalRoot->findDeviceNode(device);
     CPhysicalObject* moved = object;
-    for (int i = 0; moved; ++i) {
-        Device::CDevice* below = moved->getDeviceAt(i);
-        if (!below)
-            break;
-        m_physicalRoot->rerouteCables(below, oldParent, destination);
-    }
+    for (const CMovedCable& cable : cables)
+        m_physicalRoot->addCableInfo(cable.link, cable.a, cable.b);
     // Every device below takes the world position of its new place.
     if (moved)
         moved->setX(moved->getX());

@@ -1,5 +1,6 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Link.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalLocationDialog.h"
@@ -238,6 +239,41 @@ TEST_F(PhysicalLocationTest, AllowedMovesRearrangeTheTreeAndTheList)
     EXPECT_EQ(root()->getPath(router), moved + ",Rack,Router0");
     EXPECT_EQ(root()->findDeviceNode(router)->getX(), 5);
     EXPECT_TRUE(seam.warnings.empty());
+}
+
+TEST_F(PhysicalLocationTest, ACabledDeviceTakesItsCableRecordsAlongWhenItMoves)
+{
+    const QString closet = QStringLiteral("Intercity,Home City,Corporate Office,Main Wiring Closet");
+    CPhysicalObject* city = find(QStringLiteral("Intercity,Home City"));
+    CPhysicalObject* building = find(QStringLiteral("Intercity,Home City,Corporate Office"));
+    CPhysicalObject* home = workspace()->homeCloset();
+    // PC1 is cabled to Switch0: the closet records the cable between its table and its rack.
+    ASSERT_EQ(home->getCableCount(), 1);
+    Link::CLink* link = home->getCableInfo(0)->link;
+    drag(item(closet + ",Table,PC1"), item(QStringLiteral("Intercity,Home City")));
+    ASSERT_TRUE(seam.warnings.empty());
+    CPhysicalObject* pcNode = root()->findDeviceNode(pc1);
+    ASSERT_EQ(pcNode->getParentObject(), city);
+    // Now the city holds the cable, between PC1's node and the building; the closet's table side is gone.
+    ASSERT_EQ(city->getCableCount(), 1);
+    const CPhysicalObject::CCableInfo* up = city->getCableInfo(0);
+    EXPECT_EQ(up->link, link);
+    EXPECT_TRUE((up->childA == pcNode && up->childB == building) || (up->childB == pcNode && up->childA == building));
+    for (int i = 0; i < home->getCableCount(); ++i) {
+        EXPECT_NE(home->getCableInfo(i)->childA, pcNode);
+        EXPECT_NE(home->getCableInfo(i)->childB, pcNode);
+    }
+    // The closet view is drawn with what is left, and the PC comes back onto a table of the closet.
+    workspace()->switchToHomeCloset();
+    drag(item(QStringLiteral("Intercity,Home City,PC1")), item(closet));
+    ASSERT_TRUE(seam.warnings.empty());
+    EXPECT_EQ(root()->getPath(pc1), closet + ",Table,PC1");
+    EXPECT_EQ(city->getCableCount(), 0);
+    ASSERT_EQ(home->getCableCount(), 1);
+    EXPECT_NE(home->getCableInfo(0)->childA, nullptr);
+    EXPECT_NE(home->getCableInfo(0)->childB, nullptr);
+    workspace()->switchToHomeCloset();
+    EXPECT_NE(workspace()->rackView(), nullptr);
 }
 
 TEST_F(PhysicalLocationTest, APlaceIsNeverMovedIntoItsOwnSubtree)
