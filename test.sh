@@ -27,6 +27,9 @@ picture CX_SCREENSHOT "$shots/wiring-closet.png" gui/devices/test_gui_devices \
 # The physical view's Intercity map with its cities, a building and the grid.
 picture CX_SCREENSHOT "$shots/intercity.png" gui/workspace/test_gui_workspace \
   'GeoWindowTest.PictureOfTheIntercityIsNotBlank'
+# The Intercity with the physical bar's path and the Physical Locations window beside it.
+picture CX_SCREENSHOT "$shots/physical-locations.png" gui/workspace/test_gui_workspace \
+  'PhysicalLocationTest.PictureOfTheIntercityWithItsBarAndTheLocationsIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-window.png" gui/devices/test_gui_devices \
   'CDeviceWindowTest.PictureOfTheRouterWindowOnItsCliTabIsNotBlank'
 picture CX_SCREENSHOT "$shots/router-interface.png" gui/devices/test_gui_devices \

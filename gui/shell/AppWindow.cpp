@@ -25,6 +25,8 @@
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/PhysicalLocationDialog.h"
+#include "gui/workspace/PhysicalToolbar.h"
 #include "gui/simulation/PDUListWindow.h"
 #include "gui/simulation/UserCreatedPDU.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -249,10 +251,10 @@ void CAppWindow::buildActions()
     });
     connect(action("optionsPreferencesAction"), &QAction::triggered, this, &CAppWindow::optionsPreferences);
     connect(action("filePrintAction"), &QAction::triggered, this, &CAppWindow::filePrint);
-    // The template manager comes with its own window.
-    for (const char* later : {
-             "Custom Devices Box Action" })
-        action(later)->setEnabled(false);
+    connect(action("Custom Devices Box Action"), &QAction::triggered, this, [this] {
+        if (CWorkspace* workspace = currentWorkspace())
+            workspace->doSaveTemplateManager();
+    });
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File Menu"));
@@ -414,6 +416,9 @@ void CAppWindow::initSwitchesAndToolbars()
     plLayout->addStretch(1);
     m_logicalToolbar = new CLogicalToolbar(m_PLFrame, QStringLiteral("Logical Toolbar"));
     plLayout->addWidget(m_logicalToolbar);
+    m_physicalToolbar = new CPhysicalToolbar(m_PLFrame, QStringLiteral("Physical Toolbar"));
+    m_physicalToolbar->hide();
+    plLayout->addWidget(m_physicalToolbar);
 
     qDebug().noquote() << "  Initializing Toolbars 2 ... ";
     auto* rsLayout = new QHBoxLayout(m_RSFrame);
@@ -509,7 +514,9 @@ void CAppWindow::initDockWindows()
     m_scenarioInfoDock->setGeometry(
         QRect(QPoint(width() / 2 + 10, height() / 2 + 10), m_scenarioInfo->sizeHint()));
     connect(m_networkInfo, &CInfoDialog::updateText, this, &CAppWindow::updateNetworkInfo);
-    m_physicalLocationDock = addDock(nullptr, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
+    m_physicalLocationDialog = new CPhysicalLocationDialog(nullptr, QStringLiteral("Physical Location"));
+    m_physicalLocationDock = addDock(m_physicalLocationDialog, QStringLiteral("Physical Location:"), Qt::RightDockWidgetArea, true);
+    m_physicalLocationDock->resize(m_physicalLocationDialog->sizeHint());
     m_pduListWindow = new CPDUListWindow(nullptr, QStringLiteral("PDU List Window"), m_userCreatedPdu);
     m_pduListDock = addDock(m_pduListWindow, QStringLiteral("PDU List Window:"), Qt::BottomDockWidgetArea, false);
     m_pduListDock->setWindowTitle(tr("PDU List Window"));
@@ -689,6 +696,10 @@ void CAppWindow::connectWorkspaceSignals(CNetworkWorkspace* networkWorkspace, bo
                 view->addItem(code, nullptr, false);
         }));
     m_wiring.push_back(connect(view, &CLogicalWorkspace::changePLToolBoxState, m_toolBox, &CPLToolBox_Impl::changeState));
+    m_wiring.push_back(connect(workspace, &CWorkspace::updateToolbar, m_physicalToolbar, &CPhysicalToolbar::updateToolbar));
+    // The bar names the place of the workspace now shown.
+    if (isPhysicalView())
+        workspace->switchToPhysical();
     if (m_simulationPanel)
         m_wiring.push_back(connect(view, &CLogicalWorkspace::pduInfoRequested, m_simulationPanel,
             [this](Traffic::CFrameInstance* frame) { m_simulationPanel->showPDUInfoWindow(frame); }));
@@ -760,6 +771,7 @@ void CAppWindow::updateFonts()
             apply(menu, options.getFileMenuFont());
     apply(m_logicalToolbar, options.getWorkspaceFont());
     m_logicalToolbar->updateFonts();
+    m_physicalToolbar->updateFonts();
     apply(m_realtimeToolbar, options.getWorkspaceFont());
     if (m_simulationToolbar)
         m_simulationToolbar->updateFonts();

@@ -13,6 +13,8 @@ class CLogicalToolbar;
 class CNetworkComponentBox;
 class CPaletteDialog;
 class CPLSwitch;
+class CPhysicalLocationDialog;
+class CPhysicalToolbar;
 class CPLToolBox_Impl;
 class CRSSwitch;
 class CRealtimeToolbar;
@@ -61,6 +63,11 @@ public:
     // From the moment the window has decided to close.
     bool isClosing() const { return m_closing; }
     QDockWidget* getPhysicalLocationDock() const { return m_physicalLocationDock; }
+    // The bar of the physical view, shown in place of the logical bar while the physical view is.
+    CPhysicalToolbar* getPhysicalToolbar() const { return m_physicalToolbar; }
+    // The "Physical Locations" window in the location dock.
+    CPhysicalLocationDialog* getLocationDialog() const { return m_physicalLocationDialog; }
+    QDockWidget* getLocationDock() const { return m_physicalLocationDock; }
     QDockWidget* getPduInfoDock() const { return m_pduInfoDock; }
     QDockWidget* getPduListDock() const { return m_pduListDock; }
     QDockWidget* getComplexPduDock() const { return m_customPduDock; }
@@ -173,6 +180,8 @@ private:
     CSimulationPanel* m_simulationPanel = nullptr;
     bool m_closing = false;
     CLogicalToolbar* m_logicalToolbar = nullptr;
+    CPhysicalToolbar* m_physicalToolbar = nullptr;
+    CPhysicalLocationDialog* m_physicalLocationDialog = nullptr;
     CPaletteDialog* m_paletteDialog = nullptr;
     CInfoDialog* m_networkInfo = nullptr;
     CInfoDialog* m_scenarioInfo = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/shell/DeviceTemplates.h"
 
 #include "documents/Container.h"
+#include "documents/XmlScan.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/catalogue/ModuleType.h"
@@ -86,12 +87,19 @@ bool CDeviceTemplates::readDocument(const QString& path, QDomDocument& doc)
     }
     qDebug().noquote() << "Custom Device xml Opening file";
     const QByteArray bytes = file.readAll();
-    if (doc.setContent(bytes))
+    // Plain XML first, then the packed form; both through the bounded parser.
+    QString plainError;
+    if (Documents::parseDocument(bytes, doc, &plainError))
         return true;
     qDebug().noquote() << "custom CX4 file";
     QString error;
     const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &error);
-    return text && doc.setContent(Documents::textBeforeZero(*text));
+    if (text && Documents::parseDocument(Documents::textBeforeZero(*text), doc, &error))
+        return true;
+    doc.clear();
+    qWarning().noquote() << QStringLiteral("The device template %1 cannot be read: %2")
+                                .arg(path, error.isEmpty() ? plainError : error);
+    return false;
 }
 
 std::unique_ptr<CCustomDeviceTemplate> CDeviceTemplates::readTemplate(const QDomDocument& doc)
@@ -250,8 +258,10 @@ bool CNetworkComponentBox::readDeviceTemplate(const QString& path, QString* name
     if (!m_templates || !CDeviceTemplates::readDocument(path, doc))
         return false;
     std::unique_ptr<CCustomDeviceTemplate> record = m_templates->readTemplate(doc);
-    if (!record)
+    if (!record) {
+        qWarning().noquote() << QStringLiteral("%1 is no device template of version 4.1 for a known model.").arg(path);
         return false;
+    }
     if (name)
         *name = record->name;
     Device::CDeviceDescriptor* model = record->descriptor.get();
@@ -282,7 +292,9 @@ std::vector<std::pair<QString, QString>> CNetworkComponentBox::getTemplateList()
 
 std::vector<std::pair<QString, QString>> CNetworkComponentBox::getTemplateInfo(const QString& name) const
 {
-    for (const auto& record : m_templates->records) {
+    // Removed templates keep their records (placed devices use their models): the newest of a name answers.
+    for (auto it = m_templates->records.rbegin(); it != m_templates->records.rend(); ++it) {
+        const auto& record = *it;
         if (record->name == name)
             return { { record->typeName, record->imagePath } };
     }
@@ -291,7 +303,9 @@ std::vector<std::pair<QString, QString>> CNetworkComponentBox::getTemplateInfo(c
 
 QString CNetworkComponentBox::getTemplateDescription(const QString& name) const
 {
-    for (const auto& record : m_templates->records) {
+    // Removed templates keep their records (placed devices use their models): the newest of a name answers.
+    for (auto it = m_templates->records.rbegin(); it != m_templates->records.rend(); ++it) {
+        const auto& record = *it;
         if (record->name == name)
             return record->description;
     }
@@ -334,7 +348,18 @@ bool CNetworkComponentBox::renameDeviceTemplate(const QString& oldName, const QS
     if (!out.commit())
         return false;
     file->first = newName;
-    for (auto& record : m_templates->records) {
+    // The palette's button follows the new name, so that removing the template finds it.
+    for (CEntry& entry : m_categories.back().entries) {
+        if (entry.label == oldName) {
+            entry.label = newName;
+            if (imagePath != QLatin1String("EMPTY"))
+                entry.icon = imagePath;
+            break;
+        }
+    }
+    refreshCustomCategory();
+    for (auto it = m_templates->records.rbegin(); it != m_templates->records.rend(); ++it) {
+        auto& record = *it;
         if (record->name == oldName) {
             record->name = newName;
             if (imagePath != QLatin1String("EMPTY"))

@@ -9,6 +9,7 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/simulation/SimulationPanel.h"
+#include "gui/workspace/PhysicalToolbar.h"
 #include "gui/simulation/SimulationToolbar.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -653,6 +654,10 @@ void CPLSwitch::logicalButton_released()
         return;
     setFirstOn(true);
     CAppWindow* window = mainWindow();
+    if (window && window->getPhysicalToolbar() && window->getLogicalToolbar()) {
+        window->getPhysicalToolbar()->hide();
+        window->getLogicalToolbar()->show();
+    }
     if (window && window->currentWorkspace())
         window->currentWorkspace()->switchToLogical();
     if (window && window->getPhysicalLocationDock())
@@ -667,5 +672,9 @@ void CPLSwitch::physicalButton_released()
     if (!window || !window->currentWorkspace())
         return;
     setFirstOn(false);
+    if (window->getPhysicalToolbar() && window->getLogicalToolbar()) {
+        window->getLogicalToolbar()->hide();
+        window->getPhysicalToolbar()->show();
+    }
     window->currentWorkspace()->switchToPhysical();
 }

@@ -1272,6 +1272,10 @@ void CLogicalWorkspace::mousePressEvent(QMouseEvent* event)
         if (m_state == ePlaceOnce)
             doSelect();
         return;
+    case eTemplate:
+        if (m_pressedItem && m_pressedItem->type() == CComponentItem::Type)
+            templateDevicePressed(static_cast<CComponentItem*>(m_pressedItem));
+        return;
     case eSelect:
         if (m_pressedItem && m_pressedItem->type() != CConnectionItem::Type) {
             if (!m_selectedItems->contains(m_pressedItem)) {

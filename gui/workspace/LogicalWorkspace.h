@@ -24,6 +24,7 @@ class CClusterItem;
 class CClusterObject;
 class CComponentItem;
 class CCursorBank;
+class CDeviceTemplateManager;
 class CNoteEdit;
 class CSelectedItems;
 class CWorkspace;
@@ -101,6 +102,7 @@ public:
         ePlaceOnce = 15,
         ePlaceRepeat = 16,
         eMoveToCluster = 17,
+        eTemplate = 20,
         eCopyDrag = 21
     };
 
@@ -325,6 +327,10 @@ public:
     QString deviceTipText(Device::CDevice* device) const;
     // The cable letter of the wiring tools for a connect type; 0 for one without a cable.
     static char cableLetterOfConnectType(CConnectionItem::CONNECT_TYPES type);
+    // The Device Template Manager; null until it was first opened.
+    CDeviceTemplateManager* templateManager() const { return m_templateManager; }
+    // The select tool again, the tool box told.
+    void leaveTemplateMode();
     // The device's icon and its links' items go; the network is not touched.
     void dropIcon(Device::CDevice* device);
     // Everything the view shows goes (the document is closing); the network keeps its devices.
@@ -358,6 +364,11 @@ public slots:
     void setClusterName();
     void setEditHidden();
     void editClosed();
+    // Device templates: the manager opened, a device to be picked, the picked device saved (or, outside
+    // the picking, the chosen template renamed) with that image path.
+    void doSaveTemplateManager();
+    void deviceTemplateSelect();
+    void addCustomTemplate(const QString& imagePath);
 
 signals:
     // The add-PDU tool picked a device.
@@ -541,6 +552,12 @@ private:
     QPointer<QWidget> m_overviewDock;
     QPointF m_dropPoint;
     QPointF m_dragOrigin;
+    CDeviceTemplateManager* m_templateManager = nullptr;
+    // A press in template mode: the manager prepared for the device and run modally.
+    void templateDevicePressed(CComponentItem* icon);
+    void runTemplateManagerModally();
+    void saveTemplate(CComponentItem* icon, const QString& imagePath);
+    void renameTemplate(const QString& imagePath);
 };
 
 // The logical view the engine's events go to (the shown workspace's); null when none.

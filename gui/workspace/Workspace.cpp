@@ -12,6 +12,7 @@
 #include "gui/workspace/GeoView.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalRack.h"
+#include "gui/workspace/PhysicalToolbar.h"
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/SelectedItems.h"
 
@@ -21,9 +22,13 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 #include <QtXml/QDomDocument>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -116,6 +121,9 @@ void CWorkspace::doDelete()
 
 void CWorkspace::resetState()
 {
+    if (m_physicalTool == 1)
+        if (CAppWindow* window = mainWindow(); window && window->getPhysicalToolbar())
+            window->getPhysicalToolbar()->m_moveObjBtn->setDown(false);
     m_physicalTool = 0;
     unsetCursor();
 }
@@ -128,6 +136,8 @@ void CWorkspace::setMoveDevice()
     }
     m_physicalTool = 1;
     setCursor(Qt::SizeAllCursor);
+    if (CAppWindow* window = mainWindow(); window && window->getPhysicalToolbar())
+        window->getPhysicalToolbar()->m_moveObjBtn->setDown(true);
 }
 
 void CWorkspace::setDeleteLocation()
@@ -600,6 +610,33 @@ void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destinati
     std::vector<Device::CDevice*> devices;
     for (int i = 0; Device::CDevice* below = object->getDeviceAt(i); ++i)
         devices.push_back(below);
+    // The cables of the devices that move are recorded anew from their new places: records along the old
+    // way would keep naming nodes that the move deletes.
+    struct CMovedCable {
+        Link::CLink* link;
+        Device::CDevice* a;
+        Device::CDevice* b;
+    };
+    std::vector<CMovedCable> cables;
+    std::vector<CPhysicalObject*> walk { m_physicalRoot.get() };
+    while (!walk.empty()) {
+        CPhysicalObject* node = walk.back();
+        walk.pop_back();
+        for (int i = 0; i < node->getCableCount(); ++i) {
+            const CPhysicalObject::CCableInfo* info = node->getCableInfo(i);
+            const bool touches = std::find(devices.begin(), devices.end(), info->endA) != devices.end()
+                || std::find(devices.begin(), devices.end(), info->endB) != devices.end();
+            const bool known
+                = std::any_of(cables.begin(), cables.end(), [info](const CMovedCable& c) { return c.link == info->link; });
+            if (touches && !known)
+                cables.push_back({ info->link, info->endA, info->endB });
+        }
+        for (unsigned i = 0; i < node->getChildCount(); ++i)
+            if (CPhysicalObject* child = node->getChildObjectAt(i))
+                walk.push_back(child);
+    }
+    for (Device::CDevice* moving : devices)
+        m_physicalRoot->removeDeviceCableInfos(moving);
     if (device && oldParent && oldParent->getType() == CPhysicalObject::eWiringCloset) {
         PhysicalPlaces::removeDeviceFromCloset(oldParent, device);
         if (!PhysicalPlaces::addDeviceToCloset(destination, device))
@@ -616,10 +653,10 @@ void CWorkspace::moveObject(CPhysicalObject*& object, CPhysicalObject* destinati
     }
     if (device)
         object = m_physicalRoot->findDeviceNode(device);
-    for (Device::CDevice* below : devices) {
-        m_physicalRoot->rerouteCables(below, oldParent, destination);
+    for (const CMovedCable& cable : cables)
+        m_physicalRoot->addCableInfo(cable.link, cable.a, cable.b);
+    for (Device::CDevice* below : devices)
         placeInWorld(below);
-    }
     if (m_rackView)
         rebuildRackView();
     refreshPhysicalView();
@@ -976,4 +1013,12 @@ void CWorkspace::endPaste()
 bool CWorkspace::isDeviceNameUsed(const QString& name) const
 {
     return m_logical->isDeviceNameUsed(name);
+}
+
+// ---- Device templates ----
+
+void CWorkspace::doSaveTemplateManager()
+{
+    if (m_logical)
+        m_logical->doSaveTemplateManager();
 }

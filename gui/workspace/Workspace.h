@@ -3,6 +3,7 @@
 #include "engine/devices/NetworkWorkspace.h"
 #include "gui/workspace/PhysicalObject.h"
 
+#include <QtCore/QSize>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
@@ -159,6 +160,10 @@ public slots:
     void deleteDevice(Device::CDevice* device);
     void addLink(Link::CLink* link);
     void deleteLink(Link::CLink* link);
+
+    // ---- Device templates ----
+    // The Device Template Manager of the logical view, the workspace's tool state reset first.
+    void doSaveTemplateManager();
 
 signals:
     // The logical view's add-PDU tool picked a device.

@@ -7,6 +7,8 @@
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/DeviceTemplateManagerForm.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/DeviceTemplateManager.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
@@ -21,6 +23,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtXml/QDomDocument>
 
@@ -244,6 +247,300 @@ TEST_F(DeviceTemplatesTest, TheTemplateManagerFormHasItsWidgetsAndTexts)
     CBaseDeviceTemplateManager named(nullptr, "Mine", true);
     EXPECT_EQ(named.objectName(), "Mine");
     EXPECT_TRUE(named.isModal());
+}
+
+
+// ---- The manager and the template mode of the logical view ----
+
+class TemplateManagerTest : public DeviceTemplatesTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceTemplatesTest::SetUp();
+        seam = std::make_unique<GuiKit::CRecordingSeam>();
+    }
+    void TearDown() override
+    {
+        DeviceTemplatesTest::TearDown();
+        seam.reset();
+    }
+    CDeviceTemplateManager* manager() const { return view()->templateManager(); }
+    Device::CDevice* placePc()
+    {
+        return view()->placeDevice(QPointF(200, 150), QPixmap(), Device::findDeviceDescriptor(Device::ePc, "PC-CX"));
+    }
+    // Opens the manager from the main window's action and picks the device in template mode; the manager is
+    // then shown modally for the device.
+    CDeviceTemplateManager* pick(Device::CDevice* device)
+    {
+        window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+        EXPECT_NE(manager(), nullptr);
+        QTest::mouseClick(manager()->m_SelectButton, Qt::LeftButton);
+        EXPECT_EQ(view()->getState(), CLogicalWorkspace::eTemplate);
+        EXPECT_FALSE(manager()->isVisible());
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(device)->centrePoint()));
+        EXPECT_TRUE(manager()->isVisible());
+        EXPECT_TRUE(manager()->isModal());
+        return manager();
+    }
+    void save(Device::CDevice* device, const QString& text, const QString& description = QString())
+    {
+        CDeviceTemplateManager* dialog = pick(device);
+        name(dialog, text);
+        dialog->m_editDesc->setText(description);
+        QTest::mouseClick(dialog->m_AddButton, Qt::LeftButton);
+    }
+    static void name(CDeviceTemplateManager* dialog, const QString& text)
+    {
+        dialog->m_DeviceCombo->setEditText(text);
+    }
+
+    std::unique_ptr<GuiKit::CRecordingSeam> seam;
+};
+
+TEST_F(TemplateManagerTest, APickedDeviceIsSavedPackedAsATemplateAndJoinsThePalette)
+{
+    startWindow();
+    Device::CDevice* pc = placePc();
+    ASSERT_NE(pc, nullptr);
+    pc->setDescription(QStringLiteral("The PC's own words"));
+    window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+    ASSERT_NE(manager(), nullptr);
+    // No templates yet: nothing to add (rename) or remove.
+    EXPECT_TRUE(manager()->isVisible());
+    EXPECT_FALSE(manager()->isModal());
+    EXPECT_TRUE(manager()->m_DeviceCombo->isEditable());
+    EXPECT_FALSE(manager()->m_AddButton->isEnabled());
+    EXPECT_FALSE(manager()->m_RemoveButton->isEnabled());
+    EXPECT_TRUE(manager()->m_SelectButton->isEnabled());
+
+    seam->fileNames.push_back(folder + QStringLiteral("/Desk Kit"));
+    CDeviceTemplateManager* dialog = pick(pc);
+    ASSERT_EQ(dialog->m_DeviceCombo->count(), 1);
+    EXPECT_EQ(dialog->m_DeviceCombo->itemText(0), pc->getName());
+    EXPECT_TRUE(dialog->m_AddButton->isEnabled());
+    EXPECT_FALSE(dialog->m_SelectButton->isEnabled());
+    EXPECT_FALSE(dialog->m_RemoveButton->isEnabled());
+    EXPECT_TRUE(dialog->m_editDesc->text().isEmpty());
+    name(dialog, QStringLiteral("Desk Kit"));
+    QTest::mouseClick(dialog->m_AddButton, Qt::LeftButton);
+    EXPECT_FALSE(manager()->isVisible());
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    ASSERT_EQ(seam->fileFilters.size(), 1u);
+    EXPECT_EQ(seam->fileFilters[0], "Corvalumenix 4 Network File (*.cxd)");
+
+    // The extension was added; the file is the packed document, each byte i of n XORed with n - i.
+    const QString path = folder + QStringLiteral("/Desk Kit.cxd");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QByteArray compressed = stored;
+    const int n = static_cast<int>(compressed.size());
+    for (int i = 0; i < n; ++i)
+        compressed[i] = static_cast<char>(compressed[i] ^ ((n - i) & 0xff));
+    const QByteArray text = qUncompress(compressed);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(text.back(), '\0');
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(Documents::textBeforeZero(text)));
+    const QDomElement root = doc.documentElement();
+    EXPECT_EQ(root.tagName(), "CORVALUMENIX");
+    EXPECT_EQ(root.firstChildElement().tagName(), "VERSION");
+    EXPECT_EQ(root.firstChildElement().text(), "4.1");
+    const QDomElement engine = root.firstChildElement(QStringLiteral("NETWORK")).firstChildElement(QStringLiteral("DEVICES"))
+                                   .firstChildElement(QStringLiteral("DEVICE")).firstChildElement(QStringLiteral("ENGINE"));
+    QStringList tags;
+    for (QDomElement child = engine.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        tags << child.tagName();
+    EXPECT_EQ(tags, (QStringList { "TYPE", "NAME", "IMAGEPATH", "DESCRIPTION", "MODULE" }));
+    EXPECT_EQ(engine.firstChildElement(QStringLiteral("TYPE")).text(), "Pc");
+    EXPECT_EQ(engine.firstChildElement(QStringLiteral("TYPE")).attribute(QStringLiteral("model")), "PC-CX");
+    EXPECT_EQ(engine.firstChildElement(QStringLiteral("NAME")).text(), "Desk Kit");
+    EXPECT_EQ(engine.firstChildElement(QStringLiteral("IMAGEPATH")).text(), "EMPTY");
+    // An empty description takes the device's own.
+    EXPECT_EQ(engine.firstChildElement(QStringLiteral("DESCRIPTION")).text(), "The PC's own words");
+
+    // The palette lists it and places PCs of that make-up.
+    ASSERT_EQ(custom().entries.size(), 1u);
+    EXPECT_EQ(custom().entries[0].label, "Desk Kit");
+    ASSERT_EQ(window->componentBox()->getTemplateList().size(), 1u);
+    EXPECT_EQ(window->componentBox()->getTemplateList()[0].second, path);
+
+    // A path that ends in the extension keeps it; a typed description is kept.
+    seam->fileNames.push_back(folder + QStringLiteral("/Second.cxd"));
+    save(pc, QStringLiteral("Second"), QStringLiteral("Typed"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Second.cxd")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Second.cxd.cxd")));
+    EXPECT_EQ(window->componentBox()->getTemplateDescription(QStringLiteral("Second")), "Typed");
+}
+
+TEST_F(TemplateManagerTest, AUsedNameAsksTwiceAndTheOldFileGoesOnlyAfterYesToOverwrite)
+{
+    const QString old = folder + QStringLiteral("/Desk.cxd");
+    writeFile(old, templateText("Pc", "PC-CX", "Desk", "EMPTY", "Old desk"));
+    startWindow();
+    Device::CDevice* pc = placePc();
+    const QString renameQuestion = "\n Device name already exist 'Desk'. Do you want change Device Name?";
+
+    // No, then No: template mode ends and nothing changes.
+    seam->boxAnswers = { MessageButton::No, MessageButton::No };
+    save(pc, QStringLiteral("Desk"));
+    ASSERT_EQ(seam->boxes.size(), 2u);
+    EXPECT_EQ(seam->boxes[0].caption, "Do You Want Change Device Name ?");
+    EXPECT_EQ(seam->boxes[0].text, renameQuestion);
+    EXPECT_EQ(seam->boxes[0].buttons,
+        (QList<int> { MessageButton::Yes, MessageButton::No | MessageButton::Default | MessageButton::Escape }));
+    EXPECT_EQ(seam->boxes[1].caption, "Overwrite File?");
+    EXPECT_EQ(seam->boxes[1].text, "Overwrite\nDO YOU WANT OVERWRITE'Desk'?");
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_TRUE(seam->fileFilters.empty());
+    EXPECT_EQ(window->componentBox()->getTemplateDescription(QStringLiteral("Desk")), "Old desk");
+
+    // Yes to changing the name: the manager runs again, still in template mode.
+    seam->boxes.clear();
+    seam->boxAnswers = { MessageButton::Yes };
+    save(pc, QStringLiteral("Desk"));
+    EXPECT_EQ(seam->boxes.size(), 1u);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eTemplate);
+    EXPECT_TRUE(manager()->isVisible());
+    EXPECT_TRUE(manager()->isModal());
+    QTest::mouseClick(manager()->m_OkButton, Qt::LeftButton);
+    EXPECT_FALSE(manager()->isVisible());
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_TRUE(QFile::exists(old));
+
+    // No, then Yes: the old template goes, and the new one takes its name.
+    seam->boxes.clear();
+    seam->boxAnswers = { MessageButton::No, MessageButton::Yes };
+    seam->fileNames.push_back(folder + QStringLiteral("/New Desk"));
+    save(pc, QStringLiteral("Desk"), QStringLiteral("New desk"));
+    EXPECT_FALSE(QFile::exists(old));
+    const auto list = window->componentBox()->getTemplateList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], std::make_pair(QStringLiteral("Desk"), folder + QStringLiteral("/New Desk.cxd")));
+    EXPECT_EQ(window->componentBox()->getTemplateDescription(QStringLiteral("Desk")), "New desk");
+}
+
+TEST_F(TemplateManagerTest, TheSaveDialogAndTheChosenFileDecideWhetherAnythingIsWritten)
+{
+    startWindow();
+    Device::CDevice* pc = placePc();
+    // Cancelled: still picking.
+    save(pc, QStringLiteral("Rack Kit"));
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eTemplate);
+    EXPECT_TRUE(window->componentBox()->getTemplateList().empty());
+
+    // A file at the path: No keeps it and ends template mode.
+    const QString taken = folder + QStringLiteral("/taken.cxd");
+    writeFile(taken, "keep me");
+    seam->fileNames.push_back(taken);
+    seam->boxAnswers = { MessageButton::No };
+    save(pc, QStringLiteral("Rack Kit"));
+    ASSERT_EQ(seam->boxes.size(), 1u);
+    EXPECT_EQ(seam->boxes[0].caption, "Overwrite File?");
+    EXPECT_EQ(seam->boxes[0].text, "Overwrite\n'" + taken + "'?");
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    QFile kept(taken);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+
+    // A folder that is not there: the critical box, nothing listed, template mode ended.
+    seam->boxes.clear();
+    const QString nowhere = folder + QStringLiteral("/no such folder/Rack Kit.cxd");
+    seam->fileNames.push_back(nowhere);
+    save(pc, QStringLiteral("Rack Kit"));
+    ASSERT_EQ(seam->boxes.size(), 1u);
+    EXPECT_EQ(seam->boxes[0].icon, EMessageIcon::eCritical);
+    EXPECT_EQ(seam->boxes[0].caption, "No Write Permission");
+    EXPECT_EQ(seam->boxes[0].text, "Unable to write to file \n'" + nowhere + "'");
+    EXPECT_EQ(seam->boxes[0].buttons, (QList<int> { MessageButton::Ok }));
+    EXPECT_TRUE(window->componentBox()->getTemplateList().empty());
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+}
+
+TEST_F(TemplateManagerTest, TemplatesAreRenamedAndRemovedInTheManager)
+{
+    writeFile(folder + QStringLiteral("/Desk.cxd"), templateText("Pc", "PC-CX", "Desk", "EMPTY", "A desk PC"));
+    writeFile(folder + QStringLiteral("/Edge.cxd"), templateText("Pc", "PC-CX", "Edge", "EMPTY", "An edge PC"));
+    startWindow();
+    window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+    CDeviceTemplateManager* dialog = manager();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->m_DeviceCombo->count(), 2);
+    EXPECT_EQ(dialog->m_DeviceCombo->currentText(), "Desk");
+    EXPECT_EQ(dialog->m_editDesc->text(), "A desk PC");
+    EXPECT_TRUE(dialog->m_AddButton->isEnabled());
+    EXPECT_TRUE(dialog->m_RemoveButton->isEnabled());
+    // Choosing an entry shows its description.
+    dialog->m_DeviceCombo->setCurrentIndex(1);
+    dialog->device_activated(1);
+    EXPECT_EQ(dialog->m_editDesc->text(), "An edge PC");
+
+    // Renaming onto a used name asks; No hides the manager and renames nothing.
+    name(dialog, QStringLiteral("Desk"));
+    seam->boxAnswers = { MessageButton::No };
+    QTest::mouseClick(dialog->m_AddButton, Qt::LeftButton);
+    ASSERT_EQ(seam->boxes.size(), 1u);
+    EXPECT_EQ(seam->boxes[0].text, "\n Device name already exist'Desk. Do you want change Device Name'?");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(window->componentBox()->getTemplateList()[1].first, "Edge");
+
+    // A free name renames the chosen template in its file and the lists.
+    window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+    ASSERT_EQ(dialog->m_DeviceCombo->count(), 2);
+    dialog->m_DeviceCombo->setCurrentIndex(1);
+    name(dialog, QStringLiteral("Border"));
+    QTest::mouseClick(dialog->m_AddButton, Qt::LeftButton);
+    EXPECT_EQ(window->componentBox()->getTemplateList()[1].first, "Border");
+    EXPECT_EQ(readBack(folder + QStringLiteral("/Edge.cxd")).documentElement().firstChildElement(QStringLiteral("NETWORK"))
+                  .firstChildElement().firstChildElement().firstChildElement().firstChildElement(QStringLiteral("NAME")).text(),
+        "Border");
+
+    // Remove deletes the file at once; a file gone already still leaves the lists; the last one disables both.
+    window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+    QFile::remove(folder + QStringLiteral("/Edge.cxd"));
+    dialog->m_DeviceCombo->setCurrentIndex(1);
+    QTest::mouseClick(dialog->m_RemoveButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->m_DeviceCombo->count(), 1);
+    EXPECT_EQ(dialog->m_editDesc->text(), "A desk PC");
+    QTest::mouseClick(dialog->m_RemoveButton, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Desk.cxd")));
+    EXPECT_EQ(dialog->m_DeviceCombo->count(), 0);
+    EXPECT_FALSE(dialog->m_AddButton->isEnabled());
+    EXPECT_FALSE(dialog->m_RemoveButton->isEnabled());
+    EXPECT_TRUE(window->componentBox()->getTemplateList().empty());
+    EXPECT_TRUE(custom().entries.empty());
+
+    // Cancel and closing the window end template mode.
+    QTest::mouseClick(dialog->m_SelectButton, Qt::LeftButton);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eTemplate);
+    dialog->show();
+    dialog->QWidget::close();
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+}
+
+TEST_F(TemplateManagerTest, BrokenTemplateFilesAreSkippedAndARenameOfOneSaysSo)
+{
+    QByteArray deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<A>";
+    writeFile(folder + QStringLiteral("/Deep.cxd"), deep);
+    const QByteArray good = Documents::pack(Documents::terminated(templateText("Pc", "PC-CX", "Good", "EMPTY", QString())));
+    writeFile(folder + QStringLiteral("/Cut.cxd"), good.left(good.size() / 2));
+    writeFile(folder + QStringLiteral("/Good.cxd"), good);
+    startWindow();
+    ASSERT_EQ(custom().entries.size(), 1u);
+    EXPECT_EQ(custom().entries[0].label, "Good");
+
+    // The file goes bad after start-up: the rename is refused with the box, and the name stays.
+    writeFile(folder + QStringLiteral("/Good.cxd"), deep);
+    window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+    name(manager(), QStringLiteral("Better"));
+    QTest::mouseClick(manager()->m_AddButton, Qt::LeftButton);
+    ASSERT_EQ(seam->boxes.size(), 1u);
+    EXPECT_EQ(seam->boxes[0].caption, "No Write Permission");
+    EXPECT_EQ(window->componentBox()->getTemplateList()[0].first, "Good");
 }
 
 } // namespace DeviceTemplateCases
