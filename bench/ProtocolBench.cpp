@@ -212,8 +212,10 @@ bool ospfGrid(int side)
         600000);
 }
 
-// PC1 - R - PC2: every echo and every reply crosses two cables, four hops per echo.
-bool pingHop(int echoes)
+// PC1 - R - PC2: every echo and every reply crosses two cables, four hops per echo. In simulation mode every
+// hop is recorded as the event list records it; the list is emptied after every batch of echoes, as a user
+// who resets it would, so that it never fills and stops recording.
+bool pingHop(int echoes, bool simulationMode)
 {
     CWiredNetwork net;
     auto* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R");
@@ -234,14 +236,30 @@ bool pingHop(int echoes)
     Test::CPingRecorder warm(net.time);
     if (!warm.start(pc1, "10.0.2.2", 4) || !warm.runToEnd())
         return false;
-    Test::CPingRecorder ping(net.time);
+    if (simulationMode)
+        net.simulation.setSimulationMode(true);
+    const int batch = simulationMode ? 50 : echoes;
+    std::vector<std::unique_ptr<Test::CPingRecorder>> pings;
     const std::uint64_t begin = net.time.now();
-    bool ended = false;
-    const double real = seconds([&] { ended = ping.start(pc1, "10.0.2.2", echoes, 2000) && ping.runToEnd(1000ull * echoes + 10000); });
-    const int replies = static_cast<int>(std::count_if(ping.lines.begin(), ping.lines.end(),
-        [](const std::string& line) { return line.find(" reply ") != std::string::npos; }));
-    std::printf("%-34s %8.3f us real per hop (%d of %d echoes answered, %.1f s simulated)\n", "Ping hop, real-time mode",
-        real * 1e6 / (4.0 * echoes), replies, echoes, (net.time.now() - begin) / 1000.0);
+    bool ended = true;
+    const double real = seconds([&] {
+        for (int sent = 0; sent < echoes && ended; sent += batch) {
+            pings.push_back(std::make_unique<Test::CPingRecorder>(net.time));
+            const int count = std::min(batch, echoes - sent);
+            Test::CPingRecorder& ping = *pings.back();
+            ended = ping.start(pc1, "10.0.2.2", count, 2000) && ping.runToEnd(3000ull * count + 10000);
+            if (simulationMode)
+                net.simulation.enterSimulationMode();
+        }
+    });
+    int replies = 0;
+    for (const auto& ping : pings) {
+        replies += static_cast<int>(std::count_if(ping->lines.begin(), ping->lines.end(),
+            [](const std::string& line) { return line.find(" reply ") != std::string::npos; }));
+    }
+    std::printf("%-34s %8.3f us real per hop (%d of %d echoes answered, %.1f s simulated)\n",
+        simulationMode ? "Ping hop, simulation mode" : "Ping hop, real-time mode", real * 1e6 / (4.0 * echoes),
+        replies, echoes, (net.time.now() - begin) / 1000.0);
     // An echo now and then waits on an address resolution whose cache entry aged out, as on a real network.
     return ended && replies >= echoes * 95 / 100;
 }
@@ -316,8 +334,10 @@ int main(int argc, char** argv)
     const int side = smoke ? 3 : 10;
     const int small = smoke ? 20 : 1000;
     bool ok = true;
-    if (wanted("ping"))
-        ok = pingHop(smoke ? 20 : 2000) && ok;
+    if (wanted("ping")) {
+        ok = pingHop(smoke ? 20 : 2000, false) && ok;
+        ok = pingHop(smoke ? 20 : 2000, true) && ok;
+    }
     if (wanted("rip"))
         ok = ripGrid(side, 60000) && ok;
     if (wanted("eigrp"))
@@ -326,13 +346,25 @@ int main(int argc, char** argv)
         ok = ospfGrid(side) && ok;
     if (!wanted("files"))
         return ok ? 0 : 1;
-    const auto few = saveOpen(small);
-    const auto many = saveOpen(small * 10);
-    if (few.first > 0 && many.first > 0) {
-        std::printf("%d over %d routers: save %.2f, open %.2f (linear is 10)\n", small * 10, small,
-            many.first / few.first, many.second / few.second);
-    } else {
-        ok = false;
+    // The two sizes take turns, and the ratio is that of the medians, so that a slow minute of a shared
+    // machine moves both sizes alike.
+    const int rounds = smoke ? 1 : 3;
+    std::vector<double> fewSave, fewOpen, manySave, manyOpen;
+    for (int round = 0; round < rounds; ++round) {
+        const auto few = saveOpen(small);
+        const auto many = saveOpen(small * 10);
+        if (few.first <= 0 || many.first <= 0)
+            return 1;
+        fewSave.push_back(few.first);
+        fewOpen.push_back(few.second);
+        manySave.push_back(many.first);
+        manyOpen.push_back(many.second);
     }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("%d over %d routers (medians of %d rounds): save %.2f, open %.2f (linear is 10)\n", small * 10,
+        small, rounds, median(manySave) / median(fewSave), median(manyOpen) / median(fewOpen));
     return ok ? 0 : 1;
 }

@@ -29,15 +29,16 @@ std::uint64_t schedulerTime()
 
 CFrameInstance::CFrameInstance(CUserTraffic* traffic, Device::CDeviceBase* device,
     Device::CDeviceBase* previousDevice, const CSignal* inboundPdu, const CSignal* outboundPdu,
-    Port::CPortBase* port, std::uint32_t delay)
+    Port::CPortBase* port, std::uint32_t delay, bool recorded)
     : m_userTraffic(traffic)
     , m_device(device)
     , m_previousDevice(previousDevice)
-    , m_inboundPdu(cloneOf(inboundPdu))
-    , m_outboundPdu(cloneOf(outboundPdu))
+    , m_inboundPdu(recorded ? cloneOf(inboundPdu) : nullptr)
+    , m_outboundPdu(recorded ? cloneOf(outboundPdu) : nullptr)
     , m_port(port)
     , m_creationTime(schedulerTime())
     , m_delay(delay)
+    , m_recorded(recorded)
 {
     if (Simulation::CSimulation* simulation = Simulation::getSimulation())
         m_countedAtConstruction = simulation->addReference(traffic);
@@ -58,11 +59,15 @@ CFrameInstance::~CFrameInstance()
 
 void CFrameInstance::setInboundPdu(const CSignal* signal)
 {
+    if (!m_recorded)
+        return;
     m_inboundPdu = cloneOf(signal);
 }
 
 void CFrameInstance::setOutboundPdu(const CSignal* signal)
 {
+    if (!m_recorded)
+        return;
     m_outboundPdu = cloneOf(signal);
 }
 
@@ -156,6 +161,8 @@ CDecision* CFrameInstance::addDecision(CDecision* decision)
 
 CDecision* CFrameInstance::addNodeDecision(const CFlowChartNode* node)
 {
+    if (!m_recorded)
+        return nullptr;
     return addDecision(new CDecision(node));
 }
 
@@ -225,13 +232,13 @@ CEventList CEventList::getFrameInstancesAt(const Device::CDeviceBase* device) co
 }
 
 CFrameInstance* openOwnEvent(
-    Device::CDeviceBase* device, int type, std::uint32_t color, const QString& destinationText)
+    Device::CDeviceBase* device, int type, std::uint32_t color, const QString& destinationText, bool recorded)
 {
     auto* traffic = new CUserTraffic(color, type, device, nullptr, destinationText, nullptr, nullptr);
     Simulation::CSimulation* simulation = Simulation::getSimulation();
     if (simulation)
         simulation->registerObject(traffic);
-    auto* frame = new CFrameInstance(traffic, device, nullptr, nullptr, nullptr, nullptr, 0);
+    auto* frame = new CFrameInstance(traffic, device, nullptr, nullptr, nullptr, nullptr, 0, recorded);
     // Without a controller nothing counts references: closeOwnEvent then deletes both itself.
     if (simulation)
         simulation->registerFrameInstance(frame);
@@ -254,6 +261,12 @@ void closeOwnEvent(CFrameInstance* frame)
 CDecision* addStep(CFrameInstance* frame, const CFlowChartNode& node)
 {
     return frame ? frame->addNodeDecision(&node) : nullptr;
+}
+
+bool isRecordingFrames()
+{
+    const Simulation::CSimulation* simulation = Simulation::getSimulation();
+    return !simulation || simulation->isSimulationMode();
 }
 
 void dropWithStep(CFrameInstance* frame, const CFlowChartNode& node, const CSignal* signal)

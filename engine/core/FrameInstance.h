@@ -50,8 +50,10 @@ class CFrameInstance : public CEvent
 public:
     // Clones the given packets (the caller keeps its own), reads the creation time from the current scheduler
     // and takes a counted reference on the traffic record through the simulation controller.
+    // An instance made unrecorded keeps no packet copies and no steps: nothing will show it.
     CFrameInstance(CUserTraffic* traffic, Device::CDeviceBase* device, Device::CDeviceBase* previousDevice,
-        const CSignal* inboundPdu, const CSignal* outboundPdu, Port::CPortBase* port, std::uint32_t delay);
+        const CSignal* inboundPdu, const CSignal* outboundPdu, Port::CPortBase* port, std::uint32_t delay,
+        bool recorded = true);
     // Releases the reference it took; the controller deletes the record when it was the last.
     ~CFrameInstance() override;
 
@@ -122,6 +124,9 @@ public:
     std::uint64_t getProgressPercent() const;
 
     bool isDeleted() const { return m_deleted; }
+    // Whether packet copies and steps are kept: off for an instance made in real-time mode, whose steps no
+    // event list will show, so that what only the lists read is never built.
+    bool isRecorded() const { return m_recorded; }
 
 private:
     friend class Simulation::CSimulation;
@@ -149,6 +154,7 @@ private:
     // Kept by the simulation controller. The registry is a list threaded through its instances, in
     // registration order; the sequence number orders two instances without walking it (0: not registered).
     bool m_deleted = false;
+    bool m_recorded = true;
     bool m_countedAtConstruction = false; // the reference the constructor took was counted
     bool m_countedAtRegistration = false; // the same for the one registration took
     std::uint64_t m_registrationSequence = 0;
@@ -188,12 +194,15 @@ private:
 // traffic record of the protocol's type and colour from the device, and a frame instance for it at the
 // device, both registered with the simulation controller. The record lives as long as the instance (and any
 // other counted reference) does.
-CFrameInstance* openOwnEvent(
-    Device::CDeviceBase* device, int type, std::uint32_t color, const QString& destinationText = QString());
+// An unrecorded instance (see isRecordingFrames) keeps no steps.
+CFrameInstance* openOwnEvent(Device::CDeviceBase* device, int type, std::uint32_t color,
+    const QString& destinationText = QString(), bool recorded = true);
 // Records the event (addEvent) and hands the instance back (deleteFrameInstance). Null is ignored.
 void closeOwnEvent(CFrameInstance* frame);
 // Adds the step to the frame instance, when there is one; the decision, for replacements, or null.
 CDecision* addStep(CFrameInstance* frame, const CFlowChartNode& node);
+// Whether an instance the engine makes now is recorded: in simulation mode, or with no controller at all.
+bool isRecordingFrames();
 // Adds the step and marks the frame instance dropped with the signal it was carrying, when there is one.
 void dropWithStep(CFrameInstance* frame, const CFlowChartNode& node, const CSignal* signal = nullptr);
 

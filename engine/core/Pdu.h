@@ -10,6 +10,8 @@ class QDomDocument;
 namespace Traffic
 {
 
+class CPdu;
+
 // Everything that travels on a link or between the processes of a device.
 class CSignal
 {
@@ -22,6 +24,9 @@ public:
     // A new object of the same class, owned by the caller: the only copy.
     virtual CSignal* clone() const;
     virtual QString getClassName() const;
+    // The signal as a PDU, or null: what every layer asks of each packet, without a cast.
+    virtual CPdu* asPdu() { return nullptr; }
+    virtual const CPdu* asPdu() const { return nullptr; }
 };
 
 // A protocol data unit: a signal with a size in bytes and a saved XML form.
@@ -35,6 +40,8 @@ public:
 
     CPdu* clone() const override;
     QString getClassName() const override;
+    CPdu* asPdu() override { return this; }
+    const CPdu* asPdu() const override { return this; }
     virtual int getSize() const;
     // A new, unattached element of `doc`.
     virtual QDomElement serialize(QDomDocument& doc) const;

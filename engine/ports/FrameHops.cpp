@@ -17,7 +17,8 @@ namespace {
 
 void addStepNamingPort(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const CPort* port)
 {
-    frame->addNodeDecision(&step)->addReplacement("[[PORT_NAME]]", QString::fromStdString(port->getName()));
+    if (Traffic::CDecision* decision = frame->addNodeDecision(&step))
+        decision->addReplacement("[[PORT_NAME]]", QString::fromStdString(port->getName()));
 }
 
 } // namespace
@@ -43,7 +44,7 @@ int trafficType(const Traffic::CFrameInstance* frame)
 void markSent(Traffic::CFrameInstance* frame, Traffic::CSignal* signal, CPort* port)
 {
     addStepNamingPort(frame, ::Catalogue::Port::CPort_send, port);
-    frame->setForwarded(true, dynamic_cast<const Traffic::CPdu*>(signal));
+    frame->setForwarded(true, frame->isRecorded() && signal ? signal->asPdu() : nullptr);
     frame->addOutgoingPort(port);
 }
 
@@ -68,8 +69,11 @@ Traffic::CFrameInstance* createNextHop(const Traffic::CFrameInstance* sending, D
 {
     const auto hopDelay = static_cast<std::uint32_t>(
         std::clamp<std::int64_t>(delay, 0, std::numeric_limits<std::uint32_t>::max()));
+    // A hop is recorded when the event it continues is (whoever opened that one will read its hops) and
+    // always in simulation mode.
+    const bool recorded = sending->isRecorded() || isSimulationMode();
     auto* next = new Traffic::CFrameInstance(sending->getUserTraffic(), to->getDevice(), from,
-        dynamic_cast<const Traffic::CPdu*>(arriving), nullptr, to, hopDelay);
+        recorded && arriving ? arriving->asPdu() : nullptr, nullptr, to, hopDelay, recorded);
     if (sending->isCollision() || sending->isCollided())
         next->setCollision(true);
     if (Simulation::CSimulation* simulation = Simulation::getSimulation()) {

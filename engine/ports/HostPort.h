@@ -37,6 +37,8 @@ public:
 
     explicit CHostPort(int type);
 
+    CHostPort* asHostPort() override { return this; }
+    const CHostPort* asHostPort() const override { return this; }
     void setDefaultSettings() override;
     // The port base's PORT element, then IP, SUBNET and TIMEOUT.
     QDomElement serialize(QDomDocument& doc) const override;

@@ -104,7 +104,8 @@ bool CPort::processSend(
 {
     if (!signal)
         return false;
-    if (dynamic_cast<CRepeatedSignal*>(signal)) {
+    // A hub's signal is no PDU: the cheap test first, the cross-cast only for what is left.
+    if (!signal->asPdu() && dynamic_cast<CRepeatedSignal*>(signal)) {
         if (!m_link || !m_linkUp)
             return false;
         m_link->deliverToPeer(this, signal, frame);
@@ -129,7 +130,7 @@ bool CPort::processSend(
 
 std::int64_t CPort::getTransmissionTime(Traffic::CSignal* signal, Traffic::CFrameInstance* frame) const
 {
-    const auto* pdu = dynamic_cast<const Traffic::CPdu*>(signal);
+    const Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr;
     if (!pdu)
         return 0;
     const bool simulation = Hops::isSimulationMode();

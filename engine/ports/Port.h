@@ -29,7 +29,9 @@ class CChildReader;
 
 namespace Port {
 
+class CHostPort;
 class CPortKeepAliveProcess;
+class CRouterPort;
 
 // The physical end of an interface: the bottom of a device's process graph (one higher process, no lower
 // process) and the end of a link. It works out whether its link and line protocol are up, turns a frame from
@@ -63,6 +65,12 @@ public:
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
     // Applies the items that carry a value; links are not set up from the tree.
     void populate(Activity::CTreeNode* node) override;
+
+    // The port as a host or routed port, or null: the layers ask it of every packet, so no cast.
+    virtual CHostPort* asHostPort() { return nullptr; }
+    virtual const CHostPort* asHostPort() const { return nullptr; }
+    virtual CRouterPort* asRouterPort() { return nullptr; }
+    virtual const CRouterPort* asRouterPort() const { return nullptr; }
 
     // The type's defaults; type, names, index, wiring class and link stay. The caller re-evaluates the
     // status.

@@ -76,6 +76,8 @@ public:
     explicit CRouterPort(int type);
     ~CRouterPort() override;
 
+    CRouterPort* asRouterPort() override { return this; }
+    const CRouterPort* asRouterPort() const override { return this; }
     void setDefaultSettings() override;
     // The host port's items, then the interface's routing, access-list, NAT and OSPF items.
     Activity::CTreeNode* compare() override;

@@ -49,7 +49,8 @@ bool CPortSendQueue::sendFront(CPort* port)
     const CEntry& front = m_entries.front();
     if (front.traffic) {
         instance =
-            new Traffic::CFrameInstance(front.traffic, m_owner.getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
+            new Traffic::CFrameInstance(front.traffic, m_owner.getDevice(), nullptr, nullptr, nullptr, nullptr, 0,
+                Traffic::isRecordingFrames());
         if (simulation)
             simulation->registerFrameInstance(instance);
         Traffic::addStep(instance, m_takeOutStep);

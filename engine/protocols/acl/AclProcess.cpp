@@ -48,14 +48,14 @@ void CAclProcess::init()
 bool CAclProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    if (auto* routed = dynamic_cast<Port::CRouterPort*>(port)) {
+    if (auto* routed = port ? port->asRouterPort() : nullptr) {
         const std::string name = routed->getInboundAccessList();
         if (!name.empty()) {
             stepWith(frame, CAclProcess_has_in_acl, "[[ACL_ID]]", name);
             CAccessList* list = findAccessList(name);
             if (!list || list->getStatementCount() == 0) {
                 stepWith(frame, CAclProcess_acl_not_found_in, "[[ACL_ID]]", name);
-            } else if (CAclStatement* statement = list->match(dynamic_cast<Traffic::CPdu*>(signal))) {
+            } else if (CAclStatement* statement = list->match(signal ? signal->asPdu() : nullptr)) {
                 if (!statement->isPermit()) {
                     stepWith(frame, CAclProcess_packet_is_denied_in, "[[STATEMENT]]", statement->getText());
                     if (frame)
@@ -79,7 +79,7 @@ bool CAclProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Pa
 bool CAclProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    auto* routed = dynamic_cast<Port::CRouterPort*>(port);
+    auto* routed = port ? port->asRouterPort() : nullptr;
     if (!routed)
         return false;
     const std::string name = routed->getOutboundAccessList();
@@ -92,7 +92,7 @@ bool CAclProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param
             CAccessList* list = findAccessList(name);
             if (!list || list->getStatementCount() == 0) {
                 stepWith(frame, CAclProcess_acl_not_found_out, "[[ACL_ID]]", name);
-            } else if (CAclStatement* statement = list->match(dynamic_cast<Traffic::CPdu*>(signal))) {
+            } else if (CAclStatement* statement = list->match(signal ? signal->asPdu() : nullptr)) {
                 if (!statement->isPermit()) {
                     stepWith(frame, CAclProcess_packet_is_denied_out, "[[STATEMENT]]", statement->getText());
                     if (frame)

@@ -26,7 +26,7 @@ void stepWithPort(
     if (!frame)
         return;
     Traffic::CDecision* decision = frame->addNodeDecision(&node);
-    if (port)
+    if (decision && port)
         decision->addReplacement("[[PORT_NAME]]", QString::fromStdString(port->getName()));
 }
 

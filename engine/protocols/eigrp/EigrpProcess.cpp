@@ -67,7 +67,7 @@ CIpAddress invalid()
 // The route's port as a router port, or null.
 Port::CRouterPort* routerPortOf(Port::CPort* port)
 {
-    return dynamic_cast<Port::CRouterPort*>(port);
+    return port ? port->asRouterPort() : nullptr;
 }
 
 void fillFromPort(CEigrpInternal& tlv, const Port::CRouterPort* port)
@@ -200,7 +200,10 @@ void CEigrpProcess::print(bool enabled, const std::string& text) const
 
 Traffic::CFrameInstance* CEigrpProcess::openEvent(const std::string& text) const
 {
-    return Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor, QString::fromStdString(text));
+    // In real-time mode nothing shows the event: neither its steps nor its destination are written.
+    const bool recorded = Traffic::isRecordingFrames();
+    return Traffic::openOwnEvent(
+        getDevice(), kTrafficType, kTrafficColor, recorded ? QString::fromStdString(text) : QString(), recorded);
 }
 
 void CEigrpProcess::closeEvent(Traffic::CFrameInstance* frame)

@@ -226,8 +226,16 @@ void CEigrpTopologyTable::clear()
 {
     std::vector<CEigrpTopologyEntry*> gone = std::move(m_entries);
     m_entries.clear();
+    m_numbers.clear();
     for (CEigrpTopologyEntry* entry : gone)
         delete entry;
+}
+
+void CEigrpTopologyTable::addEntry(CEigrpTopologyEntry* entry)
+{
+    m_entries.push_back(entry);
+    const CIpAddress& network = entry->getNetwork();
+    m_numbers.push_back(network.toInt() | (network.isValid() ? 0 : 1ull << 32));
 }
 
 void CEigrpTopologyTable::removeEntry(CEigrpTopologyEntry* entry)
@@ -235,6 +243,7 @@ void CEigrpTopologyTable::removeEntry(CEigrpTopologyEntry* entry)
     const auto it = std::find(m_entries.begin(), m_entries.end(), entry);
     if (it == m_entries.end())
         return;
+    m_numbers.erase(m_numbers.begin() + (it - m_entries.begin()));
     m_entries.erase(it);
     delete entry;
 }
@@ -252,6 +261,7 @@ void CEigrpTopologyTable::removeEntryAt(int index)
         throw Util::CEngineException("CEigrpTopologyTable::removeEntryAt(): out of bound");
     CEigrpTopologyEntry* entry = m_entries[static_cast<std::size_t>(index)];
     m_entries.erase(m_entries.begin() + index);
+    m_numbers.erase(m_numbers.begin() + index);
     delete entry;
 }
 
@@ -260,10 +270,13 @@ CEigrpTopologyEntry* CEigrpTopologyTable::findEntry(const CIpAddress& network, c
     // The plain number rules out almost every entry before the full comparison (which also takes two addresses
     // that are not valid as equal) is made.
     const unsigned int wanted = network.toInt();
-    for (CEigrpTopologyEntry* entry : m_entries) {
-        const CIpAddress& held = entry->getNetwork();
-        if ((held.toInt() == wanted || !held.isValid()) && held == network && entry->getSubnetMask() == mask)
-            return entry;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        // Two addresses that are not valid compare equal whatever their numbers.
+        if (m_numbers[i] != wanted && !(m_numbers[i] >> 32))
+            continue;
+        const CEigrpTopologyEntry* entry = m_entries[i];
+        if (entry->getNetwork() == network && entry->getSubnetMask() == mask)
+            return m_entries[i];
     }
     return nullptr;
 }

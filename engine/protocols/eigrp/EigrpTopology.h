@@ -130,7 +130,7 @@ public:
     CEigrpTopologyTable& operator=(const CEigrpTopologyTable&) = delete;
 
     void clear();
-    void addEntry(CEigrpTopologyEntry* entry) { m_entries.push_back(entry); }
+    void addEntry(CEigrpTopologyEntry* entry);
     void removeEntry(CEigrpTopologyEntry* entry);
     int getEntryCount() const { return static_cast<int>(m_entries.size()); }
     CEigrpTopologyEntry* getEntryAt(int index) const;
@@ -142,6 +142,9 @@ public:
 
 private:
     std::vector<CEigrpTopologyEntry*> m_entries; // owned
+    // Each entry's network number (bit 32 set for a network not valid), in the same order, so that a search
+    // reads one small array.
+    std::vector<std::uint64_t> m_numbers;
 };
 
 } // namespace Eigrp

@@ -136,7 +136,8 @@ bool CCsmaCdProcess::sendNextFrame()
     Traffic::CFrameInstance* instance = nullptr;
     const CEntry& front = m_queue.front();
     if (front.traffic) {
-        instance = new Traffic::CFrameInstance(front.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
+        instance = new Traffic::CFrameInstance(front.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0,
+            Traffic::isRecordingFrames());
         if (simulation)
             simulation->registerFrameInstance(instance);
         Traffic::addStep(instance, Steps::CCsmaCdProcess_send_frame);

@@ -98,7 +98,7 @@ bool CEthernetEncapProcess::processSend(
         return false;
     if (!m_lowerProcess)
         fail("Exception in CEthernetEncapProcess::processSend(): no lower process", true);
-    auto* pdu = dynamic_cast<Traffic::CPdu*>(signal);
+    Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr;
     if (!pdu)
         return false;
     Traffic::addStep(frame, Steps::CEthernetEncapProcess_encap);

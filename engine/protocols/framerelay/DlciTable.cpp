@@ -21,7 +21,7 @@ namespace Steps = Catalogue::FrameRelay;
 
 bool isPointToPoint(const Port::CPort* port)
 {
-    const auto* router = dynamic_cast<const Port::CRouterPort*>(port);
+    const auto* router = port ? port->asRouterPort() : nullptr;
     return router && router->isPointToPointFrameRelay();
 }
 
@@ -312,7 +312,7 @@ bool CDlciLookUp::processSend(
             Traffic::CFrameInstance* instance = frame;
             if (sentOne && frame) {
                 instance = new Traffic::CFrameInstance(
-                    frame->getUserTraffic(), getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
+                    frame->getUserTraffic(), getDevice(), nullptr, nullptr, nullptr, nullptr, 0, frame->isRecorded());
                 if (simulation)
                     simulation->registerFrameInstance(instance);
             }

@@ -11,12 +11,12 @@ namespace Ip {
 
 Port::CHostPort* hostView(Port::CPort* port)
 {
-    return dynamic_cast<Port::CHostPort*>(port);
+    return port ? port->asHostPort() : nullptr;
 }
 
 const Port::CHostPort* hostView(const Port::CPort* port)
 {
-    return dynamic_cast<const Port::CHostPort*>(port);
+    return port ? port->asHostPort() : nullptr;
 }
 
 CIpAddress portAddress(const Port::CPort* port)

@@ -125,7 +125,7 @@ bool CLnqProcess::isEligible(Port::CPort* port) const
 {
     if (!port || !port->isLinkUp() || !port->isProtocolUp() || port->getType() == Port::eLoopback)
         return false;
-    if (const auto* routerPort = dynamic_cast<const Port::CRouterPort*>(port); routerPort && !routerPort->isLnqEnabled())
+    if (const auto* routerPort = port ? port->asRouterPort() : nullptr; routerPort && !routerPort->isLnqEnabled())
         return false;
     if (const auto* switchPort = dynamic_cast<const Port::CSwitchPort*>(port); switchPort && !switchPort->isLnqEnabled())
         return false;
@@ -245,7 +245,7 @@ bool CLnqProcess::processReceive(
 {
     if (!m_running || !port)
         return false;
-    if (const auto* routerPort = dynamic_cast<const Port::CRouterPort*>(port); routerPort && !routerPort->isLnqEnabled())
+    if (const auto* routerPort = port ? port->asRouterPort() : nullptr; routerPort && !routerPort->isLnqEnabled())
         return false;
     if (const auto* switchPort = dynamic_cast<const Port::CSwitchPort*>(port); switchPort && !switchPort->isLnqEnabled())
         return false;

@@ -34,7 +34,7 @@ using EntryTimer = CTimer<CNatProcess, CNatEntry>;
 
 int natSide(const Port::CPort* port)
 {
-    const auto* routed = dynamic_cast<const Port::CRouterPort*>(port);
+    const auto* routed = port ? port->asRouterPort() : nullptr;
     return routed ? routed->getNatSide() : Port::CRouterPort::eNatNone;
 }
 

@@ -109,11 +109,11 @@ int COspfDatabase::findLsaIndex(
     const CList* list = listOf(type);
     if (!list)
         return -1;
+    const std::uint32_t router = advertisingRouter.toInt();
+    const std::uint32_t id = linkStateId.toInt();
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const COspfLSA& lsa = *(*list)[i].lsa;
-        if (lsa.getAdvertisingRouter() != advertisingRouter)
-            continue;
-        if (type != kNetworkLsa || lsa.getLinkStateId() == linkStateId)
+        const CEntry& entry = (*list)[i];
+        if (entry.advertisingRouter == router && (type != kNetworkLsa || entry.linkStateId == id))
             return static_cast<int>(i);
     }
     return -1;
@@ -182,6 +182,12 @@ void COspfDatabase::eraseAt(CList& list, std::size_t index)
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void COspfDatabase::append(CList& list, const COspfLSA& lsa, std::uint8_t arrival)
+{
+    list.push_back({ std::unique_ptr<COspfLSA>(lsa.clone()), arrival, now(), lsa.getAdvertisingRouter().toInt(),
+        lsa.getLinkStateId().toInt() });
+}
+
 bool COspfDatabase::isSupported(const COspfLSA& lsa)
 {
     // Only the records' own classes are kept: a bare header of a supported type is refused too.
@@ -202,7 +208,7 @@ bool COspfDatabase::installLsa(const COspfLSA& lsa, std::uint8_t arrival)
         m_area->removeOtherInstancesFromRetransmitLists(lsa);
         eraseAt(*list, static_cast<std::size_t>(index));
     }
-    list->push_back({ std::unique_ptr<COspfLSA>(lsa.clone()), arrival, now() });
+    append(*list, lsa, arrival);
     scheduleRouteCalculation();
     return true;
 }
@@ -214,7 +220,7 @@ void COspfDatabase::originate(COspfLSA& lsa, std::int32_t& counter)
     lsa.header().setAge(0);
     lsa.updateChecksum();
     CList* list = listOf(lsa.getType());
-    list->push_back({ std::unique_ptr<COspfLSA>(lsa.clone()), 0, now() });
+    append(*list, lsa, 0);
     m_area->floodLsa(nullptr, lsa);
     scheduleRouteCalculation();
 }

@@ -77,6 +77,9 @@ private:
         std::unique_ptr<COspfLSA> lsa;
         std::uint8_t arrival = 0;
         std::uint64_t installed = 0;
+        // The LSA's identity kept beside it, so that a search reads the list and not every LSA.
+        std::uint32_t advertisingRouter = 0;
+        std::uint32_t linkStateId = 0;
     };
     using CList = std::vector<CEntry>;
 
@@ -85,6 +88,7 @@ private:
     COspfLSA* find(const COspfLSA& lsa) const;
     void originate(COspfLSA& lsa, std::int32_t& counter);
     void eraseAt(CList& list, std::size_t index);
+    void append(CList& list, const COspfLSA& lsa, std::uint8_t arrival);
     bool ownsAddress(const CIpAddress& address) const;
     void debug(const std::string& text) const;
     std::uint64_t now() const;

@@ -40,7 +40,7 @@ bool COspfMainProcess::processReceive(
 {
     if (!dynamic_cast<COspfPacket*>(signal))
         return false;
-    auto* routerPort = dynamic_cast<Port::CRouterPort*>(port);
+    auto* routerPort = port ? port->asRouterPort() : nullptr;
     for (const auto& process : m_processes) {
         if (process->isPortActive(routerPort) && process->runsOnPort(routerPort))
             return process->processReceive(signal, port, param, this, frame);

@@ -38,7 +38,7 @@ constexpr std::uint32_t kTrafficColor = 0x60C0;
 
 Port::CRouterPort* routerPortOf(Port::CPort* port)
 {
-    return dynamic_cast<Port::CRouterPort*>(port);
+    return port ? port->asRouterPort() : nullptr;
 }
 
 bool droppedWith(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Port::CPort* port)
@@ -140,6 +140,8 @@ bool COspfProcess::isAdjacencyDebugOn() const
 
 void COspfProcess::debug(bool enabled, const std::string& text) const
 {
+    if (!enabled)
+        return;
     if (auto* device = dynamic_cast<Device::CTerminalLineDevice*>(getDevice()))
         device->printDebug(enabled, formatDebugTimestamp(*device) + text);
 }
@@ -149,8 +151,10 @@ bool COspfProcess::sendOwnPacket(COspfPacket& packet, Port::CRouterPort* port, c
 {
     Param::CIpParam param;
     param.setDestination(destination);
-    Traffic::CFrameInstance* frame = Traffic::openOwnEvent(
-        getDevice(), kTrafficType, kTrafficColor, QString::fromStdString(destination.toString()));
+    // In real-time mode nothing shows the event: neither its steps nor its destination are written.
+    const bool recorded = Traffic::isRecordingFrames();
+    Traffic::CFrameInstance* frame = Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor,
+        recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
     if (Traffic::CDecision* decision = Traffic::addStep(frame, step); decision && port)
         decision->addReplacement(QStringLiteral("[[PORT_NAME]]"), QString::fromStdString(port->getName()));
     if (second)

@@ -31,8 +31,10 @@ QString portName(const Port::CPort* port)
 
 Traffic::CFrameInstance* openRipEvent(Device::CDevice* router, std::uint8_t version, const CIpAddress& destination)
 {
+    // In real-time mode nothing shows the event: neither its steps nor its destination are written.
+    const bool recorded = Traffic::isRecordingFrames();
     return Traffic::openOwnEvent(router, version == 2 ? Traffic::eRipV2Traffic : Traffic::eRipV1Traffic,
-        CRipProcess::kColor, QString::fromStdString(destination.toString()));
+        CRipProcess::kColor, recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
 }
 
 void addPortStep(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& node, const Port::CPort* port)
@@ -259,7 +261,7 @@ bool CRipProcess::processReceive(
 {
     auto* message = dynamic_cast<CRipPacket*>(signal);
     auto* udp = dynamic_cast<Param::CUdpParam*>(param);
-    Port::CRouterPort* routerPort = dynamic_cast<Port::CRouterPort*>(port);
+    Port::CRouterPort* routerPort = port ? port->asRouterPort() : nullptr;
     const CIpAddress own = Ip::portAddress(routerPort);
     if (!routerPort || !udp || !own.isValid() || !isNetworkConfigured(own)) {
         Traffic::addStep(frame, CRipProcess_rip_network_not_found);

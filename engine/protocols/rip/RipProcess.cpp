@@ -33,7 +33,7 @@ namespace {
 
 Port::CRouterPort* routerPort(Port::CPort* port)
 {
-    return dynamic_cast<Port::CRouterPort*>(port);
+    return port ? port->asRouterPort() : nullptr;
 }
 
 CRipRoutingEntry* ripRoute(CRoutingEntry* route)

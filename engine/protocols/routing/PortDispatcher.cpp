@@ -30,7 +30,7 @@ bool CPortDispatcher::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
     if (port) {
-        if (const auto* pdu = dynamic_cast<const Traffic::CPdu*>(signal)) {
+        if (const Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr) {
             port->recordInputBytes(static_cast<std::uint32_t>(pdu->getSize()));
             port->recordInputPacket(1);
             const auto* ip = dynamic_cast<const Ip::CIpHeader*>(pdu);
@@ -54,7 +54,7 @@ bool CPortDispatcher::processSend(
         return false;
     if (!lower->processSend(signal, port, param, this, frame))
         return false;
-    if (const auto* pdu = dynamic_cast<const Traffic::CPdu*>(signal)) {
+    if (const Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr) {
         port->recordOutputBytes(static_cast<std::uint32_t>(pdu->getSize()));
         port->recordOutputPacket(1);
     }

@@ -41,12 +41,12 @@ constexpr std::int64_t kUnreachableHoldMs = 1000;
 
 Port::CRouterPort* routerPort(Port::CPort* port)
 {
-    return dynamic_cast<Port::CRouterPort*>(port);
+    return port ? port->asRouterPort() : nullptr;
 }
 
 Port::CHostPort* hostPort(Port::CPort* port)
 {
-    return dynamic_cast<Port::CHostPort*>(port);
+    return port ? port->asHostPort() : nullptr;
 }
 
 std::string nameOf(const Port::CPort* port)
@@ -76,7 +76,7 @@ void dropped(Traffic::CFrameInstance* frame, const Traffic::CSignal* packet = nu
 
 int CRoutingProcess::CArpLookups::getNatSide(const Port::CPort* port) const
 {
-    const auto* routed = dynamic_cast<const Port::CRouterPort*>(port);
+    const auto* routed = port ? port->asRouterPort() : nullptr;
     return routed ? routed->getNatSide() : 0;
 }
 
@@ -124,6 +124,8 @@ void CRoutingProcess::printRoutingDebug(const std::string& text) const
 
 void CRoutingProcess::printPacketDebug(const std::string& text) const
 {
+    if (!m_debugPacket)
+        return;
     if (auto* device = dynamic_cast<Device::CTerminalLineDevice*>(m_device))
         device->printDebug(m_debugPacket, text);
 }
@@ -499,7 +501,7 @@ bool CRoutingProcess::processSend(
 {
     if (!caller)
         return false;
-    auto* pdu = dynamic_cast<Traffic::CPdu*>(signal);
+    Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr;
     if (!pdu)
         return false;
     const int protocol = getProtocolOfProcess(caller);
@@ -533,16 +535,18 @@ bool CRoutingProcess::processSend(
 
     if (destination.isBroadcast() || destination.isMulticast()) {
         addStep(frame, CRoutingProcess_check_multicast_broadcast);
-        printPacketDebug("\nIP: s=" + source.toString() + " (local), d=" + destination.toString() + " ("
-            + nameOf(port) + "), len " + len(&packet) + ", sending broad/multicast");
+        if (m_debugPacket)
+            printPacketDebug("\nIP: s=" + source.toString() + " (local), d=" + destination.toString() + " ("
+                + nameOf(port) + "), len " + len(&packet) + ", sending broad/multicast");
         if (!port) {
             addStep(frame, CRoutingProcess_no_out_port);
             dropped(frame, &packet);
             return false;
         }
         if (destination.isBroadcast() && port->getType() == Port::eLoopback) {
-            printPacketDebug("\nIP: s=" + source.toString() + " (" + port->getName() + "), d=" + destination.toString()
-                + " len " + len(&packet) + ", unroutable");
+            if (m_debugPacket)
+                printPacketDebug("\nIP: s=" + source.toString() + " (" + port->getName() + "), d="
+                    + destination.toString() + " len " + len(&packet) + ", unroutable");
             addStep(frame, CRoutingProcess_no_matching_entry_ps);
             dropped(frame, &packet);
             return false;

@@ -144,7 +144,7 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
             writeAddition(route, prefix, kind, metric, false, exterior, route->getNetwork());
         network->addEntry(route);
         m_networks.insert(m_networks.begin() + static_cast<std::ptrdiff_t>(at), network);
-        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), keyOf(route->getNetwork(), route->getSubnetMask()));
+        insertKey(at, keyOf(route->getNetwork(), route->getSubnetMask()));
         return true;
     }
 
@@ -191,7 +191,7 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
         if (debugging)
             debug("\nRT: delete network route to " + networkText);
         m_networks.erase(m_networks.begin() + static_cast<std::ptrdiff_t>(at));
-        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
+        eraseKey(at);
         delete network;
     }
     if (debugging)
@@ -204,7 +204,7 @@ void CRoutingTable::removeNetwork(CRoutingNetwork* network)
     for (std::size_t i = 0; i < m_networks.size(); ++i) {
         if (m_networks[i] == network) {
             m_networks.erase(m_networks.begin() + static_cast<std::ptrdiff_t>(i));
-            m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(i));
+            eraseKey(i);
             delete network;
             return;
         }
@@ -223,7 +223,7 @@ void CRoutingTable::removeAllNetworks()
     while (!m_networks.empty()) {
         CRoutingNetwork* network = m_networks.front();
         m_networks.erase(m_networks.begin());
-        m_keys.erase(m_keys.begin());
+        eraseKey(0);
         delete network;
     }
 }
@@ -242,12 +242,56 @@ CRoutingNetwork* CRoutingTable::getNetworkAt(int index) const
     return m_networks[static_cast<std::size_t>(index)];
 }
 
+void CRoutingTable::insertKey(std::size_t at, std::uint64_t key)
+{
+    m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), key);
+    const auto mask = static_cast<std::uint32_t>(key);
+    if ((static_cast<std::uint32_t>(key >> 32) & ~mask) != 0)
+        ++m_looseKeys;
+    const auto it = std::find_if(m_masks.begin(), m_masks.end(), [mask](const auto& m) { return m.first == mask; });
+    if (it != m_masks.end())
+        ++it->second;
+    else
+        m_masks.emplace_back(mask, 1);
+}
+
+void CRoutingTable::eraseKey(std::size_t at)
+{
+    const std::uint64_t key = m_keys[at];
+    m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(at));
+    const auto mask = static_cast<std::uint32_t>(key);
+    if ((static_cast<std::uint32_t>(key >> 32) & ~mask) != 0)
+        --m_looseKeys;
+    const auto it = std::find_if(m_masks.begin(), m_masks.end(), [mask](const auto& m) { return m.first == mask; });
+    if (it != m_masks.end() && --it->second == 0)
+        m_masks.erase(it);
+}
+
 CRoutingNetwork* CRoutingTable::getBestNetwork(const CIpAddress& destination) const
 {
     Guard guard(m_mutex);
     CRoutingNetwork* best = nullptr;
     int bestBits = -1;
     const std::uint32_t wanted = destination.toInt();
+    if (m_looseKeys == 0) {
+        // Every address lies inside its mask: per mask only the destination's own network can match. Of
+        // equally long masks the first in the table's order wins, as in the walk below.
+        std::size_t bestAt = m_keys.size();
+        for (const auto& [mask, count] : m_masks) {
+            const std::uint64_t key = (static_cast<std::uint64_t>(wanted & mask) << 32) | mask;
+            const auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+            if (it == m_keys.end() || *it != key)
+                continue;
+            const auto at = static_cast<std::size_t>(it - m_keys.begin());
+            const int bits = m_networks[at]->getSubnetMask().getMaskBits();
+            if (bits > bestBits || (bits == bestBits && at < bestAt)) {
+                best = m_networks[at];
+                bestBits = bits;
+                bestAt = at;
+            }
+        }
+        return best;
+    }
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
         const auto mask = static_cast<std::uint32_t>(m_keys[i]);
         const auto address = static_cast<std::uint32_t>(m_keys[i] >> 32);
@@ -356,7 +400,7 @@ std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
         for (int i = 0; i < network->getEntryCount(); ++i)
             twin->addEntry(network->getEntryAt(i)->clone());
         copy->m_networks.push_back(twin);
-        copy->m_keys.push_back(keyOf(twin->getNetworkAddress(), twin->getSubnetMask()));
+        copy->insertKey(copy->m_keys.size(), keyOf(twin->getNetworkAddress(), twin->getSubnetMask()));
     }
     return copy;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Routing {
@@ -61,9 +62,16 @@ private:
     void writeAddition(const CRoutingEntry* route, const std::string& prefix, const std::string& kind,
         const std::string& metric, bool wasExterior, bool isExterior, const CIpAddress& network) const;
 
+    void insertKey(std::size_t at, std::uint64_t key);
+    void eraseKey(std::size_t at);
+
     std::vector<CRoutingNetwork*> m_networks; // owned
     // Address and mask of each network, in the same order, so that searches walk one small array.
     std::vector<std::uint64_t> m_keys;
+    // Each mask in use with its count, and how many addresses have bits outside their mask: while there are
+    // none, a destination's best network is one binary search per mask instead of a walk of every network.
+    std::vector<std::pair<std::uint32_t, int>> m_masks;
+    int m_looseKeys = 0;
     CRoutingProcess* m_owner; // not owned; null for a detached copy
     mutable std::recursive_mutex m_mutex;
 };

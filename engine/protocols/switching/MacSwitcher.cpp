@@ -105,6 +105,8 @@ void CMacSwitcher::step(Traffic::CFrameInstance* frame, const Traffic::CFlowChar
     if (!frame)
         return;
     Traffic::CDecision* decision = frame->addNodeDecision(&node);
+    if (!decision)
+        return;
     if (getDevice())
         decision->addReplacement("[[DEVICE_TYPE]]", getDevice()->getTranslatedTypeName());
     if (port)

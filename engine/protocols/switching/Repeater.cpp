@@ -87,13 +87,14 @@ bool CRepeaterProcess::processReceive(
     }
     if (frame) {
         if (used) {
-            frame->addNodeDecision(&Steps::CRepeaterProcess_no_loop_forward_packet)
-                ->addReplacement("[[PORT_NAME]]", portName(port))
-                .addReplacement("[[DEVICE_TYPE]]", deviceTypeText(device));
+            if (Traffic::CDecision* decision = frame->addNodeDecision(&Steps::CRepeaterProcess_no_loop_forward_packet))
+                decision->addReplacement("[[PORT_NAME]]", portName(port))
+                    .addReplacement("[[DEVICE_TYPE]]", deviceTypeText(device));
         } else {
             frame->setNotForwarded(true, dynamic_cast<Traffic::CPdu*>(signal));
-            frame->addNodeDecision(&Steps::CRepeaterProcess_no_loop_not_forward_packet)
-                ->addReplacement("[[DEVICE_TYPE]]", deviceTypeText(device));
+            const auto& step = Steps::CRepeaterProcess_no_loop_not_forward_packet;
+            if (Traffic::CDecision* decision = frame->addNodeDecision(&step))
+                decision->addReplacement("[[DEVICE_TYPE]]", deviceTypeText(device));
         }
     }
     return used;
@@ -106,13 +107,13 @@ bool CRepeaterProcess::processSend(
     const bool sent = lower && lower->processSend(signal, port, param, this, nullptr);
     if (frame) {
         if (sent) {
-            frame->addNodeDecision(&Steps::CRepeaterProcess_packet_got_out_of_port)
-                ->addReplacement("[[DEVICE_TYPE]]", deviceTypeText(getDevice()))
-                .addReplacement("[[PORT_NAME]]", portName(port));
+            if (Traffic::CDecision* decision = frame->addNodeDecision(&Steps::CRepeaterProcess_packet_got_out_of_port))
+                decision->addReplacement("[[DEVICE_TYPE]]", deviceTypeText(getDevice()))
+                    .addReplacement("[[PORT_NAME]]", portName(port));
         } else {
-            frame->addNodeDecision(&Steps::CRepeaterProcess_drop_packet)
-                ->addReplacement("[[DEVICE_TYPE]]", deviceTypeText(getDevice()))
-                .addReplacement("[[PORT_NAME]]", portName(port));
+            if (Traffic::CDecision* decision = frame->addNodeDecision(&Steps::CRepeaterProcess_drop_packet))
+                decision->addReplacement("[[DEVICE_TYPE]]", deviceTypeText(getDevice()))
+                    .addReplacement("[[PORT_NAME]]", portName(port));
             frame->setDropped(true, dynamic_cast<Traffic::CPdu*>(signal));
         }
     }

@@ -547,9 +547,9 @@ bool CVtpProcess::processReceive(
     debugPackets("\nvlan manager pkt rcvd on " + (port ? port->getName() : std::string()) + ", length "
         + std::to_string(frame->getSize()));
     if (step) {
-        Traffic::CDecision* decision = step->addNodeDecision(&Steps::CVtpProcess_receive_vtp_frame);
-        decision->addReplacement(
-            "[[PORT_NAME]]", QString::fromStdString(port ? port->getName() : std::string()));
+        if (Traffic::CDecision* decision = step->addNodeDecision(&Steps::CVtpProcess_receive_vtp_frame))
+            decision->addReplacement(
+                "[[PORT_NAME]]", QString::fromStdString(port ? port->getName() : std::string()));
     }
     if (m_mode == eTransparent) {
         debugEvents("\nVTP LOG RUNTIME: Relaying packet received on trunk " + portText(port)

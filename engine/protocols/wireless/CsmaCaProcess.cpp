@@ -101,7 +101,8 @@ void CCsmaCaProcess::sendHead()
     Traffic::CFrameInstance* instance = nullptr;
     const CEntry& head = m_queue.front();
     if (head.traffic) {
-        instance = new Traffic::CFrameInstance(head.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0);
+        instance = new Traffic::CFrameInstance(head.traffic, getDevice(), nullptr, nullptr, nullptr, nullptr, 0,
+            Traffic::isRecordingFrames());
         if (simulation)
             simulation->registerFrameInstance(instance);
         Traffic::addStep(instance, Steps::CCsmaCaProcess_send_frame);

@@ -71,6 +71,36 @@ TEST(FrameInstance, KeepsIndependentClonesOfTheCallersPacket)
     EXPECT_EQ(frame->getOutboundPdu(), nullptr);
 }
 
+// What only an event list reads is not built for an instance nothing will show: no packet copies, no steps;
+// its fate marks still hold. The engine records what it makes in simulation mode or without a controller.
+TEST(FrameInstance, AnUnrecordedInstanceKeepsNoCopiesAndNoSteps)
+{
+    CEngineWorld world;
+    EXPECT_FALSE(Traffic::isRecordingFrames()) << "real-time mode";
+    auto packet = std::make_unique<CHeader>(new CPdu);
+    std::unique_ptr<CFrameInstance> frame(
+        new CFrameInstance(nullptr, nullptr, nullptr, packet.get(), packet.get(), nullptr, 7, false));
+    EXPECT_FALSE(frame->isRecorded());
+    EXPECT_EQ(frame->getInboundPdu(), nullptr);
+    EXPECT_EQ(frame->getOutboundPdu(), nullptr);
+    frame->setForwarded(true, packet.get());
+    frame->setInboundPdu(packet.get());
+    EXPECT_TRUE(frame->isForwarded());
+    EXPECT_EQ(frame->getInboundPdu(), nullptr);
+    EXPECT_EQ(frame->getOutboundPdu(), nullptr);
+    EXPECT_EQ(Traffic::addStep(frame.get(), kSendStep), nullptr);
+    Traffic::dropWithStep(frame.get(), kSendStep, packet.get());
+    EXPECT_TRUE(frame->isDropped());
+    EXPECT_EQ(frame->getDecisionCount(), 0);
+
+    world.m_simulation.setSimulationMode(true);
+    EXPECT_TRUE(Traffic::isRecordingFrames()) << "simulation mode";
+    world.m_simulation.setSimulationMode(false);
+    Simulation::setSimulation(nullptr);
+    EXPECT_TRUE(Traffic::isRecordingFrames()) << "no controller";
+    Simulation::setSimulation(&world.m_simulation);
+}
+
 TEST(FrameInstance, CreationTimeIsTheCurrentSchedulersClock)
 {
     CEngineWorld world;

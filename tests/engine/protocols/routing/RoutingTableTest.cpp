@@ -66,6 +66,49 @@ TEST_F(RoutingTable, EntersJoinsAndReplacesWithExactDebugLines)
     EXPECT_THROW(table().getNetworkAt(1), std::out_of_range);
 }
 
+// The best network of a destination is searched mask by mask; an address with bits outside its mask
+// still matches as it always did, and a mask whose last network went no longer matches.
+TEST_F(RoutingTable, LongestMatchOverEveryMaskLengthAndLooseAddresses)
+{
+    auto fallback = rip("0.0.0.0", "0.0.0.0", "9.9.9.9");
+    auto major = rip("10.0.0.0", "255.0.0.0", "1.1.1.1");
+    auto subnet = rip("10.5.0.0", "255.255.0.0", "1.1.1.1");
+    auto lan = rip("10.5.5.0", "255.255.255.0", "1.1.1.1");
+    auto host = rip("10.5.5.7", "255.255.255.255", "1.1.1.1");
+    for (auto* route : { fallback.get(), major.get(), subnet.get(), lan.get(), host.get() })
+        ASSERT_TRUE(table().addEntry(route));
+    const struct
+    {
+        const char* destination;
+        const CRoutingEntry* best;
+    } rows[] = {
+        { "10.5.5.7", host.get() },
+        { "10.5.5.8", lan.get() },
+        { "10.5.6.1", subnet.get() },
+        { "10.6.0.1", major.get() },
+        { "11.0.0.1", fallback.get() },
+        { "255.255.255.255", fallback.get() },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(table().getBestRoute(ip(row.destination)), row.best) << row.destination;
+
+    // Host bits outside the mask: the network still takes every address its mask covers.
+    auto loose = rip("172.16.1.9", "255.255.255.0", "2.2.2.2");
+    ASSERT_TRUE(table().addEntry(loose.get()));
+    EXPECT_EQ(table().getBestRoute(ip("172.16.1.200")), loose.get());
+    EXPECT_EQ(table().getBestRoute(ip("10.5.5.7")), host.get());
+    table().removeEntry(loose.get());
+    EXPECT_EQ(table().getBestRoute(ip("172.16.1.200")), fallback.get());
+
+    table().removeEntry(host.get());
+    EXPECT_EQ(table().getBestRoute(ip("10.5.5.7")), lan.get());
+    table().removeEntry(fallback.get());
+    EXPECT_EQ(table().getBestRoute(ip("11.0.0.1")), nullptr);
+    EXPECT_EQ(table().getBestRoute(ip("10.5.5.7")), lan.get());
+    for (auto* route : { major.get(), subnet.get(), lan.get() })
+        table().removeEntry(route);
+}
+
 TEST_F(RoutingTable, SortedLongestPrefixAndWithdrawal)
 {
     auto a = rip("10.0.0.0", "255.0.0.0", "1.1.1.1");
