@@ -78,18 +78,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-CLostFocusLineEdit::CLostFocusLineEdit(QWidget* parent, const char* name)
-    : QLineEdit(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-}
-
-void CLostFocusLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    emit lostFocus();
-}
-
 bool isValidIpText(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('.'));

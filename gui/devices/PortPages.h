@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/forms/LostFocusLineEdit.h"
+
 #include <QtCore/QPointer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
@@ -23,19 +25,6 @@ class CPort;
 class CHostPort;
 class CSwitchPort;
 }
-
-// A line edit that says when it loses the keyboard focus; the pages apply addresses then, not on Return.
-class CLostFocusLineEdit : public QLineEdit
-{
-    Q_OBJECT
-public:
-    CLostFocusLineEdit(QWidget* parent, const char* name);
-signals:
-    void lostFocus();
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-};
 
 // The checks of typed addresses: dotted decimal of four parts of at most three digits, each up to 255.
 bool isValidIpText(const QString& text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/devices/SettingsForms.h"
+#include "gui/forms/SwitchVlanConfig.h"
 
 #include <QtWidgets/QWidget>
 
