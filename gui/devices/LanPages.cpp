@@ -3,6 +3,7 @@
 #include "documents/ActivityFile.h"
 #include "gui/devices/WindowEdits.h"
 #include "engine/devices/Device.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/SwitchPages.h"
@@ -58,61 +59,28 @@ QCheckBox* autoBox(const char* name, QWidget* parent)
 
 // --- Global Settings -------------------------------------------------------------------------------------
 
-CLanGlobal::CLanGlobal(const QString& caption, Device::CDevice* device, QWidget* parent, const char* name)
-    : QWidget(parent)
-    , m_device(device)
-{
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = pageHeading(tr("Global Settings"), this);
-    layout->addWidget(m_widgetHeading);
-    auto* row = new QHBoxLayout();
-    layout->addLayout(row);
-    m_hostnameLabel = new QLabel(tr("Display Name"), this);
-    m_hostnameLabel->setObjectName(QStringLiteral("m_hostnameLabel"));
-    m_hostNameEdit = new QLineEdit(this);
-    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
-    row->addWidget(m_hostnameLabel);
-    row->addWidget(m_hostNameEdit, 1);
-    layout->addStretch();
-    // Filled before it listens, so that filling renames nothing.
-    if (m_device)
-        m_hostNameEdit->setText(m_device->getName());
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CLanGlobal::hostNameChanged);
-    m_hostNameEdit->installEventFilter(this);
-}
-
-void CLanGlobal::hostNameChanged()
-{
-    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
-        emit nameChanged(m_device);
-}
-
-bool CLanGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return QWidget::eventFilter(watched, event);
-}
-
 CAPGlobal::CAPGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("AP Global Settings"), device, parent, name)
+    : CAPGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CBridgeGlobal::CBridgeGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("Bridge Global Settings"), device, parent, name)
+    : CBridgeGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CHubGlobal::CHubGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("Hub Global Settings"), device, parent, name)
+    : CHubGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CRepeaterGlobal::CRepeaterGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("Repeater Global Settings"), device, parent, name)
+    : CRepeaterGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 // --- Wired port pages ------------------------------------------------------------------------------------

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "gui/forms/APGlobalSettings.h"
+#include "gui/forms/BridgeGlobalSettings.h"
+#include "gui/forms/HubGlobalSettings.h"
+#include "gui/forms/RepeaterGlobalSettings.h"
+
 #include <QtWidgets/QWidget>
 
 class CLostFocusLineEdit;
@@ -15,55 +20,29 @@ class CDevice;
 }
 
 // GLOBAL > Settings of an access point, bridge, hub or repeater: the display name alone, given to the device
-// as the user types. These devices have no command line, so nothing is typed.
-class CLanGlobal : public QWidget
-{
-    Q_OBJECT
-public:
-    CLanGlobal(const QString& caption, Device::CDevice* device, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QLabel* m_hostnameLabel;
-    QLineEdit* m_hostNameEdit;
-
-public slots:
-    void hostNameChanged();
-
-signals:
-    void nameChanged(Device::CDevice* device);
-    // Declared for the page family; these pages type nothing.
-    void sendQELCommand(const QString& command);
-
-protected:
-    // In an activity a click in the name field warns that renaming may change the score.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Device::CDevice* m_device;
-};
-
-class CAPGlobal : public CLanGlobal
+// as the user types (CDisplayNameField).
+class CAPGlobal : public CAPGlobalSettings
 {
     Q_OBJECT
 public:
     CAPGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CBridgeGlobal : public CLanGlobal
+class CBridgeGlobal : public CBridgeGlobalSettings
 {
     Q_OBJECT
 public:
     CBridgeGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CHubGlobal : public CLanGlobal
+class CHubGlobal : public CHubGlobalSettings
 {
     Q_OBJECT
 public:
     CHubGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CRepeaterGlobal : public CLanGlobal
+class CRepeaterGlobal : public CRepeaterGlobalSettings
 {
     Q_OBJECT
 public:

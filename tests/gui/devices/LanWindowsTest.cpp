@@ -157,11 +157,12 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
         bool ports;
         const char* globalPage;
         const char* className;
+        const char* globalForm;
     } cases[] = {
-        { ap, true, "m_apGlobalCfg", "CAPDialog" },
-        { bridge, true, "m_bridgeGlobalCfg", "CBridgeDialog" },
-        { hub, false, "m_hubGlobalCfg", "CHubDialog" },
-        { repeater, false, "m_repeaterGlobalCfg", "CRepeaterDialog" },
+        { ap, true, "m_apGlobalCfg", "CAPDialog", "CAPGlobalSettings" },
+        { bridge, true, "m_bridgeGlobalCfg", "CBridgeDialog", "CBridgeGlobalSettings" },
+        { hub, false, "m_hubGlobalCfg", "CHubDialog", "CHubGlobalSettings" },
+        { repeater, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
@@ -176,6 +177,11 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
         }
         EXPECT_EQ(rows(dialog), expected);
         EXPECT_EQ(dialog->currentPage()->objectName(), QString::fromLatin1(c.globalPage));
+        // The page is built on the device kind's designed form and shows the device's name.
+        EXPECT_TRUE(dialog->currentPage()->inherits(c.globalForm));
+        auto* name = dialog->currentPage()->findChild<QLineEdit*>(QStringLiteral("m_hostNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), c.device->getName());
         EXPECT_TRUE(dialog->m_eqQELCommands == nullptr || dialog->m_eqQELCommands->isHidden());
         EXPECT_EQ(dialog->commandView(), nullptr);
         closeDeviceDialog(c.device);
@@ -212,7 +218,7 @@ TEST_F(LanWindowsTest, TheDisplayNameFollowsTheTypingUnlessAnotherDeviceHasIt)
     }
     CFamilyDialog* dialog = openOnConfig(hub);
     ASSERT_NE(dialog, nullptr);
-    auto* page = qobject_cast<CLanGlobal*>(dialog->currentPage());
+    auto* page = qobject_cast<CHubGlobal*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_hostNameEdit->text(), QStringLiteral("Hub0"));
     const QColor red(255, 0, 0);
