@@ -40,17 +40,21 @@ bool applyHostPortAddress(Device::CDevice* device, Port::CHostPort* port, QLineE
 // configuration for a modem port), typing every step into the command view.
 void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommandLine* view);
 
-// The interface page of a router or switch port: it shows the port and applies every change by typing the
-// equivalent command into the command view (the window's "Equivalent QEL Commands" box). The page keeps
-// nothing: the port holds every value and the page is built again from it.
-class CPortPage : public QWidget
+// The interface page of a router or switch port: the designed form of the port's kind, filled from the port,
+// each change applied by typing the equivalent command into the command view (the window's "Equivalent QEL
+// Commands" box). The page keeps nothing: the port holds every value and the page is built again from it. It
+// lives as a child of its form; the widgets of a kind the form lacks stay null.
+class CPortPage : public QObject
 {
     Q_OBJECT
 public:
-    // Null for a port kind without a page.
-    static CPortPage* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
+    // The form, named "m_routerIfCfg" or "m_switchIfCfg"; null for a port kind without a page.
+    static QWidget* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
+    // The page filling a form that create() made; null for any other widget.
+    static CPortPage* of(QWidget* form);
 
     Port::CPort* port() const { return m_port; }
+    QWidget* form() const { return m_form; }
 
     QLabel* m_widgetHeading = nullptr;
     QLabel* m_portStatusLabel = nullptr;
@@ -96,11 +100,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent, const char* name);
-    void buildEthernet(int speeds, bool fibre);
-    void buildAddress();
-    void buildSerial();
-    void buildSwitchFields();
+    CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* form, bool switchPort);
+    // Finds the form's widgets and connects them.
+    void bind();
     void fill();
     void type(const QString& text);
     std::vector<QRadioButton*> speedButtons() const;
@@ -114,6 +116,7 @@ private:
     Device::CDevice* m_device;
     Port::CPort* m_port;
     CCommandLine* m_view;
+    QWidget* m_form; // the parent
     int m_type;
-    bool m_switchPort = false;
+    bool m_switchPort;
 };

@@ -70,7 +70,7 @@ protected:
             if (record->port && record->item->text(0) == name) {
                 column->scrollToItem(record->item);
                 QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(record->item).center());
-                return dynamic_cast<CPortPage*>(dialog->currentPage());
+                return CPortPage::of(dialog->currentPage());
             }
         return nullptr;
     }
@@ -107,7 +107,10 @@ TEST_F(PortPagesTest, PickingARouterPortWalksTheConsoleAndTheAddressIsTypedWithI
     markCommands(dialog);
     CPortPage* page = pickPort(dialog, QStringLiteral("FastEthernet0/0"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), QStringLiteral("m_routerIfCfg"));
+    // The router's Fast Ethernet form itself, filled by the window.
+    EXPECT_EQ(page->form(), dialog->currentPage());
+    EXPECT_STREQ(page->form()->metaObject()->className(), "CRouterIntFastEth");
+    EXPECT_EQ(page->form()->objectName(), QStringLiteral("m_routerIfCfg"));
     EXPECT_EQ(page->m_widgetHeading->text(), QStringLiteral("FastEthernet0/0"));
     const QString walk = commandsSinceMark(dialog);
     const int enable = walk.indexOf(QStringLiteral("Router>enable\n"));
@@ -143,7 +146,7 @@ TEST_F(PortPagesTest, PickingARouterPortWalksTheConsoleAndTheAddressIsTypedWithI
     setAddress("FastEthernet0/0", "192.168.4.1", "255.255.255.0");
     dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
     dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
-    auto* again = dynamic_cast<CPortPage*>(dialog->currentPage());
+    auto* again = CPortPage::of(dialog->currentPage());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_ipAddrEdit->text(), QStringLiteral("192.168.4.1"));
     EXPECT_EQ(again->m_subnetEdit->text(), QStringLiteral("255.255.255.0"));
@@ -274,7 +277,8 @@ TEST_F(PortPagesTest, ASwitchPortTurnsTrunkAndItsAllowedVlansAreTypedFromTheView
     markCommands(dialog);
     CPortPage* page = pickPort(dialog, QStringLiteral("FastEthernet0/1"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), QStringLiteral("m_switchIfCfg"));
+    EXPECT_STREQ(page->form()->metaObject()->className(), "CSwitchIntFastEth");
+    EXPECT_EQ(page->form()->objectName(), QStringLiteral("m_switchIfCfg"));
     EXPECT_TRUE(commandsSinceMark(dialog).endsWith(QStringLiteral("S1(config-if)#")))
         << commandsSinceMark(dialog).toStdString();
     EXPECT_EQ(page->m_trunkSelectionText->text(), QStringLiteral("Access"));
@@ -331,6 +335,8 @@ TEST_F(PortPagesTest, TheSerialPageSetsTheClockRateAndThePortStatus)
     ASSERT_FALSE(serial.empty());
     CPortPage* page = pickPort(dialog, QString::fromStdString(serial));
     ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->form()->metaObject()->className(), "CRouterIntSerial");
+    EXPECT_EQ(page->m_bandwidthCombo->count(), 20);
     Port::CPort* port = router->getPort(serial);
     ASSERT_NE(page->m_bandwidthCombo, nullptr);
     EXPECT_EQ(page->m_bandwidthCombo->currentText(), QStringLiteral("Not Set"));

@@ -583,7 +583,7 @@ TEST_F(RouterPagesTest, AnAddressChangeOnAPortPageStartsTheEventListAgain)
     CFamilyDialog* dialog = openRouter();
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QStringLiteral("FastEthernet1/0"));
-    auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+    auto* page = CPortPage::of(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ShiftModifier);
