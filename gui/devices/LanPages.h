@@ -49,36 +49,6 @@ public:
     CRepeaterGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-// The interface page of a wired port of an access point or bridge: the port status, and the bandwidth and
-// duplex with their "Auto" boxes on copper ports; a fibre port's speed and duplex are shown fixed. The
-// widgets a kind lacks stay null. The window fills the page and connects it.
-class CBridgeHubPortForm : public QWidget
-{
-    Q_OBJECT
-public:
-    enum EKind { eEthernet, eFastEthernet, eGigabitEthernet, eFiberFastEthernet, eFiberGigabitEthernet };
-    CBridgeHubPortForm(EKind kind, QWidget* parent, const char* name);
-
-    EKind kind() const { return m_kind; }
-    bool isFibre() const { return m_kind == eFiberFastEthernet || m_kind == eFiberGigabitEthernet; }
-
-    QLabel* m_widgetHeading;
-    QLabel* m_portStatusLabel;
-    QCheckBox* m_portStatusCheckBox;
-    QCheckBox* m_bandwidthCheckBox = nullptr;
-    QRadioButton* m_ethRadio = nullptr;
-    QRadioButton* m_fastEthRadio = nullptr;
-    QRadioButton* m_gigEthRadio = nullptr;
-    QRadioButton* m_bandwidthRadio = nullptr;
-    QCheckBox* m_duplexCheckBox = nullptr;
-    QRadioButton* m_fullDuplexRadio = nullptr;
-    QRadioButton* m_halfDuplexRadio = nullptr;
-    QRadioButton* m_duplexRadio = nullptr;
-
-private:
-    EKind m_kind;
-};
-
 // The interface page of an access point's wireless port: the port status, the SSID and the security mode,
 // "Disabled" or WEP with its key. No radio button is checked until the window fills the page.
 class CWireless : public QWidget

@@ -304,9 +304,6 @@ CServerDns::CServerDns(Device::CServer* server, QWidget* parent, const char* nam
     : CServerServiceDns(parent, name)
     , m_device(server)
 {
-    // Only the box and its text take a click: stretched over its cell a button would look clickable beside it.
-    for (QRadioButton* button : { m_DnsServiceOn, m_DnsServiceOff })
-        button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     {
         Simulation::CEngineLock lock;
         if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))

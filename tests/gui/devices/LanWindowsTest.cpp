@@ -12,6 +12,8 @@
 #include "gui/devices/LanDialogs.h"
 #include "gui/devices/LanPages.h"
 #include "gui/devices/PortPages.h"
+#include "gui/forms/BridgeHubFastEth.h"
+#include "gui/forms/BridgeHubFiberFastEth.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
@@ -265,7 +267,8 @@ TEST_F(LanWindowsTest, ABridgePortPageSetsStatusSpeedAndDuplexWithBothAutoBoxesT
     CFamilyDialog* dialog = openOnConfig(bridge);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QString::fromStdString(port->getName()));
-    auto* page = qobject_cast<CBridgeHubPortForm*>(dialog->currentPage());
+    // The designed Fast Ethernet form, filled by the window.
+    auto* page = qobject_cast<CBridgeHubFastEth*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), QStringLiteral("m_bridgeIfCfg"));
     EXPECT_EQ(page->m_widgetHeading->text(), QString::fromStdString(port->getName()));
@@ -274,9 +277,11 @@ TEST_F(LanWindowsTest, ABridgePortPageSetsStatusSpeedAndDuplexWithBothAutoBoxesT
     EXPECT_FALSE(page->m_bandwidthCheckBox->isChecked());
     EXPECT_TRUE(page->m_ethRadio->isEnabled());
 
-    QTest::mouseClick(page->m_ethRadio, Qt::LeftButton);
+    // A radio stretched over its cell takes a click on its button and text only.
+    const auto tick = [](QWidget* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); };
+    tick(page->m_ethRadio);
     EXPECT_EQ(port->getBandwidth(), 10000u);
-    QTest::mouseClick(page->m_halfDuplexRadio, Qt::LeftButton);
+    tick(page->m_halfDuplexRadio);
     EXPECT_FALSE(port->isFullDuplex());
 
     // Either Auto box checks both and locks every radio; unchecking the other frees them with the port's values.
@@ -419,7 +424,7 @@ TEST_F(LanWindowsTest, AFibrePortShowsItsFixedSpeedCheckedAndOnlyItsStatusChange
     CFamilyDialog* dialog = openOnConfig(bridge);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QString::fromStdString(port->getName()));
-    auto* page = qobject_cast<CBridgeHubPortForm*>(dialog->currentPage());
+    auto* page = qobject_cast<CBridgeHubFiberFastEth*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_bandwidthRadio->text(), QStringLiteral("100 Mbps"));
     EXPECT_EQ(page->m_duplexRadio->text(), QStringLiteral("Full Duplex"));
@@ -427,7 +432,7 @@ TEST_F(LanWindowsTest, AFibrePortShowsItsFixedSpeedCheckedAndOnlyItsStatusChange
         EXPECT_TRUE(radio->isChecked());
         EXPECT_FALSE(radio->isEnabled());
     }
-    EXPECT_EQ(page->m_bandwidthCheckBox, nullptr);
+    EXPECT_EQ(page->findChild<QCheckBox*>(QStringLiteral("m_bandwidthCheckBox")), nullptr);
     QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton);
     EXPECT_FALSE(port->getPower());
 }

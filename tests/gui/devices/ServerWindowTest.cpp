@@ -263,7 +263,8 @@ TEST_F(CServerWindowTest, TheServerConfiguredInItsWindowServesNamesPagesAndAddre
     const std::string named = typeAtPrompt(pc0, "ping www.example.lab", 10);
     EXPECT_NE(named.find("Pinging 10.0.0.10 with 32 bytes of data:"), std::string::npos) << named;
     EXPECT_NE(named.find("Reply from 10.0.0.10"), std::string::npos) << named;
-    QTest::mouseClick(dns->m_DnsServiceOff, Qt::LeftButton);
+    // The radio stretches over its cell and takes a click on its button and text only.
+    QTest::mouseClick(dns->m_DnsServiceOff, Qt::LeftButton, {}, QPoint(6, dns->m_DnsServiceOff->height() / 2));
     EXPECT_FALSE(dns->m_DnsServiceOn->isChecked());
     EXPECT_TRUE(dns->m_DnsServiceOff->isChecked());
     const std::string unnamed = typeAtPrompt(pc0, "ping www.example.lab", 30);

@@ -176,7 +176,7 @@ TEST_F(WindowEditsTest, EachChangeAWindowMakesClearsTheRecordedEventsInSimulatio
         { "server DNS off", server,
             [](CFamilyDialog* d) {
                 clickRow(d, QStringLiteral("DNS"));
-                QTest::mouseClick(static_cast<CServerDialog*>(d)->dnsPage()->m_DnsServiceOff, Qt::LeftButton);
+                tick(static_cast<CServerDialog*>(d)->dnsPage()->m_DnsServiceOff);
             } },
         { "server port status", server,
             [](CFamilyDialog* d) {
