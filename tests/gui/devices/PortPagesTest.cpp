@@ -25,6 +25,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -366,6 +367,63 @@ TEST_F(PortPagesTest, TheSerialPageSetsTheClockRateAndThePortStatus)
     EXPECT_TRUE(commandsSinceMark(dialog).startsWith(on ? QStringLiteral("shutdown\n") : QStringLiteral("no shutdown\n")));
     EXPECT_EQ(port->getPower(), !on);
     EXPECT_TRUE(port->isFullDuplex());
+}
+
+// Each port kind gets the designed form of its kind under the window's name, with the widgets that kind fills;
+// a kind without a page gets none.
+TEST_F(PortPagesTest, EachPortKindGetsTheDesignedFormOfItsKind)
+{
+    Device::CDevice* device = place(Device::eRouter, "Router-CX", QPointF(300, 200));
+    ASSERT_NE(device, nullptr);
+    const struct {
+        bool switchPort;
+        int type;
+        const char* form; // null: no page
+        bool address;
+        bool fixedSpeed;
+    } cases[] = {
+        { false, Port::eCopperEthernet, "CRouterIntEth", true, false },
+        { false, Port::eCopperFastEthernet, "CRouterIntFastEth", true, false },
+        { false, Port::eCopperGigabitEthernet, "CRouterIntGigEth", true, false },
+        { false, Port::eFiberFastEthernet, "CRouterFiberFastEth", true, true },
+        { false, Port::eFiberGigabitEthernet, "CRouterFiberGigEth", true, true },
+        { false, Port::eSerial, "CRouterIntSerial", true, false },
+        { false, Port::eModem, "CRouterIntModem", true, false },
+        { false, Port::eConsole, nullptr, false, false },
+        { true, Port::eCopperEthernet, "CSwitchIntEth", false, false },
+        { true, Port::eCopperFastEthernet, "CSwitchIntFastEth", false, false },
+        { true, Port::eCopperGigabitEthernet, "CSwitchIntGigEth", false, false },
+        { true, Port::eFiberFastEthernet, "CSwitchFiberFastEth", false, true },
+        { true, Port::eFiberGigabitEthernet, "CSwitchFiberGigEth", false, true },
+    };
+    QWidget area;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form ? c.form : "no page");
+        std::unique_ptr<Port::CPort> port(c.switchPort ? static_cast<Port::CPort*>(new Port::CSwitchPort(c.type))
+                                                       : new Port::CHostPort(c.type));
+        std::unique_ptr<QWidget> form(CPortPage::create(device, port.get(), nullptr, &area));
+        if (!c.form) {
+            EXPECT_EQ(form, nullptr);
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->metaObject()->className(), c.form);
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(c.switchPort ? "m_switchIfCfg" : "m_routerIfCfg"));
+        CPortPage* page = CPortPage::of(form.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->form(), form.get());
+        EXPECT_EQ(page->m_widgetHeading->text(), QString::fromStdString(port->getName()));
+        EXPECT_EQ(page->m_ipAddrEdit != nullptr, c.address);
+        EXPECT_EQ(page->m_trunkComboButton != nullptr, c.switchPort);
+        EXPECT_EQ(page->m_bandwidthCombo != nullptr, c.type == Port::eSerial);
+        if (c.fixedSpeed)
+            for (QRadioButton* fixed : { page->m_bandwidthRadio, page->m_duplexRadio }) {
+                ASSERT_NE(fixed, nullptr);
+                EXPECT_TRUE(fixed->isChecked());
+                EXPECT_FALSE(fixed->isEnabled());
+            }
+    }
+    EXPECT_EQ(CPortPage::of(&area), nullptr);
 }
 
 TEST_F(PortPagesTest, ClosingTheWindowAppliesAnAddressTypedButNotYetApplied)
