@@ -32,25 +32,13 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
-#include <type_traits>
 
 namespace {
 
 // The widgets of a port page, one of the five designed LAN-device port forms, found by their names; those the
 // form's kind lacks stay null, and `form` is null for any other page.
-struct SLanPortForm {
+struct SLanPortForm : SPortFormWidgets {
     QWidget* form = nullptr;
-    QLabel* m_widgetHeading = nullptr;
-    QCheckBox* m_portStatusCheckBox = nullptr;
-    QCheckBox* m_bandwidthCheckBox = nullptr;
-    QRadioButton* m_ethRadio = nullptr;
-    QRadioButton* m_fastEthRadio = nullptr;
-    QRadioButton* m_gigEthRadio = nullptr;
-    QRadioButton* m_bandwidthRadio = nullptr;
-    QCheckBox* m_duplexCheckBox = nullptr;
-    QRadioButton* m_fullDuplexRadio = nullptr;
-    QRadioButton* m_halfDuplexRadio = nullptr;
-    QRadioButton* m_duplexRadio = nullptr;
 
     bool isFibre() const { return m_bandwidthRadio != nullptr; }
     // The Ethernet page: one speed, no choice.
@@ -65,21 +53,8 @@ SLanPortForm lanPortForm(QWidget* page)
             || qobject_cast<CBridgeHubGigEth*>(page) || qobject_cast<CBridgeHubFiberFastEth*>(page)
             || qobject_cast<CBridgeHubFiberGigEth*>(page)))
         return form;
-    const auto part = [page](auto*& member, const char* name) {
-        member = page->findChild<std::remove_reference_t<decltype(member)>>(QString::fromLatin1(name));
-    };
     form.form = page;
-    part(form.m_widgetHeading, "m_widgetHeading");
-    part(form.m_portStatusCheckBox, "m_portStatusCheckBox");
-    part(form.m_bandwidthCheckBox, "m_bandwidthCheckBox");
-    part(form.m_ethRadio, "m_ethRadio");
-    part(form.m_fastEthRadio, "m_fastEthRadio");
-    part(form.m_gigEthRadio, "m_gigEthRadio");
-    part(form.m_bandwidthRadio, "m_bandwidthRadio");
-    part(form.m_duplexCheckBox, "m_duplexCheckBox");
-    part(form.m_fullDuplexRadio, "m_fullDuplexRadio");
-    part(form.m_halfDuplexRadio, "m_halfDuplexRadio");
-    part(form.m_duplexRadio, "m_duplexRadio");
+    form.findIn(page);
     return form;
 }
 

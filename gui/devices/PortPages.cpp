@@ -201,29 +201,34 @@ CPortPage::CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* v
 {
 }
 
+void SPortFormWidgets::findIn(QWidget* form)
+{
+    m_widgetHeading = formPart<QLabel>(form, "m_widgetHeading");
+    m_portStatusLabel = formPart<QLabel>(form, "m_portStatusLabel");
+    m_portStatusCheckBox = formPart<QCheckBox>(form, "m_portStatusCheckBox");
+    m_bandwidthCheckBox = formPart<QCheckBox>(form, "m_bandwidthCheckBox");
+    m_ethRadio = formPart<QRadioButton>(form, "m_ethRadio");
+    m_fastEthRadio = formPart<QRadioButton>(form, "m_fastEthRadio");
+    m_gigEthRadio = formPart<QRadioButton>(form, "m_gigEthRadio");
+    m_bandwidthRadio = formPart<QRadioButton>(form, "m_bandwidthRadio");
+    m_duplexCheckBox = formPart<QCheckBox>(form, "m_duplexCheckBox");
+    m_fullDuplexRadio = formPart<QRadioButton>(form, "m_fullDuplexRadio");
+    m_halfDuplexRadio = formPart<QRadioButton>(form, "m_halfDuplexRadio");
+    m_duplexRadio = formPart<QRadioButton>(form, "m_duplexRadio");
+    m_macAddrEdit = formPart<CLostFocusLineEdit>(form, "m_macAddrEdit");
+    m_ipAddrEdit = formPart<CLostFocusLineEdit>(form, "m_ipAddrEdit");
+    m_subnetEdit = formPart<CLostFocusLineEdit>(form, "m_subnetEdit");
+    m_bandwidthCombo = formPart<QComboBox>(form, "m_bandwidthCombo");
+    m_trunkSelectionText = formPart<QLabel>(form, "m_trunkSelectionText");
+    m_trunkComboButton = formPart<QPushButton>(form, "m_trunkComboButton");
+    m_vlanSelectionText = formPart<QLabel>(form, "m_vlanSelectionText");
+    m_vlanComboButton = formPart<QPushButton>(form, "m_vlanComboButton");
+}
+
 void CPortPage::bind()
 {
-    m_widgetHeading = formPart<QLabel>(m_form, "m_widgetHeading");
+    findIn(m_form);
     m_widgetHeading->setText(QString::fromStdString(m_port->getName()));
-    m_portStatusLabel = formPart<QLabel>(m_form, "m_portStatusLabel");
-    m_portStatusCheckBox = formPart<QCheckBox>(m_form, "m_portStatusCheckBox");
-    m_bandwidthCheckBox = formPart<QCheckBox>(m_form, "m_bandwidthCheckBox");
-    m_ethRadio = formPart<QRadioButton>(m_form, "m_ethRadio");
-    m_fastEthRadio = formPart<QRadioButton>(m_form, "m_fastEthRadio");
-    m_gigEthRadio = formPart<QRadioButton>(m_form, "m_gigEthRadio");
-    m_bandwidthRadio = formPart<QRadioButton>(m_form, "m_bandwidthRadio");
-    m_duplexCheckBox = formPart<QCheckBox>(m_form, "m_duplexCheckBox");
-    m_fullDuplexRadio = formPart<QRadioButton>(m_form, "m_fullDuplexRadio");
-    m_halfDuplexRadio = formPart<QRadioButton>(m_form, "m_halfDuplexRadio");
-    m_duplexRadio = formPart<QRadioButton>(m_form, "m_duplexRadio");
-    m_macAddrEdit = formPart<CLostFocusLineEdit>(m_form, "m_macAddrEdit");
-    m_ipAddrEdit = formPart<CLostFocusLineEdit>(m_form, "m_ipAddrEdit");
-    m_subnetEdit = formPart<CLostFocusLineEdit>(m_form, "m_subnetEdit");
-    m_bandwidthCombo = formPart<QComboBox>(m_form, "m_bandwidthCombo");
-    m_trunkSelectionText = formPart<QLabel>(m_form, "m_trunkSelectionText");
-    m_trunkComboButton = formPart<QPushButton>(m_form, "m_trunkComboButton");
-    m_vlanSelectionText = formPart<QLabel>(m_form, "m_vlanSelectionText");
-    m_vlanComboButton = formPart<QPushButton>(m_form, "m_vlanComboButton");
 
     if (m_bandwidthCombo) {
         connect(m_portStatusCheckBox, &QCheckBox::clicked, this, &CPortPage::serialUpdateSettings);

@@ -40,22 +40,9 @@ bool applyHostPortAddress(Device::CDevice* device, Port::CHostPort* port, QLineE
 // configuration for a modem port), typing every step into the command view.
 void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommandLine* view);
 
-// The interface page of a router or switch port: the designed form of the port's kind, filled from the port,
-// each change applied by typing the equivalent command into the command view (the window's "Equivalent QEL
-// Commands" box). The page keeps nothing: the port holds every value and the page is built again from it. It
-// lives as a child of its form; the widgets of a kind the form lacks stay null.
-class CPortPage : public QObject
-{
-    Q_OBJECT
-public:
-    // The form, named "m_routerIfCfg" or "m_switchIfCfg"; null for a port kind without a page.
-    static QWidget* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
-    // The page filling a form that create() made; null for any other widget.
-    static CPortPage* of(QWidget* form);
-
-    Port::CPort* port() const { return m_port; }
-    QWidget* form() const { return m_form; }
-
+// The widgets the windows fill on an interface form, found by their object names; those the form's kind
+// lacks stay null.
+struct SPortFormWidgets {
     QLabel* m_widgetHeading = nullptr;
     QLabel* m_portStatusLabel = nullptr;
     QCheckBox* m_portStatusCheckBox = nullptr;
@@ -72,11 +59,32 @@ public:
     CLostFocusLineEdit* m_ipAddrEdit = nullptr;
     CLostFocusLineEdit* m_subnetEdit = nullptr;
     QComboBox* m_bandwidthCombo = nullptr; // a serial port's clock rate
-    // Switch ports: the mode and VLAN fields and their drop-down views.
+    // Switch ports: the mode and VLAN fields.
     QLabel* m_trunkSelectionText = nullptr;
     QPushButton* m_trunkComboButton = nullptr;
     QLabel* m_vlanSelectionText = nullptr;
     QPushButton* m_vlanComboButton = nullptr;
+
+    void findIn(QWidget* form);
+};
+
+// The interface page of a router or switch port: the designed form of the port's kind, filled from the port,
+// each change applied by typing the equivalent command into the command view (the window's "Equivalent QEL
+// Commands" box). The page keeps nothing: the port holds every value and the page is built again from it. It
+// lives as a child of its form; the widgets of a kind the form lacks stay null.
+class CPortPage : public QObject, public SPortFormWidgets
+{
+    Q_OBJECT
+public:
+    // The form, named "m_routerIfCfg" or "m_switchIfCfg"; null for a port kind without a page.
+    static QWidget* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
+    // The page filling a form that create() made; null for any other widget.
+    static CPortPage* of(QWidget* form);
+
+    Port::CPort* port() const { return m_port; }
+    QWidget* form() const { return m_form; }
+
+    // A switch port's drop-down views of its mode and VLANs, while one is open.
     QPointer<QMenu> m_trunkView;
     QPointer<QMenu> m_vlanView;
 
