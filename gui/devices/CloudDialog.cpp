@@ -5,6 +5,7 @@
 #include "engine/ports/CloudPorts.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/PortPages.h"
@@ -40,18 +41,6 @@ template <class T> T* cldNamed(T* object, const char* name)
 {
     object->setObjectName(QString::fromLatin1(name));
     return object;
-}
-
-QLabel* cldHeading(QWidget* parent, const QString& text = QString())
-{
-    auto* label = cldNamed(new QLabel(text, parent), "m_widgetHeading");
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSize(12);
-    label->setFont(font);
-    return label;
 }
 
 QTableWidget* cldTable(QWidget* parent, const QStringList& columns, const char* name)
@@ -94,40 +83,9 @@ QString cldText(const std::string& text)
 // --- Pages -----------------------------------------------------------------------------------------------
 
 CCloudGlobal::CCloudGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : QWidget(parent)
-    , m_device(device)
+    : CCloudGlobalSettings(parent, name)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(tr("Cloud Global Settings"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = cldHeading(this, tr("Global Settings"));
-    layout->addWidget(m_widgetHeading);
-    auto* row = new QHBoxLayout();
-    m_hostnameLabel = cldNamed(new QLabel(tr("Display Name"), this), "m_hostnameLabel");
-    m_hostNameEdit = cldNamed(new QLineEdit(this), "m_hostNameEdit");
-    row->addWidget(m_hostnameLabel);
-    row->addWidget(m_hostNameEdit, 1);
-    layout->addLayout(row);
-    layout->addStretch();
-    {
-        Simulation::CEngineLock lock;
-        m_hostNameEdit->setText(device->getName());
-    }
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CCloudGlobal::hostNameChanged);
-    m_hostNameEdit->installEventFilter(this);
-}
-
-void CCloudGlobal::hostNameChanged()
-{
-    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
-        emit nameChanged(m_device);
-}
-
-bool CCloudGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return false;
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CFrameRelaySettings::CFrameRelaySettings(QWidget* parent, const char* name, Qt::WindowFlags flags)

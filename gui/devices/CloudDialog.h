@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/devices/FamilyDialogs.h"
+#include "gui/forms/CloudGlobalSettings.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
@@ -24,28 +25,12 @@ namespace Port {
 class CCloudSerialPort;
 }
 
-// The cloud's Global settings: its display name.
-class CCloudGlobal : public QWidget
+// The cloud's Global settings: its display name (CDisplayNameField).
+class CCloudGlobal : public CCloudGlobalSettings
 {
     Q_OBJECT
 public:
     CCloudGlobal(Device::CDevice* device, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QLabel* m_hostnameLabel;
-    QLineEdit* m_hostNameEdit;
-
-public slots:
-    void hostNameChanged();
-
-signals:
-    void nameChanged(Device::CDevice* device);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Device::CDevice* m_device; // not owned
 };
 
 // A serial port's page: its status, LMI type and DLCI sub-links.

@@ -698,7 +698,8 @@ void CRouterDialog::displayIfPage(Port::CPort* port)
     }
     m_pageKind = 1;
     m_currentPort = port;
-    auto* page = new CConsoleSettings(m_device, m_commandView, m_menuCfgTab, "m_routerIfCfg");
+    auto* page = new CConsoleSettings(m_menuCfgTab, "m_routerIfCfg");
+    new CConsoleLineBinding(m_device, m_commandView, page);
     walkConsoleToLineConsole(m_device, m_commandView);
     showConfigPage(page, false);
     page->setFocus();

@@ -14,6 +14,11 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/WindowEdits.h"
+#include "gui/forms/BridgeHubEth.h"
+#include "gui/forms/BridgeHubFastEth.h"
+#include "gui/forms/BridgeHubFiberFastEth.h"
+#include "gui/forms/BridgeHubFiberGigEth.h"
+#include "gui/forms/BridgeHubGigEth.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtCore/QCoreApplication>
@@ -27,7 +32,64 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
 
+
 namespace {
+
+// The widgets of a port page, one of the five designed LAN-device port forms, found by their names; those the
+// form's kind lacks stay null, and `form` is null for any other page.
+struct SLanPortForm : SPortFormWidgets {
+    QWidget* form = nullptr;
+
+    bool isFibre() const { return m_bandwidthRadio != nullptr; }
+    // The Ethernet page: one speed, no choice.
+    bool isEthernet() const { return m_ethRadio && !m_fastEthRadio; }
+};
+
+SLanPortForm lanPortForm(QWidget* page)
+{
+    SLanPortForm form;
+    if (!page
+        || !(qobject_cast<CBridgeHubEth*>(page) || qobject_cast<CBridgeHubFastEth*>(page)
+            || qobject_cast<CBridgeHubGigEth*>(page) || qobject_cast<CBridgeHubFiberFastEth*>(page)
+            || qobject_cast<CBridgeHubFiberGigEth*>(page)))
+        return form;
+    form.form = page;
+    form.findIn(page);
+    return form;
+}
+
+// The designed port form of the port's kind; null for a kind without one.
+QWidget* makeLanPortForm(int type, QWidget* parent, const char* name)
+{
+    switch (type) {
+    case Port::eCopperEthernet:
+        return new CBridgeHubEth(parent, name);
+    case Port::eCopperFastEthernet:
+        return new CBridgeHubFastEth(parent, name);
+    case Port::eCopperGigabitEthernet:
+        return new CBridgeHubGigEth(parent, name);
+    case Port::eFiberFastEthernet:
+        return new CBridgeHubFiberFastEth(parent, name);
+    case Port::eFiberGigabitEthernet:
+        return new CBridgeHubFiberGigEth(parent, name);
+    default:
+        return nullptr;
+    }
+}
+
+// Unchecks a radio of an exclusive group, which a click alone cannot.
+void uncheck(QRadioButton* radio)
+{
+    QButtonGroup* group = radio->group();
+    const bool exclusive = group && group->exclusive();
+    if (group)
+        group->setExclusive(false);
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+    if (group)
+        group->setExclusive(exclusive);
+}
 
 constexpr int kPageMargin = 15;
 
@@ -161,49 +223,35 @@ void CLanPortDialog::displayIfPage(Port::CPort* port)
         Simulation::CEngineLock lock;
         type = port->getType();
     }
-    CBridgeHubPortForm::EKind kind;
-    switch (type) {
-    case Port::eCopperEthernet:
-        kind = CBridgeHubPortForm::eEthernet;
-        break;
-    case Port::eCopperFastEthernet:
-        kind = CBridgeHubPortForm::eFastEthernet;
-        break;
-    case Port::eCopperGigabitEthernet:
-        kind = CBridgeHubPortForm::eGigabitEthernet;
-        break;
-    case Port::eFiberFastEthernet:
-        kind = CBridgeHubPortForm::eFiberFastEthernet;
-        break;
-    case Port::eFiberGigabitEthernet:
-        kind = CBridgeHubPortForm::eFiberGigabitEthernet;
-        break;
-    default:
+    QWidget* page = makeLanPortForm(type, m_menuCfgTab, m_pageName);
+    if (!page)
         return;
-    }
     m_currentPort = port;
-    auto* form = new CBridgeHubPortForm(kind, m_menuCfgTab, m_pageName);
-    form->hide();
-    connect(form->m_portStatusCheckBox, &QCheckBox::clicked, this, &CLanPortDialog::changePortStatus);
-    if (!form->isFibre()) {
-        connect(form->m_fullDuplexRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeDuplex);
-        connect(form->m_halfDuplexRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeDuplex);
-        connect(form->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CLanPortDialog::changeAutoNegotiateBandwidth);
-        connect(form->m_duplexCheckBox, &QCheckBox::clicked, this, &CLanPortDialog::changeAutoNegotiateDuplex);
+    page->hide();
+    const SLanPortForm form = lanPortForm(page);
+    connect(form.m_portStatusCheckBox, &QCheckBox::clicked, this, &CLanPortDialog::changePortStatus);
+    if (!form.isFibre()) {
+        connect(form.m_fullDuplexRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeDuplex);
+        connect(form.m_halfDuplexRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeDuplex);
+        connect(form.m_bandwidthCheckBox, &QCheckBox::clicked, this, &CLanPortDialog::changeAutoNegotiateBandwidth);
+        connect(form.m_duplexCheckBox, &QCheckBox::clicked, this, &CLanPortDialog::changeAutoNegotiateDuplex);
         // The Ethernet page's one speed is connected to nothing.
-        if (form->m_fastEthRadio) {
-            connect(form->m_ethRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeBandwidth);
-            connect(form->m_fastEthRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeBandwidth);
+        if (form.m_fastEthRadio) {
+            connect(form.m_ethRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeBandwidth);
+            connect(form.m_fastEthRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeBandwidth);
         }
-        if (form->m_gigEthRadio)
-            connect(form->m_gigEthRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeBandwidth);
+        if (form.m_gigEthRadio)
+            connect(form.m_gigEthRadio, &QRadioButton::clicked, this, &CLanPortDialog::changeBandwidth);
     }
-    fillPortForm(form);
-    placeInterfacePage(form);
+    fillPortForm(page);
+    placeInterfacePage(page);
 }
 
-void CLanPortDialog::fillPortForm(CBridgeHubPortForm* form)
+void CLanPortDialog::fillPortForm(QWidget* page)
 {
+    const SLanPortForm form = lanPortForm(page);
+    if (!form.form)
+        return;
     Port::CPort* port = m_currentPort;
     bool power = false;
     bool autoBandwidth = false;
@@ -212,52 +260,49 @@ void CLanPortDialog::fillPortForm(CBridgeHubPortForm* form)
     std::uint32_t bandwidth = 0;
     {
         Simulation::CEngineLock lock;
-        form->m_widgetHeading->setText(QString::fromStdString(port->getName()));
+        form.m_widgetHeading->setText(QString::fromStdString(port->getName()));
         power = port->getPower();
         autoBandwidth = port->isAutoNegotiateBandwidth();
         autoDuplex = port->isAutoNegotiateDuplex();
         full = port->isFullDuplex();
         bandwidth = port->getBandwidth();
     }
-    form->m_portStatusCheckBox->setChecked(power);
-    if (form->isFibre()) {
-        form->m_bandwidthRadio->setChecked(true);
-        form->m_bandwidthRadio->setEnabled(false);
-        form->m_duplexRadio->setChecked(true);
-        form->m_duplexRadio->setEnabled(false);
+    form.m_portStatusCheckBox->setChecked(power);
+    if (form.isFibre()) {
+        form.m_bandwidthRadio->setChecked(true);
+        form.m_bandwidthRadio->setEnabled(false);
+        form.m_duplexRadio->setChecked(true);
+        form.m_duplexRadio->setEnabled(false);
         return;
     }
-    form->m_bandwidthCheckBox->setChecked(autoBandwidth);
-    if (form->kind() == CBridgeHubPortForm::eEthernet) {
-        form->m_ethRadio->setChecked(true);
+    form.m_bandwidthCheckBox->setChecked(autoBandwidth);
+    if (form.isEthernet()) {
+        form.m_ethRadio->setChecked(true);
     } else {
         // A bandwidth no radio stands for checks none.
-        for (QRadioButton* radio : { form->m_ethRadio, form->m_fastEthRadio, form->m_gigEthRadio })
-            if (radio) {
-                radio->setAutoExclusive(false);
-                radio->setChecked(false);
-                radio->setAutoExclusive(true);
-            }
+        for (QRadioButton* radio : { form.m_ethRadio, form.m_fastEthRadio, form.m_gigEthRadio })
+            if (radio)
+                uncheck(radio);
         if (bandwidth == 10000)
-            form->m_ethRadio->setChecked(true);
+            form.m_ethRadio->setChecked(true);
         else if (bandwidth == 100000)
-            form->m_fastEthRadio->setChecked(true);
-        else if (bandwidth == 1000000 && form->m_gigEthRadio)
-            form->m_gigEthRadio->setChecked(true);
+            form.m_fastEthRadio->setChecked(true);
+        else if (bandwidth == 1000000 && form.m_gigEthRadio)
+            form.m_gigEthRadio->setChecked(true);
     }
-    form->m_duplexCheckBox->setChecked(autoDuplex);
-    (full ? form->m_fullDuplexRadio : form->m_halfDuplexRadio)->setChecked(true);
+    form.m_duplexCheckBox->setChecked(autoDuplex);
+    (full ? form.m_fullDuplexRadio : form.m_halfDuplexRadio)->setChecked(true);
     if (autoDuplex) {
-        form->m_fullDuplexRadio->setEnabled(false);
-        form->m_halfDuplexRadio->setEnabled(false);
+        form.m_fullDuplexRadio->setEnabled(false);
+        form.m_halfDuplexRadio->setEnabled(false);
     }
     if (autoBandwidth) {
-        for (QRadioButton* radio : { form->m_ethRadio, form->m_fastEthRadio, form->m_gigEthRadio })
+        for (QRadioButton* radio : { form.m_ethRadio, form.m_fastEthRadio, form.m_gigEthRadio })
             if (radio)
                 radio->setEnabled(false);
-        if (form->kind() == CBridgeHubPortForm::eEthernet && qobject_cast<CAPDialog*>(this)) {
-            form->m_fullDuplexRadio->setEnabled(false);
-            form->m_halfDuplexRadio->setEnabled(false);
+        if (form.isEthernet() && qobject_cast<CAPDialog*>(this)) {
+            form.m_fullDuplexRadio->setEnabled(false);
+            form.m_halfDuplexRadio->setEnabled(false);
         }
     }
 }
@@ -267,8 +312,8 @@ void CLanPortDialog::changePortStatus()
     clearSimulationEvents();
     Port::CPort* port = m_currentPort;
     QCheckBox* box = nullptr;
-    if (auto* form = qobject_cast<CBridgeHubPortForm*>(m_currentIfPage.data()))
-        box = form->m_portStatusCheckBox;
+    if (const SLanPortForm form = lanPortForm(m_currentIfPage.data()); form.form)
+        box = form.m_portStatusCheckBox;
     else if (auto* wireless = qobject_cast<CWireless*>(m_currentIfPage.data()))
         box = wireless->m_portStatusCheckBox;
     if (!port || !box)
@@ -280,14 +325,14 @@ void CLanPortDialog::changePortStatus()
 void CLanPortDialog::changeBandwidth()
 {
     clearSimulationEvents();
-    auto* form = qobject_cast<CBridgeHubPortForm*>(m_currentIfPage.data());
+    const SLanPortForm form = lanPortForm(m_currentIfPage.data());
     Port::CPort* port = m_currentPort;
-    if (!form || !port || !form->m_fastEthRadio)
+    if (!form.form || !port || !form.m_fastEthRadio)
         return;
     std::uint32_t bandwidth = 1000000;
-    if (form->m_ethRadio->isChecked())
+    if (form.m_ethRadio->isChecked())
         bandwidth = 10000;
-    else if (form->m_fastEthRadio->isChecked() || !form->m_gigEthRadio)
+    else if (form.m_fastEthRadio->isChecked() || !form.m_gigEthRadio)
         bandwidth = 100000;
     Simulation::CEngineLock lock;
     port->setBandwidth(bandwidth);
@@ -296,33 +341,33 @@ void CLanPortDialog::changeBandwidth()
 void CLanPortDialog::changeDuplex()
 {
     clearSimulationEvents();
-    auto* form = qobject_cast<CBridgeHubPortForm*>(m_currentIfPage.data());
+    const SLanPortForm form = lanPortForm(m_currentIfPage.data());
     Port::CPort* port = m_currentPort;
-    if (!form || !port || form->isFibre())
+    if (!form.form || !port || form.isFibre())
         return;
     Simulation::CEngineLock lock;
-    port->setFullDuplex(form->m_fullDuplexRadio->isChecked());
+    port->setFullDuplex(form.m_fullDuplexRadio->isChecked());
 }
 
 void CLanPortDialog::changeAutoNegotiateBandwidth()
 {
     clearSimulationEvents();
-    if (auto* form = qobject_cast<CBridgeHubPortForm*>(m_currentIfPage.data()); form && !form->isFibre())
-        setAutoNegotiation(form->m_bandwidthCheckBox->isChecked());
+    if (const SLanPortForm form = lanPortForm(m_currentIfPage.data()); form.form && !form.isFibre())
+        setAutoNegotiation(form.m_bandwidthCheckBox->isChecked());
 }
 
 void CLanPortDialog::changeAutoNegotiateDuplex()
 {
     clearSimulationEvents();
-    if (auto* form = qobject_cast<CBridgeHubPortForm*>(m_currentIfPage.data()); form && !form->isFibre())
-        setAutoNegotiation(form->m_duplexCheckBox->isChecked());
+    if (const SLanPortForm form = lanPortForm(m_currentIfPage.data()); form.form && !form.isFibre())
+        setAutoNegotiation(form.m_duplexCheckBox->isChecked());
 }
 
 void CLanPortDialog::setAutoNegotiation(bool on)
 {
-    auto* form = qobject_cast<CBridgeHubPortForm*>(m_currentIfPage.data());
+    const SLanPortForm form = lanPortForm(m_currentIfPage.data());
     Port::CPort* port = m_currentPort;
-    if (!form || !port)
+    if (!form.form || !port)
         return;
     // Both boxes act together: speed and duplex are negotiated as one.
     {
@@ -330,23 +375,23 @@ void CLanPortDialog::setAutoNegotiation(bool on)
         port->setAutoNegotiateBandwidth(on);
         port->setAutoNegotiateDuplex(on);
     }
-    form->m_bandwidthCheckBox->setChecked(on);
-    form->m_duplexCheckBox->setChecked(on);
-    for (QRadioButton* radio : { form->m_ethRadio, form->m_fastEthRadio, form->m_gigEthRadio, form->m_fullDuplexRadio,
-             form->m_halfDuplexRadio })
+    form.m_bandwidthCheckBox->setChecked(on);
+    form.m_duplexCheckBox->setChecked(on);
+    for (QRadioButton* radio : { form.m_ethRadio, form.m_fastEthRadio, form.m_gigEthRadio, form.m_fullDuplexRadio,
+             form.m_halfDuplexRadio })
         if (radio)
             radio->setEnabled(!on);
     if (on)
         return;
     // Back to fixed settings: the page shows what the port holds.
-    if (form->kind() != CBridgeHubPortForm::eEthernet)
-        fillPortForm(form);
+    if (!form.isEthernet())
+        fillPortForm(form.form);
     bool full = false;
     {
         Simulation::CEngineLock lock;
         full = port->isFullDuplex();
     }
-    (full ? form->m_fullDuplexRadio : form->m_halfDuplexRadio)->setChecked(true);
+    (full ? form.m_fullDuplexRadio : form.m_halfDuplexRadio)->setChecked(true);
 }
 
 // --- Access points ---------------------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include <QtCore/QPointer>
 
-class CBridgeHubPortForm;
 class CWireless;
 namespace Wireless {
 class CWirelessServerProcess;
@@ -62,7 +61,8 @@ protected:
     // The wireless page, where the window has one; false when the port's kind has no page here.
     virtual bool showWirelessPage(Port::CPort*) { return false; }
     void placeInterfacePage(QWidget* page);
-    void fillPortForm(CBridgeHubPortForm* form);
+    // Fills one of the five designed port forms from the current port.
+    void fillPortForm(QWidget* page);
     void setAutoNegotiation(bool on);
 
     const char* m_pageName;

@@ -3,6 +3,7 @@
 #include "documents/ActivityFile.h"
 #include "gui/devices/WindowEdits.h"
 #include "engine/devices/Device.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/SwitchPages.h"
@@ -26,17 +27,6 @@
 
 namespace {
 
-QLabel* pageHeading(const QString& text, QWidget* parent)
-{
-    auto* heading = new QLabel(text, parent);
-    heading->setObjectName(QStringLiteral("m_widgetHeading"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    heading->setFont(font);
-    return heading;
-}
-
 QRadioButton* radio(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QRadioButton(text, parent);
@@ -46,134 +36,32 @@ QRadioButton* radio(const QString& text, const char* name, QWidget* parent)
     return button;
 }
 
-QCheckBox* autoBox(const char* name, QWidget* parent)
-{
-    auto* box = new QCheckBox(QCoreApplication::translate("CBridgeHubPortForm", "Auto"), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return box;
-}
-
 } // namespace
 
 // --- Global Settings -------------------------------------------------------------------------------------
 
-CLanGlobal::CLanGlobal(const QString& caption, Device::CDevice* device, QWidget* parent, const char* name)
-    : QWidget(parent)
-    , m_device(device)
-{
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = pageHeading(tr("Global Settings"), this);
-    layout->addWidget(m_widgetHeading);
-    auto* row = new QHBoxLayout();
-    layout->addLayout(row);
-    m_hostnameLabel = new QLabel(tr("Display Name"), this);
-    m_hostnameLabel->setObjectName(QStringLiteral("m_hostnameLabel"));
-    m_hostNameEdit = new QLineEdit(this);
-    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
-    row->addWidget(m_hostnameLabel);
-    row->addWidget(m_hostNameEdit, 1);
-    layout->addStretch();
-    // Filled before it listens, so that filling renames nothing.
-    if (m_device)
-        m_hostNameEdit->setText(m_device->getName());
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CLanGlobal::hostNameChanged);
-    m_hostNameEdit->installEventFilter(this);
-}
-
-void CLanGlobal::hostNameChanged()
-{
-    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
-        emit nameChanged(m_device);
-}
-
-bool CLanGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return QWidget::eventFilter(watched, event);
-}
-
 CAPGlobal::CAPGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("AP Global Settings"), device, parent, name)
+    : CAPGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CBridgeGlobal::CBridgeGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("Bridge Global Settings"), device, parent, name)
+    : CBridgeGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CHubGlobal::CHubGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("Hub Global Settings"), device, parent, name)
+    : CHubGlobalSettings(parent, name)
 {
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 CRepeaterGlobal::CRepeaterGlobal(Device::CDevice* device, QWidget* parent, const char* name)
-    : CLanGlobal(tr("Repeater Global Settings"), device, parent, name)
+    : CRepeaterGlobalSettings(parent, name)
 {
-}
-
-// --- Wired port pages ------------------------------------------------------------------------------------
-
-CBridgeHubPortForm::CBridgeHubPortForm(EKind kind, QWidget* parent, const char* name)
-    : QWidget(parent)
-    , m_kind(kind)
-{
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    m_widgetHeading = pageHeading(QString(), this);
-    layout->addWidget(m_widgetHeading);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-    m_portStatusLabel = new QLabel(tr("Port Status"), this);
-    m_portStatusLabel->setObjectName(QStringLiteral("m_portStatusLabel"));
-    m_portStatusCheckBox = new QCheckBox(tr("On"), this);
-    m_portStatusCheckBox->setObjectName(QStringLiteral("m_portStatusCheckBox"));
-    m_portStatusCheckBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    grid->addWidget(m_portStatusLabel, 0, 0);
-    grid->addWidget(m_portStatusCheckBox, 0, 1);
-    grid->setColumnStretch(2, 1);
-
-    // Each group holds its radios, so that the bandwidth and duplex choices exclude only their own kind.
-    auto* bandwidth = new QGroupBox(tr("Bandwidth"), this);
-    bandwidth->setObjectName(QStringLiteral("m_bandwidthGroup"));
-    auto* bandwidthRow = new QHBoxLayout(bandwidth);
-    auto* duplex = new QGroupBox(tr("Duplex"), this);
-    duplex->setObjectName(QStringLiteral("m_duplexGroup"));
-    auto* duplexRow = new QHBoxLayout(duplex);
-    if (isFibre()) {
-        m_bandwidthRadio = radio(kind == eFiberFastEthernet ? tr("100 Mbps") : tr("1000 Mbps"), "m_bandwidthRadio",
-            bandwidth);
-        bandwidthRow->addWidget(m_bandwidthRadio);
-        m_duplexRadio = radio(tr("Full Duplex"), "m_duplexRadio", duplex);
-        duplexRow->addWidget(m_duplexRadio);
-    } else {
-        m_bandwidthCheckBox = autoBox("m_bandwidthCheckBox", bandwidth);
-        bandwidthRow->addWidget(m_bandwidthCheckBox);
-        m_ethRadio = radio(tr("10 Mbps"), "m_ethRadio", bandwidth);
-        bandwidthRow->addWidget(m_ethRadio);
-        if (kind != eEthernet) {
-            m_fastEthRadio = radio(tr("100 Mbps"), "m_fastEthRadio", bandwidth);
-            bandwidthRow->addWidget(m_fastEthRadio);
-        }
-        if (kind == eGigabitEthernet) {
-            m_gigEthRadio = radio(tr("1000 Mbps"), "m_gigEthRadio", bandwidth);
-            bandwidthRow->addWidget(m_gigEthRadio);
-        }
-        m_duplexCheckBox = autoBox("m_duplexCheckBox", duplex);
-        duplexRow->addWidget(m_duplexCheckBox);
-        m_fullDuplexRadio = radio(tr("Full Duplex"), "m_fullDuplexRadio", duplex);
-        m_halfDuplexRadio = radio(tr("Half Duplex"), "m_halfDuplexRadio", duplex);
-        duplexRow->addWidget(m_fullDuplexRadio);
-        duplexRow->addWidget(m_halfDuplexRadio);
-    }
-    bandwidthRow->addStretch();
-    duplexRow->addStretch();
-    layout->addWidget(bandwidth);
-    layout->addWidget(duplex);
-    layout->addStretch();
+    new CDisplayNameField(device, m_hostNameEdit, this);
 }
 
 // --- Wireless page ---------------------------------------------------------------------------------------

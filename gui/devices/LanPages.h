@@ -1,5 +1,10 @@
 #pragma once
 
+#include "gui/forms/APGlobalSettings.h"
+#include "gui/forms/BridgeGlobalSettings.h"
+#include "gui/forms/HubGlobalSettings.h"
+#include "gui/forms/RepeaterGlobalSettings.h"
+
 #include <QtWidgets/QWidget>
 
 class CLostFocusLineEdit;
@@ -15,89 +20,33 @@ class CDevice;
 }
 
 // GLOBAL > Settings of an access point, bridge, hub or repeater: the display name alone, given to the device
-// as the user types. These devices have no command line, so nothing is typed.
-class CLanGlobal : public QWidget
-{
-    Q_OBJECT
-public:
-    CLanGlobal(const QString& caption, Device::CDevice* device, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QLabel* m_hostnameLabel;
-    QLineEdit* m_hostNameEdit;
-
-public slots:
-    void hostNameChanged();
-
-signals:
-    void nameChanged(Device::CDevice* device);
-    // Declared for the page family; these pages type nothing.
-    void sendQELCommand(const QString& command);
-
-protected:
-    // In an activity a click in the name field warns that renaming may change the score.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    Device::CDevice* m_device;
-};
-
-class CAPGlobal : public CLanGlobal
+// as the user types (CDisplayNameField).
+class CAPGlobal : public CAPGlobalSettings
 {
     Q_OBJECT
 public:
     CAPGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CBridgeGlobal : public CLanGlobal
+class CBridgeGlobal : public CBridgeGlobalSettings
 {
     Q_OBJECT
 public:
     CBridgeGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CHubGlobal : public CLanGlobal
+class CHubGlobal : public CHubGlobalSettings
 {
     Q_OBJECT
 public:
     CHubGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CRepeaterGlobal : public CLanGlobal
+class CRepeaterGlobal : public CRepeaterGlobalSettings
 {
     Q_OBJECT
 public:
     CRepeaterGlobal(Device::CDevice* device, QWidget* parent, const char* name);
-};
-
-// The interface page of a wired port of an access point or bridge: the port status, and the bandwidth and
-// duplex with their "Auto" boxes on copper ports; a fibre port's speed and duplex are shown fixed. The
-// widgets a kind lacks stay null. The window fills the page and connects it.
-class CBridgeHubPortForm : public QWidget
-{
-    Q_OBJECT
-public:
-    enum EKind { eEthernet, eFastEthernet, eGigabitEthernet, eFiberFastEthernet, eFiberGigabitEthernet };
-    CBridgeHubPortForm(EKind kind, QWidget* parent, const char* name);
-
-    EKind kind() const { return m_kind; }
-    bool isFibre() const { return m_kind == eFiberFastEthernet || m_kind == eFiberGigabitEthernet; }
-
-    QLabel* m_widgetHeading;
-    QLabel* m_portStatusLabel;
-    QCheckBox* m_portStatusCheckBox;
-    QCheckBox* m_bandwidthCheckBox = nullptr;
-    QRadioButton* m_ethRadio = nullptr;
-    QRadioButton* m_fastEthRadio = nullptr;
-    QRadioButton* m_gigEthRadio = nullptr;
-    QRadioButton* m_bandwidthRadio = nullptr;
-    QCheckBox* m_duplexCheckBox = nullptr;
-    QRadioButton* m_fullDuplexRadio = nullptr;
-    QRadioButton* m_halfDuplexRadio = nullptr;
-    QRadioButton* m_duplexRadio = nullptr;
-
-private:
-    EKind m_kind;
 };
 
 // The interface page of an access point's wireless port: the port status, the SSID and the security mode,

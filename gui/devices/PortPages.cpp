@@ -15,6 +15,18 @@
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/devices/CommandLine.h"
 #include "gui/devices/WindowEdits.h"
+#include "gui/forms/RouterFiberFastEth.h"
+#include "gui/forms/RouterFiberGigEth.h"
+#include "gui/forms/RouterIntEth.h"
+#include "gui/forms/RouterIntFastEth.h"
+#include "gui/forms/RouterIntGigEth.h"
+#include "gui/forms/RouterIntModem.h"
+#include "gui/forms/RouterIntSerial.h"
+#include "gui/forms/SwitchFiberFastEth.h"
+#include "gui/forms/SwitchFiberGigEth.h"
+#include "gui/forms/SwitchIntEth.h"
+#include "gui/forms/SwitchIntFastEth.h"
+#include "gui/forms/SwitchIntGigEth.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/simulation/SimulationPanel.h"
@@ -36,9 +48,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const kClockRates[] = { "1200", "2400", "4800", "9600", "19200", "38400", "56000", "64000", "72000",
-    "125000", "128000", "148000", "250000", "500000", "800000", "1000000", "1300000", "2000000", "4000000", "Not Set" };
 
 CommandSet::CConsoleLine* portPageConsole(Device::CDevice* device)
 {
@@ -66,29 +75,9 @@ QString addressText(const CIpAddress& address)
     return QString::fromStdString(address.toString());
 }
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 
 } // namespace
-
-CLostFocusLineEdit::CLostFocusLineEdit(QWidget* parent, const char* name)
-    : QLineEdit(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-}
-
-void CLostFocusLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    emit lostFocus();
-}
 
 bool isValidIpText(const QString& text)
 {
@@ -145,197 +134,143 @@ void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommand
 
 // --- Building the page -----------------------------------------------------------------------------------
 
-CPortPage* CPortPage::create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent)
+namespace {
+
+// The designed form of the port's kind.
+QWidget* makePortForm(int type, bool switchPort, QWidget* parent, const char* name)
+{
+    switch (type) {
+    case Port::eCopperEthernet:
+        return switchPort ? static_cast<QWidget*>(new CSwitchIntEth(parent, name)) : new CRouterIntEth(parent, name);
+    case Port::eCopperFastEthernet:
+        return switchPort ? static_cast<QWidget*>(new CSwitchIntFastEth(parent, name))
+                          : new CRouterIntFastEth(parent, name);
+    case Port::eCopperGigabitEthernet:
+        return switchPort ? static_cast<QWidget*>(new CSwitchIntGigEth(parent, name))
+                          : new CRouterIntGigEth(parent, name);
+    case Port::eFiberFastEthernet:
+        return switchPort ? static_cast<QWidget*>(new CSwitchFiberFastEth(parent, name))
+                          : new CRouterFiberFastEth(parent, name);
+    case Port::eFiberGigabitEthernet:
+        return switchPort ? static_cast<QWidget*>(new CSwitchFiberGigEth(parent, name))
+                          : new CRouterFiberGigEth(parent, name);
+    case Port::eSerial:
+    case Port::eSmartSerial:
+        return switchPort ? nullptr : new CRouterIntSerial(parent, name);
+    case Port::eModem:
+        return switchPort ? nullptr : new CRouterIntModem(parent, name);
+    default:
+        return nullptr;
+    }
+}
+
+template <class T> T* formPart(QWidget* form, const char* name)
+{
+    return form->findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+QWidget* CPortPage::create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent)
 {
     if (!device || !port)
         return nullptr;
     const bool switchPort = dynamic_cast<Port::CSwitchPort*>(port) != nullptr;
-    const int type = port->getType();
-    const bool ethernet = type >= Port::eCopperEthernet && type <= Port::eFiberGigabitEthernet;
-    const bool serial = type == Port::eSerial || type == Port::eSmartSerial;
-    if (switchPort ? !ethernet : !(ethernet || serial || type == Port::eModem))
+    QWidget* form = makePortForm(port->getType(), switchPort, parent, switchPort ? "m_switchIfCfg" : "m_routerIfCfg");
+    if (!form)
         return nullptr;
-    auto* page = new CPortPage(device, port, view, parent, switchPort ? "m_switchIfCfg" : "m_routerIfCfg");
-    page->m_switchPort = switchPort;
-    page->m_widgetHeading = boldLabel(QString::fromStdString(port->getName()), page);
-    page->m_widgetHeading->setObjectName(QStringLiteral("m_widgetHeading"));
-    page->m_widgetHeading->setAlignment(Qt::AlignCenter);
-    static_cast<QVBoxLayout*>(page->layout())->addWidget(page->m_widgetHeading);
-    if (ethernet) {
-        const int speeds = type == Port::eCopperEthernet ? 1 : type == Port::eCopperFastEthernet ? 2 : 3;
-        page->buildEthernet(speeds, type >= Port::eFiberFastEthernet);
-    } else if (serial) {
-        page->buildSerial();
-    } else {
-        page->buildEthernet(0, false);
-    }
-    if (switchPort)
-        page->buildSwitchFields();
-    else
-        page->buildAddress();
-    static_cast<QVBoxLayout*>(page->layout())->addStretch();
+    auto* page = new CPortPage(device, port, view, form, switchPort);
+    page->bind();
     page->fill();
-    return page;
+    return form;
 }
 
-CPortPage::CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent, const char* name)
-    : QWidget(parent)
+CPortPage* CPortPage::of(QWidget* form)
+{
+    return form ? form->findChild<CPortPage*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+CPortPage::CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* form, bool switchPort)
+    : QObject(form)
     , m_device(device)
     , m_port(port)
     , m_view(view)
+    , m_form(form)
     , m_type(port->getType())
+    , m_switchPort(switchPort)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
 }
 
-void CPortPage::buildEthernet(int speeds, bool fibre)
+void SPortFormWidgets::findIn(QWidget* form)
 {
-    auto* grid = new QGridLayout();
-    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
-    m_portStatusLabel = new QLabel(tr("Port Status"), this);
-    m_portStatusLabel->setObjectName(QStringLiteral("m_portStatusLabel"));
-    m_portStatusCheckBox = new QCheckBox(tr("On"), this);
-    m_portStatusCheckBox->setObjectName(QStringLiteral("m_portStatusCheckBox"));
-    grid->addWidget(m_portStatusLabel, 0, 0);
-    grid->addWidget(m_portStatusCheckBox, 0, 1);
-    connect(m_portStatusCheckBox, &QCheckBox::clicked, this, &CPortPage::changePortStatus);
-    if (m_type == Port::eModem) {
+    m_widgetHeading = formPart<QLabel>(form, "m_widgetHeading");
+    m_portStatusLabel = formPart<QLabel>(form, "m_portStatusLabel");
+    m_portStatusCheckBox = formPart<QCheckBox>(form, "m_portStatusCheckBox");
+    m_bandwidthCheckBox = formPart<QCheckBox>(form, "m_bandwidthCheckBox");
+    m_ethRadio = formPart<QRadioButton>(form, "m_ethRadio");
+    m_fastEthRadio = formPart<QRadioButton>(form, "m_fastEthRadio");
+    m_gigEthRadio = formPart<QRadioButton>(form, "m_gigEthRadio");
+    m_bandwidthRadio = formPart<QRadioButton>(form, "m_bandwidthRadio");
+    m_duplexCheckBox = formPart<QCheckBox>(form, "m_duplexCheckBox");
+    m_fullDuplexRadio = formPart<QRadioButton>(form, "m_fullDuplexRadio");
+    m_halfDuplexRadio = formPart<QRadioButton>(form, "m_halfDuplexRadio");
+    m_duplexRadio = formPart<QRadioButton>(form, "m_duplexRadio");
+    m_macAddrEdit = formPart<CLostFocusLineEdit>(form, "m_macAddrEdit");
+    m_ipAddrEdit = formPart<CLostFocusLineEdit>(form, "m_ipAddrEdit");
+    m_subnetEdit = formPart<CLostFocusLineEdit>(form, "m_subnetEdit");
+    m_bandwidthCombo = formPart<QComboBox>(form, "m_bandwidthCombo");
+    m_trunkSelectionText = formPart<QLabel>(form, "m_trunkSelectionText");
+    m_trunkComboButton = formPart<QPushButton>(form, "m_trunkComboButton");
+    m_vlanSelectionText = formPart<QLabel>(form, "m_vlanSelectionText");
+    m_vlanComboButton = formPart<QPushButton>(form, "m_vlanComboButton");
+}
+
+void CPortPage::bind()
+{
+    findIn(m_form);
+    m_widgetHeading->setText(QString::fromStdString(m_port->getName()));
+
+    if (m_bandwidthCombo) {
+        connect(m_portStatusCheckBox, &QCheckBox::clicked, this, &CPortPage::serialUpdateSettings);
+        connect(m_bandwidthCombo, &QComboBox::activated, this, &CPortPage::serialUpdateSettings);
+    } else if (m_type == Port::eModem) {
         // A modem line is up while the device is; the page has no status to set.
         m_portStatusLabel->hide();
         m_portStatusCheckBox->hide();
-        return;
+    } else {
+        connect(m_portStatusCheckBox, &QCheckBox::clicked, this, &CPortPage::changePortStatus);
     }
-    grid->addWidget(new QLabel(tr("Bandwidth"), this), 1, 0);
-    auto* speedGroup = new QButtonGroup(this);
-    auto* duplexGroup = new QButtonGroup(this);
-    if (fibre) {
-        m_bandwidthRadio = new QRadioButton(
-            m_type == Port::eFiberFastEthernet ? tr("100 Mbps") : tr("1000 Mbps"), this);
-        m_bandwidthRadio->setObjectName(QStringLiteral("m_bandwidthRadio"));
-        grid->addWidget(m_bandwidthRadio, 1, 1);
-        grid->addWidget(new QLabel(tr("Duplex"), this), 2, 0);
-        m_duplexRadio = new QRadioButton(tr("Full Duplex"), this);
-        m_duplexRadio->setObjectName(QStringLiteral("m_duplexRadio"));
-        grid->addWidget(m_duplexRadio, 2, 1);
-        return;
-    }
-    m_bandwidthCheckBox = new QCheckBox(tr("Auto"), this);
-    m_bandwidthCheckBox->setObjectName(QStringLiteral("m_bandwidthCheckBox"));
-    grid->addWidget(m_bandwidthCheckBox, 1, 1);
-    connect(m_bandwidthCheckBox, &QCheckBox::clicked, this, &CPortPage::changeAutoNegotiateBandwidth);
-    const char* names[] = { "m_ethRadio", "m_fastEthRadio", "m_gigEthRadio" };
-    const QString texts[] = { tr("10 Mbps"), tr("100 Mbps"), tr("1000 Mbps") };
-    QRadioButton** members[] = { &m_ethRadio, &m_fastEthRadio, &m_gigEthRadio };
-    for (int i = 0; i < speeds; ++i) {
-        auto* radio = new QRadioButton(texts[i], this);
-        radio->setObjectName(QString::fromLatin1(names[i]));
-        speedGroup->addButton(radio);
-        grid->addWidget(radio, 1, 2 + i);
-        *members[i] = radio;
-        // A switch's only speed is no choice; the router's still takes the focus.
-        if (speeds > 1 || !m_switchPort)
+    if (m_bandwidthCheckBox)
+        connect(m_bandwidthCheckBox, &QCheckBox::clicked, this, &CPortPage::changeAutoNegotiateBandwidth);
+    const std::vector<QRadioButton*> speeds = speedButtons();
+    // A switch's only speed is no choice; the router's still takes the focus.
+    if (speeds.size() > 1 || !m_switchPort)
+        for (QRadioButton* radio : speeds)
             connect(radio, &QRadioButton::clicked, this, &CPortPage::changeBandwidth);
-    }
-    grid->addWidget(new QLabel(tr("Duplex"), this), 2, 0);
-    m_duplexCheckBox = new QCheckBox(tr("Auto"), this);
-    m_duplexCheckBox->setObjectName(QStringLiteral("m_duplexCheckBox"));
-    grid->addWidget(m_duplexCheckBox, 2, 1);
-    connect(m_duplexCheckBox, &QCheckBox::clicked, this, &CPortPage::changeAutoNegotiateDuplex);
-    m_fullDuplexRadio = new QRadioButton(tr("Full Duplex"), this);
-    m_fullDuplexRadio->setObjectName(QStringLiteral("m_fullDuplexRadio"));
-    m_halfDuplexRadio = new QRadioButton(tr("Half Duplex"), this);
-    m_halfDuplexRadio->setObjectName(QStringLiteral("m_halfDuplexRadio"));
-    duplexGroup->addButton(m_fullDuplexRadio);
-    duplexGroup->addButton(m_halfDuplexRadio);
-    grid->addWidget(m_fullDuplexRadio, 2, 2);
-    grid->addWidget(m_halfDuplexRadio, 2, 3);
+    if (m_duplexCheckBox)
+        connect(m_duplexCheckBox, &QCheckBox::clicked, this, &CPortPage::changeAutoNegotiateDuplex);
     for (QRadioButton* radio : { m_fullDuplexRadio, m_halfDuplexRadio })
-        connect(radio, &QRadioButton::clicked, this, &CPortPage::changeDuplex);
-}
-
-void CPortPage::buildSerial()
-{
-    auto* grid = new QGridLayout();
-    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
-    m_portStatusLabel = new QLabel(tr("Port Status"), this);
-    m_portStatusLabel->setObjectName(QStringLiteral("m_portStatusLabel"));
-    m_portStatusCheckBox = new QCheckBox(tr("On"), this);
-    m_portStatusCheckBox->setObjectName(QStringLiteral("m_portStatusCheckBox"));
-    grid->addWidget(m_portStatusLabel, 0, 0);
-    grid->addWidget(m_portStatusCheckBox, 0, 1);
-    grid->addWidget(new QLabel(tr("Duplex"), this), 1, 0);
-    m_duplexRadio = new QRadioButton(tr("Full Duplex"), this);
-    m_duplexRadio->setObjectName(QStringLiteral("m_duplexRadio"));
-    grid->addWidget(m_duplexRadio, 1, 1);
-    grid->addWidget(new QLabel(tr("Clock Rate"), this), 2, 0);
-    m_bandwidthCombo = new QComboBox(this);
-    m_bandwidthCombo->setObjectName(QStringLiteral("m_bandwidthCombo"));
-    for (const char* rate : kClockRates)
-        m_bandwidthCombo->addItem(tr(rate));
-    grid->addWidget(m_bandwidthCombo, 2, 1);
-    connect(m_portStatusCheckBox, &QCheckBox::clicked, this, &CPortPage::serialUpdateSettings);
-    connect(m_bandwidthCombo, &QComboBox::activated, this, &CPortPage::serialUpdateSettings);
+        if (radio)
+            connect(radio, &QRadioButton::clicked, this, &CPortPage::changeDuplex);
+    if (m_macAddrEdit)
+        connect(m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, &CPortPage::validMac);
+    if (m_ipAddrEdit && m_subnetEdit) {
+        connectAddressFields(true);
+        if (QWidget* top = m_form->window(); top && top != m_form)
+            top->installEventFilter(this);
+    }
+    if (m_trunkComboButton) {
+        connect(m_trunkComboButton, &QPushButton::clicked, this, &CPortPage::displayTrunkView);
+        connect(m_vlanComboButton, &QPushButton::clicked, this, &CPortPage::displayVlanView);
+    }
 }
 
 bool CPortPage::eventFilter(QObject* watched, QEvent* event)
 {
     // Closing the window applies an address typed but not yet applied, before anything is deleted.
-    if (event->type() == QEvent::Close && watched == window() && m_subnetEdit && !m_subnetEdit->text().isEmpty())
+    if (event->type() == QEvent::Close && watched == m_form->window() && m_subnetEdit && !m_subnetEdit->text().isEmpty())
         applyIpSettings();
-    return QWidget::eventFilter(watched, event);
-}
-
-void CPortPage::buildAddress()
-{
-    auto* grid = new QGridLayout();
-    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
-    int row = 0;
-    if (m_type >= Port::eCopperEthernet && m_type <= Port::eFiberGigabitEthernet) {
-        grid->addWidget(new QLabel(tr("MAC Address"), this), row, 0);
-        m_macAddrEdit = new CLostFocusLineEdit(this, "m_macAddrEdit");
-        grid->addWidget(m_macAddrEdit, row++, 1);
-        connect(m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, &CPortPage::validMac);
-    }
-    grid->addWidget(new QLabel(tr("IP Address"), this), row, 0);
-    m_ipAddrEdit = new CLostFocusLineEdit(this, "m_ipAddrEdit");
-    grid->addWidget(m_ipAddrEdit, row++, 1);
-    grid->addWidget(new QLabel(tr("Subnet Mask"), this), row, 0);
-    m_subnetEdit = new CLostFocusLineEdit(this, "m_subnetEdit");
-    grid->addWidget(m_subnetEdit, row, 1);
-    connectAddressFields(true);
-    if (QWidget* top = window(); top && top != this)
-        top->installEventFilter(this);
-}
-
-void CPortPage::buildSwitchFields()
-{
-    auto* grid = new QGridLayout();
-    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
-    auto field = [this, grid](int row, const QString& label, const char* frameName, const char* textName,
-                     const char* buttonName, QLabel*& text, QPushButton*& button) {
-        grid->addWidget(new QLabel(label, this), row, 0);
-        auto* frame = new QFrame(this);
-        frame->setObjectName(QString::fromLatin1(frameName));
-        frame->setFrameShape(QFrame::StyledPanel);
-        auto* box = new QHBoxLayout(frame);
-        box->setContentsMargins(4, 1, 1, 1);
-        text = new QLabel(frame);
-        text->setObjectName(QString::fromLatin1(textName));
-        button = new QPushButton(QStringLiteral("\u25be"), frame);
-        button->setObjectName(QString::fromLatin1(buttonName));
-        button->setFixedWidth(24);
-        box->addWidget(text, 1);
-        box->addWidget(button);
-        grid->addWidget(frame, row, 1);
-    };
-    field(0, tr("Mode"), "m_trunkSelectionFrame", "m_trunkSelectionText", "m_trunkComboButton", m_trunkSelectionText,
-        m_trunkComboButton);
-    field(1, tr("VLAN"), "m_vlanSelectionFrame", "m_vlanSelectionText", "m_vlanComboButton", m_vlanSelectionText,
-        m_vlanComboButton);
-    connect(m_trunkComboButton, &QPushButton::clicked, this, &CPortPage::displayTrunkView);
-    connect(m_vlanComboButton, &QPushButton::clicked, this, &CPortPage::displayVlanView);
+    return QObject::eventFilter(watched, event);
 }
 
 void CPortPage::fill()
@@ -778,7 +713,7 @@ bool CPortPage::applyIpSettings()
         CPortPage* page;
         ~CReconnect() { page->connectAddressFields(true); }
     } reconnect { this };
-    CAddressEntry entry { m_device, host, m_ipAddrEdit, m_subnetEdit, m_view, m_type == Port::eModem, this };
+    CAddressEntry entry { m_device, host, m_ipAddrEdit, m_subnetEdit, m_view, m_type == Port::eModem, m_form };
     return entry.apply();
 }
 
@@ -810,7 +745,7 @@ void CPortPage::displayTrunkView()
 {
     if (m_trunkView)
         m_trunkView->deleteLater();
-    m_trunkView = new QMenu(this);
+    m_trunkView = new QMenu(m_form);
     m_trunkView->setObjectName(QStringLiteral("m_trunkView"));
     QAction* access = m_trunkView->addAction(tr("Access"));
     QAction* trunk = m_trunkView->addAction(tr("Trunk"));
@@ -846,7 +781,7 @@ void CPortPage::displayVlanView()
         return;
     if (m_vlanView)
         m_vlanView->deleteLater();
-    m_vlanView = new QMenu(this);
+    m_vlanView = new QMenu(m_form);
     m_vlanView->setObjectName(QStringLiteral("m_vlanView"));
     bool access = false;
     std::int32_t accessVlan = 0;

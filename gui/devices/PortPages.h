@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/forms/LostFocusLineEdit.h"
+
 #include <QtCore/QPointer>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
@@ -24,19 +26,6 @@ class CHostPort;
 class CSwitchPort;
 }
 
-// A line edit that says when it loses the keyboard focus; the pages apply addresses then, not on Return.
-class CLostFocusLineEdit : public QLineEdit
-{
-    Q_OBJECT
-public:
-    CLostFocusLineEdit(QWidget* parent, const char* name);
-signals:
-    void lostFocus();
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-};
-
 // The checks of typed addresses: dotted decimal of four parts of at most three digits, each up to 255.
 bool isValidIpText(const QString& text);
 
@@ -51,18 +40,9 @@ bool applyHostPortAddress(Device::CDevice* device, Port::CHostPort* port, QLineE
 // configuration for a modem port), typing every step into the command view.
 void walkConsoleToInterface(Device::CDevice* device, Port::CPort* port, CCommandLine* view);
 
-// The interface page of a router or switch port: it shows the port and applies every change by typing the
-// equivalent command into the command view (the window's "Equivalent QEL Commands" box). The page keeps
-// nothing: the port holds every value and the page is built again from it.
-class CPortPage : public QWidget
-{
-    Q_OBJECT
-public:
-    // Null for a port kind without a page.
-    static CPortPage* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
-
-    Port::CPort* port() const { return m_port; }
-
+// The widgets the windows fill on an interface form, found by their object names; those the form's kind
+// lacks stay null.
+struct SPortFormWidgets {
     QLabel* m_widgetHeading = nullptr;
     QLabel* m_portStatusLabel = nullptr;
     QCheckBox* m_portStatusCheckBox = nullptr;
@@ -79,11 +59,32 @@ public:
     CLostFocusLineEdit* m_ipAddrEdit = nullptr;
     CLostFocusLineEdit* m_subnetEdit = nullptr;
     QComboBox* m_bandwidthCombo = nullptr; // a serial port's clock rate
-    // Switch ports: the mode and VLAN fields and their drop-down views.
+    // Switch ports: the mode and VLAN fields.
     QLabel* m_trunkSelectionText = nullptr;
     QPushButton* m_trunkComboButton = nullptr;
     QLabel* m_vlanSelectionText = nullptr;
     QPushButton* m_vlanComboButton = nullptr;
+
+    void findIn(QWidget* form);
+};
+
+// The interface page of a router or switch port: the designed form of the port's kind, filled from the port,
+// each change applied by typing the equivalent command into the command view (the window's "Equivalent QEL
+// Commands" box). The page keeps nothing: the port holds every value and the page is built again from it. It
+// lives as a child of its form; the widgets of a kind the form lacks stay null.
+class CPortPage : public QObject, public SPortFormWidgets
+{
+    Q_OBJECT
+public:
+    // The form, named "m_routerIfCfg" or "m_switchIfCfg"; null for a port kind without a page.
+    static QWidget* create(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent);
+    // The page filling a form that create() made; null for any other widget.
+    static CPortPage* of(QWidget* form);
+
+    Port::CPort* port() const { return m_port; }
+    QWidget* form() const { return m_form; }
+
+    // A switch port's drop-down views of its mode and VLANs, while one is open.
     QPointer<QMenu> m_trunkView;
     QPointer<QMenu> m_vlanView;
 
@@ -107,11 +108,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* parent, const char* name);
-    void buildEthernet(int speeds, bool fibre);
-    void buildAddress();
-    void buildSerial();
-    void buildSwitchFields();
+    CPortPage(Device::CDevice* device, Port::CPort* port, CCommandLine* view, QWidget* form, bool switchPort);
+    // Finds the form's widgets and connects them.
+    void bind();
     void fill();
     void type(const QString& text);
     std::vector<QRadioButton*> speedButtons() const;
@@ -125,6 +124,7 @@ private:
     Device::CDevice* m_device;
     Port::CPort* m_port;
     CCommandLine* m_view;
+    QWidget* m_form; // the parent
     int m_type;
-    bool m_switchPort = false;
+    bool m_switchPort;
 };

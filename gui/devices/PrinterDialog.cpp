@@ -363,7 +363,7 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
         connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changeAutoNegotiateDuplex);
     }
     if (page->m_macAddrEdit)
-        connect(page->m_macAddrEdit, &CServerLineEdit::lostFocus, this, [this] { validMac(); });
+        connect(page->m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, [this] { validMac(); });
     if (fast || wireless) {
         page->radioDHCP->setEnabled(true);
         page->radioStatic->setEnabled(true);
@@ -372,7 +372,7 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
             = fast ? &CPrinterDialog::fastEthPageStatictoggled : &CPrinterDialog::wirelessPageStatictoggled;
         const auto choice = fast ? &CPrinterDialog::getFastEthIp : &CPrinterDialog::getWirelessIp;
         auto connectMode = [=, this] {
-            connect(page->m_subnetEdit, &CServerLineEdit::lostFocus, this, [this] {
+            connect(page->m_subnetEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
                 if (!m_inCheck)
                     subnetChanged();
             });
@@ -434,8 +434,8 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
         // Made after filling, so that filling runs none of them.
         connect(page->radioWEP, &QRadioButton::toggled, this, &CPrinterDialog::wirelessWEPtoggled);
         connect(page->radioDisabled, &QRadioButton::toggled, this, &CPrinterDialog::wirelessDisabletoggled);
-        connect(page->m_KeyEdit, &CServerLineEdit::lostFocus, this, &CPrinterDialog::keyEditlostfocus);
-        connect(page->m_SSIDEdit, &CServerLineEdit::lostFocus, this, &CPrinterDialog::ssidEditlostfocus);
+        connect(page->m_KeyEdit, &CLostFocusLineEdit::lostFocus, this, &CPrinterDialog::keyEditlostfocus);
+        connect(page->m_SSIDEdit, &CLostFocusLineEdit::lostFocus, this, &CPrinterDialog::ssidEditlostfocus);
     }
     CIpAddress address;
     CIpAddress mask;

@@ -36,24 +36,6 @@
 
 namespace {
 
-template <typename T>
-T* routerPageWidget(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* routerPageTitle(QWidget* parent, const char* name)
-{
-    auto* title = routerPageWidget<QLabel>(parent, name);
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-    return title;
-}
-
 CommandSet::CConsoleLine* routerPageConsole(Device::CDevice* device)
 {
     auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
@@ -632,62 +614,35 @@ CommandSet::CConsoleLine* routerPageConsoleLine(Device::CDevice* device)
 
 } // namespace
 
-CConsoleSettings::CConsoleSettings(Device::CDevice* device, CCommandLine* view, QWidget* parent, const char* name)
-    : QWidget(parent)
+CConsoleLineBinding::CConsoleLineBinding(Device::CDevice* device, CCommandLine* view, CConsoleSettings* page)
+    : QObject(page)
     , m_device(device)
     , m_view(view)
+    , m_page(page)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = routerPageTitle(this, "m_widgetHeading");
-    m_widgetHeading->setText(tr("Console"));
-    layout->addWidget(m_widgetHeading);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-    const auto combo = [this, grid](const QString& label, const char* objectName, const QStringList& items) {
-        auto* box = routerPageWidget<QComboBox>(this, objectName);
-        box->addItems(items);
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel(label, this), row, 0);
-        grid->addWidget(box, row, 1);
-        return box;
-    };
-    m_speedCombo = combo(tr("Speed"), "m_speedCombo",
-        { "110", "300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "230400", "460800",
-            "921600" });
-    m_databitsCombo = combo(tr("Databits"), "m_databitsCombo", { "5", "6", "7", "8" });
-    QStringList parities;
-    for (const SConsoleChoice& choice : kConsoleParities)
-        parities << tr(choice.item);
-    m_parityCombo = combo(tr("Parity"), "m_parityCombo", parities);
-    m_stopBitsCombo = combo(tr("Stop Bits"), "m_stopBitsCombo", { "1", "1.5", "2" });
-    QStringList flows;
-    for (const SConsoleChoice& choice : kConsoleFlows)
-        flows << tr(choice.item);
-    m_flowCtrlCombo = combo(tr("Flow Control"), "m_flowCtrlCombo", flows);
-    layout->addStretch();
     {
         Simulation::CEngineLock lock;
         if (CommandSet::CConsoleLine* line = routerPageConsoleLine(m_device)) {
-            m_speedCombo->setCurrentIndex(std::max(0, m_speedCombo->findText(QString::number(line->getSpeed()))));
-            m_databitsCombo->setCurrentIndex(
-                std::max(0, m_databitsCombo->findText(QString::number(line->getDataBits()))));
+            m_page->m_speedCombo->setCurrentIndex(
+                std::max(0, m_page->m_speedCombo->findText(QString::number(line->getSpeed()))));
+            m_page->m_databitsCombo->setCurrentIndex(
+                std::max(0, m_page->m_databitsCombo->findText(QString::number(line->getDataBits()))));
             for (int i = 0; i < static_cast<int>(std::size(kConsoleParities)); ++i)
                 if (kConsoleParities[i].value == line->getParity())
-                    m_parityCombo->setCurrentIndex(i);
-            m_stopBitsCombo->setCurrentIndex(
-                std::max(0, m_stopBitsCombo->findText(QString::fromStdString(line->getStopBits()))));
+                    m_page->m_parityCombo->setCurrentIndex(i);
+            m_page->m_stopBitsCombo->setCurrentIndex(
+                std::max(0, m_page->m_stopBitsCombo->findText(QString::fromStdString(line->getStopBits()))));
             for (int i = 0; i < static_cast<int>(std::size(kConsoleFlows)); ++i)
                 if (kConsoleFlows[i].value == line->getFlowControl())
-                    m_flowCtrlCombo->setCurrentIndex(i);
+                    m_page->m_flowCtrlCombo->setCurrentIndex(i);
         }
     }
-    for (QComboBox* box : { m_speedCombo, m_databitsCombo, m_parityCombo, m_stopBitsCombo, m_flowCtrlCombo })
-        connect(box, &QComboBox::activated, this, &CConsoleSettings::consoleUpdateSettings);
+    for (QComboBox* box : { m_page->m_speedCombo, m_page->m_databitsCombo, m_page->m_parityCombo,
+             m_page->m_stopBitsCombo, m_page->m_flowCtrlCombo })
+        connect(box, &QComboBox::activated, this, &CConsoleLineBinding::consoleUpdateSettings);
 }
 
-void CConsoleSettings::type(const QString& text)
+void CConsoleLineBinding::type(const QString& text)
 {
     if (!m_view)
         return;
@@ -695,7 +650,7 @@ void CConsoleSettings::type(const QString& text)
     m_view->toEnd();
 }
 
-void CConsoleSettings::consoleUpdateSettings()
+void CConsoleLineBinding::consoleUpdateSettings()
 {
     CommandSet::CConsoleLine* line = routerPageConsoleLine(m_device);
     if (!line)
@@ -705,25 +660,25 @@ void CConsoleSettings::consoleUpdateSettings()
     QStringList commands;
     {
         Simulation::CEngineLock lock;
-        const unsigned dataBits = m_databitsCombo->currentText().toUInt();
+        const unsigned dataBits = m_page->m_databitsCombo->currentText().toUInt();
         if (dataBits != line->getDataBits()) {
             line->setDataBits(static_cast<std::uint8_t>(dataBits));
             commands << QStringLiteral("databits %1\r").arg(dataBits);
         }
-        const SConsoleChoice& parity = kConsoleParities[std::max(0, m_parityCombo->currentIndex())];
+        const SConsoleChoice& parity = kConsoleParities[std::max(0, m_page->m_parityCombo->currentIndex())];
         if (parity.value != line->getParity())
             commands << QStringLiteral("parity %1\r").arg(QLatin1String(parity.word));
         line->setParity(parity.value);
-        const unsigned speed = m_speedCombo->currentText().toUInt();
+        const unsigned speed = m_page->m_speedCombo->currentText().toUInt();
         if (speed != line->getSpeed()) {
             line->setSpeed(speed);
             commands << QStringLiteral("speed %1\r").arg(speed);
         }
-        const std::string stopBits = m_stopBitsCombo->currentText().toStdString();
+        const std::string stopBits = m_page->m_stopBitsCombo->currentText().toStdString();
         if (stopBits != line->getStopBits())
             commands << QStringLiteral("stopbits %1\r").arg(QString::fromStdString(stopBits));
         line->setStopBits(stopBits);
-        const SConsoleChoice& flow = kConsoleFlows[std::max(0, m_flowCtrlCombo->currentIndex())];
+        const SConsoleChoice& flow = kConsoleFlows[std::max(0, m_page->m_flowCtrlCombo->currentIndex())];
         if (flow.value != line->getFlowControl())
             commands << QStringLiteral("flowcontrol %1\r").arg(QLatin1String(flow.word));
         line->setFlowControl(flow.value);

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "gui/devices/SettingsForms.h"
+#include "gui/forms/BaseRouterRipCfg.h"
+#include "gui/forms/BaseRouterStaticCfg.h"
+#include "gui/forms/ConsoleSettings.h"
+#include "gui/forms/RouterGlobalSettings.h"
+#include "gui/forms/SwitchVlanConfig.h"
 
 #include <QtWidgets/QWidget>
 
@@ -119,20 +123,13 @@ private:
     Device::CDevice* m_device; // not owned
 };
 
-// INTERFACE > Console of a router: the console line's speed, data bits, parity, stop bits and flow control,
-// each set on the line and typed in the line's own mode ("line console 0").
-class CConsoleSettings : public QWidget
+// INTERFACE > Console of a router: fills the console page from the console line and sets each choice on the
+// line, typing it in the line's own mode ("line console 0"). It lives as the page's child.
+class CConsoleLineBinding : public QObject
 {
     Q_OBJECT
 public:
-    CConsoleSettings(Device::CDevice* device, CCommandLine* view, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QComboBox* m_speedCombo;
-    QComboBox* m_databitsCombo;
-    QComboBox* m_parityCombo;
-    QComboBox* m_stopBitsCombo;
-    QComboBox* m_flowCtrlCombo;
+    CConsoleLineBinding(Device::CDevice* device, CCommandLine* view, CConsoleSettings* page);
 
 public slots:
     void consoleUpdateSettings();
@@ -142,6 +139,7 @@ private:
 
     Device::CDevice* m_device; // not owned
     CCommandLine* m_view; // the window's command view, not owned
+    CConsoleSettings* m_page; // the parent
 };
 
 // Brings the console line into global configuration mode, RIP router configuration mode ("router rip") or

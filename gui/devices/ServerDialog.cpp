@@ -67,7 +67,7 @@ CServerDialog::CServerDialog(Device::CDevice* device, QWidget* parent)
     delete m_guiTab;
     m_guiTab = nullptr;
     connectTabs();
-    connect(m_serverGlobal->m_gatewayEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
+    connect(m_serverGlobal->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::gateChanged);
     // The address checks see every key and press of the application; they act only in this window.
     qApp->installEventFilter(this);
 }
@@ -175,15 +175,15 @@ void CServerDialog::closeEvent(QCloseEvent* event)
 void CServerDialog::gateChanged()
 {
     clearSimulationEventList();
-    CServerLineEdit* edit = m_serverGlobal->m_gatewayEdit;
+    CLostFocusLineEdit* edit = m_serverGlobal->m_gatewayEdit;
     const QString text = edit->text().trimmed();
     CIpAddress gateway;
     if (!text.isEmpty() && !srvParses(text, &gateway)) {
         // The box's loop moves the focus: the field must not run this again meanwhile. The gateway stays.
-        disconnect(edit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
+        disconnect(edit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::gateChanged);
         emit ErrorMessage(tr("Invalid IP address entered."));
         edit->clear();
-        connect(edit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateChanged);
+        connect(edit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::gateChanged);
         return;
     }
     {
@@ -242,14 +242,14 @@ void CServerDialog::displayDHCPPage()
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(page->m_DhcpOn, &QRadioButton::clicked, this, &CServerDialog::DhcpOn);
     connect(page->m_DhcpOff, &QRadioButton::clicked, this, &CServerDialog::DhcpOff);
-    connect(page->m_gatewayEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::gateDhcpChanged);
-    connect(page->m_DNSEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::dnsDhcpChanged);
-    connect(page->m_editStartIPOne, &CServerLineEdit::lostFocus, this, &CServerDialog::validateIP1);
-    connect(page->m_editStartIPTwo, &CServerLineEdit::lostFocus, this, &CServerDialog::validateIP2);
-    connect(page->m_editStartIPThree, &CServerLineEdit::lostFocus, this, &CServerDialog::validateIP3);
-    connect(page->m_editStartIPFour, &CServerLineEdit::lostFocus, this, &CServerDialog::validateIP4);
-    connect(page->m_editStartIPFour, &CServerLineEdit::lostFocus, this, &CServerDialog::dhcpIpChanged);
-    connect(page->m_editMaxUsers, &CServerLineEdit::lostFocus, this, &CServerDialog::dhcpMaxUsersChanged);
+    connect(page->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::gateDhcpChanged);
+    connect(page->m_DNSEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::dnsDhcpChanged);
+    connect(page->m_editStartIPOne, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::validateIP1);
+    connect(page->m_editStartIPTwo, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::validateIP2);
+    connect(page->m_editStartIPThree, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::validateIP3);
+    connect(page->m_editStartIPFour, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::validateIP4);
+    connect(page->m_editStartIPFour, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::dhcpIpChanged);
+    connect(page->m_editMaxUsers, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::dhcpMaxUsersChanged);
     {
         Simulation::CEngineLock lock;
         if (Dhcp::CDhcpServerProcess* dhcp = dhcpServer()) {
@@ -261,7 +261,7 @@ void CServerDialog::displayDHCPPage()
                 page->m_DNSEdit->setText(dotted(pool->getDnsServer()));
                 const CIpAddress start = pool->getStartIp();
                 const int first = start.isValid() ? start.getOctet(0) : 0;
-                CServerLineEdit* octets[] = { page->m_editStartIPOne, page->m_editStartIPTwo, page->m_editStartIPThree,
+                CLostFocusLineEdit* octets[] = { page->m_editStartIPOne, page->m_editStartIPTwo, page->m_editStartIPThree,
                     page->m_editStartIPFour };
                 const int fixed = first == 0 ? 0 : first < 128 ? 1 : first < 192 ? 2 : 3;
                 for (int i = 0; i < 4; ++i) {
@@ -315,10 +315,10 @@ void CServerDialog::dhcpAddressChanged(bool gateway)
     clearSimulationEventList();
     if (!m_dhcpPage)
         return;
-    CServerLineEdit* edit = gateway ? m_dhcpPage->m_gatewayEdit : m_dhcpPage->m_DNSEdit;
+    CLostFocusLineEdit* edit = gateway ? m_dhcpPage->m_gatewayEdit : m_dhcpPage->m_DNSEdit;
     const auto slot = gateway ? &CServerDialog::gateDhcpChanged : &CServerDialog::dnsDhcpChanged;
     // The message box takes the focus: the field must not run this again meanwhile.
-    disconnect(edit, &CServerLineEdit::lostFocus, this, slot);
+    disconnect(edit, &CLostFocusLineEdit::lostFocus, this, slot);
     CIpAddress address;
     const QString text = edit->text().trimmed();
     if (text.isEmpty()) {
@@ -337,16 +337,16 @@ void CServerDialog::dhcpAddressChanged(bool gateway)
                 pool->setDnsServer(address);
         }
     }
-    connect(edit, &CServerLineEdit::lostFocus, this, slot);
+    connect(edit, &CLostFocusLineEdit::lostFocus, this, slot);
 }
 
 void CServerDialog::validateOctet(int index)
 {
     if (!m_dhcpPage)
         return;
-    CServerLineEdit* octets[] = { m_dhcpPage->m_editStartIPOne, m_dhcpPage->m_editStartIPTwo,
+    CLostFocusLineEdit* octets[] = { m_dhcpPage->m_editStartIPOne, m_dhcpPage->m_editStartIPTwo,
         m_dhcpPage->m_editStartIPThree, m_dhcpPage->m_editStartIPFour };
-    CServerLineEdit* edit = octets[index];
+    CLostFocusLineEdit* edit = octets[index];
     const QString text = edit->text();
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
@@ -407,7 +407,7 @@ void CServerDialog::dhcpIpChanged()
     CIpAddress start;
     if (!srvParses(srvJoinedStart(m_dhcpPage), &start)) {
         showMessage(tr("Invalid IP address entered."), 1, nullptr);
-        for (CServerLineEdit* edit : { m_dhcpPage->m_editStartIPOne, m_dhcpPage->m_editStartIPTwo,
+        for (CLostFocusLineEdit* edit : { m_dhcpPage->m_editStartIPOne, m_dhcpPage->m_editStartIPTwo,
                  m_dhcpPage->m_editStartIPThree, m_dhcpPage->m_editStartIPFour })
             edit->clear();
         return;
@@ -423,7 +423,7 @@ void CServerDialog::dhcpMaxUsersChanged()
     clearSimulationEventList();
     if (!m_dhcpPage || !startAddressComplete() || m_dhcpPage->m_editMaxUsers->text().isEmpty())
         return;
-    CServerLineEdit* edit = m_dhcpPage->m_editMaxUsers;
+    CLostFocusLineEdit* edit = m_dhcpPage->m_editMaxUsers;
     bool ok = false;
     const qlonglong users = edit->text().trimmed().toLongLong(&ok);
     CIpAddress first;
@@ -508,12 +508,12 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CServerDialog::changeAutoNegotiateDuplex);
     }
     if (page->m_macAddrEdit)
-        connect(page->m_macAddrEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::validMac);
-    connect(page->m_ipAddrEdit, &CServerLineEdit::lostFocus, this, [this] {
+        connect(page->m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::validMac);
+    connect(page->m_ipAddrEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
         if (!m_inAddressCheck)
             ipAddressChanged();
     });
-    connect(page->m_subnetEdit, &CServerLineEdit::lostFocus, this, [this] {
+    connect(page->m_subnetEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
         if (!m_inAddressCheck && m_ifPage && !m_ifPage->m_subnetEdit->text().isEmpty())
             subnetChanged();
     });
@@ -521,8 +521,8 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         // Made after filling, so that filling runs none of them.
         connect(page->radioWEP, &QRadioButton::toggled, this, &CServerDialog::wirelessWEPtoggled);
         connect(page->radioDisabled, &QRadioButton::toggled, this, &CServerDialog::wirelessDisabletoggled);
-        connect(page->m_KeyEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::keyEditlostfocus);
-        connect(page->m_SSIDEdit, &CServerLineEdit::lostFocus, this, &CServerDialog::ssidEditlostfocus);
+        connect(page->m_KeyEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::keyEditlostfocus);
+        connect(page->m_SSIDEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::ssidEditlostfocus);
     }
     showConfigPage(page, false);
 }

@@ -90,38 +90,16 @@ Dns::CDnsServerProcess* srvDnsOf(Device::CServer* server)
 
 } // namespace
 
-CServerLineEdit::CServerLineEdit(QWidget* parent, const char* name)
-    : QLineEdit(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-}
-
-void CServerLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    emit lostFocus();
-}
-
 // --- Global ------------------------------------------------------------------------------------------------
 
 CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CServerGlobalSettings(parent, name)
     , m_device(server)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetLabel = srvHeading(this, tr("Global Settings"), "m_widgetLabel", layout);
-    auto* grid = new QGridLayout();
-    grid->addWidget(srvLabel(this, tr("Display Name"), "m_hostNameLabel"), 0, 0);
-    m_hostNameEdit = new QLineEdit(this);
-    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
-    grid->addWidget(m_hostNameEdit, 0, 1);
-    grid->addWidget(srvLabel(this, tr("Gateway"), "m_gatewayLabel"), 1, 0);
-    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
-    grid->addWidget(m_gatewayEdit, 1, 1);
-    layout->addLayout(grid);
-    layout->addStretch();
+    // The server window shows no services summary; the services have their own pages.
+    for (QWidget* summary : std::initializer_list<QWidget*> { m_summaryLabel, m_httpLabel, m_ftpLabel, m_tftpLabel,
+             m_httpCheckBox, m_ftpCheckBox, m_tftpCheckBox, m_line4, m_line5, m_line6, m_line7, m_line8 })
+        summary->hide();
     {
         Simulation::CEngineLock lock;
         m_hostNameEdit->setText(m_device->getName());
@@ -134,7 +112,7 @@ CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const cha
 bool CServerGlobal::eventFilter(QObject* watched, QEvent* event)
 {
     warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return QWidget::eventFilter(watched, event);
+    return CServerGlobalSettings::eventFilter(watched, event);
 }
 
 void CServerGlobal::refreshGateway()
@@ -179,19 +157,13 @@ void CServerGlobal::hostnameChanged()
 // --- HTTP --------------------------------------------------------------------------------------------------
 
 CServerHttp::CServerHttp(Device::CServer* server, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CServerServiceHttp(parent, name)
     , m_device(server)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    textLabel4 = srvHeading(this, tr("HTTP"), "textLabel4", layout);
-    srvServiceRow(this, layout, "textLabel1", m_HttpOn, "m_HttpOn", m_HttpOff, "m_HttpOff");
-    layout->addWidget(srvLabel(this, tr("Default Page Content (index.html):"), "textLabel2"));
-    m_PageContent = new QTextEdit(this);
-    m_PageContent->setObjectName(QStringLiteral("m_PageContent"));
+    // The server has one page, so there is no link to follow.
+    textLabel3->hide();
+    m_PageLink->hide();
     m_PageContent->setAcceptRichText(false);
-    layout->addWidget(m_PageContent, 1);
     {
         Simulation::CEngineLock lock;
         if (Http::CHttpServer* web = srvWebOf(m_device)) {
@@ -238,19 +210,9 @@ void CServerHttp::pageContentChanged()
 // --- TFTP --------------------------------------------------------------------------------------------------
 
 CServerTftp::CServerTftp(Device::CServer* server, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CServerServiceTftp(parent, name)
     , m_device(server)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = srvHeading(this, tr("TFTP"), "m_widgetHeading", layout);
-    srvServiceRow(this, layout, "m_tftpEnableLabel", m_TftpOn, "m_TftpOn", m_TftpOff, "m_TftpOff");
-    m_filePathList = new QTreeWidget(this);
-    m_filePathList->setObjectName(QStringLiteral("m_filePathList"));
-    m_filePathList->setHeaderLabels({ tr("File") });
-    m_filePathList->setRootIsDecorated(false);
-    layout->addWidget(m_filePathList, 1);
     {
         Simulation::CEngineLock lock;
         if (Tftp::CTftpServer* tftp = srvTftpOf(m_device))
@@ -339,12 +301,12 @@ CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name, Qt::Wi
     line7_2_2 = pf::line(this, "line7_2_2");
     top->addWidget(line7_2_2);
     layout1 = pf::box<QGridLayout>("layout1", 0, 6);
-    m_DNSEdit = new CServerLineEdit(this, "m_DNSEdit");
+    m_DNSEdit = new CLostFocusLineEdit(this, "m_DNSEdit");
     m_DNSEdit->setSizePolicy(QSP::Preferred, QSP::Fixed);
     m_DNSEdit->setMinimumSize(50, 20);
     m_DNSEdit->setFocusPolicy(Qt::StrongFocus);
     layout1->addWidget(m_DNSEdit, 1, 1);
-    m_gatewayEdit = new CServerLineEdit(this, "m_gatewayEdit");
+    m_gatewayEdit = new CLostFocusLineEdit(this, "m_gatewayEdit");
     m_gatewayEdit->setSizePolicy(QSP::Preferred, QSP::Fixed);
     m_gatewayEdit->setMinimumSize(50, 20);
     layout1->addWidget(m_gatewayEdit, 0, 1);
@@ -365,7 +327,7 @@ CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name, Qt::Wi
         return label;
     };
     const auto octet = [this](const char* name) {
-        auto* edit = new CServerLineEdit(this, name);
+        auto* edit = new CLostFocusLineEdit(this, name);
         edit->setMaximumSize(30, 32767);
         edit->setMaxLength(3);
         return edit;
@@ -393,7 +355,7 @@ CServerServiceDhcp::CServerServiceDhcp(QWidget* parent, const char* name, Qt::Wi
     top->addItem(pf::vspacer(20, 20));
     layout11 = pf::box<QGridLayout>("layout11", 0, 6);
     layout11->addItem(pf::hspacer(20, 20), 0, 1);
-    m_editMaxUsers = new CServerLineEdit(this, "m_editMaxUsers");
+    m_editMaxUsers = new CLostFocusLineEdit(this, "m_editMaxUsers");
     layout11->addWidget(m_editMaxUsers, 0, 2);
     lblMaxUsers = pf::named(new QLabel(this), "lblMaxUsers");
     verdana10(lblMaxUsers);
@@ -428,47 +390,9 @@ void CServerServiceDhcp::languageChange()
 // --- DNS ---------------------------------------------------------------------------------------------------
 
 CServerDns::CServerDns(Device::CServer* server, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CServerServiceDns(parent, name)
     , m_device(server)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(tr("DNS Configuration"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    textLabel1 = srvHeading(this, tr("DNS"), "textLabel1", layout);
-    srvServiceRow(this, layout, "textLabel2", m_DnsServiceOn, "m_DnsServiceOn", m_DnsServiceOff, "m_DnsServiceOff");
-    auto* grid = new QGridLayout();
-    grid->addWidget(srvLabel(this, tr("Domain Name"), "textLabel3"), 0, 0);
-    m_DomainNameDns = new QLineEdit(this);
-    m_DomainNameDns->setObjectName(QStringLiteral("m_DomainNameDns"));
-    grid->addWidget(m_DomainNameDns, 0, 1);
-    grid->addWidget(srvLabel(this, tr("IP Address"), "textLabel4"), 1, 0);
-    m_DnsIPAdd = new QLineEdit(this);
-    m_DnsIPAdd->setObjectName(QStringLiteral("m_DnsIPAdd"));
-    grid->addWidget(m_DnsIPAdd, 1, 1);
-    m_DnsAdd = new QPushButton(tr("Add"), this);
-    m_DnsAdd->setObjectName(QStringLiteral("m_DnsAdd"));
-    grid->addWidget(m_DnsAdd, 1, 2);
-    layout->addLayout(grid);
-    m_DnsListView = new QTreeWidget(this);
-    m_DnsListView->setObjectName(QStringLiteral("m_DnsListView"));
-    m_DnsListView->setHeaderLabels({ tr("Domain Name"), tr("IP Address") });
-    m_DnsListView->setRootIsDecorated(false);
-    m_DnsListView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_DnsListView->setAllColumnsShowFocus(true);
-    layout->addWidget(m_DnsListView, 1);
-    m_DnsRemove = new QPushButton(tr("Remove"), this);
-    m_DnsRemove->setObjectName(QStringLiteral("m_DnsRemove"));
-    auto* removeRow = new QHBoxLayout();
-    removeRow->addStretch();
-    removeRow->addWidget(m_DnsRemove);
-    layout->addLayout(removeRow);
-    setTabOrder(m_DnsServiceOn, m_DnsServiceOff);
-    setTabOrder(m_DnsServiceOff, m_DomainNameDns);
-    setTabOrder(m_DomainNameDns, m_DnsIPAdd);
-    setTabOrder(m_DnsIPAdd, m_DnsAdd);
-    setTabOrder(m_DnsAdd, m_DnsListView);
-    setTabOrder(m_DnsListView, m_DnsRemove);
     {
         Simulation::CEngineLock lock;
         if (Dns::CDnsServerProcess* dns = srvDnsOf(m_device))
@@ -635,7 +559,7 @@ CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
         grid->addWidget(srvLabel(this, tr("Bandwidth"), "m_bandwidthLabel"), row, 0);
         grid->addWidget(speed, row++, 1);
         grid->addWidget(srvLabel(this, tr("SSID"), "m_SSIDLabel"), row, 0);
-        m_SSIDEdit = new CServerLineEdit(this, "m_SSIDEdit");
+        m_SSIDEdit = new CLostFocusLineEdit(this, "m_SSIDEdit");
         grid->addWidget(m_SSIDEdit, row++, 1);
         auto* security = new QWidget(this);
         security->setObjectName(QStringLiteral("m_securityBox"));
@@ -647,12 +571,12 @@ CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
         grid->addWidget(srvLabel(this, tr("Authentication"), "m_securityLabel"), row, 0);
         grid->addWidget(security, row++, 1);
         grid->addWidget(srvLabel(this, tr("WEP Key"), "m_KeyLabel"), row, 0);
-        m_KeyEdit = new CServerLineEdit(this, "m_KeyEdit");
+        m_KeyEdit = new CLostFocusLineEdit(this, "m_KeyEdit");
         grid->addWidget(m_KeyEdit, row++, 1);
     }
     if (portType != 16) {
         grid->addWidget(srvLabel(this, tr("MAC Address"), "m_macAddrLabel"), row, 0);
-        m_macAddrEdit = new CServerLineEdit(this, "m_macAddrEdit");
+        m_macAddrEdit = new CLostFocusLineEdit(this, "m_macAddrEdit");
         grid->addWidget(m_macAddrEdit, row++, 1);
     }
     if (portType == 3 || portType == 11 || portType == 12) {
@@ -669,10 +593,10 @@ CServerIfPage::CServerIfPage(int portType, QWidget* parent, const char* name)
         grid->addWidget(mode, row++, 1);
     }
     grid->addWidget(srvLabel(this, tr("IP Address"), "m_ipLabel"), row, 0);
-    m_ipAddrEdit = new CServerLineEdit(this, "m_ipAddrEdit");
+    m_ipAddrEdit = new CLostFocusLineEdit(this, "m_ipAddrEdit");
     grid->addWidget(m_ipAddrEdit, row++, 1);
     grid->addWidget(srvLabel(this, tr("Subnet Mask"), "m_subnetLabel"), row, 0);
-    m_subnetEdit = new CServerLineEdit(this, "m_subnetEdit");
+    m_subnetEdit = new CLostFocusLineEdit(this, "m_subnetEdit");
     grid->addWidget(m_subnetEdit, row++, 1);
     layout->addLayout(grid);
     layout->addStretch();

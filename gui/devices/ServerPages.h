@@ -1,6 +1,11 @@
 #pragma once
 
-#include <QtWidgets/QLineEdit>
+#include "gui/forms/LostFocusLineEdit.h"
+#include "gui/forms/ServerGlobalSettings.h"
+#include "gui/forms/ServerServiceDns.h"
+#include "gui/forms/ServerServiceHttp.h"
+#include "gui/forms/ServerServiceTftp.h"
+
 #include <QtWidgets/QWidget>
 
 class QCheckBox;
@@ -17,32 +22,14 @@ namespace Device {
 class CServer;
 }
 
-// A line edit that says when it loses the keyboard focus, which editingFinished does not.
-class CServerLineEdit : public QLineEdit
-{
-    Q_OBJECT
-public:
-    CServerLineEdit(QWidget* parent, const char* name);
-
-signals:
-    void lostFocus();
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-};
-
 // The server's Global settings: its display name and default gateway.
-class CServerGlobal : public QWidget
+class CServerGlobal : public CServerGlobalSettings
 {
     Q_OBJECT
 public:
     CServerGlobal(Device::CServer* server, QWidget* parent, const char* name);
     // Shows the server's gateway as it is now.
     void refreshGateway();
-
-    QLabel* m_widgetLabel;
-    QLineEdit* m_hostNameEdit;
-    CServerLineEdit* m_gatewayEdit;
 
 public slots:
     void hostnameChanged();
@@ -56,16 +43,11 @@ private:
 };
 
 // The HTTP page: the web service's switch and the text of "index.html", written at every keystroke.
-class CServerHttp : public QWidget
+class CServerHttp : public CServerServiceHttp
 {
     Q_OBJECT
 public:
     CServerHttp(Device::CServer* server, QWidget* parent, const char* name);
-
-    QLabel* textLabel4;
-    QRadioButton* m_HttpOn;
-    QRadioButton* m_HttpOff;
-    QTextEdit* m_PageContent;
 
 public slots:
     void httpOn();
@@ -77,16 +59,11 @@ private:
 };
 
 // The TFTP page: the service's switch and the files of "tftp:".
-class CServerTftp : public QWidget
+class CServerTftp : public CServerServiceTftp
 {
     Q_OBJECT
 public:
     CServerTftp(Device::CServer* server, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QRadioButton* m_TftpOn;
-    QRadioButton* m_TftpOff;
-    QTreeWidget* m_filePathList;
 
 public slots:
     void TftpOn();
@@ -113,21 +90,21 @@ public:
     QRadioButton* m_DhcpOff;
     QFrame* line7_2_2;
     QGridLayout* layout1;
-    CServerLineEdit* m_DNSEdit;
-    CServerLineEdit* m_gatewayEdit;
+    CLostFocusLineEdit* m_DNSEdit;
+    CLostFocusLineEdit* m_gatewayEdit;
     QLabel* m_DnsServer;
     QLabel* textLabel7;
     QGridLayout* layout10;
     QLabel* textLabel2_2;
-    CServerLineEdit* m_editStartIPTwo;
+    CLostFocusLineEdit* m_editStartIPTwo;
     QLabel* textLabel2_3;
     QLabel* textLabel2;
-    CServerLineEdit* m_editStartIPOne;
+    CLostFocusLineEdit* m_editStartIPOne;
     QLabel* lblStartIP;
-    CServerLineEdit* m_editStartIPThree;
-    CServerLineEdit* m_editStartIPFour;
+    CLostFocusLineEdit* m_editStartIPThree;
+    CLostFocusLineEdit* m_editStartIPFour;
     QGridLayout* layout11;
-    CServerLineEdit* m_editMaxUsers;
+    CLostFocusLineEdit* m_editMaxUsers;
     QLabel* lblMaxUsers;
 
 protected slots:
@@ -135,20 +112,11 @@ protected slots:
 };
 
 // The DNS page: the service's switch and its name records.
-class CServerDns : public QWidget
+class CServerDns : public CServerServiceDns
 {
     Q_OBJECT
 public:
     CServerDns(Device::CServer* server, QWidget* parent, const char* name);
-
-    QLabel* textLabel1;
-    QRadioButton* m_DnsServiceOn;
-    QRadioButton* m_DnsServiceOff;
-    QLineEdit* m_DomainNameDns;
-    QLineEdit* m_DnsIPAdd;
-    QPushButton* m_DnsAdd;
-    QTreeWidget* m_DnsListView;
-    QPushButton* m_DnsRemove;
 
 public slots:
     void addDns();
@@ -187,20 +155,20 @@ public:
     QRadioButton* m_halfDuplexRadio = nullptr;
     QRadioButton* m_bandwidthRadio = nullptr;
     QRadioButton* m_duplexRadio = nullptr;
-    CServerLineEdit* m_macAddrEdit = nullptr;
+    CLostFocusLineEdit* m_macAddrEdit = nullptr;
     // Wireless ports: the speeds, the network name and the security.
     QRadioButton* m_bandwidthRadio11 = nullptr;
     QRadioButton* m_bandwidthRadio54 = nullptr;
     QRadioButton* m_bandwidthRadio270 = nullptr;
-    CServerLineEdit* m_SSIDEdit = nullptr;
+    CLostFocusLineEdit* m_SSIDEdit = nullptr;
     QRadioButton* radioDisabled = nullptr;
     QRadioButton* radioWEP = nullptr;
-    CServerLineEdit* m_KeyEdit = nullptr;
+    CLostFocusLineEdit* m_KeyEdit = nullptr;
     // A server's address is static: both choices are shown unchecked and greyed.
     QRadioButton* radioDHCP = nullptr;
     QRadioButton* radioStatic = nullptr;
-    CServerLineEdit* m_ipAddrEdit;
-    CServerLineEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 private:
     int m_portType;

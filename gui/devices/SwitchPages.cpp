@@ -82,17 +82,6 @@ std::string switchPageWalkUp(Device::CDevice* device, CCommandLine* view, bool t
     return mode;
 }
 
-QLabel* switchPageHeading(const QString& text, QWidget* parent)
-{
-    auto* heading = new QLabel(text, parent);
-    heading->setObjectName(QStringLiteral("m_widgetHeading"));
-    heading->setAlignment(Qt::AlignCenter);
-    QFont font = heading->font();
-    font.setBold(true);
-    heading->setFont(font);
-    return heading;
-}
-
 } // namespace
 
 void walkConsoleToEnable(Device::CDevice* device, CCommandLine* view)
@@ -119,51 +108,15 @@ bool isValidHostName(const QString& name)
 // --- Global Settings -------------------------------------------------------------------------------------
 
 CSwitchGlobal::CSwitchGlobal(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name)
-    : QWidget(parent)
+    : CSwitchGlobalSettings(parent, name)
     , m_device(device)
     , m_window(window)
 {
-    setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(15, 15, 15, 15);
-    m_widgetHeading = switchPageHeading(tr("Global Settings"), this);
-    layout->addWidget(m_widgetHeading);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-    auto* displayLabel = new QLabel(tr("Display Name"), this);
-    displayLabel->setObjectName(QStringLiteral("m_hostnameLabel"));
-    m_hostNameEdit = new QLineEdit(device->getName(), this);
-    m_hostNameEdit->setObjectName(QStringLiteral("m_hostNameEdit"));
-    auto* hostLabel = new QLabel(tr("Hostname"), this);
-    hostLabel->setObjectName(QStringLiteral("m_hostNameLabel_2"));
-    m_QELHostnameEdit = new CLostFocusLineEdit(this, "m_QELHostnameEdit");
+    {
+        Simulation::CEngineLock lock;
+        m_hostNameEdit->setText(device->getName());
+    }
     m_QELHostnameEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    grid->addWidget(displayLabel, 0, 0);
-    grid->addWidget(m_hostNameEdit, 0, 1, 1, 2);
-    grid->addWidget(hostLabel, 1, 0);
-    grid->addWidget(m_QELHostnameEdit, 1, 1, 1, 2);
-    auto button = [this](const QString& text, const QString& tip, const char* objectName) {
-        auto* pushButton = new QPushButton(text, this);
-        pushButton->setObjectName(QString::fromLatin1(objectName));
-        pushButton->setToolTip(tip);
-        return pushButton;
-    };
-    m_loadStartButton = button(tr("Load..."), tr("Load Startup Configuration from File..."), "m_loadStartButton");
-    m_saveStartButton = button(tr("Export..."), tr("Export Startup Configuration to File..."), "m_saveStartButton");
-    m_loadRunButton = button(tr("Merge..."), tr("Merge Running Configuration from File..."), "m_loadRunButton");
-    m_saveRunButton = button(tr("Export..."), tr("Export Running Configuration to File..."), "m_saveRunButton");
-    m_nvramSaveBtn = button(tr("Save"), tr("Save Running Configuration to NVRAM"), "m_nvramSaveBtn");
-    m_nvramEraseBtn = button(tr("Erase"), tr("Erase Startup Configuration"), "m_nvramEraseBtn");
-    grid->addWidget(new QLabel(tr("NVRAM"), this), 2, 0);
-    grid->addWidget(m_nvramEraseBtn, 2, 1);
-    grid->addWidget(m_nvramSaveBtn, 2, 2);
-    grid->addWidget(new QLabel(tr("Startup Config"), this), 3, 0);
-    grid->addWidget(m_loadStartButton, 3, 1);
-    grid->addWidget(m_saveStartButton, 3, 2);
-    grid->addWidget(new QLabel(tr("Running Config"), this), 4, 0);
-    grid->addWidget(m_loadRunButton, 4, 1);
-    grid->addWidget(m_saveRunButton, 4, 2);
-    layout->addStretch();
     updateHostname();
     connect(m_loadRunButton, &QPushButton::clicked, this, &CSwitchGlobal::loadRunningConfig);
     connect(m_saveRunButton, &QPushButton::clicked, this, &CSwitchGlobal::saveRunningConfig);
@@ -179,7 +132,7 @@ void CSwitchGlobal::showEvent(QShowEvent* event)
 {
     // Coming back to the page shows the host name the command line may have changed.
     updateHostname();
-    QWidget::showEvent(event);
+    CSwitchGlobalSettings::showEvent(event);
 }
 
 void CSwitchGlobal::updateHostname()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gui/devices/SettingsForms.h"
+#include "gui/forms/SwitchGlobalSettings.h"
+#include "gui/forms/SwitchVlanConfig.h"
 
 #include <QtWidgets/QWidget>
 
@@ -26,21 +27,11 @@ bool isValidHostName(const QString& name);
 
 // GLOBAL > Settings of a switch: the display name, the host name (typed as "hostname"), the startup and
 // running configurations as text files, and NVRAM.
-class CSwitchGlobal : public QWidget
+class CSwitchGlobal : public CSwitchGlobalSettings
 {
     Q_OBJECT
 public:
     CSwitchGlobal(Device::CDevice* device, CFamilyDialog* window, QWidget* parent, const char* name);
-
-    QLabel* m_widgetHeading;
-    QLineEdit* m_hostNameEdit; // the display name
-    CLostFocusLineEdit* m_QELHostnameEdit; // the host name
-    QPushButton* m_loadStartButton;
-    QPushButton* m_saveStartButton;
-    QPushButton* m_loadRunButton;
-    QPushButton* m_saveRunButton;
-    QPushButton* m_nvramSaveBtn;
-    QPushButton* m_nvramEraseBtn;
 
 public slots:
     void updateHostname();

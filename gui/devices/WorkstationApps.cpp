@@ -266,10 +266,10 @@ CWorkstationIPConfigBase::CWorkstationIPConfigBase(QWidget* parent, const char* 
     column->addWidget(m_ipConfigDialogUpperLine);
     auto* grid = new QGridLayout();
     grid->setSpacing(6);
-    const auto row = [&](int index, QLabel*& label, CWorkstationLineEdit*& edit, const char* labelName,
+    const auto row = [&](int index, QLabel*& label, CLostFocusLineEdit*& edit, const char* labelName,
                          const char* editName) {
         label = namedInApp(new QLabel(grpIPConfig), labelName);
-        edit = new CWorkstationLineEdit(grpIPConfig, editName);
+        edit = new CLostFocusLineEdit(grpIPConfig, editName);
         grid->addWidget(label, index, 0);
         grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Fixed, QSizePolicy::Minimum), index, 1);
         grid->addWidget(edit, index, 2);
@@ -321,10 +321,10 @@ CWorkstationIPSettings::CWorkstationIPSettings(CWorkstationDialog* window, const
     connect(radioDHCP, &QRadioButton::toggled, this, &CWorkstationIPSettings::dhcpToggled);
     connect(radioStatic, &QRadioButton::toggled, this, &CWorkstationIPSettings::staticToggled);
     connect(m_closeButton, &QPushButton::clicked, this, &CWorkstationIPSettings::killWindow);
-    connect(m_gatewayEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationIPSettings::gatewayChanged);
-    connect(m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationIPSettings::subnetChanged);
-    connect(m_ipAddressEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationIPSettings::ipChanged);
-    connect(m_dnsServeredit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationIPSettings::dnsChanged);
+    connect(m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationIPSettings::gatewayChanged);
+    connect(m_subnetEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationIPSettings::subnetChanged);
+    connect(m_ipAddressEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationIPSettings::ipChanged);
+    connect(m_dnsServeredit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationIPSettings::dnsChanged);
 }
 
 Port::CHostPort* CWorkstationIPSettings::firstPort() const

@@ -6,7 +6,7 @@
 class CCommandLine;
 class CIpAddress;
 class CWorkstationDialog;
-class CWorkstationLineEdit;
+class CLostFocusLineEdit;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -84,13 +84,13 @@ public:
     QLabel* m_statusMessage;
     QFrame* m_ipConfigDialogUpperLine;
     QLabel* m_ipAddressLabel;
-    CWorkstationLineEdit* m_ipAddressEdit;
+    CLostFocusLineEdit* m_ipAddressEdit;
     QLabel* m_subnetLabel;
-    CWorkstationLineEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_subnetEdit;
     QLabel* m_gateLabel;
-    CWorkstationLineEdit* m_gatewayEdit;
+    CLostFocusLineEdit* m_gatewayEdit;
     QLabel* m_dnsLabel;
-    CWorkstationLineEdit* m_dnsServeredit;
+    CLostFocusLineEdit* m_dnsServeredit;
 
 public slots:
     virtual void languageChange();

@@ -246,8 +246,8 @@ void CWorkstationDialog::buildSections()
 QWidget* CWorkstationDialog::makeGlobalPage()
 {
     m_workstationGlobal = new CWorkstationGlobal(m_device, m_menuCfgTab, "m_workstationGlobalCfg");
-    connect(m_workstationGlobal->m_gatewayEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::gateChanged);
-    connect(m_workstationGlobal->m_DNSServerEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::dnsChanged);
+    connect(m_workstationGlobal->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::gateChanged);
+    connect(m_workstationGlobal->m_DNSServerEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::dnsChanged);
     connect(m_workstationGlobal->grpGatewayDns, &CPcButtonGroup::clicked, this, &CWorkstationDialog::getGlobalIp);
     connect(m_workstationGlobal->radioDHCP, &QRadioButton::toggled, this, &CWorkstationDialog::globalPageDHCPtoggled);
     connect(m_workstationGlobal->radioStatic, &QRadioButton::toggled, this,
@@ -347,8 +347,8 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changePortStatus);
     if (qobject_cast<CPotsIp*>(form))
         return; // a modem's address is shown only, and its speed and duplex are fixed
-    connect(page->m_subnetEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
-    connect(page->m_macAddrEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::validMac);
+    connect(page->m_subnetEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
+    connect(page->m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::validMac);
     if (qobject_cast<CPcFastEth*>(form)) {
         for (QRadioButton* radio : { page->m_ethRadio, page->m_fastEthRadio })
             connect(radio, &QRadioButton::clicked, this, &CWorkstationDialog::changeBandwidth);
@@ -743,8 +743,8 @@ void CWorkstationDialog::fillWirelessSecurity(CPcInterfacePage* page)
     // Made after filling, so that filling runs none of them.
     connect(page->radioWEP, &QRadioButton::toggled, this, &CWorkstationDialog::wirelessWEPtoggled);
     connect(page->radioDisabled, &QRadioButton::toggled, this, &CWorkstationDialog::wirelessDisabletoggled);
-    connect(page->m_KeyEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::keyEditlostfocus);
-    connect(page->m_SSIDEdit, &CWorkstationLineEdit::lostFocus, this, &CWorkstationDialog::ssidEditlostfocus);
+    connect(page->m_KeyEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::keyEditlostfocus);
+    connect(page->m_SSIDEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::ssidEditlostfocus);
 }
 
 void CWorkstationDialog::changeProfile(const std::function<void(Wireless::CProfile&)>& change)

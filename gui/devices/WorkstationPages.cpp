@@ -44,18 +44,6 @@ CNetwork* currentNetworkOnPage()
 
 } // namespace
 
-CWorkstationLineEdit::CWorkstationLineEdit(QWidget* parent, const char* name)
-    : QLineEdit(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-}
-
-void CWorkstationLineEdit::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    emit lostFocus();
-}
-
 CPcButtonGroup::CPcButtonGroup(QWidget* parent, const char* name, bool framed)
     : QGroupBox(parent)
     , m_group(new QButtonGroup(this))
@@ -129,11 +117,11 @@ CWorkstationGlobalSettings::CWorkstationGlobalSettings(QWidget* parent, const ch
     inner->addLayout(layout5);
     inner->addItem(pf::vspacer(41, 16));
     layout22 = pf::box<QGridLayout>("layout22", 0, 6);
-    m_DNSServerEdit = new CWorkstationLineEdit(grpGatewayDns, "m_DNSServerEdit");
+    m_DNSServerEdit = new CLostFocusLineEdit(grpGatewayDns, "m_DNSServerEdit");
     m_DNSServerEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_DNSServerEdit->setMinimumSize(50, 20);
     layout22->addWidget(m_DNSServerEdit, 1, 1);
-    m_gatewayEdit = new CWorkstationLineEdit(grpGatewayDns, "m_gatewayEdit");
+    m_gatewayEdit = new CLostFocusLineEdit(grpGatewayDns, "m_gatewayEdit");
     m_gatewayEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_gatewayEdit->setMinimumSize(100, 20);
     layout22->addWidget(m_gatewayEdit, 0, 1);
@@ -276,9 +264,9 @@ template <class Inner> Inner* groupInner(QGroupBox* group, int margin, int spaci
     return inner;
 }
 
-CWorkstationLineEdit* addressEdit(QWidget* parent, const char* name, int minimumHeight)
+CLostFocusLineEdit* addressEdit(QWidget* parent, const char* name, int minimumHeight)
 {
-    auto* edit = new CWorkstationLineEdit(parent, name);
+    auto* edit = new CLostFocusLineEdit(parent, name);
     PageFormParts::fixedSize(edit, 0, 0);
     edit->setMinimumSize(minimumHeight < 0 ? 230 : 150, minimumHeight < 0 ? 20 : minimumHeight);
     return edit;

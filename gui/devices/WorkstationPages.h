@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/forms/LostFocusLineEdit.h"
+
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
@@ -19,20 +21,6 @@ class CDevice;
 namespace Port {
 class CPort;
 }
-
-// A line edit that says when it loses the keyboard focus, the moment the PC's pages apply what was typed.
-class CWorkstationLineEdit : public QLineEdit
-{
-    Q_OBJECT
-public:
-    CWorkstationLineEdit(QWidget* parent, const char* name);
-
-signals:
-    void lostFocus();
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-};
 
 // A box of buttons, framed with its title or bare, that numbers them 0, 1, ... in the order they are added and
 // reports the number of the one clicked: the windows read 0 as DHCP and 1 as static.
@@ -76,8 +64,8 @@ public:
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
     QGridLayout* layout22;
-    CWorkstationLineEdit* m_DNSServerEdit;
-    CWorkstationLineEdit* m_gatewayEdit;
+    CLostFocusLineEdit* m_DNSServerEdit;
+    CLostFocusLineEdit* m_gatewayEdit;
     QLabel* m_GatewayLabel;
     QLabel* m_DNSServerLabel;
 
@@ -141,7 +129,7 @@ public:
     QFrame* m_line4;
     QHBoxLayout* m_macLayout;
     QLabel* m_macAddrLabel;
-    CWorkstationLineEdit* m_macAddrEdit;
+    CLostFocusLineEdit* m_macAddrEdit;
     CPcButtonGroup* grpIPSettings;
     QGridLayout* layout17;
     QRadioButton* radioDHCP;
@@ -149,8 +137,8 @@ public:
     QGridLayout* layout31;
     QLabel* m_subnetLabel;
     QLabel* m_ipAddrLabel;
-    CWorkstationLineEdit* m_ipAddrEdit;
-    CWorkstationLineEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 protected slots:
     virtual void languageChange();
@@ -177,26 +165,26 @@ public:
     QRadioButton* m_bandwidthRadio54;
     QHBoxLayout* layout97;
     QLabel* m_macAddrLabel;
-    CWorkstationLineEdit* m_macAddrEdit;
+    CLostFocusLineEdit* m_macAddrEdit;
     QHBoxLayout* m_networkLayout;
     QLabel* m_SSIDLabel;
-    CWorkstationLineEdit* m_SSIDEdit;
+    CLostFocusLineEdit* m_SSIDEdit;
     CPcButtonGroup* buttonGroup1;
     QRadioButton* radioDisabled;
     QRadioButton* radioWEP;
     QHBoxLayout* layout15;
     QLabel* m_KeyLabel;
-    CWorkstationLineEdit* m_KeyEdit;
+    CLostFocusLineEdit* m_KeyEdit;
     CPcButtonGroup* grpIPSettings;
     QGridLayout* layout17;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
     QHBoxLayout* layout98;
     QLabel* m_ipAddrLabel;
-    CWorkstationLineEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
     QHBoxLayout* layout99_2;
     QLabel* m_subnetLabel;
-    CWorkstationLineEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 protected slots:
     virtual void languageChange();
@@ -226,10 +214,10 @@ public:
     QFrame* line2_2;
     QHBoxLayout* layout98;
     QLabel* m_ipAddrLabel;
-    CWorkstationLineEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
     QHBoxLayout* layout99_2;
     QLabel* m_subnetLabel;
-    CWorkstationLineEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 protected slots:
     virtual void languageChange();
@@ -261,18 +249,18 @@ public:
     QCheckBox* m_duplexCheckBox = nullptr;
     QRadioButton* m_fullDuplexRadio = nullptr;
     QRadioButton* m_halfDuplexRadio = nullptr;
-    CWorkstationLineEdit* m_macAddrEdit = nullptr;
+    CLostFocusLineEdit* m_macAddrEdit = nullptr;
     CPcButtonGroup* grpIPSettings = nullptr;
     QRadioButton* radioDHCP = nullptr;
     QRadioButton* radioStatic = nullptr;
     QLabel* m_ipAddrLabel = nullptr;
-    CWorkstationLineEdit* m_ipAddrEdit = nullptr;
+    CLostFocusLineEdit* m_ipAddrEdit = nullptr;
     QLabel* m_subnetLabel = nullptr;
-    CWorkstationLineEdit* m_subnetEdit = nullptr;
-    CWorkstationLineEdit* m_SSIDEdit = nullptr;
+    CLostFocusLineEdit* m_subnetEdit = nullptr;
+    CLostFocusLineEdit* m_SSIDEdit = nullptr;
     QRadioButton* radioDisabled = nullptr;
     QRadioButton* radioWEP = nullptr;
-    CWorkstationLineEdit* m_KeyEdit = nullptr;
+    CLostFocusLineEdit* m_KeyEdit = nullptr;
 
 private:
     QWidget* m_form; // the parent

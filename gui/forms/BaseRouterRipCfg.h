@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -23,7 +23,7 @@ public:
     QFrame* m_line1;
     QHBoxLayout* m_networkLayout;
     QLabel* m_networkLabel;
-    CLostFocusEdit* m_networkEdit;
+    CLostFocusLineEdit* m_networkEdit;
     QHBoxLayout* m_addLayout;
     QFrame* m_line2;
     QPushButton* m_addButton;

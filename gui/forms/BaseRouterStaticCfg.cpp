@@ -1,7 +1,7 @@
 #include "gui/forms/BaseRouterStaticCfg.h"
 
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
@@ -29,7 +29,7 @@ CBaseRouterStaticCfg::CBaseRouterStaticCfg(QWidget* parent, const char* name, Qt
     top->addWidget(m_line1);
 
     const auto row = [this, top](const char* layoutName, QHBoxLayout*& layout, const char* labelName, QLabel*& label,
-                         const char* editName, CLostFocusEdit*& field, int minimumHeight, bool white) {
+                         const char* editName, CLostFocusLineEdit*& field, int minimumHeight, bool white) {
         layout = hbox(layoutName, 0, 6);
         label = rowLabel(this, labelName);
         label->setTextFormat(Qt::AutoText);

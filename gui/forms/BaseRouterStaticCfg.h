@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -23,16 +23,16 @@ public:
     QFrame* m_line1;
     QHBoxLayout* m_gatewayLayout;
     QLabel* m_gatewayLabel;
-    CLostFocusEdit* m_gatewayEdit;
+    CLostFocusLineEdit* m_gatewayEdit;
     QHBoxLayout* m_networkLayout;
     QLabel* m_networkLabel;
-    CLostFocusEdit* m_networkEdit;
+    CLostFocusLineEdit* m_networkEdit;
     QHBoxLayout* m_maskLayout;
     QLabel* m_maskLabel;
-    CLostFocusEdit* m_maskEdit;
+    CLostFocusLineEdit* m_maskEdit;
     QHBoxLayout* m_nextHopLayout;
     QLabel* m_nextHopLable;
-    CLostFocusEdit* m_nextHopEdit;
+    CLostFocusLineEdit* m_nextHopEdit;
     QHBoxLayout* m_line3;
     QFrame* m_line5;
     QPushButton* m_addButton;

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -21,7 +21,7 @@ public:
     QFrame* m_line1;
     QHBoxLayout* m_hostnameLayout;
     QLabel* m_hostnameLabel;
-    CLostFocusEdit* m_hostNameEdit;
+    CLostFocusLineEdit* m_hostNameEdit;
     QFrame* m_line2;
 
 protected slots:

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QComboBox;
 class QFrame;

@@ -1,7 +1,7 @@
 #include "gui/forms/DisplayNameRows.h"
 
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
@@ -12,7 +12,7 @@ namespace DisplayNameRows {
 using namespace FormKit;
 
 void build(QWidget* form, const char* name, const char* className, QVBoxLayout*& top, QHBoxLayout*& titleLayout,
-    QLabel*& heading, QFrame*& line1, QHBoxLayout*& hostnameLayout, QLabel*& hostnameLabel, CLostFocusEdit*& field,
+    QLabel*& heading, QFrame*& line1, QHBoxLayout*& hostnameLayout, QLabel*& hostnameLabel, CLostFocusLineEdit*& field,
     QFrame*& line2)
 {
     startPage(form, name, className, false);

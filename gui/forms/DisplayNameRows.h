@@ -2,7 +2,7 @@
 
 #include <QtCore/QSize>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -13,7 +13,7 @@ class QWidget;
 namespace DisplayNameRows {
 
 void build(QWidget* form, const char* name, const char* className, QVBoxLayout*& top, QHBoxLayout*& titleLayout,
-    QLabel*& heading, QFrame*& line1, QHBoxLayout*& hostnameLayout, QLabel*& hostnameLabel, CLostFocusEdit*& edit,
+    QLabel*& heading, QFrame*& line1, QHBoxLayout*& hostnameLayout, QLabel*& hostnameLabel, CLostFocusLineEdit*& edit,
     QFrame*& line2);
 void finish(QWidget* form, QSize designed);
 

@@ -1,7 +1,7 @@
 #include "gui/forms/EthernetRows.h"
 
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -31,8 +31,8 @@ void addHead(QWidget* form, QVBoxLayout* top, QLabel*& heading, QFrame*& line4, 
 }
 
 void addAddressRows(QWidget* form, QVBoxLayout* top, QHBoxLayout*& layout9, QLabel*& macLabel,
-    CLostFocusEdit*& macEdit, QHBoxLayout*& layout14, QLabel*& ipLabel, CLostFocusEdit*& ipEdit,
-    QHBoxLayout*& layout13, QLabel*& subnetLabel, CLostFocusEdit*& subnetEdit)
+    CLostFocusLineEdit*& macEdit, QHBoxLayout*& layout14, QLabel*& ipLabel, CLostFocusLineEdit*& ipEdit,
+    QHBoxLayout*& layout13, QLabel*& subnetLabel, CLostFocusLineEdit*& subnetEdit)
 {
     layout9 = hbox("layout9", 0, 0);
     macLabel = rowLabel(form, "m_macAddrLabel", QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -1,6 +1,6 @@
 #pragma once
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -17,7 +17,7 @@ void addHead(QWidget* form, QVBoxLayout* top, QLabel*& heading, QFrame*& line4, 
 
 // The MAC address, IP address and subnet mask rows (layout9, layout14, layout13).
 void addAddressRows(QWidget* form, QVBoxLayout* top, QHBoxLayout*& layout9, QLabel*& macLabel,
-    CLostFocusEdit*& macEdit, QHBoxLayout*& layout14, QLabel*& ipLabel, CLostFocusEdit*& ipEdit,
-    QHBoxLayout*& layout13, QLabel*& subnetLabel, CLostFocusEdit*& subnetEdit);
+    CLostFocusLineEdit*& macEdit, QHBoxLayout*& layout14, QLabel*& ipLabel, CLostFocusLineEdit*& ipEdit,
+    QHBoxLayout*& layout13, QLabel*& subnetLabel, CLostFocusLineEdit*& subnetEdit);
 
 } // namespace EthernetRows

@@ -1,7 +1,7 @@
 #include "gui/forms/FormKit.h"
 
 #include "gui/forms/ButtonGroupBox.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -153,9 +153,9 @@ QComboBox* combo(QWidget* parent, const char* name)
     return named(new QComboBox(parent), name);
 }
 
-CLostFocusEdit* edit(QWidget* parent, const char* name)
+CLostFocusLineEdit* edit(QWidget* parent, const char* name)
 {
-    return new CLostFocusEdit(parent, QString::fromLatin1(name));
+    return new CLostFocusLineEdit(parent, name);
 }
 
 CButtonGroupBox* group(QWidget* parent, const char* name, bool framed)

@@ -6,7 +6,7 @@
 #include <QtWidgets/QSizePolicy>
 
 class CButtonGroupBox;
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QBoxLayout;
 class QCheckBox;
 class QColor;
@@ -57,7 +57,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name);
 QRadioButton* radio(QWidget* parent, const char* name);
 QPushButton* button(QWidget* parent, const char* name);
 QComboBox* combo(QWidget* parent, const char* name);
-CLostFocusEdit* edit(QWidget* parent, const char* name);
+CLostFocusLineEdit* edit(QWidget* parent, const char* name);
 CButtonGroupBox* group(QWidget* parent, const char* name, bool framed);
 // The box inside a group that holds its row of buttons.
 QBoxLayout* groupInner(CButtonGroupBox* group, bool vertical);

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -21,11 +21,11 @@ public:
     QFrame* line5;
     QHBoxLayout* layout11;
     QLabel* m_deviceTypeLabel;
-    CLostFocusEdit* m_hostNameEdit;
+    CLostFocusLineEdit* m_hostNameEdit;
     QFrame* line6;
     QHBoxLayout* m_gatewayLayout;
     QLabel* m_hostNameLabel_2;
-    CLostFocusEdit* m_gatewayEdit;
+    CLostFocusLineEdit* m_gatewayEdit;
 
 protected slots:
     virtual void languageChange();

@@ -3,7 +3,7 @@
 #include "gui/forms/ButtonGroupBox.h"
 #include "gui/forms/EthernetRows.h"
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -24,9 +24,9 @@ public:
     QFrame* m_line1;
     QGridLayout* layout66;
     QLabel* m_hostNameLabel;
-    CLostFocusEdit* m_QELHostnameEdit;
+    CLostFocusLineEdit* m_QELHostnameEdit;
     QLabel* m_hostNameLabel_2;
-    CLostFocusEdit* m_hostNameEdit;
+    CLostFocusLineEdit* m_hostNameEdit;
     QGridLayout* layout14;
     QPushButton* m_saveStartButton;
     QPushButton* m_loadStartButton;

@@ -2,7 +2,7 @@
 
 #include "gui/forms/ButtonGroupBox.h"
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -69,7 +69,7 @@ CRouterIntEth::CRouterIntEth(QWidget* parent, const char* name, Qt::WindowFlags 
     top->addWidget(line1);
 
     const auto row = [&](const char* layoutName, QHBoxLayout*& layout, const char* labelName, QLabel*& label,
-                         QSpacerItem*& gap, const char* editName, CLostFocusEdit*& field) {
+                         QSpacerItem*& gap, const char* editName, CLostFocusLineEdit*& field) {
         layout = hbox(layoutName, 0, 0);
         label = rowLabel(this, labelName, QSizePolicy::Minimum, QSizePolicy::Maximum);
         label->setTextFormat(Qt::AutoText);

@@ -3,7 +3,7 @@
 #include <QtWidgets/QWidget>
 
 class CButtonGroupBox;
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -42,15 +42,15 @@ public:
     QHBoxLayout* layout97;
     QLabel* m_macAddrLabel;
     QSpacerItem* m_macAddrSpacer;
-    CLostFocusEdit* m_macAddrEdit;
+    CLostFocusLineEdit* m_macAddrEdit;
     QHBoxLayout* layout98;
     QLabel* m_ipAddrLabel;
     QSpacerItem* m_ipAddrSpacer;
-    CLostFocusEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
     QHBoxLayout* layout99;
     QLabel* m_subnetLabel;
     QSpacerItem* m_subnetSpacer;
-    CLostFocusEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 protected slots:
     virtual void languageChange();

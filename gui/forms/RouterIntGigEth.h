@@ -3,7 +3,7 @@
 #include <QtWidgets/QWidget>
 
 class CButtonGroupBox;
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -45,13 +45,13 @@ public:
     QFrame* line1;
     QHBoxLayout* layout9;
     QLabel* m_macAddrLabel;
-    CLostFocusEdit* m_macAddrEdit;
+    CLostFocusLineEdit* m_macAddrEdit;
     QHBoxLayout* layout14;
     QLabel* m_ipAddrLabel;
-    CLostFocusEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
     QHBoxLayout* layout13;
     QLabel* m_subnetLabel;
-    CLostFocusEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 protected slots:
     virtual void languageChange();

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -27,10 +27,10 @@ public:
     QFrame* line2;
     QHBoxLayout* m_ipAddressLayout;
     QLabel* m_ipAddrLabel;
-    CLostFocusEdit* m_ipAddrEdit;
+    CLostFocusLineEdit* m_ipAddrEdit;
     QHBoxLayout* m_subnetLayout;
     QLabel* m_subnetLabel;
-    CLostFocusEdit* m_subnetEdit;
+    CLostFocusLineEdit* m_subnetEdit;
 
 protected slots:
     virtual void languageChange();

@@ -1,7 +1,7 @@
 #include "gui/forms/ServerGlobalSettings.h"
 
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -28,7 +28,7 @@ CServerGlobalSettings::CServerGlobalSettings(QWidget* parent, const char* name, 
     top->addWidget(m_line1);
 
     const auto field = [this](const char* layoutName, QHBoxLayout*& layout, const char* labelName, QLabel*& label,
-                           const char* editName, CLostFocusEdit*& edit) {
+                           const char* editName, CLostFocusLineEdit*& edit) {
         layout = hbox(layoutName, 0, 6);
         label = rowLabel(this, labelName, QSizePolicy::Maximum, QSizePolicy::Preferred);
         label->setTextFormat(Qt::AutoText);

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -23,11 +23,11 @@ public:
     QFrame* m_line1;
     QHBoxLayout* m_serverNameLayout;
     QLabel* m_hostNameLabel;
-    CLostFocusEdit* m_hostNameEdit;
+    CLostFocusLineEdit* m_hostNameEdit;
     QFrame* m_line2;
     QHBoxLayout* m_gatewayLayout;
     QLabel* m_gatewayLabel;
-    CLostFocusEdit* m_gatewayEdit;
+    CLostFocusLineEdit* m_gatewayEdit;
     QFrame* m_line3;
     QLabel* m_summaryLabel;
     QHBoxLayout* m_ServicesOuterLayout;

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -19,8 +19,8 @@ public:
 
     QGridLayout* CServerServiceDnsLayout;
     QLabel* textLabel3;
-    CLostFocusEdit* m_DomainNameDns;
-    CLostFocusEdit* m_DnsIPAdd;
+    CLostFocusLineEdit* m_DomainNameDns;
+    CLostFocusLineEdit* m_DnsIPAdd;
     QLabel* textLabel4;
     QPushButton* m_DnsAdd;
     QFrame* line5;

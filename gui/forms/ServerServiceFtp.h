@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -26,7 +26,7 @@ public:
     QFrame* m_line2;
     QHBoxLayout* m_listenPortLayout;
     QLabel* m_listenPortLabel;
-    CLostFocusEdit* m_portEdit;
+    CLostFocusLineEdit* m_portEdit;
     QFrame* m_line3;
 
 protected slots:

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -17,7 +17,7 @@ public:
     explicit CServerServiceHttp(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
     QGridLayout* CServerServiceHttpLayout;
-    CLostFocusEdit* m_PageLink;
+    CLostFocusLineEdit* m_PageLink;
     QTextEdit* m_PageContent;
     QLabel* textLabel2;
     QFrame* m_line2;

@@ -1,7 +1,7 @@
 #include "gui/forms/SwitchGlobalSettings.h"
 
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>

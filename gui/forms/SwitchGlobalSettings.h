@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -25,8 +25,8 @@ public:
     QGridLayout* layout67;
     QLabel* m_hostNameLabel_2;
     QLabel* m_hostnameLabel;
-    CLostFocusEdit* m_QELHostnameEdit;
-    CLostFocusEdit* m_hostNameEdit;
+    CLostFocusLineEdit* m_QELHostnameEdit;
+    CLostFocusLineEdit* m_hostNameEdit;
     QGridLayout* layout14;
     QPushButton* m_saveStartButton;
     QPushButton* m_loadStartButton;

@@ -1,7 +1,7 @@
 #include "gui/forms/SwitchVlanConfig.h"
 
 #include "gui/forms/FormKit.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
@@ -35,7 +35,7 @@ CSwitchVlanConfig::CSwitchVlanConfig(QWidget* parent, const char* name, Qt::Wind
     top->addLayout(m_titleLayout);
 
     const auto row = [this, top](const char* layoutName, QHBoxLayout*& layout, const char* labelName, QLabel*& label,
-                         const char* editName, CLostFocusEdit*& field) {
+                         const char* editName, CLostFocusLineEdit*& field) {
         layout = hbox(layoutName, 0, 0);
         label = named(new QLabel(this), labelName);
         label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-class CLostFocusEdit;
+class CLostFocusLineEdit;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
@@ -24,11 +24,11 @@ public:
     QFrame* m_line1;
     QHBoxLayout* m_vlanNameLayout;
     QLabel* m_vlanNameLabel;
-    CLostFocusEdit* m_vlanNameEdit;
+    CLostFocusLineEdit* m_vlanNameEdit;
     QFrame* m_line2;
     QHBoxLayout* m_vlanNumberLayout;
     QLabel* m_vlanNumberLabel;
-    CLostFocusEdit* m_vlanNumberEdit;
+    CLostFocusLineEdit* m_vlanNumberEdit;
     QFrame* m_line3;
     QHBoxLayout* m_vlanControlLayout;
     QPushButton* m_addButton;

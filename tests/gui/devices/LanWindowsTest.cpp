@@ -12,6 +12,8 @@
 #include "gui/devices/LanDialogs.h"
 #include "gui/devices/LanPages.h"
 #include "gui/devices/PortPages.h"
+#include "gui/forms/BridgeHubFastEth.h"
+#include "gui/forms/BridgeHubFiberFastEth.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
@@ -158,11 +160,12 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
         bool ports;
         const char* globalPage;
         const char* className;
+        const char* globalForm;
     } cases[] = {
-        { ap, true, "m_apGlobalCfg", "CAPDialog" },
-        { bridge, true, "m_bridgeGlobalCfg", "CBridgeDialog" },
-        { hub, false, "m_hubGlobalCfg", "CHubDialog" },
-        { repeater, false, "m_repeaterGlobalCfg", "CRepeaterDialog" },
+        { ap, true, "m_apGlobalCfg", "CAPDialog", "CAPGlobalSettings" },
+        { bridge, true, "m_bridgeGlobalCfg", "CBridgeDialog", "CBridgeGlobalSettings" },
+        { hub, false, "m_hubGlobalCfg", "CHubDialog", "CHubGlobalSettings" },
+        { repeater, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
@@ -177,6 +180,11 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
         }
         EXPECT_EQ(rows(dialog), expected);
         EXPECT_EQ(dialog->currentPage()->objectName(), QString::fromLatin1(c.globalPage));
+        // The page is built on the device kind's designed form and shows the device's name.
+        EXPECT_TRUE(dialog->currentPage()->inherits(c.globalForm));
+        auto* name = dialog->currentPage()->findChild<QLineEdit*>(QStringLiteral("m_hostNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), c.device->getName());
         EXPECT_TRUE(dialog->m_eqQELCommands == nullptr || dialog->m_eqQELCommands->isHidden());
         EXPECT_EQ(dialog->commandView(), nullptr);
         closeDeviceDialog(c.device);
@@ -213,7 +221,7 @@ TEST_F(LanWindowsTest, TheDisplayNameFollowsTheTypingUnlessAnotherDeviceHasIt)
     }
     CFamilyDialog* dialog = openOnConfig(hub);
     ASSERT_NE(dialog, nullptr);
-    auto* page = qobject_cast<CLanGlobal*>(dialog->currentPage());
+    auto* page = qobject_cast<CHubGlobal*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_hostNameEdit->text(), QStringLiteral("Hub0"));
     const QColor red(255, 0, 0);
@@ -260,7 +268,8 @@ TEST_F(LanWindowsTest, ABridgePortPageSetsStatusSpeedAndDuplexWithBothAutoBoxesT
     CFamilyDialog* dialog = openOnConfig(bridge);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QString::fromStdString(port->getName()));
-    auto* page = qobject_cast<CBridgeHubPortForm*>(dialog->currentPage());
+    // The designed Fast Ethernet form, filled by the window.
+    auto* page = qobject_cast<CBridgeHubFastEth*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), QStringLiteral("m_bridgeIfCfg"));
     EXPECT_EQ(page->m_widgetHeading->text(), QString::fromStdString(port->getName()));
@@ -269,9 +278,11 @@ TEST_F(LanWindowsTest, ABridgePortPageSetsStatusSpeedAndDuplexWithBothAutoBoxesT
     EXPECT_FALSE(page->m_bandwidthCheckBox->isChecked());
     EXPECT_TRUE(page->m_ethRadio->isEnabled());
 
-    QTest::mouseClick(page->m_ethRadio, Qt::LeftButton);
+    // A radio stretched over its cell takes a click on its button and text only.
+    const auto tick = [](QWidget* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); };
+    tick(page->m_ethRadio);
     EXPECT_EQ(port->getBandwidth(), 10000u);
-    QTest::mouseClick(page->m_halfDuplexRadio, Qt::LeftButton);
+    tick(page->m_halfDuplexRadio);
     EXPECT_FALSE(port->isFullDuplex());
 
     // Either Auto box checks both and locks every radio; unchecking the other frees them with the port's values.
@@ -414,7 +425,7 @@ TEST_F(LanWindowsTest, AFibrePortShowsItsFixedSpeedCheckedAndOnlyItsStatusChange
     CFamilyDialog* dialog = openOnConfig(bridge);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QString::fromStdString(port->getName()));
-    auto* page = qobject_cast<CBridgeHubPortForm*>(dialog->currentPage());
+    auto* page = qobject_cast<CBridgeHubFiberFastEth*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_bandwidthRadio->text(), QStringLiteral("100 Mbps"));
     EXPECT_EQ(page->m_duplexRadio->text(), QStringLiteral("Full Duplex"));
@@ -422,7 +433,7 @@ TEST_F(LanWindowsTest, AFibrePortShowsItsFixedSpeedCheckedAndOnlyItsStatusChange
         EXPECT_TRUE(radio->isChecked());
         EXPECT_FALSE(radio->isEnabled());
     }
-    EXPECT_EQ(page->m_bandwidthCheckBox, nullptr);
+    EXPECT_EQ(page->findChild<QCheckBox*>(QStringLiteral("m_bandwidthCheckBox")), nullptr);
     QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton);
     EXPECT_FALSE(port->getPower());
 }

@@ -25,6 +25,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ protected:
             if (record->port && record->item->text(0) == name) {
                 column->scrollToItem(record->item);
                 QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(record->item).center());
-                return dynamic_cast<CPortPage*>(dialog->currentPage());
+                return CPortPage::of(dialog->currentPage());
             }
         return nullptr;
     }
@@ -107,7 +108,10 @@ TEST_F(PortPagesTest, PickingARouterPortWalksTheConsoleAndTheAddressIsTypedWithI
     markCommands(dialog);
     CPortPage* page = pickPort(dialog, QStringLiteral("FastEthernet0/0"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), QStringLiteral("m_routerIfCfg"));
+    // The router's Fast Ethernet form itself, filled by the window.
+    EXPECT_EQ(page->form(), dialog->currentPage());
+    EXPECT_STREQ(page->form()->metaObject()->className(), "CRouterIntFastEth");
+    EXPECT_EQ(page->form()->objectName(), QStringLiteral("m_routerIfCfg"));
     EXPECT_EQ(page->m_widgetHeading->text(), QStringLiteral("FastEthernet0/0"));
     const QString walk = commandsSinceMark(dialog);
     const int enable = walk.indexOf(QStringLiteral("Router>enable\n"));
@@ -143,7 +147,7 @@ TEST_F(PortPagesTest, PickingARouterPortWalksTheConsoleAndTheAddressIsTypedWithI
     setAddress("FastEthernet0/0", "192.168.4.1", "255.255.255.0");
     dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
     dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
-    auto* again = dynamic_cast<CPortPage*>(dialog->currentPage());
+    auto* again = CPortPage::of(dialog->currentPage());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_ipAddrEdit->text(), QStringLiteral("192.168.4.1"));
     EXPECT_EQ(again->m_subnetEdit->text(), QStringLiteral("255.255.255.0"));
@@ -274,7 +278,8 @@ TEST_F(PortPagesTest, ASwitchPortTurnsTrunkAndItsAllowedVlansAreTypedFromTheView
     markCommands(dialog);
     CPortPage* page = pickPort(dialog, QStringLiteral("FastEthernet0/1"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), QStringLiteral("m_switchIfCfg"));
+    EXPECT_STREQ(page->form()->metaObject()->className(), "CSwitchIntFastEth");
+    EXPECT_EQ(page->form()->objectName(), QStringLiteral("m_switchIfCfg"));
     EXPECT_TRUE(commandsSinceMark(dialog).endsWith(QStringLiteral("S1(config-if)#")))
         << commandsSinceMark(dialog).toStdString();
     EXPECT_EQ(page->m_trunkSelectionText->text(), QStringLiteral("Access"));
@@ -331,6 +336,8 @@ TEST_F(PortPagesTest, TheSerialPageSetsTheClockRateAndThePortStatus)
     ASSERT_FALSE(serial.empty());
     CPortPage* page = pickPort(dialog, QString::fromStdString(serial));
     ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->form()->metaObject()->className(), "CRouterIntSerial");
+    EXPECT_EQ(page->m_bandwidthCombo->count(), 20);
     Port::CPort* port = router->getPort(serial);
     ASSERT_NE(page->m_bandwidthCombo, nullptr);
     EXPECT_EQ(page->m_bandwidthCombo->currentText(), QStringLiteral("Not Set"));
@@ -360,6 +367,63 @@ TEST_F(PortPagesTest, TheSerialPageSetsTheClockRateAndThePortStatus)
     EXPECT_TRUE(commandsSinceMark(dialog).startsWith(on ? QStringLiteral("shutdown\n") : QStringLiteral("no shutdown\n")));
     EXPECT_EQ(port->getPower(), !on);
     EXPECT_TRUE(port->isFullDuplex());
+}
+
+// Each port kind gets the designed form of its kind under the window's name, with the widgets that kind fills;
+// a kind without a page gets none.
+TEST_F(PortPagesTest, EachPortKindGetsTheDesignedFormOfItsKind)
+{
+    Device::CDevice* device = place(Device::eRouter, "Router-CX", QPointF(300, 200));
+    ASSERT_NE(device, nullptr);
+    const struct {
+        bool switchPort;
+        int type;
+        const char* form; // null: no page
+        bool address;
+        bool fixedSpeed;
+    } cases[] = {
+        { false, Port::eCopperEthernet, "CRouterIntEth", true, false },
+        { false, Port::eCopperFastEthernet, "CRouterIntFastEth", true, false },
+        { false, Port::eCopperGigabitEthernet, "CRouterIntGigEth", true, false },
+        { false, Port::eFiberFastEthernet, "CRouterFiberFastEth", true, true },
+        { false, Port::eFiberGigabitEthernet, "CRouterFiberGigEth", true, true },
+        { false, Port::eSerial, "CRouterIntSerial", true, false },
+        { false, Port::eModem, "CRouterIntModem", true, false },
+        { false, Port::eConsole, nullptr, false, false },
+        { true, Port::eCopperEthernet, "CSwitchIntEth", false, false },
+        { true, Port::eCopperFastEthernet, "CSwitchIntFastEth", false, false },
+        { true, Port::eCopperGigabitEthernet, "CSwitchIntGigEth", false, false },
+        { true, Port::eFiberFastEthernet, "CSwitchFiberFastEth", false, true },
+        { true, Port::eFiberGigabitEthernet, "CSwitchFiberGigEth", false, true },
+    };
+    QWidget area;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form ? c.form : "no page");
+        std::unique_ptr<Port::CPort> port(c.switchPort ? static_cast<Port::CPort*>(new Port::CSwitchPort(c.type))
+                                                       : new Port::CHostPort(c.type));
+        std::unique_ptr<QWidget> form(CPortPage::create(device, port.get(), nullptr, &area));
+        if (!c.form) {
+            EXPECT_EQ(form, nullptr);
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->metaObject()->className(), c.form);
+        EXPECT_EQ(form->objectName(), QString::fromLatin1(c.switchPort ? "m_switchIfCfg" : "m_routerIfCfg"));
+        CPortPage* page = CPortPage::of(form.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->form(), form.get());
+        EXPECT_EQ(page->m_widgetHeading->text(), QString::fromStdString(port->getName()));
+        EXPECT_EQ(page->m_ipAddrEdit != nullptr, c.address);
+        EXPECT_EQ(page->m_trunkComboButton != nullptr, c.switchPort);
+        EXPECT_EQ(page->m_bandwidthCombo != nullptr, c.type == Port::eSerial);
+        if (c.fixedSpeed)
+            for (QRadioButton* fixed : { page->m_bandwidthRadio, page->m_duplexRadio }) {
+                ASSERT_NE(fixed, nullptr);
+                EXPECT_TRUE(fixed->isChecked());
+                EXPECT_FALSE(fixed->isEnabled());
+            }
+    }
+    EXPECT_EQ(CPortPage::of(&area), nullptr);
 }
 
 TEST_F(PortPagesTest, ClosingTheWindowAppliesAnAddressTypedButNotYetApplied)

@@ -583,7 +583,7 @@ TEST_F(RouterPagesTest, AnAddressChangeOnAPortPageStartsTheEventListAgain)
     CFamilyDialog* dialog = openRouter();
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QStringLiteral("FastEthernet1/0"));
-    auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+    auto* page = CPortPage::of(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     QApplication::setActiveWindow(window.get());
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ShiftModifier);
@@ -627,6 +627,9 @@ TEST_F(RouterPagesTest, TheConsolePageSetsTheLineAndTypesItsCommandsInTheLinesOw
     clickRow(dialog, QStringLiteral("Console"));
     auto* page = qobject_cast<CConsoleSettings*>(dialog->currentPage());
     ASSERT_NE(page, nullptr);
+    // The designed page itself, filled by the window.
+    EXPECT_STREQ(page->metaObject()->className(), "CConsoleSettings");
+    EXPECT_EQ(page->objectName(), QStringLiteral("m_routerIfCfg"));
     EXPECT_EQ(page->m_widgetHeading->text(), QStringLiteral("Console"));
     EXPECT_EQ(page->m_speedCombo->currentText(), QStringLiteral("9600"));
     EXPECT_EQ(page->m_databitsCombo->currentText(), QStringLiteral("7"));

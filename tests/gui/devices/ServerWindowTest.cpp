@@ -38,6 +38,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <string>
+#include <vector>
 
 namespace ServerWindowCases {
 
@@ -146,6 +147,46 @@ TEST_F(CServerWindowTest, TheWindowHasPhysicalAndConfigAndThePageTreeOfItsServic
     }
 }
 
+// The Global, HTTP, TFTP and DNS pages are built on their designed forms; what the server has no use for (the
+// services summary, the page link) is hidden.
+TEST_F(CServerWindowTest, TheServicePagesStandOnTheirFormsWithWhatTheServerLacksHidden)
+{
+    Device::CServer* server = placeServer();
+    ASSERT_NE(server, nullptr);
+    CServerDialog* dialog = open(server);
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        const char* row;
+        const char* form;
+        std::vector<const char*> hidden;
+        std::vector<const char*> shown;
+    } cases[] = {
+        { "Settings", "CServerGlobalSettings",
+            { "m_summaryLabel", "m_httpCheckBox", "m_ftpCheckBox", "m_tftpCheckBox", "m_line4", "m_line8" },
+            { "m_widgetLabel", "m_hostNameEdit", "m_gatewayEdit" } },
+        { "HTTP", "CServerServiceHttp", { "textLabel3", "m_PageLink" }, { "m_HttpOn", "m_HttpOff", "m_PageContent" } },
+        { "TFTP", "CServerServiceTftp", {}, { "m_TftpOn", "m_TftpOff", "m_filePathList" } },
+        { "DNS", "CServerServiceDns", {}, { "m_DnsServiceOn", "m_DnsServiceOff", "m_DnsListView", "m_DnsRemove" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        clickRow(dialog, QString::fromLatin1(c.row));
+        QWidget* page = dialog->currentPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->inherits(c.form));
+        for (const char* name : c.hidden) {
+            auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_TRUE(widget->isHidden()) << name;
+        }
+        for (const char* name : c.shown) {
+            auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_TRUE(widget->isVisible()) << name;
+        }
+    }
+}
+
 TEST_F(CServerWindowTest, AServerSwitchedOffKeepsItsWindowOnPhysical)
 {
     Device::CServer* server = placeServer();
@@ -222,7 +263,8 @@ TEST_F(CServerWindowTest, TheServerConfiguredInItsWindowServesNamesPagesAndAddre
     const std::string named = typeAtPrompt(pc0, "ping www.example.lab", 10);
     EXPECT_NE(named.find("Pinging 10.0.0.10 with 32 bytes of data:"), std::string::npos) << named;
     EXPECT_NE(named.find("Reply from 10.0.0.10"), std::string::npos) << named;
-    QTest::mouseClick(dns->m_DnsServiceOff, Qt::LeftButton);
+    // The radio stretches over its cell and takes a click on its button and text only.
+    QTest::mouseClick(dns->m_DnsServiceOff, Qt::LeftButton, {}, QPoint(6, dns->m_DnsServiceOff->height() / 2));
     EXPECT_FALSE(dns->m_DnsServiceOn->isChecked());
     EXPECT_TRUE(dns->m_DnsServiceOff->isChecked());
     const std::string unnamed = typeAtPrompt(pc0, "ping www.example.lab", 30);

@@ -323,7 +323,7 @@ TEST_F(SwitchPagesTest, PictureOfTheSwitchWindowOnAPortPageIsNotBlank)
     for (const SDialogConfg* record : dialog->pageTree())
         if (record->port && record->item->text(0) == QStringLiteral("FastEthernet0/1"))
             QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(record->item).center());
-    auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+    auto* page = CPortPage::of(dialog->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_vlanSelectionText->text(), QStringLiteral("1-1005"));
     dialog->resize(760, 560);

@@ -177,7 +177,7 @@ TEST_F(WindowEditsTest, EachChangeAWindowMakesClearsTheRecordedEventsInSimulatio
         { "server DNS off", server,
             [](CFamilyDialog* d) {
                 clickRow(d, QStringLiteral("DNS"));
-                QTest::mouseClick(static_cast<CServerDialog*>(d)->dnsPage()->m_DnsServiceOff, Qt::LeftButton);
+                tick(static_cast<CServerDialog*>(d)->dnsPage()->m_DnsServiceOff);
             } },
         { "server port status", server,
             [](CFamilyDialog* d) {
@@ -198,14 +198,14 @@ TEST_F(WindowEditsTest, EachChangeAWindowMakesClearsTheRecordedEventsInSimulatio
         { "router port address", router,
             [](CFamilyDialog* d) {
                 clickRow(d, QStringLiteral("FastEthernet0/0"));
-                auto* page = dynamic_cast<CPortPage*>(d->currentPage());
+                auto* page = CPortPage::of(d->currentPage());
                 ASSERT_NE(page, nullptr);
                 leave(page->m_ipAddrEdit, QStringLiteral("10.1.1.1"));
             } },
         { "router port status", router,
             [](CFamilyDialog* d) {
                 clickRow(d, QStringLiteral("FastEthernet0/0"));
-                auto* page = dynamic_cast<CPortPage*>(d->currentPage());
+                auto* page = CPortPage::of(d->currentPage());
                 ASSERT_NE(page, nullptr);
                 tick(page->m_portStatusCheckBox);
             } },
@@ -471,9 +471,9 @@ TEST_F(WindowEditsTest, ARoutersSwitchModuleListsItsPortsAndEachOpensTheSwitchPo
         const QString name = QString::fromStdString(port->getName());
         SCOPED_TRACE(name.toStdString());
         clickRow(dialog, name);
-        auto* page = dynamic_cast<CPortPage*>(dialog->currentPage());
+        auto* page = CPortPage::of(dialog->currentPage());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->objectName(), QStringLiteral("m_switchIfCfg"));
+        EXPECT_EQ(page->form()->objectName(), QStringLiteral("m_switchIfCfg"));
         EXPECT_EQ(page->m_widgetHeading->text(), name);
         EXPECT_EQ(page->m_trunkSelectionText->text(), QStringLiteral("Access"));
         EXPECT_EQ(page->m_vlanSelectionText->text(), QStringLiteral("1"));

@@ -2,7 +2,7 @@
 #include "gui/forms/BridgeGlobalSettings.h"
 #include "gui/forms/CloudGlobalSettings.h"
 #include "gui/forms/HubGlobalSettings.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/RepeaterGlobalSettings.h"
 #include "tests/gui/forms/FormsKit.h"
 
@@ -58,7 +58,7 @@ TEST_F(DisplayNamePagesTest, EachPageHasItsCaptionSizeAndKeepsATypedName)
         auto* heading = child<QLabel>(page.get(), "m_widgetHeading");
         EXPECT_EQ(heading->font().family(), QStringLiteral("Verdana"));
         EXPECT_EQ(heading->font().pointSize(), 12);
-        auto* edit = child<CLostFocusEdit>(page.get(), "m_hostNameEdit");
+        auto* edit = child<CLostFocusLineEdit>(page.get(), "m_hostNameEdit");
         EXPECT_EQ(edit->minimumWidth(), 200);
         edit->setText(QStringLiteral("Cloud0"));
         QMetaObject::invokeMethod(page.get(), "languageChange");

@@ -1,5 +1,5 @@
 #include "gui/forms/ButtonGroupBox.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/RouterFiberFastEth.h"
 #include "gui/forms/RouterFiberGigEth.h"
 #include "gui/forms/RouterIntEth.h"

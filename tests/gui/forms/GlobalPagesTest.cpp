@@ -1,10 +1,14 @@
 #include "gui/forms/IPPhoneGlobalSettings.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/RouterGlobalSettings.h"
 #include "gui/forms/ServerGlobalSettings.h"
 #include "gui/forms/SwitchGlobalSettings.h"
 #include "tests/gui/forms/FormsKit.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFocusEvent>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -138,6 +142,21 @@ TEST_F(GlobalPagesTest, TheIpPhonePageHasOnlyNameAndGateway)
     QMetaObject::invokeMethod(&page, "languageChange");
     EXPECT_EQ(page.m_hostNameEdit->text(), QStringLiteral("Phone0"));
     EXPECT_TRUE(page.m_gatewayEdit->text().isEmpty());
+}
+
+// The windows apply a typed value when its field is left; Return alone applies nothing.
+TEST_F(GlobalPagesTest, TheLostFocusEditSaysSoOnlyWhenItLosesTheFocus)
+{
+    CRouterGlobalSettings page;
+    CLostFocusLineEdit* field = page.m_QELHostnameEdit;
+    QSignalSpy lost(field, &CLostFocusLineEdit::lostFocus);
+    QTest::keyClicks(field, QStringLiteral("R1"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(lost.count(), 0);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &out);
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(field->text(), QStringLiteral("R1"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "gui/forms/BaseRouterRipCfg.h"
 #include "gui/forms/BaseRouterStaticCfg.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/SwitchVlanConfig.h"
 #include "tests/gui/forms/FormsKit.h"
 
@@ -103,7 +103,7 @@ TEST_F(RoutingPagesTest, TheStaticPageHasFourFixedEditsAndTheIrregularNames)
                       { "m_line5", "QFrame", nullptr }, { "m_addButton", "QPushButton", "Add" },
                       { "m_removeButton", "QPushButton", "Remove" } }),
         QStringList());
-    for (CLostFocusEdit* field : { page.m_gatewayEdit, page.m_networkEdit, page.m_maskEdit, page.m_nextHopEdit }) {
+    for (CLostFocusLineEdit* field : { page.m_gatewayEdit, page.m_networkEdit, page.m_maskEdit, page.m_nextHopEdit }) {
         EXPECT_EQ(field->minimumWidth(), 150);
         EXPECT_EQ(field->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     }

@@ -1,5 +1,5 @@
 #include "gui/forms/ConsoleSettings.h"
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/RouterIntModem.h"
 #include "gui/forms/RouterIntSerial.h"
 #include "tests/gui/forms/FormsKit.h"

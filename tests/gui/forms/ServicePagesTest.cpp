@@ -1,4 +1,4 @@
-#include "gui/forms/LostFocusEdit.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/ServerServiceDns.h"
 #include "gui/forms/ServerServiceFtp.h"
 #include "gui/forms/ServerServiceHttp.h"
