@@ -36,6 +36,7 @@
 #include <QtTest/QTest>
 #include <QtXml/QDomDocument>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -322,6 +323,29 @@ TEST_F(ActivityWindow, AnOpenedActivityShowsItsFirstPageClockAndCompletion)
     g_now = 6500;
     dialog->tick();
     EXPECT_EQ(progress->text(), "Completion: 0%*");
+}
+
+// "Top" keeps the window above the others and lets it go again; a close from the program only minimises it,
+// so that the activity keeps its instructions.
+TEST_F(ActivityWindow, TopKeepsTheInstructionsAboveAndAProgrammedCloseOnlyMinimisesThem)
+{
+    ASSERT_NE(openLab(writeLab(1, 60000)), nullptr);
+    CInstructionDialog* dialog = instructions();
+    ASSERT_NE(dialog, nullptr);
+    auto* top = part<QCheckBox>(dialog, "m_topCB");
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    top->click();
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(dialog->isVisible());
+    top->click();
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(dialog->isVisible());
+
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isMinimized());
+    EXPECT_EQ(instructions(), dialog);
 }
 
 TEST_F(ActivityWindow, CheckResultsListsTheItemsRunsTheTestsAndGivesTheVerdict)

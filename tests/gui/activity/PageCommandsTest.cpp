@@ -11,6 +11,7 @@
 #include "gui/activity/PageTransfers.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Timer.h"
 #include "gui/shell/HelpPages.h"
 #include "gui/shell/InfoDialog.h"
 #include "gui/shell/InterfaceLocks.h"
@@ -347,6 +348,75 @@ TEST_F(PageCommands, ModeCommandsPressTheSwitchesAndThePanelButtons)
     EXPECT_FALSE(window->isSimulationMode());
 }
 
+TEST_F(PageCommands, ScenarioMakesTheNamedScenarioCurrentAndAnUnknownNameChangesNothing)
+{
+    ASSERT_NE(openLab(), nullptr);
+    CScenarioSet* scenarios = activity->getScenarioSet();
+    ASSERT_NE(scenarios, nullptr);
+    auto* second = new CScenario(QStringLiteral("Scenario 1"), QString());
+    {
+        Simulation::CEngineLock lock;
+        scenarios->addScenario(second);
+    }
+    CScenario* first = scenarios->getCurrentScenario();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(script->execute("{{Scenario:Scenario 1}}"));
+    EXPECT_EQ(scenarios->getCurrentScenario(), second);
+    for (const char* line : { "{{Scenario:Scenario 7}}", "{{Scenario}}", "{{Scenario:}}" }) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(script->execute(QString::fromLatin1(line)));
+        EXPECT_EQ(scenarios->getCurrentScenario(), second);
+    }
+    EXPECT_FALSE(script->execute("{{Scenario:" + first->getName() + "}}"));
+    EXPECT_EQ(scenarios->getCurrentScenario(), first);
+}
+
+// The timers due within the span fire, in either mode, later ones wait, and the mode stays what it was. (From
+// real time the span adds to the ten seconds that entering simulation mode settles the network.)
+TEST_F(PageCommands, ForwardSimulationTimeFiresWhatFallsDueAndKeepsTheMode)
+{
+    struct CCountingTimer : CNTTimer {
+        explicit CCountingTimer(std::uint64_t delay, int* count)
+            : CNTTimer(delay, false, false)
+            , count(count)
+        {
+        }
+        void fire() override { ++*count; }
+        int* count;
+    };
+    ASSERT_NE(openLab(), nullptr);
+    Simulation::CScheduler* scheduler = activity->getScheduler();
+    ASSERT_NE(scheduler, nullptr);
+    for (const bool simulation : { false, true }) {
+        SCOPED_TRACE(simulation);
+        if (simulation != window->isSimulationMode())
+            script->execute(simulation ? "{{InterfaceMode:Simulation}}" : "{{InterfaceMode:Realtime}}");
+        ASSERT_EQ(window->isSimulationMode(), simulation);
+        int soon = 0;
+        int late = 0;
+        std::uint64_t before = 0;
+        {
+            Simulation::CEngineLock lock;
+            before = scheduler->currentTime();
+            ASSERT_TRUE((new CCountingTimer(20000, &soon))->start());
+            ASSERT_TRUE((new CCountingTimer(90000, &late))->start());
+        }
+        // No span: nothing fires.
+        EXPECT_FALSE(script->execute("{{ForwardSimulationTime}}"));
+        EXPECT_EQ(soon, 0);
+        EXPECT_FALSE(script->execute("{{ForwardSimulationTime:60000}}"));
+        EXPECT_EQ(soon, 1);
+        EXPECT_EQ(late, 0);
+        EXPECT_GE(scheduler->currentTime(), before + 20000);
+        EXPECT_LE(scheduler->currentTime(), before + 60000);
+        EXPECT_EQ(window->isSimulationMode(), simulation);
+        EXPECT_FALSE(script->execute("{{ForwardSimulationTime:90000}}"));
+        EXPECT_EQ(late, 1);
+    }
+    script->execute("{{InterfaceMode:Realtime}}");
+}
+
 TEST_F(PageCommands, RedrawVariablesDrawsNewValuesAndPutsThemIntoTheShownNetwork)
 {
     ASSERT_NE(openLab(), nullptr);
@@ -642,10 +712,11 @@ TEST_F(PageCommands, UnlockedPortsCableAndDisconnectAsUsual)
 
 namespace {
 
-QString switchesLocked(bool realtime, bool simulation)
+// The two switches of a mode pair, each locked or not: real time and simulation unless named otherwise.
+QString switchesLocked(bool first, bool second, const char* firstItem = "Switching to Realtime",
+    const char* secondItem = "Switching to Simulation")
 {
-    const QString items = lockNode(QStringLiteral("Switching to Realtime"), realtime)
-        + lockNode(QStringLiteral("Switching to Simulation"), simulation);
+    const QString items = lockNode(QLatin1String(firstItem), first) + lockNode(QLatin1String(secondItem), second);
     return QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
         .arg(lockNode(QStringLiteral("Locking"), false, lockNode(QStringLiteral("Interface"), false, items)));
 }
@@ -664,6 +735,25 @@ TEST_F(PageCommands, AnActivityThatLocksRealTimeAloneOpensInSimulationMode)
         EXPECT_TRUE(seam.warnings.empty());
         activity->getLockingTree()->setEnabled(false);
         window->getRSSwitch()->realtimeButton_released();
+        seam.warnings.clear();
+        seam.informations.clear();
+    }
+}
+
+TEST_F(PageCommands, AnActivityThatLocksTheLogicalViewAloneOpensOnThePhysicalView)
+{
+    for (const auto& [logical, physical, expected] : { std::tuple { true, false, true }, std::tuple { true, true, false },
+             std::tuple { false, false, false } }) {
+        SCOPED_TRACE(testing::Message() << logical << physical);
+        directory = GuiKit::scratchFolder();
+        ASSERT_NE(openLab({}, [=](CNetwork*) {
+            return switchesLocked(logical, physical, "Switching to Logical", "Switching to Physical");
+        }),
+            nullptr);
+        EXPECT_EQ(!window->isLogicalView(), expected);
+        EXPECT_TRUE(seam.warnings.empty());
+        activity->getLockingTree()->setEnabled(false);
+        window->getPLSwitch()->logicalButton_released();
         seam.warnings.clear();
         seam.informations.clear();
     }
