@@ -379,6 +379,7 @@ void CModuleTarget::showModule(Port::CModule* module)
 {
     m_module = module;
     m_picturePath = modelArt(module);
+    qDebug().noquote() << "adding module " + modelLabel(module);
     loadPicture();
     layoutBays();
     show();
@@ -544,6 +545,7 @@ CModuleContainer::CModuleContainer(Device::CDevice* device, QWidget* parent, boo
     Device::CDeviceDescriptor* descriptor = device->getDescriptor();
     Port::CModuleDescriptor* chassis = descriptor ? descriptor->getChassisModel() : nullptr;
     Port::CModule* root = device->getModuleTree();
+    qDebug().noquote() << "router is " + QString::fromStdString(descriptor ? descriptor->getModel() : std::string());
     m_picturePath = descriptor ? QString::fromStdString(descriptor->getPhysicalPicture()) : QString();
     rezoom(divisor);
     if (!chassis || !root)
