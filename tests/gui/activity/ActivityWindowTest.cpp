@@ -815,11 +815,7 @@ void expectNotBlank(QWidget* widget, const QString& target)
     QCoreApplication::processEvents();
     const QImage shot = widget->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
+    EXPECT_GT(GuiKit::colourCount(shot, 3), 20);
     if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
     }

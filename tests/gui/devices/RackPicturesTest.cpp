@@ -208,15 +208,8 @@ TEST_F(RackPicturesTest, TheClosetViewShowsTheRackAndTableWithCablesAndLightsTha
     QCoreApplication::processEvents();
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
-    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    EXPECT_GT(GuiKit::colourCount(shot, 3), 20);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SCREENSHOT"));
 
     // Zooming in twice goes to step 160 and stays; each step builds the view anew at its scale and divisor.
     window->zoomIn();

@@ -409,11 +409,7 @@ TEST_F(OptionsDialogTest, PictureOfTheOptionsDialogIsNotBlank)
         QCoreApplication::processEvents();
         const QImage shot = dialog->grab().toImage();
         ASSERT_FALSE(shot.isNull());
-        QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); y += 2)
-            for (int x = 0; x < shot.width(); x += 2)
-                colours.insert(shot.pixel(x, y));
-        EXPECT_GT(colours.size(), 10);
+        EXPECT_GT(GuiKit::colourCount(shot, 2), 10);
         const QString target = qEnvironmentVariable("CX_OPTIONS_SCREENSHOT");
         if (!target.isEmpty())
             EXPECT_TRUE(shot.save(target));

@@ -308,14 +308,8 @@ TEST_F(ComplexPduTest, PictureOfTheComplexPduDialogIsNotBlank)
     QCoreApplication::processEvents();
     const QImage shot = dock->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 8);
-    if (const QString target = qEnvironmentVariable("CX_COMPLEX_PDU_SCREENSHOT"); !target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    EXPECT_GT(GuiKit::colourCount(shot, 2), 8);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_COMPLEX_PDU_SCREENSHOT"));
 }
 
 } // namespace

@@ -523,10 +523,7 @@ TEST_F(DeviceTableTest, PictureOfTheRoutingTableWindowIsNotBlank)
         for (int x = 0; x < shot.width(); ++x)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 8);
-    const QString target = qEnvironmentVariable("CX_DEVICE_TABLE_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_DEVICE_TABLE_SCREENSHOT"));
 }
 
 } // namespace DeviceTableCases

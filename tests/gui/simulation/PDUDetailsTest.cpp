@@ -260,14 +260,8 @@ TEST_F(PDUWindowPictureTest, PictureOfThePduWindowOnItsInboundDetailsIsNotBlank)
     QCoreApplication::processEvents();
     const QImage shot = dock->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 10);
-    if (const QString target = qEnvironmentVariable("CX_PDU_DETAILS_SCREENSHOT"); !target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    EXPECT_GT(GuiKit::colourCount(shot, 3), 10);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_PDU_DETAILS_SCREENSHOT"));
 }
 
 } // namespace

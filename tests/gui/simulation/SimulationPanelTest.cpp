@@ -426,10 +426,7 @@ TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)
     painter.drawImage(0, 0, main);
     painter.drawImage(main.width() + 10, 0, info);
     painter.end();
-    const QString target = qEnvironmentVariable("CX_SIMULATION_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(both.save(target));
-    }
+    EXPECT_TRUE(GuiKit::saveWhereAsked(both, "CX_SIMULATION_SCREENSHOT"));
 }
 
 } // namespace

@@ -249,17 +249,11 @@ TEST_F(SimulationRoadTest, APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedO
     QCoreApplication::processEvents();
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
+    EXPECT_GT(GuiKit::colourCount(shot, 3), 20);
     const QPoint dot = view()->mapFromScene(manager->trail().back()->pos() + QPointF(2, 2));
     const QPoint inWindow = view()->viewport()->mapTo(window.get(), dot);
     EXPECT_EQ(QColor(shot.pixel(inWindow)).rgb() & 0xffffff, manager->trail().back()->picture().toImage().pixel(2, 2) & 0xffffff);
-    if (const QString target = qEnvironmentVariable("CX_SIMULATION_SCREENSHOT"); !target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SIMULATION_SCREENSHOT"));
     advance(59 - 30);
     EXPECT_EQ(manager->tick(), 59u);
     EXPECT_EQ(manager->statusPicture(), nullptr);

@@ -13,7 +13,9 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 
@@ -77,6 +79,21 @@ QString scratchFolder()
 Device::CDeviceDescriptor* firstModel(int typeCode)
 {
     return Device::getDeviceDescriptorOfTypeAt(typeCode, 0);
+}
+
+int colourCount(const QImage& image, int step)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += step)
+        for (int x = 0; x < image.width(); x += step)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+bool saveWhereAsked(const QImage& image, const char* variable)
+{
+    const QString target = qEnvironmentVariable(variable);
+    return target.isEmpty() || image.save(target);
 }
 
 int CRecordingPrompt::question(

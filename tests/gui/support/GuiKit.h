@@ -17,6 +17,8 @@ namespace Device {
 class CDeviceDescriptor;
 }
 
+class QImage;
+
 namespace GuiKit {
 
 // Once per process: the widget application (offscreen), the options in a scratch folder and the engine
@@ -26,6 +28,10 @@ void startOnce();
 QString scratchFolder();
 // The first registered model of the type code.
 Device::CDeviceDescriptor* firstModel(int typeCode);
+// The distinct colours of every step-th pixel in both directions: a blank window shows one or two.
+int colourCount(const QImage& image, int step = 3);
+// Saves the picture where the environment variable names, when it names a place; false when that fails.
+bool saveWhereAsked(const QImage& image, const char* variable);
 
 // Answers the prompt's questions from a queue (the escape answer when empty) and records what it was told.
 class CRecordingPrompt : public CPrompt
