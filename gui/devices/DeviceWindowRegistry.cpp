@@ -102,6 +102,7 @@ CDeviceDialog* createWindow(Device::CDevice* device)
     case Device::eBridge:
     case Device::eHub:
     case Device::eRepeater:
+    case Device::eIpPhone:
     case Device::eDslModem:
     case Device::eCableModem:
         return CLanDeviceDialog::create(device);

@@ -154,7 +154,11 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
     Device::CDevice* bridge = place(Device::eBridge, "Bridge-CX", QPointF(250, 100));
     Device::CDevice* hub = place(Device::eHub, "Hub-CX", QPointF(400, 100));
     Device::CDevice* repeater = place(Device::eRepeater, "Repeater-CX", QPointF(550, 100));
-    ASSERT_TRUE(ap && bridge && hub && repeater);
+    // The IP phone and the modems use the repeater's window.
+    Device::CDevice* phone = place(Device::eIpPhone, "3815", QPointF(100, 250));
+    Device::CDevice* dsl = place(Device::eDslModem, "DSL-Modem-CX", QPointF(250, 250));
+    Device::CDevice* cable = place(Device::eCableModem, "Cable-Modem-CX", QPointF(400, 250));
+    ASSERT_TRUE(ap && bridge && hub && repeater && phone && dsl && cable);
     const struct {
         Device::CDevice* device;
         bool ports;
@@ -166,9 +170,12 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
         { bridge, true, "m_bridgeGlobalCfg", "CBridgeDialog", "CBridgeGlobalSettings" },
         { hub, false, "m_hubGlobalCfg", "CHubDialog", "CHubGlobalSettings" },
         { repeater, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
+        { phone, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
+        { dsl, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
+        { cable, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.className);
+        SCOPED_TRACE(c.device->getName().toStdString());
         CFamilyDialog* dialog = openOnConfig(c.device);
         ASSERT_NE(dialog, nullptr);
         EXPECT_STREQ(dialog->metaObject()->className(), c.className);
