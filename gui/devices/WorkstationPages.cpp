@@ -10,6 +10,7 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
 #include "gui/devices/PageFormParts.h"
+#include "gui/devices/ServerPages.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/Workspace.h"
@@ -681,6 +682,11 @@ CPcInterfacePage* CPcInterfacePage::of(QObject* form)
 
 void CPcInterfacePage::refresh()
 {
+    if (auto* shared = qobject_cast<CServerIfPage*>(m_form)) {
+        Simulation::CEngineLock lock;
+        shared->fill(m_port, nullptr);
+        return;
+    }
     QString name;
     QString mac;
     bool on = false;
@@ -726,6 +732,11 @@ void CPcInterfacePage::refresh()
 
 void CPcInterfacePage::refreshSpeedAndDuplex()
 {
+    if (auto* shared = qobject_cast<CServerIfPage*>(m_form)) {
+        Simulation::CEngineLock lock;
+        shared->fillSpeedAndDuplex(m_port);
+        return;
+    }
     if (!m_bandwidthCheckBox || !m_duplexCheckBox || !m_ethRadio || !m_fullDuplexRadio)
         return;
     bool autoBandwidth = false;

@@ -236,7 +236,8 @@ protected slots:
 };
 
 // What the PC window keeps of the interface page it shows: the port, and the page's widgets by their roles
-// (null where the page has none, as a modem has no MAC address). It lives as a child of the page.
+// (null where the page has none, as a modem has no MAC address). It lives as a child of the page, which is
+// one of the PC's own forms or, for the Ethernet, Gigabit Ethernet and fibre ports, the server's page.
 class CPcInterfacePage : public QObject
 {
     Q_OBJECT
@@ -261,14 +262,14 @@ public:
     QCheckBox* m_duplexCheckBox = nullptr;
     QRadioButton* m_fullDuplexRadio = nullptr;
     QRadioButton* m_halfDuplexRadio = nullptr;
-    CWorkstationLineEdit* m_macAddrEdit = nullptr;
+    QLineEdit* m_macAddrEdit = nullptr;
     CPcButtonGroup* grpIPSettings = nullptr;
     QRadioButton* radioDHCP = nullptr;
     QRadioButton* radioStatic = nullptr;
     QLabel* m_ipAddrLabel = nullptr;
-    CWorkstationLineEdit* m_ipAddrEdit = nullptr;
+    QLineEdit* m_ipAddrEdit = nullptr;
     QLabel* m_subnetLabel = nullptr;
-    CWorkstationLineEdit* m_subnetEdit = nullptr;
+    QLineEdit* m_subnetEdit = nullptr;
     CWorkstationLineEdit* m_SSIDEdit = nullptr;
     QRadioButton* radioDisabled = nullptr;
     QRadioButton* radioWEP = nullptr;
