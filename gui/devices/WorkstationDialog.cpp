@@ -925,9 +925,15 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
     if (!port)
         return;
     clearSimulationEvents();
+    // A 4001 still queued tells of what came before this request (a release at the prompt, an earlier
+    // answer): it must not be taken for this request's answer.
+    QCoreApplication::removePostedEvents(this, eDhcpFinished);
     {
         Simulation::CEngineLock lock;
         if (auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>()) {
+            // A released lease is no address the port holds: it is asked for again.
+            if (client->isEnabledOnPort(port) && !port->getIpAddress().isValid())
+                client->clearLearnedSettings(port);
             client->startOnPort(port, nullptr);
             // A port that holds its learned address sends nothing, and no answer will come.
             const Dhcp::CDhcpPortData* data = client->getPortData(port);
