@@ -724,8 +724,11 @@ void CPcInterfacePage::refresh()
                                                            : wireless->m_bandwidthRadio11;
         speed->setChecked(true);
     } else if (auto* modem = qobject_cast<CPotsIp*>(m_form)) {
-        modem->m_bandwidthRadio->setChecked(true);
-        modem->m_duplexRadio->setChecked(true);
+        // As on the server's modem page: checked, and clickable to no effect.
+        for (QRadioButton* fixed : { modem->m_bandwidthRadio, modem->m_duplexRadio }) {
+            fixed->setChecked(true);
+            fixed->setEnabled(true);
+        }
     }
     refreshSpeedAndDuplex();
 }

@@ -394,6 +394,32 @@ TEST_F(WorkstationSharedPagesTest, EthernetGigabitAndFibreCardsShowTheServersPag
     }
 }
 
+// The modem's page is the PC's modem form, filled and wired as the server's: status, the fixed speed and
+// duplex shown checked and clickable to no effect, no MAC address, and the address applied when left.
+TEST_F(WorkstationSharedPagesTest, TheModemPageShowsItsFixedSpeedAndTakesAnAddress)
+{
+    CWorkstationDialog* dialog = openWithCard("CX-HOST-QB-1AM");
+    ASSERT_NE(dialog, nullptr);
+    auto* page = qobject_cast<CPotsIp*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "m_workstationIfCfg");
+    EXPECT_EQ(page->findChild<QLineEdit*>("m_macAddrEdit"), nullptr);
+    EXPECT_TRUE(page->m_portStatusCheckBox->isChecked());
+    const std::uint32_t bandwidth = pc->getPortAt(0)->getBandwidth();
+    for (QRadioButton* fixed : { page->m_bandwidthRadio, page->m_duplexRadio }) {
+        EXPECT_TRUE(fixed->isChecked()) << fixed->objectName().toStdString();
+        EXPECT_TRUE(fixed->isEnabled()) << fixed->objectName().toStdString();
+        click(fixed);
+    }
+    EXPECT_EQ(pc->getPortAt(0)->getBandwidth(), bandwidth);
+    click(page->m_portStatusCheckBox);
+    EXPECT_FALSE(pc->getPortAt(0)->getPower());
+    typeInto(page->m_ipAddrEdit, "172.16.0.1");
+    EXPECT_EQ(port()->getIpAddress().toString(), "172.16.0.1");
+    EXPECT_EQ(page->m_subnetEdit->text(), "255.255.0.0");
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 // A Gigabit card's speed and duplex: the port's values shown, each radio sets the port, the two Auto boxes
 // are one switch, and "10 Mbps" on an Ethernet card changes nothing.
 TEST_F(WorkstationSharedPagesTest, AGigabitCardsSpeedDuplexAndAutoActAsOnTheServer)
