@@ -367,7 +367,7 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     showConfigPage(form, false);
     connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changePortStatus);
     if (qobject_cast<CPotsIp*>(form))
-        return; // a modem's address is shown only, and its speed and duplex are fixed
+        return; // a modem's speed and duplex are fixed; its address applies through the window's filter
     connect(static_cast<CWorkstationLineEdit*>(page->m_subnetEdit), &CWorkstationLineEdit::lostFocus, this,
         &CWorkstationDialog::subnetChanged);
     connect(static_cast<CWorkstationLineEdit*>(page->m_macAddrEdit), &CWorkstationLineEdit::lostFocus, this,

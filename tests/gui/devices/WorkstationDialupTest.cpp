@@ -1,6 +1,7 @@
 #include "tests/gui/devices/DeviceWindowKit.h"
 
 #include "documents/NetworkFile.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Cloud.h"
 #include "engine/devices/Network.h"
@@ -119,6 +120,8 @@ protected:
     void SetUp() override
     {
         CDeviceWindowTest::SetUp();
+        // The links' and protocols' jitter repeats: the call's frames meet in the same order every run.
+        Util::seedRandom(53);
         caller = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(100, 300)));
         callee = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(500, 300)));
         cloud = dynamic_cast<Device::CCloud*>(place(Device::eCloud, "Cloud-CX", QPointF(300, 150)));
@@ -155,6 +158,22 @@ protected:
         this->routerModem = routerModem;
     }
     Simulation::CScheduler* scheduler() const { return window->getNetworkFile()->getScheduler(); }
+    // The caller's Dial-up program, open on its desktop with the user name and password typed.
+    CWorkstationDialup* openDialup(CWorkstationDialog*& dialog)
+    {
+        clickIcon(caller);
+        dialog = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(caller));
+        if (!dialog)
+            return nullptr;
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+        QTest::mouseClick(dialog->desktopFrame()->findChild<QPushButton*>("m_dialupButton"), Qt::LeftButton);
+        auto* dialup = qobject_cast<CWorkstationDialup*>(dialog->application());
+        if (dialup) {
+            QTest::keyClicks(dialup->m_unameInputEdit, "student");
+            QTest::keyClicks(dialup->m_passInputEdit, "cisco");
+        }
+        return dialup;
+    }
     // Fires timers one at a time, delivering what they post, until the status reads the text (when given) or
     // the span ends.
     void runUntil(CWorkstationDialup* dialup, const QString& text, std::uint64_t span)
@@ -176,34 +195,13 @@ protected:
 
 } // namespace
 
-// A live call: Dial reaches the other PC through the cloud and comes up; Disconnect hangs up the modem the
-// call was made on, port 0, whichever page the window shows.
+// A live call: Dial reaches the router's modem through the cloud and comes up; Disconnect hangs up the modem
+// the call was made on, port 0, whichever page the window shows.
 TEST_F(WorkstationDialupCallTest, DialConnectsThroughTheCloudAndDisconnectHangsUp)
 {
-    clickIcon(caller);
-    auto* dialog = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(caller));
-    ASSERT_NE(dialog, nullptr);
-    dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
-    QTest::mouseClick(dialog->desktopFrame()->findChild<QPushButton*>("m_dialupButton"), Qt::LeftButton);
-    auto* dialup = qobject_cast<CWorkstationDialup*>(dialog->application());
+    CWorkstationDialog* dialog = nullptr;
+    CWorkstationDialup* dialup = openDialup(dialog);
     ASSERT_NE(dialup, nullptr);
-    QTest::keyClicks(dialup->m_unameInputEdit, "student");
-    QTest::keyClicks(dialup->m_passInputEdit, "cisco");
-    QTest::keyClicks(dialup->m_dialInputEdit, "5552");
-    // The other PC rings and rings: a PC does not answer.
-    const std::uint64_t start = scheduler()->currentTime();
-    QTest::mouseClick(dialup->m_dialButton, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(dialup->m_statusMessage->text(), "Dialing...");
-    runUntil(dialup, "Phone number not answering.", 10000);
-    EXPECT_EQ(dialup->m_statusMessage->text(), "Phone number not answering.");
-    EXPECT_GE(scheduler()->currentTime() - start, 5000u);
-    runUntil(dialup, QString(), 1000);
-    EXPECT_EQ(cloud->getCallCount(), 0) << "the PC hangs up";
-    EXPECT_EQ(dialup->m_statusMessage->text(), "Phone number not answering.");
-    EXPECT_TRUE(dialup->m_dialButton->isVisible());
-
-    dialup->m_dialInputEdit->clear();
     QTest::keyClicks(dialup->m_dialInputEdit, "5553");
     QTest::mouseClick(dialup->m_dialButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents();
@@ -241,6 +239,27 @@ TEST_F(WorkstationDialupCallTest, DialConnectsThroughTheCloudAndDisconnectHangsU
     EXPECT_FALSE(caller->getPortAt(0)->isLinkUp());
     EXPECT_FALSE(routerModem->isLinkUp());
     EXPECT_FALSE(routerModem->isProtocolUp());
+    EXPECT_TRUE(dialup->m_dialButton->isVisible());
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+// A PC only dials: another PC's number rings until the caller gives up and hangs up.
+TEST_F(WorkstationDialupCallTest, APcsNumberRingsUnansweredAndTheCallerHangsUp)
+{
+    CWorkstationDialog* dialog = nullptr;
+    CWorkstationDialup* dialup = openDialup(dialog);
+    ASSERT_NE(dialup, nullptr);
+    QTest::keyClicks(dialup->m_dialInputEdit, "5552");
+    const std::uint64_t start = scheduler()->currentTime();
+    QTest::mouseClick(dialup->m_dialButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialup->m_statusMessage->text(), "Dialing...");
+    runUntil(dialup, "Phone number not answering.", 10000);
+    EXPECT_EQ(dialup->m_statusMessage->text(), "Phone number not answering.");
+    EXPECT_GE(scheduler()->currentTime() - start, 5000u);
+    runUntil(dialup, QString(), 1000);
+    EXPECT_EQ(cloud->getCallCount(), 0) << "the PC hangs up";
+    EXPECT_EQ(dialup->m_statusMessage->text(), "Phone number not answering.");
     EXPECT_TRUE(dialup->m_dialButton->isVisible());
     EXPECT_TRUE(takeErrors().empty());
 }
