@@ -462,53 +462,10 @@ void CServerDialog::displayIfPage(Port::CPort* port)
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     {
         Simulation::CEngineLock lock;
-        page->m_widgetHeading->setText(QString::fromStdString(port->getName()).toHtmlEscaped());
-        page->m_portStatusCheckBox->setChecked(port->getPower());
-        if (page->isCopper()) {
-            page->m_bandwidthCheckBox->setChecked(port->isAutoNegotiateBandwidth());
-            fillSpeedAndDuplex();
-        } else if (page->m_bandwidthRadio) {
-            page->m_bandwidthRadio->setChecked(true);
-            page->m_duplexRadio->setChecked(true);
-            page->m_bandwidthRadio->setEnabled(type == 16);
-            page->m_duplexRadio->setEnabled(type == 16);
-        }
-        if (page->isWireless()) {
-            const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_bandwidthRadio11, 11000u },
-                { page->m_bandwidthRadio54, 54000u }, { page->m_bandwidthRadio270, 270000u } };
-            for (const auto& [radio, value] : speeds)
-                if (value == port->getBandwidth())
-                    radio->setChecked(true);
-            // The client replaces its profile whenever another becomes current: it is read afresh here.
-            if (const Wireless::CProfile* profile = currentProfile()) {
-                page->m_SSIDEdit->setText(profile->ssid);
-                if (profile->authenticationType == 1) {
-                    page->radioWEP->setChecked(true);
-                    page->m_KeyEdit->setText(profile->wepKey);
-                } else {
-                    page->radioDisabled->setChecked(true);
-                    page->m_KeyEdit->setEnabled(false);
-                }
-            }
-        }
-        if (page->m_macAddrEdit)
-            page->m_macAddrEdit->setText(QString::fromStdString(port->getMacAddress().toString()));
-        if (auto* host = dynamic_cast<Port::CHostPort*>(port); host && host->getIpAddress().isValid()) {
-            page->m_ipAddrEdit->setText(QString::fromStdString(host->getIpAddress().toString()));
-            page->m_subnetEdit->setText(QString::fromStdString(host->getSubnetMask().toString()));
-        }
+        // The client replaces its profile whenever another becomes current: it is read afresh here.
+        page->fill(port, page->isWireless() ? currentProfile() : nullptr);
     }
-    connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CServerDialog::changePortStatus);
-    if (page->isCopper()) {
-        for (QRadioButton* radio : page->speedRadios())
-            connect(radio, &QRadioButton::clicked, this, &CServerDialog::changeBandwidth);
-        connect(page->m_fullDuplexRadio, &QRadioButton::clicked, this, &CServerDialog::changeDuplex);
-        connect(page->m_halfDuplexRadio, &QRadioButton::clicked, this, &CServerDialog::changeDuplex);
-        connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CServerDialog::changeAutoNegotiateBandwidth);
-        connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CServerDialog::changeAutoNegotiateDuplex);
-    }
-    if (page->m_macAddrEdit)
-        connect(page->m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::validMac);
+    page->connectPortControls(this);
     connect(page->m_ipAddrEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
         if (!m_inAddressCheck)
             ipAddressChanged();
@@ -613,26 +570,8 @@ void CServerDialog::ssidEditlostfocus()
 void CServerDialog::fillSpeedAndDuplex()
 {
     // Called with the engine lock held.
-    CServerIfPage* page = m_ifPage;
-    if (!page || !page->isCopper() || !m_currentPort)
-        return;
-    const std::uint32_t bandwidth = m_currentPort->getBandwidth();
-    if (page->portType() == 2) {
-        page->m_ethRadio->setChecked(true);
-    } else {
-        const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_ethRadio, 10000u },
-            { page->m_fastEthRadio, 100000u }, { page->m_gigEthRadio, 1000000u } };
-        for (const auto& [radio, value] : speeds)
-            if (radio && value == bandwidth)
-                radio->setChecked(true);
-    }
-    page->m_duplexCheckBox->setChecked(m_currentPort->isAutoNegotiateDuplex());
-    (m_currentPort->isFullDuplex() ? page->m_fullDuplexRadio : page->m_halfDuplexRadio)->setChecked(true);
-    const bool autoDuplex = m_currentPort->isAutoNegotiateDuplex();
-    page->m_fullDuplexRadio->setEnabled(!autoDuplex);
-    page->m_halfDuplexRadio->setEnabled(!autoDuplex);
-    for (QRadioButton* radio : page->speedRadios())
-        radio->setEnabled(!m_currentPort->isAutoNegotiateBandwidth());
+    if (m_ifPage)
+        m_ifPage->fillSpeedAndDuplex(m_currentPort);
 }
 
 void CServerDialog::changePortStatus()
@@ -649,11 +588,7 @@ void CServerDialog::changeBandwidth()
     clearSimulationEventList();
     if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper() || m_ifPage->portType() == 2)
         return;
-    std::uint32_t kbps = 1000000;
-    if (m_ifPage->m_ethRadio->isChecked())
-        kbps = 10000;
-    else if (m_ifPage->m_fastEthRadio->isChecked() || !m_ifPage->m_gigEthRadio)
-        kbps = 100000;
+    const std::uint32_t kbps = m_ifPage->chosenBandwidth();
     Simulation::CEngineLock lock;
     m_currentPort->setBandwidth(kbps);
 }
@@ -689,20 +624,7 @@ void CServerDialog::setAutoNegotiation(bool on)
     Simulation::CEngineLock lock;
     m_currentPort->setAutoNegotiateBandwidth(on);
     m_currentPort->setAutoNegotiateDuplex(on);
-    page->m_bandwidthCheckBox->setChecked(on);
-    page->m_duplexCheckBox->setChecked(on);
-    if (on && page->portType() != 2)
-        for (QRadioButton* radio : page->speedRadios()) {
-            radio->setAutoExclusive(false);
-            radio->setChecked(false);
-            radio->setAutoExclusive(true);
-        }
-    if (!on)
-        fillSpeedAndDuplex();
-    page->m_fullDuplexRadio->setEnabled(!on);
-    page->m_halfDuplexRadio->setEnabled(!on);
-    for (QRadioButton* radio : page->speedRadios())
-        radio->setEnabled(!on);
+    page->showAutoNegotiation(m_currentPort, on);
 }
 
 bool CServerDialog::validMac()

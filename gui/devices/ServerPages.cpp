@@ -3,6 +3,9 @@
 #include "engine/core/IpAddress.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Server.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Port.h"
+#include "engine/protocols/wireless/WirelessClient.h"
 #include "engine/protocols/dns/DnsServer.h"
 #include "engine/protocols/files/File.h"
 #include "engine/protocols/files/FileManager.h"
@@ -609,4 +612,101 @@ QList<QRadioButton*> CServerIfPage::speedRadios() const
         if (radio)
             radios << radio;
     return radios;
+}
+
+void CServerIfPage::fill(Port::CPort* port, const Wireless::CProfile* profile)
+{
+    m_widgetHeading->setText(QString::fromStdString(port->getName()).toHtmlEscaped());
+    m_portStatusCheckBox->setChecked(port->getPower());
+    if (isCopper()) {
+        m_bandwidthCheckBox->setChecked(port->isAutoNegotiateBandwidth());
+        fillSpeedAndDuplex(port);
+    } else if (m_bandwidthRadio) {
+        m_bandwidthRadio->setChecked(true);
+        m_duplexRadio->setChecked(true);
+        // The fibre speeds are shown greyed; the modem's can be clicked and change nothing.
+        m_bandwidthRadio->setEnabled(m_portType == 16);
+        m_duplexRadio->setEnabled(m_portType == 16);
+    }
+    if (isWireless()) {
+        const std::pair<QRadioButton*, std::uint32_t> speeds[]
+            = { { m_bandwidthRadio11, 11000u }, { m_bandwidthRadio54, 54000u }, { m_bandwidthRadio270, 270000u } };
+        for (const auto& [radio, value] : speeds)
+            if (value == port->getBandwidth())
+                radio->setChecked(true);
+        if (profile) {
+            m_SSIDEdit->setText(profile->ssid);
+            if (profile->authenticationType == 1) {
+                radioWEP->setChecked(true);
+                m_KeyEdit->setText(profile->wepKey);
+            } else {
+                radioDisabled->setChecked(true);
+                m_KeyEdit->setEnabled(false);
+            }
+        }
+    }
+    if (m_macAddrEdit)
+        m_macAddrEdit->setText(QString::fromStdString(port->getMacAddress().toString()));
+    if (auto* host = dynamic_cast<Port::CHostPort*>(port); host && host->getIpAddress().isValid()) {
+        m_ipAddrEdit->setText(QString::fromStdString(host->getIpAddress().toString()));
+        m_subnetEdit->setText(QString::fromStdString(host->getSubnetMask().toString()));
+    } else {
+        m_ipAddrEdit->clear();
+        m_subnetEdit->clear();
+    }
+}
+
+void CServerIfPage::fillSpeedAndDuplex(Port::CPort* port)
+{
+    if (!isCopper() || !port)
+        return;
+    const std::uint32_t bandwidth = port->getBandwidth();
+    if (m_portType == 2) {
+        m_ethRadio->setChecked(true);
+    } else {
+        const std::pair<QRadioButton*, std::uint32_t> speeds[]
+            = { { m_ethRadio, 10000u }, { m_fastEthRadio, 100000u }, { m_gigEthRadio, 1000000u } };
+        for (const auto& [radio, value] : speeds)
+            if (radio && value == bandwidth)
+                radio->setChecked(true);
+    }
+    const bool autoDuplex = port->isAutoNegotiateDuplex();
+    m_duplexCheckBox->setChecked(autoDuplex);
+    (port->isFullDuplex() ? m_fullDuplexRadio : m_halfDuplexRadio)->setChecked(true);
+    m_fullDuplexRadio->setEnabled(!autoDuplex);
+    m_halfDuplexRadio->setEnabled(!autoDuplex);
+    for (QRadioButton* radio : speedRadios())
+        radio->setEnabled(!port->isAutoNegotiateBandwidth());
+}
+
+std::uint32_t CServerIfPage::chosenBandwidth() const
+{
+    // An Ethernet port has the one speed: there is nothing to choose.
+    if (!isCopper() || m_portType == 2)
+        return 0;
+    if (m_ethRadio->isChecked())
+        return 10000;
+    if (m_fastEthRadio->isChecked() || !m_gigEthRadio)
+        return 100000;
+    return 1000000;
+}
+
+void CServerIfPage::showAutoNegotiation(Port::CPort* port, bool on)
+{
+    if (!isCopper())
+        return;
+    m_bandwidthCheckBox->setChecked(on);
+    m_duplexCheckBox->setChecked(on);
+    if (on && m_portType != 2)
+        for (QRadioButton* radio : speedRadios()) {
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+    if (!on)
+        fillSpeedAndDuplex(port);
+    m_fullDuplexRadio->setEnabled(!on);
+    m_halfDuplexRadio->setEnabled(!on);
+    for (QRadioButton* radio : speedRadios())
+        radio->setEnabled(!on);
 }

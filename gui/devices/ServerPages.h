@@ -6,20 +6,29 @@
 #include "gui/forms/ServerServiceHttp.h"
 #include "gui/forms/ServerServiceTftp.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
 
-class QCheckBox;
+#include <cstdint>
+
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTextEdit;
 class QTreeWidget;
 class QVBoxLayout;
 
 namespace Device {
 class CServer;
+}
+namespace Port {
+class CPort;
+}
+namespace Wireless {
+class CProfile;
 }
 
 // The server's Global settings: its display name and default gateway.
@@ -144,6 +153,21 @@ public:
     bool isWireless() const { return m_SSIDEdit != nullptr; }
     QList<QRadioButton*> speedRadios() const;
 
+    // The page's controls from the port, as every window that shows the page fills them: heading, status,
+    // speed and duplex, MAC address, the profile's network name and security (wireless, when given) and the
+    // address. The IP mode is the window's. Called with the engine lock held.
+    void fill(Port::CPort* port, const Wireless::CProfile* profile);
+    // The speed and duplex choices from the port, greyed while negotiated (engine lock held).
+    void fillSpeedAndDuplex(Port::CPort* port);
+    // The speed chosen on a copper page in kbit/s; 0 where the page offers no choice.
+    std::uint32_t chosenBandwidth() const;
+    // The two Auto boxes show the one switch; the radios grey with it and, switched off, follow the port
+    // again (engine lock held).
+    void showAutoNegotiation(Port::CPort* port, bool on);
+    // The port controls to the window's slots of the same names. The address fields and the wireless
+    // security are the window's own to connect.
+    template <class TWindow> void connectPortControls(TWindow* window);
+
     QLabel* m_widgetHeading;
     QCheckBox* m_portStatusCheckBox;
     QCheckBox* m_bandwidthCheckBox = nullptr;
@@ -173,3 +197,18 @@ public:
 private:
     int m_portType;
 };
+
+template <class TWindow> void CServerIfPage::connectPortControls(TWindow* window)
+{
+    connect(m_portStatusCheckBox, &QCheckBox::clicked, window, &TWindow::changePortStatus);
+    if (isCopper()) {
+        for (QRadioButton* radio : speedRadios())
+            connect(radio, &QRadioButton::clicked, window, &TWindow::changeBandwidth);
+        connect(m_fullDuplexRadio, &QRadioButton::clicked, window, &TWindow::changeDuplex);
+        connect(m_halfDuplexRadio, &QRadioButton::clicked, window, &TWindow::changeDuplex);
+        connect(m_bandwidthCheckBox, &QCheckBox::clicked, window, &TWindow::changeAutoNegotiateBandwidth);
+        connect(m_duplexCheckBox, &QCheckBox::clicked, window, &TWindow::changeAutoNegotiateDuplex);
+    }
+    if (m_macAddrEdit)
+        connect(m_macAddrEdit, &CLostFocusLineEdit::lostFocus, window, &TWindow::validMac);
+}

@@ -17,6 +17,7 @@
 #include "engine/protocols/ppp/PhoneSignaling.h"
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/CommandLine.h"
+#include "gui/devices/ServerPages.h"
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationBrowser.h"
 #include "gui/devices/WorkstationDialup.h"
@@ -202,7 +203,8 @@ QWidget* CWorkstationDialog::ifForm() const
 void CWorkstationDialog::closeEvent(QCloseEvent* event)
 {
     // What was typed but not yet applied goes in while the window is still whole.
-    if (m_ifPage && ifForm() == m_currentPage && !qobject_cast<CPotsIp*>(ifForm())
+    if (m_ifPage && ifForm() == m_currentPage
+        && (qobject_cast<CPcFastEth*>(ifForm()) || qobject_cast<CWirelessIp*>(ifForm()))
         && !m_ifPage->m_subnetEdit->text().trimmed().isEmpty())
         subnetChanged();
     // The Global page's boxes, when typed into and not left: only a changed static entry goes in, so that
@@ -330,14 +332,33 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
 {
     if (!port)
         return;
+    const int type = port->getType();
+    const bool host = dynamic_cast<Port::CHostPort*>(port) != nullptr;
+    // Ethernet, Gigabit Ethernet and the fibre ports show the server's page, filled and wired as there.
+    const bool sharedKind = host
+        && (type == Port::eCopperEthernet || type == Port::eCopperGigabitEthernet || type == Port::eFiberFastEthernet
+            || type == Port::eFiberGigabitEthernet);
+    const bool wirelessKind = type == Port::eHostWirelessG || type == Port::eHostWirelessN;
+    const bool modemKind = type == Port::eModem || !host;
+    // A port of another kind has no page: the page shown stays.
+    if (!sharedKind && !wirelessKind && !modemKind && type != Port::eCopperFastEthernet)
+        return;
+    // A field of the old page that has the focus is applied to the old port first.
+    setFocus();
     m_pageKind = 1;
     m_currentPort = port;
-    const std::string name = port->getName();
+    if (sharedKind) {
+        auto* form = new CServerIfPage(type, m_menuCfgTab, "m_workstationIfCfg");
+        form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_ifPage = new CPcInterfacePage(form, port);
+        form->connectPortControls(this);
+        showConfigPage(form, false);
+        return;
+    }
     QWidget* form = nullptr;
-    const int type = port->getType();
-    if (type == Port::eHostWirelessG || type == Port::eHostWirelessN)
+    if (wirelessKind)
         form = new CWirelessIp(m_menuCfgTab, "m_workstationIfCfg");
-    else if (type == Port::eModem || !dynamic_cast<Port::CHostPort*>(port))
+    else if (modemKind)
         form = new CPotsIp(m_menuCfgTab, "m_workstationIfCfg");
     else
         form = new CPcFastEth(m_menuCfgTab, "m_workstationIfCfg");
@@ -346,7 +367,7 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     showConfigPage(form, false);
     connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changePortStatus);
     if (qobject_cast<CPotsIp*>(form))
-        return; // a modem's address is shown only, and its speed and duplex are fixed
+        return; // a modem's speed and duplex are fixed; its address applies through the window's filter
     connect(page->m_subnetEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::subnetChanged);
     connect(page->m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::validMac);
     if (qobject_cast<CPcFastEth*>(form)) {
@@ -637,6 +658,15 @@ void CWorkstationDialog::changePortStatus()
 void CWorkstationDialog::changeBandwidth()
 {
     CPcInterfacePage* page = m_ifPage;
+    if (auto* shared = qobject_cast<CServerIfPage*>(formOf(page))) {
+        clearSimulationEvents();
+        // Nothing to choose on an Ethernet port's one speed.
+        if (const std::uint32_t kbps = shared->chosenBandwidth()) {
+            Simulation::CEngineLock lock;
+            page->port()->setBandwidth(kbps);
+        }
+        return;
+    }
     if (!qobject_cast<CPcFastEth*>(formOf(page)))
         return;
     clearSimulationEvents();
@@ -647,7 +677,7 @@ void CWorkstationDialog::changeBandwidth()
 void CWorkstationDialog::changeDuplex()
 {
     CPcInterfacePage* page = m_ifPage;
-    if (!qobject_cast<CPcFastEth*>(formOf(page)))
+    if (!page || !page->m_fullDuplexRadio)
         return;
     clearSimulationEvents();
     Simulation::CEngineLock lock;
@@ -657,6 +687,14 @@ void CWorkstationDialog::changeDuplex()
 void CWorkstationDialog::setAutoNegotiation(bool on)
 {
     CPcInterfacePage* page = m_ifPage;
+    if (auto* shared = qobject_cast<CServerIfPage*>(formOf(page)); shared && shared->isCopper()) {
+        clearSimulationEvents();
+        Simulation::CEngineLock lock;
+        page->port()->setAutoNegotiateBandwidth(on);
+        page->port()->setAutoNegotiateDuplex(on);
+        shared->showAutoNegotiation(page->port(), on);
+        return;
+    }
     if (!qobject_cast<CPcFastEth*>(formOf(page)))
         return;
     clearSimulationEvents();
@@ -686,7 +724,7 @@ void CWorkstationDialog::changeAutoNegotiateDuplex()
 bool CWorkstationDialog::validMac()
 {
     CPcInterfacePage* page = m_ifPage;
-    if (!page || qobject_cast<CPotsIp*>(formOf(page)))
+    if (!page || !page->m_macAddrEdit)
         return true;
     const QString text = page->m_macAddrEdit->text();
     const QStringList groups = text.split(QLatin1Char('.'));
@@ -885,9 +923,15 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
     if (!port)
         return;
     clearSimulationEvents();
+    // A 4001 still queued tells of what came before this request (a release at the prompt, an earlier
+    // answer): it must not be taken for this request's answer.
+    QCoreApplication::removePostedEvents(this, eDhcpFinished);
     {
         Simulation::CEngineLock lock;
         if (auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>()) {
+            // A released lease is no address the port holds: it is asked for again.
+            if (client->isEnabledOnPort(port) && !port->getIpAddress().isValid())
+                client->clearLearnedSettings(port);
             client->startOnPort(port, nullptr);
             // A port that holds its learned address sends nothing, and no answer will come.
             const Dhcp::CDhcpPortData* data = client->getPortData(port);
@@ -915,7 +959,7 @@ void CWorkstationDialog::checkChoice(QWidget* view, bool dhcp)
         (dhcp ? ip->radioDHCP : ip->radioStatic)->setChecked(true);
     else if (auto* global = qobject_cast<CWorkstationGlobal*>(view))
         (dhcp ? global->radioDHCP : global->radioStatic)->setChecked(true);
-    else if (auto* page = CPcInterfacePage::of(view))
+    else if (auto* page = CPcInterfacePage::of(view); page && page->radioDHCP && page->radioStatic)
         (dhcp ? page->radioDHCP : page->radioStatic)->setChecked(true);
 }
 

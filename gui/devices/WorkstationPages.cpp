@@ -10,6 +10,7 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
 #include "gui/devices/PageFormParts.h"
+#include "gui/devices/ServerPages.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/Workspace.h"
@@ -669,6 +670,11 @@ CPcInterfacePage* CPcInterfacePage::of(QObject* form)
 
 void CPcInterfacePage::refresh()
 {
+    if (auto* shared = qobject_cast<CServerIfPage*>(m_form)) {
+        Simulation::CEngineLock lock;
+        shared->fill(m_port, nullptr);
+        return;
+    }
     QString name;
     QString mac;
     bool on = false;
@@ -706,14 +712,22 @@ void CPcInterfacePage::refresh()
                                                            : wireless->m_bandwidthRadio11;
         speed->setChecked(true);
     } else if (auto* modem = qobject_cast<CPotsIp*>(m_form)) {
-        modem->m_bandwidthRadio->setChecked(true);
-        modem->m_duplexRadio->setChecked(true);
+        // As on the server's modem page: checked, and clickable to no effect.
+        for (QRadioButton* fixed : { modem->m_bandwidthRadio, modem->m_duplexRadio }) {
+            fixed->setChecked(true);
+            fixed->setEnabled(true);
+        }
     }
     refreshSpeedAndDuplex();
 }
 
 void CPcInterfacePage::refreshSpeedAndDuplex()
 {
+    if (auto* shared = qobject_cast<CServerIfPage*>(m_form)) {
+        Simulation::CEngineLock lock;
+        shared->fillSpeedAndDuplex(m_port);
+        return;
+    }
     if (!m_bandwidthCheckBox || !m_duplexCheckBox || !m_ethRadio || !m_fullDuplexRadio)
         return;
     bool autoBandwidth = false;

@@ -224,7 +224,8 @@ protected slots:
 };
 
 // What the PC window keeps of the interface page it shows: the port, and the page's widgets by their roles
-// (null where the page has none, as a modem has no MAC address). It lives as a child of the page.
+// (null where the page has none, as a modem has no MAC address). It lives as a child of the page, which is
+// one of the PC's own forms or, for the Ethernet, Gigabit Ethernet and fibre ports, the server's page.
 class CPcInterfacePage : public QObject
 {
     Q_OBJECT

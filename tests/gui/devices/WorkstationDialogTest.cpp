@@ -399,6 +399,85 @@ TEST_F(WorkstationDialogTest, DhcpFromIpConfigurationFillsTheViewsAndStaticIsNoF
     EXPECT_FALSE(pc->getProcess<Dhcp::CDhcpClientProcess>()->isEnabledOnPort(pc->getPortAt(0)));
 }
 
+// "ipconfig /release" at the prompt after a DHCP answer: its 4001 answers no request of the window, also when
+// IP Configuration asks again before that event is delivered.
+TEST_F(WorkstationDialogTest, AReleaseAtThePromptIsNoFailedRequest)
+{
+    Device::CPc* pc = placePc(QPointF(150, 300));
+    Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(400, 200));
+    ASSERT_NE(home, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+        ASSERT_TRUE(copper->connectPorts(pc->getPortAt(0), home->getPort("Ethernet 1")));
+        network()->addLink(copper);
+    }
+    Simulation::CScheduler* scheduler = window->getNetworkFile()->getScheduler();
+    const auto runFor = [&](std::uint64_t span) {
+        const std::uint64_t end = scheduler->currentTime() + span;
+        while (!scheduler->isEmpty() && scheduler->currentTime() < end) {
+            scheduler->fireNextTimer();
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    runFor(60000);
+    CWorkstationDialog* dialog = open(pc);
+    ASSERT_NE(dialog, nullptr);
+    auto* ip = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(ip, nullptr);
+    QTest::mouseClick(ip->radioDHCP, Qt::LeftButton);
+    for (int i = 0; i < 60 && ip->m_statusMessage->text() == "Requesting IP Address"; ++i)
+        runFor(1000);
+    ASSERT_EQ(ip->m_statusMessage->text(), "DHCP request successful.");
+    const std::string learned = addressOf(pc);
+
+    const auto release = [&](CWorkstationCommandPrompt* cmd) {
+        QTest::keyClicks(cmd->console(), "ipconfig /release");
+        QTest::keyClick(cmd->console(), Qt::Key_Return);
+    };
+    const auto failedShown = [&] {
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->text() == "DHCP request failed.")
+                return true;
+        return false;
+    };
+    auto* cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+    ASSERT_NE(cmd, nullptr);
+    release(cmd);
+    runFor(2000);
+    EXPECT_TRUE(screen(cmd->console()).contains("0.0.0.0")) << screen(cmd->console()).toStdString();
+    EXPECT_EQ(addressOf(pc), "unset");
+    EXPECT_FALSE(failedShown());
+    // The Global page keeps the DHCP choice the port still has; nothing reads as a failure.
+    EXPECT_TRUE(dialog->globalSettingsPage()->radioDHCP->isChecked());
+
+    // Opened again on the released port, IP Configuration asks again and the answer comes.
+    ip = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(ip, nullptr);
+    EXPECT_EQ(ip->m_statusMessage->text(), "") << "opening empties the status line";
+    for (int i = 0; i < 60 && ip->m_statusMessage->text().isEmpty(); ++i)
+        runFor(1000);
+    EXPECT_EQ(ip->m_statusMessage->text(), "DHCP request successful.");
+    EXPECT_EQ(addressOf(pc), learned);
+
+    // The release's event still queued when IP Configuration asks: it is not the new request's answer.
+    cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+    ASSERT_NE(cmd, nullptr);
+    release(cmd);
+    EXPECT_EQ(addressOf(pc), "unset") << "released at once, its event still queued";
+    dialog->displayIPSettings();
+    ip = qobject_cast<CWorkstationIPSettings*>(dialog->application());
+    ASSERT_NE(ip, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ip->m_statusMessage->text(), "");
+    EXPECT_FALSE(failedShown());
+    for (int i = 0; i < 60 && ip->m_statusMessage->text().isEmpty(); ++i)
+        runFor(1000);
+    EXPECT_EQ(ip->m_statusMessage->text(), "DHCP request successful.");
+    EXPECT_EQ(addressOf(pc), learned);
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 // DHCP chosen on the port's page: the answer fills it and the Global page; a PC whose port is
 // already on DHCP hands it to the client again when its window opens, and nothing is asked twice.
 TEST_F(WorkstationDialogTest, DhcpFromThePortPageFillsItAndTheGlobalPage)

@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
@@ -269,6 +270,224 @@ TEST_F(WorkstationPagesTest, AWirelessPcsProfileKeepsTheAddressingThePagesSet)
     }
     EXPECT_EQ(port()->getIpAddress().toString(), "192.168.5.20");
     EXPECT_EQ(pc->getDefaultGateway().toString(), "192.168.5.1");
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+} // namespace WorkstationPagesCases
+
+namespace WorkstationPagesCases {
+
+namespace {
+
+// A PC whose card is swapped for another kind, its window open on the Config tab.
+class WorkstationSharedPagesTest : public CDeviceWindowTest
+{
+protected:
+    CWorkstationDialog* openWithCard(const char* model)
+    {
+        pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(200, 200)));
+        if (!pc)
+            return nullptr;
+        {
+            Simulation::CEngineLock lock;
+            Port::CModule* root = pc->getModuleTree();
+            root->removeModule(0);
+            if (!root->insertModule(Port::createModule(Port::eCxHostModule, model), 0))
+                return nullptr;
+        }
+        clickIcon(pc);
+        auto* dialog = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+        if (!dialog)
+            return nullptr;
+        QApplication::setActiveWindow(dialog);
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+        QTreeWidget* column = dialog->configColumn();
+        QTest::mouseClick(column->viewport(), Qt::LeftButton, {},
+            column->visualItemRect(dialog->pageTree()[3]->item).center());
+        return dialog;
+    }
+    template <class T> static T* child(QWidget* page, const char* name)
+    {
+        return page ? page->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+    static void click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    static void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    Port::CHostPort* port() const { return dynamic_cast<Port::CHostPort*>(pc->getPortAt(0)); }
+
+    Device::CPc* pc = nullptr;
+};
+
+} // namespace
+
+// Ethernet, Gigabit Ethernet and both fibre cards show the server's page for their kind, filled from the
+// port; its status, MAC address and address fields act on the PC's port.
+TEST_F(WorkstationSharedPagesTest, EthernetGigabitAndFibreCardsShowTheServersPageForTheirKind)
+{
+    struct CCase {
+        const char* model;
+        int type;
+        const char* speeds; // the speed radios the page has, or the fixed speed's text
+        bool fixed;
+    };
+    const CCase cases[] = {
+        { "CX-HOST-QB-1CE", Port::eCopperEthernet, "m_ethRadio", false },
+        { "CX-HOST-QB-1CGE", Port::eCopperGigabitEthernet, "m_ethRadio m_fastEthRadio m_gigEthRadio", false },
+        { "CX-HOST-QB-1FFE", Port::eFiberFastEthernet, "100 Mbps", true },
+        { "CX-HOST-QB-1FGE", Port::eFiberGigabitEthernet, "1000 Mbps", true },
+    };
+    int placed = 0;
+    for (const CCase& c : cases) {
+        CWorkstationDialog* dialog = openWithCard(c.model);
+        ASSERT_NE(dialog, nullptr) << c.model;
+        ASSERT_EQ(pc->getPortAt(0)->getType(), c.type) << c.model;
+        QWidget* page = dialog->currentPage();
+        ASSERT_NE(page, nullptr) << c.model;
+        EXPECT_STREQ(page->metaObject()->className(), "CServerIfPage") << c.model;
+        EXPECT_EQ(page->objectName(), "m_workstationIfCfg") << c.model;
+        EXPECT_EQ(child<QLabel>(page, "m_widgetHeading")->text().toStdString(), pc->getPortAt(0)->getName()) << c.model;
+        // The address is the PC's to choose on the Fast Ethernet and wireless pages only.
+        EXPECT_EQ(child<QRadioButton>(page, "radioDHCP"), nullptr) << c.model;
+        if (c.fixed) {
+            auto* speed = child<QRadioButton>(page, "m_bandwidthRadio");
+            ASSERT_NE(speed, nullptr) << c.model;
+            EXPECT_EQ(speed->text(), c.speeds) << c.model;
+            EXPECT_TRUE(speed->isChecked()) << c.model;
+            EXPECT_FALSE(speed->isEnabled()) << c.model;
+            EXPECT_TRUE(child<QRadioButton>(page, "m_duplexRadio")->isChecked()) << c.model;
+            EXPECT_EQ(child<QCheckBox>(page, "m_bandwidthCheckBox"), nullptr) << c.model;
+        } else {
+            for (const QString& name : QString::fromLatin1(c.speeds).split(QLatin1Char(' ')))
+                EXPECT_NE(page->findChild<QRadioButton*>(name), nullptr) << c.model << " " << name.toStdString();
+            EXPECT_EQ(child<QRadioButton>(page, "m_gigEthRadio") != nullptr, c.type == Port::eCopperGigabitEthernet);
+        }
+
+        click(child<QCheckBox>(page, "m_portStatusCheckBox"));
+        EXPECT_FALSE(pc->getPortAt(0)->getPower()) << c.model;
+        typeInto(child<QLineEdit>(page, "m_macAddrEdit"), "0000.0000.0000");
+        EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid MAC address entered." }) << c.model;
+        typeInto(child<QLineEdit>(page, "m_macAddrEdit"), "1.2.3");
+        EXPECT_EQ(pc->getPortAt(0)->getMacAddress().toString(), "0001.0002.0003") << c.model;
+        const QString address = QStringLiteral("10.%1.1.1").arg(++placed);
+        typeInto(child<QLineEdit>(page, "m_ipAddrEdit"), address);
+        EXPECT_EQ(QString::fromStdString(port()->getIpAddress().toString()), address) << c.model;
+        EXPECT_EQ(port()->getSubnetMask().toString(), "255.0.0.0") << c.model;
+        EXPECT_EQ(child<QLineEdit>(page, "m_subnetEdit")->text(), "255.0.0.0") << c.model;
+        EXPECT_TRUE(takeErrors().empty()) << c.model;
+
+        // Shown again, the page reads what the port now holds.
+        dialog->showGlobalSettings();
+        dialog->showInterfacePage(pc->getPortAt(0));
+        page = dialog->currentPage();
+        EXPECT_FALSE(child<QCheckBox>(page, "m_portStatusCheckBox")->isChecked()) << c.model;
+        EXPECT_EQ(child<QLineEdit>(page, "m_macAddrEdit")->text(), "0001.0002.0003") << c.model;
+        EXPECT_EQ(child<QLineEdit>(page, "m_ipAddrEdit")->text(), address) << c.model;
+        closeDeviceDialog(pc);
+    }
+}
+
+// The modem's page is the PC's modem form, filled and wired as the server's: status, the fixed speed and
+// duplex shown checked and clickable to no effect, no MAC address, and the address applied when left.
+TEST_F(WorkstationSharedPagesTest, TheModemPageShowsItsFixedSpeedAndTakesAnAddress)
+{
+    CWorkstationDialog* dialog = openWithCard("CX-HOST-QB-1AM");
+    ASSERT_NE(dialog, nullptr);
+    auto* page = qobject_cast<CPotsIp*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "m_workstationIfCfg");
+    EXPECT_EQ(page->findChild<QLineEdit*>("m_macAddrEdit"), nullptr);
+    EXPECT_TRUE(page->m_portStatusCheckBox->isChecked());
+    const std::uint32_t bandwidth = pc->getPortAt(0)->getBandwidth();
+    for (QRadioButton* fixed : { page->m_bandwidthRadio, page->m_duplexRadio }) {
+        EXPECT_TRUE(fixed->isChecked()) << fixed->objectName().toStdString();
+        EXPECT_TRUE(fixed->isEnabled()) << fixed->objectName().toStdString();
+        click(fixed);
+    }
+    EXPECT_EQ(pc->getPortAt(0)->getBandwidth(), bandwidth);
+    click(page->m_portStatusCheckBox);
+    EXPECT_FALSE(pc->getPortAt(0)->getPower());
+    typeInto(page->m_ipAddrEdit, "172.16.0.1");
+    EXPECT_EQ(port()->getIpAddress().toString(), "172.16.0.1");
+    EXPECT_EQ(page->m_subnetEdit->text(), "255.255.0.0");
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+// A Gigabit card's speed and duplex: the port's values shown, each radio sets the port, the two Auto boxes
+// are one switch, and "10 Mbps" on an Ethernet card changes nothing.
+TEST_F(WorkstationSharedPagesTest, AGigabitCardsSpeedDuplexAndAutoActAsOnTheServer)
+{
+    CWorkstationDialog* dialog = openWithCard("CX-HOST-QB-1CGE");
+    ASSERT_NE(dialog, nullptr);
+    Port::CPort* gig = pc->getPortAt(0);
+    {
+        Simulation::CEngineLock lock;
+        gig->setAutoNegotiateBandwidth(false);
+        gig->setAutoNegotiateDuplex(false);
+        gig->setBandwidth(1000000);
+        gig->setFullDuplex(true);
+    }
+    dialog->showInterfacePage(gig);
+    QWidget* page = dialog->currentPage();
+    auto* eth = child<QRadioButton>(page, "m_ethRadio");
+    auto* fast = child<QRadioButton>(page, "m_fastEthRadio");
+    auto* giga = child<QRadioButton>(page, "m_gigEthRadio");
+    auto* full = child<QRadioButton>(page, "m_fullDuplexRadio");
+    auto* half = child<QRadioButton>(page, "m_halfDuplexRadio");
+    auto* autoSpeed = child<QCheckBox>(page, "m_bandwidthCheckBox");
+    auto* autoDuplex = child<QCheckBox>(page, "m_duplexCheckBox");
+    ASSERT_TRUE(eth && fast && giga && full && half && autoSpeed && autoDuplex);
+    EXPECT_TRUE(giga->isChecked());
+    EXPECT_TRUE(full->isChecked());
+    EXPECT_FALSE(autoSpeed->isChecked());
+    for (QRadioButton* radio : { eth, fast, giga, full, half })
+        EXPECT_TRUE(radio->isEnabled()) << radio->objectName().toStdString();
+
+    click(fast);
+    EXPECT_EQ(gig->getBandwidth(), 100000u);
+    click(eth);
+    EXPECT_EQ(gig->getBandwidth(), 10000u);
+    click(giga);
+    EXPECT_EQ(gig->getBandwidth(), 1000000u);
+    click(half);
+    EXPECT_FALSE(gig->isFullDuplex());
+
+    click(autoDuplex);
+    EXPECT_TRUE(gig->isAutoNegotiateBandwidth());
+    EXPECT_TRUE(gig->isAutoNegotiateDuplex());
+    EXPECT_TRUE(autoSpeed->isChecked());
+    for (QRadioButton* radio : { eth, fast, giga, full, half })
+        EXPECT_FALSE(radio->isEnabled()) << radio->objectName().toStdString();
+    EXPECT_FALSE(giga->isChecked()) << "the speed radios are released while negotiated";
+    click(autoSpeed);
+    EXPECT_FALSE(gig->isAutoNegotiateBandwidth());
+    EXPECT_FALSE(gig->isAutoNegotiateDuplex());
+    EXPECT_FALSE(autoDuplex->isChecked());
+    EXPECT_TRUE(giga->isChecked()) << "the radios follow the port again";
+    EXPECT_TRUE(half->isChecked());
+    EXPECT_TRUE(eth->isEnabled());
+    closeDeviceDialog(pc);
+
+    // An Ethernet card has the one speed.
+    dialog = openWithCard("CX-HOST-QB-1CE");
+    ASSERT_NE(dialog, nullptr);
+    {
+        Simulation::CEngineLock lock;
+        pc->getPortAt(0)->setAutoNegotiateBandwidth(false);
+        pc->getPortAt(0)->setAutoNegotiateDuplex(false);
+    }
+    dialog->showInterfacePage(pc->getPortAt(0));
+    page = dialog->currentPage();
+    const std::uint32_t before = pc->getPortAt(0)->getBandwidth();
+    click(child<QRadioButton>(page, "m_ethRadio"));
+    EXPECT_EQ(pc->getPortAt(0)->getBandwidth(), before);
     EXPECT_TRUE(takeErrors().empty());
 }
 
