@@ -156,10 +156,16 @@ TEST_F(HomeRouterSettingsTest, AStaticInternetConnectionSetsThePortTheGatewayAnd
     leave(page->m_IPEdit, QStringLiteral("10.0.0.2"));
     leave(page->m_maskEdit, QStringLiteral("255.0.0.0"));
     ASSERT_NE(dns(), nullptr);
-    expectChangedUnderEngineLock([&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); },
-        [&] { return text(router->getDefaultGateway()); });
-    expectChangedUnderEngineLock([&] { leave(page->m_DNSEdit, QStringLiteral("10.0.0.5")); },
-        [&] { return text(dns()->getServerAddress()); });
+    {
+        SCOPED_TRACE("gateway");
+        expectChangedUnderEngineLock([&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); },
+            [&] { return text(router->getDefaultGateway()); });
+    }
+    {
+        SCOPED_TRACE("DNS server");
+        expectChangedUnderEngineLock([&] { leave(page->m_DNSEdit, QStringLiteral("10.0.0.5")); },
+            [&] { return text(dns()->getServerAddress()); });
+    }
     EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(text(internet()->getIpAddress()), "10.0.0.2");
     EXPECT_EQ(text(internet()->getSubnetMask()), "255.0.0.0");
