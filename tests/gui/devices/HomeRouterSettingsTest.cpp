@@ -24,6 +24,8 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <atomic>
+#include <functional>
+#include <string>
 #include <thread>
 
 namespace HomeRouterSettingsCases {
@@ -84,6 +86,30 @@ protected:
     Device::CWirelessRouter* router = nullptr;
 };
 
+// The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
+// engine must not see the value change before the lock is free again.
+void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<std::string()>& read)
+{
+    std::atomic<bool> held { false };
+    std::atomic<bool> changedWhileHeld { false };
+    std::string before;
+    std::thread engine([&] {
+        Simulation::CEngineLock lock;
+        before = read();
+        held = true;
+        for (int i = 0; i < 3000000 && !changedWhileHeld; ++i)
+            if (read() != before)
+                changedWhileHeld = true;
+    });
+    while (!held)
+        std::this_thread::yield();
+    input();
+    engine.join();
+    EXPECT_FALSE(changedWhileHeld) << "the page changed the engine while a timer held the lock";
+    Simulation::CEngineLock lock;
+    EXPECT_NE(read(), before) << "the change was applied";
+}
+
 } // namespace
 
 TEST_F(HomeRouterSettingsTest, TheWindowShowsItsTabsAndTheLanPageTheRoutersAddress)
@@ -129,25 +155,17 @@ TEST_F(HomeRouterSettingsTest, AStaticInternetConnectionSetsThePortTheGatewayAnd
     EXPECT_TRUE(page->m_IPEdit->isEnabled());
     leave(page->m_IPEdit, QStringLiteral("10.0.0.2"));
     leave(page->m_maskEdit, QStringLiteral("255.0.0.0"));
+    ASSERT_NE(dns(), nullptr);
     {
-        auto gatewayInput = [&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); };
-        std::atomic<bool> held { false };
-        std::atomic<bool> changedWhileHeld { false };
-        std::thread engine([&] {
-            Simulation::CEngineLock lock;
-            const std::string before = text(router->getDefaultGateway());
-            held = true;
-            for (int i = 0; i < 3000000 && !changedWhileHeld; ++i)
-                if (text(router->getDefaultGateway()) != before)
-                    changedWhileHeld = true;
-        });
-        while (!held)
-            std::this_thread::yield();
-        gatewayInput();
-        engine.join();
-        EXPECT_FALSE(changedWhileHeld) << "the gateway changed while a timer held the engine lock";
+        SCOPED_TRACE("gateway");
+        expectChangedUnderEngineLock([&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); },
+            [&] { return text(router->getDefaultGateway()); });
     }
-    leave(page->m_DNSEdit, QStringLiteral("10.0.0.5"));
+    {
+        SCOPED_TRACE("DNS server");
+        expectChangedUnderEngineLock([&] { leave(page->m_DNSEdit, QStringLiteral("10.0.0.5")); },
+            [&] { return text(dns()->getServerAddress()); });
+    }
     EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(text(internet()->getIpAddress()), "10.0.0.2");
     EXPECT_EQ(text(internet()->getSubnetMask()), "255.0.0.0");

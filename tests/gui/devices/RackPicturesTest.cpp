@@ -23,7 +23,9 @@
 #include "gui/workspace/RackView.h"
 #include "gui/workspace/Workspace.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QSet>
+#include <QtCore/QTimerEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -309,6 +311,67 @@ TEST_F(RackPicturesTest, LightEventsNamingFreedOrForeignDevicesAndPortsChangeNot
     QCoreApplication::postEvent(closetView, new CRackLightEvent(3, port, pc0));
     QCoreApplication::sendPostedEvents(closetView);
     EXPECT_EQ(colourOf(light), kTraffic);
+}
+
+// The closet view's running 100 ms timer, as the event dispatcher holds it; 0 while none runs.
+int trafficTimerOf(QObject* view)
+{
+    for (const QAbstractEventDispatcher::TimerInfo& timer : QAbstractEventDispatcher::instance()->registeredTimers(view))
+        if (timer.interval == 100)
+            return timer.timerId;
+    return 0;
+}
+
+TEST_F(RackPicturesTest, TheTrafficTickRunsWhileTheWorkspaceIsStartedAndStopsWithIt)
+{
+    buildCloset();
+    CWorkspace* workspace = window->currentWorkspace();
+    workspace->start();
+    CRackView* closetView = showCloset();
+    ASSERT_NE(closetView, nullptr);
+    Port::CPort* port = cabledPort(pc0);
+    ASSERT_NE(port, nullptr);
+    QWidget* light = closetView->lightOf(port);
+    ASSERT_NE(light, nullptr);
+    const QColor steady = colourOf(light);
+    ASSERT_NE(steady, kTraffic);
+    auto flash = [&] {
+        {
+            Simulation::CEngineLock lock;
+            port->flashLinkLight();
+        }
+        QCoreApplication::sendPostedEvents(closetView);
+        EXPECT_EQ(colourOf(light), kTraffic);
+    };
+    // The timer's own event, delivered now rather than after 100 ms of wall-clock time.
+    auto tick = [&](int timerId) {
+        QTimerEvent event(timerId);
+        QCoreApplication::sendEvent(closetView, &event);
+        QCoreApplication::sendPostedEvents(closetView);
+    };
+
+    const int running = trafficTimerOf(closetView);
+    ASSERT_NE(running, 0) << "the started workspace's closet view runs its tick";
+    flash();
+    tick(running);
+    EXPECT_EQ(colourOf(light), steady);
+    EXPECT_NE(port->getLinkLight(), Port::CPort::eLightTraffic);
+
+    // Stopped, the view holds no timer, and the old tick no longer gives the light back.
+    workspace->stop();
+    EXPECT_EQ(trafficTimerOf(closetView), 0);
+    flash();
+    tick(running);
+    EXPECT_EQ(colourOf(light), kTraffic);
+    EXPECT_EQ(port->getLinkLight(), Port::CPort::eLightTraffic);
+
+    // Started again, a new tick restores the flash that waited.
+    workspace->start();
+    const int restarted = trafficTimerOf(closetView);
+    ASSERT_NE(restarted, 0);
+    tick(restarted);
+    EXPECT_EQ(colourOf(light), steady);
+    EXPECT_NE(port->getLinkLight(), Port::CPort::eLightTraffic);
 }
 
 TEST_F(RackPicturesTest, PortAreasNameTheirPortsAndOnlyRoutersAndTheGenericSwitchShowTheirConsole)
