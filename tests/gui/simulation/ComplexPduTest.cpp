@@ -13,6 +13,8 @@
 #include "gui/shell/ToolBox.h"
 #include "gui/simulation/CreateCustomPDU.h"
 #include "gui/simulation/GenericL3Config.h"
+#include "gui/simulation/PDUInfo.h"
+#include "gui/simulation/PDUNetworkViews.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/UserCreatedPDU.h"
 #include "gui/workspace/ComponentItem.h"
@@ -27,9 +29,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -228,6 +232,13 @@ TEST_F(ComplexPduTest, APingOfTtl32MadeAtTimeZeroLeavesPc0WithThatTtl)
     ASSERT_NE(leaving, nullptr);
     EXPECT_EQ(leaving->getTtl(), 32);
     EXPECT_EQ(leaving->getDestinationAddress().toString(), "192.168.1.2");
+    // Its PDU window shows the TTL chosen on the settings page.
+    CPDUInfo info(nullptr, const_cast<Traffic::CFrameInstance*>(first));
+    QLayout* column = info.outboundDetails()->layout();
+    ASSERT_GE(column->count(), 2);
+    auto* ip = qobject_cast<CPDUIP*>(column->itemAt(1)->widget());
+    ASSERT_NE(ip, nullptr);
+    EXPECT_EQ(ip->m_txtTTL->toPlainText(), QStringLiteral("TTL: 32"));
 }
 
 TEST_F(ComplexPduTest, EditingReplacesThePduWithTheSameColourAndAFreshPagePerApplication)

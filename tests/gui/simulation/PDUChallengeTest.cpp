@@ -185,6 +185,39 @@ TEST_F(PDUChallengeTest, HintShowsTheStepsAndTurningTheModeOffShowsEveryLayer)
     }
 }
 
+// The quiz judges from what the window copied: emptying the event list mid-quiz frees the event it came from.
+TEST_F(PDUChallengeTest, ClearingTheListDuringTheQuizLeavesItsVerdicts)
+{
+    CPDUInfo info(nullptr, event({ &quizIn1, &quizIn2, &quizOut2, &quizOut1 }, eTransmitted));
+    info.m_challengeBtn->click();
+    answer(info, 0);
+    EXPECT_EQ(info.m_questionLbl->text(), kGood);
+    panel()->clearEventList();
+    ASSERT_EQ(simulation()->getAllEvents().getCount(), 0);
+
+    // In 2 moves across, Out 2 goes down, Out 1 sends on: named as the student reads them.
+    const auto byText = [&info](const char* text) {
+        for (QAbstractButton* button : info.m_challengeButtons->buttons())
+            if (button->text() == QLatin1String(text))
+                return info.m_challengeButtons->id(button);
+        return -1;
+    };
+    EXPECT_EQ(byText("De-encapsulate"), 0);
+    EXPECT_EQ(info.currentLabel(), info.m_inLayer2);
+    answer(info, byText("Accept"));
+    EXPECT_EQ(info.m_questionLbl->text(), kAgain);
+    EXPECT_EQ(info.currentLabel(), info.m_inLayer2);
+    answer(info, byText("Transfer"));
+    EXPECT_EQ(info.currentLabel(), info.m_outLayer2);
+    answer(info, byText("Drop"));
+    EXPECT_EQ(info.m_questionLbl->text(), kAgain);
+    answer(info, byText("Encapsulate"));
+    EXPECT_EQ(info.currentLabel(), info.m_outLayer1);
+    EXPECT_FALSE(congratulated(info));
+    answer(info, byText("Transmit"));
+    EXPECT_TRUE(congratulated(info));
+}
+
 TEST_F(PDUChallengeTest, AWindowOpenedInTheModeStartsTheQuizAtOnce)
 {
     COptions::instance().setChallengeMode(true);

@@ -1,6 +1,8 @@
+#include "documents/NetworkFile.h"
 #include "engine/catalogue/FlowChartNode.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Pdu.h"
+#include "engine/core/EventFilter.h"
 #include "engine/core/Simulation.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
@@ -14,7 +16,10 @@
 #include "engine/protocols/rip/RipPacket.h"
 #include "engine/protocols/switching/StpFrame.h"
 #include "engine/protocols/transport/UdpHeader.h"
+#include "gui/devices/CommandLine.h"
+#include "gui/devices/WorkstationApps.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/ToolBox.h"
 #include "gui/simulation/PDUDetailsContentForm.h"
 #include "gui/simulation/PDUInfo.h"
 #include "gui/simulation/PDULinkStateViews.h"
@@ -25,6 +30,7 @@
 #include "gui/simulation/PDU_OSPFHelloViews.h"
 #include "gui/simulation/PDU_WirelessViews.h"
 #include "gui/simulation/SimulationPanel.h"
+#include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/simulation/SimulationRoad.h"
 
@@ -35,6 +41,7 @@
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <set>
@@ -262,6 +269,125 @@ TEST_F(PDUWindowPictureTest, PictureOfThePduWindowOnItsInboundDetailsIsNotBlank)
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(GuiKit::colourCount(shot, 3), 10);
     EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_PDU_DETAILS_SCREENSHOT"));
+}
+
+// The road in simulation mode with only ICMP shown; the PDU windows of its events as the panel opens them.
+class PingRoadDetailsTest : public SimulationKit::CSimulationWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CSimulationWindowTest::SetUp();
+        buildRoad();
+        if (HasFatalFailure())
+            return;
+        window->resize(1100, 760);
+        typeShift(Qt::Key_S);
+        ASSERT_TRUE(simulation()->isSimulationMode());
+        Traffic::CFilterList* filters = window->getNetworkFile()->getFilters();
+        for (int i = 0; i < filters->getCount(); ++i)
+            filters->getFilterAt(i)->setEnabled(filters->getFilterAt(i)->getName() == QLatin1String("ICMP"));
+        simulation()->setEventFilter(filters);
+        panel()->updateFilters();
+    }
+    void TearDown() override
+    {
+        prompt_.reset();
+        if (simulation())
+            simulation()->setEventFilter(nullptr);
+        CSimulationWindowTest::TearDown();
+    }
+
+    // The first row "Last>At ICMP" at or after `from`; -1 when there is none.
+    int rowOf(const std::string& text, int from = 0) const
+    {
+        const std::vector<std::string> list = rows();
+        for (size_t i = static_cast<size_t>(from); i < list.size(); ++i)
+            if (list[i] == text)
+                return static_cast<int>(i);
+        return -1;
+    }
+    // The PDU window of the row, opened by a click on its Info cell.
+    CPDUInfo* open(int row)
+    {
+        clickInfo(row);
+        return qobject_cast<CPDUInfo*>(window->getPduInfoDock()->widget());
+    }
+    void clickDevice(Device::CDevice* device)
+    {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(device)->centrePoint()));
+    }
+    static QString ttlOf(QWidget* box)
+    {
+        auto* ip = viewAt<CPDUIP>(box, 1);
+        return ip ? ip->m_txtTTL->toPlainText() : QStringLiteral("no IP page");
+    }
+
+    std::unique_ptr<CWorkstationCommandPrompt> prompt_;
+};
+
+TEST_F(PingRoadDetailsTest, APingTypedAtPc0sPromptShowsEachHopsHeadersAndTtls)
+{
+    prompt_ = std::make_unique<CWorkstationCommandPrompt>(pc0, nullptr, "m_commandPrompt");
+    prompt_->show();
+    QTest::keyClicks(prompt_->console(), "ping 192.168.1.2");
+    QTest::keyClick(prompt_->console(), Qt::Key_Return);
+    forwardUntilNothingNew(12);
+
+    const int first = rowOf("-->PC0 ICMP");
+    ASSERT_EQ(first, 0) << ::testing::PrintToString(rows());
+    CPDUInfo* info = open(first);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->m_PDUInfoTabWidget->indexOf(info->m_InPDUDetailsPage), -1) << "made at PC0: nothing came in";
+    ASSERT_EQ(viewsOf(info->outboundDetails()), (Classes { "CPDUEthernetII", "CPDUIP", "CPDUICMPHeader" }));
+    auto* ip = viewAt<CPDUIP>(info->outboundDetails(), 1);
+    EXPECT_EQ(ip->m_txtTTL->toPlainText(), QStringLiteral("TTL: 128"));
+    EXPECT_EQ(ip->m_txtProtocol->toPlainText(), QStringLiteral("PRO: 0x1"));
+    EXPECT_EQ(ip->m_txtSrcIP->toPlainText(), QStringLiteral("SRC IP: 10.0.0.2"));
+    EXPECT_EQ(ip->m_txtDestIP->toPlainText(), QStringLiteral("DST IP: 192.168.1.2"));
+    auto* icmp = viewAt<CPDUICMPHeader>(info->outboundDetails(), 2);
+    EXPECT_EQ(icmp->m_txtType->toPlainText(), QStringLiteral("TYPE: 0x8"));
+    EXPECT_EQ(icmp->m_txtCode->toPlainText(), QStringLiteral("CODE: 0x0"));
+
+    // At Router0 the echo comes in with the TTL PC0 gave it and leaves with one less.
+    const int atRouter = rowOf("Switch0>Router0 ICMP", first);
+    ASSERT_GT(atRouter, first) << ::testing::PrintToString(rows());
+    info = open(atRouter);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(ttlOf(info->inboundDetails()), QStringLiteral("TTL: 128"));
+    EXPECT_EQ(ttlOf(info->outboundDetails()), QStringLiteral("TTL: 127"));
+    // The label shows the text as markup, one line per break.
+    const QString outThree
+        = QStringLiteral("Layer 3: \n\nIP Header\nSrc. IP: 10.0.0.2, Dest. IP: 192.168.1.2\nICMP Message\nType: 8");
+    EXPECT_EQ(info->layerInfo(info->m_outLayer3)->text, outThree);
+    EXPECT_EQ(info->m_outLayer3->text(), QString(outThree).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+
+    // PC1 answers the echo with a reply.
+    const int atPc1 = rowOf("Router0>PC1 ICMP", atRouter);
+    ASSERT_GT(atPc1, atRouter) << ::testing::PrintToString(rows());
+    info = open(atPc1);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(viewsOf(info->outboundDetails()), (Classes { "CPDUEthernetII", "CPDUIP", "CPDUICMPHeader" }));
+    EXPECT_EQ(viewAt<CPDUICMPHeader>(info->outboundDetails(), 2)->m_txtType->toPlainText(), QStringLiteral("TYPE: 0x0"));
+}
+
+TEST_F(PingRoadDetailsTest, ASimplePduFromTheEnvelopeLeavesPc0WithTtl255)
+{
+    QTest::mouseClick(window->toolBox()->button(CPLToolBox_Impl::eAddSimplePDU), Qt::LeftButton);
+    clickDevice(pc0);
+    clickDevice(pc1);
+    forwardUntilNothingNew(8);
+    const int first = rowOf("-->PC0 ICMP");
+    ASSERT_EQ(first, 0) << ::testing::PrintToString(rows());
+    CPDUInfo* info = open(first);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(ttlOf(info->outboundDetails()), QStringLiteral("TTL: 255"));
+    const int atRouter = rowOf("Switch0>Router0 ICMP", first);
+    ASSERT_GT(atRouter, first) << ::testing::PrintToString(rows());
+    info = open(atRouter);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(ttlOf(info->inboundDetails()), QStringLiteral("TTL: 255"));
+    EXPECT_EQ(ttlOf(info->outboundDetails()), QStringLiteral("TTL: 254"));
 }
 
 } // namespace
