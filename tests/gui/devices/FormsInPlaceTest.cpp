@@ -645,13 +645,18 @@ TEST_F(FormsInPlaceTest, FrameRelayConnectionPageIsBuiltAsDesigned)
     EXPECT_EQ(page.m_connectionView->topLevelItemCount(), 1);
     EXPECT_EQ(headings(page.m_connectionView), QStringList({ "From Port", "Sublink", "To Port", "Sublink" }));
 
-    // The window's DSL and cable pages pair ports alone.
+    // The window's DSL and cable pages are the forms' own, pairing ports alone.
     CCloudDSLConnections dsl(nullptr, nullptr, "m_cConnections");
+    EXPECT_STREQ(dsl.metaObject()->superClass()->className(), "CCloudDSLConnectionsBase");
+    EXPECT_EQ(dsl.objectName(), "m_cConnections");
     EXPECT_EQ(dsl.windowTitle(), "DSL Connections");
-    EXPECT_EQ(dsl.m_srcSublinkBox, nullptr);
     EXPECT_EQ(dsl.m_srcSublinkLabel->text(), "Port");
     EXPECT_EQ(dsl.layout3->itemAt(0)->widget(), dsl.m_srcPortBox);
     EXPECT_EQ(headings(dsl.m_connectionView), QStringList({ "From Port", "To Port" }));
+    CCloudCableConnections cable(nullptr, nullptr, "m_cConnections");
+    EXPECT_STREQ(cable.metaObject()->superClass()->className(), "CCloudCableConnectionsBase");
+    EXPECT_EQ(cable.windowTitle(), "Cable Connections");
+    EXPECT_EQ(headings(cable.m_connectionView), QStringList({ "From Port", "To Port" }));
 }
 
 } // namespace
