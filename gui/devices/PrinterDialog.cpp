@@ -91,7 +91,7 @@ CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name
     line6 = pf::line(this, "line6");
     top->addWidget(line6);
 
-    grpGatewayDns = new CPcButtonGroup(this, "grpGatewayDns", true);
+    grpGatewayDns = new CButtonGroupBox(this, "grpGatewayDns", true);
     grpGatewayDns->setFocusPolicy(Qt::ClickFocus);
     pf::font(grpGatewayDns, "Verdana", 10);
     auto* column = new QVBoxLayout(grpGatewayDns);
@@ -213,7 +213,7 @@ CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
         if (!m_inCheck)
             dnsChanged();
     });
-    connect(global->grpGatewayDns, &CPcButtonGroup::clicked, this, &CPrinterDialog::getGlobalIp);
+    connect(global->grpGatewayDns, &CButtonGroupBox::clicked, this, &CPrinterDialog::getGlobalIp);
     connect(global->radioDHCP, &QRadioButton::toggled, this, &CPrinterDialog::globalPageDHCPtoggled);
     connect(global->radioStatic, &QRadioButton::toggled, this, &CPrinterDialog::globalPageStatictoggled);
     refreshGlobalPage();

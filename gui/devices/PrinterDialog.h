@@ -8,7 +8,7 @@
 #include <functional>
 
 class CLostFocusLineEdit;
-class CPcButtonGroup;
+class CButtonGroupBox;
 class CServerIfPage;
 class QButtonGroup;
 class QFrame;
@@ -41,7 +41,7 @@ public:
     QLabel* m_deviceTypeLabel;
     QLineEdit* m_hostNameEdit;
     QFrame* line6;
-    CPcButtonGroup* grpGatewayDns;
+    CButtonGroupBox* grpGatewayDns;
     QVBoxLayout* layout5;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;

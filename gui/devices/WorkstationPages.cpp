@@ -11,6 +11,7 @@
 #include "engine/devices/Pc.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/WindowEdits.h"
+#include "gui/forms/FormKit.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/workspace/Workspace.h"
 #include "gui/shell/GuiSeam.h"
@@ -44,28 +45,6 @@ CNetwork* currentNetworkOnPage()
 
 } // namespace
 
-CPcButtonGroup::CPcButtonGroup(QWidget* parent, const char* name, bool framed)
-    : QGroupBox(parent)
-    , m_group(new QButtonGroup(this))
-{
-    setObjectName(QString::fromLatin1(name));
-    setFlat(!framed);
-    if (!framed)
-        setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0px; padding: 0px; }")
-                          .arg(QLatin1String(name)));
-    connect(m_group, &QButtonGroup::idClicked, this, &CPcButtonGroup::clicked);
-}
-
-void CPcButtonGroup::addButton(QAbstractButton* button)
-{
-    m_group->addButton(button, m_nextId++);
-}
-
-int CPcButtonGroup::selectedId() const
-{
-    return m_group->checkedId();
-}
-
 // --- Global settings -------------------------------------------------------------------------------------
 
 CWorkstationGlobalSettings::CWorkstationGlobalSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
@@ -97,7 +76,7 @@ CWorkstationGlobalSettings::CWorkstationGlobalSettings(QWidget* parent, const ch
     line6 = pf::line(this, "line6");
     top->addWidget(line6);
 
-    grpGatewayDns = new CPcButtonGroup(this, "grpGatewayDns", true);
+    grpGatewayDns = new CButtonGroupBox(this, "grpGatewayDns", true);
     grpGatewayDns->setFocusPolicy(Qt::ClickFocus);
     auto* column = new QVBoxLayout(grpGatewayDns);
     column->setContentsMargins(11, 11, 11, 11);
@@ -236,13 +215,7 @@ QRadioButton* loneRadio(QWidget* parent, const char* name)
     return radio;
 }
 
-QRadioButton* groupRadio(CPcButtonGroup* group, const char* name)
-{
-    auto* radio = PageFormParts::named(new QRadioButton(group), name);
-    radio->setFocusPolicy(Qt::StrongFocus);
-    group->addButton(radio);
-    return radio;
-}
+using FormKit::groupRadio;
 
 QCheckBox* fixedCheckBox(QWidget* parent, const char* name, Qt::FocusPolicy focus)
 {
@@ -321,7 +294,7 @@ CPcFastEth::CPcFastEth(QWidget* parent, const char* name, Qt::WindowFlags flags)
     m_bandwidthCheckBox = fixedCheckBox(this, "m_bandwidthCheckBox", Qt::StrongFocus);
     m_bandwidthLayout->addWidget(m_bandwidthCheckBox);
     top->addLayout(m_bandwidthLayout);
-    m_bandwidthButtonGroup = new CPcButtonGroup(this, "m_bandwidthButtonGroup", false);
+    m_bandwidthButtonGroup = new CButtonGroupBox(this, "m_bandwidthButtonGroup", false);
     m_bandwidthButtonGroup->setSizePolicy(QSP::MinimumExpanding, QSP::Fixed);
     auto* bandwidthInner = groupInner<QVBoxLayout>(m_bandwidthButtonGroup, 0, 0);
     m_bandwidthButtonGroupLayout_2 = pf::box<QHBoxLayout>("m_bandwidthButtonGroupLayout_2", 0, 0);
@@ -341,7 +314,7 @@ CPcFastEth::CPcFastEth(QWidget* parent, const char* name, Qt::WindowFlags flags)
     m_duplexCheckBox = fixedCheckBox(this, "m_duplexCheckBox", Qt::StrongFocus);
     m_duplexLayout->addWidget(m_duplexCheckBox);
     top->addLayout(m_duplexLayout);
-    m_duplexButtonGroup = new CPcButtonGroup(this, "m_duplexButtonGroup", false);
+    m_duplexButtonGroup = new CButtonGroupBox(this, "m_duplexButtonGroup", false);
     m_duplexButtonGroup->setSizePolicy(QSP::Expanding, QSP::Fixed);
     auto* duplexInner = groupInner<QVBoxLayout>(m_duplexButtonGroup, 0, 0);
     m_duplexButtonGroupLayout_2 = pf::box<QHBoxLayout>("m_duplexButtonGroupLayout_2", 0, 0);
@@ -365,7 +338,7 @@ CPcFastEth::CPcFastEth(QWidget* parent, const char* name, Qt::WindowFlags flags)
     m_macLayout->addWidget(m_macAddrEdit);
     top->addLayout(m_macLayout);
 
-    grpIPSettings = new CPcButtonGroup(this, "grpIPSettings", true);
+    grpIPSettings = new CButtonGroupBox(this, "grpIPSettings", true);
     grpIPSettings->setMinimumSize(300, 100);
     grpIPSettings->setFocusPolicy(Qt::ClickFocus);
     auto* grid = groupInner<QGridLayout>(grpIPSettings, 0, 0);
@@ -481,7 +454,7 @@ CWirelessIp::CWirelessIp(QWidget* parent, const char* name, Qt::WindowFlags flag
     top->addLayout(m_networkLayout);
     top->addItem(pf::vspacer(20, 16));
 
-    buttonGroup1 = new CPcButtonGroup(this, "buttonGroup1", true);
+    buttonGroup1 = new CButtonGroupBox(this, "buttonGroup1", true);
     buttonGroup1->setFocusPolicy(Qt::ClickFocus);
     auto* security = groupInner<QVBoxLayout>(buttonGroup1, 11, 6);
     radioDisabled = groupRadio(buttonGroup1, "radioDisabled");
@@ -499,7 +472,7 @@ CWirelessIp::CWirelessIp(QWidget* parent, const char* name, Qt::WindowFlags flag
     top->addWidget(buttonGroup1);
     top->addItem(pf::vspacer(20, 16));
 
-    grpIPSettings = new CPcButtonGroup(this, "grpIPSettings", true);
+    grpIPSettings = new CButtonGroupBox(this, "grpIPSettings", true);
     grpIPSettings->setMinimumSize(300, 100);
     grpIPSettings->setFocusPolicy(Qt::ClickFocus);
     auto* inner = groupInner<QVBoxLayout>(grpIPSettings, 11, 6);

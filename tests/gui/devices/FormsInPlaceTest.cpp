@@ -155,7 +155,7 @@ template <class Page> void checkGatewayPage(Page& page, const char* gatewayLabel
     // A click on a choice selects it alone and reports its number; a new run of the texts keeps the choice
     // and what was typed into the name, and empties the address fields again.
     page.show();
-    QSignalSpy clicked(page.grpGatewayDns, &CPcButtonGroup::clicked);
+    QSignalSpy clicked(page.grpGatewayDns, &CButtonGroupBox::clicked);
     clickOn(page.radioStatic);
     clickOn(page.radioDHCP);
     clickOn(page.radioStatic);
@@ -395,7 +395,7 @@ TEST_F(FormsInPlaceTest, PcFastEthernetPageGroupsItsChoices)
     EXPECT_EQ(QList<int>({ row, column, rows, columns }), QList<int>({ 0, 0, 1, 2 }));
     page.layout31->getItemPosition(page.layout31->indexOf(page.m_subnetEdit), &row, &column, &rows, &columns);
     EXPECT_EQ(QList<int>({ row, column, rows, columns }), QList<int>({ 2, 1, 1, 2 }));
-    const std::pair<CPcButtonGroup*, std::vector<QRadioButton*>> groups[] = {
+    const std::pair<CButtonGroupBox*, std::vector<QRadioButton*>> groups[] = {
         { page.m_bandwidthButtonGroup, { page.m_ethRadio, page.m_fastEthRadio } },
         { page.m_duplexButtonGroup, { page.m_fullDuplexRadio, page.m_halfDuplexRadio } },
         { page.grpIPSettings, { page.radioDHCP, page.radioStatic } },
@@ -404,7 +404,7 @@ TEST_F(FormsInPlaceTest, PcFastEthernetPageGroupsItsChoices)
     for (const auto& [group, radios] : groups) {
         SCOPED_TRACE(group->objectName().toStdString());
         ASSERT_EQ(group->group()->buttons().size(), 2);
-        QSignalSpy clicked(group, &CPcButtonGroup::clicked);
+        QSignalSpy clicked(group, &CButtonGroupBox::clicked);
         for (int id : { 1, 0, 1 }) {
             EXPECT_EQ(group->group()->id(radios[id]), id);
             clickOn(radios[id]);
