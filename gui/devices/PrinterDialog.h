@@ -9,6 +9,7 @@
 
 class CLostFocusLineEdit;
 class CButtonGroupBox;
+class CDisplayNameField;
 class CServerIfPage;
 class QButtonGroup;
 class QFrame;
@@ -63,16 +64,15 @@ public:
     CPrinterGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 
 public slots:
+    // Applies the display name as every device's Global page does (CDisplayNameField).
     void hostNameChanged();
 
 signals:
     void nameChanged(Device::CDevice* device);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Device::CDevice* m_device; // not owned
+    CDisplayNameField* m_nameField; // a child of the page
 };
 
 // A printer's window: Physical and Config, with the Global page and one page per port. Every entry applies

@@ -1,22 +1,16 @@
 #include "gui/devices/WorkstationPages.h"
 
-#include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
-#include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/forms/FormKit.h"
-#include "gui/shell/AppWindow.h"
-#include "gui/workspace/Workspace.h"
-#include "gui/shell/GuiSeam.h"
-#include "gui/workspace/ComponentItem.h"
-#include "gui/workspace/LogicalWorkspace.h"
 
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QBoxLayout>
@@ -35,12 +29,6 @@ QString dottedOnPage(const CIpAddress& address, bool zeroAsEmpty)
         return QString();
     const QString text = QString::fromStdString(address.toString());
     return zeroAsEmpty && text == QLatin1String("0.0.0.0") ? QString() : text;
-}
-
-CNetwork* currentNetworkOnPage()
-{
-    CAppWindow* window = mainWindow();
-    return window && window->getNetworkFile() ? window->getNetworkFile()->getNetwork() : nullptr;
 }
 
 } // namespace
@@ -142,14 +130,8 @@ CWorkstationGlobal::CWorkstationGlobal(Device::CDevice* device, QWidget* parent,
     , m_device(device)
 {
     refresh();
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CWorkstationGlobal::hostNameChanged);
-    m_hostNameEdit->installEventFilter(this);
-}
-
-bool CWorkstationGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return CWorkstationGlobalSettings::eventFilter(watched, event);
+    m_nameField = new CDisplayNameField(device, m_hostNameEdit, this);
+    connect(m_nameField, &CDisplayNameField::nameChanged, this, &CWorkstationGlobal::nameChanged);
 }
 
 void CWorkstationGlobal::refresh()
@@ -175,32 +157,7 @@ void CWorkstationGlobal::refresh()
 
 void CWorkstationGlobal::hostNameChanged()
 {
-    const QString name = m_hostNameEdit->text().trimmed();
-    if (m_hostNameEdit->text().isEmpty() || name.isEmpty())
-        return;
-    clearSimulationEventList();
-    CNetwork* network = currentNetworkOnPage();
-    bool taken = false;
-    {
-        Simulation::CEngineLock lock;
-        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
-        taken = other && other != m_device;
-        if (!taken)
-            m_device->setName(name);
-    }
-    QPalette palette = m_hostNameEdit->palette();
-    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_hostNameEdit->setPalette(palette);
-    if (taken)
-        return;
-    if (CAppWindow* window = mainWindow())
-        if (auto* logical = dynamic_cast<CLogicalWorkspace*>(window->currentWorkspace()))
-            if (CComponentItem* item = logical->findComponentItem(m_device))
-                item->updateLabels();
-    if (QWidget* top = window())
-        if (top != this && top->isWindow())
-            top->setWindowTitle(name);
-    emit nameChanged(m_device);
+    m_nameField->hostNameChanged();
 }
 
 // --- Interface pages -------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
+class CDisplayNameField;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -61,17 +62,15 @@ public:
     void refresh();
 
 public slots:
+    // Applies the display name as every device's Global page does (CDisplayNameField).
     void hostNameChanged();
 
 signals:
     void nameChanged(Device::CDevice* device);
 
-protected:
-    // In an activity a click in the name field warns that renaming may change the score.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Device::CDevice* m_device; // not owned
+    CDisplayNameField* m_nameField; // a child of the page
 };
 
 // The form of a PC's copper Fast Ethernet port: status, bandwidth, duplex, MAC address and IP configuration.
