@@ -13,6 +13,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/WindowEdits.h"
+#include "gui/forms/ConnectionRows.h"
 #include "gui/forms/FormKit.h"
 #include "gui/simulation/SimulationPanel.h"
 
@@ -424,59 +425,27 @@ void CEthernetSettings::languageChange()
 CCloudConnectionsBase::CCloudConnectionsBase(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
+    using namespace ConnectionRows;
     using namespace FormKit;
-    using QSP = QSizePolicy;
     startPage(this, name, "CCloudConnectionsBase", false);
     CCloudConnectionsBaseLayout = vbox("CCloudConnectionsBaseLayout", 11, 6, this);
     layout12 = vbox("layout12", 0, 6);
     textLabel1 = named(new QLabel(this), "textLabel1");
     textLabel1->setFocusPolicy(Qt::ClickFocus);
     layout12->addWidget(textLabel1);
+    // From left to right: port, sub-link, the arrow, port, sub-link; each choice above its label.
     layout6 = hbox("layout6", 0, 6);
-    // Each choice stands above its label.
-    const auto column = [&](const char* layoutName, QVBoxLayout*& box, const char* boxName, QComboBox*& choice,
-                            const char* labelName, QLabel*& label) {
-        box = vbox(layoutName, 0, 6);
-        choice = combo(this, boxName);
-        choice->setEditable(false);
-        choice->setMinimumSize(50, 0);
-        box->addWidget(choice);
-        label = named(new QLabel(this), labelName);
-        label->setSizePolicy(QSP::Preferred, QSP::Fixed);
-        setForeground(label, Qt::black);
-        setFontFamily(label, QStringLiteral("Verdana"));
-        setFontSize(label, 10);
-        label->setFocusPolicy(Qt::ClickFocus);
-        box->addWidget(label);
-        layout6->addLayout(box);
-    };
-    column("layout2", layout2, "m_srcPortBox", m_srcPortBox, "m_srcPortLabel", m_srcPortLabel);
-    column("layout3", layout3, "m_srcSublinkBox", m_srcSublinkBox, "m_srcSublinkLabel", m_srcSublinkLabel);
-    m_arrowLabel = named(new QLabel(this), "m_arrowLabel");
-    m_arrowLabel->setSizePolicy(QSP::Maximum, QSP::Preferred);
-    m_arrowLabel->setMaximumSize(50, 32767);
-    m_arrowLabel->setTextFormat(Qt::PlainText);
-    m_arrowLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    layout6->addWidget(m_arrowLabel);
-    column("layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel", m_dstPortLabel);
-    column("layout5", layout5, "m_dstSublinkBox", m_dstSublinkBox, "m_dstSublinkLabel", m_dstSublinkLabel);
+    addChoice(this, layout6, "layout2", layout2, "m_srcPortBox", m_srcPortBox, "m_srcPortLabel", m_srcPortLabel);
+    addChoice(this, layout6, "layout3", layout3, "m_srcSublinkBox", m_srcSublinkBox, "m_srcSublinkLabel",
+        m_srcSublinkLabel);
+    m_arrowLabel = addArrow(this, layout6);
+    addChoice(this, layout6, "layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel", m_dstPortLabel);
+    addChoice(this, layout6, "layout5", layout5, "m_dstSublinkBox", m_dstSublinkBox, "m_dstSublinkLabel",
+        m_dstSublinkLabel);
     layout12->addLayout(layout6);
-    m_connectionView = named(new QTreeWidget(this), "m_connectionView");
-    m_connectionView->setHeaderLabels({ tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") });
-    m_connectionView->setAllColumnsShowFocus(true);
-    m_connectionView->setRootIsDecorated(false);
-    m_connectionView->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every column shares the width.
-    m_connectionView->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_connectionView = connectionView(this, { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") });
     layout12->addWidget(m_connectionView);
-    layout8 = hbox("layout8", 0, 6);
-    layout8->addItem(spacer(53, 13, QSP::Expanding, QSP::Minimum));
-    m_addButton = button(this, "m_addButton");
-    layout8->addWidget(m_addButton);
-    layout8->addItem(spacer(79, 16, QSP::Expanding, QSP::Minimum));
-    m_removeButton = button(this, "m_removeButton");
-    layout8->addWidget(m_removeButton);
-    layout8->addItem(spacer(64, 15, QSP::Expanding, QSP::Minimum));
+    layout8 = buttonRow(this, m_addButton, m_removeButton);
     layout12->addLayout(layout8);
     CCloudConnectionsBaseLayout->addLayout(layout12);
 
