@@ -13,6 +13,8 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/WindowEdits.h"
+#include "gui/forms/ConnectionRows.h"
+#include "gui/forms/FormKit.h"
 #include "gui/simulation/SimulationPanel.h"
 
 #include <QtCore/QRegularExpression>
@@ -34,6 +36,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -422,101 +425,44 @@ void CEthernetSettings::languageChange()
 CCloudConnectionsBase::CCloudConnectionsBase(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
-    build(name, true);
-}
-
-CCloudConnectionsBase::CCloudConnectionsBase(QWidget* parent, const char* name, bool subLinks)
-    : QWidget(parent)
-{
-    build(name, subLinks);
-}
-
-void CCloudConnectionsBase::build(const char* name, bool subLinks)
-{
-    namespace pf = PageFormParts;
-    using QSP = QSizePolicy;
-    pf::startPage(this, name, "CCloudConnectionsBase", false);
-    CCloudConnectionsBaseLayout = pf::box<QVBoxLayout>("CCloudConnectionsBaseLayout", 11, 6, this);
-    layout12 = pf::box<QVBoxLayout>(subLinks ? "layout12" : "layout26", 0, 6);
-    textLabel1 = pf::named(new QLabel(this), "textLabel1");
+    using namespace ConnectionRows;
+    using namespace FormKit;
+    startPage(this, name, "CCloudConnectionsBase", false);
+    CCloudConnectionsBaseLayout = vbox("CCloudConnectionsBaseLayout", 11, 6, this);
+    layout12 = vbox("layout12", 0, 6);
+    textLabel1 = named(new QLabel(this), "textLabel1");
     textLabel1->setFocusPolicy(Qt::ClickFocus);
     layout12->addWidget(textLabel1);
-    layout6 = pf::box<QHBoxLayout>("layout6", 0, 6);
-    // Each choice stands above its label.
-    const auto column = [&](const char* layoutName, QVBoxLayout*& box, const char* boxName, QComboBox*& combo,
-                            const char* labelName, QLabel*& label) {
-        box = pf::box<QVBoxLayout>(layoutName, 0, 6);
-        combo = pf::named(new QComboBox(this), boxName);
-        combo->setEditable(false);
-        combo->setMinimumSize(50, 0);
-        box->addWidget(combo);
-        label = pf::named(new QLabel(this), labelName);
-        label->setSizePolicy(QSP::Preferred, QSP::Fixed);
-        pf::foreground(label, QColor(0, 0, 0));
-        pf::font(label, "Verdana", 10);
-        label->setFocusPolicy(Qt::ClickFocus);
-        box->addWidget(label);
-        layout6->addLayout(box);
-    };
-    if (subLinks) {
-        column("layout2", layout2, "m_srcPortBox", m_srcPortBox, "m_srcPortLabel", m_srcPortLabel);
-        column("layout3", layout3, "m_srcSublinkBox", m_srcSublinkBox, "m_srcSublinkLabel", m_srcSublinkLabel);
-    } else {
-        column("layout3", layout3, "m_srcPortBox", m_srcPortBox, "m_srcSublinkLabel", m_srcSublinkLabel);
-    }
-    m_arrowLabel = pf::named(new QLabel(this), "m_arrowLabel");
-    m_arrowLabel->setSizePolicy(QSP::Maximum, QSP::Preferred);
-    m_arrowLabel->setMaximumSize(50, 32767);
-    m_arrowLabel->setTextFormat(Qt::PlainText);
-    m_arrowLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    layout6->addWidget(m_arrowLabel);
-    column("layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel", m_dstPortLabel);
-    if (subLinks)
-        column("layout5", layout5, "m_dstSublinkBox", m_dstSublinkBox, "m_dstSublinkLabel", m_dstSublinkLabel);
+    // From left to right: port, sub-link, the arrow, port, sub-link; each choice above its label.
+    layout6 = hbox("layout6", 0, 6);
+    addChoice(this, layout6, "layout2", layout2, "m_srcPortBox", m_srcPortBox, "m_srcPortLabel", m_srcPortLabel);
+    addChoice(this, layout6, "layout3", layout3, "m_srcSublinkBox", m_srcSublinkBox, "m_srcSublinkLabel",
+        m_srcSublinkLabel);
+    m_arrowLabel = addArrow(this, layout6);
+    addChoice(this, layout6, "layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel", m_dstPortLabel);
+    addChoice(this, layout6, "layout5", layout5, "m_dstSublinkBox", m_dstSublinkBox, "m_dstSublinkLabel",
+        m_dstSublinkLabel);
     layout12->addLayout(layout6);
-    m_connectionView = pf::named(new QTreeWidget(this), "m_connectionView");
-    m_connectionView->setHeaderLabels(subLinks
-            ? QStringList { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") }
-            : QStringList { tr("From Port"), tr("To Port") });
-    m_connectionView->setAllColumnsShowFocus(true);
-    m_connectionView->setRootIsDecorated(false);
-    m_connectionView->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every column shares the width.
-    m_connectionView->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_connectionView = connectionView(this, { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") });
     layout12->addWidget(m_connectionView);
-    layout8 = pf::box<QHBoxLayout>("layout8", 0, 6);
-    layout8->addItem(pf::hspacer(53, 13));
-    m_addButton = pf::named(new QPushButton(this), "m_addButton");
-    m_addButton->setFocusPolicy(Qt::StrongFocus);
-    layout8->addWidget(m_addButton);
-    layout8->addItem(pf::hspacer(79, 16));
-    m_removeButton = pf::named(new QPushButton(this), "m_removeButton");
-    m_removeButton->setFocusPolicy(Qt::StrongFocus);
-    layout8->addWidget(m_removeButton);
-    layout8->addItem(pf::hspacer(64, 15));
+    layout8 = buttonRow(this, m_addButton, m_removeButton);
     layout12->addLayout(layout8);
     CCloudConnectionsBaseLayout->addLayout(layout12);
 
-    CCloudConnectionsBase::languageChange();
-    pf::finishPage(this, subLinks ? QSize(548, 421) : QSize(449, 403));
+    languageChange();
+    finishPage(this, QSize(548, 421));
 }
 
 void CCloudConnectionsBase::languageChange()
 {
     setWindowTitle(tr("Frame Relay Connections"));
     textLabel1->setText(tr("<p align=\"center\"><font size=\"+2\">Frame Relay</font></p>"));
-    if (m_srcPortLabel)
-        m_srcPortLabel->setText(tr("Port"));
-    m_srcSublinkLabel->setText(m_srcSublinkBox ? tr("Sublink") : tr("Port"));
+    m_srcPortLabel->setText(tr("Port"));
+    m_srcSublinkLabel->setText(tr("Sublink"));
     m_arrowLabel->setText(tr("<->"));
     m_dstPortLabel->setText(tr("Port"));
-    if (m_dstSublinkLabel)
-        m_dstSublinkLabel->setText(tr("Sublink"));
-    const QStringList columns = m_srcSublinkBox
-        ? QStringList { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") }
-        : QStringList { tr("From Port"), tr("To Port") };
-    for (int i = 0; i < columns.size() && i < m_connectionView->columnCount(); ++i)
-        m_connectionView->headerItem()->setText(i, columns.at(i));
+    m_dstSublinkLabel->setText(tr("Sublink"));
+    FormKit::relabel(m_connectionView, { tr("From Port"), tr("Sublink"), tr("To Port"), tr("Sublink") });
     m_addButton->setText(tr("Add"));
     m_removeButton->setText(tr("Remove"));
 }
@@ -527,29 +473,13 @@ CCloudConnections::CCloudConnections(Device::CDevice*, QWidget* parent, const ch
 }
 
 CCloudDSLConnections::CCloudDSLConnections(Device::CDevice*, QWidget* parent, const char* name)
-    : CCloudConnectionsBase(parent, name, false)
+    : CCloudDSLConnectionsBase(parent, name)
 {
-    languageChange();
-}
-
-void CCloudDSLConnections::languageChange()
-{
-    CCloudConnectionsBase::languageChange();
-    setWindowTitle(tr("DSL Connections"));
-    textLabel1->setText(tr("<p align=\"center\"><font size=\"+2\">DSL</font></p>"));
 }
 
 CCloudCableConnections::CCloudCableConnections(Device::CDevice*, QWidget* parent, const char* name)
-    : CCloudConnectionsBase(parent, name, false)
+    : CCloudCableConnectionsBase(parent, name)
 {
-    languageChange();
-}
-
-void CCloudCableConnections::languageChange()
-{
-    CCloudConnectionsBase::languageChange();
-    setWindowTitle(tr("Cable Connections"));
-    textLabel1->setText(tr("<p align=\"center\"><font size=\"+2\">Cable</font></p>"));
 }
 
 // --- The window ------------------------------------------------------------------------------------------
@@ -915,7 +845,32 @@ bool CCloudDialog::phoneNumChanged()
 
 // --- Connection pages ------------------------------------------------------------------------------------
 
-void CCloudDialog::showConnectionPage(CCloudConnectionsBase* page)
+namespace {
+
+// What the DSL and cable pages share: the two port choices and the list of pairs.
+struct ModemPairPage {
+    QComboBox* m_srcPortBox = nullptr;
+    QComboBox* m_dstPortBox = nullptr;
+    QTreeWidget* m_connectionView = nullptr;
+};
+
+template <class Page> ModemPairPage modemPairPage(Page* page)
+{
+    return { page->m_srcPortBox, page->m_dstPortBox, page->m_connectionView };
+}
+
+std::optional<ModemPairPage> modemPairPageOf(QWidget* page)
+{
+    if (auto* dsl = qobject_cast<CCloudDSLConnectionsBase*>(page))
+        return modemPairPage(dsl);
+    if (auto* cable = qobject_cast<CCloudCableConnectionsBase*>(page))
+        return modemPairPage(cable);
+    return std::nullopt;
+}
+
+} // namespace
+
+void CCloudDialog::showConnectionPage(QWidget* page)
 {
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_connectionPage = page;
@@ -1101,7 +1056,7 @@ void CCloudDialog::displayCableConnections()
 
 void CCloudDialog::populateModemConnectionEntries(bool dsl)
 {
-    CCloudConnectionsBase* page = m_connectionPage;
+    const std::optional<ModemPairPage> page = modemPairPageOf(m_connectionPage);
     if (!page)
         return;
     page->m_connectionView->clear();
@@ -1117,7 +1072,7 @@ void CCloudDialog::populateModemConnectionEntries(bool dsl)
 void CCloudDialog::addModemConnection(bool dsl)
 {
     clearEvents();
-    CCloudConnectionsBase* page = m_connectionPage;
+    const std::optional<ModemPairPage> page = modemPairPageOf(m_connectionPage);
     if (!page)
         return;
     if (page->m_srcPortBox->count() == 0 || page->m_dstPortBox->count() == 0) {
@@ -1138,7 +1093,7 @@ void CCloudDialog::addModemConnection(bool dsl)
 void CCloudDialog::removeModemConnection()
 {
     clearEvents();
-    CCloudConnectionsBase* page = m_connectionPage;
+    const std::optional<ModemPairPage> page = modemPairPageOf(m_connectionPage);
     if (!page)
         return;
     QTreeWidget* table = page->m_connectionView;

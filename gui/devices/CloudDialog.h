@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/devices/FamilyDialogs.h"
+#include "gui/forms/CloudCableConnectionsBase.h"
+#include "gui/forms/CloudDSLConnectionsBase.h"
 #include "gui/forms/CloudGlobalSettings.h"
 
 #include <QtCore/QPointer>
@@ -102,7 +104,6 @@ protected slots:
 };
 
 // The Frame Relay connection page: a port and sub-link on either side and the table of what the cloud joins.
-// The DSL and cable pages share it for now, without the sub-links.
 class CCloudConnectionsBase : public QWidget
 {
     Q_OBJECT
@@ -113,33 +114,26 @@ public:
     QVBoxLayout* layout12;
     QLabel* textLabel1;
     QHBoxLayout* layout6;
-    QVBoxLayout* layout2 = nullptr;
+    QVBoxLayout* layout2;
     QComboBox* m_srcPortBox;
-    QLabel* m_srcPortLabel = nullptr;
+    QLabel* m_srcPortLabel;
     QVBoxLayout* layout3;
-    QComboBox* m_srcSublinkBox = nullptr;
+    QComboBox* m_srcSublinkBox;
     QLabel* m_srcSublinkLabel;
     QLabel* m_arrowLabel;
     QVBoxLayout* layout4;
     QComboBox* m_dstPortBox;
     QLabel* m_dstPortLabel;
-    QVBoxLayout* layout5 = nullptr;
-    QComboBox* m_dstSublinkBox = nullptr;
-    QLabel* m_dstSublinkLabel = nullptr;
+    QVBoxLayout* layout5;
+    QComboBox* m_dstSublinkBox;
+    QLabel* m_dstSublinkLabel;
     QTreeWidget* m_connectionView;
     QHBoxLayout* layout8;
     QPushButton* m_addButton;
     QPushButton* m_removeButton;
 
-protected:
-    // A page of port pairs alone (DSL, cable): the left column is `layout3`, as on those pages.
-    CCloudConnectionsBase(QWidget* parent, const char* name, bool subLinks);
-
 protected slots:
     virtual void languageChange();
-
-private:
-    void build(const char* name, bool subLinks);
 };
 
 class CCloudConnections : public CCloudConnectionsBase
@@ -149,24 +143,18 @@ public:
     CCloudConnections(Device::CDevice* device, QWidget* parent, const char* name);
 };
 
-class CCloudDSLConnections : public CCloudConnectionsBase
+class CCloudDSLConnections : public CCloudDSLConnectionsBase
 {
     Q_OBJECT
 public:
     CCloudDSLConnections(Device::CDevice* device, QWidget* parent, const char* name);
-
-protected slots:
-    void languageChange() override;
 };
 
-class CCloudCableConnections : public CCloudConnectionsBase
+class CCloudCableConnections : public CCloudCableConnectionsBase
 {
     Q_OBJECT
 public:
     CCloudCableConnections(Device::CDevice* device, QWidget* parent, const char* name);
-
-protected slots:
-    void languageChange() override;
 };
 
 // The WAN cloud's window: Physical and Config, with the Global page, the Frame Relay, DSL and cable
@@ -182,7 +170,8 @@ public:
     Device::CCloud* cloud() const;
     CCloudGlobal* cloudGlobalPage() const { return m_cloudGlobal; }
     QWidget* portPage() const { return m_portPage; }
-    CCloudConnectionsBase* connectionPage() const { return m_connectionPage; }
+    // The Frame Relay, DSL or cable connection page shown, if any.
+    QWidget* connectionPage() const { return m_connectionPage; }
 
     void displayIfPage(Port::CPort* port) override;
     void layoutInterfaceSection() override;
@@ -227,7 +216,7 @@ private:
     // DSL (true) or cable (false) rows of the modem connections.
     void populateModemConnectionEntries(bool dsl);
     void fillSublinks(QComboBox* portBox, QComboBox* subLinkBox);
-    void showConnectionPage(CCloudConnectionsBase* page);
+    void showConnectionPage(QWidget* page);
     void addModemConnection(bool dsl);
     void removeModemConnection();
     Port::CCloudSerialPort* serialNamed(const QString& name) const;
@@ -235,7 +224,7 @@ private:
 
     CCloudGlobal* m_cloudGlobal = nullptr;
     QPointer<QWidget> m_portPage;
-    QPointer<CCloudConnectionsBase> m_connectionPage;
+    QPointer<QWidget> m_connectionPage;
     bool m_inCheck = false;
     bool m_swallowRelease = false;
 };

@@ -23,6 +23,9 @@ CDisplayNameField::CDisplayNameField(Device::CDevice* device, QLineEdit* field, 
 
 void CDisplayNameField::hostNameChanged()
 {
+    // A rename changes the device, so the events recorded in simulation mode no longer describe it.
+    if (!m_field->text().trimmed().isEmpty())
+        clearSimulationEventList();
     if (GlobalPageActions::applyDisplayName(m_device, m_field))
         emit nameChanged(m_device);
 }

@@ -7,9 +7,9 @@ namespace Device {
 class CDevice;
 }
 
-// The display-name field of the Global Settings pages that show nothing else (access point, bridge, hub,
-// repeater, cloud): filled from the device, then applied as the user types. These devices have no command
-// line, so nothing is typed. It lives as a child of its page.
+// The display-name field of the end devices' and LAN devices' Global Settings pages (PC, printer, access
+// point, bridge, hub, repeater, cloud): filled from the device, then applied as the user types. It lives as a
+// child of its page.
 class CDisplayNameField : public QObject
 {
     Q_OBJECT

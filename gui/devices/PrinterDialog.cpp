@@ -15,6 +15,7 @@
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/GlobalPageActions.h"
 #include "gui/devices/AddressEntry.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/ServerPages.h"
@@ -91,7 +92,7 @@ CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name
     line6 = pf::line(this, "line6");
     top->addWidget(line6);
 
-    grpGatewayDns = new CPcButtonGroup(this, "grpGatewayDns", true);
+    grpGatewayDns = new CButtonGroupBox(this, "grpGatewayDns", true);
     grpGatewayDns->setFocusPolicy(Qt::ClickFocus);
     pf::font(grpGatewayDns, "Verdana", 10);
     auto* column = new QVBoxLayout(grpGatewayDns);
@@ -159,7 +160,6 @@ CPrinterGlobal::CPrinterGlobal(Device::CDevice* device, QWidget* parent, const c
 {
     CIpAddress gateway;
     CIpAddress dns;
-    QString deviceName;
     {
         Simulation::CEngineLock lock;
         if (auto* pc = dynamic_cast<Device::CPc*>(device)) {
@@ -167,25 +167,16 @@ CPrinterGlobal::CPrinterGlobal(Device::CDevice* device, QWidget* parent, const c
             if (auto* client = pc->getProcess<Dns::CDnsClient>())
                 dns = client->getServerAddress();
         }
-        deviceName = device->getName();
     }
     m_gatewayEdit->setText(gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString());
     m_DNSServerEdit->setText(dns.isValid() ? QString::fromStdString(dns.toString()) : QString());
-    m_hostNameEdit->setText(deviceName);
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CPrinterGlobal::hostNameChanged);
-    m_hostNameEdit->installEventFilter(this);
+    m_nameField = new CDisplayNameField(device, m_hostNameEdit, this);
+    connect(m_nameField, &CDisplayNameField::nameChanged, this, &CPrinterGlobal::nameChanged);
 }
 
 void CPrinterGlobal::hostNameChanged()
 {
-    if (GlobalPageActions::applyDisplayName(m_device, m_hostNameEdit))
-        emit nameChanged(m_device);
-}
-
-bool CPrinterGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return false;
+    m_nameField->hostNameChanged();
 }
 
 // --- The window ------------------------------------------------------------------------------------------
@@ -213,7 +204,7 @@ CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
         if (!m_inCheck)
             dnsChanged();
     });
-    connect(global->grpGatewayDns, &CPcButtonGroup::clicked, this, &CPrinterDialog::getGlobalIp);
+    connect(global->grpGatewayDns, &CButtonGroupBox::clicked, this, &CPrinterDialog::getGlobalIp);
     connect(global->radioDHCP, &QRadioButton::toggled, this, &CPrinterDialog::globalPageDHCPtoggled);
     connect(global->radioStatic, &QRadioButton::toggled, this, &CPrinterDialog::globalPageStatictoggled);
     refreshGlobalPage();

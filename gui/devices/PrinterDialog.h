@@ -8,7 +8,8 @@
 #include <functional>
 
 class CLostFocusLineEdit;
-class CPcButtonGroup;
+class CButtonGroupBox;
+class CDisplayNameField;
 class CServerIfPage;
 class QButtonGroup;
 class QFrame;
@@ -41,7 +42,7 @@ public:
     QLabel* m_deviceTypeLabel;
     QLineEdit* m_hostNameEdit;
     QFrame* line6;
-    CPcButtonGroup* grpGatewayDns;
+    CButtonGroupBox* grpGatewayDns;
     QVBoxLayout* layout5;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
@@ -63,16 +64,15 @@ public:
     CPrinterGlobal(Device::CDevice* device, QWidget* parent, const char* name);
 
 public slots:
+    // Applies the display name as every device's Global page does (CDisplayNameField).
     void hostNameChanged();
 
 signals:
     void nameChanged(Device::CDevice* device);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Device::CDevice* m_device; // not owned
+    CDisplayNameField* m_nameField; // a child of the page
 };
 
 // A printer's window: Physical and Config, with the Global page and one page per port. Every entry applies

@@ -14,6 +14,7 @@
 #include "engine/protocols/tftp/TftpServices.h"
 #include "documents/NetworkFile.h"
 #include "engine/devices/Network.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
@@ -103,19 +104,8 @@ CServerGlobal::CServerGlobal(Device::CServer* server, QWidget* parent, const cha
     for (QWidget* summary : std::initializer_list<QWidget*> { m_summaryLabel, m_httpLabel, m_ftpLabel, m_tftpLabel,
              m_httpCheckBox, m_ftpCheckBox, m_tftpCheckBox, m_line4, m_line5, m_line6, m_line7, m_line8 })
         summary->hide();
-    {
-        Simulation::CEngineLock lock;
-        m_hostNameEdit->setText(m_device->getName());
-    }
+    m_nameField = new CDisplayNameField(server, m_hostNameEdit, this);
     refreshGateway();
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CServerGlobal::hostnameChanged);
-    m_hostNameEdit->installEventFilter(this);
-}
-
-bool CServerGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return CServerGlobalSettings::eventFilter(watched, event);
 }
 
 void CServerGlobal::refreshGateway()
@@ -127,34 +117,7 @@ void CServerGlobal::refreshGateway()
 
 void CServerGlobal::hostnameChanged()
 {
-    clearSimulationEventList();
-    const QString name = m_hostNameEdit->text().trimmed();
-    if (name.isEmpty())
-        return;
-    CAppWindow* app = mainWindow();
-    CNetworkFile* file = app ? app->getNetworkFile() : nullptr;
-    bool taken = false;
-    {
-        Simulation::CEngineLock lock;
-        if (CNetwork* network = file ? file->getNetwork() : nullptr) {
-            Device::CDevice* other = network->getDevice(name);
-            taken = other && other != m_device;
-        }
-        if (!taken)
-            m_device->setName(name);
-    }
-    // A name another device has shows red; the server keeps its own.
-    QPalette palette = m_hostNameEdit->palette();
-    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_hostNameEdit->setPalette(palette);
-    if (taken)
-        return;
-    if (CWorkspace* workspace = app ? app->currentWorkspace() : nullptr)
-        if (CLogicalWorkspace* view = workspace->logicalView())
-            if (CComponentItem* icon = view->findComponentItem(m_device))
-                icon->updateLabels();
-    if (QWidget* top = window())
-        top->setWindowTitle(name);
+    m_nameField->hostNameChanged();
 }
 
 // --- HTTP --------------------------------------------------------------------------------------------------

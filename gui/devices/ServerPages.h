@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class CDisplayNameField;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -41,14 +42,12 @@ public:
     void refreshGateway();
 
 public slots:
+    // Applies the display name as every device's Global page does (CDisplayNameField).
     void hostnameChanged();
-
-protected:
-    // In an activity a click in the name field warns that renaming may change the score.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Device::CServer* m_device;
+    CDisplayNameField* m_nameField; // a child of the page
 };
 
 // The HTTP page: the web service's switch and the text of "index.html", written at every keystroke.

@@ -250,7 +250,7 @@ QWidget* CWorkstationDialog::makeGlobalPage()
     m_workstationGlobal = new CWorkstationGlobal(m_device, m_menuCfgTab, "m_workstationGlobalCfg");
     connect(m_workstationGlobal->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::gateChanged);
     connect(m_workstationGlobal->m_DNSServerEdit, &CLostFocusLineEdit::lostFocus, this, &CWorkstationDialog::dnsChanged);
-    connect(m_workstationGlobal->grpGatewayDns, &CPcButtonGroup::clicked, this, &CWorkstationDialog::getGlobalIp);
+    connect(m_workstationGlobal->grpGatewayDns, &CButtonGroupBox::clicked, this, &CWorkstationDialog::getGlobalIp);
     connect(m_workstationGlobal->radioDHCP, &QRadioButton::toggled, this, &CWorkstationDialog::globalPageDHCPtoggled);
     connect(m_workstationGlobal->radioStatic, &QRadioButton::toggled, this,
         &CWorkstationDialog::globalPageStatictoggled);
@@ -380,7 +380,7 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
         connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CWorkstationDialog::changeAutoNegotiateDuplex);
     }
     const bool wireless = qobject_cast<CWirelessIp*>(form) != nullptr;
-    connect(page->grpIPSettings, &CPcButtonGroup::clicked, this,
+    connect(page->grpIPSettings, &CButtonGroupBox::clicked, this,
         wireless ? &CWorkstationDialog::getWirelessIp : &CWorkstationDialog::getFastEthIp);
     const auto enableFields = [page](bool dhcp) {
         page->m_ipAddrEdit->setEnabled(!dhcp);

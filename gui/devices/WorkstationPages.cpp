@@ -1,22 +1,17 @@
 #include "gui/devices/WorkstationPages.h"
 
-#include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
-#include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/devices/Pc.h"
+#include "gui/devices/DisplayNameField.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/ServerPages.h"
 #include "gui/devices/WindowEdits.h"
-#include "gui/shell/AppWindow.h"
-#include "gui/workspace/Workspace.h"
-#include "gui/shell/GuiSeam.h"
-#include "gui/workspace/ComponentItem.h"
-#include "gui/workspace/LogicalWorkspace.h"
+#include "gui/forms/FormKit.h"
 
 #include <QtGui/QFocusEvent>
 #include <QtWidgets/QBoxLayout>
@@ -37,35 +32,7 @@ QString dottedOnPage(const CIpAddress& address, bool zeroAsEmpty)
     return zeroAsEmpty && text == QLatin1String("0.0.0.0") ? QString() : text;
 }
 
-CNetwork* currentNetworkOnPage()
-{
-    CAppWindow* window = mainWindow();
-    return window && window->getNetworkFile() ? window->getNetworkFile()->getNetwork() : nullptr;
-}
-
 } // namespace
-
-CPcButtonGroup::CPcButtonGroup(QWidget* parent, const char* name, bool framed)
-    : QGroupBox(parent)
-    , m_group(new QButtonGroup(this))
-{
-    setObjectName(QString::fromLatin1(name));
-    setFlat(!framed);
-    if (!framed)
-        setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0px; padding: 0px; }")
-                          .arg(QLatin1String(name)));
-    connect(m_group, &QButtonGroup::idClicked, this, &CPcButtonGroup::clicked);
-}
-
-void CPcButtonGroup::addButton(QAbstractButton* button)
-{
-    m_group->addButton(button, m_nextId++);
-}
-
-int CPcButtonGroup::selectedId() const
-{
-    return m_group->checkedId();
-}
 
 // --- Global settings -------------------------------------------------------------------------------------
 
@@ -98,7 +65,7 @@ CWorkstationGlobalSettings::CWorkstationGlobalSettings(QWidget* parent, const ch
     line6 = pf::line(this, "line6");
     top->addWidget(line6);
 
-    grpGatewayDns = new CPcButtonGroup(this, "grpGatewayDns", true);
+    grpGatewayDns = new CButtonGroupBox(this, "grpGatewayDns", true);
     grpGatewayDns->setFocusPolicy(Qt::ClickFocus);
     auto* column = new QVBoxLayout(grpGatewayDns);
     column->setContentsMargins(11, 11, 11, 11);
@@ -164,14 +131,8 @@ CWorkstationGlobal::CWorkstationGlobal(Device::CDevice* device, QWidget* parent,
     , m_device(device)
 {
     refresh();
-    connect(m_hostNameEdit, &QLineEdit::textChanged, this, &CWorkstationGlobal::hostNameChanged);
-    m_hostNameEdit->installEventFilter(this);
-}
-
-bool CWorkstationGlobal::eventFilter(QObject* watched, QEvent* event)
-{
-    warnOfRenameInActivity(watched, event, m_hostNameEdit);
-    return CWorkstationGlobalSettings::eventFilter(watched, event);
+    m_nameField = new CDisplayNameField(device, m_hostNameEdit, this);
+    connect(m_nameField, &CDisplayNameField::nameChanged, this, &CWorkstationGlobal::nameChanged);
 }
 
 void CWorkstationGlobal::refresh()
@@ -197,32 +158,7 @@ void CWorkstationGlobal::refresh()
 
 void CWorkstationGlobal::hostNameChanged()
 {
-    const QString name = m_hostNameEdit->text().trimmed();
-    if (m_hostNameEdit->text().isEmpty() || name.isEmpty())
-        return;
-    clearSimulationEventList();
-    CNetwork* network = currentNetworkOnPage();
-    bool taken = false;
-    {
-        Simulation::CEngineLock lock;
-        Device::CDevice* other = network ? network->getDevice(name) : nullptr;
-        taken = other && other != m_device;
-        if (!taken)
-            m_device->setName(name);
-    }
-    QPalette palette = m_hostNameEdit->palette();
-    palette.setColor(QPalette::Text, taken ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_hostNameEdit->setPalette(palette);
-    if (taken)
-        return;
-    if (CAppWindow* window = mainWindow())
-        if (auto* logical = dynamic_cast<CLogicalWorkspace*>(window->currentWorkspace()))
-            if (CComponentItem* item = logical->findComponentItem(m_device))
-                item->updateLabels();
-    if (QWidget* top = window())
-        if (top != this && top->isWindow())
-            top->setWindowTitle(name);
-    emit nameChanged(m_device);
+    m_nameField->hostNameChanged();
 }
 
 // --- Interface pages -------------------------------------------------------------------------------------
@@ -237,13 +173,7 @@ QRadioButton* loneRadio(QWidget* parent, const char* name)
     return radio;
 }
 
-QRadioButton* groupRadio(CPcButtonGroup* group, const char* name)
-{
-    auto* radio = PageFormParts::named(new QRadioButton(group), name);
-    radio->setFocusPolicy(Qt::StrongFocus);
-    group->addButton(radio);
-    return radio;
-}
+using FormKit::groupRadio;
 
 QCheckBox* fixedCheckBox(QWidget* parent, const char* name, Qt::FocusPolicy focus)
 {
@@ -322,7 +252,7 @@ CPcFastEth::CPcFastEth(QWidget* parent, const char* name, Qt::WindowFlags flags)
     m_bandwidthCheckBox = fixedCheckBox(this, "m_bandwidthCheckBox", Qt::StrongFocus);
     m_bandwidthLayout->addWidget(m_bandwidthCheckBox);
     top->addLayout(m_bandwidthLayout);
-    m_bandwidthButtonGroup = new CPcButtonGroup(this, "m_bandwidthButtonGroup", false);
+    m_bandwidthButtonGroup = new CButtonGroupBox(this, "m_bandwidthButtonGroup", false);
     m_bandwidthButtonGroup->setSizePolicy(QSP::MinimumExpanding, QSP::Fixed);
     auto* bandwidthInner = groupInner<QVBoxLayout>(m_bandwidthButtonGroup, 0, 0);
     m_bandwidthButtonGroupLayout_2 = pf::box<QHBoxLayout>("m_bandwidthButtonGroupLayout_2", 0, 0);
@@ -342,7 +272,7 @@ CPcFastEth::CPcFastEth(QWidget* parent, const char* name, Qt::WindowFlags flags)
     m_duplexCheckBox = fixedCheckBox(this, "m_duplexCheckBox", Qt::StrongFocus);
     m_duplexLayout->addWidget(m_duplexCheckBox);
     top->addLayout(m_duplexLayout);
-    m_duplexButtonGroup = new CPcButtonGroup(this, "m_duplexButtonGroup", false);
+    m_duplexButtonGroup = new CButtonGroupBox(this, "m_duplexButtonGroup", false);
     m_duplexButtonGroup->setSizePolicy(QSP::Expanding, QSP::Fixed);
     auto* duplexInner = groupInner<QVBoxLayout>(m_duplexButtonGroup, 0, 0);
     m_duplexButtonGroupLayout_2 = pf::box<QHBoxLayout>("m_duplexButtonGroupLayout_2", 0, 0);
@@ -366,7 +296,7 @@ CPcFastEth::CPcFastEth(QWidget* parent, const char* name, Qt::WindowFlags flags)
     m_macLayout->addWidget(m_macAddrEdit);
     top->addLayout(m_macLayout);
 
-    grpIPSettings = new CPcButtonGroup(this, "grpIPSettings", true);
+    grpIPSettings = new CButtonGroupBox(this, "grpIPSettings", true);
     grpIPSettings->setMinimumSize(300, 100);
     grpIPSettings->setFocusPolicy(Qt::ClickFocus);
     auto* grid = groupInner<QGridLayout>(grpIPSettings, 0, 0);
@@ -482,7 +412,7 @@ CWirelessIp::CWirelessIp(QWidget* parent, const char* name, Qt::WindowFlags flag
     top->addLayout(m_networkLayout);
     top->addItem(pf::vspacer(20, 16));
 
-    buttonGroup1 = new CPcButtonGroup(this, "buttonGroup1", true);
+    buttonGroup1 = new CButtonGroupBox(this, "buttonGroup1", true);
     buttonGroup1->setFocusPolicy(Qt::ClickFocus);
     auto* security = groupInner<QVBoxLayout>(buttonGroup1, 11, 6);
     radioDisabled = groupRadio(buttonGroup1, "radioDisabled");
@@ -500,7 +430,7 @@ CWirelessIp::CWirelessIp(QWidget* parent, const char* name, Qt::WindowFlags flag
     top->addWidget(buttonGroup1);
     top->addItem(pf::vspacer(20, 16));
 
-    grpIPSettings = new CPcButtonGroup(this, "grpIPSettings", true);
+    grpIPSettings = new CButtonGroupBox(this, "grpIPSettings", true);
     grpIPSettings->setMinimumSize(300, 100);
     grpIPSettings->setFocusPolicy(Qt::ClickFocus);
     auto* inner = groupInner<QVBoxLayout>(grpIPSettings, 11, 6);

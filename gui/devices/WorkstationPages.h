@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gui/forms/ButtonGroupBox.h"
 #include "gui/forms/LostFocusLineEdit.h"
 
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
-class QAbstractButton;
-class QButtonGroup;
+class CDisplayNameField;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -21,27 +20,6 @@ class CDevice;
 namespace Port {
 class CPort;
 }
-
-// A box of buttons, framed with its title or bare, that numbers them 0, 1, ... in the order they are added and
-// reports the number of the one clicked: the windows read 0 as DHCP and 1 as static.
-class CPcButtonGroup : public QGroupBox
-{
-    Q_OBJECT
-public:
-    CPcButtonGroup(QWidget* parent, const char* name, bool framed);
-
-    // Numbers the button with the next id; the radio buttons of one box exclude each other.
-    void addButton(QAbstractButton* button);
-    int selectedId() const;
-    QButtonGroup* group() const { return m_group; }
-
-signals:
-    void clicked(int id);
-
-private:
-    QButtonGroup* m_group;
-    int m_nextId = 0;
-};
 
 // The form of the PC's Global settings page.
 class CWorkstationGlobalSettings : public QWidget
@@ -59,7 +37,7 @@ public:
     QLabel* m_deviceTypeLabel;
     QLineEdit* m_hostNameEdit;
     QFrame* line6;
-    CPcButtonGroup* grpGatewayDns;
+    CButtonGroupBox* grpGatewayDns;
     QVBoxLayout* layout5;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
@@ -84,17 +62,15 @@ public:
     void refresh();
 
 public slots:
+    // Applies the display name as every device's Global page does (CDisplayNameField).
     void hostNameChanged();
 
 signals:
     void nameChanged(Device::CDevice* device);
 
-protected:
-    // In an activity a click in the name field warns that renaming may change the score.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     Device::CDevice* m_device; // not owned
+    CDisplayNameField* m_nameField; // a child of the page
 };
 
 // The form of a PC's copper Fast Ethernet port: status, bandwidth, duplex, MAC address and IP configuration.
@@ -114,7 +90,7 @@ public:
     QHBoxLayout* m_bandwidthLayout;
     QLabel* m_bandwidthLabel;
     QCheckBox* m_bandwidthCheckBox;
-    CPcButtonGroup* m_bandwidthButtonGroup;
+    CButtonGroupBox* m_bandwidthButtonGroup;
     QHBoxLayout* m_bandwidthButtonGroupLayout_2;
     QRadioButton* m_ethRadio;
     QRadioButton* m_fastEthRadio;
@@ -122,7 +98,7 @@ public:
     QHBoxLayout* m_duplexLayout;
     QLabel* m_duplexLabel;
     QCheckBox* m_duplexCheckBox;
-    CPcButtonGroup* m_duplexButtonGroup;
+    CButtonGroupBox* m_duplexButtonGroup;
     QHBoxLayout* m_duplexButtonGroupLayout_2;
     QRadioButton* m_fullDuplexRadio;
     QRadioButton* m_halfDuplexRadio;
@@ -130,7 +106,7 @@ public:
     QHBoxLayout* m_macLayout;
     QLabel* m_macAddrLabel;
     CLostFocusLineEdit* m_macAddrEdit;
-    CPcButtonGroup* grpIPSettings;
+    CButtonGroupBox* grpIPSettings;
     QGridLayout* layout17;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
@@ -169,13 +145,13 @@ public:
     QHBoxLayout* m_networkLayout;
     QLabel* m_SSIDLabel;
     CLostFocusLineEdit* m_SSIDEdit;
-    CPcButtonGroup* buttonGroup1;
+    CButtonGroupBox* buttonGroup1;
     QRadioButton* radioDisabled;
     QRadioButton* radioWEP;
     QHBoxLayout* layout15;
     QLabel* m_KeyLabel;
     CLostFocusLineEdit* m_KeyEdit;
-    CPcButtonGroup* grpIPSettings;
+    CButtonGroupBox* grpIPSettings;
     QGridLayout* layout17;
     QRadioButton* radioDHCP;
     QRadioButton* radioStatic;
@@ -251,7 +227,7 @@ public:
     QRadioButton* m_fullDuplexRadio = nullptr;
     QRadioButton* m_halfDuplexRadio = nullptr;
     CLostFocusLineEdit* m_macAddrEdit = nullptr;
-    CPcButtonGroup* grpIPSettings = nullptr;
+    CButtonGroupBox* grpIPSettings = nullptr;
     QRadioButton* radioDHCP = nullptr;
     QRadioButton* radioStatic = nullptr;
     QLabel* m_ipAddrLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/forms/CloudDSLConnectionsBase.h"
 
+#include "gui/forms/ConnectionRows.h"
 #include "gui/forms/FormKit.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+using namespace ConnectionRows;
 using namespace FormKit;
 
 namespace {
@@ -26,60 +28,24 @@ CCloudDSLConnectionsBase::CCloudDSLConnectionsBase(QWidget* parent, const char* 
         textLabel1 = named(new QLabel(this), "textLabel1");
         textLabel1->setFocusPolicy(Qt::ClickFocus);
     };
-    const auto portColumn = [this](const char* columnName, QVBoxLayout*& column, const char* boxName, QComboBox*& box,
-                                const char* labelName, QLabel*& label) {
-        column = vbox(columnName, 0, 6);
-        box = combo(this, boxName);
-        box->setEditable(false);
-        box->setMinimumSize(50, 0);
-        column->addWidget(box);
-        label = named(new QLabel(this), labelName);
-        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        setForeground(label, Qt::black);
-        setFontFamily(label, QStringLiteral("Verdana"));
-        setFontSize(label, 10);
-        label->setFocusPolicy(Qt::ClickFocus);
-        column->addWidget(label);
-        layout6->addLayout(column);
-    };
-    const auto portRow = [&] {
+    const auto portRow = [this] {
         layout6 = hbox("layout6", 0, 6);
-        portColumn("layout3", layout3, "m_srcPortBox", m_srcPortBox, "m_srcSublinkLabel", m_srcSublinkLabel);
-        m_arrowLabel = named(new QLabel(this), "m_arrowLabel");
-        m_arrowLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        m_arrowLabel->setMaximumSize(50, 32767);
-        m_arrowLabel->setTextFormat(Qt::PlainText);
-        m_arrowLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-        layout6->addWidget(m_arrowLabel);
-        portColumn("layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel", m_dstPortLabel);
-    };
-    const auto list = [this] {
-        m_connectionView = named(new QTreeWidget(this), "m_connectionView");
-        m_connectionView->setHeaderLabels({ tr("From Port"), tr("To Port") });
-        m_connectionView->setAllColumnsShowFocus(true);
-        m_connectionView->setRootIsDecorated(false);
-        m_connectionView->header()->setSectionResizeMode(QHeaderView::Stretch);
-    };
-    const auto buttonRow = [this] {
-        layout8 = hbox("layout8", 0, 6);
-        layout8->addItem(spacer(53, 13, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        m_addButton = button(this, "m_addButton");
-        layout8->addWidget(m_addButton);
-        layout8->addItem(spacer(79, 16, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        m_removeButton = button(this, "m_removeButton");
-        layout8->addWidget(m_removeButton);
-        layout8->addItem(spacer(64, 15, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        addChoice(this, layout6, "layout3", layout3, "m_srcPortBox", m_srcPortBox, "m_srcSublinkLabel",
+            m_srcSublinkLabel);
+        m_arrowLabel = addArrow(this, layout6);
+        addChoice(this, layout6, "layout4", layout4, "m_dstPortBox", m_dstPortBox, "m_dstPortLabel",
+            m_dstPortLabel);
     };
     CCloudDSLConnectionsBaseLayout = named(new QGridLayout(this), "CCloudDSLConnectionsBaseLayout");
     CCloudDSLConnectionsBaseLayout->setContentsMargins(11, 11, 11, 11);
     CCloudDSLConnectionsBaseLayout->setSpacing(6);
-    buttonRow();
+    layout8 = buttonRow(this, m_addButton, m_removeButton);
     CCloudDSLConnectionsBaseLayout->addLayout(layout8, 3, 0);
     heading();
     CCloudDSLConnectionsBaseLayout->addWidget(textLabel1, 0, 0);
     portRow();
     CCloudDSLConnectionsBaseLayout->addLayout(layout6, 1, 0);
-    list();
+    m_connectionView = connectionView(this, { tr("From Port"), tr("To Port") });
     CCloudDSLConnectionsBaseLayout->addWidget(m_connectionView, 2, 0);
 
     languageChange();

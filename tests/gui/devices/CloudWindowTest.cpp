@@ -272,7 +272,7 @@ TEST_F(CloudWindowTest, EthernetPortsChooseDslOrCableAndTheModemPagesJoinThem)
     EXPECT_FALSE(page->m_cableRadioButton->isChecked());
 
     clickRow(QStringLiteral("DSL"));
-    CCloudConnectionsBase* dsl = dialog->connectionPage();
+    auto* dsl = qobject_cast<CCloudDSLConnections*>(dialog->connectionPage());
     ASSERT_NE(dsl, nullptr);
     ASSERT_GT(dsl->m_srcPortBox->count(), 0);
     ASSERT_GT(dsl->m_dstPortBox->count(), 0);
@@ -291,7 +291,7 @@ TEST_F(CloudWindowTest, EthernetPortsChooseDslOrCableAndTheModemPagesJoinThem)
     EXPECT_FALSE(page->m_dslRadioButton->isChecked());
     EXPECT_EQ(cloudDevice->getConnectedModemPort(modem), nullptr);
     clickRow(QStringLiteral("Cable"));
-    CCloudConnectionsBase* cable = dialog->connectionPage();
+    auto* cable = qobject_cast<CCloudCableConnections*>(dialog->connectionPage());
     ASSERT_NE(cable, nullptr);
     EXPECT_EQ(cable->m_dstPortBox->findText(QString::fromStdString(ethernet->getName())), 0);
     cable->m_srcPortBox->setCurrentText(QString::fromStdString(coaxial->getName()));
@@ -303,7 +303,7 @@ TEST_F(CloudWindowTest, EthernetPortsChooseDslOrCableAndTheModemPagesJoinThem)
     EXPECT_EQ(cloudDevice->getConnectedModemPort(coaxial), nullptr);
     // The DSL page without a DSL Ethernet port has nothing to join.
     clickRow(QStringLiteral("DSL"));
-    dsl = dialog->connectionPage();
+    dsl = qobject_cast<CCloudDSLConnections*>(dialog->connectionPage());
     ASSERT_NE(dsl, nullptr);
     if (dsl->m_dstPortBox->count() == 0) {
         QTest::mouseClick(dsl->m_addButton, Qt::LeftButton);

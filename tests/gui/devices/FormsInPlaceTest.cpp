@@ -155,7 +155,7 @@ template <class Page> void checkGatewayPage(Page& page, const char* gatewayLabel
     // A click on a choice selects it alone and reports its number; a new run of the texts keeps the choice
     // and what was typed into the name, and empties the address fields again.
     page.show();
-    QSignalSpy clicked(page.grpGatewayDns, &CPcButtonGroup::clicked);
+    QSignalSpy clicked(page.grpGatewayDns, &CButtonGroupBox::clicked);
     clickOn(page.radioStatic);
     clickOn(page.radioDHCP);
     clickOn(page.radioStatic);
@@ -395,7 +395,7 @@ TEST_F(FormsInPlaceTest, PcFastEthernetPageGroupsItsChoices)
     EXPECT_EQ(QList<int>({ row, column, rows, columns }), QList<int>({ 0, 0, 1, 2 }));
     page.layout31->getItemPosition(page.layout31->indexOf(page.m_subnetEdit), &row, &column, &rows, &columns);
     EXPECT_EQ(QList<int>({ row, column, rows, columns }), QList<int>({ 2, 1, 1, 2 }));
-    const std::pair<CPcButtonGroup*, std::vector<QRadioButton*>> groups[] = {
+    const std::pair<CButtonGroupBox*, std::vector<QRadioButton*>> groups[] = {
         { page.m_bandwidthButtonGroup, { page.m_ethRadio, page.m_fastEthRadio } },
         { page.m_duplexButtonGroup, { page.m_fullDuplexRadio, page.m_halfDuplexRadio } },
         { page.grpIPSettings, { page.radioDHCP, page.radioStatic } },
@@ -404,7 +404,7 @@ TEST_F(FormsInPlaceTest, PcFastEthernetPageGroupsItsChoices)
     for (const auto& [group, radios] : groups) {
         SCOPED_TRACE(group->objectName().toStdString());
         ASSERT_EQ(group->group()->buttons().size(), 2);
-        QSignalSpy clicked(group, &CPcButtonGroup::clicked);
+        QSignalSpy clicked(group, &CButtonGroupBox::clicked);
         for (int id : { 1, 0, 1 }) {
             EXPECT_EQ(group->group()->id(radios[id]), id);
             clickOn(radios[id]);
@@ -645,13 +645,18 @@ TEST_F(FormsInPlaceTest, FrameRelayConnectionPageIsBuiltAsDesigned)
     EXPECT_EQ(page.m_connectionView->topLevelItemCount(), 1);
     EXPECT_EQ(headings(page.m_connectionView), QStringList({ "From Port", "Sublink", "To Port", "Sublink" }));
 
-    // The window's DSL and cable pages pair ports alone.
+    // The window's DSL and cable pages are the forms' own, pairing ports alone.
     CCloudDSLConnections dsl(nullptr, nullptr, "m_cConnections");
+    EXPECT_STREQ(dsl.metaObject()->superClass()->className(), "CCloudDSLConnectionsBase");
+    EXPECT_EQ(dsl.objectName(), "m_cConnections");
     EXPECT_EQ(dsl.windowTitle(), "DSL Connections");
-    EXPECT_EQ(dsl.m_srcSublinkBox, nullptr);
     EXPECT_EQ(dsl.m_srcSublinkLabel->text(), "Port");
     EXPECT_EQ(dsl.layout3->itemAt(0)->widget(), dsl.m_srcPortBox);
     EXPECT_EQ(headings(dsl.m_connectionView), QStringList({ "From Port", "To Port" }));
+    CCloudCableConnections cable(nullptr, nullptr, "m_cConnections");
+    EXPECT_STREQ(cable.metaObject()->superClass()->className(), "CCloudCableConnectionsBase");
+    EXPECT_EQ(cable.windowTitle(), "Cable Connections");
+    EXPECT_EQ(headings(cable.m_connectionView), QStringList({ "From Port", "To Port" }));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/FamilyDialogs.h"
 #include "gui/devices/PortPages.h"
+#include "gui/devices/PrinterDialog.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/devices/ServerPages.h"
 #include "gui/devices/WorkstationDialog.h"
@@ -33,6 +34,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
@@ -143,7 +145,9 @@ TEST_F(WindowEditsTest, EachChangeAWindowMakesClearsTheRecordedEventsInSimulatio
     Device::CServer* server = dynamic_cast<Device::CServer*>(place(Device::eServer, "Server-CX", QPointF(300, 200)));
     Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(100, 300));
     Device::CRouter* router = bootedRouter(QPointF(500, 300));
-    ASSERT_TRUE(server && pc && router);
+    Device::CDevice* printer = place(Device::ePrinter, "Printer-CX", QPointF(100, 100));
+    Device::CDevice* hub = place(Device::eHub, "Hub-CX", QPointF(500, 100));
+    ASSERT_TRUE(server && pc && router && printer && hub);
     struct CChange
     {
         const char* what;
@@ -194,6 +198,16 @@ TEST_F(WindowEditsTest, EachChangeAWindowMakesClearsTheRecordedEventsInSimulatio
         { "PC name", pc,
             [](CFamilyDialog* d) {
                 QTest::keyClicks(static_cast<CWorkstationDialog*>(d)->globalSettingsPage()->m_hostNameEdit, QStringLiteral("Y"));
+            } },
+        { "printer name", printer,
+            [](CFamilyDialog* d) {
+                QTest::keyClicks(static_cast<CPrinterDialog*>(d)->printerGlobalPage()->m_hostNameEdit, QStringLiteral("P"));
+            } },
+        { "hub name", hub,
+            [](CFamilyDialog* d) {
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("m_hostNameEdit"));
+                ASSERT_NE(name, nullptr);
+                QTest::keyClicks(name, QStringLiteral("H"));
             } },
         { "router port address", router,
             [](CFamilyDialog* d) {
