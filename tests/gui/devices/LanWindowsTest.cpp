@@ -27,9 +27,6 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 
-#include <atomic>
-#include <functional>
-#include <thread>
 
 namespace LanWindowsCases {
 
@@ -121,30 +118,6 @@ protected:
         return dialog;
     }
 };
-
-// The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
-// engine must not see the value change before the lock is free again.
-void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read)
-{
-    std::atomic<bool> held { false };
-    std::atomic<bool> changedWhileHeld { false };
-    QString before;
-    std::thread engine([&] {
-        Simulation::CEngineLock lock;
-        before = read();
-        held = true;
-        for (int i = 0; i < 3000000 && !changedWhileHeld; ++i)
-            if (read() != before)
-                changedWhileHeld = true;
-    });
-    while (!held)
-        std::this_thread::yield();
-    input();
-    engine.join();
-    EXPECT_FALSE(changedWhileHeld) << "the page changed the engine while a timer held the lock";
-    Simulation::CEngineLock lock;
-    EXPECT_NE(read(), before) << "the change was applied";
-}
 
 } // namespace
 
@@ -309,7 +282,7 @@ TEST_F(LanWindowsTest, ABridgePortPageSetsStatusSpeedAndDuplexWithBothAutoBoxesT
     EXPECT_EQ(page->m_fullDuplexRadio->isChecked(), port->isFullDuplex());
 
     ASSERT_TRUE(port->getPower());
-    expectChangedUnderEngineLock([&] { QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton); },
+    DeviceWindowKit::expectChangedUnderEngineLock([&] { QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton); },
         [&] { return QString::number(port->getPower()); });
     EXPECT_FALSE(port->getPower());
 
@@ -339,7 +312,7 @@ TEST_F(LanWindowsTest, TheAccessPointWirelessPageSetsTheSsidAndChecksTheWepKey)
     EXPECT_TRUE(takeErrors().empty()) << "showing the page applies nothing";
 
     // The SSID on leaving the field, under the engine lock.
-    expectChangedUnderEngineLock([&] { leave(page->m_SSIDEdit, QStringLiteral("Lab")); },
+    DeviceWindowKit::expectChangedUnderEngineLock([&] { leave(page->m_SSIDEdit, QStringLiteral("Lab")); },
         [&] { return server->getSsid(); });
     EXPECT_EQ(server->getSsid(), QStringLiteral("Lab"));
     EXPECT_TRUE(wirelessPort->getPower()) << "the restart leaves the port on";

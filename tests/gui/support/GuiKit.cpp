@@ -7,10 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "cli/engine/History.h"
-#include "documents/Options.h"
-#include "documents/Startup.h"
-#include "engine/core/Engine.h"
-#include "engine/devices/catalogue/DeviceDescriptor.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSet>
