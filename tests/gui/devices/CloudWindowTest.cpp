@@ -8,7 +8,6 @@
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/PortPages.h"
 
-#include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -323,15 +322,8 @@ TEST_F(CloudWindowTest, PictureOfTheCloudWindowOnItsFrameRelayPageIsNotBlank)
     QCoreApplication::processEvents();
     const QImage shot = dialog->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
-    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty()) {
-        EXPECT_TRUE(shot.save(target));
-    }
+    EXPECT_GT(GuiKit::colourCount(shot, 2), 20);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SCREENSHOT"));
 }
 
 } // namespace
