@@ -5,6 +5,7 @@
 #include "engine/ports/Port.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestLineDevices.h"
+#include "tests/support/WindowProbe.h"
 #include "tests/support/XmlRoundTrip.h"
 
 #include <QtCore/QCoreApplication>
@@ -19,30 +20,6 @@
 namespace ConsoleCases {
 
 namespace {
-
-// Stands for a device's open window: counts the terminal refreshes it is sent.
-class CWindowProbe : public QObject
-{
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == static_cast<QEvent::Type>(Device::eRefreshTerminalEvent)) {
-            ++refreshes;
-            return true;
-        }
-        return QObject::event(event);
-    }
-    // Delivers what was posted and answers how many refreshes arrived since the last call.
-    int takeRefreshes()
-    {
-        QCoreApplication::sendPostedEvents(this);
-        const int count = refreshes;
-        refreshes = 0;
-        return count;
-    }
-
-    int refreshes = 0;
-};
 
 // A router with its console port (outside the module tree) and a Fast Ethernet port, and a PC with its RS-232
 // port, both on; the PC's window is open.
@@ -86,7 +63,7 @@ protected:
     QCoreApplication app { argc, argv };
     ::Test::CSimTime time;
     ::Test::CFakeLineFactory factory;
-    CWindowProbe window;
+    ::Test::CWindowProbe window { Device::eRefreshTerminalEvent };
     CNetwork network;
     ::Test::CTestLineDevice* router;
     ::Test::CTestLineDevice* pc;
@@ -141,7 +118,7 @@ TEST_F(ConsoleTest, WithTheWindowClosedNothingIsPosted)
 
 TEST_F(ConsoleTest, WindowDeletedWithoutClosingIsNotReached)
 {
-    auto* gone = new CWindowProbe;
+    auto* gone = new ::Test::CWindowProbe(Device::eRefreshTerminalEvent);
     Device::setDeviceDialog(pc, gone);
     EXPECT_EQ(Device::getDeviceDialog(pc), gone);
     delete gone;

@@ -13,6 +13,7 @@
 #include "engine/protocols/ip/TraceRouteProcess.h"
 #include "tests/engine/protocols/ip/IpTestNet.h"
 #include "tests/support/TestLineDevices.h"
+#include "tests/support/WindowProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -441,50 +442,15 @@ TEST_F(StackTest, FiltersRecogniseArpAndIcmpUnderTheirFrames)
 namespace {
 
 // Posted and sent events need an application object to be delivered; it lives until the process ends.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_protocols_ip";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication* application
-        = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)application;
-}
 
-// Stands for the open ARP table window: counts the refreshes and closes it is sent.
-class CArpWindowProbe : public QObject
-{
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == static_cast<QEvent::Type>(Arp::CArpProcess::kGuiRefreshEvent)) {
-            ++refreshes;
-            return true;
-        }
-        if (event->type() == static_cast<QEvent::Type>(Arp::CArpProcess::kGuiCloseEvent)) {
-            ++closes;
-            return true;
-        }
-        return QObject::event(event);
-    }
-    // Delivers what was posted; the refreshes since the last call.
-    int takeRefreshes()
-    {
-        QCoreApplication::sendPostedEvents(this);
-        return std::exchange(refreshes, 0);
-    }
-
-    int refreshes = 0;
-    int closes = 0;
-};
 
 } // namespace
 
 TEST_F(StackTest, TheArpWindowIsToldOfTableChangesAndOfTheEnd)
 {
-    ensureApplication();
+    ::Test::ensureCoreApplication();
     auto arp = std::make_unique<Arp::CArpProcess>(a);
-    CArpWindowProbe window;
+    ::Test::CWindowProbe window(Arp::CArpProcess::kGuiRefreshEvent, Arp::CArpProcess::kGuiCloseEvent);
     arp->setGuiReceiver(&window);
     const CIpAddress address("10.0.0.9");
     arp->updateEntry(address, CMacAddress("0009.0009.0009"), a->port());
@@ -504,7 +470,7 @@ TEST_F(StackTest, TheArpWindowIsToldOfTableChangesAndOfTheEnd)
 
     // A window that closed first is never reached afterwards.
     auto second = std::make_unique<Arp::CArpProcess>(a);
-    auto gone = std::make_unique<CArpWindowProbe>();
+    auto gone = std::make_unique<::Test::CWindowProbe>(Arp::CArpProcess::kGuiRefreshEvent, Arp::CArpProcess::kGuiCloseEvent);
     second->setGuiReceiver(gone.get());
     gone.reset();
     second->updateEntry(address, CMacAddress("0009.0009.0009"), a->port());

@@ -6,6 +6,7 @@
 #include "engine/protocols/routing/DefaultNetworks.h"
 #include "tests/engine/protocols/routing/RecordingProtocol.h"
 #include "tests/engine/protocols/routing/RouterFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -59,47 +60,14 @@ protected:
     ::Test::CRecordingProtocol protocol;
 };
 
-// Stands for the open routing-table window: counts the refreshes posted and the closes sent to it.
-class CTableWindowProbe : public QObject
-{
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == static_cast<QEvent::Type>(CRoutingProcess::kRefreshTableEvent)) {
-            ++refreshes;
-            return true;
-        }
-        if (event->type() == static_cast<QEvent::Type>(CRoutingProcess::kCloseTableEvent)) {
-            ++closes;
-            return true;
-        }
-        return QObject::event(event);
-    }
-    int takeRefreshes()
-    {
-        QCoreApplication::sendPostedEvents(this);
-        return std::exchange(refreshes, 0);
-    }
-    int refreshes = 0;
-    int closes = 0;
-};
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "test_protocols_routing";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication* application
-        = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)application;
-}
 
 } // namespace
 
 TEST_F(RoutingProcess, TheTableWindowIsToldOfChangesAndClosedAtOnceOnResetAndDeletion)
 {
-    ensureApplication();
-    CTableWindowProbe window;
+    ::Test::ensureCoreApplication();
+    ::Test::CWindowProbe window(CRoutingProcess::kRefreshTableEvent, CRoutingProcess::kCloseTableEvent);
     routing().setGuiReceiver(&window);
     addStatic("30.0.0.0", "255.0.0.0", "20.0.0.2");
     // Changes are posted, never delivered on the spot.
@@ -110,7 +78,7 @@ TEST_F(RoutingProcess, TheTableWindowIsToldOfChangesAndClosedAtOnceOnResetAndDel
     EXPECT_EQ(window.takeRefreshes(), 0);
 
     auto second = std::make_unique<CRoutingProcess>(fixture.router.get());
-    CTableWindowProbe other;
+    ::Test::CWindowProbe other(CRoutingProcess::kRefreshTableEvent, CRoutingProcess::kCloseTableEvent);
     second->setGuiReceiver(&other);
     second.reset();
     EXPECT_EQ(other.closes, 1) << "a deleted routing process closes its window";
@@ -118,7 +86,7 @@ TEST_F(RoutingProcess, TheTableWindowIsToldOfChangesAndClosedAtOnceOnResetAndDel
     // A window that went first is never reached.
     auto third = std::make_unique<CRoutingProcess>(fixture.router.get());
     {
-        CTableWindowProbe gone;
+        ::Test::CWindowProbe gone(CRoutingProcess::kRefreshTableEvent, CRoutingProcess::kCloseTableEvent);
         third->setGuiReceiver(&gone);
     }
     EXPECT_EQ(third->getGuiReceiver(), nullptr);
