@@ -17,6 +17,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
 
+#include <atomic>
+#include <thread>
+
 namespace DeviceWindowKit {
 
 void CDeviceWindowTest::SetUp()
@@ -109,6 +112,28 @@ std::vector<QString> CDeviceWindowTest::takeErrors()
             errors.push_back(call.text);
     prompt.calls.clear();
     return errors;
+}
+
+void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read, int reads)
+{
+    std::atomic<bool> held { false };
+    std::atomic<bool> changedWhileHeld { false };
+    QString before;
+    std::thread engine([&] {
+        Simulation::CEngineLock lock;
+        before = read();
+        held = true;
+        for (int i = 0; i < reads && !changedWhileHeld; ++i)
+            if (read() != before)
+                changedWhileHeld = true;
+    });
+    while (!held)
+        std::this_thread::yield();
+    input();
+    engine.join();
+    EXPECT_FALSE(changedWhileHeld) << "the page changed the engine while a timer held the lock";
+    Simulation::CEngineLock lock;
+    EXPECT_NE(read(), before) << "the change was applied";
 }
 
 } // namespace DeviceWindowKit

@@ -5,6 +5,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 
+#include <functional>
 #include <string>
 
 class CCommandLine;
@@ -46,5 +47,11 @@ protected:
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
 };
+
+// The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
+// engine must not see the value change before the lock is free again. The lock is held for `reads` reads,
+// long enough for a click or a typed field to reach the engine.
+void expectChangedUnderEngineLock(
+    const std::function<void()>& input, const std::function<QString()>& read, int reads = 3000000);
 
 } // namespace DeviceWindowKit

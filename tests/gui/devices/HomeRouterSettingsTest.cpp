@@ -23,10 +23,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace HomeRouterSettingsCases {
 
@@ -86,29 +84,7 @@ protected:
     Device::CWirelessRouter* router = nullptr;
 };
 
-// The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
-// engine must not see the value change before the lock is free again.
-void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<std::string()>& read)
-{
-    std::atomic<bool> held { false };
-    std::atomic<bool> changedWhileHeld { false };
-    std::string before;
-    std::thread engine([&] {
-        Simulation::CEngineLock lock;
-        before = read();
-        held = true;
-        for (int i = 0; i < 3000000 && !changedWhileHeld; ++i)
-            if (read() != before)
-                changedWhileHeld = true;
-    });
-    while (!held)
-        std::this_thread::yield();
-    input();
-    engine.join();
-    EXPECT_FALSE(changedWhileHeld) << "the page changed the engine while a timer held the lock";
-    Simulation::CEngineLock lock;
-    EXPECT_NE(read(), before) << "the change was applied";
-}
+using DeviceWindowKit::expectChangedUnderEngineLock;
 
 } // namespace
 
@@ -159,12 +135,12 @@ TEST_F(HomeRouterSettingsTest, AStaticInternetConnectionSetsThePortTheGatewayAnd
     {
         SCOPED_TRACE("gateway");
         expectChangedUnderEngineLock([&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); },
-            [&] { return text(router->getDefaultGateway()); });
+            [&] { return QString::fromStdString(text(router->getDefaultGateway())); });
     }
     {
         SCOPED_TRACE("DNS server");
         expectChangedUnderEngineLock([&] { leave(page->m_DNSEdit, QStringLiteral("10.0.0.5")); },
-            [&] { return text(dns()->getServerAddress()); });
+            [&] { return QString::fromStdString(text(dns()->getServerAddress())); });
     }
     EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(text(internet()->getIpAddress()), "10.0.0.2");

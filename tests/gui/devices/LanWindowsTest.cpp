@@ -27,9 +27,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace LanWindowsCases {
 
@@ -122,29 +120,7 @@ protected:
     }
 };
 
-// The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
-// engine must not see the value change before the lock is free again.
-void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read)
-{
-    std::atomic<bool> held { false };
-    std::atomic<bool> changedWhileHeld { false };
-    QString before;
-    std::thread engine([&] {
-        Simulation::CEngineLock lock;
-        before = read();
-        held = true;
-        for (int i = 0; i < 3000000 && !changedWhileHeld; ++i)
-            if (read() != before)
-                changedWhileHeld = true;
-    });
-    while (!held)
-        std::this_thread::yield();
-    input();
-    engine.join();
-    EXPECT_FALSE(changedWhileHeld) << "the page changed the engine while a timer held the lock";
-    Simulation::CEngineLock lock;
-    EXPECT_NE(read(), before) << "the change was applied";
-}
+using DeviceWindowKit::expectChangedUnderEngineLock;
 
 } // namespace
 
