@@ -10,6 +10,7 @@
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
+#include "gui/devices/ServerPages.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/devices/CloudDialog.h"
 #include "gui/shell/AppWindow.h"

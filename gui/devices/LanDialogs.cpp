@@ -8,6 +8,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/PortType.h"
 #include "engine/protocols/wireless/WirelessCommon.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/LanPages.h"
 #include "gui/devices/ModuleViews.h"
 #include "gui/devices/PortPages.h"
@@ -75,28 +76,6 @@ QWidget* makeLanPortForm(int type, QWidget* parent, const char* name)
     default:
         return nullptr;
     }
-}
-
-// Unchecks a radio of an exclusive group, which a click alone cannot.
-void uncheck(QRadioButton* radio)
-{
-    QButtonGroup* group = radio->group();
-    const bool exclusive = group && group->exclusive();
-    if (group)
-        group->setExclusive(false);
-    radio->setAutoExclusive(false);
-    radio->setChecked(false);
-    radio->setAutoExclusive(true);
-    if (group)
-        group->setExclusive(exclusive);
-}
-
-constexpr int kPageMargin = 15;
-
-void setPageMargin(QWidget* page)
-{
-    if (page && page->layout())
-        page->layout()->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
 }
 
 QString portNameOf(Port::CPort* port)
@@ -282,7 +261,7 @@ void CLanPortDialog::fillPortForm(QWidget* page)
         // A bandwidth no radio stands for checks none.
         for (QRadioButton* radio : { form.m_ethRadio, form.m_fastEthRadio, form.m_gigEthRadio })
             if (radio)
-                uncheck(radio);
+                uncheckRadio(radio);
         if (bandwidth == 10000)
             form.m_ethRadio->setChecked(true);
         else if (bandwidth == 100000)

@@ -18,7 +18,7 @@
 #include "gui/devices/DisplayNameField.h"
 #include "gui/devices/PageFormParts.h"
 #include "gui/devices/PortPages.h"
-#include "gui/devices/ServerPages.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/WindowEdits.h"
@@ -305,8 +305,8 @@ bool CPrinterDialog::firstPortWireless() const
 
 CPrinterDialog::EPage CPrinterDialog::pageKind() const
 {
-    CServerIfPage* page = m_ifPage;
-    if (!page || m_currentPage != page)
+    CHostPortPage* page = m_ifPage;
+    if (!page || m_currentPage != page->form())
         return EPage::eNone;
     const int type = page->portType();
     if (type == Port::eCopperFastEthernet)
@@ -320,6 +320,11 @@ CPrinterDialog::EPage CPrinterDialog::pageKind() const
 
 // --- Interface pages -------------------------------------------------------------------------------------
 
+CHostPortPage* CPrinterDialog::interfacePage() const
+{
+    return m_ifPage;
+}
+
 void CPrinterDialog::displayIfPage(Port::CPort* port)
 {
     if (!port)
@@ -327,15 +332,12 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
     const int type = port->getType();
     const bool fast = type == Port::eCopperFastEthernet;
     const bool wireless = Port::isHostWirelessType(type);
-    const bool hasPage = (type >= Port::eCopperEthernet && type <= Port::eFiberGigabitEthernet) || wireless
-        || type == Port::eModem;
     // A port of another kind has no page: the page shown stays.
-    if (!hasPage)
+    if (!CHostPortPage::hasPage(type))
         return;
     m_pageKind = 1;
     m_currentPort = port;
-    auto* page = new CServerIfPage(type, m_menuCfgTab, "m_serverIfCfg");
-    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    CHostPortPage* page = CHostPortPage::create(type, m_menuCfgTab, "m_serverIfCfg");
     m_ifPage = page;
     auto* host = dynamic_cast<Port::CHostPort*>(port);
     bool dhcp = false;
@@ -386,40 +388,8 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
     }
     {
         Simulation::CEngineLock lock;
-        page->m_widgetHeading->setText(QString::fromStdString(port->getName()).toHtmlEscaped());
-        page->m_portStatusCheckBox->setChecked(port->getPower());
-        if (page->m_macAddrEdit)
-            page->m_macAddrEdit->setText(QString::fromStdString(port->getMacAddress().toString()));
-        if (page->m_bandwidthRadio) {
-            page->m_bandwidthRadio->setChecked(true);
-            page->m_duplexRadio->setChecked(true);
-            page->m_bandwidthRadio->setEnabled(type == Port::eModem);
-            page->m_duplexRadio->setEnabled(type == Port::eModem);
-        }
-        if (wireless) {
-            const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_bandwidthRadio11, 11000u },
-                { page->m_bandwidthRadio54, 54000u }, { page->m_bandwidthRadio270, 270000u } };
-            for (const auto& [radio, value] : speeds) {
-                radio->setEnabled(false);
-                if (value == port->getBandwidth())
-                    radio->setChecked(true);
-            }
-            auto* client = m_device->getProcess<Wireless::CWirelessClientProcess>();
-            if (const Wireless::CProfile* profile = client ? client->getCurrentProfile() : nullptr) {
-                page->m_SSIDEdit->setText(profile->ssid);
-                if (profile->authenticationType == 1) {
-                    page->radioWEP->setChecked(true);
-                    page->m_KeyEdit->setText(profile->wepKey);
-                } else {
-                    page->radioDisabled->setChecked(true);
-                    page->m_KeyEdit->setEnabled(false);
-                }
-            }
-        }
-    }
-    if (page->isCopper()) {
-        page->m_bandwidthCheckBox->setChecked(port->isAutoNegotiateBandwidth());
-        fillSpeedAndDuplex();
+        auto* client = wireless ? m_device->getProcess<Wireless::CWirelessClientProcess>() : nullptr;
+        page->fill(port, client ? client->getCurrentProfile() : nullptr);
     }
     if (wireless) {
         // Made after filling, so that filling runs none of them.
@@ -428,42 +398,16 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
         connect(page->m_KeyEdit, &CLostFocusLineEdit::lostFocus, this, &CPrinterDialog::keyEditlostfocus);
         connect(page->m_SSIDEdit, &CLostFocusLineEdit::lostFocus, this, &CPrinterDialog::ssidEditlostfocus);
     }
-    CIpAddress address;
-    CIpAddress mask;
-    if (host) {
-        Simulation::CEngineLock lock;
-        address = host->getIpAddress();
-        mask = host->getSubnetMask();
-    }
-    page->m_ipAddrEdit->setText(address.isValid() ? QString::fromStdString(address.toString()) : QString());
-    page->m_subnetEdit->setText(address.isValid() ? QString::fromStdString(mask.toString()) : QString());
-    showConfigPage(page, false);
-    page->setFocus();
+    showConfigPage(page->form(), false);
+    page->form()->setFocus();
 }
 
 void CPrinterDialog::fillSpeedAndDuplex()
 {
-    CServerIfPage* page = m_ifPage;
-    if (!page || !page->isCopper() || !m_currentPort)
+    if (!m_ifPage || !m_currentPort)
         return;
     Simulation::CEngineLock lock;
-    const std::uint32_t bandwidth = m_currentPort->getBandwidth();
-    if (page->portType() == Port::eCopperEthernet) {
-        page->m_ethRadio->setChecked(true);
-    } else {
-        const std::pair<QRadioButton*, std::uint32_t> speeds[] = { { page->m_ethRadio, 10000u },
-            { page->m_fastEthRadio, 100000u }, { page->m_gigEthRadio, 1000000u } };
-        for (const auto& [radio, value] : speeds)
-            if (radio && value == bandwidth)
-                radio->setChecked(true);
-    }
-    page->m_duplexCheckBox->setChecked(m_currentPort->isAutoNegotiateDuplex());
-    (m_currentPort->isFullDuplex() ? page->m_fullDuplexRadio : page->m_halfDuplexRadio)->setChecked(true);
-    const bool autoDuplex = m_currentPort->isAutoNegotiateDuplex();
-    page->m_fullDuplexRadio->setEnabled(!autoDuplex);
-    page->m_halfDuplexRadio->setEnabled(!autoDuplex);
-    for (QRadioButton* radio : page->speedRadios())
-        radio->setEnabled(!m_currentPort->isAutoNegotiateBandwidth());
+    m_ifPage->fillSpeedAndDuplex(m_currentPort);
 }
 
 void CPrinterDialog::changePortStatus()
@@ -478,14 +422,9 @@ void CPrinterDialog::changePortStatus()
 void CPrinterDialog::changeBandwidth()
 {
     clearEvents();
-    CServerIfPage* page = m_ifPage;
-    if (!page || !m_currentPort || !page->isCopper() || page->portType() == Port::eCopperEthernet)
+    const std::uint32_t kbps = m_ifPage ? m_ifPage->chosenBandwidth() : 0;
+    if (!kbps || !m_currentPort)
         return;
-    std::uint32_t kbps = 1000000;
-    if (page->m_ethRadio->isChecked())
-        kbps = 10000;
-    else if (page->m_fastEthRadio->isChecked() || !page->m_gigEthRadio)
-        kbps = 100000;
     Simulation::CEngineLock lock;
     m_currentPort->setBandwidth(kbps);
 }
@@ -516,7 +455,7 @@ void CPrinterDialog::changeAutoNegotiateDuplex()
 void CPrinterDialog::setAutoNegotiation(bool on)
 {
     // The two Auto boxes are one switch.
-    CServerIfPage* page = m_ifPage;
+    CHostPortPage* page = m_ifPage;
     if (!page || !m_currentPort)
         return;
     {
@@ -607,9 +546,9 @@ void CPrinterDialog::getGlobalIp(int id)
 void CPrinterDialog::getFastEthIp(int id)
 {
     if (id == 0)
-        requestDhcp(m_ifPage);
+        requestDhcp(m_ifPage ? m_ifPage->form() : nullptr);
     else if (id == 1)
-        useStaticIp(m_ifPage);
+        useStaticIp(m_ifPage ? m_ifPage->form() : nullptr);
 }
 
 void CPrinterDialog::getWirelessIp(int id)
@@ -632,7 +571,7 @@ void CPrinterDialog::requestDhcp(QWidget* page)
     if (page == m_printerGlobal) {
         m_printerGlobal->m_gatewayEdit->setEnabled(false);
         m_printerGlobal->m_DNSServerEdit->setEnabled(false);
-    } else if (auto* ifPage = qobject_cast<CServerIfPage*>(page)) {
+    } else if (CHostPortPage* ifPage = CHostPortPage::of(page)) {
         ifPage->m_ipAddrEdit->setEnabled(false);
         ifPage->m_subnetEdit->setEnabled(false);
     }
@@ -676,7 +615,7 @@ void CPrinterDialog::useStaticIp(QWidget* page)
             false);
 }
 
-void CPrinterDialog::fillDhcpFields(CServerIfPage* page, Port::CHostPort* port)
+void CPrinterDialog::fillDhcpFields(CHostPortPage* page, Port::CHostPort* port)
 {
     if (!page || !page->radioDHCP || !page->radioDHCP->isEnabled())
         return;
@@ -720,9 +659,9 @@ void CPrinterDialog::showDhcpResult()
         fillDhcpFields(m_ifPage, port);
         return;
     }
-    fillDhcpFields(qobject_cast<CServerIfPage*>(m_dhcpRequestPage.data()), port);
+    fillDhcpFields(CHostPortPage::of(m_dhcpRequestPage.data()), port);
     refreshGlobal();
-    if (m_ifPage && m_ifPage != m_dhcpRequestPage)
+    if (m_ifPage && m_ifPage->form() != m_dhcpRequestPage)
         fillDhcpFields(m_ifPage, port);
 }
 
@@ -830,7 +769,7 @@ bool CPrinterDialog::addressEntry(bool maskLeft)
 {
     clearEvents();
     const EPage kind = pageKind();
-    CServerIfPage* page = m_ifPage;
+    CHostPortPage* page = m_ifPage;
     auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort);
     if (kind == EPage::eNone || !page || !port)
         return true;
@@ -964,7 +903,7 @@ bool CPrinterDialog::dnsChanged()
 
 bool CPrinterDialog::validMac()
 {
-    CServerIfPage* page = m_ifPage;
+    CHostPortPage* page = m_ifPage;
     if (!page || !page->m_macAddrEdit || !m_currentPort)
         return true;
     const QString typed = page->m_macAddrEdit->text();
@@ -1015,7 +954,7 @@ bool CPrinterDialog::eventFilter(QObject* watched, QEvent* event)
     if (m_currentPage == m_printerGlobal) {
         if (focus == m_printerGlobal->m_gatewayEdit && !m_printerGlobal->m_gatewayEdit->text().isEmpty())
             accepted = gateChanged();
-    } else if (CServerIfPage* page = m_ifPage; page && m_currentPage == page) {
+    } else if (CHostPortPage* page = m_ifPage; page && m_currentPage == page->form()) {
         QLineEdit* address = page->m_ipAddrEdit;
         QLineEdit* mask = page->m_subnetEdit;
         if (focus == address && !address->text().isEmpty()) {

@@ -10,7 +10,7 @@
 class CLostFocusLineEdit;
 class CButtonGroupBox;
 class CDisplayNameField;
-class CServerIfPage;
+class CHostPortPage;
 class QButtonGroup;
 class QFrame;
 class QGridLayout;
@@ -85,7 +85,7 @@ public:
     ~CPrinterDialog() override;
 
     CPrinterGlobal* printerGlobalPage() const { return m_printerGlobal; }
-    CServerIfPage* interfacePage() const { return m_ifPage; }
+    CHostPortPage* interfacePage() const;
 
     void displayIfPage(Port::CPort* port) override;
     void layoutInterfaceSection() override;
@@ -139,7 +139,7 @@ private:
     void requestDhcp(QWidget* page);
     void useStaticIp(QWidget* page);
     void showDhcpResult();
-    void fillDhcpFields(CServerIfPage* page, Port::CHostPort* port);
+    void fillDhcpFields(CHostPortPage* page, Port::CHostPort* port);
     // The address and mask fields' check; `mask` tells which field was left.
     bool addressEntry(bool mask);
     void setAutoNegotiation(bool on);
@@ -149,7 +149,7 @@ private:
     bool applyGlobalAddress(bool gateway);
 
     CPrinterGlobal* m_printerGlobal = nullptr;
-    QPointer<CServerIfPage> m_ifPage;
+    QPointer<CHostPortPage> m_ifPage;
     QPointer<QWidget> m_dhcpRequestPage;
     bool m_inCheck = false;
     bool m_swallowRelease = false;

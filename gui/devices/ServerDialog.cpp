@@ -11,6 +11,7 @@
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/wireless/WirelessClient.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/ServerPages.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/shell/AppWindow.h"
@@ -162,7 +163,7 @@ void CServerDialog::closeEvent(QCloseEvent* event)
     // Pending entries go in while the window is whole: their messages may run a loop of their own. The
     // address checks stop here, before deletion begins.
     qApp->removeEventFilter(this);
-    if (m_ifPage && m_currentPage == m_ifPage && !m_ifPage->m_subnetEdit->text().isEmpty())
+    if (m_ifPage && m_currentPage == m_ifPage->form() && !m_ifPage->m_subnetEdit->text().isEmpty())
         subnetChanged();
     CAppWindow* app = mainWindow();
     if (!app || !app->isClosing())
@@ -445,21 +446,21 @@ void CServerDialog::dhcpMaxUsersChanged()
 
 // --- Interfaces --------------------------------------------------------------------------------------------
 
+CHostPortPage* CServerDialog::ifPage() const
+{
+    return m_ifPage;
+}
+
 void CServerDialog::displayIfPage(Port::CPort* port)
 {
-    if (!port)
-        return;
-    const int type = port->getType();
-    const bool hasPage = (type >= 2 && type <= 6) || port->isHostWireless() || type == 16;
-    if (!hasPage)
+    if (!port || !CHostPortPage::hasPage(port->getType()))
         return;
     // A field of the old page that has the focus is applied to the old port first.
     setFocus();
     m_pageKind = 1;
     m_currentPort = port;
-    auto* page = new CServerIfPage(type, m_menuCfgTab, "m_serverIfCfg");
+    CHostPortPage* page = CHostPortPage::create(port->getType(), m_menuCfgTab, "m_serverIfCfg");
     m_ifPage = page;
-    page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     {
         Simulation::CEngineLock lock;
         // The client replaces its profile whenever another becomes current: it is read afresh here.
@@ -481,7 +482,7 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         connect(page->m_KeyEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::keyEditlostfocus);
         connect(page->m_SSIDEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::ssidEditlostfocus);
     }
-    showConfigPage(page, false);
+    showConfigPage(page->form(), false);
 }
 
 Wireless::CWirelessClientProcess* CServerDialog::wirelessClient() const
@@ -618,7 +619,7 @@ void CServerDialog::setAutoNegotiation(bool on)
 {
     clearSimulationEventList();
     // The two Auto boxes are one switch.
-    CServerIfPage* page = m_ifPage;
+    CHostPortPage* page = m_ifPage;
     if (!page || !m_currentPort)
         return;
     Simulation::CEngineLock lock;

@@ -10,7 +10,7 @@ class CIpAddress;
 class CServerDns;
 class CServerGlobal;
 class CServerHttp;
-class CServerIfPage;
+class CHostPortPage;
 class CServerServiceDhcp;
 class CServerTftp;
 namespace Device {
@@ -40,7 +40,7 @@ public:
     CServerTftp* tftpPage() const { return m_tftpPage; }
     CServerServiceDhcp* dhcpPage() const { return m_dhcpPage; }
     CServerDns* dnsPage() const { return m_dnsPage; }
-    CServerIfPage* ifPage() const { return m_ifPage; }
+    CHostPortPage* ifPage() const;
 
     void displayIfPage(Port::CPort* port) override;
     // A module change rebuilds the ports' rows; no port is current until one is chosen.
@@ -111,7 +111,7 @@ private:
     QPointer<CServerTftp> m_tftpPage;
     QPointer<CServerServiceDhcp> m_dhcpPage;
     QPointer<CServerDns> m_dnsPage;
-    QPointer<CServerIfPage> m_ifPage;
+    QPointer<CHostPortPage> m_ifPage;
     bool m_inAddressCheck = false;
     bool m_swallowRelease = false;
 };

@@ -6,12 +6,9 @@
 #include "gui/forms/ServerServiceHttp.h"
 #include "gui/forms/ServerServiceTftp.h"
 
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
-
-#include <cstdint>
 
 class CDisplayNameField;
 class QFrame;
@@ -24,12 +21,6 @@ class QVBoxLayout;
 
 namespace Device {
 class CServer;
-}
-namespace Port {
-class CPort;
-}
-namespace Wireless {
-class CProfile;
 }
 
 // The server's Global settings: its display name and default gateway.
@@ -137,77 +128,3 @@ private:
 
     Device::CServer* m_device;
 };
-
-// A port's page: its status, speed, duplex and MAC address, and its address and mask, applied when the user
-// leaves the field. Which controls it has follows the port's type.
-class CServerIfPage : public QWidget
-{
-    Q_OBJECT
-public:
-    CServerIfPage(int portType, QWidget* parent, const char* name);
-
-    int portType() const { return m_portType; }
-    // The copper pages, whose speed and duplex the user chooses.
-    bool isCopper() const { return m_ethRadio != nullptr; }
-    bool isWireless() const { return m_SSIDEdit != nullptr; }
-    QList<QRadioButton*> speedRadios() const;
-
-    // The page's controls from the port, as every window that shows the page fills them: heading, status,
-    // speed and duplex, MAC address, the profile's network name and security (wireless, when given) and the
-    // address. The IP mode is the window's. Called with the engine lock held.
-    void fill(Port::CPort* port, const Wireless::CProfile* profile);
-    // The speed and duplex choices from the port, greyed while negotiated (engine lock held).
-    void fillSpeedAndDuplex(Port::CPort* port);
-    // The speed chosen on a copper page in kbit/s; 0 where the page offers no choice.
-    std::uint32_t chosenBandwidth() const;
-    // The two Auto boxes show the one switch; the radios grey with it and, switched off, follow the port
-    // again (engine lock held).
-    void showAutoNegotiation(Port::CPort* port, bool on);
-    // The port controls to the window's slots of the same names. The address fields and the wireless
-    // security are the window's own to connect.
-    template <class TWindow> void connectPortControls(TWindow* window);
-
-    QLabel* m_widgetHeading;
-    QCheckBox* m_portStatusCheckBox;
-    QCheckBox* m_bandwidthCheckBox = nullptr;
-    QRadioButton* m_ethRadio = nullptr;
-    QRadioButton* m_fastEthRadio = nullptr;
-    QRadioButton* m_gigEthRadio = nullptr;
-    QCheckBox* m_duplexCheckBox = nullptr;
-    QRadioButton* m_fullDuplexRadio = nullptr;
-    QRadioButton* m_halfDuplexRadio = nullptr;
-    QRadioButton* m_bandwidthRadio = nullptr;
-    QRadioButton* m_duplexRadio = nullptr;
-    CLostFocusLineEdit* m_macAddrEdit = nullptr;
-    // Wireless ports: the speeds, the network name and the security.
-    QRadioButton* m_bandwidthRadio11 = nullptr;
-    QRadioButton* m_bandwidthRadio54 = nullptr;
-    QRadioButton* m_bandwidthRadio270 = nullptr;
-    CLostFocusLineEdit* m_SSIDEdit = nullptr;
-    QRadioButton* radioDisabled = nullptr;
-    QRadioButton* radioWEP = nullptr;
-    CLostFocusLineEdit* m_KeyEdit = nullptr;
-    // A server's address is static: both choices are shown unchecked and greyed.
-    QRadioButton* radioDHCP = nullptr;
-    QRadioButton* radioStatic = nullptr;
-    CLostFocusLineEdit* m_ipAddrEdit;
-    CLostFocusLineEdit* m_subnetEdit;
-
-private:
-    int m_portType;
-};
-
-template <class TWindow> void CServerIfPage::connectPortControls(TWindow* window)
-{
-    connect(m_portStatusCheckBox, &QCheckBox::clicked, window, &TWindow::changePortStatus);
-    if (isCopper()) {
-        for (QRadioButton* radio : speedRadios())
-            connect(radio, &QRadioButton::clicked, window, &TWindow::changeBandwidth);
-        connect(m_fullDuplexRadio, &QRadioButton::clicked, window, &TWindow::changeDuplex);
-        connect(m_halfDuplexRadio, &QRadioButton::clicked, window, &TWindow::changeDuplex);
-        connect(m_bandwidthCheckBox, &QCheckBox::clicked, window, &TWindow::changeAutoNegotiateBandwidth);
-        connect(m_duplexCheckBox, &QCheckBox::clicked, window, &TWindow::changeAutoNegotiateDuplex);
-    }
-    if (m_macAddrEdit)
-        connect(m_macAddrEdit, &CLostFocusLineEdit::lostFocus, window, &TWindow::validMac);
-}

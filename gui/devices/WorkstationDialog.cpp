@@ -17,7 +17,7 @@
 #include "engine/protocols/ppp/PhoneSignaling.h"
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/CommandLine.h"
-#include "gui/devices/ServerPages.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationBrowser.h"
 #include "gui/devices/WorkstationDialup.h"
@@ -334,7 +334,7 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
         return;
     const int type = port->getType();
     const bool host = dynamic_cast<Port::CHostPort*>(port) != nullptr;
-    // Ethernet, Gigabit Ethernet and the fibre ports show the server's page, filled and wired as there.
+    // Ethernet, Gigabit Ethernet and the fibre ports show their designed pages, filled and wired as the server's.
     const bool sharedKind = host
         && (type == Port::eCopperEthernet || type == Port::eCopperGigabitEthernet || type == Port::eFiberFastEthernet
             || type == Port::eFiberGigabitEthernet);
@@ -348,11 +348,10 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
     m_pageKind = 1;
     m_currentPort = port;
     if (sharedKind) {
-        auto* form = new CServerIfPage(type, m_menuCfgTab, "m_workstationIfCfg");
-        form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_ifPage = new CPcInterfacePage(form, port);
-        form->connectPortControls(this);
-        showConfigPage(form, false);
+        CHostPortPage* shared = CHostPortPage::create(type, m_menuCfgTab, "m_workstationIfCfg");
+        m_ifPage = new CPcInterfacePage(shared->form(), port);
+        shared->connectPortControls(this);
+        showConfigPage(shared->form(), false);
         return;
     }
     QWidget* form = nullptr;
@@ -658,7 +657,7 @@ void CWorkstationDialog::changePortStatus()
 void CWorkstationDialog::changeBandwidth()
 {
     CPcInterfacePage* page = m_ifPage;
-    if (auto* shared = qobject_cast<CServerIfPage*>(formOf(page))) {
+    if (CHostPortPage* shared = CHostPortPage::of(formOf(page))) {
         clearSimulationEvents();
         // Nothing to choose on an Ethernet port's one speed.
         if (const std::uint32_t kbps = shared->chosenBandwidth()) {
@@ -687,7 +686,7 @@ void CWorkstationDialog::changeDuplex()
 void CWorkstationDialog::setAutoNegotiation(bool on)
 {
     CPcInterfacePage* page = m_ifPage;
-    if (auto* shared = qobject_cast<CServerIfPage*>(formOf(page)); shared && shared->isCopper()) {
+    if (CHostPortPage* shared = CHostPortPage::of(formOf(page)); shared && shared->isCopper()) {
         clearSimulationEvents();
         Simulation::CEngineLock lock;
         page->port()->setAutoNegotiateBandwidth(on);

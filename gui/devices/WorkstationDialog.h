@@ -34,7 +34,7 @@ public:
 
     QWidget* application() const { return m_appWindow; }
     CWorkstationGlobal* globalSettingsPage() const { return m_workstationGlobal; }
-    // The interface page shown last (a CPcFastEth, CWirelessIp or CPotsIp), while it stands.
+    // The interface page shown last (the designed form of its port's kind), while it stands.
     QWidget* interfacePage() const;
     QFrame* desktopFrame() const { return m_desktopFrame; }
 

@@ -9,7 +9,7 @@
 #include "engine/devices/Pc.h"
 #include "gui/devices/DisplayNameField.h"
 #include "gui/devices/PageFormParts.h"
-#include "gui/devices/ServerPages.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/WindowEdits.h"
 #include "gui/forms/FormKit.h"
 
@@ -567,29 +567,7 @@ CPcInterfacePage::CPcInterfacePage(QWidget* form, Port::CPort* port)
     , m_port(port)
 {
     setObjectName(QStringLiteral("pcInterfacePage"));
-    const auto find = [form](auto*& member, const char* name) {
-        member = form->findChild<std::remove_reference_t<decltype(*member)>*>(QString::fromLatin1(name));
-    };
-    find(m_widgetHeading, "m_widgetHeading");
-    find(m_portStatusCheckBox, "m_portStatusCheckBox");
-    find(m_bandwidthCheckBox, "m_bandwidthCheckBox");
-    find(m_ethRadio, "m_ethRadio");
-    find(m_fastEthRadio, "m_fastEthRadio");
-    find(m_duplexCheckBox, "m_duplexCheckBox");
-    find(m_fullDuplexRadio, "m_fullDuplexRadio");
-    find(m_halfDuplexRadio, "m_halfDuplexRadio");
-    find(m_macAddrEdit, "m_macAddrEdit");
-    find(grpIPSettings, "grpIPSettings");
-    find(radioDHCP, "radioDHCP");
-    find(radioStatic, "radioStatic");
-    find(m_ipAddrLabel, "m_ipAddrLabel");
-    find(m_ipAddrEdit, "m_ipAddrEdit");
-    find(m_subnetLabel, "m_subnetLabel");
-    find(m_subnetEdit, "m_subnetEdit");
-    find(m_SSIDEdit, "m_SSIDEdit");
-    find(radioDisabled, "radioDisabled");
-    find(radioWEP, "radioWEP");
-    find(m_KeyEdit, "m_KeyEdit");
+    findIn(form);
     refresh();
 }
 
@@ -600,7 +578,7 @@ CPcInterfacePage* CPcInterfacePage::of(QObject* form)
 
 void CPcInterfacePage::refresh()
 {
-    if (auto* shared = qobject_cast<CServerIfPage*>(m_form)) {
+    if (CHostPortPage* shared = CHostPortPage::of(m_form)) {
         Simulation::CEngineLock lock;
         shared->fill(m_port, nullptr);
         return;
@@ -653,7 +631,7 @@ void CPcInterfacePage::refresh()
 
 void CPcInterfacePage::refreshSpeedAndDuplex()
 {
-    if (auto* shared = qobject_cast<CServerIfPage*>(m_form)) {
+    if (CHostPortPage* shared = CHostPortPage::of(m_form)) {
         Simulation::CEngineLock lock;
         shared->fillSpeedAndDuplex(m_port);
         return;

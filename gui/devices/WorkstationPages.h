@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/devices/HostPortPages.h"
 #include "gui/forms/ButtonGroupBox.h"
 #include "gui/forms/LostFocusLineEdit.h"
 
@@ -200,9 +201,9 @@ protected slots:
 };
 
 // What the PC window keeps of the interface page it shows: the port, and the page's widgets by their roles
-// (null where the page has none, as a modem has no MAC address). It lives as a child of the page, which is
-// one of the PC's own forms or, for the Ethernet, Gigabit Ethernet and fibre ports, the server's page.
-class CPcInterfacePage : public QObject
+// (null where the page has none, as a modem has no MAC address). It lives as a child of the page, the
+// designed form of the port's kind.
+class CPcInterfacePage : public QObject, public SHostFormWidgets
 {
     Q_OBJECT
 public:
@@ -217,27 +218,6 @@ public:
     void refresh();
     // The speed and duplex choices follow the port (greyed while negotiated).
     void refreshSpeedAndDuplex();
-
-    QLabel* m_widgetHeading = nullptr;
-    QCheckBox* m_portStatusCheckBox = nullptr;
-    QCheckBox* m_bandwidthCheckBox = nullptr;
-    QRadioButton* m_ethRadio = nullptr;
-    QRadioButton* m_fastEthRadio = nullptr;
-    QCheckBox* m_duplexCheckBox = nullptr;
-    QRadioButton* m_fullDuplexRadio = nullptr;
-    QRadioButton* m_halfDuplexRadio = nullptr;
-    CLostFocusLineEdit* m_macAddrEdit = nullptr;
-    CButtonGroupBox* grpIPSettings = nullptr;
-    QRadioButton* radioDHCP = nullptr;
-    QRadioButton* radioStatic = nullptr;
-    QLabel* m_ipAddrLabel = nullptr;
-    CLostFocusLineEdit* m_ipAddrEdit = nullptr;
-    QLabel* m_subnetLabel = nullptr;
-    CLostFocusLineEdit* m_subnetEdit = nullptr;
-    CLostFocusLineEdit* m_SSIDEdit = nullptr;
-    QRadioButton* radioDisabled = nullptr;
-    QRadioButton* radioWEP = nullptr;
-    CLostFocusLineEdit* m_KeyEdit = nullptr;
 
 private:
     QWidget* m_form; // the parent

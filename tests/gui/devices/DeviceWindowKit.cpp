@@ -17,8 +17,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <thread>
 
@@ -116,7 +114,7 @@ std::vector<QString> CDeviceWindowTest::takeErrors()
     return errors;
 }
 
-void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read)
+void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read, int reads)
 {
     std::atomic<bool> held { false };
     std::atomic<bool> changedWhileHeld { false };
@@ -125,7 +123,7 @@ void expectChangedUnderEngineLock(const std::function<void()>& input, const std:
         Simulation::CEngineLock lock;
         before = read();
         held = true;
-        for (int i = 0; i < 3000000 && !changedWhileHeld; ++i)
+        for (int i = 0; i < reads && !changedWhileHeld; ++i)
             if (read() != before)
                 changedWhileHeld = true;
     });

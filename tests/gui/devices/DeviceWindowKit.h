@@ -49,7 +49,9 @@ protected:
 };
 
 // The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
-// engine must not see the value change before the lock is free again, and must see it after.
-void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read);
+// engine must not see the value change before the lock is free again. The lock is held for `reads` reads,
+// long enough for a click or a typed field to reach the engine.
+void expectChangedUnderEngineLock(
+    const std::function<void()>& input, const std::function<QString()>& read, int reads = 3000000);
 
 } // namespace DeviceWindowKit

@@ -23,6 +23,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <functional>
 #include <string>
 
 namespace HomeRouterSettingsCases {
@@ -83,6 +84,8 @@ protected:
     Device::CWirelessRouter* router = nullptr;
 };
 
+using DeviceWindowKit::expectChangedUnderEngineLock;
+
 } // namespace
 
 TEST_F(HomeRouterSettingsTest, TheWindowShowsItsTabsAndTheLanPageTheRoutersAddress)
@@ -131,12 +134,12 @@ TEST_F(HomeRouterSettingsTest, AStaticInternetConnectionSetsThePortTheGatewayAnd
     ASSERT_NE(dns(), nullptr);
     {
         SCOPED_TRACE("gateway");
-        DeviceWindowKit::expectChangedUnderEngineLock([&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); },
+        expectChangedUnderEngineLock([&] { leave(page->m_gatewayEdit, QStringLiteral("10.0.0.1")); },
             [&] { return QString::fromStdString(text(router->getDefaultGateway())); });
     }
     {
         SCOPED_TRACE("DNS server");
-        DeviceWindowKit::expectChangedUnderEngineLock([&] { leave(page->m_DNSEdit, QStringLiteral("10.0.0.5")); },
+        expectChangedUnderEngineLock([&] { leave(page->m_DNSEdit, QStringLiteral("10.0.0.5")); },
             [&] { return QString::fromStdString(text(dns()->getServerAddress())); });
     }
     EXPECT_TRUE(takeErrors().empty());

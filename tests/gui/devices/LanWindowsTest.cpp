@@ -27,6 +27,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 
+#include <functional>
 
 namespace LanWindowsCases {
 
@@ -118,6 +119,8 @@ protected:
         return dialog;
     }
 };
+
+using DeviceWindowKit::expectChangedUnderEngineLock;
 
 } // namespace
 
@@ -282,7 +285,7 @@ TEST_F(LanWindowsTest, ABridgePortPageSetsStatusSpeedAndDuplexWithBothAutoBoxesT
     EXPECT_EQ(page->m_fullDuplexRadio->isChecked(), port->isFullDuplex());
 
     ASSERT_TRUE(port->getPower());
-    DeviceWindowKit::expectChangedUnderEngineLock([&] { QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton); },
+    expectChangedUnderEngineLock([&] { QTest::mouseClick(page->m_portStatusCheckBox, Qt::LeftButton); },
         [&] { return QString::number(port->getPower()); });
     EXPECT_FALSE(port->getPower());
 
@@ -312,7 +315,7 @@ TEST_F(LanWindowsTest, TheAccessPointWirelessPageSetsTheSsidAndChecksTheWepKey)
     EXPECT_TRUE(takeErrors().empty()) << "showing the page applies nothing";
 
     // The SSID on leaving the field, under the engine lock.
-    DeviceWindowKit::expectChangedUnderEngineLock([&] { leave(page->m_SSIDEdit, QStringLiteral("Lab")); },
+    expectChangedUnderEngineLock([&] { leave(page->m_SSIDEdit, QStringLiteral("Lab")); },
         [&] { return server->getSsid(); });
     EXPECT_EQ(server->getSsid(), QStringLiteral("Lab"));
     EXPECT_TRUE(wirelessPort->getPower()) << "the restart leaves the port on";

@@ -10,9 +10,9 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/AddressEntry.h"
 #include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/PrinterDialog.h"
-#include "gui/devices/ServerPages.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QImage>
@@ -85,7 +85,7 @@ protected:
     static QPoint boxPoint(QWidget* box) { return QPoint(8, box->height() / 2); }
     static void clickBox(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, boxPoint(box)); }
 
-    CServerIfPage* fastEthernetPage(CPrinterDialog* dialog)
+    CHostPortPage* fastEthernetPage(CPrinterDialog* dialog)
     {
         clickRow(dialog, QStringLiteral("FastEthernet"));
         return dialog->interfacePage();
@@ -141,9 +141,9 @@ TEST_F(PrinterWindowTest, TheWindowHasPhysicalAndConfigWithGlobalAndInterfaceEnt
     EXPECT_TRUE(dialog->printerGlobalPage()->radioStatic->isChecked());
     ASSERT_FALSE(dialog->moduleList().empty());
     EXPECT_EQ(dialog->moduleList().front()->widget->objectName(), QStringLiteral("MODULES"));
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), QStringLiteral("m_serverIfCfg"));
+    EXPECT_EQ(page->form()->objectName(), QStringLiteral("m_serverIfCfg"));
     EXPECT_EQ(page->m_widgetHeading->text(), QStringLiteral("FastEthernet"));
     EXPECT_TRUE(page->radioStatic->isChecked());
     EXPECT_TRUE(page->m_portStatusCheckBox->isChecked());
@@ -165,7 +165,7 @@ TEST_F(PrinterWindowTest, TheFastEthernetPageTakesAClassfulMaskRefusesAShortOneA
 
     CPrinterDialog* dialog = open(printer);
     ASSERT_NE(dialog, nullptr);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
     typeAndTab(page->m_ipAddrEdit, QStringLiteral("192.168.1.10"));
     EXPECT_TRUE(takeErrors().empty());
@@ -216,7 +216,7 @@ TEST_F(PrinterWindowTest, AddressesAndMasksAreCheckedInTheirOrder)
     }
     CPrinterDialog* dialog = open(printer);
     ASSERT_NE(dialog, nullptr);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
     struct SCase {
         const char* address;
@@ -290,7 +290,7 @@ TEST_F(PrinterWindowTest, AnEmptiedAddressUnsetsThePortQuietlyAndEmptiesTheMask)
         portOf(printer)->setIpAddress(ip("10.0.0.1"), ip("255.0.0.0"));
     }
     CPrinterDialog* dialog = open(printer);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_ipAddrEdit->text(), QStringLiteral("10.0.0.1"));
     typeAndTab(page->m_ipAddrEdit, QString());
@@ -305,7 +305,7 @@ TEST_F(PrinterWindowTest, MacAddressesAreCheckedAndPutBackWhenRefused)
     Device::CPrinter* printer = placePrinter();
     ASSERT_NE(printer, nullptr);
     CPrinterDialog* dialog = open(printer);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
     const QString own = QString::fromStdString(printer->getPortAt(0)->getMacAddress().toString());
     for (const char* bad : { "0000.0000.0000", "0100.0000.0001", "12345.1.1", "1.2.3.4", "1.2.X", "" }) {
@@ -362,15 +362,15 @@ TEST_F(PrinterWindowTest, StaticOnTheInterfacePageClearsTheAddressingAndTheGloba
     Device::CPrinter* printer = placePrinter();
     ASSERT_NE(printer, nullptr);
     CPrinterDialog* dialog = open(printer);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
-    QTest::mouseClick(page->radioDHCP, Qt::LeftButton);
+    clickBox(page->radioDHCP);
     auto* dhcp = printer->getProcess<Dhcp::CDhcpClientProcess>();
     ASSERT_NE(dhcp, nullptr);
     EXPECT_TRUE(dhcp->isEnabledOnPort(printer->getPortAt(0)));
     EXPECT_FALSE(page->m_ipAddrEdit->isEnabled());
     EXPECT_FALSE(page->m_subnetEdit->isEnabled());
-    QTest::mouseClick(page->radioStatic, Qt::LeftButton);
+    clickBox(page->radioStatic);
     EXPECT_FALSE(dhcp->isEnabledOnPort(printer->getPortAt(0)));
     EXPECT_TRUE(page->m_ipAddrEdit->isEnabled());
     EXPECT_TRUE(dialog->printerGlobalPage()->radioStatic->isChecked());
@@ -383,7 +383,7 @@ TEST_F(PrinterWindowTest, PortSettingsApplyAtOnceAndAutoNegotiationIsOneSwitch)
     Device::CPrinter* printer = placePrinter();
     ASSERT_NE(printer, nullptr);
     CPrinterDialog* dialog = open(printer);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
     Port::CPort* port = printer->getPortAt(0);
     if (!page->m_bandwidthCheckBox->isChecked())
@@ -395,9 +395,9 @@ TEST_F(PrinterWindowTest, PortSettingsApplyAtOnceAndAutoNegotiationIsOneSwitch)
     EXPECT_FALSE(port->isAutoNegotiateBandwidth());
     EXPECT_FALSE(page->m_bandwidthCheckBox->isChecked());
     EXPECT_TRUE(page->m_ethRadio->isEnabled());
-    QTest::mouseClick(page->m_ethRadio, Qt::LeftButton);
+    clickBox(page->m_ethRadio);
     EXPECT_EQ(port->getBandwidth(), 10000u);
-    QTest::mouseClick(page->m_halfDuplexRadio, Qt::LeftButton);
+    clickBox(page->m_halfDuplexRadio);
     EXPECT_FALSE(port->isFullDuplex());
     ASSERT_TRUE(page->m_portStatusCheckBox->isChecked());
     clickBox(page->m_portStatusCheckBox);
@@ -410,7 +410,7 @@ TEST_F(PrinterWindowTest, PictureOfThePrinterWindowOnItsInterfacePageIsNotBlank)
     Device::CPrinter* printer = placePrinter();
     ASSERT_NE(printer, nullptr);
     CPrinterDialog* dialog = open(printer);
-    CServerIfPage* page = fastEthernetPage(dialog);
+    CHostPortPage* page = fastEthernetPage(dialog);
     ASSERT_NE(page, nullptr);
     typeAndTab(page->m_ipAddrEdit, QStringLiteral("192.168.1.10"));
     dialog->resize(760, 560);

@@ -22,6 +22,7 @@
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/catalogue/ModuleType.h"
 #include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/devices/ServerPages.h"
 
@@ -85,6 +86,9 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
+
+    // On a radio's or check box's indicator: the page's rows stretch their buttons past their texts.
+    static void clickBox(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
 
     static Port::CHostPort* fastEthernet(Device::CDevice* device)
     {
@@ -225,7 +229,7 @@ TEST_F(CServerWindowTest, TheServerConfiguredInItsWindowServesNamesPagesAndAddre
     CServerDialog* dialog = open(server);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QStringLiteral("FastEthernet"));
-    CServerIfPage* ifPage = dialog->ifPage();
+    CHostPortPage* ifPage = dialog->ifPage();
     ASSERT_NE(ifPage, nullptr);
     typeAndTab(ifPage->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
     typeAndTab(ifPage->m_subnetEdit, QStringLiteral("255.255.255.0"));
@@ -539,7 +543,7 @@ TEST_F(CServerWindowTest, AnEmptiedAddressUnsetsThePortAndClosingAppliesATypedMa
     CServerDialog* dialog = open(server);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QStringLiteral("FastEthernet"));
-    CServerIfPage* page = dialog->ifPage();
+    CHostPortPage* page = dialog->ifPage();
     ASSERT_NE(page, nullptr);
     typeAndTab(page->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
     EXPECT_EQ(fastEthernet(server)->getSubnetMask(), ip("255.0.0.0"));
@@ -592,7 +596,7 @@ TEST_F(CServerWindowTest, AnEmptiedAddressUnsetsThePortAndClosingAppliesATypedMa
         QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, point);
     }
     EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
-    EXPECT_EQ(dialog->currentPage(), page);
+    EXPECT_EQ(dialog->currentPage(), page->form());
     EXPECT_TRUE(page->m_ipAddrEdit->hasFocus());
     // Return in a field does nothing.
     page->m_ipAddrEdit->setText(QStringLiteral("10.0.0."));
@@ -626,7 +630,7 @@ TEST_F(CServerWindowTest, TheInterfacePageSetsStatusSpeedDuplexAndMac)
     CServerDialog* dialog = open(server);
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QStringLiteral("FastEthernet"));
-    CServerIfPage* page = dialog->ifPage();
+    CHostPortPage* page = dialog->ifPage();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->m_fastEthRadio->isChecked());
     EXPECT_TRUE(page->m_halfDuplexRadio->isChecked());
@@ -636,9 +640,9 @@ TEST_F(CServerWindowTest, TheInterfacePageSetsStatusSpeedDuplexAndMac)
     EXPECT_FALSE(page->radioDHCP->isEnabled() || page->radioDHCP->isChecked());
     EXPECT_FALSE(page->radioStatic->isEnabled() || page->radioStatic->isChecked());
 
-    QTest::mouseClick(page->m_ethRadio, Qt::LeftButton);
+    clickBox(page->m_ethRadio);
     EXPECT_EQ(port->getBandwidth(), 10000u);
-    QTest::mouseClick(page->m_fullDuplexRadio, Qt::LeftButton);
+    clickBox(page->m_fullDuplexRadio);
     EXPECT_TRUE(port->isFullDuplex());
     // Either Auto box switches both.
     QTest::mouseClick(page->m_duplexCheckBox, Qt::LeftButton);
@@ -692,13 +696,13 @@ TEST_F(CServerWindowTest, AWirelessPortTakesTheSsidAndAWepKeyIntoTheCurrentProfi
             wireless = record->port;
     ASSERT_NE(wireless, nullptr);
     clickRow(dialog, QString::fromStdString(wireless->getName()));
-    CServerIfPage* page = dialog->ifPage();
+    CHostPortPage* page = dialog->ifPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isWireless());
 
     typeAndTab(page->m_SSIDEdit, QStringLiteral("Lab"));
     EXPECT_EQ(client->getCurrentProfile()->ssid, QStringLiteral("Lab"));
-    QTest::mouseClick(page->radioWEP, Qt::LeftButton);
+    clickBox(page->radioWEP);
     EXPECT_EQ(client->getCurrentProfile()->authenticationType, 1);
     EXPECT_TRUE(page->m_KeyEdit->isEnabled());
     struct CKey
@@ -730,7 +734,7 @@ TEST_F(CServerWindowTest, AWirelessPortTakesTheSsidAndAWepKeyIntoTheCurrentProfi
     EXPECT_EQ(page->m_KeyEdit->text(), QStringLiteral("0123456789"));
     EXPECT_EQ(page->m_SSIDEdit->text(), QStringLiteral("Lab"));
 
-    QTest::mouseClick(page->radioDisabled, Qt::LeftButton);
+    clickBox(page->radioDisabled);
     EXPECT_EQ(client->getCurrentProfile()->authenticationType, 0);
     EXPECT_TRUE(client->getCurrentProfile()->wepKey.isEmpty());
     EXPECT_FALSE(page->m_KeyEdit->isEnabled());

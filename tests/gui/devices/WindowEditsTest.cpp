@@ -20,6 +20,7 @@
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/FamilyDialogs.h"
+#include "gui/devices/HostPortPages.h"
 #include "gui/devices/PortPages.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/devices/ServerDialog.h"
@@ -191,7 +192,7 @@ TEST_F(WindowEditsTest, EachChangeAWindowMakesClearsTheRecordedEventsInSimulatio
         { "server address", server,
             [](CFamilyDialog* d) {
                 clickRow(d, QStringLiteral("FastEthernet"));
-                CServerIfPage* page = static_cast<CServerDialog*>(d)->ifPage();
+                CHostPortPage* page = static_cast<CServerDialog*>(d)->ifPage();
                 page->m_subnetEdit->setText(QStringLiteral("255.255.255.0"));
                 typeAndTab(page->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
             } },
@@ -326,7 +327,7 @@ TEST_F(WindowEditsTest, AServerAddressOverlappingItsOtherPortIsRefusedNamingThat
     auto* dialog = dynamic_cast<CServerDialog*>(openOnConfig(server));
     ASSERT_NE(dialog, nullptr);
     clickRow(dialog, QStringLiteral("FastEthernet"));
-    CServerIfPage* page = dialog->ifPage();
+    CHostPortPage* page = dialog->ifPage();
     ASSERT_NE(page, nullptr);
     auto* first = dynamic_cast<Port::CHostPort*>(server->getPort("FastEthernet"));
     ASSERT_NE(first, nullptr);

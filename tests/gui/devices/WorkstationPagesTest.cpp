@@ -328,21 +328,23 @@ protected:
 
 } // namespace
 
-// Ethernet, Gigabit Ethernet and both fibre cards show the server's page for their kind, filled from the
+// Ethernet, Gigabit Ethernet and both fibre cards show the designed page of their kind, filled from the
 // port; its status, MAC address and address fields act on the PC's port.
-TEST_F(WorkstationSharedPagesTest, EthernetGigabitAndFibreCardsShowTheServersPageForTheirKind)
+TEST_F(WorkstationSharedPagesTest, EthernetGigabitAndFibreCardsShowTheDesignedPageOfTheirKind)
 {
     struct CCase {
         const char* model;
         int type;
+        const char* form;
         const char* speeds; // the speed radios the page has, or the fixed speed's text
         bool fixed;
     };
     const CCase cases[] = {
-        { "CX-HOST-QB-1CE", Port::eCopperEthernet, "m_ethRadio", false },
-        { "CX-HOST-QB-1CGE", Port::eCopperGigabitEthernet, "m_ethRadio m_fastEthRadio m_gigEthRadio", false },
-        { "CX-HOST-QB-1FFE", Port::eFiberFastEthernet, "100 Mbps", true },
-        { "CX-HOST-QB-1FGE", Port::eFiberGigabitEthernet, "1000 Mbps", true },
+        { "CX-HOST-QB-1CE", Port::eCopperEthernet, "CRouterIntEth", "m_ethRadio", false },
+        { "CX-HOST-QB-1CGE", Port::eCopperGigabitEthernet, "CRouterIntGigEth", "m_ethRadio m_fastEthRadio m_gigEthRadio",
+            false },
+        { "CX-HOST-QB-1FFE", Port::eFiberFastEthernet, "CRouterFiberFastEth", "100 Mbps", true },
+        { "CX-HOST-QB-1FGE", Port::eFiberGigabitEthernet, "CRouterFiberGigEth", "1000 Mbps", true },
     };
     int placed = 0;
     for (const CCase& c : cases) {
@@ -351,7 +353,7 @@ TEST_F(WorkstationSharedPagesTest, EthernetGigabitAndFibreCardsShowTheServersPag
         ASSERT_EQ(pc->getPortAt(0)->getType(), c.type) << c.model;
         QWidget* page = dialog->currentPage();
         ASSERT_NE(page, nullptr) << c.model;
-        EXPECT_STREQ(page->metaObject()->className(), "CServerIfPage") << c.model;
+        EXPECT_STREQ(page->metaObject()->className(), c.form) << c.model;
         EXPECT_EQ(page->objectName(), "m_workstationIfCfg") << c.model;
         EXPECT_EQ(child<QLabel>(page, "m_widgetHeading")->text().toStdString(), pc->getPortAt(0)->getName()) << c.model;
         // The address is the PC's to choose on the Fast Ethernet and wireless pages only.
