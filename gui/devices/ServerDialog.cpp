@@ -130,6 +130,9 @@ void CServerDialog::refreshConfigTab()
     case 5:
         displayDNSPage();
         break;
+    case 6:
+        displayFtpPage();
+        break;
     case 1:
         if (m_currentPort) {
             displayIfPage(m_currentPort);
@@ -212,6 +215,15 @@ void CServerDialog::displayTftpPage()
     m_tftpPage = new CServerTftp(server(), m_menuCfgTab, "m_tftpPage");
     m_tftpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     showConfigPage(m_tftpPage, false);
+}
+
+void CServerDialog::displayFtpPage()
+{
+    m_pageKind = 6;
+    m_ftpPage = new CServerFtp(server(), m_menuCfgTab, "m_ftpPage");
+    m_ftpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_ftpPage->layout()->setContentsMargins(15, 15, 15, 15);
+    showConfigPage(m_ftpPage, false);
 }
 
 void CServerDialog::displayDNSPage()

@@ -12,6 +12,7 @@ class CServerGlobal;
 class CServerHttp;
 class CHostPortPage;
 class CServerServiceDhcp;
+class CServerFtp;
 class CServerTftp;
 namespace Device {
 class CServer;
@@ -38,6 +39,7 @@ public:
     CServerGlobal* serverGlobalPage() const { return m_serverGlobal; }
     CServerHttp* httpPage() const { return m_httpPage; }
     CServerTftp* tftpPage() const { return m_tftpPage; }
+    CServerFtp* ftpPage() const { return m_ftpPage; }
     CServerServiceDhcp* dhcpPage() const { return m_dhcpPage; }
     CServerDns* dnsPage() const { return m_dnsPage; }
     CHostPortPage* ifPage() const;
@@ -50,6 +52,8 @@ public slots:
     void displaySettingsPage();
     void displayHttpPage();
     void displayTftpPage();
+    // No control shows the FTP page; the slot stands for whoever calls it.
+    void displayFtpPage();
     void displayDHCPPage();
     void displayDNSPage();
     void gateChanged();
@@ -109,6 +113,7 @@ private:
     CServerGlobal* m_serverGlobal = nullptr;
     QPointer<CServerHttp> m_httpPage;
     QPointer<CServerTftp> m_tftpPage;
+    QPointer<CServerFtp> m_ftpPage;
     QPointer<CServerServiceDhcp> m_dhcpPage;
     QPointer<CServerDns> m_dnsPage;
     QPointer<CHostPortPage> m_ifPage;

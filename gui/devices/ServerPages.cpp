@@ -134,6 +134,46 @@ void CServerHttp::pageContentChanged()
             page->setText(text);
 }
 
+// --- FTP ---------------------------------------------------------------------------------------------------
+
+CServerFtp::CServerFtp(Device::CServer* server, QWidget* parent, const char* name)
+    : CServerServiceFtp(parent, name)
+    , m_device(server)
+{
+}
+
+int CServerFtp::acceptedPort(const QString& text)
+{
+    if (text.size() > 5)
+        return 0;
+    const QString trimmed = text.trimmed();
+    int digits = 0;
+    while (digits < trimmed.size() && trimmed.at(digits).isDigit() && trimmed.at(digits).unicode() < 128)
+        ++digits;
+    // A sign, or no digits at all, names no port.
+    const int number = digits > 0 ? trimmed.left(digits).toInt() : 0;
+    return number >= 1 && number <= 65535 ? number : 0;
+}
+
+void CServerFtp::portChanged()
+{
+    const int port = acceptedPort(m_portEdit->text());
+    if (port == 0)
+        return;
+    clearSimulationEventList();
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device))
+        web->setPort(static_cast<std::uint16_t>(port));
+}
+
+void CServerFtp::statusChanged()
+{
+    clearSimulationEventList();
+    Simulation::CEngineLock lock;
+    if (Http::CHttpServer* web = srvWebOf(m_device))
+        web->setEnabled(!web->isEnabled());
+}
+
 // --- TFTP --------------------------------------------------------------------------------------------------
 
 CServerTftp::CServerTftp(Device::CServer* server, QWidget* parent, const char* name)

@@ -3,6 +3,7 @@
 #include "gui/forms/LostFocusLineEdit.h"
 #include "gui/forms/ServerGlobalSettings.h"
 #include "gui/forms/ServerServiceDns.h"
+#include "gui/forms/ServerServiceFtp.h"
 #include "gui/forms/ServerServiceHttp.h"
 #include "gui/forms/ServerServiceTftp.h"
 
@@ -67,6 +68,24 @@ public:
 public slots:
     void TftpOn();
     void TftpOff();
+
+private:
+    Device::CServer* m_device;
+};
+
+// The FTP page. No control of the window shows it. The server has no FTP service, so its two settings act
+// on the web service: an accepted port becomes its listen port until it next starts, and the box flips it.
+class CServerFtp : public CServerServiceFtp
+{
+    Q_OBJECT
+public:
+    CServerFtp(Device::CServer* server, QWidget* parent, const char* name);
+    // The port the text gives (1 to 65535, at most five characters, leading digits read), else 0.
+    static int acceptedPort(const QString& text);
+
+public slots:
+    void portChanged();
+    void statusChanged();
 
 private:
     Device::CServer* m_device;

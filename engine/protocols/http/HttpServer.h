@@ -52,6 +52,8 @@ public:
     void setEnabled(bool on) override;
     bool isEnabled() const override { return m_enabled; }
     std::uint32_t getPort() const override { return m_port; }
+    // Kept until the service next starts, which listens on port 80 again.
+    void setPort(std::uint16_t port) { m_port = port; }
 
     // An empty user name and password mean no login; either one set means the request must carry both.
     void setUserName(const QString& name) override { m_userName = name.toStdString(); }

@@ -32,6 +32,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -189,6 +190,48 @@ TEST_F(CServerWindowTest, TheServicePagesStandOnTheirFormsWithWhatTheServerLacks
             EXPECT_TRUE(widget->isVisible()) << name;
         }
     }
+}
+
+TEST_F(CServerWindowTest, TheFtpPageShownByItsSlotActsOnTheWebServiceAndAcceptsOnlyPortNumbers)
+{
+    Device::CServer* server = placeServer();
+    ASSERT_NE(server, nullptr);
+    CServerDialog* dialog = open(server);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->configColumn()->findItems(QStringLiteral("FTP"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "displayFtpPage"));
+    CServerFtp* page = dialog->ftpPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dialog->currentPage(), page);
+    EXPECT_STREQ(page->metaObject()->className(), "CServerFtp");
+    EXPECT_EQ(page->objectName(), QStringLiteral("m_ftpPage"));
+    EXPECT_EQ(page->layout()->contentsMargins().left(), 15);
+    EXPECT_EQ(page->m_portEdit->text(), QStringLiteral("21")) << "nothing is filled in";
+
+    auto* web = server->getProcess<Http::CHttpServer>();
+    ASSERT_NE(web, nullptr);
+    const struct {
+        const char* text;
+        int port; // the web service's port afterwards
+    } cases[] = {
+        { "21", 21 }, { "0", 21 }, { "70000", 21 }, { "123456", 21 }, { "-5", 21 }, { "abc", 21 },
+        { "8080x", 8080 }, { " 443", 443 }, { "65535", 65535 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        page->m_portEdit->setText(QString::fromLatin1(c.text));
+        page->portChanged();
+        Simulation::CEngineLock lock;
+        EXPECT_EQ(web->getPort(), static_cast<std::uint32_t>(c.port));
+    }
+    // The box flips the service; starting again listens on port 80.
+    ASSERT_TRUE(web->isEnabled());
+    page->statusChanged();
+    EXPECT_FALSE(web->isEnabled());
+    EXPECT_EQ(web->getPort(), 65535u);
+    page->statusChanged();
+    EXPECT_TRUE(web->isEnabled());
+    EXPECT_EQ(web->getPort(), 80u);
 }
 
 TEST_F(CServerWindowTest, AServerSwitchedOffKeepsItsWindowOnPhysical)
