@@ -332,11 +332,9 @@ std::uint64_t CDevice::getUpTime() const
 
 QDateTime CDevice::getDateTime() const
 {
-    const std::uint64_t elapsed = getUpTime();
-    QDateTime time = m_clockBase.addSecs(static_cast<qint64>(elapsed / 1000));
-    const QTime clock = time.time();
-    time.setTime(QTime(clock.hour(), clock.minute(), clock.second(), static_cast<int>(elapsed % 1000)));
-    return time;
+    // The base holds whole seconds (power-on and the clock command set no milliseconds), so the time is the
+    // base moved on by the milliseconds since power-on: one addition, where the protocols stamp every route.
+    return m_clockBase.addMSecs(static_cast<qint64>(getUpTime()));
 }
 
 bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, int year)

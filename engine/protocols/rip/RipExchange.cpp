@@ -14,7 +14,9 @@
 #include "engine/protocols/routing/RoutingTable.h"
 #include "engine/protocols/transport/UdpProcess.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace Rip {
 
@@ -65,6 +67,59 @@ struct CRouteListOwner
             delete route;
         list.clear();
     }
+};
+
+// An address as == compares it: every address that is not valid is the same one.
+std::uint64_t canonical(const CIpAddress& address)
+{
+    return address.isValid() ? address.toInt() : std::uint64_t(1) << 32;
+}
+
+// The routes of one update, at most one per destination and mask: a lower metric replaces the one listed,
+// which leaves its place, and the new one goes to the end. Owns the routes until take().
+class CUpdateList
+{
+public:
+    ~CUpdateList()
+    {
+        for (CRipRoutingEntry* route : m_list)
+            delete route;
+    }
+
+    void add(CRipRoutingEntry* route)
+    {
+        const auto key = std::make_pair(canonical(route->getNetwork()), canonical(route->getSubnetMask()));
+        const auto found = m_at.find(key);
+        if (found != m_at.end()) {
+            CRipRoutingEntry*& other = m_list[found->second];
+            if (route->getMetric() >= other->getMetric()) {
+                delete route;
+                return;
+            }
+            delete other;
+            other = nullptr;
+            ++m_holes;
+        }
+        m_at[key] = m_list.size();
+        m_list.push_back(route);
+    }
+
+    CRipProcess::RouteList take()
+    {
+        CRipProcess::RouteList list;
+        list.reserve(m_list.size() - m_holes);
+        for (CRipRoutingEntry* route : m_list) {
+            if (route)
+                list.push_back(route);
+        }
+        m_list.clear();
+        return list;
+    }
+
+private:
+    CRipProcess::RouteList m_list; // in order, with a null where a route was replaced
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> m_at; // destination and mask to position
+    std::size_t m_holes = 0;
 };
 
 } // namespace
@@ -156,13 +211,10 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
 
 CRipProcess::RouteList CRipProcess::collectUpdateEntries(bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port)
 {
-    RouteList list;
+    CUpdateList update;
     const CIpAddress portNetwork = Ip::portAddress(port).getClassfulNetwork();
     const CIpAddress portMask = Ip::portMask(port);
-    const auto add = [&list](CRipRoutingEntry* route) {
-        if (!addUpdateEntry(list, route))
-            delete route;
-    };
+    const auto add = [&update](CRipRoutingEntry* route) { update.add(route); };
     const auto copyOf = [this](const CRoutingEntry* route, const CIpAddress& network, const CIpAddress& mask) {
         CRipRoutingEntry* copy = newRoute(network, mask, route->getMetric(), route->getNextHop(), route->getPort());
         copy->setType(route->getType());
@@ -193,24 +245,7 @@ CRipProcess::RouteList CRipProcess::collectUpdateEntries(bool summarise, std::ui
     const Routing::CDefaultNetworks* defaults = m_routingProcess ? m_routingProcess->getDefaultNetworks() : nullptr;
     if (defaults && defaults->hasDirectlyConnectedCandidate(m_originate))
         add(newRoute(CIpAddress(0u), CIpAddress(0u), 0, CIpAddress(0u), nullptr));
-    return list;
-}
-
-bool CRipProcess::addUpdateEntry(RouteList& list, CRipRoutingEntry* route)
-{
-    for (auto it = list.begin(); it != list.end();) {
-        CRipRoutingEntry* other = *it;
-        if (other->getNetwork() != route->getNetwork() || other->getSubnetMask() != route->getSubnetMask()) {
-            ++it;
-            continue;
-        }
-        if (route->getMetric() >= other->getMetric())
-            return false;
-        delete other;
-        it = list.erase(it);
-    }
-    list.push_back(route);
-    return true;
+    return update.take();
 }
 
 void CRipProcess::sendTriggeredUpdate(const RouteList& changes, const Port::CPort* leaveOut)

@@ -161,7 +161,6 @@ public:
     std::vector<CRipPacket*> buildUpdatePackets(
         const CRipPacket* request, Port::CRouterPort* port, Traffic::CFrameInstance* frame);
     RouteList collectUpdateEntries(bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port);
-    static bool addUpdateEntry(RouteList& list, CRipRoutingEntry* route);
     bool isUpdateTimerRunning() const { return m_updateTimer.isPending(); }
     std::uint64_t getUpdateRemaining() const { return m_updateTimer.getRemainingTime(); }
 
