@@ -115,6 +115,7 @@ void CDevice::setPower(bool on)
     if (on) {
         m_powerOnTime = schedulerClock();
         m_clockBase = powerOnDateTime();
+        m_stampedUpTime = ~std::uint64_t(0);
     } else {
         setDefaults();
         rebuildPortList();
@@ -334,7 +335,12 @@ QDateTime CDevice::getDateTime() const
 {
     // The base holds whole seconds (power-on and the clock command set no milliseconds), so the time is the
     // base moved on by the milliseconds since power-on: one addition, where the protocols stamp every route.
-    return m_clockBase.addMSecs(static_cast<qint64>(getUpTime()));
+    const std::uint64_t upTime = getUpTime();
+    if (upTime != m_stampedUpTime) {
+        m_stamp = m_clockBase.addMSecs(static_cast<qint64>(upTime));
+        m_stampedUpTime = upTime;
+    }
+    return m_stamp;
 }
 
 bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, int year)
@@ -346,6 +352,7 @@ bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, 
     Simulation::CEngineLock lock;
     const qint64 elapsedSeconds = static_cast<qint64>(getUpTime() / 1000);
     m_clockBase = QDateTime(date, time, QTimeZone::utc()).addSecs(-elapsedSeconds);
+    m_stampedUpTime = ~std::uint64_t(0);
     return true;
 }
 

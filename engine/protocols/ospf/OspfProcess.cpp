@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ospf/OspfProcess.h"
 
 #include "engine/catalogue/steps/Ospf.h"
@@ -173,11 +174,11 @@ bool COspfProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* anyPort, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
     Port::CRouterPort* port = routerPortOf(anyPort);
-    auto* packet = dynamic_cast<COspfPacket*>(signal);
+    auto* packet = Util::typeCast<COspfPacket>(signal);
     Traffic::addStep(frame, COspfProcess_ospf_packet_received);
     CIpAddress source;
     CIpAddress destination;
-    if (auto* ip = dynamic_cast<Param::CIpParam*>(param)) {
+    if (auto* ip = Util::typeCast<Param::CIpParam>(param)) {
         source = ip->getSenderAddress();
         destination = ip->getDestination();
     }
@@ -270,7 +271,7 @@ bool COspfProcess::processSend(Traffic::CSignal* signal, Port::CPort* anyPort, P
     Port::CRouterPort* port = routerPortOf(anyPort);
     if (port && port->isOspfPassive(static_cast<std::int32_t>(m_processId)))
         return droppedWith(frame, COspfProcess_drop_passive_interface, port);
-    if (auto* packet = dynamic_cast<COspfPacket*>(signal); packet && port) {
+    if (auto* packet = Util::typeCast<COspfPacket>(signal); packet && port) {
         if (packet->getAuthType() == COspfPacket::kAuthSimple) {
             packet->setPassword(port->getOspfAuthenticationKey());
         } else if (packet->getAuthType() == COspfPacket::kAuthNone) {

@@ -2,6 +2,7 @@
 #include "engine/core/EngineEvents.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
+#include "engine/core/TypeCast.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/RouterPort.h"
@@ -294,8 +295,8 @@ void CRipProcess::sendResponses(
 bool CRipProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller, Traffic::CFrameInstance* frame)
 {
-    auto* message = dynamic_cast<CRipPacket*>(signal);
-    auto* udp = dynamic_cast<Param::CUdpParam*>(param);
+    auto* message = Util::typeCast<CRipPacket>(signal);
+    auto* udp = Util::typeCast<Param::CUdpParam>(param);
     Port::CRouterPort* routerPort = port ? port->asRouterPort() : nullptr;
     const CIpAddress own = Ip::portAddress(routerPort);
     if (!routerPort || !udp || !own.isValid() || !isNetworkConfigured(own)) {
