@@ -17,7 +17,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Rip {
 
@@ -58,18 +60,6 @@ void accepted(Traffic::CFrameInstance* frame)
         frame->setAccepted(true);
 }
 
-// Deletes the routes of a list it owns.
-struct CRouteListOwner
-{
-    CRipProcess::RouteList& list;
-    ~CRouteListOwner()
-    {
-        for (CRipRoutingEntry* route : list)
-            delete route;
-        list.clear();
-    }
-};
-
 // An address as == compares it: every address that is not valid is the same one.
 std::uint64_t canonical(const CIpAddress& address)
 {
@@ -77,50 +67,40 @@ std::uint64_t canonical(const CIpAddress& address)
 }
 
 // The routes of one update, at most one per destination and mask: a lower metric replaces the one listed,
-// which leaves its place, and the new one goes to the end. Owns the routes until take().
+// which leaves its place, and the new one goes to the end.
 class CUpdateList
 {
 public:
-    ~CUpdateList()
+    void add(const CIpAddress& network, const CIpAddress& mask, unsigned int metric)
     {
-        for (CRipRoutingEntry* route : m_list)
-            delete route;
-    }
-
-    void add(CRipRoutingEntry* route)
-    {
-        const auto key = std::make_pair(canonical(route->getNetwork()), canonical(route->getSubnetMask()));
+        // As a route keeps it: the network address under its mask.
+        CRipProcess::CUpdateRoute route { network.getNetworkAddress(mask), mask, metric };
+        const auto key = std::make_pair(canonical(route.network), canonical(route.mask));
         const auto found = m_at.find(key);
         if (found != m_at.end()) {
-            CRipRoutingEntry*& other = m_list[found->second];
-            if (route->getMetric() >= other->getMetric()) {
-                delete route;
+            std::optional<CRipProcess::CUpdateRoute>& other = m_list[found->second];
+            if (route.metric >= other->metric)
                 return;
-            }
-            delete other;
-            other = nullptr;
-            ++m_holes;
+            other.reset();
         }
         m_at[key] = m_list.size();
-        m_list.push_back(route);
+        m_list.emplace_back(route);
     }
 
-    CRipProcess::RouteList take()
+    std::vector<CRipProcess::CUpdateRoute> take() const
     {
-        CRipProcess::RouteList list;
-        list.reserve(m_list.size() - m_holes);
-        for (CRipRoutingEntry* route : m_list) {
+        std::vector<CRipProcess::CUpdateRoute> list;
+        list.reserve(m_list.size());
+        for (const auto& route : m_list) {
             if (route)
-                list.push_back(route);
+                list.push_back(*route);
         }
-        m_list.clear();
         return list;
     }
 
 private:
-    CRipProcess::RouteList m_list; // in order, with a null where a route was replaced
+    std::vector<std::optional<CRipProcess::CUpdateRoute>> m_list; // in order, empty where a route was replaced
     std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> m_at; // destination and mask to position
-    std::size_t m_holes = 0;
 };
 
 } // namespace
@@ -133,16 +113,16 @@ bool CRipProcess::sendUdp(
     return m_udp && m_udp->processSend(message, port, param, caller, frame);
 }
 
-CRipRoutePacket* CRipProcess::entryFor(
-    const CRipRoutingEntry& route, const Port::CRouterPort* port, bool triggered) const
+CRipRoutePacket* CRipProcess::entryFor(const CIpAddress& network, const CIpAddress& routeMask,
+    unsigned int routeMetric, const Port::CRouterPort* port, bool triggered) const
 {
     const std::uint8_t version = messageVersion();
-    const CIpAddress mask = version == 2 ? route.getSubnetMask() : CIpAddress();
+    const CIpAddress mask = version == 2 ? routeMask : CIpAddress();
     CIpAddress nextHop(0u);
     if (!triggered && version == 2 && port)
         nextHop = Ip::portAddress(port);
-    const unsigned int metric = route.getMetric() >= kInfinity ? kInfinity : route.getMetric() + 1;
-    return new CRipRoutePacket(CRipRoutePacket::kIpFamily, 0, route.getNetwork(), mask, nextHop, metric);
+    const unsigned int metric = routeMetric >= kInfinity ? kInfinity : routeMetric + 1;
+    return new CRipRoutePacket(CRipRoutePacket::kIpFamily, 0, network, mask, nextHop, metric);
 }
 
 void CRipProcess::sendRequest(Port::CRouterPort* port)
@@ -188,14 +168,13 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
     std::vector<CRipPacket*> messages;
     if (!request || request->isWholeTableRequest()) {
         const bool summarise = m_autoSummary || m_version == 0 || m_version == 1;
-        RouteList routes = collectUpdateEntries(summarise, messageVersion(), port);
-        CRouteListOwner owner { routes };
+        const std::vector<CUpdateRoute> routes = collectUpdateEntries(summarise, messageVersion(), port);
         for (std::size_t i = 0; i < routes.size(); ++i) {
             if (i % CRipPacket::kMaxEntries == 0) {
                 messages.push_back(new CRipPacket(messageVersion()));
                 messages.back()->setCommand(CRipPacket::kResponse);
             }
-            CRipRoutePacket* entry = entryFor(*routes[i], port, false);
+            CRipRoutePacket* entry = entryFor(routes[i].network, routes[i].mask, routes[i].metric, port, false);
             if (Traffic::CDecision* decision = Traffic::addStep(frame, CRipProcess_rip_update_route)) {
                 decision->addReplacement(QStringLiteral("[[ip]]"), QString::fromStdString(entry->getNetwork().toString()));
                 decision->addReplacement(QStringLiteral("[[mask]]"),
@@ -210,16 +189,14 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
     return messages;
 }
 
-CRipProcess::RouteList CRipProcess::collectUpdateEntries(bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port)
+std::vector<CRipProcess::CUpdateRoute> CRipProcess::collectUpdateEntries(
+    bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port)
 {
     CUpdateList update;
     const CIpAddress portNetwork = Ip::portAddress(port).getClassfulNetwork();
     const CIpAddress portMask = Ip::portMask(port);
-    const auto add = [&update](CRipRoutingEntry* route) { update.add(route); };
-    const auto copyOf = [this](const CRoutingEntry* route, const CIpAddress& network, const CIpAddress& mask) {
-        CRipRoutingEntry* copy = newRoute(network, mask, route->getMetric(), route->getNextHop(), route->getPort());
-        copy->setType(route->getType());
-        return copy;
+    const auto add = [&update](const CRoutingEntry* route, const CIpAddress& network, const CIpAddress& mask) {
+        update.add(network, mask, route->getMetric());
     };
     for (const CNetworkRoutes* entry : m_database) {
         if (entry->getRouteCount() == 0)
@@ -234,18 +211,18 @@ CRipProcess::RouteList CRipProcess::collectUpdateEntries(bool summarise, std::ui
         const bool otherMajor = portNetwork != routeNetwork;
         if (sendVersion == 1) {
             if (otherMajor)
-                add(copyOf(first, routeNetwork, first->getNetwork().getClassfulMask()));
+                add(first, routeNetwork, first->getNetwork().getClassfulMask());
             else if (first->getSubnetMask() == portMask)
-                add(copyOf(first, first->getNetwork(), first->getSubnetMask()));
+                add(first, first->getNetwork(), first->getSubnetMask());
         } else if (summarise && otherMajor) {
-            add(copyOf(first, routeNetwork, first->getNetwork().getClassfulMask()));
+            add(first, routeNetwork, first->getNetwork().getClassfulMask());
         } else {
-            add(copyOf(first, first->getNetwork(), first->getSubnetMask()));
+            add(first, first->getNetwork(), first->getSubnetMask());
         }
     }
     const Routing::CDefaultNetworks* defaults = m_routingProcess ? m_routingProcess->getDefaultNetworks() : nullptr;
     if (defaults && defaults->hasDirectlyConnectedCandidate(m_originate))
-        add(newRoute(CIpAddress(0u), CIpAddress(0u), 0, CIpAddress(0u), nullptr));
+        update.add(CIpAddress(0u), CIpAddress(0u), 0);
     return update.take();
 }
 
@@ -256,7 +233,8 @@ void CRipProcess::sendTriggeredUpdate(const RouteList& changes, const Port::CPor
         CRipPacket message(messageVersion());
         message.setCommand(CRipPacket::kResponse);
         for (std::size_t i = start; i < changes.size() && i < start + CRipPacket::kMaxEntries; ++i) {
-            message.addRoute(entryFor(*changes[i], nullptr, true));
+            message.addRoute(
+                entryFor(changes[i]->getNetwork(), changes[i]->getSubnetMask(), changes[i]->getMetric(), nullptr, true));
             if (changes[i]->isInHoldDown())
                 changes[i]->startHoldDownTimer();
         }
