@@ -227,9 +227,3 @@ bool CIpAddress::isDottedQuad(const std::string& text)
     return true;
 }
 
-bool CIpAddress::operator==(const CIpAddress& other) const
-{
-    if (!m_valid && !other.m_valid)
-        return true;
-    return m_value == other.m_value && m_valid == other.m_valid;
-}

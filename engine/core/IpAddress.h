@@ -53,7 +53,10 @@ public:
     static bool isDottedQuad(const std::string& text);
 
     // Two addresses that are not valid are equal; otherwise value and flag must match.
-    bool operator==(const CIpAddress& other) const;
+    bool operator==(const CIpAddress& other) const
+    {
+        return m_valid == other.m_valid && (!m_valid || m_value == other.m_value);
+    }
     bool operator!=(const CIpAddress& other) const { return !(*this == other); }
     // Orders by value alone.
     bool operator<(const CIpAddress& other) const { return m_value < other.m_value; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -157,7 +159,15 @@ CMacAddress CMacAddress::broadcastAddress()
 
 CMacAddress CMacAddress::fromIpMulticast(const CIpAddress& address)
 {
-    // The group address carries only the low 23 bits of the IP address.
-    return CMacAddress("0100.5E" + toHexString(address.getOctet(1) & 0x7F, 2) + "."
+    // The group address carries only the low 23 bits of the IP address. Every routing update goes to one
+    // of a few groups, so each thread keeps the last one made.
+    const unsigned int bits = (static_cast<unsigned int>(address.getOctet(1) & 0x7F) << 16)
+        | (static_cast<unsigned int>(address.getOctet(2)) << 8) | static_cast<unsigned int>(address.getOctet(3));
+    static thread_local std::optional<std::pair<unsigned int, CMacAddress>> last;
+    if (last && last->first == bits)
+        return last->second;
+    const CMacAddress group("0100.5E" + toHexString(address.getOctet(1) & 0x7F, 2) + "."
         + toHexString(address.getOctet(2), 2) + toHexString(address.getOctet(3), 2));
+    last.emplace(bits, group);
+    return group;
 }

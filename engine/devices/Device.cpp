@@ -115,6 +115,7 @@ void CDevice::setPower(bool on)
     if (on) {
         m_powerOnTime = schedulerClock();
         m_clockBase = powerOnDateTime();
+        m_stampedUpTime = ~std::uint64_t(0);
     } else {
         setDefaults();
         rebuildPortList();
@@ -332,11 +333,14 @@ std::uint64_t CDevice::getUpTime() const
 
 QDateTime CDevice::getDateTime() const
 {
-    const std::uint64_t elapsed = getUpTime();
-    QDateTime time = m_clockBase.addSecs(static_cast<qint64>(elapsed / 1000));
-    const QTime clock = time.time();
-    time.setTime(QTime(clock.hour(), clock.minute(), clock.second(), static_cast<int>(elapsed % 1000)));
-    return time;
+    // The base holds whole seconds (power-on and the clock command set no milliseconds), so the time is the
+    // base moved on by the milliseconds since power-on: one addition, where the protocols stamp every route.
+    const std::uint64_t upTime = getUpTime();
+    if (upTime != m_stampedUpTime) {
+        m_stamp = m_clockBase.addMSecs(static_cast<qint64>(upTime));
+        m_stampedUpTime = upTime;
+    }
+    return m_stamp;
 }
 
 bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, int year)
@@ -348,6 +352,7 @@ bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, 
     Simulation::CEngineLock lock;
     const qint64 elapsedSeconds = static_cast<qint64>(getUpTime() / 1000);
     m_clockBase = QDateTime(date, time, QTimeZone::utc()).addSecs(-elapsedSeconds);
+    m_stampedUpTime = ~std::uint64_t(0);
     return true;
 }
 

@@ -218,6 +218,9 @@ protected:
     CDeviceDescriptor* m_descriptor = nullptr; // belongs to the catalogue
     std::uint64_t m_powerOnTime = 0;
     QDateTime m_clockBase;
+    // The last time getDateTime made: a protocol stamps many routes in the same millisecond.
+    mutable std::uint64_t m_stampedUpTime = ~std::uint64_t(0);
+    mutable QDateTime m_stamp;
     std::map<int, CProcess*> m_userTrafficProcesses; // not owned
     CPoint3D m_position;
     std::map<std::type_index, CProcess*> m_processes; // not owned

@@ -618,6 +618,12 @@ std::uint64_t CPort::currentSecond() const
 void CPort::recordSample(std::vector<CRateSample>& samples, std::uint64_t amount)
 {
     const std::uint64_t now = currentSecond();
+    // Samples go in by time, so this second's is the last one; expired ones leave when a second begins
+    // (and whenever the rate is read).
+    if (!samples.empty() && samples.back().second == now) {
+        samples.back().amount += amount;
+        return;
+    }
     bool found = false;
     for (auto it = samples.begin(); it != samples.end();) {
         if (it->second == now) {

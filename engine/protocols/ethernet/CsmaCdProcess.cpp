@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ethernet/CsmaCdProcess.h"
 
 #include "engine/catalogue/steps/Ethernet.h"
@@ -90,7 +91,7 @@ bool CCsmaCdProcess::processReceive(
         popFront();
         return false;
     }
-    if (!dynamic_cast<CEthernetHeader*>(signal))
+    if (!Util::typeCast<CEthernetHeader>(signal))
         return true;
     if (m_port && m_port->isProtocolUp()) {
         if (m_higherProcesses.empty())
@@ -168,7 +169,7 @@ void CCsmaCdProcess::popFront()
 
 void CCsmaCdProcess::processEvent(Device::CDeviceEvent* event)
 {
-    auto* portEvent = dynamic_cast<Port::CPortEvent*>(event);
+    auto* portEvent = Util::typeCast<Port::CPortEvent>(event);
     if (!portEvent || !m_port || portEvent->getPort() != m_port)
         return;
     switch (portEvent->getKind()) {

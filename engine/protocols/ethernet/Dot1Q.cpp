@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ethernet/Dot1Q.h"
 
 #include "engine/catalogue/steps/Ethernet.h"
@@ -45,7 +46,7 @@ Port::CPort* CDot1QSubIntDispatcher::getSubInterface(std::uint16_t vlan) const
 bool CDot1QSubIntDispatcher::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
-    auto* tagged = dynamic_cast<Switching::CDot1qHeader*>(signal);
+    auto* tagged = Util::typeCast<Switching::CDot1qHeader>(signal);
     if (tagged || m_nativeVlan != 0) {
         const std::int32_t vlan = tagged ? tagged->getVlan() : m_nativeVlan;
         Port::CPort* subInterface

@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ethernet/EthernetEncapProcess.h"
 
 #include "engine/catalogue/steps/Ethernet.h"
@@ -81,7 +82,7 @@ void CEthernetEncapProcess::releaseFrame(CEthernetHeader* frame)
     std::unique_ptr<CEthernetHeader> outer(frame);
     if (!outer)
         return;
-    if (auto* llc = dynamic_cast<CLLCHeader*>(outer->getPayload()))
+    if (auto* llc = Util::typeCast<CLLCHeader>(outer->getPayload()))
         llc->detachPayload();
     else
         outer->detachPayload();
@@ -123,18 +124,18 @@ bool CEthernetEncapProcess::isForPort(const CEthernetHeader* frame, const Port::
 
 std::optional<CEthernetTypeKey> CEthernetEncapProcess::keyOf(const CEthernetHeader* frame, Traffic::CSignal** carried)
 {
-    if (auto* ethernetII = dynamic_cast<const CEthernetIIHeader*>(frame)) {
+    if (auto* ethernetII = Util::typeCast<const CEthernetIIHeader>(frame)) {
         *carried = ethernetII->getPayload();
         return CEthernetTypeKey(CEthernetTypeKey::kEthernetII, ethernetII->getType(), 0, 0);
     }
     // A tagged frame or a bare header carries nothing the key table knows.
-    if (!dynamic_cast<const CIEEE802Dot3Header*>(frame))
+    if (!Util::typeCast<const CIEEE802Dot3Header>(frame))
         return std::nullopt;
-    if (auto* snap = dynamic_cast<const CSnapLLCHeader*>(frame->getPayload())) {
+    if (auto* snap = Util::typeCast<const CSnapLLCHeader>(frame->getPayload())) {
         *carried = snap->getPayload();
         return CEthernetTypeKey(CEthernetTypeKey::kIeee8023, snap->getType(), snap->getDsap(), snap->getSsap());
     }
-    if (auto* llc = dynamic_cast<const CLLCHeader*>(frame->getPayload())) {
+    if (auto* llc = Util::typeCast<const CLLCHeader>(frame->getPayload())) {
         *carried = llc->getPayload();
         return CEthernetTypeKey(CEthernetTypeKey::kIeee8023, 0, llc->getDsap(), llc->getSsap());
     }
@@ -144,7 +145,7 @@ std::optional<CEthernetTypeKey> CEthernetEncapProcess::keyOf(const CEthernetHead
 bool CEthernetEncapProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
-    auto* header = dynamic_cast<CEthernetHeader*>(signal);
+    auto* header = Util::typeCast<CEthernetHeader>(signal);
     if (!header)
         return false;
     if (!isForPort(header, port)) {

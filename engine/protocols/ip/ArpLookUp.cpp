@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ip/ArpLookUp.h"
 
 #include "engine/catalogue/steps/Arp.h"
@@ -39,7 +40,7 @@ bool CArpLookUp::processSend(Traffic::CSignal* signal, Port::CPort* port, Param:
     Traffic::CFrameInstance* frame)
 {
     CProcess* lower = m_lower ? m_lower : (m_lowerProcesses.empty() ? nullptr : m_lowerProcesses.front());
-    auto* arpParam = dynamic_cast<Param::CArpParam*>(param);
+    auto* arpParam = Util::typeCast<Param::CArpParam>(param);
     if (!lower || !arpParam) {
         if (frame)
             frame->setDropped(true, signal);

@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/nat/NatProcess.h"
 
 #include "engine/catalogue/steps/Nat.h"
@@ -104,7 +105,7 @@ bool CNatProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Pa
 {
     if (natSide(port) == Port::CRouterPort::eNatOutside) {
         addStep(frame, CNatProcess_nat_outside);
-        auto* packet = dynamic_cast<Ip::CIpHeader*>(signal);
+        auto* packet = Util::typeCast<Ip::CIpHeader>(signal);
         std::uint32_t sourcePort = 0;
         std::uint32_t destinationPort = 0;
         if (packet && packetPorts(packet, sourcePort, destinationPort)) {
@@ -137,7 +138,7 @@ bool CNatProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Pa
 bool CNatProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    auto* packet = dynamic_cast<Ip::CIpHeader*>(signal);
+    auto* packet = Util::typeCast<Ip::CIpHeader>(signal);
     if (!packet)
         return false;
     Port::CPort* arrival = param ? param->getArrivalPort() : nullptr;

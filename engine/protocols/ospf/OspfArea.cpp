@@ -348,17 +348,23 @@ bool COspfArea::processLsAck(
 
 // ---- neighbours ----
 
+// The walks below read the tables in port order without a snapshot: nothing they call adds or removes a
+// neighbour.
 unsigned COspfArea::getNeighborCount() const
 {
     unsigned count = 0;
-    for (const COspfNeighborTable* table : tablesInPortOrder())
-        count += table->getNeighborCount();
+    for (const Port::CRouterPort* port : m_ports)
+        if (const COspfNeighborTable* table = getNeighborTable(port))
+            count += table->getNeighborCount();
     return count;
 }
 
 COspfNeighbor* COspfArea::getNeighborAt(unsigned index) const
 {
-    for (COspfNeighborTable* table : tablesInPortOrder()) {
+    for (const Port::CRouterPort* port : m_ports) {
+        COspfNeighborTable* table = getNeighborTable(port);
+        if (!table)
+            continue;
         if (index < table->getNeighborCount())
             return table->getNeighborAt(index);
         index -= table->getNeighborCount();
@@ -369,10 +375,13 @@ COspfNeighbor* COspfArea::getNeighborAt(unsigned index) const
 unsigned COspfArea::getExchangingNeighborCount() const
 {
     unsigned count = 0;
-    for (unsigned i = 0; i < getNeighborCount(); ++i) {
-        const int state = getNeighborAt(i)->getState();
-        if (state == COspfNeighbor::kExchange || state == COspfNeighbor::kLoading)
-            ++count;
+    for (const Port::CRouterPort* port : m_ports) {
+        const COspfNeighborTable* table = getNeighborTable(port);
+        for (unsigned n = 0; table && n < table->getNeighborCount(); ++n) {
+            const int state = table->getNeighborAt(n)->getState();
+            if (state == COspfNeighbor::kExchange || state == COspfNeighbor::kLoading)
+                ++count;
+        }
     }
     return count;
 }
@@ -425,20 +434,27 @@ void COspfArea::scheduleDelayedAck(const Port::CRouterPort* port, const COspfLSA
 
 void COspfArea::removeFromRetransmitLists(const COspfLSA& lsa)
 {
-    for (unsigned i = 0; i < getNeighborCount(); ++i)
-        getNeighborAt(i)->removeFromRetransmissionList(lsa);
+    for (const Port::CRouterPort* port : m_ports) {
+        const COspfNeighborTable* table = getNeighborTable(port);
+        for (unsigned n = 0; table && n < table->getNeighborCount(); ++n)
+            table->getNeighborAt(n)->removeFromRetransmissionList(lsa);
+    }
 }
 
 void COspfArea::removeOtherInstancesFromRetransmitLists(const COspfLSA& lsa)
 {
-    for (unsigned i = 0; i < getNeighborCount(); ++i)
-        getNeighborAt(i)->removeOtherInstanceFromRetransmissionList(lsa);
+    for (const Port::CRouterPort* port : m_ports) {
+        const COspfNeighborTable* table = getNeighborTable(port);
+        for (unsigned n = 0; table && n < table->getNeighborCount(); ++n)
+            table->getNeighborAt(n)->removeOtherInstanceFromRetransmissionList(lsa);
+    }
 }
 
 bool COspfArea::isLsaReleasedByAllNeighbors(const COspfLSA& lsa) const
 {
-    for (const COspfNeighborTable* table : tablesInPortOrder()) {
-        if (!table->isLsaReleasedByAllNeighbors(lsa))
+    for (const Port::CRouterPort* port : m_ports) {
+        const COspfNeighborTable* table = getNeighborTable(port);
+        if (table && !table->isLsaReleasedByAllNeighbors(lsa))
             return false;
     }
     return true;

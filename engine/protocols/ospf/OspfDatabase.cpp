@@ -229,7 +229,8 @@ bool COspfDatabase::ownsAddress(const CIpAddress& address) const
 {
     Device::CDevice* device = m_process->getDevice();
     for (int i = 0; device && i < device->getPortCount(); ++i) {
-        auto* port = dynamic_cast<Port::CRouterPort*>(device->getPortAt(i));
+        const Port::CPort* each = device->getPortAt(i);
+        const Port::CRouterPort* port = each ? each->asRouterPort() : nullptr;
         if (port && port->getIpAddress() == address)
             return true;
     }

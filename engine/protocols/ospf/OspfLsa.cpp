@@ -22,11 +22,6 @@ bool COspfLSA::isNewerThan(const COspfLSA& other) const
     return m_header.isNewerThan(other.getHeader());
 }
 
-bool COspfLSA::isSameInstance(const COspfLSA& other) const
-{
-    return m_header.isSameInstance(other.getHeader());
-}
-
 std::vector<std::uint8_t> COspfLSA::image() const
 {
     std::vector<std::uint8_t> bytes(

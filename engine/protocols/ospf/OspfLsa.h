@@ -46,7 +46,7 @@ public:
     COspfLSAHeader& header() { return m_header; }
 
     bool isNewerThan(const COspfLSA& other) const;
-    bool isSameInstance(const COspfLSA& other) const;
+    bool isSameInstance(const COspfLSA& other) const { return m_header.isSameInstance(other.getHeader()); }
 
     // Recomputes the LS checksum from the byte form (the checksum field must be 0
     // in that form, so it is cleared first).

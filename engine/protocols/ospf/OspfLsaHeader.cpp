@@ -35,12 +35,6 @@ bool COspfLSAHeader::isNewerThan(const COspfLSAHeader& other) const
     return int(other.m_age) - int(m_age) > int(kMaxAgeDiff);
 }
 
-bool COspfLSAHeader::isSameInstance(const COspfLSAHeader& other) const
-{
-    return m_sequenceNumber == other.m_sequenceNumber && m_checksum == other.m_checksum
-        && std::abs(int(m_age) - int(other.m_age)) < int(kMaxAgeDiff);
-}
-
 void COspfLSAHeader::encode(std::uint8_t* buffer) const
 {
     put16(buffer, m_age);

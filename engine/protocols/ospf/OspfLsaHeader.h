@@ -51,7 +51,13 @@ public:
 
     // Which of two instances of one LSA is the more recent (sequence, checksum, MaxAge, age).
     bool isNewerThan(const COspfLSAHeader& other) const;
-    bool isSameInstance(const COspfLSAHeader& other) const;
+    // Inline: acknowledgements compare it against every LSA waiting for retransmission.
+    bool isSameInstance(const COspfLSAHeader& other) const
+    {
+        const int ageDifference = int(m_age) - int(other.m_age);
+        return m_sequenceNumber == other.m_sequenceNumber && m_checksum == other.m_checksum
+            && ageDifference < int(kMaxAgeDiff) && -ageDifference < int(kMaxAgeDiff);
+    }
     // Writes the 20-byte image into buffer.
     void encode(std::uint8_t* buffer) const;
 

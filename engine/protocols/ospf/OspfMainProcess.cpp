@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
 
 #include "engine/catalogue/steps/Ospf.h"
@@ -38,7 +39,7 @@ void COspfMainProcess::init()
 bool COspfMainProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
-    if (!dynamic_cast<COspfPacket*>(signal))
+    if (!Util::typeCast<COspfPacket>(signal))
         return false;
     auto* routerPort = port ? port->asRouterPort() : nullptr;
     for (const auto& process : m_processes) {

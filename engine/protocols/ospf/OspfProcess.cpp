@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/ospf/OspfProcess.h"
 
 #include "engine/catalogue/steps/Ospf.h"
@@ -26,6 +27,8 @@
 #include <cstring>
 #include <iostream>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace Ospf {
 
@@ -171,11 +174,11 @@ bool COspfProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* anyPort, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
     Port::CRouterPort* port = routerPortOf(anyPort);
-    auto* packet = dynamic_cast<COspfPacket*>(signal);
+    auto* packet = Util::typeCast<COspfPacket>(signal);
     Traffic::addStep(frame, COspfProcess_ospf_packet_received);
     CIpAddress source;
     CIpAddress destination;
-    if (auto* ip = dynamic_cast<Param::CIpParam*>(param)) {
+    if (auto* ip = Util::typeCast<Param::CIpParam>(param)) {
         source = ip->getSenderAddress();
         destination = ip->getDestination();
     }
@@ -268,7 +271,7 @@ bool COspfProcess::processSend(Traffic::CSignal* signal, Port::CPort* anyPort, P
     Port::CRouterPort* port = routerPortOf(anyPort);
     if (port && port->isOspfPassive(static_cast<std::int32_t>(m_processId)))
         return droppedWith(frame, COspfProcess_drop_passive_interface, port);
-    if (auto* packet = dynamic_cast<COspfPacket*>(signal); packet && port) {
+    if (auto* packet = Util::typeCast<COspfPacket>(signal); packet && port) {
         if (packet->getAuthType() == COspfPacket::kAuthSimple) {
             packet->setPassword(port->getOspfAuthenticationKey());
         } else if (packet->getAuthType() == COspfPacket::kAuthNone) {
@@ -619,11 +622,21 @@ Routing::CRoutingEntry* COspfProcess::findOwnRoute(const Routing::CRoutingEntry&
 static bool ownsHostAddress(Device::CDevice* device, const CIpAddress& address)
 {
     for (int i = 0; device && i < device->getPortCount(); ++i) {
-        auto* port = dynamic_cast<Port::CHostPort*>(device->getPortAt(i));
+        const Port::CPort* each = device->getPortAt(i);
+        const Port::CHostPort* port = each ? each->asHostPort() : nullptr;
         if (port && port->getIpAddress() == address)
             return true;
     }
     return false;
+}
+
+// Equal destinations and masks give equal keys (an address that is not valid counts as 0).
+static std::uint64_t destinationKey(const Routing::CRoutingEntry& route)
+{
+    const CIpAddress network = route.getNetwork();
+    const CIpAddress mask = route.getSubnetMask();
+    return (static_cast<std::uint64_t>(network.isValid() ? network.toInt() : 0u) << 32)
+        | (mask.isValid() ? mask.toInt() : 0u);
 }
 
 void COspfProcess::calculateRoutes(const CIpAddress& areaId)
@@ -643,6 +656,11 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
             for (int k = 0; k < result.getNextHopCount(); ++k)
                 fresh.push_back(std::make_unique<COspfRoutingEntry>(this, area, result, k));
         }
+        // Equal routes share a destination and mask: each installed route looks only at the fresh ones of
+        // its own destination.
+        std::unordered_map<std::uint64_t, std::vector<std::size_t>> byDestination;
+        for (std::size_t f = 0; f < fresh.size(); ++f)
+            byDestination[destinationKey(*fresh[f])].push_back(f);
         // Only this area's routes are reconciled; the other areas keep theirs until they calculate.
         for (std::size_t i = 0; i < m_routes.size();) {
             COspfRoutingEntry* installed = m_routes[i].get();
@@ -651,12 +669,13 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
                 continue;
             }
             bool kept = false;
-            for (auto it = fresh.begin(); it != fresh.end();) {
-                if (installed->equals(**it)) {
-                    it = fresh.erase(it);
-                    kept = true;
-                } else {
-                    ++it;
+            const auto bucket = byDestination.find(destinationKey(*installed));
+            if (bucket != byDestination.end()) {
+                for (const std::size_t f : bucket->second) {
+                    if (fresh[f] && installed->equals(*fresh[f])) {
+                        fresh[f].reset();
+                        kept = true;
+                    }
                 }
             }
             if (kept) {
@@ -669,6 +688,8 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
                 m_routingProcess->removeRoute(gone.get());
         }
         for (auto& route : fresh) {
+            if (!route)
+                continue;
             if (getDevice())
                 route->setTimeStamp(getDevice()->getDateTime());
             COspfRoutingEntry* added = route.get();

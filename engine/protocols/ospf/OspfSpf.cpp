@@ -27,27 +27,11 @@ COspfVertex::COspfVertex(std::uint8_t kind_, const CIpAddress& id_, const COspfL
 {
 }
 
-COspfVertex::COspfVertex(const COspfVertex& other)
-    : kind(other.kind)
-    , id(other.id)
-    , lsa(other.lsa ? other.lsa->clone() : nullptr)
-    , nextHops(other.nextHops)
-    , distance(other.distance)
-    , portName(other.portName)
+COspfVertex::COspfVertex(std::uint8_t kind_, const CIpAddress& id_, std::shared_ptr<const COspfLSA> lsa_)
+    : kind(kind_)
+    , id(id_)
+    , lsa(std::move(lsa_))
 {
-}
-
-COspfVertex& COspfVertex::operator=(const COspfVertex& other)
-{
-    if (this != &other) {
-        kind = other.kind;
-        id = other.id;
-        lsa.reset(other.lsa ? other.lsa->clone() : nullptr);
-        nextHops = other.nextHops;
-        distance = other.distance;
-        portName = other.portName;
-    }
-    return *this;
 }
 
 COspfVertex::~COspfVertex() = default;
@@ -61,11 +45,15 @@ COspfSpf::COspfSpf(COspfArea* area)
 
 COspfSpf::~COspfSpf() = default;
 
+bool COspfSpf::debugging() const
+{
+    const COspfMainProcess* main = m_area->getProcess()->getMainProcess();
+    return main && main->isSpfDebugOn();
+}
+
 void COspfSpf::debug(const std::string& text) const
 {
-    COspfProcess* process = m_area->getProcess();
-    COspfMainProcess* main = process->getMainProcess();
-    process->debug(main && main->isSpfDebugOn(), text);
+    m_area->getProcess()->debug(debugging(), text);
 }
 
 bool COspfSpf::isRoot(const COspfVertex& v) const
@@ -75,14 +63,17 @@ bool COspfSpf::isRoot(const COspfVertex& v) const
 
 bool COspfSpf::inTree(const COspfVertexKey& key) const
 {
-    return std::any_of(m_tree.begin(), m_tree.end(), [&](const COspfVertex& v) { return v.key() == key; });
+    return m_treeKeys.count(key) != 0;
 }
 
 void COspfSpf::prepare()
 {
-    debug(" OSPF: running SPF for area " + m_area->getAreaId().toString() + ", SPF-type Full");
-    debug(" OSPF: Initializing to run spf");
-    debug("  OSPF - spf_intra() - rebuilding the tree");
+    if (debugging())
+        debug(" OSPF: running SPF for area " + m_area->getAreaId().toString() + ", SPF-type Full");
+    if (debugging())
+        debug(" OSPF: Initializing to run spf");
+    if (debugging())
+        debug("  OSPF - spf_intra() - rebuilding the tree");
     const COspfDatabase& database = m_area->getDatabase();
     const CIpAddress routerId = m_area->getProcess()->getRouterId();
     for (int i = 0; i < database.getRouterLsaCount(); ++i) {
@@ -116,8 +107,9 @@ void COspfSpf::run()
             if (c.distance < b.distance || (c.distance == b.distance && c.kind == kNetworkLsa && b.kind == kRouterLsa))
                 best = j;
         }
-        m_tree.push_back(m_candidates[best]);
+        m_tree.push_back(std::move(m_candidates[best]));
         m_candidates.erase(m_candidates.begin() + static_cast<std::ptrdiff_t>(best));
+        m_treeKeys.insert(m_tree.back().key());
         const COspfVertex v = m_tree.back();
         if (!v.lsa)
             continue;
@@ -135,10 +127,12 @@ void COspfSpf::run()
                 [&](const COspfSpfResult& r) { return r.kind == 2 && r.destination == result.destination; });
             if (!known)
                 m_results.push_back(result);
-            debug("  It is a network LSA " + v.id.toString() + " Router Count "
-                + std::to_string(network.getAttachedRouterCount()));
+            if (debugging())
+                debug("  It is a network LSA " + v.id.toString() + " Router Count "
+                    + std::to_string(network.getAttachedRouterCount()));
             for (int j = 0; j < network.getAttachedRouterCount(); ++j) {
-                debug("   Processing router " + std::to_string(j) + ", id " + network.getAttachedRouter(j).toString());
+                if (debugging())
+                    debug("   Processing router " + std::to_string(j) + ", id " + network.getAttachedRouter(j).toString());
                 relax(v, { kRouterLsa, network.getAttachedRouter(j) }, 0);
             }
         } else if (v.kind == kRouterLsa) {
@@ -152,11 +146,13 @@ void COspfSpf::run()
                 result.distance = v.distance;
                 m_results.push_back(result);
             }
-            debug("  It is a router LSA " + v.id.toString() + " Link Count " + std::to_string(router.getLinkCount()));
+            if (debugging())
+                debug("  It is a router LSA " + v.id.toString() + " Link Count " + std::to_string(router.getLinkCount()));
             for (int i = 0; i < router.getLinkCount(); ++i) {
                 const COspfRouterLink link = router.getLink(i);
-                debug("   Processing link " + std::to_string(i) + ", id " + link.getLinkId().toString() + ", link data "
-                    + link.getLinkData().toString() + ", type " + std::to_string(link.getType()));
+                if (debugging())
+                    debug("   Processing link " + std::to_string(i) + ", id " + link.getLinkId().toString() + ", link data "
+                        + link.getLinkData().toString() + ", type " + std::to_string(link.getType()));
                 if (link.getType() == COspfRouterLink::kTransit)
                     relax(v, { kNetworkLsa, link.getLinkId() }, link.getMetric());
                 else if (link.getType() == COspfRouterLink::kPointToPoint || link.getType() == COspfRouterLink::kVirtual)
@@ -205,11 +201,13 @@ void COspfSpf::relax(const COspfVertex& v, const COspfVertexKey& key, std::uint3
         return;
     const int link = linkBack(v, w);
     if (link < 0) {
-        debug("    No Link Back");
+        if (debugging())
+            debug("    No Link Back");
         return;
     }
     if (inTree(key)) {
-        debug("    Already in SPF Tree");
+        if (debugging())
+            debug("    Already in SPF Tree");
         return;
     }
     const std::uint32_t distance = v.distance + cost;
@@ -218,21 +216,25 @@ void COspfSpf::relax(const COspfVertex& v, const COspfVertexKey& key, std::uint3
         m_candidates.begin(), m_candidates.end(), [&](const COspfVertex& c) { return c.key() == key; });
     if (candidate == m_candidates.end()) {
         nextHopsThrough(v, w, link);
-        debug(" OSPF: putting LSA on the clist LSID " + w.lsa->getLinkStateId().toString() + ", Type "
-            + std::to_string(w.lsa->getType()) + ", Adv Rtr. " + w.lsa->getAdvertisingRouter().toString());
+        if (debugging())
+            debug(" OSPF: putting LSA on the clist LSID " + w.lsa->getLinkStateId().toString() + ", Type "
+                + std::to_string(w.lsa->getType()) + ", Adv Rtr. " + w.lsa->getAdvertisingRouter().toString());
         m_candidates.push_back(w);
         return;
     }
     const std::uint32_t old = candidate->distance;
-    const std::string numbers = std::to_string(distance) + " olddist " + std::to_string(old);
+    const auto numbers = [&] { return std::to_string(distance) + " olddist " + std::to_string(old); };
     if (old < distance) {
-        debug("   Ignore newdist " + numbers);
+        if (debugging())
+            debug("   Ignore newdist " + numbers());
     } else if (old == distance) {
-        debug("   Same newdist " + numbers);
+        if (debugging())
+            debug("   Same newdist " + numbers());
         nextHopsThrough(v, w, link);
         *candidate = w;
     } else {
-        debug("   New newdist " + numbers);
+        if (debugging())
+            debug("   New newdist " + numbers());
         w.nextHops.clear();
         nextHopsThrough(v, w, link);
         m_candidates.erase(candidate);
@@ -243,7 +245,8 @@ void COspfSpf::relax(const COspfVertex& v, const COspfVertexKey& key, std::uint3
 void COspfSpf::nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link)
 {
     if (isRoot(v)) {
-        debug("    Vertex V is root");
+        if (debugging())
+            debug("    Vertex V is root");
         CIpAddress a(0u);
         CIpAddress m(0u);
         if (w.kind == kNetworkLsa) {
@@ -271,8 +274,9 @@ void COspfSpf::nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link)
             hop.portName = port->getName();
             addNextHop(w.nextHops, hop);
             w.portName = hop.portName;
-            debug("    Add better path to LSA ID " + w.id.toString() + ", gateway " + port->getIpAddress().toString()
-                + ", dist " + std::to_string(w.distance));
+            if (debugging())
+                debug("    Add better path to LSA ID " + w.id.toString() + ", gateway " + port->getIpAddress().toString()
+                    + ", dist " + std::to_string(w.distance));
             return;
         }
         return;
@@ -284,7 +288,8 @@ void COspfSpf::nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link)
             rootAttached = m_root.id.isValid() && network.getAttachedRouter(j) == m_root.id;
     }
     if (rootAttached) {
-        debug("    Vertex V is network and directly connected to root");
+        if (debugging())
+            debug("    Vertex V is network and directly connected to root");
         if (w.kind == kRouterLsa) {
             const auto& router = static_cast<const COspfRouterLSA&>(*w.lsa);
             for (int i = 0; i < router.getLinkCount(); ++i) {
@@ -293,13 +298,16 @@ void COspfSpf::nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link)
                     continue;
                 addNextHop(w.nextHops, { l.getLinkData(), v.portName });
                 w.portName = v.portName;
-                debug("    Add path: next-hop " + l.getLinkData().toString() + ", interface " + v.portName);
+                if (debugging())
+                    debug("    Add path: next-hop " + l.getLinkData().toString() + ", interface " + v.portName);
             }
         }
         return;
     }
-    debug("    At least one intervening router");
-    debug("    Next hop count for V=" + std::to_string(v.nextHops.size()));
+    if (debugging())
+        debug("    At least one intervening router");
+    if (debugging())
+        debug("    Next hop count for V=" + std::to_string(v.nextHops.size()));
     for (const COspfNextHop& hop : v.nextHops)
         addNextHop(w.nextHops, hop);
 }
@@ -321,7 +329,7 @@ void COspfSpf::stubStage()
                 m_results.begin(), m_results.end(), [&](const COspfSpfResult& r) { return r.kind == 2 && r.destination == network; });
             if (found != m_results.end() && static_cast<std::int64_t>(found->distance) < d)
                 continue;
-            COspfVertex w(kRouterLsa, v.lsa->getAdvertisingRouter(), v.lsa.get());
+            COspfVertex w(kRouterLsa, v.lsa->getAdvertisingRouter(), v.lsa);
             w.distance = static_cast<std::uint32_t>(d);
             nextHopsThrough(v, w, j);
             if (found != m_results.end() && static_cast<std::int64_t>(found->distance) == d) {

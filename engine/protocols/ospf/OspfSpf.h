@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,20 +40,24 @@ struct COspfNextHop
 // Adds the next hop unless an equal one is listed.
 void addNextHop(std::vector<COspfNextHop>& list, const COspfNextHop& hop);
 
+// Copies of a vertex share its LSA, a snapshot of the database's that nothing changes during a run.
 class COspfVertex
 {
 public:
     COspfVertex() = default;
     COspfVertex(std::uint8_t kind, const CIpAddress& id, const COspfLSA* lsa);
-    COspfVertex(const COspfVertex& other);
-    COspfVertex& operator=(const COspfVertex& other);
+    COspfVertex(std::uint8_t kind, const CIpAddress& id, std::shared_ptr<const COspfLSA> lsa);
+    COspfVertex(const COspfVertex&) = default;
+    COspfVertex(COspfVertex&&) = default;
+    COspfVertex& operator=(const COspfVertex&) = default;
+    COspfVertex& operator=(COspfVertex&&) = default;
     ~COspfVertex();
 
     COspfVertexKey key() const { return { kind, id }; }
 
     std::uint8_t kind = 1;
     CIpAddress id;
-    std::unique_ptr<COspfLSA> lsa;
+    std::shared_ptr<const COspfLSA> lsa;
     std::vector<COspfNextHop> nextHops;
     std::uint32_t distance = 0;
     std::string portName;
@@ -91,6 +96,7 @@ private:
     void nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link);
     bool inTree(const COspfVertexKey& key) const;
     bool isRoot(const COspfVertex& v) const;
+    bool debugging() const;
     void stubStage();
     void externalStage();
     void debug(const std::string& text) const;
@@ -100,6 +106,7 @@ private:
     std::map<COspfVertexKey, COspfVertex> m_vertices;
     std::vector<COspfVertex> m_candidates;
     std::vector<COspfVertex> m_tree;
+    std::set<COspfVertexKey> m_treeKeys; // the keys of m_tree
     std::vector<COspfSpfResult> m_results;
 };
 

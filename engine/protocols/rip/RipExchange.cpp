@@ -2,6 +2,7 @@
 #include "engine/core/EngineEvents.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
+#include "engine/core/TypeCast.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/RouterPort.h"
@@ -14,7 +15,11 @@
 #include "engine/protocols/routing/RoutingTable.h"
 #include "engine/protocols/transport/UdpProcess.h"
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Rip {
 
@@ -55,16 +60,47 @@ void accepted(Traffic::CFrameInstance* frame)
         frame->setAccepted(true);
 }
 
-// Deletes the routes of a list it owns.
-struct CRouteListOwner
+// An address as == compares it: every address that is not valid is the same one.
+std::uint64_t canonical(const CIpAddress& address)
 {
-    CRipProcess::RouteList& list;
-    ~CRouteListOwner()
+    return address.isValid() ? address.toInt() : std::uint64_t(1) << 32;
+}
+
+// The routes of one update, at most one per destination and mask: a lower metric replaces the one listed,
+// which leaves its place, and the new one goes to the end.
+class CUpdateList
+{
+public:
+    void add(const CIpAddress& network, const CIpAddress& mask, unsigned int metric)
     {
-        for (CRipRoutingEntry* route : list)
-            delete route;
-        list.clear();
+        // As a route keeps it: the network address under its mask.
+        CRipProcess::CUpdateRoute route { network.getNetworkAddress(mask), mask, metric };
+        const auto key = std::make_pair(canonical(route.network), canonical(route.mask));
+        const auto found = m_at.find(key);
+        if (found != m_at.end()) {
+            std::optional<CRipProcess::CUpdateRoute>& other = m_list[found->second];
+            if (route.metric >= other->metric)
+                return;
+            other.reset();
+        }
+        m_at[key] = m_list.size();
+        m_list.emplace_back(route);
     }
+
+    std::vector<CRipProcess::CUpdateRoute> take() const
+    {
+        std::vector<CRipProcess::CUpdateRoute> list;
+        list.reserve(m_list.size());
+        for (const auto& route : m_list) {
+            if (route)
+                list.push_back(*route);
+        }
+        return list;
+    }
+
+private:
+    std::vector<std::optional<CRipProcess::CUpdateRoute>> m_list; // in order, empty where a route was replaced
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> m_at; // destination and mask to position
 };
 
 } // namespace
@@ -77,16 +113,16 @@ bool CRipProcess::sendUdp(
     return m_udp && m_udp->processSend(message, port, param, caller, frame);
 }
 
-CRipRoutePacket* CRipProcess::entryFor(
-    const CRipRoutingEntry& route, const Port::CRouterPort* port, bool triggered) const
+CRipRoutePacket* CRipProcess::entryFor(const CIpAddress& network, const CIpAddress& routeMask,
+    unsigned int routeMetric, const Port::CRouterPort* port, bool triggered) const
 {
     const std::uint8_t version = messageVersion();
-    const CIpAddress mask = version == 2 ? route.getSubnetMask() : CIpAddress();
+    const CIpAddress mask = version == 2 ? routeMask : CIpAddress();
     CIpAddress nextHop(0u);
     if (!triggered && version == 2 && port)
         nextHop = Ip::portAddress(port);
-    const unsigned int metric = route.getMetric() >= kInfinity ? kInfinity : route.getMetric() + 1;
-    return new CRipRoutePacket(CRipRoutePacket::kIpFamily, 0, route.getNetwork(), mask, nextHop, metric);
+    const unsigned int metric = routeMetric >= kInfinity ? kInfinity : routeMetric + 1;
+    return new CRipRoutePacket(CRipRoutePacket::kIpFamily, 0, network, mask, nextHop, metric);
 }
 
 void CRipProcess::sendRequest(Port::CRouterPort* port)
@@ -132,14 +168,13 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
     std::vector<CRipPacket*> messages;
     if (!request || request->isWholeTableRequest()) {
         const bool summarise = m_autoSummary || m_version == 0 || m_version == 1;
-        RouteList routes = collectUpdateEntries(summarise, messageVersion(), port);
-        CRouteListOwner owner { routes };
+        const std::vector<CUpdateRoute> routes = collectUpdateEntries(summarise, messageVersion(), port);
         for (std::size_t i = 0; i < routes.size(); ++i) {
             if (i % CRipPacket::kMaxEntries == 0) {
                 messages.push_back(new CRipPacket(messageVersion()));
                 messages.back()->setCommand(CRipPacket::kResponse);
             }
-            CRipRoutePacket* entry = entryFor(*routes[i], port, false);
+            CRipRoutePacket* entry = entryFor(routes[i].network, routes[i].mask, routes[i].metric, port, false);
             if (Traffic::CDecision* decision = Traffic::addStep(frame, CRipProcess_rip_update_route)) {
                 decision->addReplacement(QStringLiteral("[[ip]]"), QString::fromStdString(entry->getNetwork().toString()));
                 decision->addReplacement(QStringLiteral("[[mask]]"),
@@ -154,19 +189,14 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
     return messages;
 }
 
-CRipProcess::RouteList CRipProcess::collectUpdateEntries(bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port)
+std::vector<CRipProcess::CUpdateRoute> CRipProcess::collectUpdateEntries(
+    bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port)
 {
-    RouteList list;
+    CUpdateList update;
     const CIpAddress portNetwork = Ip::portAddress(port).getClassfulNetwork();
     const CIpAddress portMask = Ip::portMask(port);
-    const auto add = [&list](CRipRoutingEntry* route) {
-        if (!addUpdateEntry(list, route))
-            delete route;
-    };
-    const auto copyOf = [this](const CRoutingEntry* route, const CIpAddress& network, const CIpAddress& mask) {
-        CRipRoutingEntry* copy = newRoute(network, mask, route->getMetric(), route->getNextHop(), route->getPort());
-        copy->setType(route->getType());
-        return copy;
+    const auto add = [&update](const CRoutingEntry* route, const CIpAddress& network, const CIpAddress& mask) {
+        update.add(network, mask, route->getMetric());
     };
     for (const CNetworkRoutes* entry : m_database) {
         if (entry->getRouteCount() == 0)
@@ -181,36 +211,19 @@ CRipProcess::RouteList CRipProcess::collectUpdateEntries(bool summarise, std::ui
         const bool otherMajor = portNetwork != routeNetwork;
         if (sendVersion == 1) {
             if (otherMajor)
-                add(copyOf(first, routeNetwork, first->getNetwork().getClassfulMask()));
+                add(first, routeNetwork, first->getNetwork().getClassfulMask());
             else if (first->getSubnetMask() == portMask)
-                add(copyOf(first, first->getNetwork(), first->getSubnetMask()));
+                add(first, first->getNetwork(), first->getSubnetMask());
         } else if (summarise && otherMajor) {
-            add(copyOf(first, routeNetwork, first->getNetwork().getClassfulMask()));
+            add(first, routeNetwork, first->getNetwork().getClassfulMask());
         } else {
-            add(copyOf(first, first->getNetwork(), first->getSubnetMask()));
+            add(first, first->getNetwork(), first->getSubnetMask());
         }
     }
     const Routing::CDefaultNetworks* defaults = m_routingProcess ? m_routingProcess->getDefaultNetworks() : nullptr;
     if (defaults && defaults->hasDirectlyConnectedCandidate(m_originate))
-        add(newRoute(CIpAddress(0u), CIpAddress(0u), 0, CIpAddress(0u), nullptr));
-    return list;
-}
-
-bool CRipProcess::addUpdateEntry(RouteList& list, CRipRoutingEntry* route)
-{
-    for (auto it = list.begin(); it != list.end();) {
-        CRipRoutingEntry* other = *it;
-        if (other->getNetwork() != route->getNetwork() || other->getSubnetMask() != route->getSubnetMask()) {
-            ++it;
-            continue;
-        }
-        if (route->getMetric() >= other->getMetric())
-            return false;
-        delete other;
-        it = list.erase(it);
-    }
-    list.push_back(route);
-    return true;
+        update.add(CIpAddress(0u), CIpAddress(0u), 0);
+    return update.take();
 }
 
 void CRipProcess::sendTriggeredUpdate(const RouteList& changes, const Port::CPort* leaveOut)
@@ -220,7 +233,8 @@ void CRipProcess::sendTriggeredUpdate(const RouteList& changes, const Port::CPor
         CRipPacket message(messageVersion());
         message.setCommand(CRipPacket::kResponse);
         for (std::size_t i = start; i < changes.size() && i < start + CRipPacket::kMaxEntries; ++i) {
-            message.addRoute(entryFor(*changes[i], nullptr, true));
+            message.addRoute(
+                entryFor(changes[i]->getNetwork(), changes[i]->getSubnetMask(), changes[i]->getMetric(), nullptr, true));
             if (changes[i]->isInHoldDown())
                 changes[i]->startHoldDownTimer();
         }
@@ -259,8 +273,8 @@ void CRipProcess::sendResponses(
 bool CRipProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller, Traffic::CFrameInstance* frame)
 {
-    auto* message = dynamic_cast<CRipPacket*>(signal);
-    auto* udp = dynamic_cast<Param::CUdpParam*>(param);
+    auto* message = Util::typeCast<CRipPacket>(signal);
+    auto* udp = Util::typeCast<Param::CUdpParam>(param);
     Port::CRouterPort* routerPort = port ? port->asRouterPort() : nullptr;
     const CIpAddress own = Ip::portAddress(routerPort);
     if (!routerPort || !udp || !own.isValid() || !isNetworkConfigured(own)) {

@@ -28,6 +28,7 @@ int CRipRoutePacket::getSize() const
 CRipPacket::CRipPacket(std::uint8_t version)
     : m_version(version)
 {
+    m_routes.reserve(kMaxEntries);
 }
 
 CRipPacket::CRipPacket(const CRipPacket& other)
@@ -35,16 +36,12 @@ CRipPacket::CRipPacket(const CRipPacket& other)
     , m_command(other.m_command)
     , m_version(other.m_version)
 {
-    m_routes.reserve(other.m_routes.size());
-    for (const CRipRoutePacket* route : other.m_routes)
-        m_routes.push_back(route->clone());
+    m_routes.reserve(kMaxEntries);
+    for (const CRipRoutePacket& route : other.m_routes)
+        m_routes.push_back(route);
 }
 
-CRipPacket::~CRipPacket()
-{
-    for (CRipRoutePacket* route : m_routes)
-        delete route;
-}
+CRipPacket::~CRipPacket() = default;
 
 QString CRipPacket::getClassName() const
 {
@@ -54,8 +51,8 @@ QString CRipPacket::getClassName() const
 int CRipPacket::getSize() const
 {
     int size = 4;
-    for (const CRipRoutePacket* route : m_routes)
-        size += route->getSize();
+    for (const CRipRoutePacket& route : m_routes)
+        size += route.getSize();
     return size;
 }
 
@@ -63,27 +60,36 @@ bool CRipPacket::addRoute(CRipRoutePacket* route)
 {
     if (!route || static_cast<int>(m_routes.size()) >= kMaxEntries)
         return false;
-    m_routes.push_back(route);
+    m_routes.push_back(*route);
+    delete route;
     return true;
 }
 
 void CRipPacket::removeRoute(CRipRoutePacket* route)
 {
-    const auto it = std::find(m_routes.begin(), m_routes.end(), route);
+    const auto it = std::find_if(
+        m_routes.begin(), m_routes.end(), [route](const CRipRoutePacket& held) { return &held == route; });
     if (it == m_routes.end())
         return;
-    m_routes.erase(it);
-    delete route;
+    // Entries cannot be assigned: those after it are copied out and back, one place up.
+    const auto at = static_cast<std::size_t>(it - m_routes.begin());
+    const std::vector<CRipRoutePacket> after(it + 1, m_routes.end());
+    while (m_routes.size() > at)
+        m_routes.pop_back();
+    for (const CRipRoutePacket& route : after)
+        m_routes.push_back(route);
 }
 
 CRipRoutePacket* CRipPacket::getRouteAt(int index) const
 {
-    return index >= 0 && index < getRouteCount() ? m_routes[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < getRouteCount()
+        ? const_cast<CRipRoutePacket*>(&m_routes[static_cast<std::size_t>(index)])
+        : nullptr;
 }
 
 bool CRipPacket::isWholeTableRequest() const
 {
-    return m_routes.size() == 1 && m_routes.front()->getAddressFamily() == 0 && m_routes.front()->getMetric() == 16;
+    return m_routes.size() == 1 && m_routes.front().getAddressFamily() == 0 && m_routes.front().getMetric() == 16;
 }
 
 CRipPacket* CRipPacket::wholeTableRequest(std::uint8_t version)

@@ -45,7 +45,9 @@ private:
     std::uint32_t m_metric = 0;
 };
 
-// A RIP request (command 1) or response (command 2), owning at most 25 entries.
+// A RIP request (command 1) or response (command 2), owning at most 25 entries. The entries are held by
+// value in room for all 25, so that copying a message for each hop is one allocation and an entry's address
+// stays put while others are added.
 class CRipPacket : public Traffic::CPdu
 {
 public:
@@ -64,7 +66,7 @@ public:
 
     // Takes the entry; false (and the entry stays the caller's) when the message is full.
     bool addRoute(CRipRoutePacket* route);
-    // By identity; the entry is deleted.
+    // By identity; the entry is deleted and those after it move up one place.
     void removeRoute(CRipRoutePacket* route);
 
     void setCommand(std::uint8_t command) { m_command = command; }
@@ -83,7 +85,7 @@ public:
 private:
     std::uint8_t m_command = 0;
     std::uint8_t m_version;
-    std::vector<CRipRoutePacket*> m_routes;
+    std::vector<CRipRoutePacket> m_routes;
 };
 
 } // namespace Rip

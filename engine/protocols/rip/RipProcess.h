@@ -160,8 +160,14 @@ public:
     // Owned by the caller; none for a request that does not ask for the whole table.
     std::vector<CRipPacket*> buildUpdatePackets(
         const CRipPacket* request, Port::CRouterPort* port, Traffic::CFrameInstance* frame);
-    RouteList collectUpdateEntries(bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port);
-    static bool addUpdateEntry(RouteList& list, CRipRoutingEntry* route);
+    // One destination of an update, as its message entry gives it.
+    struct CUpdateRoute
+    {
+        CIpAddress network;
+        CIpAddress mask;
+        unsigned int metric = 0;
+    };
+    std::vector<CUpdateRoute> collectUpdateEntries(bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port);
     bool isUpdateTimerRunning() const { return m_updateTimer.isPending(); }
     std::uint64_t getUpdateRemaining() const { return m_updateTimer.getRemainingTime(); }
 
@@ -187,7 +193,8 @@ private:
         bool update) const;
     void printIgnoredDebug(
         const CIpAddress& source, const Port::CRouterPort* port, std::uint8_t version, int reason) const;
-    CRipRoutePacket* entryFor(const CRipRoutingEntry& route, const Port::CRouterPort* port, bool triggered) const;
+    CRipRoutePacket* entryFor(const CIpAddress& network, const CIpAddress& mask, unsigned int metric,
+        const Port::CRouterPort* port, bool triggered) const;
     CRipRoutingEntry* newRoute(const CIpAddress& network, const CIpAddress& mask, unsigned int metric,
         const CIpAddress& nextHop, Port::CPort* port) const;
 

@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/routing/PortDispatcher.h"
 
 #include "engine/core/Exception.h"
@@ -33,7 +34,7 @@ bool CPortDispatcher::processReceive(
         if (const Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr) {
             port->recordInputBytes(static_cast<std::uint32_t>(pdu->getSize()));
             port->recordInputPacket(1);
-            const auto* ip = dynamic_cast<const Ip::CIpHeader*>(pdu);
+            const auto* ip = Util::typeCast<const Ip::CIpHeader>(pdu);
             if (ip && ip->getDestinationAddress() == CIpAddress::broadcastAddress())
                 port->addInputBroadcasts(1);
         }

@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
 #include "engine/catalogue/steps/Routing.h"
@@ -61,7 +62,7 @@ std::string len(const Ip::CIpHeader* packet)
 
 bool isDhcpClientMessage(const Traffic::CSignal* signal)
 {
-    const auto* segment = dynamic_cast<const Traffic::CSegmentHeader*>(signal);
+    const auto* segment = Util::typeCast<const Traffic::CSegmentHeader>(signal);
     return segment && segment->getClassName() == QLatin1String("CUdpHeader") && segment->getSourcePort() == 68
         && segment->getDestinationPort() == 67;
 }
@@ -218,7 +219,7 @@ void CRoutingProcess::reset()
 bool CRoutingProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam*, CProcess* caller, Traffic::CFrameInstance* frame)
 {
-    auto* packet = dynamic_cast<Ip::CIpHeader*>(signal);
+    auto* packet = Util::typeCast<Ip::CIpHeader>(signal);
     if (!packet)
         return false;
     const bool local = caller == this;
@@ -505,7 +506,7 @@ bool CRoutingProcess::processSend(
     if (!pdu)
         return false;
     const int protocol = getProtocolOfProcess(caller);
-    auto* record = dynamic_cast<Param::CIpParam*>(param);
+    auto* record = Util::typeCast<Param::CIpParam>(param);
     const CIpAddress destination = record ? record->getDestination() : CIpAddress();
     CIpAddress source = record ? record->getSenderAddress() : CIpAddress();
     Port::CRouterPort* named = routerPort(port);

@@ -1,3 +1,4 @@
+#include "engine/core/TypeCast.h"
 #include "engine/protocols/transport/UdpProcess.h"
 
 #include "engine/catalogue/steps/Udp.h"
@@ -101,8 +102,8 @@ std::uint32_t CUdpProcess::getPortForProcess(const CProcess* process) const
 bool CUdpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    auto* header = dynamic_cast<CUdpHeader*>(signal);
-    auto* ipParam = dynamic_cast<Param::CIpParam*>(param);
+    auto* header = Util::typeCast<CUdpHeader>(signal);
+    auto* ipParam = Util::typeCast<Param::CIpParam>(param);
     // Only datagrams with their addresses come up here; anything else reaches no service.
     if (!header || !ipParam) {
         dropped(frame);
@@ -167,8 +168,8 @@ bool CUdpProcess::answerPortUnreachable(const Traffic::CSignal* datagram, const 
 bool CUdpProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    auto* pdu = dynamic_cast<Traffic::CPdu*>(signal);
-    auto* udpParam = dynamic_cast<Param::CUdpParam*>(param);
+    auto* pdu = Util::typeCast<Traffic::CPdu>(signal);
+    auto* udpParam = Util::typeCast<Param::CUdpParam>(param);
     if (!pdu || !udpParam || m_lowerProcesses.empty()) {
         if (frame)
             frame->setDropped(true, signal);
