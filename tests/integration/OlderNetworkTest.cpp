@@ -4,6 +4,10 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
+#include "cli/engine/CommandSet.h"
+#include "cli/engine/ConsoleLine.h"
+#include "engine/devices/Router.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <QtXml/QDomDocument>
@@ -230,6 +234,75 @@ TEST_F(OlderNetwork, EveryTruncationAndGarbledTextIsAnsweredWithoutACrash)
             if (!fresh.deserialize32(doc.documentElement(), nullptr, &why))
                 EXPECT_FALSE(why.isEmpty());
         }
+    }
+}
+
+// Mutated copies of an older file: each is read or refused with a reason.
+TEST_F(OlderNetwork, MutatedOldFilesAreReadOrRefusedWithAReason)
+{
+    const QString good = oldNetwork(oldPc("PC0") + oldDevice("S", "o_switch", { { "Copper Fast Ethernet", 0 } }) + oldRouter("R"),
+        oldLink("Copper Straight-through", end("0", "0"), end("1", "0")) + oldLink("Serial", end("2", "1"), end("2", "1")));
+    ::Test::CMutator random(::Test::fuzzSeed(83));
+    const int rounds = ::Test::fuzzRounds(200);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QDomDocument doc;
+        if (!doc.setContent(random.text(good.toUtf8())))
+            continue;
+        CNetwork fresh;
+        QString why;
+        if (!fresh.deserialize32(doc.documentElement(), nullptr, &why)) {
+            EXPECT_FALSE(why.isEmpty());
+        }
+    }
+}
+
+// A saved network of configured catalogue devices, mutated: each copy is read or refused with a reason, and
+// what it read boots and runs without a crash.
+TEST(NetworkReading, MutatedSavedNetworksOfConfiguredDevicesAreReadOrRefused)
+{
+    ::Test::CWiredNetwork net;
+    auto* router = net.add<Device::CRouter>(Device::eRouter, "5453QV", "R1");
+    Device::CDevice* sw = net.add(Device::eSwitch, "7134-86", "S1");
+    Device::CDevice* pc = net.add(Device::ePc, "PC-CX", "PC0");
+    Device::CDevice* server = net.add(Device::eServer, "Server-CX", "WEB");
+    ASSERT_TRUE(router && sw && pc && server);
+    ASSERT_TRUE(net.settle(router));
+    ASSERT_TRUE(net.settle(sw));
+    ASSERT_NE(net.cable(pc, "FastEthernet", sw, "FastEthernet0/1"), nullptr);
+    ASSERT_NE(net.cable(server, "FastEthernet", sw, "FastEthernet0/2"), nullptr);
+    ASSERT_NE(net.cable(router, "FastEthernet0/0", sw, "FastEthernet0/3"), nullptr);
+    ASSERT_TRUE(::Test::CWiredNetwork::setAddress(pc, "FastEthernet", "10.0.0.2", "255.255.255.0"));
+    auto* console = dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine());
+    ASSERT_NE(console, nullptr);
+    CommandSet::CQelCommandSet::applyStartupConfig(*console,
+        { "hostname Edge", "enable secret s", "username u password p", "banner motd #Hello#",
+            "interface FastEthernet0/0", " ip address 10.0.0.1 255.255.255.0", " no shutdown", " ip nat inside",
+            "interface FastEthernet0/0.5", " encapsulation dot1Q 5", " ip address 10.5.0.1 255.255.255.0",
+            "router rip", " version 2", " network 10.0.0.0", "access-list 1 permit 10.0.0.0 0.0.0.255",
+            "ip dhcp pool P", " network 10.0.0.0 255.255.255.0", " default-router 10.0.0.1",
+            "ip route 0.0.0.0 0.0.0.0 10.0.0.254", "line vty 0 4", " password t", " login" });
+    net.time.runFor(5000);
+    QDomDocument saved;
+    saved.appendChild(net.network.serialize(saved, nullptr));
+    const QByteArray text = saved.toByteArray(1);
+    ASSERT_TRUE(text.contains("Edge"));
+
+    ::Test::CMutator random(::Test::fuzzSeed(89));
+    const int rounds = ::Test::fuzzRounds(30);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QDomDocument doc;
+        if (!doc.setContent(random.text(text)))
+            continue;
+        CNetwork fresh;
+        CNetwork::setCurrentNetwork(&fresh);
+        QString why;
+        if (!fresh.deserialize(doc.documentElement(), nullptr, &why)) {
+            EXPECT_FALSE(why.isEmpty());
+        }
+        net.time.runFor(30000);
+        CNetwork::setCurrentNetwork(&net.network);
     }
 }
 

@@ -168,6 +168,40 @@ public:
         return bytes(valid);
     }
 
+    // One to six edits of a configuration's lines: a line dropped, repeated or swapped, a word replaced by a
+    // hostile value, a line's bytes mutated, or the text cut short.
+    std::vector<std::string> lines(std::vector<std::string> text)
+    {
+        const int edits = 1 + draw(6);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const auto at = static_cast<std::size_t>(draw(static_cast<int>(text.size())));
+            switch (draw(6)) {
+            case 0:
+                text.erase(text.begin() + static_cast<long>(at));
+                break;
+            case 1:
+                text.insert(text.begin() + static_cast<long>(at), text[at]);
+                break;
+            case 2:
+                std::swap(text[at], text[static_cast<std::size_t>(draw(static_cast<int>(text.size())))]);
+                break;
+            case 3: {
+                std::string& line = text[at];
+                const std::size_t space = line.find(' ', static_cast<std::size_t>(draw(static_cast<int>(line.size()) + 1)));
+                line = (space == std::string::npos ? line : line.substr(0, space + 1)) + value().toStdString();
+                break;
+            }
+            case 4:
+                text[at] = bytes(QByteArray::fromStdString(text[at])).toStdString();
+                break;
+            default:
+                text.resize(at);
+                break;
+            }
+        }
+        return text;
+    }
+
 private:
     static void collect(const QDomElement& element, QList<QDomElement>& all)
     {
@@ -246,6 +280,23 @@ inline void typeRandomKeys(CMutator& random, int count, int ctrl, const std::vec
             press(' ', 0);
             break;
         }
+    }
+}
+
+// Streams of random keys of `count` keys in all, in runs of about fifty that each begin by typing one of the
+// paths (the keys that lead from anywhere to a mode, such as "\x03\renable\rconfigure terminal\r"), so that
+// every mode of a console meets the stream.
+inline void typeRandomKeysFromModes(CMutator& random, int count, int ctrl, const std::vector<std::string>& paths,
+    const std::vector<std::string>& words, const std::function<void(int, int)>& press,
+    const std::function<void(std::uint64_t)>& wait)
+{
+    for (int typed = 0; typed < count; typed += 50) {
+        if (!paths.empty()) {
+            for (const char c : paths[static_cast<std::size_t>(random.draw(static_cast<int>(paths.size())))])
+                press(static_cast<unsigned char>(c), static_cast<unsigned char>(c) < 32 && c != '\r' && c != '\t' ? ctrl : 0);
+        }
+        typeRandomKeys(random, 50, ctrl, words, press, wait);
+        wait(static_cast<std::uint64_t>(random.draw(2000)));
     }
 }
 
