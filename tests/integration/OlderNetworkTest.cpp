@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace OlderNetworkCases {
@@ -267,6 +268,12 @@ TEST(NetworkReading, MutatedSavedNetworksOfConfiguredDevicesAreReadOrRefused)
     Device::CDevice* pc = net.add(Device::ePc, "PC-CX", "PC0");
     Device::CDevice* server = net.add(Device::eServer, "Server-CX", "WEB");
     ASSERT_TRUE(router && sw && pc && server);
+    // Every other kind of device, with its own saved element.
+    for (const auto& [type, model, name] : std::vector<std::tuple<int, const char*, const char*>> {
+             { Device::eWirelessRouter, "Zantrix-HKS857V", "Home" }, { Device::eAccessPoint, "AccessPoint-CX", "AP" },
+             { Device::eHub, "Hub-CX", "Hub" }, { Device::eBridge, "Bridge-CX", "Bridge" },
+             { Device::ePrinter, "Printer-CX", "Printer" }, { Device::eCloud, "Cloud-CX", "Cloud" } })
+        ASSERT_NE(net.add(type, model, name), nullptr) << model;
     ASSERT_TRUE(net.settle(router));
     ASSERT_TRUE(net.settle(sw));
     ASSERT_NE(net.cable(pc, "FastEthernet", sw, "FastEthernet0/1"), nullptr);

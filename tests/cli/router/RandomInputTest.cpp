@@ -1,4 +1,5 @@
 #include "cli/engine/CommandSet.h"
+#include "cli/engine/KeyListeners.h"
 #include "cli/router/RunningConfig.h"
 #include "tests/cli/router/RouterKit.h"
 #include "tests/support/Mutator.h"
@@ -52,13 +53,20 @@ void typeStream(RouterKit::CBootedRouter& r, ::Test::CMutator& random, int keys)
         "\x03\x1a\renable\rconf t\rinterface Loopback3\r", "\x03\x1a\renable\rconf t\rrouter rip\r", "\x03\x1a\renable\rconf t\rrouter ospf 1\r",
         "\x03\x1a\renable\rconf t\rrouter eigrp 10\r", "\x03\x1a\renable\rconf t\rline vty 0 4\r", "\x03\x1a\renable\rconf t\rline con 0\r",
         "\x03\x1a\renable\rconf t\rip dhcp pool P\r", "\x03\x1a\renable\rconf t\rip access-list extended X\r",
-        "\x03\x1a\renable\rconf t\rip access-list standard S\r", "\x03\x1a\renable\rconf t\rbanner motd $\r" };
+        "\x03\x1a\renable\rconf t\rip access-list standard S\r", "\x03\x1a\renable\rconf t\rbanner motd $\r",
+        // The dialogues and sessions: setup, a reload, the ROM monitor, a telnet to the router itself.
+        "\x03\x1a\renable\rsetup\r", "\x03\x1a\renable\rreload\r\r", "\x03\x1a\renable\rreload\r\r\x03",
+        "\x03\x1a\renable\rconf t\rinterface fa0/0\rip address 10.0.0.1 255.255.255.0\rno shutdown\r"
+        "line vty 0 4\rpassword t\rlogin\rend\rtelnet 10.0.0.1\rt\r",
+        "\x03\x1a\renable\rcopy running-config startup-config\r\r", "\x03\x1a\renable\rerase startup-config\r\r",
+        "\x03\x1a\renable\rcopy tftp running-config\r10.0.0.9\rr.cfg\r\r", "\x03\x1a\renable\rping\r\r" };
     ::Test::typeRandomKeysFromModes(random, keys, CommandSet::Key::kCtrl, paths, routerWords(),
         [&](int key, int modifiers) {
             line.keyPressed(key, modifiers);
             ASSERT_LE(line.getInput().size(), static_cast<std::size_t>(CommandSet::CLine::kMaxTypedLength));
-            // The mode is cleared while a reload boots the image.
-            ASSERT_TRUE(line.getCurrentMode() || r.router->isBooting());
+            // A mode, unless a boot or a dialogue (the setup questions) has the keys.
+            ASSERT_TRUE(line.getCurrentMode() || r.router->isBooting()
+                || !dynamic_cast<CommandSet::CCommandLineKeyListener*>(line.getKeyListener()));
         },
         [&](std::uint64_t ms) { r.time.runFor(ms); });
 }

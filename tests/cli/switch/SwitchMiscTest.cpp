@@ -1,4 +1,5 @@
 #include "cli/engine/CommandSet.h"
+#include "cli/engine/KeyListeners.h"
 #include "engine/devices/Pc.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortSecurity.h"
@@ -196,7 +197,13 @@ TEST(SwitchRandomInput, RandomKeysInEveryModeNeverBreakTheConsole)
         "\x03\x1a\renable\rconf t\rinterface FastEthernet0/1\r", "\x03\x1a\renable\rconf t\rinterface range fa0/1 - 4\r",
         "\x03\x1a\renable\rconf t\rinterface GigabitEthernet0/1\r", "\x03\x1a\renable\rconf t\rinterface vlan 1\r",
         "\x03\x1a\renable\rconf t\rvlan 10\r", "\x03\x1a\renable\rconf t\rline vty 0 15\r", "\x03\x1a\renable\rconf t\rline con 0\r",
-        "\x03\x1a\renable\rvlan database\r", "\x03\x1a\renable\rconf t\rbanner motd $\r" };
+        "\x03\x1a\renable\rvlan database\r", "\x03\x1a\renable\rconf t\rbanner motd $\r",
+        // The dialogues and sessions: a reload, the boot loader, a telnet to the switch itself, a saved VLAN file.
+        "\x03\x1a\renable\rreload\r\r", "\x03\x1a\renable\rreload\r\r\x03",
+        "\x03\x1a\renable\rconf t\rinterface vlan 1\rip address 10.0.0.2 255.255.255.0\rno shutdown\r"
+        "line vty 0 4\rpassword t\rlogin\rend\rtelnet 10.0.0.2\rt\r",
+        "\x03\x1a\renable\rcopy running-config startup-config\r\r", "\x03\x1a\renable\rdelete flash:vlan.dat\r\r\r",
+        "\x03\x1a\renable\rerase startup-config\r\r", "\x03\x1a\renable\rsetup\r" };
     ::Test::CMutator random(::Test::fuzzSeed(41));
     const int rounds = ::Test::fuzzRounds(8);
     const char* const starts[] = { "logout", "user", "enable", "global" };
@@ -212,8 +219,9 @@ TEST(SwitchRandomInput, RandomKeysInEveryModeNeverBreakTheConsole)
             [&](int key, int modifiers) {
                 line.keyPressed(key, modifiers);
                 ASSERT_LE(line.getInput().size(), static_cast<std::size_t>(CommandSet::CLine::kMaxTypedLength));
-                // The mode is cleared while a reload boots the image.
-                ASSERT_TRUE(line.getCurrentMode() || s.sw->isBooting());
+                // A mode, unless a boot or a dialogue (the setup questions) has the keys.
+                ASSERT_TRUE(line.getCurrentMode() || s.sw->isBooting()
+                    || !dynamic_cast<CommandSet::CCommandLineKeyListener*>(line.getKeyListener()));
             },
             [&](std::uint64_t ms) { s.net.time.runFor(ms); });
         if (::testing::Test::HasFatalFailure())
