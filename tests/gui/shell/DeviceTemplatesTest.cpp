@@ -586,4 +586,24 @@ TEST_F(DeviceTemplatesTest, MutatedTemplatesAreReadOrRefused)
     }
 }
 
+// Mutated drag data of a catalogue model, as another process could offer it: decoded to a catalogue model or to
+// nothing, never to a made-up one.
+TEST_F(DeviceTemplatesTest, MutatedDragDataDecodesToACatalogueModelOrNothing)
+{
+    Device::CDeviceDescriptor* pc = Device::findDeviceDescriptor(Device::ePc, "PC-CX");
+    ASSERT_NE(pc, nullptr);
+    std::unique_ptr<QMimeData> valid(ComponentDrag::encode(*pc));
+    const QByteArray bytes = valid->data(ComponentDrag::mimeType());
+    ASSERT_EQ(ComponentDrag::decode(valid.get()), pc);
+    ::Test::CMutator random(::Test::fuzzSeed(103));
+    const int rounds = ::Test::fuzzRounds(400);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QMimeData data;
+        data.setData(ComponentDrag::mimeType(), random.bytes(bytes));
+        if (Device::CDeviceDescriptor* decoded = ComponentDrag::decode(&data))
+            EXPECT_EQ(Device::findDeviceDescriptor(decoded->getTypeCode(), decoded->getModel()), decoded);
+    }
+}
+
 } // namespace DeviceTemplateCases
