@@ -97,6 +97,36 @@ TEST(RouterRandomInput, RandomKeysInEveryModeNeverBreakTheConsole)
     }
 }
 
+// Every mode of the router's command set entered as it stands, without the interface, list, pool or process it
+// would work on (as when another line deletes that object under it): random keys there give errors, not crashes.
+TEST(RouterRandomInput, RandomKeysInEveryModeWithoutItsObjectNeverBreakTheConsole)
+{
+    ::Test::CMutator random(::Test::fuzzSeed(37));
+    RouterKit::CBootedRouter r;
+    r.enter("enable");
+    r.type("configure terminal\rno ip domain-lookup\rend\r");
+    CommandSet::CCommandSet* set = r.console().getCommandSet();
+    ASSERT_NE(set, nullptr);
+    const std::vector<CommandSet::CCommandMode*> modes = set->getModes();
+    ASSERT_GT(modes.size(), 10u);
+    const int keys = ::Test::fuzzRounds(150);
+    CommandSet::CConsoleLine& line = r.console();
+    for (CommandSet::CCommandMode* mode : modes) {
+        SCOPED_TRACE(mode->getKeyword());
+        line.setCommandMode(mode, false);
+        line.getInput().clear();
+        ::Test::typeRandomKeys(random, keys, CommandSet::Key::kCtrl, routerWords(),
+            [&](int key, int modifiers) {
+                line.keyPressed(key, modifiers);
+                ASSERT_LE(line.getInput().size(), static_cast<std::size_t>(CommandSet::CLine::kMaxTypedLength));
+            },
+            [&](std::uint64_t ms) { r.time.runFor(ms); });
+        if (::testing::Test::HasFatalFailure())
+            return;
+        r.time.runFor(60000);
+    }
+}
+
 // A saved configuration with lines dropped, repeated, swapped, cut or with hostile words is applied line by line
 // without a crash, and what the router then writes is applied to a fresh router to the same text.
 TEST(RouterRandomInput, AMutatedSavedConfigurationAppliesWhatItCanAndWritesBackTheSame)

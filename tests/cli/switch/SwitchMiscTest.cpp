@@ -233,6 +233,36 @@ TEST(SwitchRandomInput, RandomKeysInEveryModeNeverBreakTheConsole)
     }
 }
 
+// Every mode of the switch's command set entered as it stands, without the port, VLAN or line it would work on
+// (as when another line deletes that object under it): random keys there give errors, not crashes.
+TEST(SwitchRandomInput, RandomKeysInEveryModeWithoutItsObjectNeverBreakTheConsole)
+{
+    static const std::vector<std::string> words = { "no", "show", "exit", "end", "switchport", "mode", "access",
+        "trunk", "vlan", "10", "name", "shutdown", "spanning-tree", "ip address 10.0.0.2 255.255.255.0", "password",
+        "login", "description", "speed", "duplex", "port-security", "?" };
+    ::Test::CMutator random(::Test::fuzzSeed(47));
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    CommandSet::CCommandSet* set = s.console().getCommandSet();
+    ASSERT_NE(set, nullptr);
+    const int keys = ::Test::fuzzRounds(150);
+    CommandSet::CConsoleLine& line = s.console();
+    for (CommandSet::CCommandMode* mode : set->getModes()) {
+        SCOPED_TRACE(mode->getKeyword());
+        line.setCommandMode(mode, false);
+        line.getInput().clear();
+        ::Test::typeRandomKeys(random, keys, CommandSet::Key::kCtrl, words,
+            [&](int key, int modifiers) {
+                line.keyPressed(key, modifiers);
+                ASSERT_LE(line.getInput().size(), static_cast<std::size_t>(CommandSet::CLine::kMaxTypedLength));
+            },
+            [&](std::uint64_t ms) { s.net.time.runFor(ms); });
+        if (::testing::Test::HasFatalFailure())
+            return;
+        s.net.time.runFor(60000);
+    }
+}
+
 // A saved switch configuration, mutated, is applied line by line without a crash, and what the switch then
 // writes is applied to a fresh switch to the same text.
 TEST(SwitchRandomInput, AMutatedSavedConfigurationAppliesWhatItCanAndWritesBackTheSame)
