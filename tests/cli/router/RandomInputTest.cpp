@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -124,6 +125,46 @@ TEST(RouterRandomInput, RandomKeysInEveryModeWithoutItsObjectNeverBreakTheConsol
         if (::testing::Test::HasFatalFailure())
             return;
         r.time.runFor(60000);
+    }
+}
+
+// The console works in a sub-interface, a list, a pool and a routing process that a configuration applied on
+// a vty line deletes: what the console types next is answered, and nothing comes back to life unasked.
+TEST(RouterRandomInput, ObjectsDeletedUnderTheConsoleFromAVtyAreAnswered)
+{
+    RouterKit::CBootedRouter r;
+    auto* vty = dynamic_cast<CommandSet::CLine*>(r.router->getVirtualLine(0));
+    ASSERT_NE(vty, nullptr);
+    const struct
+    {
+        const char* enter;
+        const char* remove;
+        const char* then;
+    } cases[] = {
+        { "interface FastEthernet0/0.7\rencapsulation dot1Q 7\r", "no interface FastEthernet0/0.7", "ip address 10.7.0.1 255.255.255.0\rshutdown\r?" },
+        { "ip access-list extended X\rpermit ip any any\r", "no ip access-list extended X", "deny tcp any any eq 80\r?" },
+        { "ip dhcp pool P\rnetwork 10.0.0.0 255.255.255.0\r", "no ip dhcp pool P", "default-router 10.0.0.1\r?" },
+        { "router rip\rnetwork 10.0.0.0\r", "no router rip", "network 10.1.0.0\rversion 2\r?" },
+        { "router eigrp 9\rnetwork 10.0.0.0\r", "no router eigrp 9", "network 10.1.0.0\r?" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remove);
+        r.enter("global");
+        r.type(c.enter);
+        const std::string removed = std::string(c.remove).substr(3);
+        const CLines before = CommandSet::writeRouterRunningConfig(*r.router);
+        ASSERT_NE(std::find(before.begin(), before.end(), removed), before.end()) << removed;
+        CommandSet::CQelCommandSet::applyStartupConfig(*vty, { c.remove });
+        r.screen.take();
+        r.type(c.then);
+        const std::string answered = r.screen.take();
+        if (std::getenv("CX_FUZZ_SHOW"))
+            std::fprintf(stderr, "%s\n", answered.c_str());
+        EXPECT_NE(answered.find('?'), std::string::npos) << "the help after the typed lines is shown";
+        r.type("\x03\r");
+        r.time.runFor(30000);
+        const CLines written = CommandSet::writeRouterRunningConfig(*r.router);
+        EXPECT_EQ(std::find(written.begin(), written.end(), removed), written.end()) << removed;
     }
 }
 
