@@ -263,6 +263,39 @@ TEST(SwitchRandomInput, RandomKeysInEveryModeWithoutItsObjectNeverBreakTheConsol
     }
 }
 
+// The console works in a VLAN and a VLAN interface that a configuration applied on a vty line deletes: what it
+// types next is answered, and nothing comes back to life unasked.
+TEST(SwitchRandomInput, ObjectsDeletedUnderTheConsoleFromAVtyAreAnswered)
+{
+    CBootedSwitch s;
+    ASSERT_TRUE(s.booted);
+    auto* vty = dynamic_cast<CommandSet::CLine*>(s.sw->getVirtualLine(0));
+    ASSERT_NE(vty, nullptr);
+    const struct
+    {
+        const char* enter;
+        const char* remove;
+        const char* then;
+        const char* gone;
+    } cases[] = {
+        { "vlan 30\rname Lab\r", "no vlan 30", "name Other\r?", "Other" },
+        { "interface vlan 5\rip address 10.5.0.2 255.255.255.0\r", "no interface vlan 5",
+            "ip address 10.6.0.2 255.255.255.0\rshutdown\r?", "10.6.0.2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remove);
+        s.enter("global");
+        s.type(c.enter);
+        CommandSet::CQelCommandSet::applyStartupConfig(*vty, { c.remove });
+        EXPECT_NE(s.type(c.then).find('?'), std::string::npos);
+        s.type("\x03\r");
+        s.net.time.runFor(30000);
+        for (const std::string& line : s.runningConfig())
+            EXPECT_EQ(line.find(c.gone), std::string::npos) << line;
+        EXPECT_EQ(s.type("show vlan brief\r").find(c.gone), std::string::npos);
+    }
+}
+
 // A saved switch configuration, mutated, is applied line by line without a crash, and what the switch then
 // writes is applied to a fresh switch to the same text.
 TEST(SwitchRandomInput, AMutatedSavedConfigurationAppliesWhatItCanAndWritesBackTheSame)
