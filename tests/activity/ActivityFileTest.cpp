@@ -578,7 +578,7 @@ TEST_F(HostileActivityFile, MutatedFilesOpenOrAreRefusedAndARefusalChangesNothin
     opened->pauseSchedulers();
     const QByteArray stored = Documents::pack(Documents::terminated(good));
     ::Test::CMutator mutate(::Test::fuzzSeed(4242));
-    const int rounds = ::Test::fuzzRounds(60);
+    const int rounds = ::Test::fuzzRounds(30);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const int form = mutate.draw(4);

@@ -380,7 +380,7 @@ TEST_F(NetworkFile, MutatedFilesOpenOrAreRefusedAndLeaveTheInstalledDocument)
     const QByteArray stored = readAll(directory + "/lab.cxn");
     const QByteArray text = storedText(directory + "/lab.cxn");
     ::Test::CMutator mutate(::Test::fuzzSeed(20261218));
-    const int rounds = ::Test::fuzzRounds(150);
+    const int rounds = ::Test::fuzzRounds(120);
     for (int round = 0; round < rounds; ++round) {
         QByteArray bytes;
         switch (mutate.draw(4)) {

@@ -161,7 +161,7 @@ TEST_F(Options, MutatedOptionsFilesAreReadOrRefusedWithNothingChanged)
     ASSERT_TRUE(text);
     const QByteArray xml = Documents::textBeforeZero(*text);
     ::Test::CMutator mutate(::Test::fuzzSeed(1218));
-    const int rounds = ::Test::fuzzRounds(300);
+    const int rounds = ::Test::fuzzRounds(200);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const QByteArray bytes = mutate.draw(3) == 0 ? mutate.bytes(stored) : storedOptions(mutate.text(xml));

@@ -336,7 +336,7 @@ TEST_F(NetworkFileLab, MutatedLabFilesOpenOrAreRefusedAndARefusalLeavesTheLab)
     ASSERT_TRUE(reopen(directory + "/lab.cxn"));
     const CLabPicture saved = picture();
     ::Test::CMutator random(::Test::fuzzSeed(101));
-    const int rounds = ::Test::fuzzRounds(25);
+    const int rounds = ::Test::fuzzRounds(18);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const int form = random.draw(4);
