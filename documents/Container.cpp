@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace Documents {
 namespace {
 
@@ -94,9 +96,9 @@ std::optional<QByteArray> unpack(const QByteArray& stored, EContainer kind, QStr
                 .arg(kMaxUnpackedSize));
         return std::nullopt;
     }
-    // Inflated into exactly the length the field gives: a stream that lies about its size stops there
-    // instead of growing without bound.
-    QByteArray text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    // Inflated into at most the length the field gives: a stream that lies about its size stops there
+    // instead of growing without bound. The buffer grows with what the stream really yields, so a few bytes
+    // that claim the cap do not allocate it.
     z_stream stream {};
     if (inflateInit(&stream) != Z_OK) {
         fail(error, QStringLiteral("The stored document cannot be unpacked."));
@@ -104,12 +106,28 @@ std::optional<QByteArray> unpack(const QByteArray& stored, EContainer kind, QStr
     }
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData() + 4));
     stream.avail_in = static_cast<uInt>(compressed.size() - 4);
-    stream.next_out = reinterpret_cast<Bytef*>(text.data());
-    stream.avail_out = static_cast<uInt>(length);
-    int status = inflate(&stream, Z_FINISH);
-    const uLong produced = stream.total_out;
+    QByteArray text;
+    int status = Z_OK;
+    qsizetype produced = 0;
+    while (status == Z_OK) {
+        if (produced == text.size()) {
+            const qsizetype grown = std::min<qsizetype>(qsizetype(length),
+                std::max<qsizetype>(64 * 1024, std::max(text.size() * 2, (compressed.size() - 4) * 4)));
+            if (grown == text.size())
+                break; // full at the claimed length with the stream not ended: it lies
+            text.resize(grown);
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(text.data() + produced);
+        stream.avail_out = static_cast<uInt>(text.size() - produced);
+        status = inflate(&stream, Z_NO_FLUSH);
+        produced = text.size() - qsizetype(stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_out > 0)
+            break; // the input ran out before the stream's end: truncated
+        if (status == Z_BUF_ERROR)
+            status = Z_OK;
+    }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END || produced != length) {
+    if (status != Z_STREAM_END || produced != qsizetype(length)) {
         fail(error, QStringLiteral("The stored document is truncated or corrupted."));
         return std::nullopt;
     }

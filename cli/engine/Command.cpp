@@ -626,8 +626,10 @@ void CCommand::completeWord(CParseResult& result, const std::string& text, int p
         }
         candidate = child;
     }
-    if (candidate)
-        line.getInput() += candidate->m_keyword.substr(word.size()) + " ";
+    // A completion that would take the line past its bound completes nothing, as a typed key would not.
+    const std::string rest = candidate ? candidate->m_keyword.substr(word.size()) + " " : std::string();
+    if (line.getInput().size() + rest.size() <= static_cast<std::size_t>(CLine::kMaxTypedLength))
+        line.getInput() += rest;
     result.setCode(CParseResult::eDone);
 }
 

@@ -21,7 +21,14 @@ constexpr std::uint64_t kShortestRipInterval = 2000;
 Rip::CRipProcess* ripProcessOf(CLine& line)
 {
     Device::CRouter* router = RoutingCli::routerOf(line);
-    return router ? dynamic_cast<Rip::CRipProcess*>(router->getRipProcess()) : nullptr;
+    auto* rip = router ? dynamic_cast<Rip::CRipProcess*>(router->getRipProcess()) : nullptr;
+    // Another line stopped RIP ("no router rip"): as for the other routing processes, there is nothing left
+    // to configure here, and nothing is set on the stopped process, which no configuration would show.
+    if (rip && !rip->isRunning()) {
+        line.setMode("global", false);
+        return nullptr;
+    }
+    return rip;
 }
 
 void addRipPassiveInterface(CCommand* parent)

@@ -85,6 +85,10 @@ bool CDeviceTemplates::readDocument(const QString& path, QDomDocument& doc)
         qDebug().noquote() << "Open failed";
         return false;
     }
+    if (file.size() > Documents::kMaxUnpackedSize) {
+        qWarning().noquote() << QStringLiteral("The device template %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize);
+        return false;
+    }
     qDebug().noquote() << "Custom Device xml Opening file";
     const QByteArray bytes = file.readAll();
     // Plain XML first, then the packed form; both through the bounded parser.

@@ -9,6 +9,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 #include "tests/activity/ActivityKit.h"
+#include "tests/support/Mutator.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -563,6 +564,44 @@ TEST_F(HostileActivityFile, ATruncatedForeignOrHostileFileIsRefusedAndChangesNot
         EXPECT_EQ(opened->getInitialNetwork()->getDeviceCount(), 3);
         EXPECT_EQ(opened->getPointsPossible(), 4);
         EXPECT_EQ(opened->getPassword(), password);
+        EXPECT_EQ(opened->getVariableManager()->getVariables().size(), 1u);
+        EXPECT_EQ(opened->getShownNetwork(), opened->getUserNetwork());
+    }
+}
+
+// Mutated copies of the saved activity, plain and stored: each opens or is refused with a reason, never
+// crashes, and a refused one leaves the opened activity as it was.
+TEST_F(HostileActivityFile, MutatedFilesOpenOrAreRefusedAndARefusalChangesNothing)
+{
+    auto opened = std::make_unique<CActivityFile>();
+    ASSERT_TRUE(opened->openFile(path("good.cxa"))) << opened->getLastError().toStdString();
+    opened->pauseSchedulers();
+    const QByteArray stored = Documents::pack(Documents::terminated(good));
+    ::Test::CMutator mutate(::Test::fuzzSeed(4242));
+    const int rounds = ::Test::fuzzRounds(30);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const int form = mutate.draw(4);
+        const QByteArray bytes = form == 0 ? mutate.bytes(stored)
+            : form == 1                    ? Documents::pack(Documents::terminated(mutate.text(good)))
+                                           : mutate.text(good);
+        ASSERT_TRUE(ActivityKit::writeAll(path("mutated.cxa"), bytes));
+        const bool read = opened->openFile(path("mutated.cxa"));
+        opened->pauseSchedulers();
+        if (read) {
+            // What it read is a whole activity; the next round starts from the good one again.
+            opened->getAssessmentTree();
+            ASSERT_TRUE(opened->openFile(path("good.cxa"))) << opened->getLastError().toStdString();
+            opened->pauseSchedulers();
+            continue;
+        }
+        EXPECT_FALSE(opened->getLastError().isEmpty());
+        EXPECT_EQ(host.getNetworkFile(), opened.get());
+        EXPECT_EQ(opened->getFilePath(), path("good.cxa"));
+        EXPECT_EQ(opened->getPages(), QStringList({ "Ping [[HOST]] now", "Done" }));
+        EXPECT_EQ(opened->getAnswerNetwork()->getDeviceCount(), 3);
+        EXPECT_EQ(opened->getInitialNetwork()->getDeviceCount(), 3);
+        EXPECT_EQ(opened->getPointsPossible(), 4);
         EXPECT_EQ(opened->getVariableManager()->getVariables().size(), 1u);
         EXPECT_EQ(opened->getShownNetwork(), opened->getUserNetwork());
     }

@@ -1,6 +1,7 @@
 #include "documents/Container.h"
 #include "documents/XmlScan.h"
 #include "tests/documents/DocumentsKit.h"
+#include "tests/support/Mutator.h"
 
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
@@ -77,6 +78,12 @@ TEST(Container, DamagedContainersAreRefusedWithAReason)
     liar[3] = static_cast<char>(liar[3] - 1); // one byte fewer than the stream holds
     QByteArray huge = Documents::scramble(stored);
     huge[0] = 0x7F; // far above the cap
+    // A few bytes that claim the cap: refused after inflating what the stream holds, without taking the cap.
+    QByteArray atCap = Documents::scramble(stored);
+    for (int i = 0; i < 4; ++i)
+        atCap[i] = static_cast<char>(Documents::kMaxUnpackedSize >> (24 - 8 * i));
+    QByteArray oneMore = Documents::scramble(stored);
+    oneMore[3] = static_cast<char>(oneMore[3] + 1);
     const struct
     {
         const char* what;
@@ -86,6 +93,9 @@ TEST(Container, DamagedContainersAreRefusedWithAReason)
         { "a flipped byte in the stream", Documents::scramble(flipped) },
         { "a length field one short", Documents::scramble(liar) },
         { "a length above the cap", Documents::scramble(huge) },
+        { "a length at the cap over a short stream", Documents::scramble(atCap) },
+        { "a length one more than the stream holds", Documents::scramble(oneMore) },
+        { "the cap claimed by a stream of ten bytes", Documents::scramble(atCap.left(10)) },
         { "empty", QByteArray() },
         { "four bytes", QByteArray(4, '\0') },
         { "plain XML", QByteArray("<OPTIONS/>") },
@@ -95,6 +105,33 @@ TEST(Container, DamagedContainersAreRefusedWithAReason)
         QString error;
         EXPECT_FALSE(Documents::unpack(entry.stored, Documents::EContainer::eDocument, &error));
         EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// Mutated stored forms of both kinds unpack to at most the claimed length or are refused with a reason; what
+// unpacks parses or is refused.
+TEST(Container, MutatedStoredFormsUnpackOrAreRefused)
+{
+    const QByteArray text = Documents::terminated(QByteArray("<CORVALUMENIX><VERSION>4.1</VERSION><NETWORK>")
+        + QByteArray("<DEVICE><NAME>PC0</NAME></DEVICE>").repeated(20) + "</NETWORK></CORVALUMENIX>");
+    ::Test::CMutator mutate(::Test::fuzzSeed(7));
+    const int rounds = ::Test::fuzzRounds(600);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const auto kind = mutate.draw(2) ? Documents::EContainer::eDocument : Documents::EContainer::eOptions;
+        const QByteArray stored = mutate.bytes(Documents::pack(text, kind));
+        Documents::looksStored(stored, kind);
+        QString why;
+        const auto unpacked = Documents::unpack(stored, kind, &why);
+        if (!unpacked) {
+            EXPECT_FALSE(why.isEmpty());
+            continue;
+        }
+        EXPECT_LE(unpacked->size(), qsizetype(Documents::kMaxUnpackedSize));
+        QDomDocument doc;
+        why.clear();
+        if (!Documents::parseDocument(Documents::textBeforeZero(*unpacked), doc, &why))
+            EXPECT_FALSE(why.isEmpty());
     }
 }
 

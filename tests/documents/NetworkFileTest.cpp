@@ -9,6 +9,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "tests/documents/DocumentsKit.h"
+#include "tests/support/Mutator.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -366,6 +367,44 @@ TEST_F(NetworkFile, AFileItRefusesLeavesTheInstalledDocumentAsItWas)
         expectLab(*lab);
     }
     EXPECT_FALSE(open(directory + "/does-not-exist.cxn"));
+}
+
+// Mutated copies of a saved lab, plain and stored: each opens or is refused with a reason, never crashes, and
+// the installed document stays as it was.
+TEST_F(NetworkFile, MutatedFilesOpenOrAreRefusedAndLeaveTheInstalledDocument)
+{
+    auto lab = std::make_unique<CNetworkFile>();
+    host.setNetworkFile(lab.get());
+    buildLab(*lab);
+    ASSERT_TRUE(lab->saveFile(directory + "/lab.cxn"));
+    const QByteArray stored = readAll(directory + "/lab.cxn");
+    const QByteArray text = storedText(directory + "/lab.cxn");
+    ::Test::CMutator mutate(::Test::fuzzSeed(20261218));
+    const int rounds = ::Test::fuzzRounds(120);
+    for (int round = 0; round < rounds; ++round) {
+        QByteArray bytes;
+        switch (mutate.draw(4)) {
+        case 0:
+            bytes = mutate.bytes(stored);
+            break;
+        case 1:
+            bytes = Documents::pack(Documents::terminated(mutate.text(text)));
+            break;
+        default:
+            bytes = mutate.text(text);
+            break;
+        }
+        SCOPED_TRACE(round);
+        writeAll(directory + "/mutated.cxn", bytes);
+        auto opened = std::make_unique<CNetworkFile>();
+        if (!opened->openFile(directory + "/mutated.cxn")) {
+            EXPECT_FALSE(opened->getLastError().isEmpty());
+        }
+        opened.reset();
+        ASSERT_EQ(host.getNetworkFile(), lab.get());
+        ASSERT_EQ(CNetwork::currentNetwork(), lab->getNetwork());
+    }
+    expectLab(*lab);
 }
 
 TEST_F(NetworkFile, SavingOverAFileAsksFirst)

@@ -4,6 +4,7 @@
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
 #include "tests/documents/DocumentsKit.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
@@ -143,6 +144,37 @@ TEST_F(Options, APlainEmptyOrDamagedOptionsFileIsReplacedByTheDefaults)
         EXPECT_TRUE(started->isAnimationOn());
         EXPECT_EQ(started->getBackgrounds().size(), 8);
         EXPECT_TRUE(Documents::unpack(readAll(COptions::optionsPath(directory)), Documents::EContainer::eOptions, nullptr));
+    }
+}
+
+// Mutated options files are read or refused; a refused one changes nothing.
+TEST_F(Options, MutatedOptionsFilesAreReadOrRefusedWithNothingChanged)
+{
+    const QString directory = freshDirectory();
+    COptions written(QString(), directory);
+    written.setTooltipFont(14, "Sans");
+    written.addBackground("City", "../backgrounds/city.png");
+    const QString path = directory + "/good.conf";
+    ASSERT_TRUE(written.save(path));
+    const QByteArray stored = readAll(path);
+    const auto text = Documents::unpack(stored, Documents::EContainer::eOptions, nullptr);
+    ASSERT_TRUE(text);
+    const QByteArray xml = Documents::textBeforeZero(*text);
+    ::Test::CMutator mutate(::Test::fuzzSeed(1218));
+    const int rounds = ::Test::fuzzRounds(200);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const QByteArray bytes = mutate.draw(3) == 0 ? mutate.bytes(stored) : storedOptions(mutate.text(xml));
+        writeAll(directory + "/mutated.conf", bytes);
+        COptions options(QString(), directory);
+        QDomDocument before;
+        before.appendChild(options.serialize(before));
+        if (!options.load(directory + "/mutated.conf")) {
+            QDomDocument after;
+            after.appendChild(options.serialize(after));
+            EXPECT_EQ(before.toString(), after.toString());
+        }
+        EXPECT_TRUE(options.save(directory + "/again.conf"));
     }
 }
 

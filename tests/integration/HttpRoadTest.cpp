@@ -13,6 +13,8 @@
 
 #include <QtXml/QDomDocument>
 
+#include "tests/support/Mutator.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -151,6 +153,32 @@ TEST_F(HttpRoad, UrlsAreSplitIntoHostPortAndPath)
 
     // Another port: nobody listens there, so the server resets the connection.
     EXPECT_EQ(browse("10.0.0.3:8080/a"), 8);
+}
+
+// Mutated URLs, user names and passwords: each request is refused at once or ends with one report, and the
+// client is free for the next.
+TEST_F(HttpRoad, MutatedUrlsEndWithOneReportOrAreRefused)
+{
+    ASSERT_TRUE(lan.complete());
+    const char* const seeds[] = { "HTTP://10.0.0.3/Index.HTML", "web.lab/", "10.0.0.3:80/a/b.html", "http://web.lab:8080",
+        "10.0.0.3/../../etc/passwd", "http://user@10.0.0.3/%00%2e%2e" };
+    ::Test::CMutator random(::Test::fuzzSeed(61));
+    const int rounds = ::Test::fuzzRounds(40);
+    for (int round = 0; round < rounds; ++round) {
+        const QByteArray seed(seeds[random.draw(sizeof seeds / sizeof seeds[0])]);
+        const std::string url = random.draw(4) == 0 ? random.value().toStdString() : random.bytes(seed).toStdString();
+        SCOPED_TRACE(url);
+        report = CBrowserReport();
+        const std::string user = random.draw(3) == 0 ? random.value().toStdString() : std::string();
+        if (client()->browse(url, CBrowserCallback(report), random.draw(4) != 0, user, user)) {
+            net.time.runUntilDone([this] { return report.reports > 0; }, 200000);
+            EXPECT_LE(report.reports, 1);
+        }
+        client()->cancelRequest();
+        net.time.runFor(1000);
+        EXPECT_FALSE(client()->isBusy());
+    }
+    EXPECT_EQ(browse("10.0.0.3"), 3);
 }
 
 TEST_F(HttpRoad, TheIndexFallsBackToIndexAspAndAFileThatIsNoPageIsNotFound)

@@ -4,15 +4,21 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Module.h"
 #include "engine/ports/Port.h"
+#include "cli/engine/CommandSet.h"
+#include "cli/engine/ConsoleLine.h"
+#include "engine/devices/Router.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace OlderNetworkCases {
@@ -229,6 +235,126 @@ TEST_F(OlderNetwork, EveryTruncationAndGarbledTextIsAnsweredWithoutACrash)
             QString why;
             if (!fresh.deserialize32(doc.documentElement(), nullptr, &why))
                 EXPECT_FALSE(why.isEmpty());
+        }
+    }
+}
+
+// Mutated copies of an older file: each is read or refused with a reason.
+TEST_F(OlderNetwork, MutatedOldFilesAreReadOrRefusedWithAReason)
+{
+    const QString good = oldNetwork(oldPc("PC0") + oldDevice("S", "o_switch", { { "Copper Fast Ethernet", 0 } }) + oldRouter("R"),
+        oldLink("Copper Straight-through", end("0", "0"), end("1", "0")) + oldLink("Serial", end("2", "1"), end("2", "1")));
+    ::Test::CMutator random(::Test::fuzzSeed(83));
+    const int rounds = ::Test::fuzzRounds(200);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QDomDocument doc;
+        if (!doc.setContent(random.text(good.toUtf8())))
+            continue;
+        CNetwork fresh;
+        QString why;
+        if (!fresh.deserialize32(doc.documentElement(), nullptr, &why)) {
+            EXPECT_FALSE(why.isEmpty());
+        }
+    }
+}
+
+// A saved network of configured catalogue devices of every kind, cabled, the router's configuration applied.
+class NetworkReading : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* router = net.add<Device::CRouter>(Device::eRouter, "5453QV", "R1");
+        Device::CDevice* sw = net.add(Device::eSwitch, "7134-86", "S1");
+        Device::CDevice* pc = net.add(Device::ePc, "PC-CX", "PC0");
+        Device::CDevice* server = net.add(Device::eServer, "Server-CX", "WEB");
+        ASSERT_TRUE(router && sw && pc && server);
+        // Every other kind of device, with its own saved element.
+        for (const auto& [type, model, name] : std::vector<std::tuple<int, const char*, const char*>> {
+                 { Device::eWirelessRouter, "Zantrix-HKS857V", "Home" }, { Device::eAccessPoint, "AccessPoint-CX", "AP" },
+                 { Device::eHub, "Hub-CX", "Hub" }, { Device::eBridge, "Bridge-CX", "Bridge" },
+                 { Device::ePrinter, "Printer-CX", "Printer" }, { Device::eCloud, "Cloud-CX", "Cloud" } })
+            ASSERT_NE(net.add(type, model, name), nullptr) << model;
+        ASSERT_TRUE(net.settle(router));
+        ASSERT_TRUE(net.settle(sw));
+        ASSERT_NE(net.cable(pc, "FastEthernet", sw, "FastEthernet0/1"), nullptr);
+        ASSERT_NE(net.cable(server, "FastEthernet", sw, "FastEthernet0/2"), nullptr);
+        ASSERT_NE(net.cable(router, "FastEthernet0/0", sw, "FastEthernet0/3"), nullptr);
+        ASSERT_TRUE(::Test::CWiredNetwork::setAddress(pc, "FastEthernet", "10.0.0.2", "255.255.255.0"));
+        auto* console = dynamic_cast<CommandSet::CConsoleLine*>(router->getConsoleLine());
+        ASSERT_NE(console, nullptr);
+        CommandSet::CQelCommandSet::applyStartupConfig(*console,
+            { "hostname Edge", "enable secret s", "username u password p", "banner motd #Hello#",
+                "interface FastEthernet0/0", " ip address 10.0.0.1 255.255.255.0", " no shutdown", " ip nat inside",
+                "interface FastEthernet0/0.5", " encapsulation dot1Q 5", " ip address 10.5.0.1 255.255.255.0",
+                "router rip", " version 2", " network 10.0.0.0", "access-list 1 permit 10.0.0.0 0.0.0.255",
+                "ip dhcp pool P", " network 10.0.0.0 255.255.255.0", " default-router 10.0.0.1",
+                "ip route 0.0.0.0 0.0.0.0 10.0.0.254", "line vty 0 4", " password t", " login" });
+        net.time.runFor(5000);
+        QDomDocument saved;
+        saved.appendChild(net.network.serialize(saved, nullptr));
+        text = saved.toByteArray(1);
+        ASSERT_TRUE(text.contains("Edge"));
+    }
+
+    // Reads the document into a network of its own, lets what it read boot and run, and deletes it.
+    void read(const QDomDocument& doc)
+    {
+        CNetwork fresh;
+        CNetwork::setCurrentNetwork(&fresh);
+        QString why;
+        if (!fresh.deserialize(doc.documentElement(), nullptr, &why)) {
+            EXPECT_FALSE(why.isEmpty());
+        }
+        net.time.runFor(30000);
+        CNetwork::setCurrentNetwork(&net.network);
+    }
+
+    ::Test::CWiredNetwork net;
+    QByteArray text;
+};
+
+// Mutated copies: each is read or refused with a reason, and what it read boots and runs without a crash.
+TEST_F(NetworkReading, MutatedSavedNetworksOfConfiguredDevicesAreReadOrRefused)
+{
+    ::Test::CMutator random(::Test::fuzzSeed(89));
+    const int rounds = ::Test::fuzzRounds(30);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QDomDocument doc;
+        if (doc.setContent(random.text(text)))
+            read(doc);
+    }
+}
+
+// Element by element (a stride of them; all with CX_FUZZ_ROUNDS above three per element): removed, emptied, or
+// its text replaced by a hostile value.
+TEST_F(NetworkReading, EachElementRemovedEmptiedOrHostileIsReadOrRefused)
+{
+    QDomDocument original;
+    ASSERT_TRUE(original.setContent(text));
+    const int elements = static_cast<int>(allElements(original.documentElement()).size());
+    ASSERT_GT(elements, 200);
+    const int stride = std::max(1, elements * 3 / ::Test::fuzzRounds(60));
+    static const char* const hostile[] = { "", "-1", "4294967296", "99999999999999999999", "1e308", "nan",
+        "\x01zz<>", "Serial9/9/9", "65536" };
+    ::Test::CMutator random(::Test::fuzzSeed(97));
+    for (int i = random.draw(stride); i < elements; i += stride) {
+        for (int garble = 0; garble < 3; ++garble) {
+            SCOPED_TRACE(std::to_string(i) + "/" + std::to_string(garble));
+            QDomDocument doc;
+            ASSERT_TRUE(doc.setContent(text));
+            QDomElement victim = allElements(doc.documentElement()).at(static_cast<std::size_t>(i));
+            if (garble == 0) {
+                victim.parentNode().removeChild(victim);
+            } else {
+                while (victim.hasChildNodes())
+                    victim.removeChild(victim.firstChild());
+                if (garble == 2)
+                    victim.appendChild(doc.createTextNode(QString::fromLatin1(hostile[random.draw(std::size(hostile))])));
+            }
+            read(doc);
         }
     }
 }

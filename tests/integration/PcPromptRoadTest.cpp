@@ -7,11 +7,14 @@
 #include "engine/devices/Router.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/transport/TcpProcess.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -498,6 +501,53 @@ TEST_F(PcPromptRoad, NetstatListsTheConnectionsButNotTheListeners)
         heading + "  TCP    10.0.0.2:80            10.0.0.1:1025          ESTABLISHED\nPC>");
     tcp0->reset();
     tcp1->reset();
+}
+
+// A stream of random keys at the prompt, commands that wait on the network among them: never a crash, a typed
+// line within its bound, and a prompt that answers again once the network is quiet.
+TEST_F(PcPromptRoad, RandomKeysNeverBreakThePrompt)
+{
+    prompt1.run(net, "ipconfig 10.0.0.2 255.255.255.0");
+    ASSERT_NE(net.cable(pc0, "FastEthernet", pc1, "FastEthernet", true), nullptr);
+    static const std::vector<std::string> words = { "ping", "ping -t", "ping -n 2", "ping -l 65500", "tracert",
+        "telnet", "ipconfig", "ipconfig /all", "ipconfig /renew", "ipconfig /release", "ipconfig /?",
+        "ipconfig 10.0.0.1 255.255.255.0", "ipconfig 10.0.0.1 255.255.255.0 10.0.0.254", "10.0.0.2",
+        "10.0.0.1", "255.255.255.255", "0.0.0.0", "netstat", "netstat -r", "arp", "arp -a", "arp -d", "help",
+        "?", "/?", "-?", "exit", "quit", "cisco", "enable", "show", "www.example.com" };
+    // Whole commands, so that keys also arrive while a ping, a trace, a telnet or a renewal runs.
+    static const std::vector<std::string> paths = { "\x03\r", "\x03\rping 10.0.0.2\r", "\x03\rping -t 10.0.0.2\r",
+        "\x03\rping -n 2 10.0.0.9\r", "\x03\rtracert 10.0.0.2\r", "\x03\rtelnet 10.0.0.2\r",
+        "\x03\ripconfig /renew\r", "\x03\ripconfig 10.0.0.1 255.255.255.0 10.0.0.2\r", "\x03\rarp -a\r",
+        "\x03\rping www.example.com\r" };
+    ::Test::CMutator random(::Test::fuzzSeed(53));
+    const int rounds = ::Test::fuzzRounds(6);
+    auto* line = dynamic_cast<CommandSet::CConsoleLine*>(pc0->getLineAt(0));
+    ASSERT_NE(line, nullptr);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        ::Test::typeRandomKeysFromModes(random, 500, CommandSet::Key::kCtrl, paths, words,
+            [&](int key, int modifiers) {
+                line->keyPressed(key, modifiers);
+                ASSERT_LE(line->getInput().size(), static_cast<std::size_t>(CommandSet::CLine::kMaxTypedLength));
+                ASSERT_NE(line->getCurrentMode(), nullptr);
+            },
+            [&](std::uint64_t ms) { net.time.runFor(ms); });
+        if (HasFatalFailure())
+            return;
+        if (std::getenv("CX_FUZZ_SHOW"))
+            std::fprintf(stderr, "%s\n", line->getScreenText().c_str());
+        // A ping -t runs until Ctrl+C; a telnet session until it is closed.
+        for (int i = 0; i < 3 && !prompt0.idle(); ++i) {
+            line->keyPressed(3, CommandSet::Key::kCtrl);
+            line->keyPressed(30, CommandSet::Key::kCtrl);
+            line->keyPressed('x', 0);
+            prompt0.type("exit\r");
+            net.time.runFor(120000);
+        }
+        ASSERT_TRUE(prompt0.idle());
+        line->getInput().clear();
+        EXPECT_NE(prompt0.run(net, "ipconfig /all").find("Physical Address"), std::string::npos);
+    }
 }
 
 } // namespace PcPromptRoadCases

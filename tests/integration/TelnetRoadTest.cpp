@@ -11,6 +11,7 @@
 #include "engine/protocols/telnet/TelnetClient.h"
 #include "engine/protocols/telnet/TelnetPacket.h"
 #include "engine/protocols/telnet/TelnetServer.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/ServiceLan.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +294,43 @@ TEST_F(TelnetRoad, AHostNameIsLookedUpFirst)
     type("telnet nosuch.lab\r", 5000);
     EXPECT_EQ(take(), "telnet nosuch.lab\nCould not open connection to the host, on port 23: Connect failed\nPC>");
     EXPECT_TRUE(atPrompt());
+}
+
+// A random key stream at PC0 while it telnets R1, nested sessions, suspends and resumes among it: never a crash,
+// both lines within their bounds, and once the network is quiet the PC's prompt comes back and answers.
+TEST_F(TelnetRoad, RandomKeysThroughSessionsNeverBreakEitherLine)
+{
+    ASSERT_TRUE(lan.complete());
+    static const std::vector<std::string> paths = { "\x03\r", "\x03\rtelnet 10.0.0.1\rcx\r",
+        "\x03\rtelnet 10.0.0.1\rcx\renable\r", "\x03\rtelnet 10.0.0.1\rcx\rtelnet 10.0.0.1\rcx\r",
+        "\x1e" "x", "\x1e" "xresume\r", "\x1e" "xdisconnect\r\r", "exit\r", "logout\r", "\x03\rtelnet web.lab\r" };
+    static const std::vector<std::string> words = { "enable", "show", "show sessions", "show users", "show version",
+        "configure terminal", "exit", "logout", "telnet", "10.0.0.1", "resume", "disconnect", "where", "1", "2",
+        "ping 10.0.0.1", "traceroute", "terminal length 0", "cx", "?" };
+    ::Test::CMutator random(::Test::fuzzSeed(107));
+    const int rounds = ::Test::fuzzRounds(1);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        ::Test::typeRandomKeysFromModes(random, 400, CommandSet::Key::kCtrl, paths, words,
+            [&](int key, int modifiers) {
+                m_line->keyPressed(key, modifiers);
+                ASSERT_LE(m_line->getInput().size(), static_cast<std::size_t>(CommandSet::CLine::kMaxTypedLength));
+                net.time.runFor(static_cast<std::uint64_t>(random.draw(60)));
+            },
+            [&](std::uint64_t ms) { net.time.runFor(ms); });
+        if (HasFatalFailure())
+            return;
+        // Each "exit" leaves one session, however deep they nest.
+        for (int i = 0; i < 30 && !atPrompt(); ++i) {
+            type("\x03\rexit\r", 3000);
+            net.time.runFor(60000);
+        }
+        ASSERT_TRUE(atPrompt()) << m_line->getScreenText().substr(m_line->getScreenText().size() > 3000 ? m_line->getScreenText().size() - 3000 : 0);
+        m_line->getInput().clear();
+        take();
+        type("ipconfig\r");
+        EXPECT_NE(take().find("IP Address"), std::string::npos);
+    }
 }
 
 } // namespace TelnetRoadCases

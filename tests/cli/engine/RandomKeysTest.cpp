@@ -116,4 +116,30 @@ TEST_F(RandomKeysTest, NastyLinesGiveTheirErrorTexts)
     EXPECT_NE(screen.take().find("% Invalid input detected at '^' marker."), std::string::npos);
 }
 
+// Inputs the seeded streams found, each reduced to its few keys.
+TEST_F(RandomKeysTest, ReducedInputsFromTheRandomStreamsKeepTheLineWhole)
+{
+    struct CCase
+    {
+        const char* what;
+        std::string keys;
+        std::string input; // what the line holds after the keys
+    };
+    const std::string nearlyFull = std::string(249, ' ') + "interf";
+    const CCase cases[] = {
+        // Tab used to complete past the line's bound of 256 typed characters.
+        { "Tab at a nearly full line", nearlyFull + "\t", nearlyFull },
+        { "Tab that just fits", std::string(246, ' ') + "interf\t", std::string(246, ' ') + "interface " },
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterMode("global");
+        console().getInput().clear();
+        type(c.keys);
+        EXPECT_EQ(console().getInput(), c.input);
+        EXPECT_LE(console().getInput().size(), static_cast<std::size_t>(CLine::kMaxTypedLength));
+        console().getInput().clear();
+    }
+}
+
 } // namespace RandomKeysCases

@@ -133,6 +133,19 @@ TEST(RoutingEntry, ALineWhoseProcessWasRemovedElsewhereGoesBackToGlobalConfigura
         EXPECT_EQ(c.ospfMain().getProcessCount(), 0);
     }
 
+    // RIP's one process is stopped, not removed: nothing typed here reaches it while it is.
+    c.run("router rip");
+    typeOnOther("no router rip");
+    for (const char* command : { "network 10.0.0.0", "version 2", "auto-summary", "default-information originate",
+             "distance 90", "passive-interface default", "timers basic 10 20 30 40" }) {
+        SCOPED_TRACE(command);
+        c.r.console().setMode("routerRip", true);
+        EXPECT_EQ(c.run(command), std::string(command) + "\n" + kGlobal);
+        EXPECT_FALSE(c.rip().isRunning());
+        EXPECT_EQ(c.rip().getNetworkCount(), 0);
+        EXPECT_EQ(c.rip().getVersion(), 0);
+    }
+
     c.run("router eigrp 10");
     typeOnOther("no router eigrp 10");
     typeOnOther("router eigrp 10");

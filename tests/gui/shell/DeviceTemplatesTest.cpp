@@ -5,6 +5,7 @@
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/catalogue/ModuleType.h"
 #include "gui/shell/ComponentDrag.h"
+#include "gui/shell/DeviceTemplates.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/DeviceTemplateManagerForm.h"
 #include "gui/workspace/ComponentItem.h"
@@ -13,6 +14,7 @@
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include "tests/support/Mutator.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
@@ -541,6 +543,67 @@ TEST_F(TemplateManagerTest, BrokenTemplateFilesAreSkippedAndARenameOfOneSaysSo)
     ASSERT_EQ(seam->boxes.size(), 1u);
     EXPECT_EQ(seam->boxes[0].caption, "No Write Permission");
     EXPECT_EQ(window->componentBox()->getTemplateList()[0].first, "Good");
+}
+
+// Mutated templates of a router with modules, plain and packed: each is read or refused, and a record it makes
+// makes a device.
+TEST_F(DeviceTemplatesTest, MutatedTemplatesAreReadOrRefused)
+{
+    std::unique_ptr<Device::CDevice> router(Device::createDevice(Device::eRouter, "5453QV"));
+    ASSERT_NE(router, nullptr);
+    QDomDocument built;
+    DeviceTemplateFile::build(built, *router, QStringLiteral("Edge"), QStringLiteral("The edge"), QStringLiteral("EMPTY"));
+    const QByteArray text = built.toByteArray(1);
+    {
+        CDeviceTemplates templates;
+        ASSERT_NE(templates.readTemplate(built), nullptr) << text.toStdString();
+    }
+    {
+        // Larger than any stored document may be: refused by its size, without reading it (the file is sparse).
+        QFile huge(folder + QStringLiteral("/Huge.cxd"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write(text);
+        ASSERT_TRUE(huge.resize(qint64(Documents::kMaxUnpackedSize) + 1));
+        huge.close();
+        QDomDocument doc;
+        EXPECT_FALSE(CDeviceTemplates::readDocument(huge.fileName(), doc));
+        QFile::remove(huge.fileName());
+    }
+    ::Test::CMutator random(::Test::fuzzSeed(71));
+    const int rounds = ::Test::fuzzRounds(150);
+    const QString path = folder + QStringLiteral("/Mutated.cxd");
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const QByteArray mutated = random.text(text);
+        writeFile(path, random.draw(3) == 0 ? Documents::pack(Documents::terminated(mutated)) : mutated);
+        QDomDocument doc;
+        if (!CDeviceTemplates::readDocument(path, doc))
+            continue;
+        CDeviceTemplates templates;
+        std::unique_ptr<CCustomDeviceTemplate> record = templates.readTemplate(doc);
+        if (record && record->descriptor)
+            std::unique_ptr<Device::CDevice>(record->descriptor->createDevice());
+    }
+}
+
+// Mutated drag data of a catalogue model, as another process could offer it: decoded to a catalogue model or to
+// nothing, never to a made-up one.
+TEST_F(DeviceTemplatesTest, MutatedDragDataDecodesToACatalogueModelOrNothing)
+{
+    Device::CDeviceDescriptor* pc = Device::findDeviceDescriptor(Device::ePc, "PC-CX");
+    ASSERT_NE(pc, nullptr);
+    std::unique_ptr<QMimeData> valid(ComponentDrag::encode(*pc));
+    const QByteArray bytes = valid->data(ComponentDrag::mimeType());
+    ASSERT_EQ(ComponentDrag::decode(valid.get()), pc);
+    ::Test::CMutator random(::Test::fuzzSeed(103));
+    const int rounds = ::Test::fuzzRounds(400);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        QMimeData data;
+        data.setData(ComponentDrag::mimeType(), random.bytes(bytes));
+        if (Device::CDeviceDescriptor* decoded = ComponentDrag::decode(&data))
+            EXPECT_EQ(Device::findDeviceDescriptor(decoded->getTypeCode(), decoded->getModel()), decoded);
+    }
 }
 
 } // namespace DeviceTemplateCases

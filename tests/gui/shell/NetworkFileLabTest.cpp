@@ -19,6 +19,7 @@
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include "tests/support/Mutator.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QTest>
@@ -317,6 +318,42 @@ TEST_F(NetworkFileLab, AFileItRefusesLeavesTheLabInstalled)
         // The lab is installed again, whole, and the window shows it.
         EXPECT_EQ(window->getNetworkFile(), lab);
         EXPECT_EQ(network()->getNumberOfDevices(), 4u);
+        expectSame(picture(), saved);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// Mutated copies of the saved lab opened from File > Open, with the real devices and workspace: each opens or
+// is refused with the box, and a refused one leaves the lab installed and whole.
+TEST_F(NetworkFileLab, MutatedLabFilesOpenOrAreRefusedAndARefusalLeavesTheLab)
+{
+    buildLab();
+    seam.fileNames.push_back(directory + "/lab.cxn");
+    ASSERT_TRUE(window->fileSaveAs());
+    const QByteArray stored = readAll(directory + "/lab.cxn");
+    const QByteArray text = Documents::textBeforeZero(
+        *Documents::unpack(stored, Documents::EContainer::eDocument, nullptr));
+    ASSERT_TRUE(reopen(directory + "/lab.cxn"));
+    const CLabPicture saved = picture();
+    ::Test::CMutator random(::Test::fuzzSeed(101));
+    const int rounds = ::Test::fuzzRounds(18);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const int form = random.draw(4);
+        writeAll(directory + "/mutated.cxn", form == 0 ? random.bytes(stored)
+                : form == 1                            ? Documents::pack(Documents::terminated(random.text(text)))
+                                                       : random.text(text));
+        CNetworkFile* lab = window->getNetworkFile();
+        prompt.calls.clear();
+        if (window->fileOpen(directory + "/mutated.cxn")) {
+            runSeconds(30);
+            // Back to the lab for the next round.
+            ASSERT_TRUE(reopen(directory + "/lab.cxn"));
+            expectSame(picture(), saved);
+            continue;
+        }
+        ASSERT_FALSE(prompt.calls.empty());
+        EXPECT_EQ(window->getNetworkFile(), lab);
         expectSame(picture(), saved);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
