@@ -137,7 +137,7 @@ struct CGrid
 
 void printRun(const char* name, double real, double simulated, double filled)
 {
-    std::printf("%-34s %8.3f s real for %7.1f s simulated: real/simulated %.4f, tables %3.0f%% full\n", name, real,
+    std::printf("%-34s %8.3f s real for %7.1f s simulated: real/simulated %.4f, tables %5.1f%% full\n", name, real,
         simulated, real / simulated, 100.0 * filled);
 }
 
