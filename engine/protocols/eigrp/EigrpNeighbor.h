@@ -4,6 +4,7 @@
 #include "engine/core/Timer.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -83,7 +84,7 @@ public:
 private:
     void startRetransmitTimer();
 
-    std::vector<std::unique_ptr<CEigrpQueueEntry>> m_queue;
+    std::deque<std::unique_ptr<CEigrpQueueEntry>> m_queue;
     CTimerHandle m_retransmitTimer;
     CTimerHandle m_holdTimer;
     CEigrpProcess* m_process;

@@ -33,10 +33,24 @@ void fillIn(Traffic::CDecision* decision, const char* token, const std::string& 
         decision->addReplacement(QString::fromLatin1(token), QString::fromStdString(value));
 }
 
+void fillInAddress(Traffic::CDecision* decision, const char* token, const CIpAddress& address)
+{
+    if (decision)
+        fillIn(decision, token, address.toString());
+}
+
+void fillInPortName(Traffic::CDecision* decision, const char* token, const Port::CPort* port)
+{
+    if (decision)
+        fillIn(decision, token, port ? port->getName() : std::string());
+}
+
 namespace {
 
 void replaceNetwork(Traffic::CDecision* decision, const CIpAddress& network, int bits)
 {
+    if (!decision)
+        return;
     fillIn(decision, "[[NETWORK]]", network.toString());
     fillIn(decision, "[[MASK_BITS]]", std::to_string(bits));
 }
@@ -206,6 +220,13 @@ Traffic::CFrameInstance* CEigrpProcess::openEvent(const std::string& text) const
         getDevice(), kTrafficType, kTrafficColor, recorded ? QString::fromStdString(text) : QString(), recorded);
 }
 
+Traffic::CFrameInstance* CEigrpProcess::openEventTo(const CIpAddress& destination) const
+{
+    const bool recorded = Traffic::isRecordingFrames();
+    return Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor,
+        recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
+}
+
 void CEigrpProcess::closeEvent(Traffic::CFrameInstance* frame)
 {
     Traffic::closeOwnEvent(frame);
@@ -228,10 +249,10 @@ void CEigrpProcess::nbrChange(const CEigrpNeighbor* neighbor, const char* closin
             + closing);
 }
 
-bool CEigrpProcess::dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const QString& portName)
+bool CEigrpProcess::dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Port::CPort* port)
 {
-    if (Traffic::CDecision* decision = Traffic::addStep(frame, step); decision && !portName.isNull())
-        decision->addReplacement(QStringLiteral("[[PORT_NAME]]"), portName);
+    if (Traffic::CDecision* decision = Traffic::addStep(frame, step); decision && port)
+        decision->addReplacement(QStringLiteral("[[PORT_NAME]]"), QString::fromStdString(port->getName()));
     if (frame)
         frame->setDropped(true);
     return false;
@@ -312,22 +333,21 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     const CIpAddress source = record ? record->getSenderAddress() : CIpAddress();
     const CIpAddress address = routerPort->getIpAddress();
     const CIpAddress mask = routerPort->getSubnetMask();
-    const QString portName = QString::fromStdString(routerPort->getName());
 
     if (!isCoveredByNetwork(address, mask))
-        return dropped(frame, CEigrpProcess_drop_no_eigrp_on_the_port, portName);
+        return dropped(frame, CEigrpProcess_drop_no_eigrp_on_the_port, routerPort);
     if (source.getNetworkAddress(mask).toInt() != address.getNetworkAddress(mask).toInt()) {
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: recv packet with wrong subnet on " + routerPort->getName());
-        return dropped(frame, CEigrpProcess_drop_subnet_does_not_match, portName);
+        return dropped(frame, CEigrpProcess_drop_subnet_does_not_match, routerPort);
     }
     if (source.toInt() == address.toInt()) {
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: Packet from ourselves ignored");
-        return dropped(frame, CEigrpProcess_receive_local_packet, QString());
+        return dropped(frame, CEigrpProcess_receive_local_packet, nullptr);
     }
     if (routerPort->isEigrpPassive(static_cast<std::int32_t>(m_asNumber)))
-        return dropped(frame, CEigrpProcess_drop_passive_interface, portName);
+        return dropped(frame, CEigrpProcess_drop_passive_interface, routerPort);
     auto* packet = dynamic_cast<CEigrpPacket*>(signal);
     if (!packet)
         return false;
@@ -343,7 +363,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
 
     CEigrpNeighbor* neighbor = m_neighbors->findNeighbor(source);
     if (!neighbor)
-        return dropped(frame, CEigrpProcess_drop_eigrp_hello_packet_no_matched_neighbor, QString());
+        return dropped(frame, CEigrpProcess_drop_eigrp_hello_packet_no_matched_neighbor, nullptr);
     if (m_debugPackets)
         print(m_debugPackets, " iidbQ un/rely 0/0 peerQ un/rely 0/0");
 
@@ -368,7 +388,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: recv out of sequence packet, discarded");
         const bool restarted = opcode == CEigrpPacket::kUpdate && (packet->getFlags() & CEigrpPacket::kInitFlag);
-        dropped(frame, CEigrpProcess_out_of_order_packet, QString());
+        dropped(frame, CEigrpProcess_out_of_order_packet, nullptr);
         // A neighbour that came back within the hold time numbers from 1 again: forget the old adjacency so
         // that its next hello forms a new one.
         if (restarted)
@@ -388,7 +408,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     if (duplicate) {
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: recv duplicate packet from on " + routerPort->getName());
-        return dropped(frame, CEigrpProcess_drop_duplicate_packet, QString());
+        return dropped(frame, CEigrpProcess_drop_duplicate_packet, nullptr);
     }
     switch (opcode) {
     case CEigrpPacket::kUpdate:
@@ -636,8 +656,8 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
             replies->removeQueryOrigin(key);
             if (replies->getExpectedReplies().empty()) {
                 Traffic::CFrameInstance* frame = openEvent(std::string());
-                fillIn(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
-                    address.toString());
+                fillInAddress(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
+                    address);
                 finishActive(entry, frame);
                 closeEvent(frame);
             }
@@ -1025,10 +1045,10 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
         for (CEigrpNeighbor* origin : origins) {
             if (!m_neighbors->contains(origin))
                 continue;
-            Traffic::CFrameInstance* event = openEvent(origin->getAddress().toString());
+            Traffic::CFrameInstance* event = openEventTo(origin->getAddress());
             if (Traffic::CDecision* decision = Traffic::addStep(event, CEigrpProcess_send_reply_best_route)) {
                 replaceNetwork(decision, reported->getDestination(), reported->getPrefixLength());
-                fillIn(decision, "[[NEIGHBOR_IP]]", origin->getAddress().toString());
+                fillInAddress(decision, "[[NEIGHBOR_IP]]", origin->getAddress());
             }
             CEigrpPacket reply(CEigrpPacket::kReply, m_nextSequence, origin->getLastSequence(), m_asNumber);
             incrementSequenceNumber();
@@ -1167,9 +1187,9 @@ void CEigrpProcess::sendFullUpdate(CEigrpNeighbor* neighbor)
     if (neighbor->getPacketInQueueCount() > 0
         && (neighbor->getPacketInQueueAt(0)->getPacket()->getFlags() & CEigrpPacket::kInitFlag))
         return;
-    Traffic::CFrameInstance* frame = openEvent(neighbor->getAddress().toString());
-    fillIn(Traffic::addStep(frame, CEigrpProcess_build_full_update_packet), "[[NEIGHBOR_IP]]",
-        neighbor->getAddress().toString());
+    Traffic::CFrameInstance* frame = openEventTo(neighbor->getAddress());
+    fillInAddress(Traffic::addStep(frame, CEigrpProcess_build_full_update_packet), "[[NEIGHBOR_IP]]",
+        neighbor->getAddress());
     CEigrpPacket update(CEigrpPacket::kUpdate, m_nextSequence, 0, m_asNumber);
     incrementSequenceNumber();
     if (neighbor->isInitPending())
@@ -1224,12 +1244,11 @@ void CEigrpProcess::multicastPacket(
 {
     if (excludedPorts.empty()) {
         Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces);
-    } else {
+    } else if (Traffic::CDecision* decision = Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces_except)) {
         std::string names;
         for (const Port::CPort* port : excludedPorts)
             names += (names.empty() ? "" : ", ") + (port ? port->getName() : std::string());
-        fillIn(
-            Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces_except), "[[PORT_NAME]]", names);
+        fillIn(decision, "[[PORT_NAME]]", names);
     }
     if (m_neighbors->getNeighborCount() == 0) {
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
@@ -1259,8 +1278,8 @@ void CEigrpProcess::multicastPacket(
             Traffic::addStep(frame, CEigrpProcess_queues_empty_multicast);
             for (Port::CRouterPort* port : ports) {
                 Traffic::CFrameInstance* event = openEvent("224.0.0.10");
-                fillIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
-                    port ? port->getName() : std::string());
+                fillInPortName(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
+                    port);
                 processSend(packet, port, &destination, this, event);
                 closeEvent(event);
             }
@@ -1268,9 +1287,9 @@ void CEigrpProcess::multicastPacket(
     } else {
         Traffic::addStep(frame, CEigrpProcess_queues_not_empty_unicast);
         for (CEigrpNeighbor* neighbor : concerned) {
-            Traffic::CFrameInstance* event = openEvent(neighbor->getAddress().toString());
-            fillIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
-                neighbor->getAddress().toString());
+            Traffic::CFrameInstance* event = openEventTo(neighbor->getAddress());
+            fillInAddress(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
+                neighbor->getAddress());
             neighbor->sendReliable(packet, event);
             closeEvent(event);
         }
@@ -1280,8 +1299,8 @@ void CEigrpProcess::multicastPacket(
 
 void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* port, Traffic::CFrameInstance* frame)
 {
-    fillIn(Traffic::addStep(frame, CEigrpProcess_multicast_to_port), "[[PORT_NAME]]",
-        port ? port->getName() : std::string());
+    fillInPortName(Traffic::addStep(frame, CEigrpProcess_multicast_to_port), "[[PORT_NAME]]",
+        port);
     if (m_neighbors->getNeighborCount() == 0) {
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
         return;
@@ -1302,15 +1321,15 @@ void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* por
         Param::CIpParam destination;
         destination.setDestination(getMulticastAddress());
         Traffic::CFrameInstance* event = openEvent("224.0.0.10");
-        fillIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
-            port ? port->getName() : std::string());
+        fillInPortName(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
+            port);
         processSend(packet, port, &destination, this, event);
         closeEvent(event);
     } else {
         for (CEigrpNeighbor* neighbor : concerned) {
-            Traffic::CFrameInstance* event = openEvent(neighbor->getAddress().toString());
-            fillIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
-                neighbor->getAddress().toString());
+            Traffic::CFrameInstance* event = openEventTo(neighbor->getAddress());
+            fillInAddress(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
+                neighbor->getAddress());
             neighbor->sendReliable(packet, event);
             closeEvent(event);
         }
@@ -1727,8 +1746,8 @@ void CEigrpProcess::resetNeighbors()
         Param::CIpParam destination;
         destination.setDestination(getMulticastAddress());
         Traffic::CFrameInstance* frame = openEvent("224.0.0.10");
-        fillIn(
-            Traffic::addStep(frame, CEigrpProcess_k_value_mismatch_hello), "[[PORT_NAME]]", port->getName());
+        fillInPortName(
+            Traffic::addStep(frame, CEigrpProcess_k_value_mismatch_hello), "[[PORT_NAME]]", port);
         processSend(&hello, port, &destination, nullptr, frame);
         closeEvent(frame);
     }
