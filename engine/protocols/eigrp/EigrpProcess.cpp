@@ -5,6 +5,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/ports/Loopback.h"
@@ -329,7 +330,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
             frame->setDropped(true);
         return false;
     }
-    auto* record = dynamic_cast<Param::CIpParam*>(param);
+    auto* record = Util::typeCast<Param::CIpParam>(param);
     const CIpAddress source = record ? record->getSenderAddress() : CIpAddress();
     const CIpAddress address = routerPort->getIpAddress();
     const CIpAddress mask = routerPort->getSubnetMask();
@@ -348,7 +349,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     }
     if (routerPort->isEigrpPassive(static_cast<std::int32_t>(m_asNumber)))
         return dropped(frame, CEigrpProcess_drop_passive_interface, routerPort);
-    auto* packet = dynamic_cast<CEigrpPacket*>(signal);
+    auto* packet = Util::typeCast<CEigrpPacket>(signal);
     if (!packet)
         return false;
 
@@ -425,7 +426,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
 bool CEigrpProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    if (auto* packet = dynamic_cast<CEigrpPacket*>(signal)) {
+    if (auto* packet = Util::typeCast<CEigrpPacket>(signal)) {
         switch (packet->getOpcode()) {
         case CEigrpPacket::kHello:
             addToCounter(packet->getAck() != 0 ? eAcksSent : eHellosSent);
@@ -443,7 +444,7 @@ bool CEigrpProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Par
             break;
         }
         if (m_debugPackets) {
-            auto* record = dynamic_cast<Param::CIpParam*>(param);
+            auto* record = Util::typeCast<Param::CIpParam>(param);
             const CIpAddress destination = record ? record->getDestination() : CIpAddress();
             const std::string neighborPart
                 = destination == getMulticastAddress() ? std::string() : " nbr " + destination.toString();
@@ -846,20 +847,21 @@ bool CEigrpProcess::processUpdate(
     }
     Traffic::addStep(frame, CEigrpProcess_update_topology_table);
     const CIpAddress address = neighbor->getAddress();
-    // Copies first: DUAL may take the neighbour down while the packet's routes are worked through.
-    std::vector<std::unique_ptr<CEigrpInternal>> tlvs;
+    // The paths first: DUAL may take the neighbour down while the packet's routes are worked through.
+    std::vector<std::unique_ptr<CEigrpRoutingEntry>> routes;
+    routes.reserve(static_cast<std::size_t>(update->getTlvCount()));
     for (int i = 0; i < update->getTlvCount(); ++i) {
-        if (const auto* tlv = dynamic_cast<const CEigrpInternal*>(update->getTlvAt(i)))
-            tlvs.emplace_back(static_cast<CEigrpInternal*>(tlv->clone()));
+        if (const auto* tlv = Util::typeCast<const CEigrpInternal>(update->getTlvAt(i))) {
+            routes.emplace_back(routeFromTlv(*tlv, port));
+            routes.back()->getTlv()->setNextHop(address);
+            routes.back()->setNextHop(address);
+        }
     }
-    for (const auto& tlv : tlvs) {
+    for (auto& route : routes) {
         CEigrpNeighbor* current = m_neighbors->findNeighbor(address);
         if (!current)
             break;
-        tlv->setNextHop(address);
-        CEigrpRoutingEntry* route = routeFromTlv(*tlv, port);
-        route->setNextHop(address);
-        findFeasibleSuccessor(route, current, false, false, frame);
+        findFeasibleSuccessor(route.release(), current, false, false, frame);
     }
     return true;
 }
@@ -1286,13 +1288,8 @@ void CEigrpProcess::multicastPacket(
         }
     } else {
         Traffic::addStep(frame, CEigrpProcess_queues_not_empty_unicast);
-        for (CEigrpNeighbor* neighbor : concerned) {
-            Traffic::CFrameInstance* event = openEventTo(neighbor->getAddress());
-            fillInAddress(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
-                neighbor->getAddress());
-            neighbor->sendReliable(packet, event);
-            closeEvent(event);
-        }
+        for (CEigrpNeighbor* neighbor : concerned)
+            unicastPacket(packet, neighbor);
     }
     refreshEventList();
 }
@@ -1326,15 +1323,24 @@ void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* por
         processSend(packet, port, &destination, this, event);
         closeEvent(event);
     } else {
-        for (CEigrpNeighbor* neighbor : concerned) {
-            Traffic::CFrameInstance* event = openEventTo(neighbor->getAddress());
-            fillInAddress(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
-                neighbor->getAddress());
-            neighbor->sendReliable(packet, event);
-            closeEvent(event);
-        }
+        for (CEigrpNeighbor* neighbor : concerned)
+            unicastPacket(packet, neighbor);
     }
     refreshEventList();
+}
+
+void CEigrpProcess::unicastPacket(CEigrpPacket* packet, CEigrpNeighbor* neighbor)
+{
+    // Behind others in the queue, the packet goes out later under an event of its own: in real-time mode,
+    // where nothing records this one, it only joins the queue.
+    if (neighbor->getPacketInQueueCount() > 0 && !Traffic::isRecordingFrames()) {
+        neighbor->sendReliable(packet, nullptr);
+        return;
+    }
+    Traffic::CFrameInstance* event = openEventTo(neighbor->getAddress());
+    fillInAddress(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]", neighbor->getAddress());
+    neighbor->sendReliable(packet, event);
+    closeEvent(event);
 }
 
 // ---- interfaces, network statements and summaries ----

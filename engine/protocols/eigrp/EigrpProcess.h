@@ -193,6 +193,7 @@ private:
     void offerSuccessors(CEigrpTopologyEntry* entry);
     void removeSuccessors(CEigrpTopologyEntry* entry);
     CEigrpRoutingEntry* routeFromTlv(const class CEigrpInternal& tlv, Port::CPort* port);
+    void unicastPacket(CEigrpPacket* packet, CEigrpNeighbor* neighbor);
     void nbrChange(const CEigrpNeighbor* neighbor, const char* closing) const;
     // The port's name fills the step's placeholder when one is given.
     bool dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Port::CPort* port);
