@@ -17,14 +17,11 @@ namespace Eigrp {
 using namespace Catalogue::Eigrp;
 
 CEigrpQueueEntry::CEigrpQueueEntry(const CEigrpPacket& packet)
-    : m_packet(packet.clone())
+    : m_packet(packet)
 {
 }
 
-CEigrpQueueEntry::~CEigrpQueueEntry()
-{
-    delete m_packet;
-}
+CEigrpQueueEntry::~CEigrpQueueEntry() = default;
 
 CEigrpNeighbor::CEigrpNeighbor(const CIpAddress& address, Port::CRouterPort* port, std::uint32_t holdTime,
     int srtt, int retransmissionInterval, CEigrpProcess* process)

@@ -85,6 +85,46 @@ Port::CRouterPort* routerPortOf(Port::CPort* port)
     return port ? port->asRouterPort() : nullptr;
 }
 
+// A short list for one call, on the stack while it holds few items (a router has few neighbours and ports,
+// an update mostly one route).
+template <class T, std::size_t kInline> class CFewList
+{
+public:
+    explicit CFewList(int expected)
+    {
+        if (expected > static_cast<int>(kInline))
+            grow(static_cast<std::size_t>(expected));
+    }
+    CFewList(const CFewList&) = delete;
+    CFewList& operator=(const CFewList&) = delete;
+
+    void push_back(T item)
+    {
+        if (m_size == m_capacity)
+            grow(2 * m_capacity);
+        m_items[m_size++] = std::move(item);
+    }
+    T* begin() { return m_items; }
+    T* end() { return m_items + m_size; }
+    bool empty() const { return m_size == 0; }
+
+private:
+    void grow(std::size_t capacity)
+    {
+        std::vector<T> larger(capacity);
+        std::move(m_items, m_items + m_size, larger.begin());
+        m_heap = std::move(larger);
+        m_items = m_heap.data();
+        m_capacity = capacity;
+    }
+
+    T m_inline[kInline] {};
+    std::vector<T> m_heap;
+    T* m_items = m_inline;
+    std::size_t m_capacity = kInline;
+    std::size_t m_size = 0;
+};
+
 void fillFromPort(CEigrpInternal& tlv, const Port::CRouterPort* port)
 {
     if (!port)
@@ -777,10 +817,13 @@ bool CEigrpProcess::findFeasibleSuccessor(
     if (m_debugFsm)
         print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
             + std::to_string(entry ? oldRd : oldMetric));
-    if (Device::CDevice* device = getDevice())
-        route->setTimeStamp(device->getDateTime());
     const bool learned = route->isLearned();
-    m_topology->addRoute(route.release());
+    CEigrpRoutingEntry* added = route.release();
+    // Only a path the topology keeps is stamped; nothing reads it before, and the clock stands still meanwhile.
+    if (m_topology->addRoute(added)) {
+        if (Device::CDevice* device = getDevice())
+            added->setTimeStamp(device->getDateTime());
+    }
     entry = m_topology->findEntry(network, mask);
     if (!entry || entry->getEigrpRoutingEntryCount() == 0)
         return false;
@@ -848,13 +891,13 @@ bool CEigrpProcess::processUpdate(
     Traffic::addStep(frame, CEigrpProcess_update_topology_table);
     const CIpAddress address = neighbor->getAddress();
     // The paths first: DUAL may take the neighbour down while the packet's routes are worked through.
-    std::vector<std::unique_ptr<CEigrpRoutingEntry>> routes;
-    routes.reserve(static_cast<std::size_t>(update->getTlvCount()));
+    CFewList<std::unique_ptr<CEigrpRoutingEntry>, 2> routes(update->getTlvCount());
     for (int i = 0; i < update->getTlvCount(); ++i) {
         if (const auto* tlv = Util::typeCast<const CEigrpInternal>(update->getTlvAt(i))) {
-            routes.emplace_back(routeFromTlv(*tlv, port));
-            routes.back()->getTlv()->setNextHop(address);
-            routes.back()->setNextHop(address);
+            std::unique_ptr<CEigrpRoutingEntry> route(routeFromTlv(*tlv, port));
+            route->getTlv()->setNextHop(address);
+            route->setNextHop(address);
+            routes.push_back(std::move(route));
         }
     }
     for (auto& route : routes) {
@@ -1112,7 +1155,7 @@ void CEigrpProcess::sendUpdate(CEigrpRoutingEntry* route, Traffic::CFrameInstanc
         Traffic::addStep(frame, CEigrpProcess_no_neighbors_stop_update);
     } else {
         Traffic::addStep(frame, CEigrpProcess_create_update);
-        std::vector<Port::CPort*> excluded;
+        CFewList<Port::CPort*, 8> excluded(static_cast<int>(m_ports.size()) + 1);
         const auto exclude = [&excluded](Port::CPort* port) {
             if (std::find(excluded.begin(), excluded.end(), port) == excluded.end())
                 excluded.push_back(port);
@@ -1164,7 +1207,7 @@ void CEigrpProcess::sendUpdate(CEigrpRoutingEntry* route, Traffic::CFrameInstanc
         CEigrpPacket update(CEigrpPacket::kUpdate, m_nextSequence, 0, m_asNumber);
         incrementSequenceNumber();
         update.addTlv(route->getTlv()->clone());
-        multicastPacket(&update, excluded, frame);
+        multicastPacket(&update, std::span<Port::CPort* const>(excluded.begin(), excluded.end()), frame);
 
         if (route->getPort() != m_nullPort && route->getPort()) {
             Traffic::addStep(frame, CEigrpProcess_create_poison_reverse_update);
@@ -1242,7 +1285,7 @@ void CEigrpProcess::sendFullUpdate(CEigrpNeighbor* neighbor)
 }
 
 void CEigrpProcess::multicastPacket(
-    CEigrpPacket* packet, const std::vector<Port::CPort*>& excludedPorts, Traffic::CFrameInstance* frame)
+    CEigrpPacket* packet, std::span<Port::CPort* const> excludedPorts, Traffic::CFrameInstance* frame)
 {
     if (excludedPorts.empty()) {
         Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces);
@@ -1256,7 +1299,7 @@ void CEigrpProcess::multicastPacket(
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
         return;
     }
-    std::vector<CEigrpNeighbor*> concerned;
+    CFewList<CEigrpNeighbor*, 16> concerned(m_neighbors->getNeighborCount());
     bool anyQueued = false;
     for (int i = 0; i < m_neighbors->getNeighborCount(); ++i) {
         CEigrpNeighbor* neighbor = m_neighbors->getNeighborAt(i);
@@ -1302,7 +1345,7 @@ void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* por
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
         return;
     }
-    std::vector<CEigrpNeighbor*> concerned;
+    CFewList<CEigrpNeighbor*, 16> concerned(m_neighbors->getNeighborCount());
     bool anyQueued = false;
     for (int i = 0; i < m_neighbors->getNeighborCount(); ++i) {
         CEigrpNeighbor* neighbor = m_neighbors->getNeighborAt(i);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ public:
     // Update propagation.
     void sendUpdate(CEigrpRoutingEntry* route, Traffic::CFrameInstance* frame);
     void sendFullUpdate(CEigrpNeighbor* neighbor);
-    void multicastPacket(CEigrpPacket* packet, const std::vector<Port::CPort*>& excludedPorts,
+    void multicastPacket(CEigrpPacket* packet, std::span<Port::CPort* const> excludedPorts,
         Traffic::CFrameInstance* frame);
     void multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* port, Traffic::CFrameInstance* frame);
 

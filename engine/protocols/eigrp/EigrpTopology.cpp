@@ -126,10 +126,10 @@ CEigrpTopologyEntry::~CEigrpTopologyEntry()
         delete path;
 }
 
-void CEigrpTopologyEntry::addEigrpRoutingEntry(CEigrpRoutingEntry* route)
+bool CEigrpTopologyEntry::addEigrpRoutingEntry(CEigrpRoutingEntry* route)
 {
     if (!route)
-        return;
+        return false;
     if (m_paths.empty()) {
         const CIpAddress oldNetwork = m_network;
         const CIpAddress oldMask = m_mask;
@@ -139,7 +139,7 @@ void CEigrpTopologyEntry::addEigrpRoutingEntry(CEigrpRoutingEntry* route)
             m_table->rekey(this, oldNetwork, oldMask);
     }
     m_paths.push_back(route);
-    recompute();
+    return recompute(route);
 }
 
 void CEigrpTopologyEntry::removeEigrpRoutingEntry(CEigrpRoutingEntry* route)
@@ -167,7 +167,7 @@ CEigrpRoutingEntry* CEigrpTopologyEntry::removeEigrpRoutingEntryAt(int index)
     return path;
 }
 
-void CEigrpTopologyEntry::recompute()
+bool CEigrpTopologyEntry::recompute(const CEigrpRoutingEntry* added)
 {
     for (std::size_t i = 0; i < m_paths.size(); ++i) {
         std::size_t best = i;
@@ -181,14 +181,14 @@ void CEigrpTopologyEntry::recompute()
     m_successorCount = 0;
     if (m_paths.empty()) {
         m_feasibleDistance = CEigrpInternal::kUnreachable;
-        return;
+        return false;
     }
     m_feasibleDistance = m_paths[0]->getMetric();
     const unsigned int distance = m_paths[0]->getAdminDistance();
     const CEigrpProcess* owner = m_paths[0]->getProcess();
     const std::uint32_t variance = owner ? owner->getVariance() : 1;
     if (m_feasibleDistance == CEigrpInternal::kUnreachable)
-        return;
+        return true;
     const std::uint32_t bound = m_feasibleDistance * variance;
     std::size_t stop = 0;
     for (; stop < m_paths.size(); ++stop) {
@@ -199,12 +199,16 @@ void CEigrpTopologyEntry::recompute()
             ++m_successorCount;
     }
     // A dropped path may still be in the routing table (a successor of an earlier round).
+    bool kept = true;
     for (std::size_t i = stop; i < m_paths.size(); ++i) {
+        if (m_paths[i] == added)
+            kept = false;
         if (CEigrpProcess* process = m_paths[i]->getProcess())
             process->unlinkPath(this, m_paths[i]);
         delete m_paths[i];
     }
     m_paths.resize(stop);
+    return kept;
 }
 
 void CEigrpTopologyEntry::setState(int state)
@@ -320,17 +324,16 @@ void CEigrpTopologyTable::rekey(CEigrpTopologyEntry* entry, const CIpAddress& ol
     reindex(keyOf(entry->getNetwork(), entry->getSubnetMask()));
 }
 
-void CEigrpTopologyTable::addRoute(CEigrpRoutingEntry* route)
+bool CEigrpTopologyTable::addRoute(CEigrpRoutingEntry* route)
 {
     if (!route)
-        return;
-    if (CEigrpTopologyEntry* entry = findEntry(route->getNetwork(), route->getSubnetMask())) {
-        entry->addEigrpRoutingEntry(route);
-        return;
-    }
+        return false;
+    if (CEigrpTopologyEntry* entry = findEntry(route->getNetwork(), route->getSubnetMask()))
+        return entry->addEigrpRoutingEntry(route);
     auto* entry = new CEigrpTopologyEntry();
-    entry->addEigrpRoutingEntry(route);
+    const bool kept = entry->addEigrpRoutingEntry(route);
     addEntry(entry);
+    return kept;
 }
 
 } // namespace Eigrp

@@ -88,8 +88,8 @@ public:
     CEigrpTopologyEntry(const CEigrpTopologyEntry&) = delete;
     CEigrpTopologyEntry& operator=(const CEigrpTopologyEntry&) = delete;
 
-    // Takes the path over and recomputes.
-    void addEigrpRoutingEntry(CEigrpRoutingEntry* route);
+    // Takes the path over and recomputes; false when the path was not feasible and is gone.
+    bool addEigrpRoutingEntry(CEigrpRoutingEntry* route);
     void removeEigrpRoutingEntry(CEigrpRoutingEntry* route);
     int getEigrpRoutingEntryCount() const { return static_cast<int>(m_paths.size()); }
     CEigrpRoutingEntry* getEigrpRoutingEntryAt(int index) const;
@@ -111,7 +111,8 @@ public:
 
 private:
     friend class CEigrpTopologyTable;
-    void recompute();
+    // Sorts the paths and drops those that are not feasible; false when the given one is among them.
+    bool recompute(const CEigrpRoutingEntry* added = nullptr);
 
     int m_state = ePassive;
     CIpAddress m_network;
@@ -142,8 +143,8 @@ public:
     void removeEntryAt(int index);
     CEigrpTopologyEntry* findEntry(const CIpAddress& network, const CIpAddress& mask) const;
     bool contains(const CEigrpTopologyEntry* entry) const;
-    // Into the entry of its network and mask, made when there is none.
-    void addRoute(CEigrpRoutingEntry* route);
+    // Into the entry of its network and mask, made when there is none; false when the path is gone.
+    bool addRoute(CEigrpRoutingEntry* route);
     // The entry took a new network or mask: it is found by them from now on.
     void rekey(CEigrpTopologyEntry* entry, const CIpAddress& oldNetwork, const CIpAddress& oldMask);
 
