@@ -151,17 +151,15 @@ void CEigrpTopologyEntry::removeEigrpRoutingEntry(CEigrpRoutingEntry* route)
     delete route;
 }
 
-CEigrpRoutingEntry* CEigrpTopologyEntry::getEigrpRoutingEntryAt(int index) const
+void CEigrpTopologyEntry::throwOutOfBound()
 {
-    if (index < 0 || index >= getEigrpRoutingEntryCount())
-        throw Util::CEngineException("CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
-    return m_paths[static_cast<std::size_t>(index)];
+    throw Util::CEngineException("CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
 }
 
 CEigrpRoutingEntry* CEigrpTopologyEntry::removeEigrpRoutingEntryAt(int index)
 {
     if (index < 0 || index >= getEigrpRoutingEntryCount())
-        throw Util::CEngineException("CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
+        throwOutOfBound();
     CEigrpRoutingEntry* path = m_paths[static_cast<std::size_t>(index)];
     m_paths.erase(m_paths.begin() + index);
     return path;

@@ -92,7 +92,12 @@ public:
     bool addEigrpRoutingEntry(CEigrpRoutingEntry* route);
     void removeEigrpRoutingEntry(CEigrpRoutingEntry* route);
     int getEigrpRoutingEntryCount() const { return static_cast<int>(m_paths.size()); }
-    CEigrpRoutingEntry* getEigrpRoutingEntryAt(int index) const;
+    CEigrpRoutingEntry* getEigrpRoutingEntryAt(int index) const
+    {
+        if (index < 0 || index >= getEigrpRoutingEntryCount())
+            throwOutOfBound();
+        return m_paths[static_cast<std::size_t>(index)];
+    }
     // Hands the path back to the caller without recomputing.
     CEigrpRoutingEntry* removeEigrpRoutingEntryAt(int index);
 
@@ -111,6 +116,7 @@ public:
 
 private:
     friend class CEigrpTopologyTable;
+    [[noreturn]] static void throwOutOfBound();
     // Sorts the paths and drops those that are not feasible; false when the given one is among them.
     bool recompute(const CEigrpRoutingEntry* added = nullptr);
 
