@@ -12,6 +12,7 @@
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/XmlSink.h"
+#include "engine/core/XmlStream.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkWorkspace.h"
@@ -255,6 +256,42 @@ bool CNetworkFile::deserialize(const QDomElement& root)
     QDomElement children[10];
     for (int i = 0; i < 10 && !reader.atEnd(); ++i)
         children[i] = reader.next("");
+    return deserializeParts(children,
+        [&](QString* error) { return m_network->deserialize(children[1], m_workspace, error); });
+}
+
+bool CNetworkFile::deserialize(
+    Util::CXmlStream& stream, const QString& rootTag, QDomDocument& parts, const QDomElement& version)
+{
+    CWaitCursor wait;
+    if (rootTag != kRoot)
+        return fail(QStringLiteral("The root element is %1, not %2.").arg(rootTag, kRoot));
+    QDomElement children[10];
+    children[0] = version;
+    // The network is read last but one, after the views it places its devices in: its place in the text is
+    // kept, and only its outline (with its description) is built now.
+    std::unique_ptr<Util::CXmlStream> network;
+    for (int i = 1; i < 10 && stream.nextChild(); ++i) {
+        if (i == 1) {
+            network = std::make_unique<Util::CXmlStream>(stream);
+            children[1] = stream.outline(
+                parts, [](const QString& tag) { return tag == QLatin1String("DESCRIPTION"); }, nullptr);
+        } else {
+            children[i] = stream.take(parts);
+        }
+    }
+    if (stream.failed())
+        return fail(QStringLiteral("The document is not well-formed XML."));
+    return deserializeParts(children, [&](QString* error) {
+        // Reached only with all five first children there.
+        return m_network->deserialize(*network, m_workspace, error);
+    });
+}
+
+bool CNetworkFile::deserializeParts(
+    const QDomElement (&children)[10], const std::function<bool(QString*)>& readNetwork)
+{
+    QString why;
     static const char* const required[] = { "VERSION", "NETWORK", "SCENARIOSET", "OPTIONS", "PHYSICALWORKSPACE" };
     for (int i = 0; i < 5; ++i) {
         if (children[i].isNull())
@@ -272,7 +309,7 @@ bool CNetworkFile::deserialize(const QDomElement& root)
         m_workspace->deserializeEllipses(children[9].firstChildElement());
     if (!m_workspace->deserialize(children[4], &why))
         return fail(QStringLiteral("The physical workspace cannot be read: %1").arg(why));
-    if (!m_network->deserialize(children[1], m_workspace, &why))
+    if (!readNetwork(&why))
         return fail(QStringLiteral("The network cannot be read: %1").arg(why));
     if (!m_scenarios->deserialize(children[2], this, &why))
         return fail(QStringLiteral("The scenarios cannot be read: %1").arg(why));
@@ -405,6 +442,39 @@ bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
     return true;
 }
 
+bool CNetworkFile::readText(const QString& path, QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcNetworkFile).noquote() << "Open failed";
+        return fail(QStringLiteral("The file %1 cannot be opened.").arg(path));
+    }
+    if (file.size() > Documents::kMaxUnpackedSize)
+        return fail(QStringLiteral("The file %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize));
+    QByteArray bytes = file.readAll();
+    file.close();
+    qCDebug(lcNetworkFile).noquote() << "Opening file";
+    QString plainWhy;
+    if (Documents::scanDocument(bytes, &plainWhy)) {
+        text = std::move(bytes);
+        return true;
+    }
+    qCDebug(lcNetworkFile).noquote() << "CX4 file";
+    QString why;
+    const std::optional<QByteArray> unpacked = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
+    if (!unpacked) {
+        // Say what was wrong with the form the file seems to be in.
+        const bool looksLikeXml = !Documents::looksStored(bytes) && bytes.trimmed().startsWith('<');
+        return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
+                        .arg(path, looksLikeXml ? plainWhy : why));
+    }
+    bytes.clear();
+    text = Documents::textBeforeZero(*unpacked);
+    if (!Documents::scanDocument(text, &why))
+        return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));
+    return true;
+}
+
 bool CNetworkFile::openFile(const QString& path)
 {
     m_lastError.clear();
@@ -428,23 +498,32 @@ bool CNetworkFile::openFile(const QString& path)
         return result;
     };
 
-    QDomDocument doc;
-    if (!readFile(path, doc))
+    // The text is read as a stream: a large network never stands in memory as one tree.
+    QByteArray text;
+    if (!readText(path, text))
         return restore(false);
     m_filePath = path;
     host->addRichTextSearchPath(folderOf(path));
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRoot && root.tagName() != kActivityRoot)
-        return restore(fail(QStringLiteral("%1 is no network file: its root element is %2.").arg(path, root.tagName())));
-    const QDomElement first = root.firstChildElement();
-    if (first.isNull())
+    Util::CXmlStream stream(text);
+    const QString rootTag = stream.nextChild() ? stream.tagName() : QString();
+    if (rootTag != kRoot && rootTag != kActivityRoot)
+        return restore(fail(QStringLiteral("%1 is no network file: its root element is %2.").arg(path, rootTag)));
+    if (!stream.nextChild())
         return restore(fail(QStringLiteral("%1 holds no VERSION element.").arg(path)));
+    QDomDocument parts;
+    const QDomElement first = stream.take(parts);
     m_version = Util::elementText(first);
     if (m_version == QLatin1String("4.0") || m_version == QLatin1String("4.1")) {
         qCDebug(lcNetworkFile).noquote() << "Corvalumenix 4.1 file";
-        return restore(deserialize(doc));
+        return restore(deserialize(stream, rootTag, parts, first));
     }
-    if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2"))
-        return restore(deserialize32(root));
+    if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2")) {
+        // Files of these releases are small and read by position all over: they are read as one tree.
+        QDomDocument doc;
+        QString why;
+        if (!Documents::parseDocument(text, doc, &why))
+            return restore(fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why)));
+        return restore(deserialize32(doc.documentElement()));
+    }
     return restore(fail(QStringLiteral("The file's version \"%1\" is not one this release reads (4.0 or 4.1).").arg(m_version)));
 }

@@ -16,6 +16,7 @@ class QDomDocument;
 class QDomElement;
 namespace Util {
 class CElementSink;
+class CXmlStream;
 }
 
 namespace Simulation {
@@ -113,6 +114,8 @@ protected:
     bool fail(const QString& reason);
     // The document of a file, plain XML or the stored form; false, with the reason, when it holds none.
     bool readFile(const QString& path, QDomDocument& doc);
+    // The same file's document text, checked as well-formed and bounded but not parsed into a tree.
+    bool readText(const QString& path, QByteArray& text);
 
     CNetwork* m_network = nullptr;
     QString m_filePath;
@@ -130,5 +133,10 @@ protected:
 private:
     // The whole document, the network under the engine lock the caller holds.
     void write(Util::CElementSink& sink);
+    // A 4.x document whose root the stream has entered and whose VERSION it has read: the network is read
+    // device by device from the stream, the other parts as trees of their own.
+    bool deserialize(Util::CXmlStream& stream, const QString& rootTag, QDomDocument& parts, const QDomElement& version);
+    // Reads the first ten children of the root (null where missing); the network through `readNetwork`.
+    bool deserializeParts(const QDomElement (&children)[10], const std::function<bool(QString*)>& readNetwork);
     void deleteParts();
 };

@@ -1,0 +1,173 @@
+#include "engine/core/XmlStream.h"
+
+#include <QtXml/QDomDocument>
+
+#include <algorithm>
+
+namespace Util {
+
+CXmlStream::CXmlStream(const QByteArray& text)
+    : m_text(text)
+    , m_reader(m_text)
+{
+    // As QDomDocument::setContent reads a document: prefixes and xmlns attributes are plain names.
+    m_reader.setNamespaceProcessing(false);
+}
+
+CXmlStream::CXmlStream(const CXmlStream& other)
+    : CXmlStream(other.m_text)
+{
+    while (m_tokens < other.m_tokens && !m_reader.atEnd())
+        step();
+}
+
+QXmlStreamReader::TokenType CXmlStream::step()
+{
+    ++m_tokens;
+    return m_reader.readNext();
+}
+
+bool CXmlStream::nextChild()
+{
+    for (;;) {
+        switch (step()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            break;
+        }
+    }
+}
+
+bool CXmlStream::keptText() const
+{
+    // The DOM parser leaves out text of white space alone, unless it is a CDATA section.
+    return !m_reader.isWhitespace() && (m_reader.isCDATA() || !m_reader.text().trimmed().isEmpty());
+}
+
+QDomNode CXmlStream::leaf(QDomDocument& doc) const
+{
+    switch (m_reader.tokenType()) {
+    case QXmlStreamReader::Characters:
+        if (m_reader.isCDATA())
+            return doc.createCDATASection(m_reader.text().toString());
+        return doc.createTextNode(m_reader.text().toString());
+    case QXmlStreamReader::Comment:
+        return doc.createComment(m_reader.text().toString());
+    case QXmlStreamReader::ProcessingInstruction:
+        return doc.createProcessingInstruction(
+            m_reader.processingInstructionTarget().toString(), m_reader.processingInstructionData().toString());
+    case QXmlStreamReader::EntityReference:
+        return doc.createEntityReference(m_reader.name().toString());
+    default:
+        return QDomNode();
+    }
+}
+
+QDomElement CXmlStream::startElement(QDomDocument& doc) const
+{
+    QDomElement element = doc.createElement(m_reader.qualifiedName().toString());
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    for (const QXmlStreamAttribute& attribute : attributes)
+        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    return element;
+}
+
+int CXmlStream::build(QDomDocument* doc, QDomElement parent)
+{
+    int depth = 0;
+    int deepest = 0;
+    QDomNode current = parent;
+    for (;;) {
+        switch (step()) {
+        case QXmlStreamReader::StartElement:
+            deepest = std::max(deepest, ++depth);
+            if (doc) {
+                const QDomElement child = startElement(*doc);
+                current.appendChild(child);
+                current = child;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 0)
+                return deepest;
+            --depth;
+            if (doc)
+                current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!keptText())
+                break;
+            [[fallthrough]];
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            deepest = std::max(deepest, depth + 1);
+            if (doc)
+                current.appendChild(leaf(*doc));
+            break;
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
+            return deepest;
+        default:
+            break;
+        }
+    }
+}
+
+QDomElement CXmlStream::take(QDomDocument& doc)
+{
+    QDomElement element = startElement(doc);
+    build(&doc, element);
+    return element;
+}
+
+void CXmlStream::skip()
+{
+    build(nullptr, QDomElement());
+}
+
+QDomElement CXmlStream::outline(
+    QDomDocument& doc, const std::function<bool(const QString& tag)>& whole, int* depth)
+{
+    QDomElement element = startElement(doc);
+    int deepest = 0;
+    for (bool inside = true; inside;) {
+        switch (step()) {
+        case QXmlStreamReader::StartElement: {
+            const QString tag = tagName();
+            const bool built = whole(tag);
+            QDomElement child = built ? startElement(doc) : doc.createElement(tag);
+            element.appendChild(child);
+            deepest = std::max(deepest, 1 + build(built ? &doc : nullptr, child));
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!keptText())
+                break;
+            [[fallthrough]];
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            deepest = std::max(deepest, 1);
+            element.appendChild(leaf(doc));
+            break;
+        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
+            inside = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (depth)
+        *depth = deepest;
+    return element;
+}
+
+} // namespace Util

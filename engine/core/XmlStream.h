@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QXmlStreamReader>
+#include <QtXml/QDomElement>
+
+#include <functional>
+
+class QDomDocument;
+
+namespace Util {
+
+// Reads a document that scanXmlDocument accepted one element at a time: only the element being taken has a DOM
+// tree, built node for node as QDomDocument::setContent builds it (whitespace-only text left out, no namespace
+// processing), so that a large network is never in memory as one tree.
+class CXmlStream
+{
+public:
+    explicit CXmlStream(const QByteArray& text);
+    // A reader of its own over the same text, standing where `other` stands; it passes the text before that
+    // point again.
+    CXmlStream(const CXmlStream& other);
+    CXmlStream& operator=(const CXmlStream&) = delete;
+
+    // Moves to the start of the next child element of the element the stream stands in (at first the document,
+    // whose child is the root): true there. False at the end of that element, which the stream then stands at.
+    bool nextChild();
+    // The tag of the element the stream stands at.
+    QString tagName() const { return m_reader.qualifiedName().toString(); }
+
+    // The element the stream stands at with all below it, built in `doc` (not appended to anything); the stream
+    // then stands at its end.
+    QDomElement take(QDomDocument& doc);
+    // The same element with only the children for which `whole` answers true built whole; every other child
+    // element is an empty element of its tag. `depth`, when given, becomes the deepest level of a node below
+    // the element, whole or not, as its DOM would hold it (its children are level 1, a text is a level).
+    QDomElement outline(QDomDocument& doc, const std::function<bool(const QString& tag)>& whole, int* depth);
+    // Passes over the element the stream stands at; it then stands at its end.
+    void skip();
+
+    // True once the text proved not well-formed (never for a text the scan accepted).
+    bool failed() const { return m_reader.hasError(); }
+
+private:
+    QXmlStreamReader::TokenType step();
+    // Whether the characters the reader stands at are a node of the DOM.
+    bool keptText() const;
+    QDomNode leaf(QDomDocument& doc) const;
+    QDomElement startElement(QDomDocument& doc) const;
+    // Builds what the element the stream stands in holds under `parent` (only measures without `doc`), to its
+    // end; the deepest level of a node below it.
+    int build(QDomDocument* doc, QDomElement parent);
+
+    QByteArray m_text;
+    QXmlStreamReader m_reader;
+    qint64 m_tokens = 0;
+};
+
+} // namespace Util
