@@ -475,9 +475,10 @@ int main(int argc, char** argv)
     // The peak above what was resident before the step, over the routers; the saved text itself is in it.
     std::array<double, 3> few {};
     std::array<double, 3> many {};
-    if (!memoryPerRouter(small, few) || !memoryPerRouter(small * 10, many)) {
-        std::printf("Peak memory could not be measured\n");
-        return 1;
+    // A system without the peak counters still runs the timed steps.
+    if (!memoryPerRouter(small, few) || !memoryPerRouter(small * 10, many) || few[0] <= 0 || few[1] <= 0) {
+        std::printf("Peak memory could not be measured on this system\n");
+        return ok ? 0 : 1;
     }
     for (const auto& [count, figures] : { std::make_pair(small, few), std::make_pair(small * 10, many) }) {
         std::printf("%-34s peak save %7.2f KiB per router, peak open %7.2f KiB per router, kept after open "

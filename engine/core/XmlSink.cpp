@@ -109,16 +109,15 @@ void CTextSink::close()
 void CTextSink::element(const Build& build)
 {
     QDomDocument& doc = *m_scratch;
-    QDomElement built = build(doc);
-    // Whatever the builder left in the scratch document goes with the element.
+    // Whatever a builder left in the scratch document (also one that threw) goes before the next element.
     const auto emptyScratch = [&doc] {
         for (QDomNode child = doc.firstChild(); !child.isNull(); child = doc.firstChild())
             doc.removeChild(child);
     };
-    if (built.isNull()) {
-        emptyScratch();
+    emptyScratch();
+    QDomElement built = build(doc);
+    if (built.isNull())
         return;
-    }
     startOpenTags();
     const int depth = static_cast<int>(m_open.size());
     QString& text = m_text;

@@ -6,25 +6,50 @@
 
 namespace Util {
 
-CXmlStream::CXmlStream(const QByteArray& text)
+CXmlStream::CXmlStream(const QByteArray& text, qsizetype piece)
     : m_text(text)
-    , m_reader(m_text)
+    , m_piece(std::max<qsizetype>(piece, 1))
 {
     // As QDomDocument::setContent reads a document: prefixes and xmlns attributes are plain names.
     m_reader.setNamespaceProcessing(false);
+    feed();
 }
 
 CXmlStream::CXmlStream(const CXmlStream& other)
-    : CXmlStream(other.m_text)
+    : CXmlStream(other.m_text, other.m_piece)
 {
     while (m_tokens < other.m_tokens && !m_reader.atEnd())
         step();
 }
 
+bool CXmlStream::feed()
+{
+    if (m_fed >= m_text.size())
+        return false;
+    // A piece ends before a '<', which no text or attribute value holds: a text is never cut in two, which
+    // could split it into two nodes.
+    qsizetype end = m_fed + m_piece;
+    if (end >= m_text.size()) {
+        end = m_text.size();
+    } else {
+        const qsizetype mark = m_text.indexOf('<', end);
+        end = mark < 0 ? m_text.size() : mark;
+    }
+    m_reader.addData(QByteArrayView(m_text).sliced(m_fed, end - m_fed).toByteArray());
+    m_fed = end;
+    return true;
+}
+
 QXmlStreamReader::TokenType CXmlStream::step()
 {
-    ++m_tokens;
-    return m_reader.readNext();
+    for (;;) {
+        const QXmlStreamReader::TokenType token = m_reader.readNext();
+        if (token == QXmlStreamReader::Invalid && m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            && feed())
+            continue;
+        ++m_tokens;
+        return token;
+    }
 }
 
 bool CXmlStream::nextChild()

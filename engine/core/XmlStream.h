@@ -17,7 +17,9 @@ namespace Util {
 class CXmlStream
 {
 public:
-    explicit CXmlStream(const QByteArray& text);
+    // The reader is handed the text a piece at a time, each cut before a '<', so that it never holds the whole
+    // text decoded; `piece` is the size of those pieces (small ones only for tests).
+    explicit CXmlStream(const QByteArray& text, qsizetype piece = 64 * 1024);
     // A reader of its own over the same text, standing where `other` stands; it passes the text before that
     // point again.
     CXmlStream(const CXmlStream& other);
@@ -52,7 +54,12 @@ private:
     // end; the deepest level of a node below it.
     int build(QDomDocument* doc, QDomElement parent);
 
+    // Hands the reader the next piece of the text; false when it has all of it.
+    bool feed();
+
     QByteArray m_text;
+    qsizetype m_piece;
+    qsizetype m_fed = 0;
     QXmlStreamReader m_reader;
     qint64 m_tokens = 0;
 };

@@ -197,8 +197,10 @@ bool CNetwork::deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspac
     // so that a fault is found where the tree reader finds it.
     QDomDocument outlineDoc;
     int depth = 0;
-    Util::CXmlStream ahead(stream);
-    const QDomElement outline = ahead.outline(outlineDoc, [](const QString&) { return false; }, &depth);
+    const QDomElement outline = [&] {
+        Util::CXmlStream ahead(stream);
+        return ahead.outline(outlineDoc, [](const QString&) { return false; }, &depth);
+    }();
     Util::CChildReader reader(outline, Util::CChildReader::eByName, error);
     if (depth > kNetworkNesting) {
         reader.fail(

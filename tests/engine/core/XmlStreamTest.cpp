@@ -31,10 +31,12 @@ QString domText(const QByteArray& text)
 
 TEST(XmlStream, AnElementIsBuiltAsTheDomParserBuildsIt)
 {
+    // Pieces of one byte on up: the reader is handed the text a piece at a time.
+    for (const qsizetype piece : { 1, 2, 5, 64 * 1024 })
     for (const char* sample : kSamples) {
-        SCOPED_TRACE(sample);
+        SCOPED_TRACE(std::string(sample) + ", pieces of " + std::to_string(piece));
         const QByteArray text = QByteArray("<?xml version=\"1.0\"?>\n<!-- first -->\n<ROOT>") + sample + "</ROOT>";
-        Util::CXmlStream stream(text);
+        Util::CXmlStream stream(text, piece);
         ASSERT_TRUE(stream.nextChild());
         ASSERT_TRUE(stream.nextChild());
         QDomDocument doc;
@@ -50,7 +52,7 @@ TEST(XmlStream, AnElementIsBuiltAsTheDomParserBuildsIt)
 TEST(XmlStream, ChildrenOneAtATimeAndAReaderStandingWhereAnotherStands)
 {
     const QByteArray text = "<R>x<A>1</A><!--c--><B><B1/></B>y<C/></R>";
-    Util::CXmlStream stream(text);
+    Util::CXmlStream stream(text, 3);
     ASSERT_TRUE(stream.nextChild());
     ASSERT_TRUE(stream.nextChild());
     EXPECT_EQ(stream.tagName(), "A");

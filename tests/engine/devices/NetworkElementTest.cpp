@@ -109,7 +109,7 @@ protected:
         error.clear();
         if (streamed) {
             const QByteArray text = xml.toUtf8();
-            Util::CXmlStream stream(text);
+            Util::CXmlStream stream(text, piece);
             stream.nextChild();
             return network.deserialize(stream, &workspace, &error);
         }
@@ -123,6 +123,7 @@ protected:
     CFakeWorkspace workspace;
     QString error;
     bool streamed = false;
+    qsizetype piece = 64 * 1024; // of the text handed to the stream's reader at a time
 };
 
 TEST_F(NetworkElement, AnEmptyNetworkHasEmptyDevicesAndLinks)
@@ -194,6 +195,7 @@ TEST_F(NetworkElement, AStreamedNetworkComesBackAsTheTreeReadsIt)
     const QByteArray text = file.toByteArray(1);
 
     streamed = true;
+    piece = 16;
     CNetwork back;
     ASSERT_TRUE(read(back, QString::fromUtf8(text))) << error.toStdString();
     ASSERT_EQ(back.getNumberOfDevices(), 3u);
