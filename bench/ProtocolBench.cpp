@@ -334,17 +334,22 @@ double peakBytes(const std::function<void()>& work)
     return reset && before >= 0 && peak >= 0 ? 1024.0 * static_cast<double>(peak - before) : -1;
 }
 
-// Opens as a network file is opened: one pass that checks the text, then each device read as it streams by.
+// Opens as a network file is opened: one pass that checks the whole text and outlines the network, then each
+// device read as it streams by a second time.
 bool openText(const QByteArray& text, CNetwork& opened, int count)
 {
-    QString error;
-    if (!Util::scanXmlDocument(text, &error))
-        return false;
     Util::CXmlStream stream(text);
     // BENCH, then NETWORK.
     if (!stream.nextChild() || !stream.nextChild())
         return false;
-    return opened.deserialize(stream, nullptr, &error)
+    Util::CXmlStream network(stream);
+    QDomDocument outlineDoc;
+    int depth = 0;
+    const QDomElement outline = stream.outline(outlineDoc, [](const QString&) { return false; }, &depth);
+    if (!stream.finish())
+        return false;
+    QString error;
+    return opened.deserialize(network, outline, depth, nullptr, &error)
         && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
 }
 

@@ -260,31 +260,61 @@ bool CNetworkFile::deserialize(const QDomElement& root)
         [&](QString* error) { return m_network->deserialize(children[1], m_workspace, error); });
 }
 
-bool CNetworkFile::deserialize(
-    Util::CXmlStream& stream, const QString& rootTag, QDomDocument& parts, const QDomElement& version)
+// The root's tag, its first ten children (null where missing; the second, the network, in outline with its
+// description) and a reader standing at the network's start tag, to read it after the views.
+struct CNetworkFile::SDocumentPass
 {
-    CWaitCursor wait;
-    if (rootTag != kRoot)
-        return fail(QStringLiteral("The root element is %1, not %2.").arg(rootTag, kRoot));
+    bool read(const QByteArray& text, QString* error);
+
+    QByteArray text;
+    QString rootTag;
+    QDomDocument parts;
     QDomElement children[10];
-    children[0] = version;
-    // The network is read last but one, after the views it places its devices in: its place in the text is
-    // kept, and only its outline (with its description) is built now.
+    int networkDepth = 0;
     std::unique_ptr<Util::CXmlStream> network;
-    for (int i = 1; i < 10 && stream.nextChild(); ++i) {
-        if (i == 1) {
-            network = std::make_unique<Util::CXmlStream>(stream);
-            children[1] = stream.outline(
-                parts, [](const QString& tag) { return tag == QLatin1String("DESCRIPTION"); }, nullptr);
-        } else {
-            children[i] = stream.take(parts);
+};
+
+bool CNetworkFile::SDocumentPass::read(const QByteArray& document, QString* error)
+{
+    text = document;
+    const qsizetype cap = static_cast<qsizetype>(Documents::kMaxUnpackedSize);
+    if (text.size() > cap) {
+        *error = QStringLiteral("The document cannot be read: The document is larger than %1 bytes.")
+                     .arg(static_cast<qint64>(cap));
+        return false;
+    }
+    Util::CXmlStream stream(text);
+    stream.setMaxNesting(Documents::kMaxDocumentNesting);
+    if (stream.nextChild()) {
+        rootTag = stream.tagName();
+        for (int i = 0; stream.nextChild(); ++i) {
+            if (i == 1) {
+                network = std::make_unique<Util::CXmlStream>(stream);
+                children[1] = stream.outline(
+                    parts, [](const QString& tag) { return tag == QLatin1String("DESCRIPTION"); }, &networkDepth);
+            } else if (i < 10) {
+                children[i] = stream.take(parts);
+            } else {
+                stream.skip();
+            }
         }
     }
-    if (stream.failed())
-        return fail(QStringLiteral("The document is not well-formed XML."));
-    return deserializeParts(children, [&](QString* error) {
+    // To the end of the text: a fault anywhere refuses the file before any of it is read.
+    if (!stream.finish()) {
+        *error = QStringLiteral("The document cannot be read: %1").arg(stream.error());
+        return false;
+    }
+    return true;
+}
+
+bool CNetworkFile::deserialize(SDocumentPass& pass)
+{
+    CWaitCursor wait;
+    if (pass.rootTag != kRoot)
+        return fail(QStringLiteral("The root element is %1, not %2.").arg(pass.rootTag, kRoot));
+    return deserializeParts(pass.children, [&](QString* error) {
         // Reached only with all five first children there.
-        return m_network->deserialize(*network, m_workspace, error);
+        return m_network->deserialize(*pass.network, pass.children[1], pass.networkDepth, m_workspace, error);
     });
 }
 
@@ -442,7 +472,7 @@ bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
     return true;
 }
 
-bool CNetworkFile::readText(const QString& path, QByteArray& text)
+bool CNetworkFile::readDocument(const QString& path, std::unique_ptr<SDocumentPass>& pass)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -455,10 +485,9 @@ bool CNetworkFile::readText(const QString& path, QByteArray& text)
     file.close();
     qCDebug(lcNetworkFile).noquote() << "Opening file";
     QString plainWhy;
-    if (Documents::scanDocument(bytes, &plainWhy)) {
-        text = std::move(bytes);
+    pass = std::make_unique<SDocumentPass>();
+    if (pass->read(bytes, &plainWhy))
         return true;
-    }
     qCDebug(lcNetworkFile).noquote() << "CX4 file";
     QString why;
     const std::optional<QByteArray> unpacked = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
@@ -469,8 +498,8 @@ bool CNetworkFile::readText(const QString& path, QByteArray& text)
                         .arg(path, looksLikeXml ? plainWhy : why));
     }
     bytes.clear();
-    text = Documents::textBeforeZero(*unpacked);
-    if (!Documents::scanDocument(text, &why))
+    pass = std::make_unique<SDocumentPass>();
+    if (!pass->read(Documents::textBeforeZero(*unpacked), &why))
         return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));
     return true;
 }
@@ -499,29 +528,27 @@ bool CNetworkFile::openFile(const QString& path)
     };
 
     // The text is read as a stream: a large network never stands in memory as one tree.
-    QByteArray text;
-    if (!readText(path, text))
+    std::unique_ptr<SDocumentPass> pass;
+    if (!readDocument(path, pass))
         return restore(false);
     m_filePath = path;
     host->addRichTextSearchPath(folderOf(path));
-    Util::CXmlStream stream(text);
-    const QString rootTag = stream.nextChild() ? stream.tagName() : QString();
+    const QString& rootTag = pass->rootTag;
     if (rootTag != kRoot && rootTag != kActivityRoot)
         return restore(fail(QStringLiteral("%1 is no network file: its root element is %2.").arg(path, rootTag)));
-    if (!stream.nextChild())
+    const QDomElement first = pass->children[0];
+    if (first.isNull())
         return restore(fail(QStringLiteral("%1 holds no VERSION element.").arg(path)));
-    QDomDocument parts;
-    const QDomElement first = stream.take(parts);
     m_version = Util::elementText(first);
     if (m_version == QLatin1String("4.0") || m_version == QLatin1String("4.1")) {
         qCDebug(lcNetworkFile).noquote() << "Corvalumenix 4.1 file";
-        return restore(deserialize(stream, rootTag, parts, first));
+        return restore(deserialize(*pass));
     }
     if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2")) {
         // Files of these releases are small and read by position all over: they are read as one tree.
         QDomDocument doc;
         QString why;
-        if (!Documents::parseDocument(text, doc, &why))
+        if (!Documents::parseDocument(pass->text, doc, &why))
             return restore(fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why)));
         return restore(deserialize32(doc.documentElement()));
     }

@@ -18,15 +18,4 @@ bool parseDocument(const QByteArray& text, QDomDocument& doc, QString* error)
     return false;
 }
 
-bool scanDocument(const QByteArray& text, QString* error)
-{
-    QString why;
-    const qsizetype cap = static_cast<qsizetype>(kMaxUnpackedSize);
-    if (Util::scanXmlDocument(text, &why, cap, kMaxDocumentNesting))
-        return true;
-    if (error)
-        *error = QStringLiteral("The document cannot be read: %1").arg(why);
-    return false;
-}
-
 } // namespace Documents

@@ -16,8 +16,4 @@ inline constexpr int kMaxDocumentNesting = 64 + 8;
 // in depth). False, with the reason, when the text is refused.
 bool parseDocument(const QByteArray& text, QDomDocument& doc, QString* error);
 
-// Only the streaming pass of parseDocument, with its messages, for a reader that then reads the text as a
-// stream without the tree of the whole document.
-bool scanDocument(const QByteArray& text, QString* error);
-
 } // namespace Documents

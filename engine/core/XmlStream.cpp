@@ -1,5 +1,7 @@
 #include "engine/core/XmlStream.h"
 
+#include "engine/core/XmlInput.h"
+
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
@@ -9,16 +11,18 @@ namespace Util {
 CXmlStream::CXmlStream(const QByteArray& text, qsizetype piece)
     : m_text(text)
     , m_piece(std::max<qsizetype>(piece, 1))
+    , m_maxNesting(kMaxXmlNesting)
 {
-    // As QDomDocument::setContent reads a document: prefixes and xmlns attributes are plain names.
-    m_reader.setNamespaceProcessing(false);
+    // Namespaces are processed as the scan processes them, so that the same texts are refused; the elements
+    // built take their declarations back as the plain attributes the DOM parser makes of them.
     feed();
 }
 
 CXmlStream::CXmlStream(const CXmlStream& other)
     : CXmlStream(other.m_text, other.m_piece)
 {
-    while (m_tokens < other.m_tokens && !m_reader.atEnd())
+    m_maxNesting = other.m_maxNesting;
+    while (m_tokens < other.m_tokens && !failed())
         step();
 }
 
@@ -42,14 +46,45 @@ bool CXmlStream::feed()
 
 QXmlStreamReader::TokenType CXmlStream::step()
 {
+    if (failed())
+        return QXmlStreamReader::Invalid;
     for (;;) {
         const QXmlStreamReader::TokenType token = m_reader.readNext();
         if (token == QXmlStreamReader::Invalid && m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
             && feed())
             continue;
         ++m_tokens;
+        if (token == QXmlStreamReader::StartElement && ++m_depth > m_maxNesting) {
+            m_error = QStringLiteral("Line %1: elements nest deeper than %2 levels.")
+                          .arg(m_reader.lineNumber())
+                          .arg(m_maxNesting);
+            return QXmlStreamReader::Invalid;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --m_depth;
+        if (token == QXmlStreamReader::EndDocument && m_fed < m_text.size()) {
+            // The reader ends the document with the root when its data ends there: markup after the root is
+            // left to the scan of the whole text, as rare as it is.
+            QString why;
+            if (!scanXmlDocument(m_text, &why, m_text.size(), m_maxNesting))
+                m_error = why;
+            m_fed = m_text.size();
+            return failed() ? QXmlStreamReader::Invalid : token;
+        }
+        if (token == QXmlStreamReader::Invalid) {
+            m_error = QStringLiteral("Line %1, column %2: %3")
+                          .arg(m_reader.lineNumber())
+                          .arg(m_reader.columnNumber())
+                          .arg(m_reader.errorString());
+        }
         return token;
     }
+}
+
+bool CXmlStream::finish()
+{
+    while (!failed() && step() != QXmlStreamReader::EndDocument) { }
+    return !failed();
 }
 
 bool CXmlStream::nextChild()
@@ -96,6 +131,12 @@ QDomNode CXmlStream::leaf(QDomDocument& doc) const
 QDomElement CXmlStream::startElement(QDomDocument& doc) const
 {
     QDomElement element = doc.createElement(m_reader.qualifiedName().toString());
+    const QXmlStreamNamespaceDeclarations declarations = m_reader.namespaceDeclarations();
+    for (const QXmlStreamNamespaceDeclaration& declaration : declarations) {
+        const QStringView prefix = declaration.prefix();
+        element.setAttribute(prefix.isEmpty() ? QStringLiteral("xmlns") : QStringLiteral("xmlns:") + prefix.toString(),
+            declaration.namespaceUri().toString());
+    }
     const QXmlStreamAttributes attributes = m_reader.attributes();
     for (const QXmlStreamAttribute& attribute : attributes)
         element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());

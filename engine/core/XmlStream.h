@@ -11,15 +11,18 @@ class QDomDocument;
 
 namespace Util {
 
-// Reads a document that scanXmlDocument accepted one element at a time: only the element being taken has a DOM
-// tree, built node for node as QDomDocument::setContent builds it (whitespace-only text left out, no namespace
-// processing), so that a large network is never in memory as one tree.
+// Reads a document one element at a time: only the element being taken has a DOM tree, built node for node as
+// QDomDocument::setContent builds it (whitespace-only text left out, prefixes and xmlns attributes as plain
+// names), so that a large network is never in memory as one tree. As it goes it makes the checks of
+// scanXmlDocument, with its messages: a pass to the end of the document is that scan.
 class CXmlStream
 {
 public:
     // The reader is handed the text a piece at a time, each cut before a '<', so that it never holds the whole
     // text decoded; `piece` is the size of those pieces (small ones only for tests).
     explicit CXmlStream(const QByteArray& text, qsizetype piece = 64 * 1024);
+    // Elements deeper than this fail the stream (kMaxXmlNesting unless set); set before the first step.
+    void setMaxNesting(int levels) { m_maxNesting = levels; }
     // A reader of its own over the same text, standing where `other` stands; it passes the text before that
     // point again.
     CXmlStream(const CXmlStream& other);
@@ -41,8 +44,12 @@ public:
     // Passes over the element the stream stands at; it then stands at its end.
     void skip();
 
-    // True once the text proved not well-formed (never for a text the scan accepted).
-    bool failed() const { return m_reader.hasError(); }
+    // Reads on to the end of the document; false, as failed(), when the text up to there is faulty.
+    bool finish();
+    // True once the text proved not well-formed or nested too deep; the stream then stays at its end.
+    bool failed() const { return !m_error.isEmpty(); }
+    // The fault, worded as scanXmlDocument words it.
+    const QString& error() const { return m_error; }
 
 private:
     QXmlStreamReader::TokenType step();
@@ -62,6 +69,9 @@ private:
     qsizetype m_fed = 0;
     QXmlStreamReader m_reader;
     qint64 m_tokens = 0;
+    int m_depth = 0;
+    int m_maxNesting;
+    QString m_error;
 };
 
 } // namespace Util

@@ -116,6 +116,10 @@ public:
     // The same read from a stream standing at the NETWORK start tag, each device and cable built as a tree of
     // its own and freed once read; the same checks and messages. The stream then stands inside NETWORK.
     bool deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspace, QString* error = nullptr);
+    // The same with the outline of NETWORK (its children, those below them left out) and the depth of the
+    // nodes below it, found by a pass over the text before.
+    bool deserialize(Util::CXmlStream& stream, const QDomElement& outline, int depth, CNetworkWorkspace* workspace,
+        QString* error = nullptr);
     // The NETWORK element of a 3.1 or 3.2 file (devices of sixteen children named by old kinds, cables that
     // name devices and module slots by number), into this empty network; the same failure rules.
     bool deserialize32(const QDomElement& network, CNetworkWorkspace* workspace, QString* error = nullptr);

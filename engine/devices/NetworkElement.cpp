@@ -183,6 +183,22 @@ bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* worksp
 
 bool CNetwork::deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspace, QString* error)
 {
+    // A first pass, on a reader of its own, finds the depth and the children's names before anything is built,
+    // so that a fault is found where the tree reader finds it.
+    QDomDocument outlineDoc;
+    int depth = 0;
+    Util::CXmlStream ahead(stream);
+    const QDomElement outline = ahead.outline(outlineDoc, [](const QString&) { return false; }, &depth);
+    if (ahead.failed()) {
+        Util::setReadError(error, ahead.error());
+        return false;
+    }
+    return deserialize(stream, outline, depth, workspace, error);
+}
+
+bool CNetwork::deserialize(Util::CXmlStream& stream, const QDomElement& outline, int depth,
+    CNetworkWorkspace* workspace, QString* error)
+{
     qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
     const QString tag = stream.tagName();
     if (tag != QLatin1String("NETWORK")) {
@@ -193,14 +209,6 @@ bool CNetwork::deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspac
         Util::setReadError(error, QStringLiteral("A network is read only into an empty network."));
         return false;
     }
-    // A first pass, on a reader of its own, finds the depth and the children's names before anything is built,
-    // so that a fault is found where the tree reader finds it.
-    QDomDocument outlineDoc;
-    int depth = 0;
-    const QDomElement outline = [&] {
-        Util::CXmlStream ahead(stream);
-        return ahead.outline(outlineDoc, [](const QString&) { return false; }, &depth);
-    }();
     Util::CChildReader reader(outline, Util::CChildReader::eByName, error);
     if (depth > kNetworkNesting) {
         reader.fail(
@@ -229,7 +237,7 @@ bool CNetwork::deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspac
                 return false;
         }
         if (stream.failed())
-            Util::setReadError(error, QStringLiteral("The NETWORK element is not well-formed XML."));
+            Util::setReadError(error, stream.error());
         return !stream.failed();
     };
     Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);

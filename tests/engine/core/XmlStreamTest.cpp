@@ -1,5 +1,7 @@
 #include "engine/core/XmlStream.h"
 
+#include "engine/core/XmlInput.h"
+
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,41 @@ TEST(XmlStream, ATextThatIsNotWellFormedEndsTheStreamAsFailed)
             EXPECT_FALSE(stream.nextChild());
         }
         EXPECT_TRUE(stream.failed());
+    }
+}
+
+TEST(XmlStream, APassToTheEndRefusesWhatTheScanRefusesWithItsMessage)
+{
+    QByteArray deep;
+    for (int i = 0; i < 6; ++i)
+        deep = "<L>" + deep + "</L>";
+    const QByteArray texts[] = {
+        "<A><B/></A>",
+        "<A><B></A>",
+        "<A>\n<B x='1' x='2'/></A>",
+        "<A>&undefined;</A>",
+        "<p:A/>",
+        "<A/><B/>",
+        "<A/>trailing",
+        "<A><!-- open",
+        "",
+        "<R>" + deep + "</R>",
+        "<R>\n<S>" + deep + "</S></R>",
+    };
+    for (const qsizetype piece : { 1, 3, 64 * 1024 })
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString() + ", pieces of " + std::to_string(piece));
+        QString scanned;
+        const bool accepted = Util::scanXmlDocument(text, &scanned, 1024, 7);
+        Util::CXmlStream stream(text, piece);
+        stream.setMaxNesting(7);
+        // Into the root and its first child, as a reader of a document goes, then on to the end.
+        if (stream.nextChild() && stream.nextChild()) {
+            QDomDocument doc;
+            stream.take(doc);
+        }
+        EXPECT_EQ(stream.finish(), accepted);
+        EXPECT_EQ(stream.error(), accepted ? QString() : scanned);
     }
 }
 

@@ -110,6 +110,8 @@ protected:
         if (streamed) {
             const QByteArray text = xml.toUtf8();
             Util::CXmlStream stream(text, piece);
+            // A file's own bound lies above the network's.
+            stream.setMaxNesting(1000);
             stream.nextChild();
             return network.deserialize(stream, &workspace, &error);
         }
