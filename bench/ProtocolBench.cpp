@@ -395,8 +395,6 @@ int measureMemory(int count)
         malloc_trim(0);
         kept = 1024.0 * static_cast<double>(statusKiB("VmRSS") - start);
         CNetwork::setCurrentNetwork(&net->network);
-        // Left for the exit: freeing it would only add the time of taking it apart.
-        opened.release();
     });
     if (!read)
         return 1;
