@@ -415,8 +415,11 @@ bool COspfArea::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
     bool any = false;
     // A snapshot: flooding sends packets, and nothing it causes may change the map under the walk.
     const std::vector<COspfNeighborTable*> tables = tablesInPortOrder();
+    // One copy of the LSA, taken when a neighbour first needs it, is shared by every retransmission list
+    // and update of this flood.
+    std::shared_ptr<const COspfLSA> copy;
     for (COspfNeighborTable* table : tables)
-        any = table->floodLsa(from, lsa) || any;
+        any = table->floodLsa(from, lsa, copy) || any;
     return any;
 }
 

@@ -317,7 +317,8 @@ CIpAddress COspfNeighborTable::getAdjacentNeighborAt(unsigned index) const
 
 // ---- flooding and acknowledgement ----
 
-bool COspfNeighborTable::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
+bool COspfNeighborTable::floodLsa(
+    COspfNeighbor* from, const COspfLSA& lsa, std::shared_ptr<const COspfLSA>& copy)
 {
     m_floodScanLength = 1;
     Device::CDevice* device = m_process->getDevice();
@@ -328,7 +329,7 @@ bool COspfNeighborTable::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
         neighbors.push_back(neighbor.get());
     for (COspfNeighbor* neighbor : neighbors) {
         if (hasNeighbor(neighbor))
-            taken = neighbor->prepareFlood(from, lsa) || taken;
+            taken = neighbor->prepareFlood(from, lsa, copy) || taken;
     }
     if (!taken)
         return false;
@@ -342,7 +343,9 @@ bool COspfNeighborTable::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
             return false;
     }
     COspfLSUPacket update;
-    update.addLsa(lsa);
+    if (!copy)
+        copy.reset(lsa.clone());
+    update.addLsa(copy);
     const int type = m_port->getOspfNetworkType();
     if (type == Port::CRouterPort::eOspfBroadcast)
         sendPacket(isDr || isBdr ? allSpfRouters() : allDRouters(), update);

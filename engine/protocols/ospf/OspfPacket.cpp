@@ -206,10 +206,8 @@ COspfLSUPacket::COspfLSUPacket()
 
 COspfLSUPacket::COspfLSUPacket(const COspfLSUPacket& other)
     : COspfPacket(other)
+    , m_lsas(other.m_lsas)
 {
-    m_lsas.reserve(other.m_lsas.size());
-    for (const auto& lsa : other.m_lsas)
-        m_lsas.emplace_back(lsa->clone());
 }
 
 COspfLSUPacket::~COspfLSUPacket() = default;
@@ -230,6 +228,12 @@ int COspfLSUPacket::getSize() const
 void COspfLSUPacket::addLsa(const COspfLSA& lsa)
 {
     m_lsas.emplace_back(lsa.clone());
+}
+
+void COspfLSUPacket::addLsa(std::shared_ptr<const COspfLSA> lsa)
+{
+    if (lsa)
+        m_lsas.push_back(std::move(lsa));
 }
 
 void COspfLSUPacket::encodeBody(std::uint8_t* buffer) const

@@ -190,7 +190,8 @@ class COspfLSUPacket : public COspfPacket
 {
 public:
     COspfLSUPacket();
-    COspfLSUPacket(const COspfLSUPacket& other); // holds clones of the other's LSAs
+    // Copies share the LSAs: a packet's LSAs never change once added.
+    COspfLSUPacket(const COspfLSUPacket& other);
     ~COspfLSUPacket() override;
 
     COspfLSUPacket* clone() const override;
@@ -200,12 +201,14 @@ public:
     const COspfLSA* getLsa(int index) const { return m_lsas[static_cast<std::size_t>(index)].get(); }
     // Appends a clone of the LSA.
     void addLsa(const COspfLSA& lsa);
+    // Appends a snapshot that other holders share and nobody changes.
+    void addLsa(std::shared_ptr<const COspfLSA> lsa);
 
 protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    std::vector<std::unique_ptr<COspfLSA>> m_lsas;
+    std::vector<std::shared_ptr<const COspfLSA>> m_lsas;
 };
 
 class COspfLSAckPacket : public COspfPacket

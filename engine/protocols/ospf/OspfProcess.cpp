@@ -212,40 +212,45 @@ bool COspfProcess::processReceive(
     default:
         break;
     }
-    const std::string rcvFrom = " OSPF: Rcv pkt from  " + source.toString() + ", " + port->getName();
+    // Written only for a debug line that is on.
+    const auto rcvFrom = [&] { return " OSPF: Rcv pkt from  " + source.toString() + ", " + port->getName(); };
     if (packet->getAuthType() != expected) {
-        debug(isEventsDebugOn(), rcvFrom + " : Mismatch Authentication type. Input packet specified type "
-                + std::to_string(packet->getAuthType()) + ", we use type " + std::to_string(expected));
+        if (isEventsDebugOn())
+            debug(true, rcvFrom() + " : Mismatch Authentication type. Input packet specified type "
+                    + std::to_string(packet->getAuthType()) + ", we use type " + std::to_string(expected));
         return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
     }
     if (expected == 1) {
         if (!packet->isPasswordEqual(port->getOspfAuthenticationKey())) {
-            debug(isEventsDebugOn(), rcvFrom + " : Mismatch Authentication Key - Clear Text");
+            if (isEventsDebugOn())
+                debug(true, rcvFrom() + " : Mismatch Authentication Key - Clear Text");
             return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
         }
     } else if (expected == 2) {
         const std::uint16_t keyId
             = port->getOspfMessageDigestKeyCount() > 0 ? port->getOspfMessageDigestKeyIdAt(0) : 0;
         if (packet->getKeyId() != keyId) {
-            debug(isEventsDebugOn(), rcvFrom + " : Mismatch Authentication Key - No message digest key "
-                    + std::to_string(packet->getKeyId()) + " on interface");
+            if (isEventsDebugOn())
+                debug(true, rcvFrom() + " : Mismatch Authentication Key - No message digest key "
+                        + std::to_string(packet->getKeyId()) + " on interface");
             return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
         }
         COspfPacket::Digest received {};
         packet->getDigest(received.data());
         packet->computeDigest(port->getOspfMessageDigestKey(keyId));
         if (!packet->verifyDigest(received.data())) {
-            debug(isEventsDebugOn(),
-                rcvFrom + " : Mismatch Authentication Key - Message Digest Key " + std::to_string(keyId));
+            if (isEventsDebugOn())
+                debug(true, rcvFrom() + " : Mismatch Authentication Key - Message Digest Key " + std::to_string(keyId));
             return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
         }
     }
 
     switch (packet->getType()) {
     case COspfPacket::kHello:
-        debug(isEventsDebugOn(), " OSPF: Rcv hello from " + packet->getRouterId().toString() + " area "
-                + std::to_string(packet->getAreaId().toInt()) + " from " + port->getName() + " "
-                + source.toString());
+        if (isEventsDebugOn())
+            debug(true, " OSPF: Rcv hello from " + packet->getRouterId().toString() + " area "
+                    + std::to_string(packet->getAreaId().toInt()) + " from " + port->getName() + " "
+                    + source.toString());
         Traffic::addStep(frame, COspfProcess_ospf_hello_packet_received);
         return area->processHello(port, packet, source, frame);
     case COspfPacket::kDatabaseDescription:
