@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -61,6 +61,8 @@ public:
     std::vector<COspfNextHop> nextHops;
     std::uint32_t distance = 0;
     std::string portName;
+    bool candidate = false; // on the candidate list of a run
+    bool inTree = false;
 };
 
 struct COspfSpfResult
@@ -92,9 +94,11 @@ public:
 
 private:
     void relax(const COspfVertex& v, const COspfVertexKey& w, std::uint32_t cost);
+    // The network result of the destination, or null.
+    COspfSpfResult* findNetworkResult(const CIpAddress& destination);
+    void addNetworkResult(const COspfSpfResult& result);
     int linkBack(const COspfVertex& v, const COspfVertex& w) const;
     void nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link);
-    bool inTree(const COspfVertexKey& key) const;
     bool isRoot(const COspfVertex& v) const;
     bool debugging() const;
     void stubStage();
@@ -103,11 +107,12 @@ private:
 
     COspfArea* m_area; // not owned
     COspfVertex m_root;
+    // Candidates and the tree point into m_vertices, whose entries never move.
     std::map<COspfVertexKey, COspfVertex> m_vertices;
-    std::vector<COspfVertex> m_candidates;
-    std::vector<COspfVertex> m_tree;
-    std::set<COspfVertexKey> m_treeKeys; // the keys of m_tree
+    std::vector<COspfVertex*> m_candidates;
+    std::vector<const COspfVertex*> m_tree;
     std::vector<COspfSpfResult> m_results;
+    std::unordered_map<std::uint32_t, std::size_t> m_networkResults; // destination to its network result
 };
 
 // An 'O' route: one next hop of one result of an area's calculation.
