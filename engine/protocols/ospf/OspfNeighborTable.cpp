@@ -324,12 +324,21 @@ bool COspfNeighborTable::floodLsa(
     Device::CDevice* device = m_process->getDevice();
     const std::uint64_t started = device ? device->getUpTime() : 0;
     bool taken = false;
-    std::vector<COspfNeighbor*> neighbors;
-    for (const auto& neighbor : m_neighbors)
-        neighbors.push_back(neighbor.get());
-    for (COspfNeighbor* neighbor : neighbors) {
-        if (hasNeighbor(neighbor))
-            taken = neighbor->prepareFlood(from, lsa, copy) || taken;
+    // A snapshot of the list, on the stack for the usual few neighbours.
+    constexpr std::size_t kFew = 8;
+    COspfNeighbor* few[kFew];
+    std::vector<COspfNeighbor*> many;
+    COspfNeighbor** neighbors = few;
+    const std::size_t count = m_neighbors.size();
+    if (count > kFew) {
+        many.resize(count);
+        neighbors = many.data();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        neighbors[i] = m_neighbors[i].get();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hasNeighbor(neighbors[i]))
+            taken = neighbors[i]->prepareFlood(from, lsa, copy) || taken;
     }
     if (!taken)
         return false;

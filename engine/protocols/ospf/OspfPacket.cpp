@@ -220,26 +220,41 @@ COspfLSUPacket* COspfLSUPacket::clone() const
 int COspfLSUPacket::getSize() const
 {
     int size = kHeaderSize;
-    for (const auto& lsa : m_lsas)
+    for (const auto& lsa : lsas())
         size += lsa->getLength();
     return size;
 }
 
+const COspfLSUPacket::CLsaList& COspfLSUPacket::lsas() const
+{
+    static const CLsaList none;
+    return m_lsas ? *m_lsas : none;
+}
+
+COspfLSUPacket::CLsaList& COspfLSUPacket::ownLsas()
+{
+    if (!m_lsas)
+        m_lsas = std::make_shared<CLsaList>();
+    else if (m_lsas.use_count() > 1)
+        m_lsas = std::make_shared<CLsaList>(*m_lsas);
+    return *m_lsas;
+}
+
 void COspfLSUPacket::addLsa(const COspfLSA& lsa)
 {
-    m_lsas.emplace_back(lsa.clone());
+    ownLsas().emplace_back(lsa.clone());
 }
 
 void COspfLSUPacket::addLsa(std::shared_ptr<const COspfLSA> lsa)
 {
     if (lsa)
-        m_lsas.push_back(std::move(lsa));
+        ownLsas().push_back(std::move(lsa));
 }
 
 void COspfLSUPacket::encodeBody(std::uint8_t* buffer) const
 {
     std::uint8_t* at = buffer + kHeaderSize;
-    for (const auto& lsa : m_lsas) {
+    for (const auto& lsa : lsas()) {
         const std::vector<std::uint8_t> bytes = lsa->image();
         std::copy(bytes.begin(), bytes.end(), at);
         at += bytes.size();

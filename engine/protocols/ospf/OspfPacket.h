@@ -197,8 +197,8 @@ public:
     COspfLSUPacket* clone() const override;
     int getSize() const override;
 
-    int getLsaCount() const { return static_cast<int>(m_lsas.size()); }
-    const COspfLSA* getLsa(int index) const { return m_lsas[static_cast<std::size_t>(index)].get(); }
+    int getLsaCount() const { return static_cast<int>(lsas().size()); }
+    const COspfLSA* getLsa(int index) const { return lsas()[static_cast<std::size_t>(index)].get(); }
     // Appends a clone of the LSA.
     void addLsa(const COspfLSA& lsa);
     // Appends a snapshot that other holders share and nobody changes.
@@ -208,7 +208,12 @@ protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    std::vector<std::shared_ptr<const COspfLSA>> m_lsas;
+    using CLsaList = std::vector<std::shared_ptr<const COspfLSA>>;
+    const CLsaList& lsas() const;
+    CLsaList& ownLsas();
+
+    // Shared between copies until one of them adds an LSA.
+    std::shared_ptr<CLsaList> m_lsas;
 };
 
 class COspfLSAckPacket : public COspfPacket

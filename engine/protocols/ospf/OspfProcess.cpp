@@ -24,10 +24,10 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Ospf {
@@ -655,7 +655,7 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
             continue;
         std::vector<std::unique_ptr<COspfRoutingEntry>> fresh;
         for (int r = 0; r < spf.getResultCount(); ++r) {
-            const COspfSpfResult result = spf.getResultAt(r);
+            const COspfSpfResult& result = spf.resultAt(r);
             if (result.kind == 1)
                 continue;
             for (int k = 0; k < result.getNextHopCount(); ++k)
@@ -663,9 +663,11 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
         }
         // Equal routes share a destination and mask: each installed route looks only at the fresh ones of
         // its own destination.
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> byDestination;
+        std::vector<std::pair<std::uint64_t, std::size_t>> byDestination;
+        byDestination.reserve(fresh.size());
         for (std::size_t f = 0; f < fresh.size(); ++f)
-            byDestination[destinationKey(*fresh[f])].push_back(f);
+            byDestination.emplace_back(destinationKey(*fresh[f]), f);
+        std::sort(byDestination.begin(), byDestination.end());
         // Only this area's routes are reconciled; the other areas keep theirs until they calculate.
         for (std::size_t i = 0; i < m_routes.size();) {
             COspfRoutingEntry* installed = m_routes[i].get();
@@ -674,13 +676,14 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
                 continue;
             }
             bool kept = false;
-            const auto bucket = byDestination.find(destinationKey(*installed));
-            if (bucket != byDestination.end()) {
-                for (const std::size_t f : bucket->second) {
-                    if (fresh[f] && installed->equals(*fresh[f])) {
-                        fresh[f].reset();
-                        kept = true;
-                    }
+            const std::uint64_t key = destinationKey(*installed);
+            auto bucket = std::lower_bound(
+                byDestination.begin(), byDestination.end(), std::pair<std::uint64_t, std::size_t>(key, 0));
+            for (; bucket != byDestination.end() && bucket->first == key; ++bucket) {
+                const std::size_t f = bucket->second;
+                if (fresh[f] && installed->equals(*fresh[f])) {
+                    fresh[f].reset();
+                    kept = true;
                 }
             }
             if (kept) {

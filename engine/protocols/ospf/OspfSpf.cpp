@@ -83,10 +83,14 @@ void COspfSpf::prepare()
         debug("  OSPF - spf_intra() - rebuilding the tree");
     const COspfDatabase& database = m_area->getDatabase();
     const CIpAddress routerId = m_area->getProcess()->getRouterId();
+    // Not owned: the database keeps its LSAs for the run.
+    const auto borrowed = [](const COspfLSA& lsa) {
+        return std::shared_ptr<const COspfLSA>(std::shared_ptr<const COspfLSA>(), &lsa);
+    };
     std::vector<COspfVertexKey> roots;
     for (int i = 0; i < database.getRouterLsaCount(); ++i) {
         const COspfLSA& lsa = database.getLsaAt(kRouterLsa, i);
-        COspfVertex vertex(kRouterLsa, lsa.getAdvertisingRouter(), &lsa);
+        COspfVertex vertex(kRouterLsa, lsa.getAdvertisingRouter(), borrowed(lsa));
         if (lsa.getAdvertisingRouter() == routerId) {
             roots.push_back(vertex.key());
             m_root = vertex;
@@ -95,12 +99,12 @@ void COspfSpf::prepare()
     }
     for (int i = 0; i < database.getNetworkLsaCount(); ++i) {
         const COspfLSA& lsa = database.getLsaAt(kNetworkLsa, i);
-        COspfVertex vertex(kNetworkLsa, lsa.getLinkStateId(), &lsa);
+        COspfVertex vertex(kNetworkLsa, lsa.getLinkStateId(), borrowed(lsa));
         m_vertices[vertex.key()] = std::move(vertex);
     }
     for (int i = 0; i < database.getAsExternalLsaCount(); ++i) {
         const COspfLSA& lsa = database.getLsaAt(kAsExternalLsa, i);
-        COspfVertex vertex(kAsExternalLsa, lsa.getAdvertisingRouter(), &lsa);
+        COspfVertex vertex(kAsExternalLsa, lsa.getAdvertisingRouter(), borrowed(lsa));
         m_vertices[vertex.key()] = std::move(vertex);
     }
     for (const COspfVertexKey& key : roots) {

@@ -40,7 +40,8 @@ struct COspfNextHop
 // Adds the next hop unless an equal one is listed.
 void addNextHop(std::vector<COspfNextHop>& list, const COspfNextHop& hop);
 
-// Copies of a vertex share its LSA, a snapshot of the database's that nothing changes during a run.
+// Copies of a vertex share its LSA. A run's vertices point at the database's own LSAs, which nothing changes
+// while the run lasts; results keep no LSA.
 class COspfVertex
 {
 public:
@@ -91,6 +92,7 @@ public:
     void run();
     int getResultCount() const { return static_cast<int>(m_results.size()); }
     COspfSpfResult getResultAt(int index) const { return m_results.at(static_cast<std::size_t>(index)); }
+    const COspfSpfResult& resultAt(int index) const { return m_results.at(static_cast<std::size_t>(index)); }
 
 private:
     void relax(const COspfVertex& v, const COspfVertexKey& w, std::uint32_t cost);
