@@ -378,6 +378,7 @@ void COspfNeighborTable::addDelayedAck(const COspfLSAHeader& header)
 void COspfNeighborTable::onDelayedAckTimer()
 {
     COspfLSAckPacket ack;
+    ack.reserveHeaders(m_pendingAck.size());
     for (const COspfLSAHeader& header : m_pendingAck)
         ack.addHeader(header);
     const int type = m_port->getOspfNetworkType();

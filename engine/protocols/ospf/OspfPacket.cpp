@@ -271,6 +271,25 @@ COspfLSAckPacket* COspfLSAckPacket::clone() const
     return new COspfLSAckPacket(*this);
 }
 
+std::vector<COspfLSAHeader>& COspfLSAckPacket::ownHeaders()
+{
+    if (!m_headers)
+        m_headers = std::make_shared<std::vector<COspfLSAHeader>>();
+    else if (m_headers.use_count() > 1)
+        m_headers = std::make_shared<std::vector<COspfLSAHeader>>(*m_headers);
+    return *m_headers;
+}
+
+void COspfLSAckPacket::addHeader(const COspfLSAHeader& header)
+{
+    ownHeaders().push_back(header);
+}
+
+void COspfLSAckPacket::reserveHeaders(std::size_t count)
+{
+    ownHeaders().reserve(count);
+}
+
 int COspfLSAckPacket::getSize() const
 {
     return kHeaderSize + kLsaHeaderSize * getHeaderCount();
@@ -278,8 +297,10 @@ int COspfLSAckPacket::getSize() const
 
 void COspfLSAckPacket::encodeBody(std::uint8_t* buffer) const
 {
+    if (!m_headers)
+        return;
     std::uint8_t* at = buffer + kHeaderSize;
-    for (const COspfLSAHeader& header : m_headers) {
+    for (const COspfLSAHeader& header : *m_headers) {
         header.encode(at);
         at += kLsaHeaderSize;
     }

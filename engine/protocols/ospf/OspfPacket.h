@@ -225,15 +225,19 @@ public:
     COspfLSAckPacket* clone() const override;
     int getSize() const override;
 
-    int getHeaderCount() const { return static_cast<int>(m_headers.size()); }
-    COspfLSAHeader getHeader(int index) const { return m_headers[static_cast<std::size_t>(index)]; }
-    void addHeader(const COspfLSAHeader& header) { m_headers.push_back(header); }
+    int getHeaderCount() const { return m_headers ? static_cast<int>(m_headers->size()) : 0; }
+    COspfLSAHeader getHeader(int index) const { return m_headers->at(static_cast<std::size_t>(index)); }
+    void addHeader(const COspfLSAHeader& header);
+    void reserveHeaders(std::size_t count);
 
 protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    std::vector<COspfLSAHeader> m_headers;
+    std::vector<COspfLSAHeader>& ownHeaders();
+
+    // Shared between copies until one of them adds a header.
+    std::shared_ptr<std::vector<COspfLSAHeader>> m_headers;
 };
 
 } // namespace Ospf
