@@ -321,8 +321,6 @@ bool COspfNeighborTable::floodLsa(
     COspfNeighbor* from, const COspfLSA& lsa, std::shared_ptr<const COspfLSA>& copy)
 {
     m_floodScanLength = 1;
-    Device::CDevice* device = m_process->getDevice();
-    const std::uint64_t started = device ? device->getUpTime() : 0;
     bool taken = false;
     // A snapshot of the list, on the stack for the usual few neighbours.
     constexpr std::size_t kFew = 8;
@@ -342,6 +340,10 @@ bool COspfNeighborTable::floodLsa(
     }
     if (!taken)
         return false;
+    // Read only for a flood that may send: the clock stands still while the engine works, so the list above
+    // takes no time.
+    Device::CDevice* device = m_process->getDevice();
+    const std::uint64_t started = device ? device->getUpTime() : 0;
     const bool fromHere = from && from->getPort() == m_port;
     const CIpAddress own = m_port->getIpAddress();
     const bool isDr = own == m_port->getDesignatedRouter();
