@@ -194,8 +194,8 @@ void CCable::collideAtPeer(Port::CPort* from, int value)
 void CCable::schedule(bool begin, Port::CPort* from, Port::CPort* to, std::unique_ptr<Traffic::CSignal> copy,
     Traffic::CFrameInstance* frame, std::int64_t delay)
 {
-    m_deliveries.push_back(std::make_unique<CDelivery>(begin, from, to, std::move(copy), frame));
-    CDelivery* delivery = m_deliveries.back().get();
+    // Kept in its list node, which never moves: the timer only borrows it.
+    CDelivery* delivery = &m_deliveries.emplace_back(begin, from, to, std::move(copy), frame);
     auto* timer
         = new CTimer<CCable, CDelivery>(delay, this, &CCable::onDeliveryTimer, borrowedData(delivery));
     if (!delivery->timer.start(timer)) {
@@ -207,27 +207,29 @@ void CCable::schedule(bool begin, Port::CPort* from, Port::CPort* to, std::uniqu
 
 void CCable::onDeliveryTimer(CDelivery* delivery)
 {
-    std::unique_ptr<CDelivery> fired;
+    // Out of the list before it is handed on (the receiver may send, or drop this cable's deliveries), kept
+    // alive in a list of its own until the receiver is done with its parameters.
+    decltype(m_deliveries) fired;
     for (auto it = m_deliveries.begin(); it != m_deliveries.end(); ++it) {
-        if (it->get() == delivery) {
-            fired = std::move(*it);
-            m_deliveries.erase(it);
+        if (&*it == delivery) {
+            fired.splice(fired.begin(), m_deliveries, it);
             break;
         }
     }
-    if (!fired)
+    if (fired.empty())
         return;
-    Port::CPort* to = fired->param.getReceivingPort();
-    if (fired->begin)
-        to->beginReceive(fired->copy.release(), fired->param.getFrameInstance(), &fired->param);
+    CDelivery& done = fired.front();
+    Port::CPort* to = done.param.getReceivingPort();
+    if (done.begin)
+        to->beginReceive(done.copy.release(), done.param.getFrameInstance(), &done.param);
     else
-        to->endReceive(&fired->param);
+        to->endReceive(&done.param);
 }
 
 void CCable::dropDeliveries(const Port::CPort* port)
 {
     for (auto it = m_deliveries.begin(); it != m_deliveries.end();) {
-        CDelivery& delivery = **it;
+        CDelivery& delivery = *it;
         if (port && delivery.param.getSendingPort() != port && delivery.param.getReceivingPort() != port) {
             ++it;
             continue;

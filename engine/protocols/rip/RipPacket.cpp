@@ -56,6 +56,14 @@ int CRipPacket::getSize() const
     return size;
 }
 
+bool CRipPacket::addRoute(const CRipRoutePacket& route)
+{
+    if (static_cast<int>(m_routes.size()) >= kMaxEntries)
+        return false;
+    m_routes.push_back(route);
+    return true;
+}
+
 bool CRipPacket::addRoute(CRipRoutePacket* route)
 {
     if (!route || static_cast<int>(m_routes.size()) >= kMaxEntries)
