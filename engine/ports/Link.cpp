@@ -135,29 +135,40 @@ Port::CPort* CCable::getOtherPort(const Port::CPort* port) const
     return port == m_endA ? m_endB : m_endA;
 }
 
+namespace {
+
+// The far end of a cable from one of its ends, or null.
+Port::CPort* peerOf(const Port::CPort* port, Port::CPort* endA, Port::CPort* endB)
+{
+    Port::CPort* peer = port == endA ? endB : port == endB ? endA : nullptr;
+    return peer == port ? nullptr : peer;
+}
+
+} // namespace
+
 std::vector<Port::CPort*> CCable::getPeerPorts(const Port::CPort* port) const
 {
-    Port::CPort* peer = port == m_endA ? m_endB : port == m_endB ? m_endA : nullptr;
-    if (!peer || peer == port)
+    Port::CPort* peer = peerOf(port, m_endA, m_endB);
+    if (!peer)
         return {};
     return { peer };
 }
 
 void CCable::beginTransmit(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance*)
 {
-    const std::vector<Port::CPort*> peers = getPeerPorts(from);
-    if (peers.empty() || !signal)
+    Port::CPort* to = peerOf(from, m_endA, m_endB);
+    if (!to || !signal)
         return;
-    schedule(true, from, peers.front(), std::unique_ptr<Traffic::CSignal>(signal->clone()), nullptr, 0);
+    schedule(true, from, to, std::unique_ptr<Traffic::CSignal>(signal->clone()), nullptr, 0);
 }
 
 void CCable::transmit(
     Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame, std::int64_t delay)
 {
-    const std::vector<Port::CPort*> peers = getPeerPorts(from);
-    if (peers.empty() || !signal)
+    // Every frame passes here: the far end without a list.
+    Port::CPort* to = peerOf(from, m_endA, m_endB);
+    if (!to || !signal)
         return;
-    Port::CPort* to = peers.front();
     std::unique_ptr<Traffic::CSignal> copy(signal->clone());
     Traffic::CFrameInstance* next = nullptr;
     if (frame)
@@ -167,11 +178,11 @@ void CCable::transmit(
 
 void CCable::endTransmit(Port::CPort* from, Traffic::CSignal*, Traffic::CFrameInstance*)
 {
-    const std::vector<Port::CPort*> peers = getPeerPorts(from);
-    if (peers.empty())
+    Port::CPort* to = peerOf(from, m_endA, m_endB);
+    if (!to)
         return;
     // The end half carries nothing: the far port passes up what it has kept since the begin half.
-    schedule(false, from, peers.front(), nullptr, nullptr, m_delay);
+    schedule(false, from, to, nullptr, nullptr, m_delay);
 }
 
 void CCable::deliverToPeer(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame)

@@ -51,8 +51,9 @@ QString CRipPacket::getClassName() const
 int CRipPacket::getSize() const
 {
     int size = 4;
+    // Held by value, so every entry is exactly a route entry: no virtual call per entry.
     for (const CRipRoutePacket& route : m_routes)
-        size += route.getSize();
+        size += route.CRipRoutePacket::getSize();
     return size;
 }
 
