@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SmallBlocks.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -48,6 +50,9 @@ private:
 class CFrameInstance : public CEvent
 {
 public:
+    // One per hop of every frame, also where nothing records it.
+    CX_SMALL_BLOCKS
+
     // Clones the given packets (the caller keeps its own), reads the creation time from the current scheduler
     // and takes a counted reference on the traffic record through the simulation controller.
     // An instance made unrecorded keeps no packet copies and no steps: nothing will show it.

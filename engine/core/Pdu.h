@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SmallBlocks.h"
+
 #include <QtCore/QString>
 #include <QtXml/QDomElement>
 
@@ -16,6 +18,9 @@ class CPdu;
 class CSignal
 {
 public:
+    // Every hop copies the packet with its headers.
+    CX_SMALL_BLOCKS
+
     CSignal() = default;
     CSignal(const CSignal&) = default;
     CSignal& operator=(const CSignal&) = delete;

@@ -60,7 +60,7 @@ void CScheduler::setCurrentScheduler(CScheduler* scheduler)
 
 std::uint64_t CScheduler::currentTime()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    StateGuard guard(*this);
     return clockLocked();
 }
 
@@ -79,7 +79,7 @@ bool CScheduler::schedule(CNTTimer* timer)
 {
     if (!timer)
         return false;
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    StateGuard guard(*this);
     if (timer->m_scheduler.load(std::memory_order_acquire))
         return false;
     if (!m_running) {
@@ -94,8 +94,7 @@ bool CScheduler::schedule(CNTTimer* timer)
     timer->m_scheduler.store(this, std::memory_order_release);
     if (timer->m_cancelled)
         ++m_cancelledCount;
-    m_queue.emplace_back(timer);
-    std::push_heap(m_queue.begin(), m_queue.end());
+    push(timer);
     // Only a new earliest timer shortens the thread's wait; while paused it waits without a time-out anyway.
     if (!m_paused && m_queue.front().get() == timer)
         m_wake.notify_all();
@@ -104,15 +103,32 @@ bool CScheduler::schedule(CNTTimer* timer)
 
 void CScheduler::timerCancelled(CNTTimer* timer)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    StateGuard guard(*this);
     // Only a timer still in the queue counts: not one that was never started, nor the one firing now.
     if (timer->m_scheduler.load(std::memory_order_relaxed) == this && timer != m_current)
         ++m_cancelledCount;
 }
 
+bool CScheduler::restart(CNTTimer* timer, std::uint64_t delay)
+{
+    StateGuard guard(*this);
+    if (timer->m_scheduler.load(std::memory_order_relaxed) != this || timer->m_cancelled || timer == m_current)
+        return false;
+    const std::uint64_t now = clockLocked();
+    // The jitter only adds: without it the timer must not be due before its entry.
+    if (now + delay < timer->m_queuedDue)
+        return false;
+    timer->m_delay = delay;
+    if (timer->m_jitter)
+        timer->addJitter();
+    timer->setStartTime(now);
+    timer->renumber();
+    return true;
+}
+
 std::uint64_t CScheduler::getRemainingTime(const CNTTimer* timer)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    StateGuard guard(*this);
     return remainingLocked(timer);
 }
 
@@ -170,14 +186,22 @@ void CScheduler::fireDueTimers()
 void CScheduler::fireDueLocked()
 {
     const bool wasFiring = m_firing;
+    const std::thread::id outerThread = m_firingThread.load(std::memory_order_relaxed);
     std::uint64_t now = clockLocked();
     m_firing = true;
+    m_firingThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     while (!m_queue.empty()) {
         const std::uint64_t due = m_queue.front().getDueTime();
         if (due > now)
             break;
         CNTTimer* timer = m_queue.front().get();
+        const bool current = m_queue.front().isCurrent();
         popEarliest();
+        if (!current && !timer->m_cancelled) {
+            // Restarted after it was queued: it takes its place again and the clock does not move for it.
+            push(timer);
+            continue;
+        }
         if (timer->m_cancelled && m_cancelledCount > 0)
             --m_cancelledCount;
         CNTTimer* const outer = m_current;
@@ -206,6 +230,7 @@ void CScheduler::fireDueLocked()
             break;
     }
     m_firing = wasFiring;
+    m_firingThread.store(outerThread, std::memory_order_relaxed);
 }
 
 void CScheduler::fireNextTimer()
@@ -216,6 +241,7 @@ void CScheduler::fireNextTimer()
 
 void CScheduler::fireNextLocked()
 {
+    settleFront();
     if (m_queue.empty())
         return;
     clockLocked();
@@ -227,19 +253,21 @@ void CScheduler::advance(std::uint32_t milliseconds)
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
     const std::uint64_t end = clockLocked() + milliseconds;
-    while (!m_queue.empty() && m_queue.front().getDueTime() <= end)
+    for (settleFront(); !m_queue.empty() && m_queue.front().getDueTime() <= end; settleFront())
         fireNextLocked();
 }
 
 CNTTimer* CScheduler::peekNextTimer() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    auto* self = const_cast<CScheduler*>(this);
+    StateGuard guard(*self);
+    self->settleFront();
     return m_queue.empty() ? nullptr : m_queue.front().get();
 }
 
 bool CScheduler::isEmpty() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    StateGuard guard(*const_cast<CScheduler*>(this));
     return m_queue.empty();
 }
 
@@ -251,11 +279,7 @@ void CScheduler::purgeCancelledTimers()
 
 void CScheduler::purgeLocked()
 {
-    const auto dropped = std::partition(
-        m_queue.begin(), m_queue.end(), [](const CNTTimerPointer& entry) { return !entry->isCancelled(); });
-    std::vector<CNTTimerPointer> cancelled(dropped, m_queue.end());
-    m_queue.erase(dropped, m_queue.end());
-    std::make_heap(m_queue.begin(), m_queue.end());
+    std::vector<CNTTimerPointer> cancelled = m_queue.takeCancelled();
     m_cancelledCount = 0;
     for (CNTTimerPointer& entry : cancelled)
         entry.deleteTimer();
@@ -264,8 +288,7 @@ void CScheduler::purgeLocked()
 void CScheduler::clearTimers()
 {
     std::lock_guard<std::recursive_mutex> guard(m_stateLock);
-    std::vector<CNTTimerPointer> queued;
-    queued.swap(m_queue);
+    std::vector<CNTTimerPointer> queued = m_queue.takeAll();
     m_cancelledCount = 0;
     for (CNTTimerPointer& entry : queued)
         entry.deleteTimer();
@@ -279,6 +302,7 @@ void CScheduler::run()
             m_wake.wait(lock);
             continue;
         }
+        settleFront();
         const std::uint64_t remaining = remainingLocked(m_queue.front().get());
         if (remaining > 0) {
             m_wake.wait_for(lock, std::chrono::milliseconds(std::min(remaining, kLongestWait)));
@@ -292,13 +316,66 @@ void CScheduler::run()
     }
 }
 
+void CScheduler::push(CNTTimer* timer)
+{
+    timer->m_queuedDue = timer->getDueTime();
+    m_queue.push(timer);
+}
+
+void CScheduler::settleFront()
+{
+    while (!m_queue.empty()) {
+        const CNTTimerPointer& front = m_queue.front();
+        CNTTimer* timer = front.get();
+        if (timer->m_cancelled || front.isCurrent())
+            return;
+        m_queue.pop();
+        push(timer);
+    }
+}
+
 void CScheduler::popEarliest()
 {
-    std::pop_heap(m_queue.begin(), m_queue.end());
-    m_queue.pop_back();
+    m_queue.pop();
     // The next timer to fire is cold in a large queue; fetch it while this one fires.
     if (!m_queue.empty())
         __builtin_prefetch(m_queue.front().get());
+}
+
+void CScheduler::CQueue::push(CNTTimer* timer)
+{
+    std::vector<CNTTimerPointer>& heap = timer->getDelay() >= kLongDelay ? m_long : m_short;
+    heap.emplace_back(timer);
+    std::push_heap(heap.begin(), heap.end());
+}
+
+void CScheduler::CQueue::pop()
+{
+    std::vector<CNTTimerPointer>& heap = m_short.empty() || longFirst() ? m_long : m_short;
+    std::pop_heap(heap.begin(), heap.end());
+    heap.pop_back();
+}
+
+std::vector<CNTTimerPointer> CScheduler::CQueue::takeCancelled()
+{
+    std::vector<CNTTimerPointer> cancelled;
+    for (std::vector<CNTTimerPointer>* heap : { &m_short, &m_long }) {
+        const auto dropped = std::partition(
+            heap->begin(), heap->end(), [](const CNTTimerPointer& entry) { return !entry->isCancelled(); });
+        cancelled.insert(cancelled.end(), dropped, heap->end());
+        heap->erase(dropped, heap->end());
+        std::make_heap(heap->begin(), heap->end());
+    }
+    return cancelled;
+}
+
+std::vector<CNTTimerPointer> CScheduler::CQueue::takeAll()
+{
+    std::vector<CNTTimerPointer> all;
+    all.swap(m_short);
+    all.insert(all.end(), m_long.begin(), m_long.end());
+    m_long.clear();
+    return all;
 }
 
 CEngineLock::CEngineLock(Mode mode)

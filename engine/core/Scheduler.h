@@ -5,10 +5,12 @@
 #include <QtCore/QPointer>
 #include <QtCore/QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Simulation {
@@ -35,11 +37,44 @@ public:
 
     std::recursive_mutex& stateLock() { return m_stateLock; }
 
+    // Holds the state lock for its life, unless the calling thread is firing this scheduler's timers and so
+    // holds it already: timer callbacks start and cancel timers all the time.
+    class StateGuard
+    {
+    public:
+        explicit StateGuard(CScheduler& scheduler)
+            : m_lock(scheduler.isFiringHere() ? nullptr : &scheduler.m_stateLock)
+        {
+            if (m_lock)
+                m_lock->lock();
+        }
+        StateGuard(const StateGuard&) = delete;
+        StateGuard& operator=(const StateGuard&) = delete;
+        ~StateGuard()
+        {
+            if (m_lock)
+                m_lock->unlock();
+        }
+
+    private:
+        std::recursive_mutex* m_lock;
+    };
+    // True on the thread that fires this scheduler's timers now (with the state lock held).
+    bool isFiringHere() const
+    {
+        return m_firingThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
+
     std::uint64_t currentTime();
     // Takes ownership of the timer. True when queued; when stopped, the timer is deleted and false returned.
     // A timer that was already started is left alone (false).
     bool schedule(CNTTimer* timer);
     void timerCancelled(CNTTimer* timer);
+    // Moves a queued, uncancelled timer to a new delay from now (adding a fresh jitter when it has one), as
+    // cancelling it and starting an equal new timer would, but in place: its queue entry is put right when
+    // it reaches the front. False, with nothing changed, when the timer is not queued here, is cancelled or
+    // would fall due before its queue entry.
+    bool restart(CNTTimer* timer, std::uint64_t delay);
     std::uint64_t getRemainingTime(const CNTTimer* timer);
 
     void pause();
@@ -73,14 +108,40 @@ private:
     void fireNextLocked();
     void purgeLocked();
     void popEarliest();
+    void push(CNTTimer* timer);
+    // A timer moved later by restart still has its old entry: the front always holds a current one.
+    void settleFront();
 
     WallClock m_wallClock;
     bool m_running = true;
     bool m_firing = false;
     bool m_paused = true;
-    std::vector<CNTTimerPointer> m_queue; // heap, earliest due on top
+    // Two heaps, earliest due on top of each: short timers (frames on their way) pop from a small one, not
+    // from under the many long ones (route ageing) that rarely fall due.
+    class CQueue
+    {
+    public:
+        static constexpr std::uint64_t kLongDelay = 5000;
+
+        bool empty() const { return m_short.empty() && m_long.empty(); }
+        std::size_t size() const { return m_short.size() + m_long.size(); }
+        const CNTTimerPointer& front() const { return m_short.empty() || longFirst() ? m_long.front() : m_short.front(); }
+        void push(CNTTimer* timer);
+        void pop();
+        // Takes out the cancelled timers, for the caller to delete.
+        std::vector<CNTTimerPointer> takeCancelled();
+        std::vector<CNTTimerPointer> takeAll();
+
+    private:
+        bool longFirst() const { return !m_long.empty() && m_short.front() < m_long.front(); }
+
+        std::vector<CNTTimerPointer> m_short;
+        std::vector<CNTTimerPointer> m_long;
+    };
+    CQueue m_queue;
     int m_cancelledCount = 0; // cancelled timers still queued
     CNTTimer* m_current = nullptr; // the timer firing now, already out of the queue
+    std::atomic<std::thread::id> m_firingThread {}; // set while firing, by the thread that fires
     std::uint64_t m_reference; // wall-clock reading at the last reference point
     std::uint64_t m_clock = 0;
     std::condition_variable_any m_wake;

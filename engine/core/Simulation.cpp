@@ -563,6 +563,42 @@ void CSimulation::deleteFrameInstance(Traffic::CFrameInstance* frame)
     if (!frame)
         return;
     if (!isSimulationMode()) {
+        // What unregistering it and then deleting it do, in one pass under the mutex (every hop of every
+        // frame comes here): out of the registry, and both of its references on the record given back.
+        if ((frame->m_registry == this || !frame->m_registry) && getSimulation() == this) {
+            Traffic::CUserTraffic* traffic = frame->getUserTraffic();
+            Traffic::CUserTraffic* last = nullptr;
+            CTimerList orphaned;
+            {
+                RegistryGuard guard(m_registryMutex);
+                int releases = 0;
+                if (frame->m_registry == this) {
+                    unlinkLocked(frame);
+                    releases += frame->m_countedAtRegistration ? 1 : 0;
+                    frame->m_countedAtRegistration = false;
+                }
+                releases += frame->m_countedAtConstruction ? 1 : 0;
+                frame->m_countedAtConstruction = false;
+                const auto it = traffic && releases > 0 ? m_references.find(traffic) : m_references.end();
+                // As one release after the other: the first to reach zero frees the record.
+                for (int release = 0; it != m_references.end() && release < releases; ++release) {
+                    if (--it->second == 0) {
+                        m_references.erase(it);
+                        for (auto timer = m_userTrafficTimers.begin(); timer != m_userTrafficTimers.end();) {
+                            auto entry = timer++;
+                            if (entry->traffic == traffic)
+                                orphaned.splice(orphaned.end(), m_userTrafficTimers, entry);
+                        }
+                        last = traffic;
+                        break;
+                    }
+                }
+            }
+            orphaned.clear();
+            delete frame;
+            delete last;
+            return;
+        }
         unregisterFrameInstance(frame);
         delete frame;
         return;

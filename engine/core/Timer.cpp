@@ -58,7 +58,7 @@ void CNTTimer::cancel()
         m_cancelled = true;
         return;
     }
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    Simulation::CScheduler::StateGuard guard(*scheduler);
     if (m_cancelled)
         return;
     m_cancelled = true;
@@ -77,6 +77,11 @@ std::uint64_t CNTTimer::getRemainingTime() const
     if (Simulation::CScheduler* scheduler = owningScheduler())
         return scheduler->getRemainingTime(this);
     return getDueTime();
+}
+
+void CNTTimer::renumber()
+{
+    m_sequenceNumber = g_nextSequenceNumber.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CNTTimer::detachHandle()
@@ -112,7 +117,7 @@ void CTimerHandle::takeFrom(CTimerHandle& other)
     Simulation::CScheduler* scheduler = other.m_scheduler.load(std::memory_order_acquire);
     if (!scheduler)
         return;
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    Simulation::CScheduler::StateGuard guard(*scheduler);
     CNTTimer* timer = other.m_timer.load(std::memory_order_acquire);
     if (!timer)
         return;
@@ -131,7 +136,7 @@ bool CTimerHandle::start(CNTTimer* timer)
     Simulation::CScheduler* scheduler = Simulation::CScheduler::currentScheduler();
     if (!scheduler)
         return timer->startOn(nullptr);
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    Simulation::CScheduler::StateGuard guard(*scheduler);
     // Another handle's or an already queued timer is not ours to track.
     if (!timer->startOn(scheduler))
         return false;
@@ -141,12 +146,22 @@ bool CTimerHandle::start(CNTTimer* timer)
     return true;
 }
 
+bool CTimerHandle::restart(std::int64_t delay)
+{
+    Simulation::CScheduler* scheduler = m_scheduler.load(std::memory_order_acquire);
+    if (!scheduler)
+        return false;
+    Simulation::CScheduler::StateGuard guard(*scheduler);
+    CNTTimer* timer = m_timer.load(std::memory_order_acquire);
+    return timer && scheduler->restart(timer, CNTTimer::clampDelay(delay));
+}
+
 void CTimerHandle::cancel()
 {
     Simulation::CScheduler* scheduler = m_scheduler.load(std::memory_order_acquire);
     if (!scheduler)
         return;
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    Simulation::CScheduler::StateGuard guard(*scheduler);
     if (CNTTimer* timer = m_timer.load(std::memory_order_acquire))
         timer->cancel(); // clears this handle
 }
@@ -156,7 +171,7 @@ std::uint64_t CTimerHandle::getRemainingTime() const
     Simulation::CScheduler* scheduler = m_scheduler.load(std::memory_order_acquire);
     if (!scheduler)
         return 0;
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    Simulation::CScheduler::StateGuard guard(*scheduler);
     if (CNTTimer* timer = m_timer.load(std::memory_order_acquire))
         return scheduler->getRemainingTime(timer);
     return 0;

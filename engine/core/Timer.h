@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SmallBlocks.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -18,6 +20,9 @@ class CTimerHandle;
 class CNTTimer
 {
 public:
+    // A frame on a link alone takes three timers.
+    CX_SMALL_BLOCKS
+
     CNTTimer(std::uint64_t delay, bool cancelled, bool jitter);
     CNTTimer(const CNTTimer&) = delete;
     CNTTimer& operator=(const CNTTimer&) = delete;
@@ -57,12 +62,15 @@ private:
     bool startOn(Simulation::CScheduler* scheduler);
     Simulation::CScheduler* owningScheduler() const;
     void detachHandle();
+    // A fresh place among timers due at the same time, as a newly made timer gets.
+    void renumber();
 
     std::uint64_t m_delay;
     std::uint64_t m_startTime = 0;
     bool m_cancelled;
     bool m_jitter;
     std::uint64_t m_sequenceNumber;
+    std::uint64_t m_queuedDue = 0; // the due time its queue entry has
     std::atomic<Simulation::CScheduler*> m_scheduler { nullptr }; // set once, when queued
     CTimerHandle* m_handle = nullptr; // guarded by the scheduler's state lock
 };
@@ -84,6 +92,10 @@ public:
     // Takes ownership of the timer and starts it on the current scheduler. True when it is now pending; when
     // no running scheduler took it, it has been deleted and the handle stays empty.
     bool start(CNTTimer* timer);
+    // Gives the pending timer a new delay from now, with the same result as cancelling it and starting an
+    // equal new one, without making one. False, with nothing changed, when none is pending or it cannot be
+    // moved in place (the caller then starts a new timer).
+    bool restart(std::int64_t delay);
     void cancel();
     bool isPending() const { return m_timer.load(std::memory_order_acquire) != nullptr; }
     // The pending timer's remaining time, 0 when none is pending.
@@ -242,6 +254,11 @@ public:
     CNTTimer* get() const { return m_timer; }
     CNTTimer* operator->() const { return m_timer; }
     std::uint64_t getDueTime() const { return m_dueTime; }
+    // False once the timer was restarted after this entry was made.
+    bool isCurrent() const
+    {
+        return m_timer->getSequenceNumber() == m_sequenceNumber && m_timer->getDueTime() == m_dueTime;
+    }
     bool operator<(const CNTTimerPointer& other) const
     {
         return m_dueTime > other.m_dueTime

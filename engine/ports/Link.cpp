@@ -135,29 +135,40 @@ Port::CPort* CCable::getOtherPort(const Port::CPort* port) const
     return port == m_endA ? m_endB : m_endA;
 }
 
+namespace {
+
+// The far end of a cable from one of its ends, or null.
+Port::CPort* peerOf(const Port::CPort* port, Port::CPort* endA, Port::CPort* endB)
+{
+    Port::CPort* peer = port == endA ? endB : port == endB ? endA : nullptr;
+    return peer == port ? nullptr : peer;
+}
+
+} // namespace
+
 std::vector<Port::CPort*> CCable::getPeerPorts(const Port::CPort* port) const
 {
-    Port::CPort* peer = port == m_endA ? m_endB : port == m_endB ? m_endA : nullptr;
-    if (!peer || peer == port)
+    Port::CPort* peer = peerOf(port, m_endA, m_endB);
+    if (!peer)
         return {};
     return { peer };
 }
 
 void CCable::beginTransmit(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance*)
 {
-    const std::vector<Port::CPort*> peers = getPeerPorts(from);
-    if (peers.empty() || !signal)
+    Port::CPort* to = peerOf(from, m_endA, m_endB);
+    if (!to || !signal)
         return;
-    schedule(true, from, peers.front(), std::unique_ptr<Traffic::CSignal>(signal->clone()), nullptr, 0);
+    schedule(true, from, to, std::unique_ptr<Traffic::CSignal>(signal->clone()), nullptr, 0);
 }
 
 void CCable::transmit(
     Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame, std::int64_t delay)
 {
-    const std::vector<Port::CPort*> peers = getPeerPorts(from);
-    if (peers.empty() || !signal)
+    // Every frame passes here: the far end without a list.
+    Port::CPort* to = peerOf(from, m_endA, m_endB);
+    if (!to || !signal)
         return;
-    Port::CPort* to = peers.front();
     std::unique_ptr<Traffic::CSignal> copy(signal->clone());
     Traffic::CFrameInstance* next = nullptr;
     if (frame)
@@ -167,11 +178,11 @@ void CCable::transmit(
 
 void CCable::endTransmit(Port::CPort* from, Traffic::CSignal*, Traffic::CFrameInstance*)
 {
-    const std::vector<Port::CPort*> peers = getPeerPorts(from);
-    if (peers.empty())
+    Port::CPort* to = peerOf(from, m_endA, m_endB);
+    if (!to)
         return;
     // The end half carries nothing: the far port passes up what it has kept since the begin half.
-    schedule(false, from, peers.front(), nullptr, nullptr, m_delay);
+    schedule(false, from, to, nullptr, nullptr, m_delay);
 }
 
 void CCable::deliverToPeer(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame)
@@ -194,8 +205,8 @@ void CCable::collideAtPeer(Port::CPort* from, int value)
 void CCable::schedule(bool begin, Port::CPort* from, Port::CPort* to, std::unique_ptr<Traffic::CSignal> copy,
     Traffic::CFrameInstance* frame, std::int64_t delay)
 {
-    m_deliveries.push_back(std::make_unique<CDelivery>(begin, from, to, std::move(copy), frame));
-    CDelivery* delivery = m_deliveries.back().get();
+    // Kept in its list node, which never moves: the timer only borrows it.
+    CDelivery* delivery = &m_deliveries.emplace_back(begin, from, to, std::move(copy), frame);
     auto* timer
         = new CTimer<CCable, CDelivery>(delay, this, &CCable::onDeliveryTimer, borrowedData(delivery));
     if (!delivery->timer.start(timer)) {
@@ -207,27 +218,29 @@ void CCable::schedule(bool begin, Port::CPort* from, Port::CPort* to, std::uniqu
 
 void CCable::onDeliveryTimer(CDelivery* delivery)
 {
-    std::unique_ptr<CDelivery> fired;
+    // Out of the list before it is handed on (the receiver may send, or drop this cable's deliveries), kept
+    // alive in a list of its own until the receiver is done with its parameters.
+    decltype(m_deliveries) fired;
     for (auto it = m_deliveries.begin(); it != m_deliveries.end(); ++it) {
-        if (it->get() == delivery) {
-            fired = std::move(*it);
-            m_deliveries.erase(it);
+        if (&*it == delivery) {
+            fired.splice(fired.begin(), m_deliveries, it);
             break;
         }
     }
-    if (!fired)
+    if (fired.empty())
         return;
-    Port::CPort* to = fired->param.getReceivingPort();
-    if (fired->begin)
-        to->beginReceive(fired->copy.release(), fired->param.getFrameInstance(), &fired->param);
+    CDelivery& done = fired.front();
+    Port::CPort* to = done.param.getReceivingPort();
+    if (done.begin)
+        to->beginReceive(done.copy.release(), done.param.getFrameInstance(), &done.param);
     else
-        to->endReceive(&fired->param);
+        to->endReceive(&done.param);
 }
 
 void CCable::dropDeliveries(const Port::CPort* port)
 {
     for (auto it = m_deliveries.begin(); it != m_deliveries.end();) {
-        CDelivery& delivery = **it;
+        CDelivery& delivery = *it;
         if (port && delivery.param.getSendingPort() != port && delivery.param.getReceivingPort() != port) {
             ++it;
             continue;

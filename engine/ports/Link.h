@@ -169,7 +169,7 @@ private:
     double m_length = 0.0;
     std::uint32_t m_speed = kSignalSpeed;
     std::int32_t m_delay = 0;
-    std::list<std::unique_ptr<CDelivery>> m_deliveries; // in the order they were sent
+    std::list<CDelivery, Util::CSmallAllocator<CDelivery>> m_deliveries; // in the order they were sent
 };
 
 // Copper Ethernet, console, aux and RS-232 ports.

@@ -233,10 +233,13 @@ void CRipProcess::updateLearnedRoute(
             same->setTimeStamp(m_router->getDateTime());
         same->setPossiblyDown(false);
         same->startInvalidTimer(this);
+        // Nearly every refresh is of a route the table holds already: nothing to look up then.
+        if (!m_routingProcess || (m_routingTable && m_routingTable->holdsEntry(same)))
+            return;
         Routing::CRoutingNetwork* network = m_routingTable ? m_routingTable->getBestNetwork(same->getNetwork()) : nullptr;
         const bool full = network && !network->findEntryByNextHop(same->getNextHop())
             && network->getEntryCount() >= m_maximumPaths;
-        if (!full && m_routingProcess && !(m_routingTable && m_routingTable->holdsEntry(same)))
+        if (!full)
             m_routingProcess->addRoute(same);
         return;
     }

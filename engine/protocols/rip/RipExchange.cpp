@@ -15,7 +15,7 @@
 #include "engine/protocols/routing/RoutingTable.h"
 #include "engine/protocols/transport/UdpProcess.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -71,19 +71,28 @@ std::uint64_t canonical(const CIpAddress& address)
 class CUpdateList
 {
 public:
+    explicit CUpdateList(std::size_t expected)
+    {
+        m_list.reserve(expected);
+        m_at.reserve(expected);
+    }
+
     void add(const CIpAddress& network, const CIpAddress& mask, unsigned int metric)
     {
         // As a route keeps it: the network address under its mask.
         CRipProcess::CUpdateRoute route { network.getNetworkAddress(mask), mask, metric };
         const auto key = std::make_pair(canonical(route.network), canonical(route.mask));
-        const auto found = m_at.find(key);
-        if (found != m_at.end()) {
+        auto found = std::lower_bound(
+            m_at.begin(), m_at.end(), key, [](const Position& at, const Key& wanted) { return at.first < wanted; });
+        if (found != m_at.end() && found->first == key) {
             std::optional<CRipProcess::CUpdateRoute>& other = m_list[found->second];
             if (route.metric >= other->metric)
                 return;
             other.reset();
+            found->second = m_list.size();
+        } else {
+            m_at.emplace(found, key, m_list.size());
         }
-        m_at[key] = m_list.size();
         m_list.emplace_back(route);
     }
 
@@ -100,7 +109,10 @@ public:
 
 private:
     std::vector<std::optional<CRipProcess::CUpdateRoute>> m_list; // in order, empty where a route was replaced
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> m_at; // destination and mask to position
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    using Position = std::pair<Key, std::size_t>;
+    // Destination and mask to position, sorted: a few hundred at most, one allocation as they grow.
+    std::vector<Position> m_at;
 };
 
 } // namespace
@@ -113,7 +125,7 @@ bool CRipProcess::sendUdp(
     return m_udp && m_udp->processSend(message, port, param, caller, frame);
 }
 
-CRipRoutePacket* CRipProcess::entryFor(const CIpAddress& network, const CIpAddress& routeMask,
+CRipRoutePacket CRipProcess::entryFor(const CIpAddress& network, const CIpAddress& routeMask,
     unsigned int routeMetric, const Port::CRouterPort* port, bool triggered) const
 {
     const std::uint8_t version = messageVersion();
@@ -122,7 +134,7 @@ CRipRoutePacket* CRipProcess::entryFor(const CIpAddress& network, const CIpAddre
     if (!triggered && version == 2 && port)
         nextHop = Ip::portAddress(port);
     const unsigned int metric = routeMetric >= kInfinity ? kInfinity : routeMetric + 1;
-    return new CRipRoutePacket(CRipRoutePacket::kIpFamily, 0, network, mask, nextHop, metric);
+    return CRipRoutePacket(CRipRoutePacket::kIpFamily, 0, network, mask, nextHop, metric);
 }
 
 void CRipProcess::sendRequest(Port::CRouterPort* port)
@@ -174,11 +186,11 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
                 messages.push_back(new CRipPacket(messageVersion()));
                 messages.back()->setCommand(CRipPacket::kResponse);
             }
-            CRipRoutePacket* entry = entryFor(routes[i].network, routes[i].mask, routes[i].metric, port, false);
+            const CRipRoutePacket entry = entryFor(routes[i].network, routes[i].mask, routes[i].metric, port, false);
             if (Traffic::CDecision* decision = Traffic::addStep(frame, CRipProcess_rip_update_route)) {
-                decision->addReplacement(QStringLiteral("[[ip]]"), QString::fromStdString(entry->getNetwork().toString()));
+                decision->addReplacement(QStringLiteral("[[ip]]"), QString::fromStdString(entry.getNetwork().toString()));
                 decision->addReplacement(QStringLiteral("[[mask]]"),
-                    messageVersion() == 2 ? QStringLiteral("/") + QString::number(entry->getSubnetMask().getMaskBits())
+                    messageVersion() == 2 ? QStringLiteral("/") + QString::number(entry.getSubnetMask().getMaskBits())
                                           : QString());
             }
             messages.back()->addRoute(entry);
@@ -192,7 +204,7 @@ std::vector<CRipPacket*> CRipProcess::buildUpdatePackets(
 std::vector<CRipProcess::CUpdateRoute> CRipProcess::collectUpdateEntries(
     bool summarise, std::uint8_t sendVersion, Port::CRouterPort* port)
 {
-    CUpdateList update;
+    CUpdateList update(m_database.size() + 1);
     const CIpAddress portNetwork = Ip::portAddress(port).getClassfulNetwork();
     const CIpAddress portMask = Ip::portMask(port);
     const auto add = [&update](const CRoutingEntry* route, const CIpAddress& network, const CIpAddress& mask) {

@@ -51,9 +51,18 @@ QString CRipPacket::getClassName() const
 int CRipPacket::getSize() const
 {
     int size = 4;
+    // Held by value, so every entry is exactly a route entry: no virtual call per entry.
     for (const CRipRoutePacket& route : m_routes)
-        size += route.getSize();
+        size += route.CRipRoutePacket::getSize();
     return size;
+}
+
+bool CRipPacket::addRoute(const CRipRoutePacket& route)
+{
+    if (static_cast<int>(m_routes.size()) >= kMaxEntries)
+        return false;
+    m_routes.push_back(route);
+    return true;
 }
 
 bool CRipPacket::addRoute(CRipRoutePacket* route)

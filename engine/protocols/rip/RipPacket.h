@@ -66,6 +66,8 @@ public:
 
     // Takes the entry; false (and the entry stays the caller's) when the message is full.
     bool addRoute(CRipRoutePacket* route);
+    // A copy of the entry; false when the message is full.
+    bool addRoute(const CRipRoutePacket& route);
     // By identity; the entry is deleted and those after it move up one place.
     void removeRoute(CRipRoutePacket* route);
 
@@ -85,7 +87,7 @@ public:
 private:
     std::uint8_t m_command = 0;
     std::uint8_t m_version;
-    std::vector<CRipRoutePacket> m_routes;
+    std::vector<CRipRoutePacket, Util::CSmallAllocator<CRipRoutePacket>> m_routes;
 };
 
 } // namespace Rip

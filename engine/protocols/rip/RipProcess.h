@@ -193,7 +193,7 @@ private:
         bool update) const;
     void printIgnoredDebug(
         const CIpAddress& source, const Port::CRouterPort* port, std::uint8_t version, int reason) const;
-    CRipRoutePacket* entryFor(const CIpAddress& network, const CIpAddress& mask, unsigned int metric,
+    CRipRoutePacket entryFor(const CIpAddress& network, const CIpAddress& mask, unsigned int metric,
         const Port::CRouterPort* port, bool triggered) const;
     CRipRoutingEntry* newRoute(const CIpAddress& network, const CIpAddress& mask, unsigned int metric,
         const CIpAddress& nextHop, Port::CPort* port) const;

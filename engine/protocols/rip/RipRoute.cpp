@@ -47,6 +47,12 @@ void CRipRoutingEntry::setIntervals(std::uint64_t invalid, std::uint64_t flush, 
 void CRipRoutingEntry::startInvalidTimer(CRipProcess* process)
 {
     stopFlushTimer();
+    // Every update that repeats the route restarts this timer: it moves in place when it can.
+    using InvalidTimer = CTimer<CRipRoutingEntry, CRipProcess>;
+    const auto* pending = static_cast<const InvalidTimer*>(m_invalidTimer.get());
+    if (pending && pending->getData() == process
+        && m_invalidTimer.restart(static_cast<std::int64_t>(m_invalidInterval)))
+        return;
     stopInvalidTimer();
     m_invalidTimer.start(new CTimer<CRipRoutingEntry, CRipProcess>(static_cast<std::int64_t>(m_invalidInterval),
         this, &CRipRoutingEntry::onInvalidTimer, borrowedData(process), true));
@@ -63,9 +69,11 @@ void CRipRoutingEntry::startFlushTimer(CRipProcess* process)
 
 void CRipRoutingEntry::startHoldDownTimer()
 {
+    m_holdDown = true;
+    if (m_holdDownTimer.restart(static_cast<std::int64_t>(m_holdDownInterval)))
+        return;
     m_holdDownTimer.start(new CTimer(
         static_cast<std::int64_t>(m_holdDownInterval), this, &CRipRoutingEntry::onHoldDownTimer, true));
-    m_holdDown = true;
 }
 
 void CRipRoutingEntry::stopHoldDownTimer()

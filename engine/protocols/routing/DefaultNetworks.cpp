@@ -256,8 +256,9 @@ bool CDefaultNetworks::hasDirectlyConnectedCandidate(bool countDefaultRoute) con
     if (!table)
         return false;
     std::lock_guard<CRoutingTable> guard(*table);
-    for (int i = 0; i < table->getNetworkCount(); ++i) {
-        const CRoutingNetwork* network = table->getNetworkAt(i);
+    // Asked for every update a router sends: one walk under the lock taken once.
+    const std::vector<CRoutingNetwork*>& networks = table->networksLocked();
+    for (const CRoutingNetwork* network : networks) {
         if (!network->isExterior())
             continue;
         for (int j = 0; j < network->getEntryCount(); ++j) {
@@ -271,8 +272,7 @@ bool CDefaultNetworks::hasDirectlyConnectedCandidate(bool countDefaultRoute) con
         }
     }
     for (const CIpAddress& address : m_configured) {
-        for (int i = 0; i < table->getNetworkCount(); ++i) {
-            const CRoutingNetwork* network = table->getNetworkAt(i);
+        for (const CRoutingNetwork* network : networks) {
             if (network->getNetworkAddress().getClassfulNetwork().toInt() != address.toInt())
                 continue;
             for (int j = 0; j < network->getEntryCount(); ++j)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/IpAddress.h"
+#include "engine/core/SmallBlocks.h"
 
 #include <QtCore/QDateTime>
 
@@ -20,6 +21,9 @@ class CRoutingProtocol;
 class CRoutingEntry
 {
 public:
+    // Learned and dropped by the hundred as protocols converge.
+    CX_SMALL_BLOCKS
+
     static constexpr char kConnected = 'C';
     static constexpr char kStatic = 'S';
     static constexpr char kRip = 'R';

@@ -41,6 +41,8 @@ public:
     void removeNetwork(const CIpAddress& address, const CIpAddress& mask);
 
     int getNetworkCount() const;
+    // Every network in order, for a caller that holds the table's lock across its walk.
+    const std::vector<CRoutingNetwork*>& networksLocked() const { return m_networks; }
     // Throws std::out_of_range past the end.
     CRoutingNetwork* getNetworkAt(int index) const;
     // Longest prefix; advances that network's rotation.

@@ -344,4 +344,72 @@ TEST(TimerHandle, EmptyWhenNoRunningSchedulerTakesTheTimerAndSafeAfterTheSchedul
     EXPECT_TRUE(probe.m_fired.empty());
 }
 
+// A route's ageing timer is restarted by every update that repeats the route: moved later in place, it fires
+// where cancelling it and starting an equal new one would, among equal due times in the place of a timer made
+// at the restart, and its old due time neither fires nor moves the clock.
+TEST(TimerHandle, RestartMovesAPendingTimerLaterInPlaceAsANewTimerWould)
+{
+    CSimTime sim;
+    CProbe probe;
+    CTimerHandle handle;
+    EXPECT_FALSE(handle.restart(1000)) << "nothing pending";
+    ASSERT_TRUE(handle.start(probe.noteTimer(1000, 1)));
+    EXPECT_FALSE(handle.restart(500)) << "earlier than its queue entry";
+    EXPECT_EQ(handle.getRemainingTime(), 1000u);
+
+    sim.runFor(400);
+    probe.noteTimer(1000, 2)->start();
+    ASSERT_TRUE(handle.restart(1000));
+    probe.noteTimer(1000, 3)->start();
+    EXPECT_EQ(handle.getRemainingTime(), 1000u);
+    EXPECT_EQ(sim.scheduler().peekNextTimer()->getDueTime(), 1400u);
+
+    sim.advance(999);
+    EXPECT_TRUE(probe.m_fired.empty());
+    EXPECT_EQ(sim.now(), 400u);
+    sim.advance(1000);
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { 2, 1, 3 }));
+    EXPECT_EQ(sim.now(), 1400u);
+    EXPECT_FALSE(handle.isPending());
+    EXPECT_TRUE(sim.isIdle());
+
+    // Restarted twice before its first due time, once after a cancellation: only the last start counts.
+    ASSERT_TRUE(handle.start(probe.noteTimer(100, 4)));
+    sim.runFor(50);
+    ASSERT_TRUE(handle.restart(100));
+    sim.runFor(50);
+    ASSERT_TRUE(handle.restart(100));
+    sim.runFor(99);
+    EXPECT_EQ(probe.m_fired.size(), 3u);
+    sim.runFor(1);
+    EXPECT_EQ(probe.m_fired.back(), 4);
+    ASSERT_TRUE(handle.start(probe.noteTimer(100, 5)));
+    handle.cancel();
+    EXPECT_FALSE(handle.restart(100));
+    sim.runFor(1000);
+    EXPECT_EQ(probe.m_fired.size(), 4u);
+}
+
+TEST(TimerHandle, RestartDrawsTheJitterANewTimerWouldDraw)
+{
+    std::uint64_t remaining[2] = {};
+    std::uint32_t nextDraw[2] = {};
+    for (int inPlace = 0; inPlace < 2; ++inPlace) {
+        CSimTime sim(11);
+        CProbe probe;
+        CTimerHandle handle;
+        ASSERT_TRUE(handle.start(probe.noteTimer(1000, 1, true)));
+        sim.runFor(100);
+        if (inPlace)
+            ASSERT_TRUE(handle.restart(1000));
+        else
+            ASSERT_TRUE(handle.start(probe.noteTimer(1000, 1, true)));
+        remaining[inPlace] = handle.getRemainingTime();
+        nextDraw[inPlace] = static_cast<std::uint32_t>(Util::random());
+    }
+    EXPECT_EQ(remaining[0], remaining[1]);
+    EXPECT_GE(remaining[1], 1000u);
+    EXPECT_EQ(nextDraw[0], nextDraw[1]);
+}
+
 } // namespace TimerCases
