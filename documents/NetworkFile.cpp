@@ -443,36 +443,7 @@ bool CNetworkFile::saveFile(const QString& requested)
     return true;
 }
 
-bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcNetworkFile).noquote() << "Open failed";
-        return fail(QStringLiteral("The file %1 cannot be opened.").arg(path));
-    }
-    if (file.size() > Documents::kMaxUnpackedSize)
-        return fail(QStringLiteral("The file %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize));
-    const QByteArray bytes = file.readAll();
-    qCDebug(lcNetworkFile).noquote() << "Opening file";
-    QString plainWhy;
-    if (Documents::parseDocument(bytes, doc, &plainWhy))
-        return true;
-    qCDebug(lcNetworkFile).noquote() << "CX4 file";
-    QString why;
-    const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
-    if (!text) {
-        // Say what was wrong with the form the file seems to be in.
-        const bool looksLikeXml = !Documents::looksStored(bytes) && bytes.trimmed().startsWith('<');
-        return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
-                        .arg(path, looksLikeXml ? plainWhy : why));
-    }
-    doc = QDomDocument();
-    if (!Documents::parseDocument(Documents::textBeforeZero(*text), doc, &why))
-        return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));
-    return true;
-}
-
-bool CNetworkFile::readDocument(const QString& path, std::unique_ptr<SDocumentPass>& pass)
+bool CNetworkFile::readText(const QString& path, const std::function<bool(const QByteArray&, QString*)>& parse)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -485,23 +456,37 @@ bool CNetworkFile::readDocument(const QString& path, std::unique_ptr<SDocumentPa
     file.close();
     qCDebug(lcNetworkFile).noquote() << "Opening file";
     QString plainWhy;
-    pass = std::make_unique<SDocumentPass>();
-    if (pass->read(bytes, &plainWhy))
+    if (parse(bytes, &plainWhy))
         return true;
     qCDebug(lcNetworkFile).noquote() << "CX4 file";
     QString why;
-    const std::optional<QByteArray> unpacked = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
-    if (!unpacked) {
+    const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
+    if (!text) {
         // Say what was wrong with the form the file seems to be in.
         const bool looksLikeXml = !Documents::looksStored(bytes) && bytes.trimmed().startsWith('<');
         return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
                         .arg(path, looksLikeXml ? plainWhy : why));
     }
     bytes.clear();
-    pass = std::make_unique<SDocumentPass>();
-    if (!pass->read(Documents::textBeforeZero(*unpacked), &why))
+    if (!parse(Documents::textBeforeZero(*text), &why))
         return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));
     return true;
+}
+
+bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
+{
+    return readText(path, [&doc](const QByteArray& text, QString* why) {
+        doc = QDomDocument();
+        return Documents::parseDocument(text, doc, why);
+    });
+}
+
+bool CNetworkFile::readDocument(const QString& path, std::unique_ptr<SDocumentPass>& pass)
+{
+    return readText(path, [&pass](const QByteArray& text, QString* why) {
+        pass = std::make_unique<SDocumentPass>();
+        return pass->read(text, why);
+    });
 }
 
 bool CNetworkFile::openFile(const QString& path)

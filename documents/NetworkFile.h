@@ -112,6 +112,9 @@ protected:
     // The last copied selection (kept until the document goes, then handed to the main window).
     void setCopyDocument(std::unique_ptr<QDomDocument> copy, int count);
     bool fail(const QString& reason);
+    // A file's text, plain XML or the stored form, handed to `parse`; false, with the reason, when neither
+    // form parses.
+    bool readText(const QString& path, const std::function<bool(const QByteArray&, QString*)>& parse);
     // The document of a file, plain XML or the stored form; false, with the reason, when it holds none.
     bool readFile(const QString& path, QDomDocument& doc);
     // What one pass over a network file's text found (defined with the reader).
