@@ -6,10 +6,14 @@
 //     bench_engine_protocols            the full sizes: a 10 x 10 grid, 1,000 and 10,000 routers
 //     bench_engine_protocols --smoke    small sizes, to show that every step still runs
 //     bench_engine_protocols --only=rip one step alone (ping, rip, eigrp, ospf or files)
+//
+// The files step also measures the peak memory of saving and opening each size, each size in a process of its
+// own (the program runs itself with --files-memory=N), so that the heap one size left does not hide the other's.
 
 #include "engine/core/IpNetwork.h"
 #include "engine/core/XmlInput.h"
 #include "engine/core/XmlSink.h"
+#include "engine/core/XmlStream.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Link.h"
@@ -24,10 +28,16 @@
 
 #include <QtXml/QDomDocument>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -137,7 +147,7 @@ struct CGrid
 
 void printRun(const char* name, double real, double simulated, double filled)
 {
-    std::printf("%-34s %8.3f s real for %7.1f s simulated: real/simulated %.4f, tables %3.0f%% full\n", name, real,
+    std::printf("%-34s %8.3f s real for %7.1f s simulated: real/simulated %.4f, tables %5.1f%% full\n", name, real,
         simulated, real / simulated, 100.0 * filled);
 }
 
@@ -292,6 +302,57 @@ QByteArray save(const CNetwork& network)
     return text;
 }
 
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 where the system has none.
+long statusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, key.size(), key) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    }
+    return -1;
+}
+
+// The peak resident size starts again from the current one (Linux 4.0 and later).
+bool resetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Bytes the work took at its peak above what was resident before it; -1 when the system cannot tell.
+double peakBytes(const std::function<void()>& work)
+{
+    const bool reset = resetPeak();
+    const long before = statusKiB("VmRSS");
+    work();
+    const long peak = statusKiB("VmHWM");
+    return reset && before >= 0 && peak >= 0 ? 1024.0 * static_cast<double>(peak - before) : -1;
+}
+
+// Opens as a network file is opened: one pass that checks the whole text and outlines the network, then each
+// device read as it streams by a second time.
+bool openText(const QByteArray& text, CNetwork& opened, int count)
+{
+    Util::CXmlStream stream(text);
+    // BENCH, then NETWORK.
+    if (!stream.nextChild() || !stream.nextChild())
+        return false;
+    Util::CXmlStream network(stream);
+    QDomDocument outlineDoc;
+    int depth = 0;
+    const QDomElement outline = stream.outline(outlineDoc, [](const QString&) { return false; }, &depth);
+    if (!stream.finish())
+        return false;
+    QString error;
+    return opened.deserialize(network, outline, depth, nullptr, &error)
+        && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
+}
+
 // Saves and opens `count` routers; seconds of each, or a negative saving time when something failed.
 std::pair<double, double> saveOpen(int count)
 {
@@ -302,20 +363,64 @@ std::pair<double, double> saveOpen(int count)
     const double saving = seconds([&] { text = save(net->network); });
     bool read = false;
     const double opening = seconds([&] {
-        QDomDocument doc;
-        QString error;
-        if (!Util::parseXmlDocument(text, doc, &error))
-            return;
         CNetwork opened;
         CNetwork::setCurrentNetwork(&opened);
-        read = opened.deserialize(doc.documentElement().firstChildElement(), nullptr, &error)
-            && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
+        read = openText(text, opened, count);
         CNetwork::setCurrentNetwork(&net->network);
     });
     std::printf("%-34s save %8.3f ms (%6.2f us per router), open %8.3f ms (%6.2f us per router)%s\n",
         (std::to_string(count) + " configured routers").c_str(), saving * 1e3, saving * 1e6 / count, opening * 1e3,
         opening * 1e6 / count, read ? "" : "  (did NOT read back)");
     return read ? std::make_pair(saving, opening) : std::make_pair(-1.0, -1.0);
+}
+
+// Bytes per router at the peak of saving, of opening, and what the opened network keeps; run in a process of
+// its own. Prints "memory <save> <open> <kept>" (kept: what is resident after opening over what was before it),
+// or nothing when a step failed.
+int measureMemory(int count)
+{
+    auto net = configuredRouters(count);
+    if (!net)
+        return 1;
+    QByteArray text;
+    const double saving = peakBytes([&] { text = save(net->network); });
+    bool read = false;
+    double kept = -1;
+    const double opening = peakBytes([&] {
+        const long start = statusKiB("VmRSS");
+        auto opened = std::make_unique<CNetwork>();
+        CNetwork::setCurrentNetwork(opened.get());
+        read = openText(text, *opened, count);
+        // What the heap freed goes back to the system, so that the resident size shows what the network keeps.
+        malloc_trim(0);
+        kept = 1024.0 * static_cast<double>(statusKiB("VmRSS") - start);
+        CNetwork::setCurrentNetwork(&net->network);
+    });
+    if (!read)
+        return 1;
+    std::printf("memory %.0f %.0f %.0f\n", saving / count, opening / count, kept / count);
+    return 0;
+}
+
+// The peak memory of saving and opening `count` routers, per router, from a process of its own; false when it
+// cannot be measured. {save, open, kept after opening}.
+bool memoryPerRouter(int count, std::array<double, 3>& perRouter)
+{
+    std::error_code failed;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", failed).string();
+    if (failed || self.find('\'') != std::string::npos)
+        return false;
+    const std::string command = "'" + self + "' --files-memory=" + std::to_string(count);
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return false;
+    std::array<char, 256> line {};
+    bool found = false;
+    while (std::fgets(line.data(), static_cast<int>(line.size()), child)) {
+        if (std::sscanf(line.data(), "memory %lf %lf %lf", &perRouter[0], &perRouter[1], &perRouter[2]) == 3)
+            found = true;
+    }
+    return pclose(child) == 0 && found;
 }
 
 } // namespace
@@ -329,6 +434,8 @@ int main(int argc, char** argv)
             smoke = true;
         else if (std::strncmp(argv[i], "--only=", 7) == 0)
             only = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--files-memory=", 15) == 0)
+            return measureMemory(std::atoi(argv[i] + 15));
     }
     const auto wanted = [&only](const char* step) { return only.empty() || only == step; };
     const int side = smoke ? 3 : 10;
@@ -366,5 +473,23 @@ int main(int argc, char** argv)
     };
     std::printf("%d over %d routers (medians of %d rounds): save %.2f, open %.2f (linear is 10)\n", small * 10,
         small, rounds, median(manySave) / median(fewSave), median(manyOpen) / median(fewOpen));
+    std::printf("%d over %d routers, time per router: save %.2f, open %.2f (flat is 1)\n", small * 10, small,
+        median(manySave) / median(fewSave) / 10, median(manyOpen) / median(fewOpen) / 10);
+    // The peak above what was resident before the step, over the routers; the saved text itself is in it.
+    std::array<double, 3> few {};
+    std::array<double, 3> many {};
+    // A system without the peak counters still runs the timed steps.
+    if (!memoryPerRouter(small, few) || !memoryPerRouter(small * 10, many) || few[0] <= 0 || few[1] <= 0) {
+        std::printf("Peak memory could not be measured on this system\n");
+        return ok ? 0 : 1;
+    }
+    for (const auto& [count, figures] : { std::make_pair(small, few), std::make_pair(small * 10, many) }) {
+        std::printf("%-34s peak save %7.2f KiB per router, peak open %7.2f KiB per router, kept after open "
+                    "%7.2f KiB per router\n",
+            (std::to_string(count) + " configured routers").c_str(), figures[0] / 1024, figures[1] / 1024,
+            figures[2] / 1024);
+    }
+    std::printf("%d over %d routers, peak memory per router: save %.2f, open %.2f (flat is 1)\n", small * 10,
+        small, many[0] / few[0], many[1] / few[1]);
     return ok ? 0 : 1;
 }

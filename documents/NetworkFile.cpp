@@ -12,6 +12,7 @@
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/XmlSink.h"
+#include "engine/core/XmlStream.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkWorkspace.h"
@@ -255,6 +256,72 @@ bool CNetworkFile::deserialize(const QDomElement& root)
     QDomElement children[10];
     for (int i = 0; i < 10 && !reader.atEnd(); ++i)
         children[i] = reader.next("");
+    return deserializeParts(children,
+        [&](QString* error) { return m_network->deserialize(children[1], m_workspace, error); });
+}
+
+// The root's tag, its first ten children (null where missing; the second, the network, in outline with its
+// description) and a reader standing at the network's start tag, to read it after the views.
+struct CNetworkFile::SDocumentPass
+{
+    bool read(const QByteArray& text, QString* error);
+
+    QByteArray text;
+    QString rootTag;
+    QDomDocument parts;
+    QDomElement children[10];
+    int networkDepth = 0;
+    std::unique_ptr<Util::CXmlStream> network;
+};
+
+bool CNetworkFile::SDocumentPass::read(const QByteArray& document, QString* error)
+{
+    text = document;
+    const qsizetype cap = static_cast<qsizetype>(Documents::kMaxUnpackedSize);
+    if (text.size() > cap) {
+        *error = QStringLiteral("The document cannot be read: The document is larger than %1 bytes.")
+                     .arg(static_cast<qint64>(cap));
+        return false;
+    }
+    Util::CXmlStream stream(text);
+    stream.setMaxNesting(Documents::kMaxDocumentNesting);
+    if (stream.nextChild()) {
+        rootTag = stream.tagName();
+        for (int i = 0; stream.nextChild(); ++i) {
+            if (i == 1) {
+                network = std::make_unique<Util::CXmlStream>(stream);
+                children[1] = stream.outline(
+                    parts, [](const QString& tag) { return tag == QLatin1String("DESCRIPTION"); }, &networkDepth);
+            } else if (i < 10) {
+                children[i] = stream.take(parts);
+            } else {
+                stream.skip();
+            }
+        }
+    }
+    // To the end of the text: a fault anywhere refuses the file before any of it is read.
+    if (!stream.finish()) {
+        *error = QStringLiteral("The document cannot be read: %1").arg(stream.error());
+        return false;
+    }
+    return true;
+}
+
+bool CNetworkFile::deserialize(SDocumentPass& pass)
+{
+    CWaitCursor wait;
+    if (pass.rootTag != kRoot)
+        return fail(QStringLiteral("The root element is %1, not %2.").arg(pass.rootTag, kRoot));
+    return deserializeParts(pass.children, [&](QString* error) {
+        // Reached only with all five first children there.
+        return m_network->deserialize(*pass.network, pass.children[1], pass.networkDepth, m_workspace, error);
+    });
+}
+
+bool CNetworkFile::deserializeParts(
+    const QDomElement (&children)[10], const std::function<bool(QString*)>& readNetwork)
+{
+    QString why;
     static const char* const required[] = { "VERSION", "NETWORK", "SCENARIOSET", "OPTIONS", "PHYSICALWORKSPACE" };
     for (int i = 0; i < 5; ++i) {
         if (children[i].isNull())
@@ -272,7 +339,7 @@ bool CNetworkFile::deserialize(const QDomElement& root)
         m_workspace->deserializeEllipses(children[9].firstChildElement());
     if (!m_workspace->deserialize(children[4], &why))
         return fail(QStringLiteral("The physical workspace cannot be read: %1").arg(why));
-    if (!m_network->deserialize(children[1], m_workspace, &why))
+    if (!readNetwork(&why))
         return fail(QStringLiteral("The network cannot be read: %1").arg(why));
     if (!m_scenarios->deserialize(children[2], this, &why))
         return fail(QStringLiteral("The scenarios cannot be read: %1").arg(why));
@@ -405,6 +472,38 @@ bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
     return true;
 }
 
+bool CNetworkFile::readDocument(const QString& path, std::unique_ptr<SDocumentPass>& pass)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcNetworkFile).noquote() << "Open failed";
+        return fail(QStringLiteral("The file %1 cannot be opened.").arg(path));
+    }
+    if (file.size() > Documents::kMaxUnpackedSize)
+        return fail(QStringLiteral("The file %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize));
+    QByteArray bytes = file.readAll();
+    file.close();
+    qCDebug(lcNetworkFile).noquote() << "Opening file";
+    QString plainWhy;
+    pass = std::make_unique<SDocumentPass>();
+    if (pass->read(bytes, &plainWhy))
+        return true;
+    qCDebug(lcNetworkFile).noquote() << "CX4 file";
+    QString why;
+    const std::optional<QByteArray> unpacked = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
+    if (!unpacked) {
+        // Say what was wrong with the form the file seems to be in.
+        const bool looksLikeXml = !Documents::looksStored(bytes) && bytes.trimmed().startsWith('<');
+        return fail(QStringLiteral("%1 is neither XML nor a stored network file: %2")
+                        .arg(path, looksLikeXml ? plainWhy : why));
+    }
+    bytes.clear();
+    pass = std::make_unique<SDocumentPass>();
+    if (!pass->read(Documents::textBeforeZero(*unpacked), &why))
+        return fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why));
+    return true;
+}
+
 bool CNetworkFile::openFile(const QString& path)
 {
     m_lastError.clear();
@@ -428,23 +527,30 @@ bool CNetworkFile::openFile(const QString& path)
         return result;
     };
 
-    QDomDocument doc;
-    if (!readFile(path, doc))
+    // The text is read as a stream: a large network never stands in memory as one tree.
+    std::unique_ptr<SDocumentPass> pass;
+    if (!readDocument(path, pass))
         return restore(false);
     m_filePath = path;
     host->addRichTextSearchPath(folderOf(path));
-    const QDomElement root = doc.documentElement();
-    if (root.tagName() != kRoot && root.tagName() != kActivityRoot)
-        return restore(fail(QStringLiteral("%1 is no network file: its root element is %2.").arg(path, root.tagName())));
-    const QDomElement first = root.firstChildElement();
+    const QString& rootTag = pass->rootTag;
+    if (rootTag != kRoot && rootTag != kActivityRoot)
+        return restore(fail(QStringLiteral("%1 is no network file: its root element is %2.").arg(path, rootTag)));
+    const QDomElement first = pass->children[0];
     if (first.isNull())
         return restore(fail(QStringLiteral("%1 holds no VERSION element.").arg(path)));
     m_version = Util::elementText(first);
     if (m_version == QLatin1String("4.0") || m_version == QLatin1String("4.1")) {
         qCDebug(lcNetworkFile).noquote() << "Corvalumenix 4.1 file";
-        return restore(deserialize(doc));
+        return restore(deserialize(*pass));
     }
-    if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2"))
-        return restore(deserialize32(root));
+    if (m_version == QLatin1String("3.1") || m_version == QLatin1String("3.2")) {
+        // Files of these releases are small and read by position all over: they are read as one tree.
+        QDomDocument doc;
+        QString why;
+        if (!Documents::parseDocument(pass->text, doc, &why))
+            return restore(fail(QStringLiteral("The network file %1 does not hold a document: %2").arg(path, why)));
+        return restore(deserialize32(doc.documentElement()));
+    }
     return restore(fail(QStringLiteral("The file's version \"%1\" is not one this release reads (4.0 or 4.1).").arg(m_version)));
 }

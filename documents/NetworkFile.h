@@ -16,6 +16,7 @@ class QDomDocument;
 class QDomElement;
 namespace Util {
 class CElementSink;
+class CXmlStream;
 }
 
 namespace Simulation {
@@ -113,6 +114,11 @@ protected:
     bool fail(const QString& reason);
     // The document of a file, plain XML or the stored form; false, with the reason, when it holds none.
     bool readFile(const QString& path, QDomDocument& doc);
+    // What one pass over a network file's text found (defined with the reader).
+    struct SDocumentPass;
+    // One pass over the file's text, plain XML or the stored form, with the checks of parseDocument: the
+    // parts of the document apart from its network as trees of their own; false, with the reason.
+    bool readDocument(const QString& path, std::unique_ptr<SDocumentPass>& pass);
 
     CNetwork* m_network = nullptr;
     QString m_filePath;
@@ -130,5 +136,9 @@ protected:
 private:
     // The whole document, the network under the engine lock the caller holds.
     void write(Util::CElementSink& sink);
+    // A 4.x document from the pass over its text: the network is read device by device from the text.
+    bool deserialize(SDocumentPass& pass);
+    // Reads the first ten children of the root (null where missing); the network through `readNetwork`.
+    bool deserializeParts(const QDomElement (&children)[10], const std::function<bool(QString*)>& readNetwork);
     void deleteParts();
 };

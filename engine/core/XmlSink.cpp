@@ -50,8 +50,11 @@ void CDomSink::element(const Build& build)
 CTextSink::CTextSink(QByteArray& out, int indent)
     : m_out(out)
     , m_indent(indent)
+    , m_scratch(std::make_unique<QDomDocument>())
 {
 }
+
+CTextSink::~CTextSink() = default;
 
 void CTextSink::appendIndent(int depth)
 {
@@ -105,13 +108,20 @@ void CTextSink::close()
 
 void CTextSink::element(const Build& build)
 {
-    QDomDocument doc;
+    QDomDocument& doc = *m_scratch;
+    // Whatever a builder left in the scratch document (also one that threw) goes before the next element.
+    const auto emptyScratch = [&doc] {
+        for (QDomNode child = doc.firstChild(); !child.isNull(); child = doc.firstChild())
+            doc.removeChild(child);
+    };
+    emptyScratch();
     QDomElement built = build(doc);
     if (built.isNull())
         return;
     startOpenTags();
     const int depth = static_cast<int>(m_open.size());
-    QString text;
+    QString& text = m_text;
+    text.resize(0);
     QTextStream stream(&text);
     int wrappers = 0;
     if (depth == 0) {
@@ -129,6 +139,7 @@ void CTextSink::element(const Build& build)
         outer.save(stream, m_indent);
     }
     stream.flush();
+    emptyScratch();
     qsizetype from = 0;
     qsizetype to = text.size();
     if (m_indent != -1) {

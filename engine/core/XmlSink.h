@@ -5,6 +5,7 @@
 #include <QtXml/QDomElement>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QDomDocument;
@@ -51,11 +52,12 @@ private:
 };
 
 // Appends the document's text, byte for byte as QDomDocument::toByteArray(indent) writes the same tree, each
-// element built in a document of its own and freed once written.
+// element built in one scratch document and freed once written: a large network costs no document per device.
 class CTextSink : public CElementSink
 {
 public:
     CTextSink(QByteArray& out, int indent);
+    ~CTextSink() override;
 
     void open(const QString& tag) override;
     void close() override;
@@ -74,6 +76,8 @@ private:
     QByteArray& m_out;
     int m_indent;
     std::vector<SOpen> m_open;
+    std::unique_ptr<QDomDocument> m_scratch;
+    QString m_text; // the last element's text, its room kept for the next
 };
 
 } // namespace Util

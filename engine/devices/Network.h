@@ -16,6 +16,7 @@
 class CNetworkWorkspace;
 namespace Util {
 class CElementSink;
+class CXmlStream;
 }
 class QDomDocument;
 class QDomElement;
@@ -112,6 +113,13 @@ public:
     // catalogue. Stops at the first element it cannot read and answers false with a message: what was read
     // before stays in the network, the device or cable that failed is deleted.
     bool deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error = nullptr);
+    // The same read from a stream standing at the NETWORK start tag, each device and cable built as a tree of
+    // its own and freed once read; the same checks and messages. The stream then stands inside NETWORK.
+    bool deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspace, QString* error = nullptr);
+    // The same with the outline of NETWORK (its children, those below them left out) and the depth of the
+    // nodes below it, found by a pass over the text before.
+    bool deserialize(Util::CXmlStream& stream, const QDomElement& outline, int depth, CNetworkWorkspace* workspace,
+        QString* error = nullptr);
     // The NETWORK element of a 3.1 or 3.2 file (devices of sixteen children named by old kinds, cables that
     // name devices and module slots by number), into this empty network; the same failure rules.
     bool deserialize32(const QDomElement& network, CNetworkWorkspace* workspace, QString* error = nullptr);

@@ -4,6 +4,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/XmlSink.h"
+#include "engine/core/XmlStream.h"
 #include "engine/devices/CatalogueServices.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/HalvoDevice.h"
@@ -170,6 +171,88 @@ bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* worksp
         Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
         for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
             if (!readLink(linkReader.next("LINK"), number, workspace, error))
+                return false;
+        }
+    } catch (const Util::CEngineException& exception) {
+        Util::setReadError(error, QString::fromStdString(exception.what()));
+        return false;
+    }
+    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
+    return true;
+}
+
+bool CNetwork::deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspace, QString* error)
+{
+    // A first pass, on a reader of its own, finds the depth and the children's names before anything is built,
+    // so that a fault is found where the tree reader finds it.
+    QDomDocument outlineDoc;
+    int depth = 0;
+    Util::CXmlStream ahead(stream);
+    const QDomElement outline = ahead.outline(outlineDoc, [](const QString&) { return false; }, &depth);
+    if (ahead.failed()) {
+        Util::setReadError(error, ahead.error());
+        return false;
+    }
+    return deserialize(stream, outline, depth, workspace, error);
+}
+
+bool CNetwork::deserialize(Util::CXmlStream& stream, const QDomElement& outline, int depth,
+    CNetworkWorkspace* workspace, QString* error)
+{
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
+    const QString tag = stream.tagName();
+    if (tag != QLatin1String("NETWORK")) {
+        Util::setReadError(error, QStringLiteral("A NETWORK element was expected, not %1.").arg(tag));
+        return false;
+    }
+    if (!m_devices.empty() || !m_links.empty()) {
+        Util::setReadError(error, QStringLiteral("A network is read only into an empty network."));
+        return false;
+    }
+    Util::CChildReader reader(outline, Util::CChildReader::eByName, error);
+    if (depth > kNetworkNesting) {
+        reader.fail(
+            QStringLiteral("NETWORK element: elements nest deeper than %1 levels.").arg(kNetworkNesting));
+        return false;
+    }
+    reader.next("DEVICES");
+    const bool withLinks = !reader.atEnd() && !reader.next("LINKS").isNull();
+    if (reader.failed())
+        return false;
+
+    // Reads the children of the element the stream stands in, each as a tree of its own.
+    const auto readChildren = [&](const QString& parent, const char* name, auto&& read) {
+        const QString expected = QString::fromLatin1(name);
+        for (int number = 0; stream.nextChild(); ++number) {
+            if (stream.tagName() != expected) {
+                Util::setReadError(error,
+                    QStringLiteral("%1 element: child %2 should be %3, not %4.")
+                        .arg(parent)
+                        .arg(number + 1)
+                        .arg(expected, stream.tagName()));
+                return false;
+            }
+            QDomDocument doc;
+            if (!read(stream.take(doc), number))
+                return false;
+        }
+        if (stream.failed())
+            Util::setReadError(error, stream.error());
+        return !stream.failed();
+    };
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+    // A device kind or the catalogue may throw while it builds or reads a device; the reader answers instead.
+    try {
+        stream.nextChild();
+        const bool devicesRead = readChildren(QStringLiteral("DEVICES"), "DEVICE",
+            [&](const QDomElement& entry, int number) { return readDevice(entry, number, workspace, error); });
+        if (!devicesRead)
+            return false;
+        if (withLinks) {
+            stream.nextChild();
+            const bool linksRead = readChildren(QStringLiteral("LINKS"), "LINK",
+                [&](const QDomElement& entry, int number) { return readLink(entry, number, workspace, error); });
+            if (!linksRead)
                 return false;
         }
     } catch (const Util::CEngineException& exception) {

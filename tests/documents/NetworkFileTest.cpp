@@ -293,6 +293,32 @@ TEST_F(NetworkFile, TheLabIsSavedInTheStoredFormAndOpensAgain)
     expectLab(*plain);
 }
 
+TEST_F(NetworkFile, ALabOfManyPiecesOfTextOpensDeviceByDevice)
+{
+    // Far more text than the stream hands its reader at once: the pieces meet inside devices.
+    auto lab = std::make_unique<CNetworkFile>();
+    host.setNetworkFile(lab.get());
+    buildLab(*lab);
+    CNetwork& network = *lab->getNetwork();
+    for (int i = 2; i < 22; ++i) {
+        Device::CDevice* pc = DocumentsKit::addDevice(network, Device::ePc, "PC-CX", QStringLiteral("PC%1").arg(i));
+        ASSERT_TRUE(pc);
+        pc->setDescription(QStringLiteral("desk %1 <%2> & more").arg(i).arg(QString(i * 1000, QLatin1Char(' '))));
+    }
+    ASSERT_TRUE(lab->saveFile(directory + "/big.cxn"));
+    ASSERT_GT(storedText(directory + "/big.cxn").size(), 3 * 64 * 1024);
+
+    auto back = open(directory + "/big.cxn");
+    ASSERT_TRUE(back) << lastError.toStdString();
+    const CNetwork& opened = *back->getNetwork();
+    ASSERT_EQ(opened.getNumberOfDevices(), 24u);
+    ASSERT_EQ(opened.getNumberOfLinks(), 3u);
+    EXPECT_EQ(opened.getDevice("PC21")->getDescription(),
+        QStringLiteral("desk 21 <%1> & more").arg(QString(21 * 1000, QLatin1Char(' '))));
+    EXPECT_EQ(back->getDescription(), "<b>Lab</b> one");
+    EXPECT_EQ(back->serializeText(), lab->serializeText());
+}
+
 TEST_F(NetworkFile, AFileThatPythonBuiltOpens)
 {
     auto document = open(CX_DOCUMENTS_TEST_DATA "/python-lab.cxn");

@@ -3,6 +3,7 @@
 #include "engine/catalogue/steps/Eigrp.h"
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Device.h"
 #include "engine/protocols/eigrp/EigrpPacket.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
@@ -37,7 +38,7 @@ void CEigrpMainProcess::init()
 bool CEigrpMainProcess::processReceive(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*, Traffic::CFrameInstance* frame)
 {
-    auto* packet = dynamic_cast<CEigrpPacket*>(signal);
+    auto* packet = Util::typeCast<CEigrpPacket>(signal);
     if (!packet)
         return false;
     const auto it = m_processMap.find(packet->getAsNumber());

@@ -17,14 +17,11 @@ namespace Eigrp {
 using namespace Catalogue::Eigrp;
 
 CEigrpQueueEntry::CEigrpQueueEntry(const CEigrpPacket& packet)
-    : m_packet(packet.clone())
+    : m_packet(packet)
 {
 }
 
-CEigrpQueueEntry::~CEigrpQueueEntry()
-{
-    delete m_packet;
-}
+CEigrpQueueEntry::~CEigrpQueueEntry() = default;
 
 CEigrpNeighbor::CEigrpNeighbor(const CIpAddress& address, Port::CRouterPort* port, std::uint32_t holdTime,
     int srtt, int retransmissionInterval, CEigrpProcess* process)
@@ -63,12 +60,12 @@ void CEigrpNeighbor::enqueuePacket(const CEigrpPacket* packet, Traffic::CFrameIn
 {
     if (!packet)
         return;
-    const std::string portName = m_port ? m_port->getName() : std::string();
-    if (m_process)
-        if (m_process->isDebugPackets())
-            m_process->print(m_process->isDebugPackets(),
+    if (m_process && m_process->isDebugPackets()) {
+        const std::string portName = m_port ? m_port->getName() : std::string();
+        m_process->print(m_process->isDebugPackets(),
             "\nEIGRP: Enqueueing " + packet->getOpcodeName() + " on " + portName + " nbr " + m_address.toString()
                 + " iidbQ un/rely 0/0 peerQ un/rely 0/0 serno 2-2" + "\nEIGRP: Requeued unicast on " + portName);
+    }
     Traffic::addStep(frame, CEigrpNeighbor_add_packet_to_queue);
     m_queue.push_back(std::make_unique<CEigrpQueueEntry>(*packet));
     if (m_queue.size() == 1)
@@ -93,9 +90,9 @@ void CEigrpNeighbor::sendNextQueued(Traffic::CFrameInstance* frame)
         return;
     Traffic::CFrameInstance* own = nullptr;
     if (!frame) {
-        own = m_process->openEvent(m_address.toString());
+        own = m_process->openEventTo(m_address);
         frame = own;
-        fillIn(Traffic::addStep(frame, CEigrpNeighbor_send_first_packet), "[[NEIGHBOR_IP]]", m_address.toString());
+        fillInAddress(Traffic::addStep(frame, CEigrpNeighbor_send_first_packet), "[[NEIGHBOR_IP]]", m_address);
     }
     Traffic::addStep(frame, CEigrpNeighbor_piggyback_seq_number);
     CEigrpPacket* packet = m_queue.front()->getPacket();
@@ -113,8 +110,8 @@ void CEigrpNeighbor::sendAck()
     if (!m_process)
         return;
     CEigrpPacket ack(CEigrpPacket::kHello, 0, m_lastSequence, m_process->getAsNumber());
-    Traffic::CFrameInstance* frame = m_process->openEvent(m_address.toString());
-    fillIn(Traffic::addStep(frame, CEigrpNeighbor_send_ack_packet), "[[NEIGHBOR_IP]]", m_address.toString());
+    Traffic::CFrameInstance* frame = m_process->openEventTo(m_address);
+    fillInAddress(Traffic::addStep(frame, CEigrpNeighbor_send_ack_packet), "[[NEIGHBOR_IP]]", m_address);
     Param::CIpParam destination;
     destination.setDestination(m_address);
     m_process->processSend(&ack, m_port, &destination, m_process, frame);
@@ -130,7 +127,7 @@ void CEigrpNeighbor::processAck(std::uint32_t ack, Traffic::CFrameInstance* fram
     Traffic::addStep(frame, CEigrpNeighbor_ack_removes_first_in_queue);
     if (m_queue.front()->getPacket()->getFlags() == CEigrpPacket::kInitFlag)
         m_initPending = false;
-    m_queue.erase(m_queue.begin());
+    m_queue.pop_front();
     m_retransmitTimer.cancel();
     if (!m_queue.empty()) {
         Traffic::addStep(frame, CEigrpNeighbor_send_next_packet);
@@ -260,7 +257,7 @@ void CEigrpHelloProtocol::sendHello()
     Param::CIpParam destination;
     destination.setDestination(CEigrpProcess::getMulticastAddress());
     Traffic::CFrameInstance* frame = m_process->openEvent("224.0.0.10");
-    fillIn(Traffic::addStep(frame, CEigrpProcess_k_not_match_received_hello_out), "[[PORT_NAME]]", m_port->getName());
+    fillInPortName(Traffic::addStep(frame, CEigrpProcess_k_not_match_received_hello_out), "[[PORT_NAME]]", m_port);
     m_process->processSend(&hello, m_port, &destination, nullptr, frame);
     CEigrpProcess::closeEvent(frame);
 }

@@ -2,8 +2,10 @@
 
 #include "engine/core/IpAddress.h"
 #include "engine/core/Timer.h"
+#include "engine/protocols/eigrp/EigrpPacket.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -16,7 +18,6 @@ class CFrameInstance;
 
 namespace Eigrp {
 
-class CEigrpPacket;
 class CEigrpProcess;
 
 // One packet waiting for the neighbour's acknowledgement; it owns its copy.
@@ -28,12 +29,13 @@ public:
     CEigrpQueueEntry(const CEigrpQueueEntry&) = delete;
     CEigrpQueueEntry& operator=(const CEigrpQueueEntry&) = delete;
 
-    CEigrpPacket* getPacket() const { return m_packet; }
+    CEigrpPacket* getPacket() { return &m_packet; }
+    const CEigrpPacket* getPacket() const { return &m_packet; }
     std::uint32_t getRetryCount() const { return m_retries; }
     void incrementRetryCount() { ++m_retries; }
 
 private:
-    CEigrpPacket* m_packet;
+    CEigrpPacket m_packet;
     std::uint32_t m_retries = 0;
 };
 
@@ -83,7 +85,7 @@ public:
 private:
     void startRetransmitTimer();
 
-    std::vector<std::unique_ptr<CEigrpQueueEntry>> m_queue;
+    std::deque<std::unique_ptr<CEigrpQueueEntry>> m_queue;
     CTimerHandle m_retransmitTimer;
     CTimerHandle m_holdTimer;
     CEigrpProcess* m_process;

@@ -5,6 +5,7 @@
 #include "engine/protocols/ip/IpHeader.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace Eigrp {
@@ -86,38 +87,65 @@ CEigrpPacket::CEigrpPacket(const CEigrpPacket& other)
     , m_ack(other.m_ack)
     , m_asNumber(other.m_asNumber)
 {
-    m_tlvs.reserve(other.m_tlvs.size());
-    for (const CEigrpTlv* tlv : other.m_tlvs)
-        m_tlvs.push_back(tlv->clone());
+    if (other.m_first)
+        m_first = other.m_first->clone();
+    m_rest.reserve(other.m_rest.size());
+    for (const CEigrpTlv* tlv : other.m_rest)
+        m_rest.push_back(tlv->clone());
 }
 
 CEigrpPacket::~CEigrpPacket()
 {
-    for (CEigrpTlv* tlv : m_tlvs)
+    delete m_first;
+    for (CEigrpTlv* tlv : m_rest)
         delete tlv;
 }
 
 int CEigrpPacket::getSize() const
 {
     int size = 20;
-    for (const CEigrpTlv* tlv : m_tlvs)
+    if (m_first)
+        size += m_first->getLength();
+    for (const CEigrpTlv* tlv : m_rest)
         size += tlv->getLength();
     return size;
 }
 
+CEigrpTlv* CEigrpPacket::getTlvAt(int index) const
+{
+    if (index < 0 || index >= getTlvCount())
+        throw std::out_of_range("CEigrpPacket::getTlvAt(): out of range");
+    return index == 0 ? m_first : m_rest[static_cast<std::size_t>(index - 1)];
+}
+
 void CEigrpPacket::addTlv(CEigrpTlv* tlv)
 {
-    if (tlv)
-        m_tlvs.push_back(tlv);
+    if (!tlv)
+        return;
+    if (!m_first)
+        m_first = tlv;
+    else
+        m_rest.push_back(tlv);
 }
 
 void CEigrpPacket::removeTlv(CEigrpTlv* tlv)
 {
-    const auto it = std::find(m_tlvs.begin(), m_tlvs.end(), tlv);
-    if (it == m_tlvs.end())
+    if (!tlv)
+        return;
+    if (tlv == m_first) {
+        delete m_first;
+        m_first = nullptr;
+        if (!m_rest.empty()) {
+            m_first = m_rest.front();
+            m_rest.erase(m_rest.begin());
+        }
+        return;
+    }
+    const auto it = std::find(m_rest.begin(), m_rest.end(), tlv);
+    if (it == m_rest.end())
         return;
     delete *it;
-    m_tlvs.erase(it);
+    m_rest.erase(it);
 }
 
 std::string CEigrpPacket::getOpcodeName() const

@@ -171,9 +171,9 @@ public:
     void addTlv(CEigrpTlv* tlv);
     // Deletes the TLV when it is one of this packet's.
     void removeTlv(CEigrpTlv* tlv);
-    int getTlvCount() const { return static_cast<int>(m_tlvs.size()); }
+    int getTlvCount() const { return m_first ? 1 + static_cast<int>(m_rest.size()) : 0; }
     // std::out_of_range outside the list.
-    CEigrpTlv* getTlvAt(int index) const { return m_tlvs.at(static_cast<std::size_t>(index)); }
+    CEigrpTlv* getTlvAt(int index) const;
 
     // "UPDATE", "QUERY", "REPLY", "HELLO", "ACK", or empty for an unknown opcode.
     std::string getOpcodeName() const;
@@ -186,7 +186,9 @@ private:
     std::uint32_t m_sequence;
     std::uint32_t m_ack;
     std::uint32_t m_asNumber;
-    std::vector<CEigrpTlv*> m_tlvs; // owned
+    // Most packets carry one TLV: the first stays in the packet, so that a copy needs no list of its own.
+    CEigrpTlv* m_first = nullptr; // owned
+    std::vector<CEigrpTlv*> m_rest; // owned, empty while there is no first
 };
 
 // The event list's EIGRP filter: EIGRP packets under the link layer, one 802.1Q tag and the IP header; and

@@ -5,6 +5,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/ports/Loopback.h"
@@ -33,10 +34,24 @@ void fillIn(Traffic::CDecision* decision, const char* token, const std::string& 
         decision->addReplacement(QString::fromLatin1(token), QString::fromStdString(value));
 }
 
+void fillInAddress(Traffic::CDecision* decision, const char* token, const CIpAddress& address)
+{
+    if (decision)
+        fillIn(decision, token, address.toString());
+}
+
+void fillInPortName(Traffic::CDecision* decision, const char* token, const Port::CPort* port)
+{
+    if (decision)
+        fillIn(decision, token, port ? port->getName() : std::string());
+}
+
 namespace {
 
 void replaceNetwork(Traffic::CDecision* decision, const CIpAddress& network, int bits)
 {
+    if (!decision)
+        return;
     fillIn(decision, "[[NETWORK]]", network.toString());
     fillIn(decision, "[[MASK_BITS]]", std::to_string(bits));
 }
@@ -69,6 +84,46 @@ Port::CRouterPort* routerPortOf(Port::CPort* port)
 {
     return port ? port->asRouterPort() : nullptr;
 }
+
+// A short list for one call, on the stack while it holds few items (a router has few neighbours and ports,
+// an update mostly one route).
+template <class T, std::size_t kInline> class CFewList
+{
+public:
+    explicit CFewList(int expected)
+    {
+        if (expected > static_cast<int>(kInline))
+            grow(static_cast<std::size_t>(expected));
+    }
+    CFewList(const CFewList&) = delete;
+    CFewList& operator=(const CFewList&) = delete;
+
+    void push_back(T item)
+    {
+        if (m_size == m_capacity)
+            grow(2 * m_capacity);
+        m_items[m_size++] = std::move(item);
+    }
+    T* begin() { return m_items; }
+    T* end() { return m_items + m_size; }
+    bool empty() const { return m_size == 0; }
+
+private:
+    void grow(std::size_t capacity)
+    {
+        std::vector<T> larger(capacity);
+        std::move(m_items, m_items + m_size, larger.begin());
+        m_heap = std::move(larger);
+        m_items = m_heap.data();
+        m_capacity = capacity;
+    }
+
+    T m_inline[kInline] {};
+    std::vector<T> m_heap;
+    T* m_items = m_inline;
+    std::size_t m_capacity = kInline;
+    std::size_t m_size = 0;
+};
 
 void fillFromPort(CEigrpInternal& tlv, const Port::CRouterPort* port)
 {
@@ -206,6 +261,13 @@ Traffic::CFrameInstance* CEigrpProcess::openEvent(const std::string& text) const
         getDevice(), kTrafficType, kTrafficColor, recorded ? QString::fromStdString(text) : QString(), recorded);
 }
 
+Traffic::CFrameInstance* CEigrpProcess::openEventTo(const CIpAddress& destination) const
+{
+    const bool recorded = Traffic::isRecordingFrames();
+    return Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor,
+        recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
+}
+
 void CEigrpProcess::closeEvent(Traffic::CFrameInstance* frame)
 {
     Traffic::closeOwnEvent(frame);
@@ -228,10 +290,10 @@ void CEigrpProcess::nbrChange(const CEigrpNeighbor* neighbor, const char* closin
             + closing);
 }
 
-bool CEigrpProcess::dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const QString& portName)
+bool CEigrpProcess::dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Port::CPort* port)
 {
-    if (Traffic::CDecision* decision = Traffic::addStep(frame, step); decision && !portName.isNull())
-        decision->addReplacement(QStringLiteral("[[PORT_NAME]]"), portName);
+    if (Traffic::CDecision* decision = Traffic::addStep(frame, step); decision && port)
+        decision->addReplacement(QStringLiteral("[[PORT_NAME]]"), QString::fromStdString(port->getName()));
     if (frame)
         frame->setDropped(true);
     return false;
@@ -308,27 +370,26 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
             frame->setDropped(true);
         return false;
     }
-    auto* record = dynamic_cast<Param::CIpParam*>(param);
+    auto* record = Util::typeCast<Param::CIpParam>(param);
     const CIpAddress source = record ? record->getSenderAddress() : CIpAddress();
     const CIpAddress address = routerPort->getIpAddress();
     const CIpAddress mask = routerPort->getSubnetMask();
-    const QString portName = QString::fromStdString(routerPort->getName());
 
     if (!isCoveredByNetwork(address, mask))
-        return dropped(frame, CEigrpProcess_drop_no_eigrp_on_the_port, portName);
+        return dropped(frame, CEigrpProcess_drop_no_eigrp_on_the_port, routerPort);
     if (source.getNetworkAddress(mask).toInt() != address.getNetworkAddress(mask).toInt()) {
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: recv packet with wrong subnet on " + routerPort->getName());
-        return dropped(frame, CEigrpProcess_drop_subnet_does_not_match, portName);
+        return dropped(frame, CEigrpProcess_drop_subnet_does_not_match, routerPort);
     }
     if (source.toInt() == address.toInt()) {
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: Packet from ourselves ignored");
-        return dropped(frame, CEigrpProcess_receive_local_packet, QString());
+        return dropped(frame, CEigrpProcess_receive_local_packet, nullptr);
     }
     if (routerPort->isEigrpPassive(static_cast<std::int32_t>(m_asNumber)))
-        return dropped(frame, CEigrpProcess_drop_passive_interface, portName);
-    auto* packet = dynamic_cast<CEigrpPacket*>(signal);
+        return dropped(frame, CEigrpProcess_drop_passive_interface, routerPort);
+    auto* packet = Util::typeCast<CEigrpPacket>(signal);
     if (!packet)
         return false;
 
@@ -343,7 +404,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
 
     CEigrpNeighbor* neighbor = m_neighbors->findNeighbor(source);
     if (!neighbor)
-        return dropped(frame, CEigrpProcess_drop_eigrp_hello_packet_no_matched_neighbor, QString());
+        return dropped(frame, CEigrpProcess_drop_eigrp_hello_packet_no_matched_neighbor, nullptr);
     if (m_debugPackets)
         print(m_debugPackets, " iidbQ un/rely 0/0 peerQ un/rely 0/0");
 
@@ -368,7 +429,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: recv out of sequence packet, discarded");
         const bool restarted = opcode == CEigrpPacket::kUpdate && (packet->getFlags() & CEigrpPacket::kInitFlag);
-        dropped(frame, CEigrpProcess_out_of_order_packet, QString());
+        dropped(frame, CEigrpProcess_out_of_order_packet, nullptr);
         // A neighbour that came back within the hold time numbers from 1 again: forget the old adjacency so
         // that its next hello forms a new one.
         if (restarted)
@@ -388,7 +449,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
     if (duplicate) {
         if (m_debugPackets)
             print(m_debugPackets, "\nEIGRP: recv duplicate packet from on " + routerPort->getName());
-        return dropped(frame, CEigrpProcess_drop_duplicate_packet, QString());
+        return dropped(frame, CEigrpProcess_drop_duplicate_packet, nullptr);
     }
     switch (opcode) {
     case CEigrpPacket::kUpdate:
@@ -405,7 +466,7 @@ bool CEigrpProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, 
 bool CEigrpProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
     Traffic::CFrameInstance* frame)
 {
-    if (auto* packet = dynamic_cast<CEigrpPacket*>(signal)) {
+    if (auto* packet = Util::typeCast<CEigrpPacket>(signal)) {
         switch (packet->getOpcode()) {
         case CEigrpPacket::kHello:
             addToCounter(packet->getAck() != 0 ? eAcksSent : eHellosSent);
@@ -423,7 +484,7 @@ bool CEigrpProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, Par
             break;
         }
         if (m_debugPackets) {
-            auto* record = dynamic_cast<Param::CIpParam*>(param);
+            auto* record = Util::typeCast<Param::CIpParam>(param);
             const CIpAddress destination = record ? record->getDestination() : CIpAddress();
             const std::string neighborPart
                 = destination == getMulticastAddress() ? std::string() : " nbr " + destination.toString();
@@ -636,8 +697,8 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
             replies->removeQueryOrigin(key);
             if (replies->getExpectedReplies().empty()) {
                 Traffic::CFrameInstance* frame = openEvent(std::string());
-                fillIn(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
-                    address.toString());
+                fillInAddress(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
+                    address);
                 finishActive(entry, frame);
                 closeEvent(frame);
             }
@@ -756,10 +817,13 @@ bool CEigrpProcess::findFeasibleSuccessor(
     if (m_debugFsm)
         print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
             + std::to_string(entry ? oldRd : oldMetric));
-    if (Device::CDevice* device = getDevice())
-        route->setTimeStamp(device->getDateTime());
     const bool learned = route->isLearned();
-    m_topology->addRoute(route.release());
+    CEigrpRoutingEntry* added = route.release();
+    // Only a path the topology keeps is stamped; nothing reads it before, and the clock stands still meanwhile.
+    if (m_topology->addRoute(added)) {
+        if (Device::CDevice* device = getDevice())
+            added->setTimeStamp(device->getDateTime());
+    }
     entry = m_topology->findEntry(network, mask);
     if (!entry || entry->getEigrpRoutingEntryCount() == 0)
         return false;
@@ -826,20 +890,21 @@ bool CEigrpProcess::processUpdate(
     }
     Traffic::addStep(frame, CEigrpProcess_update_topology_table);
     const CIpAddress address = neighbor->getAddress();
-    // Copies first: DUAL may take the neighbour down while the packet's routes are worked through.
-    std::vector<std::unique_ptr<CEigrpInternal>> tlvs;
+    // The paths first: DUAL may take the neighbour down while the packet's routes are worked through.
+    CFewList<std::unique_ptr<CEigrpRoutingEntry>, 2> routes(update->getTlvCount());
     for (int i = 0; i < update->getTlvCount(); ++i) {
-        if (const auto* tlv = dynamic_cast<const CEigrpInternal*>(update->getTlvAt(i)))
-            tlvs.emplace_back(static_cast<CEigrpInternal*>(tlv->clone()));
+        if (const auto* tlv = Util::typeCast<const CEigrpInternal>(update->getTlvAt(i))) {
+            std::unique_ptr<CEigrpRoutingEntry> route(routeFromTlv(*tlv, port));
+            route->getTlv()->setNextHop(address);
+            route->setNextHop(address);
+            routes.push_back(std::move(route));
+        }
     }
-    for (const auto& tlv : tlvs) {
+    for (auto& route : routes) {
         CEigrpNeighbor* current = m_neighbors->findNeighbor(address);
         if (!current)
             break;
-        tlv->setNextHop(address);
-        CEigrpRoutingEntry* route = routeFromTlv(*tlv, port);
-        route->setNextHop(address);
-        findFeasibleSuccessor(route, current, false, false, frame);
+        findFeasibleSuccessor(route.release(), current, false, false, frame);
     }
     return true;
 }
@@ -1025,10 +1090,10 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
         for (CEigrpNeighbor* origin : origins) {
             if (!m_neighbors->contains(origin))
                 continue;
-            Traffic::CFrameInstance* event = openEvent(origin->getAddress().toString());
+            Traffic::CFrameInstance* event = openEventTo(origin->getAddress());
             if (Traffic::CDecision* decision = Traffic::addStep(event, CEigrpProcess_send_reply_best_route)) {
                 replaceNetwork(decision, reported->getDestination(), reported->getPrefixLength());
-                fillIn(decision, "[[NEIGHBOR_IP]]", origin->getAddress().toString());
+                fillInAddress(decision, "[[NEIGHBOR_IP]]", origin->getAddress());
             }
             CEigrpPacket reply(CEigrpPacket::kReply, m_nextSequence, origin->getLastSequence(), m_asNumber);
             incrementSequenceNumber();
@@ -1090,7 +1155,7 @@ void CEigrpProcess::sendUpdate(CEigrpRoutingEntry* route, Traffic::CFrameInstanc
         Traffic::addStep(frame, CEigrpProcess_no_neighbors_stop_update);
     } else {
         Traffic::addStep(frame, CEigrpProcess_create_update);
-        std::vector<Port::CPort*> excluded;
+        CFewList<Port::CPort*, 8> excluded(static_cast<int>(m_ports.size()) + 1);
         const auto exclude = [&excluded](Port::CPort* port) {
             if (std::find(excluded.begin(), excluded.end(), port) == excluded.end())
                 excluded.push_back(port);
@@ -1142,7 +1207,7 @@ void CEigrpProcess::sendUpdate(CEigrpRoutingEntry* route, Traffic::CFrameInstanc
         CEigrpPacket update(CEigrpPacket::kUpdate, m_nextSequence, 0, m_asNumber);
         incrementSequenceNumber();
         update.addTlv(route->getTlv()->clone());
-        multicastPacket(&update, excluded, frame);
+        multicastPacket(&update, std::span<Port::CPort* const>(excluded.begin(), excluded.end()), frame);
 
         if (route->getPort() != m_nullPort && route->getPort()) {
             Traffic::addStep(frame, CEigrpProcess_create_poison_reverse_update);
@@ -1167,9 +1232,9 @@ void CEigrpProcess::sendFullUpdate(CEigrpNeighbor* neighbor)
     if (neighbor->getPacketInQueueCount() > 0
         && (neighbor->getPacketInQueueAt(0)->getPacket()->getFlags() & CEigrpPacket::kInitFlag))
         return;
-    Traffic::CFrameInstance* frame = openEvent(neighbor->getAddress().toString());
-    fillIn(Traffic::addStep(frame, CEigrpProcess_build_full_update_packet), "[[NEIGHBOR_IP]]",
-        neighbor->getAddress().toString());
+    Traffic::CFrameInstance* frame = openEventTo(neighbor->getAddress());
+    fillInAddress(Traffic::addStep(frame, CEigrpProcess_build_full_update_packet), "[[NEIGHBOR_IP]]",
+        neighbor->getAddress());
     CEigrpPacket update(CEigrpPacket::kUpdate, m_nextSequence, 0, m_asNumber);
     incrementSequenceNumber();
     if (neighbor->isInitPending())
@@ -1220,22 +1285,21 @@ void CEigrpProcess::sendFullUpdate(CEigrpNeighbor* neighbor)
 }
 
 void CEigrpProcess::multicastPacket(
-    CEigrpPacket* packet, const std::vector<Port::CPort*>& excludedPorts, Traffic::CFrameInstance* frame)
+    CEigrpPacket* packet, std::span<Port::CPort* const> excludedPorts, Traffic::CFrameInstance* frame)
 {
     if (excludedPorts.empty()) {
         Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces);
-    } else {
+    } else if (Traffic::CDecision* decision = Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces_except)) {
         std::string names;
         for (const Port::CPort* port : excludedPorts)
             names += (names.empty() ? "" : ", ") + (port ? port->getName() : std::string());
-        fillIn(
-            Traffic::addStep(frame, CEigrpProcess_multicast_all_interfaces_except), "[[PORT_NAME]]", names);
+        fillIn(decision, "[[PORT_NAME]]", names);
     }
     if (m_neighbors->getNeighborCount() == 0) {
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
         return;
     }
-    std::vector<CEigrpNeighbor*> concerned;
+    CFewList<CEigrpNeighbor*, 16> concerned(m_neighbors->getNeighborCount());
     bool anyQueued = false;
     for (int i = 0; i < m_neighbors->getNeighborCount(); ++i) {
         CEigrpNeighbor* neighbor = m_neighbors->getNeighborAt(i);
@@ -1259,34 +1323,29 @@ void CEigrpProcess::multicastPacket(
             Traffic::addStep(frame, CEigrpProcess_queues_empty_multicast);
             for (Port::CRouterPort* port : ports) {
                 Traffic::CFrameInstance* event = openEvent("224.0.0.10");
-                fillIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
-                    port ? port->getName() : std::string());
+                fillInPortName(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
+                    port);
                 processSend(packet, port, &destination, this, event);
                 closeEvent(event);
             }
         }
     } else {
         Traffic::addStep(frame, CEigrpProcess_queues_not_empty_unicast);
-        for (CEigrpNeighbor* neighbor : concerned) {
-            Traffic::CFrameInstance* event = openEvent(neighbor->getAddress().toString());
-            fillIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
-                neighbor->getAddress().toString());
-            neighbor->sendReliable(packet, event);
-            closeEvent(event);
-        }
+        for (CEigrpNeighbor* neighbor : concerned)
+            unicastPacket(packet, neighbor);
     }
     refreshEventList();
 }
 
 void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* port, Traffic::CFrameInstance* frame)
 {
-    fillIn(Traffic::addStep(frame, CEigrpProcess_multicast_to_port), "[[PORT_NAME]]",
-        port ? port->getName() : std::string());
+    fillInPortName(Traffic::addStep(frame, CEigrpProcess_multicast_to_port), "[[PORT_NAME]]",
+        port);
     if (m_neighbors->getNeighborCount() == 0) {
         Traffic::addStep(frame, CEigrpProcess_no_other_neighbors_stop_multicast);
         return;
     }
-    std::vector<CEigrpNeighbor*> concerned;
+    CFewList<CEigrpNeighbor*, 16> concerned(m_neighbors->getNeighborCount());
     bool anyQueued = false;
     for (int i = 0; i < m_neighbors->getNeighborCount(); ++i) {
         CEigrpNeighbor* neighbor = m_neighbors->getNeighborAt(i);
@@ -1302,20 +1361,29 @@ void CEigrpProcess::multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* por
         Param::CIpParam destination;
         destination.setDestination(getMulticastAddress());
         Traffic::CFrameInstance* event = openEvent("224.0.0.10");
-        fillIn(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
-            port ? port->getName() : std::string());
+        fillInPortName(Traffic::addStep(event, CEigrpProcess_multicast_on_port), "[[PORT_NAME]]",
+            port);
         processSend(packet, port, &destination, this, event);
         closeEvent(event);
     } else {
-        for (CEigrpNeighbor* neighbor : concerned) {
-            Traffic::CFrameInstance* event = openEvent(neighbor->getAddress().toString());
-            fillIn(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]",
-                neighbor->getAddress().toString());
-            neighbor->sendReliable(packet, event);
-            closeEvent(event);
-        }
+        for (CEigrpNeighbor* neighbor : concerned)
+            unicastPacket(packet, neighbor);
     }
     refreshEventList();
+}
+
+void CEigrpProcess::unicastPacket(CEigrpPacket* packet, CEigrpNeighbor* neighbor)
+{
+    // Behind others in the queue, the packet goes out later under an event of its own: in real-time mode,
+    // where nothing records this one, it only joins the queue.
+    if (neighbor->getPacketInQueueCount() > 0 && !Traffic::isRecordingFrames()) {
+        neighbor->sendReliable(packet, nullptr);
+        return;
+    }
+    Traffic::CFrameInstance* event = openEventTo(neighbor->getAddress());
+    fillInAddress(Traffic::addStep(event, CEigrpProcess_unicast_to_neighbor), "[[NEIGHBOR_IP]]", neighbor->getAddress());
+    neighbor->sendReliable(packet, event);
+    closeEvent(event);
 }
 
 // ---- interfaces, network statements and summaries ----
@@ -1727,8 +1795,8 @@ void CEigrpProcess::resetNeighbors()
         Param::CIpParam destination;
         destination.setDestination(getMulticastAddress());
         Traffic::CFrameInstance* frame = openEvent("224.0.0.10");
-        fillIn(
-            Traffic::addStep(frame, CEigrpProcess_k_value_mismatch_hello), "[[PORT_NAME]]", port->getName());
+        fillInPortName(
+            Traffic::addStep(frame, CEigrpProcess_k_value_mismatch_hello), "[[PORT_NAME]]", port);
         processSend(&hello, port, &destination, nullptr, frame);
         closeEvent(frame);
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ namespace Eigrp {
 
 // Fills a placeholder of an explanation step, when the step is being recorded.
 void fillIn(Traffic::CDecision* decision, const char* token, const std::string& value);
+// The same with an address or a port's name, written only when the step is being recorded.
+void fillInAddress(Traffic::CDecision* decision, const char* token, const CIpAddress& address);
+void fillInPortName(Traffic::CDecision* decision, const char* token, const Port::CPort* port);
 
 class CEigrpHelloProtocol;
 class CEigrpNeighbor;
@@ -109,7 +113,7 @@ public:
     // Update propagation.
     void sendUpdate(CEigrpRoutingEntry* route, Traffic::CFrameInstance* frame);
     void sendFullUpdate(CEigrpNeighbor* neighbor);
-    void multicastPacket(CEigrpPacket* packet, const std::vector<Port::CPort*>& excludedPorts,
+    void multicastPacket(CEigrpPacket* packet, std::span<Port::CPort* const> excludedPorts,
         Traffic::CFrameInstance* frame);
     void multicastPacketOnPort(CEigrpPacket* packet, Port::CPort* port, Traffic::CFrameInstance* frame);
 
@@ -179,6 +183,8 @@ public:
     // Helpers of the neighbours and hello senders: the router's terminal lines, and events of this process's own.
     void print(bool enabled, const std::string& text) const;
     Traffic::CFrameInstance* openEvent(const std::string& text) const;
+    // An event to the address, written only when the event is being recorded.
+    Traffic::CFrameInstance* openEventTo(const CIpAddress& destination) const;
     static void closeEvent(Traffic::CFrameInstance* frame);
     static void refreshEventList();
 
@@ -188,8 +194,10 @@ private:
     void offerSuccessors(CEigrpTopologyEntry* entry);
     void removeSuccessors(CEigrpTopologyEntry* entry);
     CEigrpRoutingEntry* routeFromTlv(const class CEigrpInternal& tlv, Port::CPort* port);
+    void unicastPacket(CEigrpPacket* packet, CEigrpNeighbor* neighbor);
     void nbrChange(const CEigrpNeighbor* neighbor, const char* closing) const;
-    bool dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const QString& portName);
+    // The port's name fills the step's placeholder when one is given.
+    bool dropped(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& step, const Port::CPort* port);
     bool portCoveredBySummary(Port::CRouterPort* port, const CIpAddress& network) const;
     bool portHasExactSummary(Port::CRouterPort* port, const CIpAddress& network, const CIpAddress& mask) const;
     void recheckMajorNetworks();

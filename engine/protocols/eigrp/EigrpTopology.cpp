@@ -126,16 +126,20 @@ CEigrpTopologyEntry::~CEigrpTopologyEntry()
         delete path;
 }
 
-void CEigrpTopologyEntry::addEigrpRoutingEntry(CEigrpRoutingEntry* route)
+bool CEigrpTopologyEntry::addEigrpRoutingEntry(CEigrpRoutingEntry* route)
 {
     if (!route)
-        return;
+        return false;
     if (m_paths.empty()) {
+        const CIpAddress oldNetwork = m_network;
+        const CIpAddress oldMask = m_mask;
         m_network = route->getNetwork();
         m_mask = route->getSubnetMask();
+        if (m_table && (oldNetwork != m_network || oldMask != m_mask))
+            m_table->rekey(this, oldNetwork, oldMask);
     }
     m_paths.push_back(route);
-    recompute();
+    return recompute(route);
 }
 
 void CEigrpTopologyEntry::removeEigrpRoutingEntry(CEigrpRoutingEntry* route)
@@ -147,23 +151,21 @@ void CEigrpTopologyEntry::removeEigrpRoutingEntry(CEigrpRoutingEntry* route)
     delete route;
 }
 
-CEigrpRoutingEntry* CEigrpTopologyEntry::getEigrpRoutingEntryAt(int index) const
+void CEigrpTopologyEntry::throwOutOfBound()
 {
-    if (index < 0 || index >= getEigrpRoutingEntryCount())
-        throw Util::CEngineException("CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
-    return m_paths[static_cast<std::size_t>(index)];
+    throw Util::CEngineException("CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
 }
 
 CEigrpRoutingEntry* CEigrpTopologyEntry::removeEigrpRoutingEntryAt(int index)
 {
     if (index < 0 || index >= getEigrpRoutingEntryCount())
-        throw Util::CEngineException("CEigrpTopologyEntry::getEigrpRoutingEntryAt(): out of bound");
+        throwOutOfBound();
     CEigrpRoutingEntry* path = m_paths[static_cast<std::size_t>(index)];
     m_paths.erase(m_paths.begin() + index);
     return path;
 }
 
-void CEigrpTopologyEntry::recompute()
+bool CEigrpTopologyEntry::recompute(const CEigrpRoutingEntry* added)
 {
     for (std::size_t i = 0; i < m_paths.size(); ++i) {
         std::size_t best = i;
@@ -177,14 +179,14 @@ void CEigrpTopologyEntry::recompute()
     m_successorCount = 0;
     if (m_paths.empty()) {
         m_feasibleDistance = CEigrpInternal::kUnreachable;
-        return;
+        return false;
     }
     m_feasibleDistance = m_paths[0]->getMetric();
     const unsigned int distance = m_paths[0]->getAdminDistance();
     const CEigrpProcess* owner = m_paths[0]->getProcess();
     const std::uint32_t variance = owner ? owner->getVariance() : 1;
     if (m_feasibleDistance == CEigrpInternal::kUnreachable)
-        return;
+        return true;
     const std::uint32_t bound = m_feasibleDistance * variance;
     std::size_t stop = 0;
     for (; stop < m_paths.size(); ++stop) {
@@ -195,12 +197,16 @@ void CEigrpTopologyEntry::recompute()
             ++m_successorCount;
     }
     // A dropped path may still be in the routing table (a successor of an earlier round).
+    bool kept = true;
     for (std::size_t i = stop; i < m_paths.size(); ++i) {
+        if (m_paths[i] == added)
+            kept = false;
         if (CEigrpProcess* process = m_paths[i]->getProcess())
             process->unlinkPath(this, m_paths[i]);
         delete m_paths[i];
     }
     m_paths.resize(stop);
+    return kept;
 }
 
 void CEigrpTopologyEntry::setState(int state)
@@ -222,20 +228,49 @@ std::string CEigrpTopologyEntry::getStateName() const
     return m_state >= 0 && m_state <= 4 ? names[m_state] : std::string();
 }
 
+CEigrpTopologyTable::SKey CEigrpTopologyTable::keyOf(const CIpAddress& network, const CIpAddress& mask)
+{
+    constexpr std::uint64_t valid = 1ull << 32;
+    return { network.isValid() ? network.toInt() | valid : 0, mask.isValid() ? mask.toInt() | valid : 0 };
+}
+
+void CEigrpTopologyTable::reindex(const SKey& key)
+{
+    for (CEigrpTopologyEntry* entry : m_entries) {
+        if (keyOf(entry->getNetwork(), entry->getSubnetMask()) == key) {
+            m_index[key] = entry;
+            return;
+        }
+    }
+    m_index.erase(key);
+}
+
+void CEigrpTopologyTable::unindex(const CEigrpTopologyEntry* entry)
+{
+    const SKey key = keyOf(entry->getNetwork(), entry->getSubnetMask());
+    const auto it = m_index.find(key);
+    // Another entry of the same destination further down the list takes over.
+    if (it != m_index.end() && it->second == entry)
+        reindex(key);
+}
+
 void CEigrpTopologyTable::clear()
 {
     std::vector<CEigrpTopologyEntry*> gone = std::move(m_entries);
     m_entries.clear();
-    m_numbers.clear();
+    m_index.clear();
     for (CEigrpTopologyEntry* entry : gone)
         delete entry;
 }
 
 void CEigrpTopologyTable::addEntry(CEigrpTopologyEntry* entry)
 {
+    if (!entry)
+        return;
     m_entries.push_back(entry);
-    const CIpAddress& network = entry->getNetwork();
-    m_numbers.push_back(network.toInt() | (network.isValid() ? 0 : 1ull << 32));
+    entry->m_table = this;
+    // An earlier entry of the same destination stays the one found.
+    m_index.emplace(keyOf(entry->getNetwork(), entry->getSubnetMask()), entry);
 }
 
 void CEigrpTopologyTable::removeEntry(CEigrpTopologyEntry* entry)
@@ -243,8 +278,8 @@ void CEigrpTopologyTable::removeEntry(CEigrpTopologyEntry* entry)
     const auto it = std::find(m_entries.begin(), m_entries.end(), entry);
     if (it == m_entries.end())
         return;
-    m_numbers.erase(m_numbers.begin() + (it - m_entries.begin()));
     m_entries.erase(it);
+    unindex(entry);
     delete entry;
 }
 
@@ -261,24 +296,14 @@ void CEigrpTopologyTable::removeEntryAt(int index)
         throw Util::CEngineException("CEigrpTopologyTable::removeEntryAt(): out of bound");
     CEigrpTopologyEntry* entry = m_entries[static_cast<std::size_t>(index)];
     m_entries.erase(m_entries.begin() + index);
-    m_numbers.erase(m_numbers.begin() + index);
+    unindex(entry);
     delete entry;
 }
 
 CEigrpTopologyEntry* CEigrpTopologyTable::findEntry(const CIpAddress& network, const CIpAddress& mask) const
 {
-    // The plain number rules out almost every entry before the full comparison (which also takes two addresses
-    // that are not valid as equal) is made.
-    const unsigned int wanted = network.toInt();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        // Two addresses that are not valid compare equal whatever their numbers.
-        if (m_numbers[i] != wanted && !(m_numbers[i] >> 32))
-            continue;
-        const CEigrpTopologyEntry* entry = m_entries[i];
-        if (entry->getNetwork() == network && entry->getSubnetMask() == mask)
-            return m_entries[i];
-    }
-    return nullptr;
+    const auto it = m_index.find(keyOf(network, mask));
+    return it == m_index.end() ? nullptr : it->second;
 }
 
 bool CEigrpTopologyTable::contains(const CEigrpTopologyEntry* entry) const
@@ -286,17 +311,27 @@ bool CEigrpTopologyTable::contains(const CEigrpTopologyEntry* entry) const
     return std::find(m_entries.begin(), m_entries.end(), entry) != m_entries.end();
 }
 
-void CEigrpTopologyTable::addRoute(CEigrpRoutingEntry* route)
+void CEigrpTopologyTable::rekey(CEigrpTopologyEntry* entry, const CIpAddress& oldNetwork, const CIpAddress& oldMask)
+{
+    if (entry->m_table != this)
+        return;
+    const SKey oldKey = keyOf(oldNetwork, oldMask);
+    const auto it = m_index.find(oldKey);
+    if (it != m_index.end() && it->second == entry)
+        reindex(oldKey);
+    reindex(keyOf(entry->getNetwork(), entry->getSubnetMask()));
+}
+
+bool CEigrpTopologyTable::addRoute(CEigrpRoutingEntry* route)
 {
     if (!route)
-        return;
-    if (CEigrpTopologyEntry* entry = findEntry(route->getNetwork(), route->getSubnetMask())) {
-        entry->addEigrpRoutingEntry(route);
-        return;
-    }
+        return false;
+    if (CEigrpTopologyEntry* entry = findEntry(route->getNetwork(), route->getSubnetMask()))
+        return entry->addEigrpRoutingEntry(route);
     auto* entry = new CEigrpTopologyEntry();
-    entry->addEigrpRoutingEntry(route);
+    const bool kept = entry->addEigrpRoutingEntry(route);
     addEntry(entry);
+    return kept;
 }
 
 } // namespace Eigrp

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Eigrp {
@@ -12,6 +13,7 @@ namespace Eigrp {
 class CEigrpInternal;
 class CEigrpNeighbor;
 class CEigrpProcess;
+class CEigrpTopologyTable;
 
 // An EIGRP path ('D'): a route built from a route TLV, of which it keeps its own copy, with the distance the
 // neighbour reported.
@@ -86,11 +88,16 @@ public:
     CEigrpTopologyEntry(const CEigrpTopologyEntry&) = delete;
     CEigrpTopologyEntry& operator=(const CEigrpTopologyEntry&) = delete;
 
-    // Takes the path over and recomputes.
-    void addEigrpRoutingEntry(CEigrpRoutingEntry* route);
+    // Takes the path over and recomputes; false when the path was not feasible and is gone.
+    bool addEigrpRoutingEntry(CEigrpRoutingEntry* route);
     void removeEigrpRoutingEntry(CEigrpRoutingEntry* route);
     int getEigrpRoutingEntryCount() const { return static_cast<int>(m_paths.size()); }
-    CEigrpRoutingEntry* getEigrpRoutingEntryAt(int index) const;
+    CEigrpRoutingEntry* getEigrpRoutingEntryAt(int index) const
+    {
+        if (index < 0 || index >= getEigrpRoutingEntryCount())
+            throwOutOfBound();
+        return m_paths[static_cast<std::size_t>(index)];
+    }
     // Hands the path back to the caller without recomputing.
     CEigrpRoutingEntry* removeEigrpRoutingEntryAt(int index);
 
@@ -108,7 +115,10 @@ public:
     CEigrpReplyTable* getReplyTable() const { return m_replyTable; }
 
 private:
-    void recompute();
+    friend class CEigrpTopologyTable;
+    [[noreturn]] static void throwOutOfBound();
+    // Sorts the paths and drops those that are not feasible; false when the given one is among them.
+    bool recompute(const CEigrpRoutingEntry* added = nullptr);
 
     int m_state = ePassive;
     CIpAddress m_network;
@@ -118,6 +128,8 @@ private:
     std::vector<CEigrpRoutingEntry*> m_paths; // owned
     bool m_changing = false;
     CEigrpReplyTable* m_replyTable; // owned
+    // The table that finds this entry by its network and mask, told when they change.
+    CEigrpTopologyTable* m_table = nullptr;
 };
 
 // The destinations of one process, in the order they were first learned.
@@ -137,14 +149,34 @@ public:
     void removeEntryAt(int index);
     CEigrpTopologyEntry* findEntry(const CIpAddress& network, const CIpAddress& mask) const;
     bool contains(const CEigrpTopologyEntry* entry) const;
-    // Into the entry of its network and mask, made when there is none.
-    void addRoute(CEigrpRoutingEntry* route);
+    // Into the entry of its network and mask, made when there is none; false when the path is gone.
+    bool addRoute(CEigrpRoutingEntry* route);
+    // The entry took a new network or mask: it is found by them from now on.
+    void rekey(CEigrpTopologyEntry* entry, const CIpAddress& oldNetwork, const CIpAddress& oldMask);
 
 private:
-    std::vector<CEigrpTopologyEntry*> m_entries; // owned
-    // Each entry's network number (bit 32 set for a network not valid), in the same order, so that a search
-    // reads one small array.
-    std::vector<std::uint64_t> m_numbers;
+    // A network and mask as one value; two addresses that are not valid are the same whatever their numbers.
+    struct SKey
+    {
+        std::uint64_t network;
+        std::uint64_t mask;
+        bool operator==(const SKey& other) const { return network == other.network && mask == other.mask; }
+    };
+    struct SKeyHash
+    {
+        std::size_t operator()(const SKey& key) const
+        {
+            return static_cast<std::size_t>((key.network * 0x9E3779B97F4A7C15ull) ^ (key.mask * 0xC2B2AE3D27D4EB4Full));
+        }
+    };
+    static SKey keyOf(const CIpAddress& network, const CIpAddress& mask);
+    // Points the key at its first entry in the list, or drops it when none is left.
+    void reindex(const SKey& key);
+    void unindex(const CEigrpTopologyEntry* entry);
+
+    std::vector<CEigrpTopologyEntry*> m_entries; // owned, the order the listings show
+    // Each network and mask to the first entry in the list that has them.
+    std::unordered_map<SKey, CEigrpTopologyEntry*, SKeyHash> m_index;
 };
 
 } // namespace Eigrp

@@ -413,10 +413,27 @@ void COspfArea::onSpfHoldTimer()
 bool COspfArea::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
 {
     bool any = false;
-    // A snapshot: flooding sends packets, and nothing it causes may change the map under the walk.
-    const std::vector<COspfNeighborTable*> tables = tablesInPortOrder();
-    for (COspfNeighborTable* table : tables)
-        any = table->floodLsa(from, lsa) || any;
+    // A snapshot (on the stack for the usual few interfaces): flooding sends packets, and nothing it causes
+    // may change the map under the walk.
+    constexpr std::size_t kFew = 8;
+    COspfNeighborTable* few[kFew];
+    std::vector<COspfNeighborTable*> many;
+    COspfNeighborTable** tables = few;
+    std::size_t count = 0;
+    if (m_ports.size() > kFew) {
+        many = tablesInPortOrder();
+        tables = many.data();
+        count = many.size();
+    } else {
+        for (const Port::CRouterPort* port : m_ports)
+            if (COspfNeighborTable* table = getNeighborTable(port))
+                few[count++] = table;
+    }
+    // One copy of the LSA, taken when a neighbour first needs it, is shared by every retransmission list
+    // and update of this flood.
+    std::shared_ptr<const COspfLSA> copy;
+    for (std::size_t i = 0; i < count; ++i)
+        any = tables[i]->floodLsa(from, lsa, copy) || any;
     return any;
 }
 

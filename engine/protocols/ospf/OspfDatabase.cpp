@@ -13,6 +13,7 @@
 #include "engine/protocols/routing/RoutingTable.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace Ospf {
 
@@ -76,6 +77,55 @@ const COspfDatabase::CList* COspfDatabase::listOf(std::uint8_t type) const
     return const_cast<COspfDatabase*>(this)->listOf(type);
 }
 
+// ---- the lists ----
+
+int COspfDatabase::CList::find(std::uint32_t advertisingRouter, std::uint32_t linkStateId) const
+{
+    const auto it = m_positions.find(keyOf(advertisingRouter, linkStateId));
+    return it == m_positions.end() ? -1 : static_cast<int>(it->second);
+}
+
+const COspfDatabase::CEntry& COspfDatabase::CList::live(std::size_t index) const
+{
+    compact();
+    return m_entries.at(index);
+}
+
+void COspfDatabase::CList::append(CEntry entry)
+{
+    if (m_holes > 16 && m_holes > size())
+        compact();
+    m_positions[entry.key] = m_entries.size();
+    m_entries.push_back(std::move(entry));
+}
+
+void COspfDatabase::CList::eraseAt(std::size_t position)
+{
+    CEntry& entry = m_entries[position];
+    if (!entry.lsa)
+        return;
+    m_positions.erase(entry.key);
+    std::unique_ptr<COspfLSA> gone = std::move(entry.lsa);
+    ++m_holes;
+}
+
+void COspfDatabase::CList::compact() const
+{
+    if (m_holes == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (!m_entries[i].lsa)
+            continue;
+        if (kept != i)
+            m_entries[kept] = std::move(m_entries[i]);
+        m_positions[m_entries[kept].key] = kept;
+        ++kept;
+    }
+    m_entries.resize(kept);
+    m_holes = 0;
+}
+
 // ---- look-ups ----
 
 int COspfDatabase::getLsaCount() const
@@ -86,10 +136,12 @@ int COspfDatabase::getLsaCount() const
 std::uint32_t COspfDatabase::getChecksumSum() const
 {
     std::uint32_t sum = 0;
-    for (const CEntry& entry : m_router)
-        sum += entry.lsa->getChecksum();
-    for (const CEntry& entry : m_network)
-        sum += entry.lsa->getChecksum();
+    for (const CList* list : { &m_router, &m_network }) {
+        for (std::size_t i = 0; i < list->positions(); ++i) {
+            if (const COspfLSA* lsa = list->at(i).lsa.get())
+                sum += lsa->getChecksum();
+        }
+    }
     return sum;
 }
 
@@ -97,32 +149,34 @@ COspfLSAHeader COspfDatabase::getLsaHeaderAt(int index) const
 {
     for (const CList* list : { &m_router, &m_network, &m_external }) {
         if (index >= 0 && index < static_cast<int>(list->size()))
-            return (*list)[static_cast<std::size_t>(index)].lsa->getHeader();
+            return list->live(static_cast<std::size_t>(index)).lsa->getHeader();
         index -= static_cast<int>(list->size());
     }
     return COspfLSAHeader();
+}
+
+int COspfDatabase::findPosition(
+    std::uint8_t type, const CIpAddress& advertisingRouter, const CIpAddress& linkStateId) const
+{
+    // Router and AS-external LSAs are told apart by their advertising router alone.
+    const CList* list = listOf(type);
+    return list ? list->find(advertisingRouter.toInt(), linkStateId.toInt()) : -1;
 }
 
 int COspfDatabase::findLsaIndex(
     std::uint8_t type, const CIpAddress& advertisingRouter, const CIpAddress& linkStateId) const
 {
     const CList* list = listOf(type);
-    if (!list)
+    if (!list || findPosition(type, advertisingRouter, linkStateId) < 0)
         return -1;
-    const std::uint32_t router = advertisingRouter.toInt();
-    const std::uint32_t id = linkStateId.toInt();
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const CEntry& entry = (*list)[i];
-        if (entry.advertisingRouter == router && (type != kNetworkLsa || entry.linkStateId == id))
-            return static_cast<int>(i);
-    }
-    return -1;
+    list->compact();
+    return findPosition(type, advertisingRouter, linkStateId);
 }
 
 COspfLSA* COspfDatabase::find(const COspfLSA& lsa) const
 {
-    const int index = findLsaIndex(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
-    return index < 0 ? nullptr : (*listOf(lsa.getType()))[static_cast<std::size_t>(index)].lsa.get();
+    const int position = findPosition(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
+    return position < 0 ? nullptr : listOf(lsa.getType())->at(static_cast<std::size_t>(position)).lsa.get();
 }
 
 const COspfLSA* COspfDatabase::findLsaByRequest(const COspfLSR& request) const
@@ -130,14 +184,14 @@ const COspfLSA* COspfDatabase::findLsaByRequest(const COspfLSR& request) const
     if (request.getType() > 0xFF)
         return nullptr;
     const auto type = static_cast<std::uint8_t>(request.getType());
-    const int index = findLsaIndex(type, request.getAdvertisingRouter(), request.getLinkStateId());
-    return index < 0 ? nullptr : (*listOf(type))[static_cast<std::size_t>(index)].lsa.get();
+    const int position = findPosition(type, request.getAdvertisingRouter(), request.getLinkStateId());
+    return position < 0 ? nullptr : listOf(type)->at(static_cast<std::size_t>(position)).lsa.get();
 }
 
 const COspfLSA* COspfDatabase::findLsaByHeader(const COspfLSAHeader& header) const
 {
-    const int index = findLsaIndex(header.getType(), header.getAdvertisingRouter(), header.getLinkStateId());
-    return index < 0 ? nullptr : (*listOf(header.getType()))[static_cast<std::size_t>(index)].lsa.get();
+    const int position = findPosition(header.getType(), header.getAdvertisingRouter(), header.getLinkStateId());
+    return position < 0 ? nullptr : listOf(header.getType())->at(static_cast<std::size_t>(position)).lsa.get();
 }
 
 const COspfLSA* COspfDatabase::findLsa(const COspfLSA& lsa) const
@@ -150,10 +204,10 @@ const COspfLSA* COspfDatabase::findLsaWithArrival(
 {
     installed = 0;
     arrival = 0;
-    const int index = findLsaIndex(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
-    if (index < 0)
+    const int position = findPosition(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
+    if (position < 0)
         return nullptr;
-    const CEntry& entry = (*listOf(lsa.getType()))[static_cast<std::size_t>(index)];
+    const CEntry& entry = listOf(lsa.getType())->at(static_cast<std::size_t>(position));
     installed = entry.installed;
     arrival = entry.arrival;
     return entry.lsa.get();
@@ -161,31 +215,38 @@ const COspfLSA* COspfDatabase::findLsaWithArrival(
 
 COspfRouterLSA COspfDatabase::getRouterLsaAt(int index) const
 {
-    return static_cast<const COspfRouterLSA&>(*m_router.at(static_cast<std::size_t>(index)).lsa);
+    return static_cast<const COspfRouterLSA&>(*m_router.live(static_cast<std::size_t>(index)).lsa);
 }
 
 COspfNetworkLSA COspfDatabase::getNetworkLsaAt(int index) const
 {
-    return static_cast<const COspfNetworkLSA&>(*m_network.at(static_cast<std::size_t>(index)).lsa);
+    return static_cast<const COspfNetworkLSA&>(*m_network.live(static_cast<std::size_t>(index)).lsa);
 }
 
 COspfAsExternalLSA COspfDatabase::getAsExternalLsaAt(int index) const
 {
-    return static_cast<const COspfAsExternalLSA&>(*m_external.at(static_cast<std::size_t>(index)).lsa);
+    return static_cast<const COspfAsExternalLSA&>(*m_external.live(static_cast<std::size_t>(index)).lsa);
+}
+
+const COspfLSA& COspfDatabase::getLsaAt(std::uint8_t type, int index) const
+{
+    const CList* list = listOf(type);
+    if (!list)
+        throw std::out_of_range("no LSA list of this type");
+    return *list->live(static_cast<std::size_t>(index)).lsa;
 }
 
 // ---- installation ----
 
-void COspfDatabase::eraseAt(CList& list, std::size_t index)
+void COspfDatabase::eraseAt(CList& list, std::size_t position)
 {
-    CEntry gone = std::move(list[index]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    list.eraseAt(position);
 }
 
 void COspfDatabase::append(CList& list, const COspfLSA& lsa, std::uint8_t arrival)
 {
-    list.push_back({ std::unique_ptr<COspfLSA>(lsa.clone()), arrival, now(), lsa.getAdvertisingRouter().toInt(),
-        lsa.getLinkStateId().toInt() });
+    list.append({ std::unique_ptr<COspfLSA>(lsa.clone()), arrival, now(),
+        list.keyOf(lsa.getAdvertisingRouter().toInt(), lsa.getLinkStateId().toInt()) });
 }
 
 bool COspfDatabase::isSupported(const COspfLSA& lsa)
@@ -201,7 +262,7 @@ bool COspfDatabase::installLsa(const COspfLSA& lsa, std::uint8_t arrival)
     CList* list = listOf(lsa.getType());
     if (!list || !isSupported(lsa))
         return false;
-    const int index = findLsaIndex(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
+    const int index = findPosition(lsa.getType(), lsa.getAdvertisingRouter(), lsa.getLinkStateId());
     if (index >= 0) {
         // The received LSA was flooded before it is installed; only the replaced instance leaves the
         // retransmission lists, or the new one would never be retransmitted.
@@ -297,9 +358,9 @@ void COspfDatabase::buildRouterLsa()
     }
     lsa.setLinkStateId(routerId);
     lsa.setAdvertisingRouter(routerId);
-    const int index = findLsaIndex(kRouterLsa, routerId, routerId);
+    const int index = findPosition(kRouterLsa, routerId, routerId);
     if (index >= 0) {
-        const auto& stored = static_cast<const COspfRouterLSA&>(*m_router[static_cast<std::size_t>(index)].lsa);
+        const auto& stored = static_cast<const COspfRouterLSA&>(*m_router.at(static_cast<std::size_t>(index)).lsa);
         bool same = stored.getLinkCount() == lsa.getLinkCount()
             && stored.isAsBoundaryRouter() == lsa.isAsBoundaryRouter();
         for (int i = 0; same && i < lsa.getLinkCount(); ++i)
@@ -335,9 +396,9 @@ void COspfDatabase::buildNetworkLsa(Port::CRouterPort* port)
     lsa.setLinkStateId(port->getDesignatedRouter());
     lsa.setAdvertisingRouter(routerId);
     lsa.setNetworkMask(port->getSubnetMask());
-    const int index = findLsaIndex(kNetworkLsa, routerId, lsa.getLinkStateId());
+    const int index = findPosition(kNetworkLsa, routerId, lsa.getLinkStateId());
     if (index >= 0) {
-        const auto& stored = static_cast<const COspfNetworkLSA&>(*m_network[static_cast<std::size_t>(index)].lsa);
+        const auto& stored = static_cast<const COspfNetworkLSA&>(*m_network.at(static_cast<std::size_t>(index)).lsa);
         bool same = !isFlushed(stored) && stored.getAttachedRouterCount() == lsa.getAttachedRouterCount();
         for (int i = 0; same && i < lsa.getAttachedRouterCount(); ++i)
             same = stored.getAttachedRouter(i) == lsa.getAttachedRouter(i);
@@ -380,9 +441,9 @@ void COspfDatabase::buildAsExternalLsas()
     COspfAsExternalLSA lsa;
     lsa.setAdvertisingRouter(routerId);
     lsa.setMetric(1);
-    const int index = findLsaIndex(kAsExternalLsa, routerId, CIpAddress());
+    const int index = findPosition(kAsExternalLsa, routerId, CIpAddress());
     if (index >= 0) {
-        const COspfLSA& stored = *m_external[static_cast<std::size_t>(index)].lsa;
+        const COspfLSA& stored = *m_external.at(static_cast<std::size_t>(index)).lsa;
         // A copy that is being flushed is no advertisement: the route came back, so it is advertised anew.
         if (!isFlushed(stored))
             return;
@@ -394,14 +455,14 @@ void COspfDatabase::buildAsExternalLsas()
 
 void COspfDatabase::removeOwnRouterLsa()
 {
-    const int index = findLsaIndex(kRouterLsa, m_process->getRouterId(), CIpAddress());
+    const int index = findPosition(kRouterLsa, m_process->getRouterId(), CIpAddress());
     if (index >= 0)
         eraseAt(m_router, static_cast<std::size_t>(index));
 }
 
 void COspfDatabase::removeNetworkLsa(const COspfLSA& lsa)
 {
-    const int index = findLsaIndex(kNetworkLsa, lsa.getAdvertisingRouter(), lsa.getLinkStateId());
+    const int index = findPosition(kNetworkLsa, lsa.getAdvertisingRouter(), lsa.getLinkStateId());
     if (index >= 0)
         eraseAt(m_network, static_cast<std::size_t>(index));
 }
@@ -410,26 +471,27 @@ void COspfDatabase::flushAsExternalLsas()
 {
     if (hasDefaultToAdvertise())
         return;
-    for (CEntry& entry : m_external) {
-        if (entry.lsa->getAdvertisingRouter() == m_process->getRouterId() && entry.lsa->getAge() < kMaxAge - 1) {
-            entry.lsa->header().setAge(kMaxAge - 1);
-            entry.lsa->updateChecksum();
+    for (std::size_t i = 0; i < m_external.positions(); ++i) {
+        COspfLSA* lsa = m_external.at(i).lsa.get();
+        if (lsa && lsa->getAdvertisingRouter() == m_process->getRouterId() && lsa->getAge() < kMaxAge - 1) {
+            lsa->header().setAge(kMaxAge - 1);
+            lsa->updateChecksum();
         }
     }
 }
 
 void COspfDatabase::flushNetworkLsas(const CIpAddress& routerId, const CIpAddress& address)
 {
-    const int index = findLsaIndex(kNetworkLsa, routerId, address);
+    const int index = findPosition(kNetworkLsa, routerId, address);
     if (index >= 0) {
-        COspfLSA& lsa = *m_network[static_cast<std::size_t>(index)].lsa;
+        COspfLSA& lsa = *m_network.at(static_cast<std::size_t>(index)).lsa;
         m_area->prematureAgeLsa(lsa);
         return;
     }
-    for (std::size_t i = 0; i < m_network.size(); ++i) {
-        COspfLSA& lsa = *m_network[i].lsa;
-        if (lsa.getAdvertisingRouter() != routerId && ownsAddress(lsa.getLinkStateId()))
-            m_area->prematureAgeLsa(lsa);
+    for (std::size_t i = 0; i < m_network.positions(); ++i) {
+        COspfLSA* lsa = m_network.at(i).lsa.get();
+        if (lsa && lsa->getAdvertisingRouter() != routerId && ownsAddress(lsa->getLinkStateId()))
+            m_area->prematureAgeLsa(*lsa);
     }
 }
 
@@ -450,8 +512,10 @@ void COspfDatabase::onAgeingTimer()
 {
     for (auto [list, counter] : { std::pair { &m_router, &m_routerSequence },
              std::pair { &m_network, &m_networkSequence }, std::pair { &m_external, &m_asExternalSequence } }) {
-        for (std::size_t i = 0; i < list->size();) {
-            COspfLSA& lsa = *(*list)[i].lsa;
+        for (std::size_t i = 0; i < list->positions(); ++i) {
+            if (!list->at(i).lsa)
+                continue;
+            COspfLSA& lsa = *list->at(i).lsa;
             const std::uint16_t age = lsa.getAge();
             if (age >= kMaxAge) {
                 if (m_area->isLsaReleasedByAllNeighbors(lsa)) {
@@ -470,7 +534,6 @@ void COspfDatabase::onAgeingTimer()
             } else {
                 lsa.header().setAge(static_cast<std::uint16_t>(age + 1));
             }
-            ++i;
         }
     }
     m_ageingTimer.start(new CTimer(static_cast<std::int64_t>(kAgeingMs), this, &COspfDatabase::onAgeingTimer, true));

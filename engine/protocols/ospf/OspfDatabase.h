@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Port {
@@ -35,6 +36,7 @@ public:
     int getLsaCount() const;
     std::uint32_t getChecksumSum() const;
     COspfLSAHeader getLsaHeaderAt(int index) const;
+    // The LSA's index among the LSAs of its type, or -1.
     int findLsaIndex(std::uint8_t type, const CIpAddress& advertisingRouter, const CIpAddress& linkStateId) const;
     const COspfLSA* findLsaByRequest(const COspfLSR& request) const;
     const COspfLSA* findLsaByHeader(const COspfLSAHeader& header) const;
@@ -70,24 +72,56 @@ public:
     COspfRouterLSA getRouterLsaAt(int index) const;
     COspfNetworkLSA getNetworkLsaAt(int index) const;
     COspfAsExternalLSA getAsExternalLsaAt(int index) const;
+    // The index'th LSA of a router, network or AS-external type, without a copy.
+    const COspfLSA& getLsaAt(std::uint8_t type, int index) const;
 
 private:
     struct CEntry
     {
-        std::unique_ptr<COspfLSA> lsa;
+        std::unique_ptr<COspfLSA> lsa; // null for a hole left by an erased entry
         std::uint8_t arrival = 0;
         std::uint64_t installed = 0;
-        // The LSA's identity kept beside it, so that a search reads the list and not every LSA.
-        std::uint32_t advertisingRouter = 0;
-        std::uint32_t linkStateId = 0;
+        std::uint64_t key = 0;
     };
-    using CList = std::vector<CEntry>;
+    // One kind of LSA in the order of installation, found by its identity through an index. An erased entry
+    // leaves a hole, so that the positions the index holds stay true; the holes go before anything reads the
+    // list by position, or once they outnumber the entries.
+    class CList
+    {
+    public:
+        explicit CList(bool keyedById) : m_keyedById(keyedById) {}
+        std::uint64_t keyOf(std::uint32_t advertisingRouter, std::uint32_t linkStateId) const
+        {
+            return (static_cast<std::uint64_t>(advertisingRouter) << 32) | (m_keyedById ? linkStateId : 0u);
+        }
+        // A position among the entries and holes, or -1.
+        int find(std::uint32_t advertisingRouter, std::uint32_t linkStateId) const;
+        CEntry& at(std::size_t position) { return m_entries[position]; }
+        const CEntry& at(std::size_t position) const { return m_entries[position]; }
+        std::size_t positions() const { return m_entries.size(); }
+        std::size_t size() const { return m_entries.size() - m_holes; }
+        // The index'th live entry.
+        const CEntry& live(std::size_t index) const;
+        void append(CEntry entry);
+        void eraseAt(std::size_t position);
+        // Closes the holes, so that positions are indexes again.
+        void compact() const;
+
+    private:
+
+        bool m_keyedById;
+        mutable std::vector<CEntry> m_entries;
+        mutable std::unordered_map<std::uint64_t, std::size_t> m_positions;
+        mutable std::size_t m_holes = 0;
+    };
 
     CList* listOf(std::uint8_t type);
     const CList* listOf(std::uint8_t type) const;
     COspfLSA* find(const COspfLSA& lsa) const;
+    // A position in the list of the type, or -1.
+    int findPosition(std::uint8_t type, const CIpAddress& advertisingRouter, const CIpAddress& linkStateId) const;
     void originate(COspfLSA& lsa, std::int32_t& counter);
-    void eraseAt(CList& list, std::size_t index);
+    static void eraseAt(CList& list, std::size_t position);
     void append(CList& list, const COspfLSA& lsa, std::uint8_t arrival);
     bool ownsAddress(const CIpAddress& address) const;
     void debug(const std::string& text) const;
@@ -95,9 +129,9 @@ private:
 
     COspfProcess* m_process; // not owned
     COspfArea* m_area; // not owned
-    CList m_router;
-    CList m_network;
-    CList m_external;
+    CList m_router { false };
+    CList m_network { true };
+    CList m_external { false };
     CTimerHandle m_ageingTimer;
     CTimerHandle m_routeTimer;
     std::int32_t m_routerSequence = kInitialSequenceNumber;

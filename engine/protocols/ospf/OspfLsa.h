@@ -41,7 +41,7 @@ public:
     void setAdvertisingRouter(const CIpAddress& router) { m_header.setAdvertisingRouter(router); }
     void setSequenceNumber(std::int32_t number) { m_header.setSequenceNumber(number); }
 
-    COspfLSAHeader getHeader() const { return m_header; }
+    const COspfLSAHeader& getHeader() const { return m_header; }
     // The other header fields (age, options, checksum) are written through this.
     COspfLSAHeader& header() { return m_header; }
 

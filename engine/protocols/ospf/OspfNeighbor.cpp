@@ -529,9 +529,11 @@ void COspfNeighbor::onLsuRetransmitTimer()
     ++m_lsuRetransmissions;
     m_maxScanLength = std::max(m_maxScanLength, m_lastScanLength);
     COspfLSUPacket update;
-    for (const auto& lsa : m_retransmissions) {
-        lsa->header().setAge(static_cast<std::uint16_t>(std::min<int>(lsa->getAge() + 5, kMaxAge)));
-        update.addLsa(*lsa);
+    for (auto& lsa : m_retransmissions) {
+        std::unique_ptr<COspfLSA> aged(lsa->clone());
+        aged->header().setAge(static_cast<std::uint16_t>(std::min<int>(lsa->getAge() + 5, kMaxAge)));
+        lsa = std::move(aged);
+        update.addLsa(lsa);
     }
     sendPacket(update);
     startLsuRetransmitTimer();
@@ -725,7 +727,7 @@ void COspfNeighbor::queueDelayedAck(const COspfLSAHeader& header)
     m_area->scheduleDelayedAck(m_port, header);
 }
 
-bool COspfNeighbor::prepareFlood(COspfNeighbor* from, const COspfLSA& lsa)
+bool COspfNeighbor::prepareFlood(COspfNeighbor* from, const COspfLSA& lsa, std::shared_ptr<const COspfLSA>& copy)
 {
     if (m_state < kExchange)
         return false;
@@ -745,7 +747,9 @@ bool COspfNeighbor::prepareFlood(COspfNeighbor* from, const COspfLSA& lsa)
     if (from == this)
         return false;
     stopLsuRetransmitTimer();
-    m_retransmissions.emplace_back(lsa.clone());
+    if (!copy)
+        copy.reset(lsa.clone());
+    m_retransmissions.push_back(copy);
     startLsuRetransmitTimer();
     return true;
 }

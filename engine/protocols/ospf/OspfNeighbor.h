@@ -51,7 +51,8 @@ public:
     void sendAck(const COspfLSAHeader& header);
     void queueDelayedAck(const COspfLSAHeader& header);
     int findRequest(const COspfLSA& lsa) const;
-    bool prepareFlood(COspfNeighbor* from, const COspfLSA& lsa);
+    // copy is the flood's shared copy of the LSA, made here when still empty.
+    bool prepareFlood(COspfNeighbor* from, const COspfLSA& lsa, std::shared_ptr<const COspfLSA>& copy);
     void removeFromRetransmissionList(const COspfLSA& lsa);
     // Drops the first entry of the LSA's identity that is another instance than this one.
     void removeOtherInstanceFromRetransmissionList(const COspfLSA& lsa);
@@ -141,7 +142,8 @@ private:
     std::uint64_t m_maxScanTime = 0;
     std::uint64_t m_lastUpdate = 0;
     std::vector<COspfLSAHeader> m_requests;
-    std::vector<std::unique_ptr<COspfLSA>> m_retransmissions;
+    // Shared with the updates that carried them; a retransmission ages its own copy.
+    std::vector<std::shared_ptr<const COspfLSA>> m_retransmissions;
     Port::CRouterPort* m_port; // not owned
     COspfProcess* m_process; // not owned
     COspfArea* m_area; // not owned

@@ -317,21 +317,33 @@ CIpAddress COspfNeighborTable::getAdjacentNeighborAt(unsigned index) const
 
 // ---- flooding and acknowledgement ----
 
-bool COspfNeighborTable::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
+bool COspfNeighborTable::floodLsa(
+    COspfNeighbor* from, const COspfLSA& lsa, std::shared_ptr<const COspfLSA>& copy)
 {
     m_floodScanLength = 1;
-    Device::CDevice* device = m_process->getDevice();
-    const std::uint64_t started = device ? device->getUpTime() : 0;
     bool taken = false;
-    std::vector<COspfNeighbor*> neighbors;
-    for (const auto& neighbor : m_neighbors)
-        neighbors.push_back(neighbor.get());
-    for (COspfNeighbor* neighbor : neighbors) {
-        if (hasNeighbor(neighbor))
-            taken = neighbor->prepareFlood(from, lsa) || taken;
+    // A snapshot of the list, on the stack for the usual few neighbours.
+    constexpr std::size_t kFew = 8;
+    COspfNeighbor* few[kFew];
+    std::vector<COspfNeighbor*> many;
+    COspfNeighbor** neighbors = few;
+    const std::size_t count = m_neighbors.size();
+    if (count > kFew) {
+        many.resize(count);
+        neighbors = many.data();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        neighbors[i] = m_neighbors[i].get();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hasNeighbor(neighbors[i]))
+            taken = neighbors[i]->prepareFlood(from, lsa, copy) || taken;
     }
     if (!taken)
         return false;
+    // Read only for a flood that may send: the clock stands still while the engine works, so the list above
+    // takes no time.
+    Device::CDevice* device = m_process->getDevice();
+    const std::uint64_t started = device ? device->getUpTime() : 0;
     const bool fromHere = from && from->getPort() == m_port;
     const CIpAddress own = m_port->getIpAddress();
     const bool isDr = own == m_port->getDesignatedRouter();
@@ -342,7 +354,9 @@ bool COspfNeighborTable::floodLsa(COspfNeighbor* from, const COspfLSA& lsa)
             return false;
     }
     COspfLSUPacket update;
-    update.addLsa(lsa);
+    if (!copy)
+        copy.reset(lsa.clone());
+    update.addLsa(copy);
     const int type = m_port->getOspfNetworkType();
     if (type == Port::CRouterPort::eOspfBroadcast)
         sendPacket(isDr || isBdr ? allSpfRouters() : allDRouters(), update);
@@ -366,6 +380,7 @@ void COspfNeighborTable::addDelayedAck(const COspfLSAHeader& header)
 void COspfNeighborTable::onDelayedAckTimer()
 {
     COspfLSAckPacket ack;
+    ack.reserveHeaders(m_pendingAck.size());
     for (const COspfLSAHeader& header : m_pendingAck)
         ack.addHeader(header);
     const int type = m_port->getOspfNetworkType();

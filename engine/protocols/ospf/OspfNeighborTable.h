@@ -51,7 +51,8 @@ public:
     unsigned getAdjacentCount() const;
     CIpAddress getAdjacentNeighborAt(unsigned index) const;
 
-    bool floodLsa(COspfNeighbor* from, const COspfLSA& lsa);
+    // copy is the flood's shared copy of the LSA, made here when still empty.
+    bool floodLsa(COspfNeighbor* from, const COspfLSA& lsa, std::shared_ptr<const COspfLSA>& copy);
     void addDelayedAck(const COspfLSAHeader& header);
     void onDelayedAckTimer();
     void sendPacket(const CIpAddress& destination, COspfPacket& packet);

@@ -206,10 +206,8 @@ COspfLSUPacket::COspfLSUPacket()
 
 COspfLSUPacket::COspfLSUPacket(const COspfLSUPacket& other)
     : COspfPacket(other)
+    , m_lsas(other.m_lsas)
 {
-    m_lsas.reserve(other.m_lsas.size());
-    for (const auto& lsa : other.m_lsas)
-        m_lsas.emplace_back(lsa->clone());
 }
 
 COspfLSUPacket::~COspfLSUPacket() = default;
@@ -222,20 +220,41 @@ COspfLSUPacket* COspfLSUPacket::clone() const
 int COspfLSUPacket::getSize() const
 {
     int size = kHeaderSize;
-    for (const auto& lsa : m_lsas)
+    for (const auto& lsa : lsas())
         size += lsa->getLength();
     return size;
 }
 
+const COspfLSUPacket::CLsaList& COspfLSUPacket::lsas() const
+{
+    static const CLsaList none;
+    return m_lsas ? *m_lsas : none;
+}
+
+COspfLSUPacket::CLsaList& COspfLSUPacket::ownLsas()
+{
+    if (!m_lsas)
+        m_lsas = std::make_shared<CLsaList>();
+    else if (m_lsas.use_count() > 1)
+        m_lsas = std::make_shared<CLsaList>(*m_lsas);
+    return *m_lsas;
+}
+
 void COspfLSUPacket::addLsa(const COspfLSA& lsa)
 {
-    m_lsas.emplace_back(lsa.clone());
+    ownLsas().emplace_back(lsa.clone());
+}
+
+void COspfLSUPacket::addLsa(std::shared_ptr<const COspfLSA> lsa)
+{
+    if (lsa)
+        ownLsas().push_back(std::move(lsa));
 }
 
 void COspfLSUPacket::encodeBody(std::uint8_t* buffer) const
 {
     std::uint8_t* at = buffer + kHeaderSize;
-    for (const auto& lsa : m_lsas) {
+    for (const auto& lsa : lsas()) {
         const std::vector<std::uint8_t> bytes = lsa->image();
         std::copy(bytes.begin(), bytes.end(), at);
         at += bytes.size();
@@ -252,6 +271,25 @@ COspfLSAckPacket* COspfLSAckPacket::clone() const
     return new COspfLSAckPacket(*this);
 }
 
+std::vector<COspfLSAHeader>& COspfLSAckPacket::ownHeaders()
+{
+    if (!m_headers)
+        m_headers = std::make_shared<std::vector<COspfLSAHeader>>();
+    else if (m_headers.use_count() > 1)
+        m_headers = std::make_shared<std::vector<COspfLSAHeader>>(*m_headers);
+    return *m_headers;
+}
+
+void COspfLSAckPacket::addHeader(const COspfLSAHeader& header)
+{
+    ownHeaders().push_back(header);
+}
+
+void COspfLSAckPacket::reserveHeaders(std::size_t count)
+{
+    ownHeaders().reserve(count);
+}
+
 int COspfLSAckPacket::getSize() const
 {
     return kHeaderSize + kLsaHeaderSize * getHeaderCount();
@@ -259,8 +297,10 @@ int COspfLSAckPacket::getSize() const
 
 void COspfLSAckPacket::encodeBody(std::uint8_t* buffer) const
 {
+    if (!m_headers)
+        return;
     std::uint8_t* at = buffer + kHeaderSize;
-    for (const COspfLSAHeader& header : m_headers) {
+    for (const COspfLSAHeader& header : *m_headers) {
         header.encode(at);
         at += kLsaHeaderSize;
     }

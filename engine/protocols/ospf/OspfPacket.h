@@ -190,22 +190,30 @@ class COspfLSUPacket : public COspfPacket
 {
 public:
     COspfLSUPacket();
-    COspfLSUPacket(const COspfLSUPacket& other); // holds clones of the other's LSAs
+    // Copies share the LSAs: a packet's LSAs never change once added.
+    COspfLSUPacket(const COspfLSUPacket& other);
     ~COspfLSUPacket() override;
 
     COspfLSUPacket* clone() const override;
     int getSize() const override;
 
-    int getLsaCount() const { return static_cast<int>(m_lsas.size()); }
-    const COspfLSA* getLsa(int index) const { return m_lsas[static_cast<std::size_t>(index)].get(); }
+    int getLsaCount() const { return static_cast<int>(lsas().size()); }
+    const COspfLSA* getLsa(int index) const { return lsas()[static_cast<std::size_t>(index)].get(); }
     // Appends a clone of the LSA.
     void addLsa(const COspfLSA& lsa);
+    // Appends a snapshot that other holders share and nobody changes.
+    void addLsa(std::shared_ptr<const COspfLSA> lsa);
 
 protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    std::vector<std::unique_ptr<COspfLSA>> m_lsas;
+    using CLsaList = std::vector<std::shared_ptr<const COspfLSA>>;
+    const CLsaList& lsas() const;
+    CLsaList& ownLsas();
+
+    // Shared between copies until one of them adds an LSA.
+    std::shared_ptr<CLsaList> m_lsas;
 };
 
 class COspfLSAckPacket : public COspfPacket
@@ -217,15 +225,19 @@ public:
     COspfLSAckPacket* clone() const override;
     int getSize() const override;
 
-    int getHeaderCount() const { return static_cast<int>(m_headers.size()); }
-    COspfLSAHeader getHeader(int index) const { return m_headers[static_cast<std::size_t>(index)]; }
-    void addHeader(const COspfLSAHeader& header) { m_headers.push_back(header); }
+    int getHeaderCount() const { return m_headers ? static_cast<int>(m_headers->size()) : 0; }
+    COspfLSAHeader getHeader(int index) const { return m_headers->at(static_cast<std::size_t>(index)); }
+    void addHeader(const COspfLSAHeader& header);
+    void reserveHeaders(std::size_t count);
 
 protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    std::vector<COspfLSAHeader> m_headers;
+    std::vector<COspfLSAHeader>& ownHeaders();
+
+    // Shared between copies until one of them adds a header.
+    std::shared_ptr<std::vector<COspfLSAHeader>> m_headers;
 };
 
 } // namespace Ospf

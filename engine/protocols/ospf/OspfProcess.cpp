@@ -24,10 +24,10 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Ospf {
@@ -212,40 +212,45 @@ bool COspfProcess::processReceive(
     default:
         break;
     }
-    const std::string rcvFrom = " OSPF: Rcv pkt from  " + source.toString() + ", " + port->getName();
+    // Written only for a debug line that is on.
+    const auto rcvFrom = [&] { return " OSPF: Rcv pkt from  " + source.toString() + ", " + port->getName(); };
     if (packet->getAuthType() != expected) {
-        debug(isEventsDebugOn(), rcvFrom + " : Mismatch Authentication type. Input packet specified type "
-                + std::to_string(packet->getAuthType()) + ", we use type " + std::to_string(expected));
+        if (isEventsDebugOn())
+            debug(true, rcvFrom() + " : Mismatch Authentication type. Input packet specified type "
+                    + std::to_string(packet->getAuthType()) + ", we use type " + std::to_string(expected));
         return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
     }
     if (expected == 1) {
         if (!packet->isPasswordEqual(port->getOspfAuthenticationKey())) {
-            debug(isEventsDebugOn(), rcvFrom + " : Mismatch Authentication Key - Clear Text");
+            if (isEventsDebugOn())
+                debug(true, rcvFrom() + " : Mismatch Authentication Key - Clear Text");
             return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
         }
     } else if (expected == 2) {
         const std::uint16_t keyId
             = port->getOspfMessageDigestKeyCount() > 0 ? port->getOspfMessageDigestKeyIdAt(0) : 0;
         if (packet->getKeyId() != keyId) {
-            debug(isEventsDebugOn(), rcvFrom + " : Mismatch Authentication Key - No message digest key "
-                    + std::to_string(packet->getKeyId()) + " on interface");
+            if (isEventsDebugOn())
+                debug(true, rcvFrom() + " : Mismatch Authentication Key - No message digest key "
+                        + std::to_string(packet->getKeyId()) + " on interface");
             return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
         }
         COspfPacket::Digest received {};
         packet->getDigest(received.data());
         packet->computeDigest(port->getOspfMessageDigestKey(keyId));
         if (!packet->verifyDigest(received.data())) {
-            debug(isEventsDebugOn(),
-                rcvFrom + " : Mismatch Authentication Key - Message Digest Key " + std::to_string(keyId));
+            if (isEventsDebugOn())
+                debug(true, rcvFrom() + " : Mismatch Authentication Key - Message Digest Key " + std::to_string(keyId));
             return droppedWith(frame, COspfProcess_drop_ospf_auth_mismatch, nullptr);
         }
     }
 
     switch (packet->getType()) {
     case COspfPacket::kHello:
-        debug(isEventsDebugOn(), " OSPF: Rcv hello from " + packet->getRouterId().toString() + " area "
-                + std::to_string(packet->getAreaId().toInt()) + " from " + port->getName() + " "
-                + source.toString());
+        if (isEventsDebugOn())
+            debug(true, " OSPF: Rcv hello from " + packet->getRouterId().toString() + " area "
+                    + std::to_string(packet->getAreaId().toInt()) + " from " + port->getName() + " "
+                    + source.toString());
         Traffic::addStep(frame, COspfProcess_ospf_hello_packet_received);
         return area->processHello(port, packet, source, frame);
     case COspfPacket::kDatabaseDescription:
@@ -650,7 +655,7 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
             continue;
         std::vector<std::unique_ptr<COspfRoutingEntry>> fresh;
         for (int r = 0; r < spf.getResultCount(); ++r) {
-            const COspfSpfResult result = spf.getResultAt(r);
+            const COspfSpfResult& result = spf.resultAt(r);
             if (result.kind == 1)
                 continue;
             for (int k = 0; k < result.getNextHopCount(); ++k)
@@ -658,9 +663,11 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
         }
         // Equal routes share a destination and mask: each installed route looks only at the fresh ones of
         // its own destination.
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> byDestination;
+        std::vector<std::pair<std::uint64_t, std::size_t>> byDestination;
+        byDestination.reserve(fresh.size());
         for (std::size_t f = 0; f < fresh.size(); ++f)
-            byDestination[destinationKey(*fresh[f])].push_back(f);
+            byDestination.emplace_back(destinationKey(*fresh[f]), f);
+        std::sort(byDestination.begin(), byDestination.end());
         // Only this area's routes are reconciled; the other areas keep theirs until they calculate.
         for (std::size_t i = 0; i < m_routes.size();) {
             COspfRoutingEntry* installed = m_routes[i].get();
@@ -669,13 +676,14 @@ void COspfProcess::calculateRoutes(const CIpAddress& areaId)
                 continue;
             }
             bool kept = false;
-            const auto bucket = byDestination.find(destinationKey(*installed));
-            if (bucket != byDestination.end()) {
-                for (const std::size_t f : bucket->second) {
-                    if (fresh[f] && installed->equals(*fresh[f])) {
-                        fresh[f].reset();
-                        kept = true;
-                    }
+            const std::uint64_t key = destinationKey(*installed);
+            auto bucket = std::lower_bound(
+                byDestination.begin(), byDestination.end(), std::pair<std::uint64_t, std::size_t>(key, 0));
+            for (; bucket != byDestination.end() && bucket->first == key; ++bucket) {
+                const std::size_t f = bucket->second;
+                if (fresh[f] && installed->equals(*fresh[f])) {
+                    fresh[f].reset();
+                    kept = true;
                 }
             }
             if (kept) {

@@ -61,9 +61,16 @@ bool COspfSpf::isRoot(const COspfVertex& v) const
     return m_root.id.isValid() && v.kind == m_root.kind && v.id == m_root.id;
 }
 
-bool COspfSpf::inTree(const COspfVertexKey& key) const
+COspfSpfResult* COspfSpf::findNetworkResult(const CIpAddress& destination)
 {
-    return m_treeKeys.count(key) != 0;
+    const auto it = m_networkResults.find(destination.toInt());
+    return it == m_networkResults.end() ? nullptr : &m_results[it->second];
+}
+
+void COspfSpf::addNetworkResult(const COspfSpfResult& result)
+{
+    m_networkResults.emplace(result.destination.toInt(), m_results.size());
+    m_results.push_back(result);
 }
 
 void COspfSpf::prepare()
@@ -76,24 +83,34 @@ void COspfSpf::prepare()
         debug("  OSPF - spf_intra() - rebuilding the tree");
     const COspfDatabase& database = m_area->getDatabase();
     const CIpAddress routerId = m_area->getProcess()->getRouterId();
+    // Not owned: the database keeps its LSAs for the run.
+    const auto borrowed = [](const COspfLSA& lsa) {
+        return std::shared_ptr<const COspfLSA>(std::shared_ptr<const COspfLSA>(), &lsa);
+    };
+    std::vector<COspfVertexKey> roots;
     for (int i = 0; i < database.getRouterLsaCount(); ++i) {
-        const COspfRouterLSA lsa = database.getRouterLsaAt(i);
-        COspfVertex vertex(kRouterLsa, lsa.getAdvertisingRouter(), &lsa);
-        m_vertices[vertex.key()] = vertex;
+        const COspfLSA& lsa = database.getLsaAt(kRouterLsa, i);
+        COspfVertex vertex(kRouterLsa, lsa.getAdvertisingRouter(), borrowed(lsa));
         if (lsa.getAdvertisingRouter() == routerId) {
-            m_candidates.push_back(vertex);
+            roots.push_back(vertex.key());
             m_root = vertex;
         }
+        m_vertices[vertex.key()] = std::move(vertex);
     }
     for (int i = 0; i < database.getNetworkLsaCount(); ++i) {
-        const COspfNetworkLSA lsa = database.getNetworkLsaAt(i);
-        COspfVertex vertex(kNetworkLsa, lsa.getLinkStateId(), &lsa);
-        m_vertices[vertex.key()] = vertex;
+        const COspfLSA& lsa = database.getLsaAt(kNetworkLsa, i);
+        COspfVertex vertex(kNetworkLsa, lsa.getLinkStateId(), borrowed(lsa));
+        m_vertices[vertex.key()] = std::move(vertex);
     }
     for (int i = 0; i < database.getAsExternalLsaCount(); ++i) {
-        const COspfAsExternalLSA lsa = database.getAsExternalLsaAt(i);
-        COspfVertex vertex(kAsExternalLsa, lsa.getAdvertisingRouter(), &lsa);
-        m_vertices[vertex.key()] = vertex;
+        const COspfLSA& lsa = database.getLsaAt(kAsExternalLsa, i);
+        COspfVertex vertex(kAsExternalLsa, lsa.getAdvertisingRouter(), borrowed(lsa));
+        m_vertices[vertex.key()] = std::move(vertex);
+    }
+    for (const COspfVertexKey& key : roots) {
+        COspfVertex& root = m_vertices[key];
+        root.candidate = true;
+        m_candidates.push_back(&root);
     }
 }
 
@@ -102,15 +119,17 @@ void COspfSpf::run()
     while (!m_candidates.empty()) {
         std::size_t best = 0;
         for (std::size_t j = 1; j < m_candidates.size(); ++j) {
-            const COspfVertex& c = m_candidates[j];
-            const COspfVertex& b = m_candidates[best];
+            const COspfVertex& c = *m_candidates[j];
+            const COspfVertex& b = *m_candidates[best];
             if (c.distance < b.distance || (c.distance == b.distance && c.kind == kNetworkLsa && b.kind == kRouterLsa))
                 best = j;
         }
-        m_tree.push_back(std::move(m_candidates[best]));
+        COspfVertex& next = *m_candidates[best];
         m_candidates.erase(m_candidates.begin() + static_cast<std::ptrdiff_t>(best));
-        m_treeKeys.insert(m_tree.back().key());
-        const COspfVertex v = m_tree.back();
+        next.candidate = false;
+        next.inTree = true;
+        m_tree.push_back(&next);
+        const COspfVertex& v = next;
         if (!v.lsa)
             continue;
 
@@ -123,10 +142,8 @@ void COspfSpf::run()
             result.sourceRouter = network.getLinkStateId();
             result.nextHops = v.nextHops;
             result.distance = v.distance;
-            const bool known = std::any_of(m_results.begin(), m_results.end(),
-                [&](const COspfSpfResult& r) { return r.kind == 2 && r.destination == result.destination; });
-            if (!known)
-                m_results.push_back(result);
+            if (!findNetworkResult(result.destination))
+                addNetworkResult(result);
             if (debugging())
                 debug("  It is a network LSA " + v.id.toString() + " Router Count "
                     + std::to_string(network.getAttachedRouterCount()));
@@ -205,24 +222,23 @@ void COspfSpf::relax(const COspfVertex& v, const COspfVertexKey& key, std::uint3
             debug("    No Link Back");
         return;
     }
-    if (inTree(key)) {
+    if (w.inTree) {
         if (debugging())
             debug("    Already in SPF Tree");
         return;
     }
     const std::uint32_t distance = v.distance + cost;
-    w.distance = distance;
-    const auto candidate = std::find_if(
-        m_candidates.begin(), m_candidates.end(), [&](const COspfVertex& c) { return c.key() == key; });
-    if (candidate == m_candidates.end()) {
+    if (!w.candidate) {
+        w.distance = distance;
         nextHopsThrough(v, w, link);
         if (debugging())
             debug(" OSPF: putting LSA on the clist LSID " + w.lsa->getLinkStateId().toString() + ", Type "
                 + std::to_string(w.lsa->getType()) + ", Adv Rtr. " + w.lsa->getAdvertisingRouter().toString());
-        m_candidates.push_back(w);
+        w.candidate = true;
+        m_candidates.push_back(&w);
         return;
     }
-    const std::uint32_t old = candidate->distance;
+    const std::uint32_t old = w.distance;
     const auto numbers = [&] { return std::to_string(distance) + " olddist " + std::to_string(old); };
     if (old < distance) {
         if (debugging())
@@ -231,14 +247,15 @@ void COspfSpf::relax(const COspfVertex& v, const COspfVertexKey& key, std::uint3
         if (debugging())
             debug("   Same newdist " + numbers());
         nextHopsThrough(v, w, link);
-        *candidate = w;
     } else {
         if (debugging())
             debug("   New newdist " + numbers());
+        w.distance = distance;
         w.nextHops.clear();
         nextHopsThrough(v, w, link);
-        m_candidates.erase(candidate);
-        m_candidates.push_back(w);
+        // A shorter path puts the candidate last, which decides among equal distances.
+        m_candidates.erase(std::find(m_candidates.begin(), m_candidates.end(), &w));
+        m_candidates.push_back(&w);
     }
 }
 
@@ -314,8 +331,8 @@ void COspfSpf::nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link)
 
 void COspfSpf::stubStage()
 {
-    const std::vector<COspfVertex> tree = m_tree;
-    for (const COspfVertex& v : tree) {
+    for (const COspfVertex* tree : m_tree) {
+        const COspfVertex& v = *tree;
         if (v.kind != kRouterLsa || !v.lsa)
             continue;
         const auto& router = static_cast<const COspfRouterLSA&>(*v.lsa);
@@ -325,14 +342,13 @@ void COspfSpf::stubStage()
                 continue;
             const std::int64_t d = static_cast<std::int64_t>(v.distance) + link.getMetric();
             const CIpAddress network = link.getLinkId() & link.getLinkData();
-            auto found = std::find_if(
-                m_results.begin(), m_results.end(), [&](const COspfSpfResult& r) { return r.kind == 2 && r.destination == network; });
-            if (found != m_results.end() && static_cast<std::int64_t>(found->distance) < d)
+            COspfSpfResult* found = findNetworkResult(network);
+            if (found && static_cast<std::int64_t>(found->distance) < d)
                 continue;
             COspfVertex w(kRouterLsa, v.lsa->getAdvertisingRouter(), v.lsa);
             w.distance = static_cast<std::uint32_t>(d);
             nextHopsThrough(v, w, j);
-            if (found != m_results.end() && static_cast<std::int64_t>(found->distance) == d) {
+            if (found && static_cast<std::int64_t>(found->distance) == d) {
                 for (const COspfNextHop& hop : w.nextHops)
                     addNextHop(found->nextHops, hop);
                 continue;
@@ -344,10 +360,10 @@ void COspfSpf::stubStage()
             result.sourceRouter = v.lsa->getLinkStateId();
             result.nextHops = w.nextHops;
             result.distance = static_cast<std::uint32_t>(d);
-            if (found != m_results.end())
+            if (found)
                 *found = result;
             else
-                m_results.push_back(result);
+                addNetworkResult(result);
         }
     }
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,8 @@ struct COspfNextHop
 // Adds the next hop unless an equal one is listed.
 void addNextHop(std::vector<COspfNextHop>& list, const COspfNextHop& hop);
 
-// Copies of a vertex share its LSA, a snapshot of the database's that nothing changes during a run.
+// Copies of a vertex share its LSA. A run's vertices point at the database's own LSAs, which nothing changes
+// while the run lasts; results keep no LSA.
 class COspfVertex
 {
 public:
@@ -61,6 +62,8 @@ public:
     std::vector<COspfNextHop> nextHops;
     std::uint32_t distance = 0;
     std::string portName;
+    bool candidate = false; // on the candidate list of a run
+    bool inTree = false;
 };
 
 struct COspfSpfResult
@@ -89,12 +92,15 @@ public:
     void run();
     int getResultCount() const { return static_cast<int>(m_results.size()); }
     COspfSpfResult getResultAt(int index) const { return m_results.at(static_cast<std::size_t>(index)); }
+    const COspfSpfResult& resultAt(int index) const { return m_results.at(static_cast<std::size_t>(index)); }
 
 private:
     void relax(const COspfVertex& v, const COspfVertexKey& w, std::uint32_t cost);
+    // The network result of the destination, or null.
+    COspfSpfResult* findNetworkResult(const CIpAddress& destination);
+    void addNetworkResult(const COspfSpfResult& result);
     int linkBack(const COspfVertex& v, const COspfVertex& w) const;
     void nextHopsThrough(const COspfVertex& v, COspfVertex& w, int link);
-    bool inTree(const COspfVertexKey& key) const;
     bool isRoot(const COspfVertex& v) const;
     bool debugging() const;
     void stubStage();
@@ -103,11 +109,12 @@ private:
 
     COspfArea* m_area; // not owned
     COspfVertex m_root;
+    // Candidates and the tree point into m_vertices, whose entries never move.
     std::map<COspfVertexKey, COspfVertex> m_vertices;
-    std::vector<COspfVertex> m_candidates;
-    std::vector<COspfVertex> m_tree;
-    std::set<COspfVertexKey> m_treeKeys; // the keys of m_tree
+    std::vector<COspfVertex*> m_candidates;
+    std::vector<const COspfVertex*> m_tree;
     std::vector<COspfSpfResult> m_results;
+    std::unordered_map<std::uint32_t, std::size_t> m_networkResults; // destination to its network result
 };
 
 // An 'O' route: one next hop of one result of an area's calculation.

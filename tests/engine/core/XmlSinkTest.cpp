@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace XmlSinkCases {
 
 namespace {
@@ -93,6 +95,30 @@ TEST(XmlSink, ATopLevelElementAndAnEmptyTopLevelContainer)
         emptyDoc.appendChild(emptyDoc.createElement(QStringLiteral("ROOT")));
         EXPECT_EQ(empty.toStdString(), emptyDoc.toByteArray(indent).toStdString());
     }
+}
+
+TEST(XmlSink, WhatABuilderLeftInTheDocumentIsNotWrittenWithTheNextElement)
+{
+    QByteArray text;
+    Util::CTextSink stream(text, -1);
+    // One builder leaves a node at the top of the document it was handed, one throws halfway, one builds
+    // nothing: the element after each is written alone.
+    stream.element([](QDomDocument& doc) {
+        doc.appendChild(doc.createComment(QStringLiteral("stray")));
+        return textElement(doc, QStringLiteral("A"), QStringLiteral("1"));
+    });
+    EXPECT_THROW(stream.element([](QDomDocument& doc) -> QDomElement {
+        doc.appendChild(doc.createElement(QStringLiteral("HALF")));
+        throw std::runtime_error("cannot write");
+    }),
+        std::runtime_error);
+    stream.element([](QDomDocument& doc) { return textElement(doc, QStringLiteral("B"), QStringLiteral("2")); });
+    stream.element([](QDomDocument&) { return QDomElement(); });
+    stream.open(QStringLiteral("C"));
+    stream.element([](QDomDocument& doc) { return textElement(doc, QStringLiteral("D"), QStringLiteral("3")); });
+    stream.close();
+    // The comment went with its own element, as a document of its own per element wrote it (QDom ends its line).
+    EXPECT_EQ(text.toStdString(), "<!--stray-->\n<A>1</A><B>2</B><C><D>3</D></C>");
 }
 
 } // namespace

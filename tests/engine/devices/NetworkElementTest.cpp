@@ -1,3 +1,5 @@
+#include "engine/core/XmlInput.h"
+#include "engine/core/XmlStream.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkWorkspace.h"
@@ -101,11 +103,20 @@ protected:
         workspace.places["PC1"] = kCloset;
     }
 
+    // As a tree, or (`streamed`) as a network file is read: a stream that builds one device at a time.
     bool read(CNetwork& network, const QString& xml)
     {
+        error.clear();
+        if (streamed) {
+            const QByteArray text = xml.toUtf8();
+            Util::CXmlStream stream(text, piece);
+            // A file's own bound lies above the network's.
+            stream.setMaxNesting(1000);
+            stream.nextChild();
+            return network.deserialize(stream, &workspace, &error);
+        }
         QDomDocument doc;
         const QDomElement element = ::Test::parseElement(doc, xml);
-        error.clear();
         return network.deserialize(element, &workspace, &error);
     }
 
@@ -113,6 +124,8 @@ protected:
     CFakeCatalogue catalogue;
     CFakeWorkspace workspace;
     QString error;
+    bool streamed = false;
+    qsizetype piece = 64 * 1024; // of the text handed to the stream's reader at a time
 };
 
 TEST_F(NetworkElement, AnEmptyNetworkHasEmptyDevicesAndLinks)
@@ -166,6 +179,34 @@ TEST_F(NetworkElement, DevicesAndCablesComeBackWithTheirIconsAndPlaces)
     EXPECT_EQ(workspace.placed[pc1], kCloset);
     EXPECT_EQ(std::count(workspace.drawn.begin(), workspace.drawn.end(), cable), 1);
     EXPECT_EQ(catalogue.created.back(), "Router-CX");
+}
+
+TEST_F(NetworkElement, AStreamedNetworkComesBackAsTheTreeReadsIt)
+{
+    CNetwork network;
+    build(network);
+    QDomDocument doc;
+    QDomElement element = network.serialize(doc, &workspace);
+    // A comment and a description around the lists, as a file may hold them.
+    element.insertBefore(doc.createComment(QStringLiteral("saved")), element.firstChild());
+    QDomElement description = doc.createElement(QStringLiteral("DESCRIPTION"));
+    description.appendChild(doc.createTextNode(QStringLiteral("lab")));
+    element.appendChild(description);
+    QDomDocument file;
+    file.appendChild(file.importNode(element, true));
+    const QByteArray text = file.toByteArray(1);
+
+    streamed = true;
+    piece = 16;
+    CNetwork back;
+    ASSERT_TRUE(read(back, QString::fromUtf8(text))) << error.toStdString();
+    ASSERT_EQ(back.getNumberOfDevices(), 3u);
+    ASSERT_EQ(back.getNumberOfLinks(), 1u);
+    EXPECT_EQ(back.getDeviceByIndex(2)->getDescription(), "edge");
+    EXPECT_EQ(workspace.placed[back.getDeviceByIndex(1)], kCloset);
+    QDomDocument again;
+    QDomDocument first;
+    EXPECT_EQ(xmlText(back.serialize(again, &workspace)), xmlText(network.serialize(first, &workspace)));
 }
 
 TEST_F(NetworkElement, WithoutLinksTheSelectionCountsTheDevices)
@@ -343,10 +384,17 @@ TEST_F(NetworkElement, BadInputFailsWithAMessageAndKeepsWhatWasReadBefore)
         { "truncated text", [](QString& xml) { xml.truncate(xml.size() / 2); },
             "A NETWORK element was expected, not .", 0 },
     };
+    for (const bool stream : { false, true })
     for (const CBadNetwork& row : rows) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(std::string(row.name) + (stream ? ", streamed" : ""));
+        streamed = stream;
         QString xml = good;
         row.edit(xml);
+        // A file's text is checked whole before it is streamed.
+        if (stream && !Util::scanXmlDocument(xml.toUtf8())) {
+            EXPECT_STREQ(row.name, "truncated text");
+            continue;
+        }
         workspace.forgotten = 0;
         workspace.icons.clear();
         CNetwork back;
@@ -365,12 +413,15 @@ TEST_F(NetworkElement, DeepNestingIsRefusedBeforeAnythingIsRead)
     QString deep = "x";
     for (int i = 0; i < 200; ++i)
         deep = "<L>" + deep + "</L>";
-    CNetwork network;
-    EXPECT_FALSE(read(network,
-        "<NETWORK><DEVICES><DEVICE><ENGINE><TYPE model=\"PC-CX\">Pc</TYPE></ENGINE><WORKSPACE><LOGICAL>"
-            + deep + "</LOGICAL><PHYSICAL/></WORKSPACE></DEVICE></DEVICES></NETWORK>"));
-    EXPECT_EQ(error, "NETWORK element: elements nest deeper than 67 levels.");
-    EXPECT_TRUE(catalogue.created.empty());
+    for (const bool stream : { false, true }) {
+        streamed = stream;
+        CNetwork network;
+        EXPECT_FALSE(read(network,
+            "<NETWORK><DEVICES><DEVICE><ENGINE><TYPE model=\"PC-CX\">Pc</TYPE></ENGINE><WORKSPACE><LOGICAL>"
+                + deep + "</LOGICAL><PHYSICAL/></WORKSPACE></DEVICE></DEVICES></NETWORK>"));
+        EXPECT_EQ(error, "NETWORK element: elements nest deeper than 67 levels.");
+        EXPECT_TRUE(catalogue.created.empty());
+    }
 }
 
 TEST_F(NetworkElement, OnlyAnEmptyNetworkIsReadInto)

@@ -62,6 +62,41 @@ TEST(EigrpPacket, NamesSizesAndTlvOwnership)
     EXPECT_EQ(plain.getLength(), 4);
 }
 
+TEST(EigrpPacket, TlvsKeepTheirOrderThroughCopiesAndRemovals)
+{
+    const auto destinations = [](const CEigrpPacket& packet) {
+        std::string text;
+        for (int i = 0; i < packet.getTlvCount(); ++i)
+            text += (i ? " " : "") + static_cast<const CEigrpInternal*>(packet.getTlvAt(i))->getDestination().toString();
+        return text;
+    };
+    CEigrpPacket update(CEigrpPacket::kUpdate, 4, 0, 100);
+    EXPECT_EQ(update.getTlvCount(), 0);
+    EXPECT_THROW(update.getTlvAt(0), std::out_of_range);
+    update.addTlv(nullptr);
+    EXPECT_EQ(update.getTlvCount(), 0);
+    for (const char* destination : { "10.1.0.0", "10.2.0.0", "10.3.0.0", "10.4.0.0" })
+        update.addTlv(new CEigrpInternal(ip("0.0.0.0"), ip(destination), 16));
+    EXPECT_EQ(destinations(update), "10.1.0.0 10.2.0.0 10.3.0.0 10.4.0.0");
+    EXPECT_THROW(update.getTlvAt(-1), std::out_of_range);
+    EXPECT_THROW(update.getTlvAt(4), std::out_of_range);
+
+    update.removeTlv(update.getTlvAt(0));
+    EXPECT_EQ(destinations(update), "10.2.0.0 10.3.0.0 10.4.0.0");
+    update.removeTlv(update.getTlvAt(1));
+    EXPECT_EQ(destinations(update), "10.2.0.0 10.4.0.0");
+    std::unique_ptr<CEigrpPacket> copy(update.clone());
+    EXPECT_EQ(destinations(*copy), "10.2.0.0 10.4.0.0");
+    EXPECT_EQ(copy->getSize(), update.getSize());
+    update.removeTlv(update.getTlvAt(0));
+    update.removeTlv(update.getTlvAt(0));
+    EXPECT_EQ(update.getTlvCount(), 0);
+    EXPECT_EQ(update.getSize(), 20);
+    update.addTlv(new CEigrpInternal(ip("0.0.0.0"), ip("10.5.0.0"), 16));
+    EXPECT_EQ(destinations(update), "10.5.0.0");
+    EXPECT_EQ(destinations(*copy), "10.2.0.0 10.4.0.0");
+}
+
 TEST(EigrpPacket, CompositeMetric)
 {
     struct Case

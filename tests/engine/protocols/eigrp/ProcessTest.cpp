@@ -3,6 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/ports/SummaryAddress.h"
 #include "tests/engine/protocols/eigrp/EigrpFixture.h"
@@ -564,6 +565,61 @@ TEST_F(EigrpProcess, OnePacketAtATimeIsOnTheWire)
     EXPECT_EQ(peer->getHoldTime(), 6000u);
     EXPECT_LE(peer->getHoldTimeRemaining(), 6004u);
     EXPECT_GT(peer->getHoldTimeRemaining(), 5000u);
+}
+
+
+// A packet for a neighbour still waiting for an acknowledgement joins its queue and goes out after the one
+// ahead of it, in either mode; only simulation mode keeps an event of its joining.
+TEST_F(EigrpProcess, AMulticastBehindABusyQueueWaitsItsTurnInEitherMode)
+{
+    Simulation::CSimulation simulation;
+    struct CRestore
+    {
+        Simulation::CSimulation* previous = Simulation::getSimulation();
+        ~CRestore() { Simulation::setSimulation(previous); }
+    } restore;
+    Simulation::setSimulation(&simulation);
+    adjacency(0, "10.0.0.2");
+    Eigrp::CEigrpNeighbor* peer = neighbor("10.0.0.2");
+    ASSERT_NE(peer, nullptr);
+    const auto joinings = [&simulation](int from) {
+        int count = 0;
+        const Traffic::CEventList& events = simulation.getAllEvents();
+        for (int i = from; i < events.getCount(); ++i) {
+            const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(i));
+            for (int j = 0; frame && j < frame->getDecisionCount(); ++j)
+                count += frame->getDecisionAt(j)->getNode() == &Catalogue::Eigrp::CEigrpProcess_unicast_to_neighbor;
+        }
+        return count;
+    };
+    std::uint32_t sequence = 60;
+    for (const bool simulating : { false, true }) {
+        SCOPED_TRACE(simulating);
+        simulation.setSimulationMode(simulating);
+        capture(0).sent.clear();
+        const int events = simulation.getAllEvents().getCount();
+        CEigrpPacket first(CEigrpPacket::kUpdate, sequence, 0, 100);
+        CEigrpPacket second(CEigrpPacket::kUpdate, sequence + 1, 0, 100);
+        second.addTlv(route("30.0.0.0", 100));
+        peer->sendReliable(&first, nullptr);
+        process()->multicastPacket(&second, {}, nullptr);
+        EXPECT_EQ(peer->getPacketInQueueCount(), 2);
+        ASSERT_EQ(sentOn(0).size(), 1u);
+        EXPECT_EQ(joinings(events), simulating ? 1 : 0);
+
+        peer->setLastSequence(sequence);
+        peer->processAck(sequence, nullptr);
+        auto sent = sentOn(0);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1]->getSequence(), sequence + 1);
+        EXPECT_EQ(sent[1]->getAck(), sequence);
+        ASSERT_EQ(sent[1]->getTlvCount(), 1);
+        EXPECT_EQ(static_cast<Eigrp::CEigrpInternal*>(sent[1]->getTlvAt(0))->getDestination(), ip("30.0.0.0"));
+        peer->processAck(sequence + 1, nullptr);
+        EXPECT_EQ(peer->getPacketInQueueCount(), 0);
+        sequence += 2;
+    }
+    simulation.setSimulationMode(false);
 }
 
 } // namespace

@@ -122,6 +122,105 @@ TEST(EigrpTopology, ACopyReportsItsOwnMetric)
     EXPECT_EQ(copy->getSubnetMask(), ip("255.255.255.0"));
 }
 
+
+// A path to the destination whose metric follows from its TLV.
+CEigrpRoutingEntry* pathTo(const char* destination, int bits, const char* nextHop = "10.0.0.1")
+{
+    CEigrpInternal tlv(ip(nextHop), ip(destination), static_cast<std::uint8_t>(bits));
+    tlv.setBandwidth(100000);
+    tlv.setDelay(100);
+    return new CEigrpRoutingEntry(tlv, nullptr, nullptr);
+}
+
+std::string listing(const CEigrpTopologyTable& table)
+{
+    std::string text;
+    for (int i = 0; i < table.getEntryCount(); ++i)
+        text += (i ? " " : "") + table.getEntryAt(i)->getNetwork().toString() + "/"
+            + std::to_string(table.getEntryAt(i)->getSubnetMask().getMaskBits());
+    return text;
+}
+
+const CEigrpTopologyEntry* found(const CEigrpTopologyTable& table, const char* network, int bits)
+{
+    return table.findEntry(ip(network), CIpAddress::fromMaskBits(bits));
+}
+
+TEST(EigrpTopology, TheTableFindsEachPrefixAndMaskAndListsThemInTheOrderTheyCame)
+{
+    CEigrpTopologyTable table;
+    table.addRoute(pathTo("192.168.1.0", 24));
+    table.addRoute(pathTo("10.0.0.0", 8));
+    table.addRoute(pathTo("192.168.1.0", 25));
+    table.addRoute(pathTo("192.168.1.128", 25));
+    table.addRoute(pathTo("0.0.0.0", 0));
+    // Updates to known destinations in another order move nothing.
+    table.addRoute(pathTo("192.168.1.128", 25, "10.0.0.2"));
+    table.addRoute(pathTo("192.168.1.0", 24, "10.0.0.2"));
+    table.addRoute(pathTo("10.0.0.0", 8, "10.0.0.3"));
+    EXPECT_EQ(listing(table), "192.168.1.0/24 10.0.0.0/8 192.168.1.0/25 192.168.1.128/25 0.0.0.0/0");
+    ASSERT_NE(found(table, "192.168.1.0", 24), nullptr);
+    EXPECT_EQ(found(table, "192.168.1.0", 24)->getEigrpRoutingEntryCount(), 2);
+    EXPECT_EQ(found(table, "192.168.1.0", 25)->getEigrpRoutingEntryCount(), 1);
+    EXPECT_EQ(found(table, "192.168.1.128", 25)->getEigrpRoutingEntryCount(), 2);
+    EXPECT_EQ(found(table, "10.0.0.0", 8)->getEigrpRoutingEntryCount(), 2);
+    EXPECT_EQ(found(table, "192.168.1.0", 26), nullptr);
+    EXPECT_EQ(found(table, "192.168.0.0", 24), nullptr);
+    // The default route is not the same as a destination without an address.
+    EXPECT_NE(found(table, "0.0.0.0", 0), nullptr);
+    EXPECT_EQ(table.findEntry(CIpAddress(), CIpAddress()), nullptr);
+
+    // Taken out and learned again: found again, listed last.
+    CEigrpTopologyEntry* gone = table.findEntry(ip("192.168.1.0"), ip("255.255.255.0"));
+    table.removeEntry(gone);
+    EXPECT_EQ(found(table, "192.168.1.0", 24), nullptr);
+    EXPECT_NE(found(table, "192.168.1.0", 25), nullptr);
+    table.addRoute(pathTo("192.168.1.0", 24, "10.0.0.9"));
+    EXPECT_EQ(listing(table), "10.0.0.0/8 192.168.1.0/25 192.168.1.128/25 0.0.0.0/0 192.168.1.0/24");
+    ASSERT_NE(found(table, "192.168.1.0", 24), nullptr);
+    EXPECT_EQ(found(table, "192.168.1.0", 24)->getEigrpRoutingEntryAt(0)->getNextHop(), ip("10.0.0.9"));
+
+    table.removeEntryAt(1);
+    EXPECT_EQ(found(table, "192.168.1.0", 25), nullptr);
+    EXPECT_EQ(listing(table), "10.0.0.0/8 192.168.1.128/25 0.0.0.0/0 192.168.1.0/24");
+    EXPECT_EQ(table.getEntryAt(2), found(table, "0.0.0.0", 0));
+    table.clear();
+    EXPECT_EQ(table.getEntryCount(), 0);
+    EXPECT_EQ(found(table, "10.0.0.0", 8), nullptr);
+    table.addRoute(pathTo("10.0.0.0", 8));
+    EXPECT_EQ(table.getEntryAt(0), found(table, "10.0.0.0", 8));
+}
+
+TEST(EigrpTopology, AnEntryThatTakesAnotherDestinationIsFoundByItsNewOne)
+{
+    CEigrpTopologyTable table;
+    auto* blank = new CEigrpTopologyEntry();
+    table.addEntry(blank);
+    EXPECT_EQ(table.findEntry(CIpAddress(), CIpAddress()), blank);
+    EXPECT_TRUE(table.contains(blank));
+
+    // An entry emptied of its paths takes the destination of the next one it is given.
+    blank->addEigrpRoutingEntry(pathTo("172.16.0.0", 16));
+    EXPECT_EQ(table.findEntry(CIpAddress(), CIpAddress()), nullptr);
+    EXPECT_EQ(found(table, "172.16.0.0", 16), blank);
+    blank->removeEigrpRoutingEntry(blank->getEigrpRoutingEntryAt(0));
+    blank->addEigrpRoutingEntry(pathTo("172.16.4.0", 24));
+    EXPECT_EQ(found(table, "172.16.0.0", 16), nullptr);
+    EXPECT_EQ(found(table, "172.16.4.0", 24), blank);
+
+    // Two entries of one destination: the one listed first is found, the other once it is gone.
+    auto* second = new CEigrpTopologyEntry();
+    second->addEigrpRoutingEntry(pathTo("172.16.4.0", 24, "10.0.0.2"));
+    table.addEntry(second);
+    EXPECT_EQ(found(table, "172.16.4.0", 24), blank);
+    table.removeEntry(blank);
+    EXPECT_FALSE(table.contains(blank));
+    EXPECT_EQ(found(table, "172.16.4.0", 24), second);
+    table.removeEntry(second);
+    EXPECT_EQ(found(table, "172.16.4.0", 24), nullptr);
+    EXPECT_EQ(table.getEntryCount(), 0);
+}
+
 } // namespace
 
 } // namespace TopologyCases

@@ -10,7 +10,9 @@
 #include "tests/engine/protocols/ospf/OspfFixture.h"
 #include "tests/support/FakeActivity.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace AreaCases {
 
@@ -209,6 +211,75 @@ TEST_F(OspfAreas, TheDatabaseRefusesUnknownLsaTypesAndKeepsOneLsaPerRouter)
     const std::uint16_t age = database.getRouterLsaAt(1).getAge();
     net.time.runFor(3100);
     EXPECT_EQ(database.getRouterLsaAt(1).getAge(), age + 3);
+}
+
+// Replacing LSAs leaves holes behind the index; each look-up, by identity or by position, must still see the
+// installation order (a replaced LSA moves last) through many replacements and the closing of the holes.
+TEST_F(OspfAreas, TheDatabaseFindsLsasByIdentityInInstallationOrderThroughReplacements)
+{
+    COspfProcess* p = start(r1, "10.0.0.0", "0.0.0.255");
+    COspfDatabase& database = p->getAreaAt(0)->getDatabase();
+    ASSERT_EQ(database.getRouterLsaCount(), 1);
+    const auto router = [](int n) { return CIpAddress(0x09000000u + static_cast<unsigned>(n)); };
+    const auto install = [&](int n, std::int32_t sequence) {
+        COspfRouterLSA lsa;
+        lsa.setAdvertisingRouter(router(n));
+        lsa.setLinkStateId(router(n));
+        lsa.setSequenceNumber(sequence);
+        return database.installLsa(lsa, 1);
+    };
+    // The expected order after the router's own LSA, as router numbers.
+    std::vector<int> order;
+    for (int n = 1; n <= 40; ++n) {
+        ASSERT_TRUE(install(n, kInitialSequenceNumber));
+        order.push_back(n);
+    }
+    const auto check = [&](int round) {
+        ASSERT_EQ(database.getRouterLsaCount(), 41) << "round " << round;
+        ASSERT_EQ(database.getLsaCount(), 41);
+        // By identity first, while the holes are still there.
+        for (const int n : order) {
+            COspfLSAHeader header;
+            header.setType(kRouterLsa);
+            header.setAdvertisingRouter(router(n));
+            const COspfLSA* found = database.findLsaByHeader(header);
+            ASSERT_NE(found, nullptr) << "round " << round << ", router " << n;
+            EXPECT_EQ(found->getSequenceNumber(), n % 2 ? kInitialSequenceNumber : kInitialSequenceNumber + round);
+        }
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            EXPECT_EQ(database.getLsaHeaderAt(index).getAdvertisingRouter(), router(order[i]))
+                << "round " << round << ", index " << index;
+            EXPECT_EQ(database.findLsaIndex(kRouterLsa, router(order[i]), CIpAddress()), index);
+        }
+        EXPECT_EQ(database.getRouterLsaAt(0).getAdvertisingRouter(), p->getRouterId());
+    };
+    // Rounds of replacements, read after the first and the last: the holes of three rounds outnumber the
+    // entries on the way.
+    for (int round = 1; round <= 4; ++round) {
+        for (int n = 2; n <= 40; n += 2) {
+            ASSERT_TRUE(install(n, kInitialSequenceNumber + round));
+            order.erase(std::find(order.begin(), order.end(), n));
+            order.push_back(n);
+        }
+        if (round == 1 || round == 4)
+            check(round);
+    }
+
+    // Network LSAs are told apart by their link-state ID as well.
+    COspfNetworkLSA network;
+    network.setAdvertisingRouter(router(1));
+    network.addAttachedRouter(router(1));
+    for (const char* id : { "10.9.0.1", "10.9.1.1", "10.9.0.1" }) {
+        network.setLinkStateId(ip(id));
+        network.setSequenceNumber(network.getSequenceNumber() + 1);
+        ASSERT_TRUE(database.installLsa(network, 1));
+    }
+    ASSERT_EQ(database.getNetworkLsaCount(), 2);
+    EXPECT_EQ(database.getNetworkLsaAt(0).getLinkStateId(), ip("10.9.1.1"));
+    EXPECT_EQ(database.getNetworkLsaAt(1).getLinkStateId(), ip("10.9.0.1")) << "replaced, so last";
+    EXPECT_EQ(database.findLsaIndex(kNetworkLsa, router(1), ip("10.9.1.1")), 0) << "an index among its type";
+    EXPECT_EQ(database.findLsaIndex(kNetworkLsa, router(1), ip("10.9.2.1")), -1);
 }
 
 TEST_F(OspfAreas, CheckTreeListsAreasAndStatements)
