@@ -499,8 +499,10 @@ void COspfDatabase::flushNetworkLsas(const CIpAddress& routerId, const CIpAddres
 
 void COspfDatabase::scheduleRouteCalculation()
 {
-    m_routeTimer.start(new CTimer(static_cast<std::int64_t>(kRouteCalculationMs), this,
-        &COspfDatabase::onRouteCalculationTimer, true));
+    if (!m_routeTimer.restart(static_cast<std::int64_t>(kRouteCalculationMs))) {
+        m_routeTimer.start(new CTimer(static_cast<std::int64_t>(kRouteCalculationMs), this,
+            &COspfDatabase::onRouteCalculationTimer, true));
+    }
 }
 
 void COspfDatabase::onRouteCalculationTimer()

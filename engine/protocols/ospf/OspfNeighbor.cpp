@@ -464,7 +464,9 @@ void COspfNeighbor::sendPacket(COspfPacket& packet)
 
 void COspfNeighbor::startDbdRetransmitTimer()
 {
-    m_dbdTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onDbdRetransmitTimer, true));
+    // Moving a pending timer later gives what a new one would, without making one.
+    if (!m_dbdTimer.restart(static_cast<std::int64_t>(kRetransmitMs)))
+        m_dbdTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onDbdRetransmitTimer, true));
 }
 
 void COspfNeighbor::stopDbdRetransmitTimer()
@@ -475,7 +477,9 @@ void COspfNeighbor::stopDbdRetransmitTimer()
 
 void COspfNeighbor::startLsrRetransmitTimer()
 {
-    m_lsrTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsrRetransmitTimer, true));
+    // Moving a pending timer later gives what a new one would, without making one.
+    if (!m_lsrTimer.restart(static_cast<std::int64_t>(kRetransmitMs)))
+        m_lsrTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsrRetransmitTimer, true));
 }
 
 void COspfNeighbor::stopLsrRetransmitTimer()
@@ -486,7 +490,9 @@ void COspfNeighbor::stopLsrRetransmitTimer()
 
 void COspfNeighbor::startLsuRetransmitTimer()
 {
-    m_lsuTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsuRetransmitTimer, true));
+    // Moving a pending timer later gives what a new one would, without making one.
+    if (!m_lsuTimer.restart(static_cast<std::int64_t>(kRetransmitMs)))
+        m_lsuTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsuRetransmitTimer, true));
 }
 
 void COspfNeighbor::stopLsuRetransmitTimer()
@@ -746,7 +752,6 @@ bool COspfNeighbor::prepareFlood(COspfNeighbor* from, const COspfLSA& lsa, std::
     }
     if (from == this)
         return false;
-    stopLsuRetransmitTimer();
     if (!copy)
         copy.reset(lsa.clone());
     m_retransmissions.push_back(copy);
