@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/steps/Ospf.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
@@ -436,7 +437,7 @@ void COspfNeighbor::sendPacket(COspfPacket& packet)
     const Traffic::CFlowChartNode* second = nullptr;
     switch (packet.getType()) {
     case COspfPacket::kDatabaseDescription:
-        if (auto* dd = dynamic_cast<COspfDDPacket*>(&packet)) {
+        if (auto* dd = Util::typeCast<COspfDDPacket>(&packet)) {
             m_lastDdSent = std::make_unique<COspfDDPacket>(*dd);
             debug(eventsOn() || adjacencyOn(), ddText(" OSPF: Send DBD to ", *dd));
         }
