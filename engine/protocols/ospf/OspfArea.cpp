@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/steps/Ospf.h"
 #include "engine/core/FrameInstance.h"
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
@@ -216,7 +217,7 @@ void COspfArea::printMismatch(
 bool COspfArea::processHello(
     Port::CRouterPort* port, COspfPacket* packet, const CIpAddress& source, Traffic::CFrameInstance* frame)
 {
-    auto* hello = dynamic_cast<COspfHelloPacket*>(packet);
+    auto* hello = Util::typeCast<COspfHelloPacket>(packet);
     if (!hello || !port)
         return false;
     if (hello->getHelloInterval() != port->getOspfHelloInterval()
@@ -317,7 +318,7 @@ COspfNeighbor* COspfArea::neighborFor(
 bool COspfArea::processDbd(
     Port::CRouterPort* port, COspfPacket* packet, const CIpAddress& source, Traffic::CFrameInstance* frame)
 {
-    auto* dd = dynamic_cast<COspfDDPacket*>(packet);
+    auto* dd = Util::typeCast<COspfDDPacket>(packet);
     COspfNeighbor* neighbor = dd ? neighborFor(port, source, frame) : nullptr;
     return neighbor && neighbor->processDbd(*dd);
 }
@@ -325,7 +326,7 @@ bool COspfArea::processDbd(
 bool COspfArea::processLsr(
     Port::CRouterPort* port, COspfPacket* packet, const CIpAddress& source, Traffic::CFrameInstance* frame)
 {
-    auto* lsr = dynamic_cast<COspfLSRPacket*>(packet);
+    auto* lsr = Util::typeCast<COspfLSRPacket>(packet);
     COspfNeighbor* neighbor = lsr ? neighborFor(port, source, frame) : nullptr;
     return neighbor && neighbor->processLsr(*lsr);
 }
@@ -333,7 +334,7 @@ bool COspfArea::processLsr(
 bool COspfArea::processLsu(
     Port::CRouterPort* port, COspfPacket* packet, const CIpAddress& source, Traffic::CFrameInstance* frame)
 {
-    auto* lsu = dynamic_cast<COspfLSUPacket*>(packet);
+    auto* lsu = Util::typeCast<COspfLSUPacket>(packet);
     COspfNeighbor* neighbor = lsu ? neighborFor(port, source, frame) : nullptr;
     return neighbor && neighbor->processLsu(source, *lsu);
 }
@@ -341,7 +342,7 @@ bool COspfArea::processLsu(
 bool COspfArea::processLsAck(
     Port::CRouterPort* port, COspfPacket* packet, const CIpAddress& source, Traffic::CFrameInstance* frame)
 {
-    auto* ack = dynamic_cast<COspfLSAckPacket*>(packet);
+    auto* ack = Util::typeCast<COspfLSAckPacket>(packet);
     COspfNeighbor* neighbor = ack ? neighborFor(port, source, frame) : nullptr;
     return neighbor && neighbor->processLsAck(*ack);
 }

@@ -1,5 +1,6 @@
 #include "engine/protocols/ospf/OspfDatabase.h"
 
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
@@ -252,9 +253,9 @@ void COspfDatabase::append(CList& list, const COspfLSA& lsa, std::uint8_t arriva
 bool COspfDatabase::isSupported(const COspfLSA& lsa)
 {
     // Only the records' own classes are kept: a bare header of a supported type is refused too.
-    return (lsa.getType() == kRouterLsa && dynamic_cast<const COspfRouterLSA*>(&lsa))
-        || (lsa.getType() == kNetworkLsa && dynamic_cast<const COspfNetworkLSA*>(&lsa))
-        || (lsa.getType() == kAsExternalLsa && dynamic_cast<const COspfAsExternalLSA*>(&lsa));
+    return (lsa.getType() == kRouterLsa && Util::typeCast<const COspfRouterLSA>(&lsa))
+        || (lsa.getType() == kNetworkLsa && Util::typeCast<const COspfNetworkLSA>(&lsa))
+        || (lsa.getType() == kAsExternalLsa && Util::typeCast<const COspfAsExternalLSA>(&lsa));
 }
 
 bool COspfDatabase::installLsa(const COspfLSA& lsa, std::uint8_t arrival)
@@ -499,8 +500,10 @@ void COspfDatabase::flushNetworkLsas(const CIpAddress& routerId, const CIpAddres
 
 void COspfDatabase::scheduleRouteCalculation()
 {
-    m_routeTimer.start(new CTimer(static_cast<std::int64_t>(kRouteCalculationMs), this,
-        &COspfDatabase::onRouteCalculationTimer, true));
+    if (!m_routeTimer.restart(static_cast<std::int64_t>(kRouteCalculationMs))) {
+        m_routeTimer.start(new CTimer(static_cast<std::int64_t>(kRouteCalculationMs), this,
+            &COspfDatabase::onRouteCalculationTimer, true));
+    }
 }
 
 void COspfDatabase::onRouteCalculationTimer()

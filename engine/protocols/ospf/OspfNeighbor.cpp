@@ -2,6 +2,7 @@
 
 #include "engine/catalogue/steps/Ospf.h"
 #include "engine/core/Random.h"
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/PortType.h"
 #include "engine/ports/RouterPort.h"
@@ -436,7 +437,7 @@ void COspfNeighbor::sendPacket(COspfPacket& packet)
     const Traffic::CFlowChartNode* second = nullptr;
     switch (packet.getType()) {
     case COspfPacket::kDatabaseDescription:
-        if (auto* dd = dynamic_cast<COspfDDPacket*>(&packet)) {
+        if (auto* dd = Util::typeCast<COspfDDPacket>(&packet)) {
             m_lastDdSent = std::make_unique<COspfDDPacket>(*dd);
             debug(eventsOn() || adjacencyOn(), ddText(" OSPF: Send DBD to ", *dd));
         }
@@ -464,7 +465,9 @@ void COspfNeighbor::sendPacket(COspfPacket& packet)
 
 void COspfNeighbor::startDbdRetransmitTimer()
 {
-    m_dbdTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onDbdRetransmitTimer, true));
+    // Moving a pending timer later gives what a new one would, without making one.
+    if (!m_dbdTimer.restart(static_cast<std::int64_t>(kRetransmitMs)))
+        m_dbdTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onDbdRetransmitTimer, true));
 }
 
 void COspfNeighbor::stopDbdRetransmitTimer()
@@ -475,7 +478,9 @@ void COspfNeighbor::stopDbdRetransmitTimer()
 
 void COspfNeighbor::startLsrRetransmitTimer()
 {
-    m_lsrTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsrRetransmitTimer, true));
+    // Moving a pending timer later gives what a new one would, without making one.
+    if (!m_lsrTimer.restart(static_cast<std::int64_t>(kRetransmitMs)))
+        m_lsrTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsrRetransmitTimer, true));
 }
 
 void COspfNeighbor::stopLsrRetransmitTimer()
@@ -486,7 +491,9 @@ void COspfNeighbor::stopLsrRetransmitTimer()
 
 void COspfNeighbor::startLsuRetransmitTimer()
 {
-    m_lsuTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsuRetransmitTimer, true));
+    // Moving a pending timer later gives what a new one would, without making one.
+    if (!m_lsuTimer.restart(static_cast<std::int64_t>(kRetransmitMs)))
+        m_lsuTimer.start(new CTimer(static_cast<std::int64_t>(kRetransmitMs), this, &COspfNeighbor::onLsuRetransmitTimer, true));
 }
 
 void COspfNeighbor::stopLsuRetransmitTimer()
@@ -746,7 +753,6 @@ bool COspfNeighbor::prepareFlood(COspfNeighbor* from, const COspfLSA& lsa, std::
     }
     if (from == this)
         return false;
-    stopLsuRetransmitTimer();
     if (!copy)
         copy.reset(lsa.clone());
     m_retransmissions.push_back(copy);

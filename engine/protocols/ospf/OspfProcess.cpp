@@ -154,10 +154,10 @@ bool COspfProcess::sendOwnPacket(COspfPacket& packet, Port::CRouterPort* port, c
 {
     Param::CIpParam param;
     param.setDestination(destination);
-    // In real-time mode nothing shows the event: neither its steps nor its destination are written.
+    // In real-time mode nothing shows the event, so the packet travels without one.
     const bool recorded = Traffic::isRecordingFrames();
-    Traffic::CFrameInstance* frame = Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor,
-        recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
+    Traffic::CFrameInstance* frame = recorded ? Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor,
+        QString::fromStdString(destination.toString())) : nullptr;
     if (Traffic::CDecision* decision = Traffic::addStep(frame, step); decision && port)
         decision->addReplacement(QStringLiteral("[[PORT_NAME]]"), QString::fromStdString(port->getName()));
     if (second)

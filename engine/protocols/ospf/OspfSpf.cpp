@@ -1,5 +1,6 @@
 #include "engine/protocols/ospf/OspfSpf.h"
 
+#include "engine/core/TypeCast.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/RouterPort.h"
 #include "engine/protocols/ospf/OspfArea.h"
@@ -373,7 +374,7 @@ void COspfSpf::externalStage()
     const CIpAddress routerId = m_area->getProcess()->getRouterId();
     const CIpAddress zero = CIpAddress::nullAddress();
     for (const auto& [key, vertex] : m_vertices) {
-        const auto* external = dynamic_cast<const COspfAsExternalLSA*>(vertex.lsa.get());
+        const auto* external = Util::typeCast<const COspfAsExternalLSA>(vertex.lsa.get());
         if (!external || external->getAge() >= kMaxAge || external->getMetric() == kLsInfinity
             || external->getAdvertisingRouter() == routerId)
             continue;

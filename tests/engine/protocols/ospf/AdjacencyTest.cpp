@@ -1,4 +1,7 @@
+#include "engine/catalogue/steps/Ospf.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/core/Param.h"
+#include "engine/core/Simulation.h"
 #include "engine/protocols/ospf/OspfArea.h"
 #include "engine/protocols/ospf/OspfDatabase.h"
 #include "engine/protocols/ospf/OspfLsa.h"
@@ -265,6 +268,57 @@ TEST_F(OspfAdjacency, DefaultInformationIsAdvertisedWithdrawnAndAdvertisedAgain)
     EXPECT_EQ(external.getSequenceNumber(), kInitialSequenceNumber + 1);
     net.time.runFor(30000);
     EXPECT_NE(routes(r1, "0.0.0.0", "0.0.0.0"), "") << "R1 has the default again";
+}
+
+} // namespace
+
+} // namespace AdjacencyCases
+
+namespace AdjacencyCases {
+
+namespace {
+
+// In real-time mode no event list shows a packet, so an OSPF packet travels without a frame instance; in
+// simulation mode it still leaves its event with the send steps. The adjacency forms alike in either mode.
+TEST_F(OspfAdjacency, PacketsCarryEventsOnlyInSimulationMode)
+{
+    Simulation::CSimulation simulation;
+    struct CRestore
+    {
+        Simulation::CSimulation* previous = Simulation::getSimulation();
+        ~CRestore() { Simulation::setSimulation(previous); }
+    } restore;
+    Simulation::setSimulation(&simulation);
+    COspfProcess* p1 = start(r1);
+    start(r2);
+    net.time.runFor(60000);
+    ASSERT_EQ(neighborStates(p1), "2.2.2.2@FastEthernet0/0=FULL 2.2.2.2@FastEthernet1/0=FULL");
+    EXPECT_EQ(simulation.getRegisteredFrameInstanceCount(), 0);
+
+    const auto sendSteps = [&simulation](int from) {
+        int count = 0;
+        const Traffic::CEventList& events = simulation.getAllEvents();
+        for (int i = from; i < events.getCount(); ++i) {
+            const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(i));
+            for (int j = 0; frame && j < frame->getDecisionCount(); ++j)
+                count += frame->getDecisionAt(j)->getNode() == &Catalogue::Ospf::COspfNeighbor_send_ack_packet;
+        }
+        return count;
+    };
+    COspfNeighbor* peer = p1->getNeighborAt(0);
+    const COspfLSAHeader header = p1->getAreaAt(0)->getDatabase().getRouterLsaAt(0).getHeader();
+    for (const bool simulating : { false, true }) {
+        SCOPED_TRACE(simulating);
+        simulation.setSimulationMode(simulating);
+        const int events = simulation.getAllEvents().getCount();
+        peer->sendAck(header);
+        EXPECT_EQ(simulation.getRegisteredFrameInstanceCount() > 0, simulating) << "the frame on the cable";
+        net.time.runFor(100);
+        EXPECT_EQ(sendSteps(events), simulating ? 1 : 0);
+    }
+    simulation.setSimulationMode(false);
+    net.time.runFor(1000);
+    EXPECT_EQ(neighborStates(p1), "2.2.2.2@FastEthernet0/0=FULL 2.2.2.2@FastEthernet1/0=FULL");
 }
 
 } // namespace
