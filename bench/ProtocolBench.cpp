@@ -7,8 +7,9 @@
 //     bench_engine_protocols --smoke    small sizes, to show that every step still runs
 //     bench_engine_protocols --only=rip one step alone (ping, rip, eigrp, ospf or files)
 //
-// The files step also measures the peak memory of saving and opening each size, each size in a process of its
-// own (the program runs itself with --files-memory=N), so that the heap one size left does not hide the other's.
+// The files step times saving and opening each size, and measures their peak memory, each size in a process of
+// its own (the program runs itself with --files-time=N and --files-memory=N), so that the heap one size left does
+// not hide the other's.
 
 #include "engine/core/IpNetwork.h"
 #include "engine/core/XmlInput.h"
@@ -402,25 +403,47 @@ int measureMemory(int count)
     return 0;
 }
 
-// The peak memory of saving and opening `count` routers, per router, from a process of its own; false when it
-// cannot be measured. {save, open, kept after opening}.
-bool memoryPerRouter(int count, std::array<double, 3>& perRouter)
+// Runs this program again with one argument and hands each line it prints to `line`; false when it cannot be
+// started or fails.
+bool runSelf(const std::string& argument, const std::function<void(const char* line)>& line)
 {
     std::error_code failed;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", failed).string();
     if (failed || self.find('\'') != std::string::npos)
         return false;
-    const std::string command = "'" + self + "' --files-memory=" + std::to_string(count);
+    const std::string command = "'" + self + "' " + argument;
     FILE* child = popen(command.c_str(), "r");
     if (!child)
         return false;
-    std::array<char, 256> line {};
+    std::array<char, 256> text {};
+    while (std::fgets(text.data(), static_cast<int>(text.size()), child))
+        line(text.data());
+    return pclose(child) == 0;
+}
+
+// The peak memory of saving and opening `count` routers, per router, from a process of its own; false when it
+// cannot be measured. {save, open, kept after opening}.
+bool memoryPerRouter(int count, std::array<double, 3>& perRouter)
+{
     bool found = false;
-    while (std::fgets(line.data(), static_cast<int>(line.size()), child)) {
-        if (std::sscanf(line.data(), "memory %lf %lf %lf", &perRouter[0], &perRouter[1], &perRouter[2]) == 3)
+    const bool ran = runSelf("--files-memory=" + std::to_string(count), [&](const char* line) {
+        if (std::sscanf(line, "memory %lf %lf %lf", &perRouter[0], &perRouter[1], &perRouter[2]) == 3)
             found = true;
-    }
-    return pclose(child) == 0 && found;
+    });
+    return ran && found;
+}
+
+// Times saving and opening `count` routers in a process of its own, where both sizes start from a fresh heap:
+// in one process the smaller size would reuse pages the larger one had already touched. Seconds of each, or a
+// negative saving time when something failed.
+std::pair<double, double> saveOpenInOwnProcess(int count)
+{
+    std::pair<double, double> times { -1, -1 };
+    const bool ran = runSelf("--files-time=" + std::to_string(count), [&](const char* line) {
+        if (std::sscanf(line, "times %lf %lf", &times.first, &times.second) != 2)
+            std::fputs(line, stdout);
+    });
+    return ran ? times : std::make_pair(-1.0, -1.0);
 }
 
 } // namespace
@@ -436,6 +459,11 @@ int main(int argc, char** argv)
             only = argv[i] + 7;
         else if (std::strncmp(argv[i], "--files-memory=", 15) == 0)
             return measureMemory(std::atoi(argv[i] + 15));
+        else if (std::strncmp(argv[i], "--files-time=", 13) == 0) {
+            const auto times = saveOpen(std::atoi(argv[i] + 13));
+            std::printf("times %.9f %.9f\n", times.first, times.second);
+            return times.first > 0 ? 0 : 1;
+        }
     }
     const auto wanted = [&only](const char* step) { return only.empty() || only == step; };
     const int side = smoke ? 3 : 10;
@@ -458,8 +486,8 @@ int main(int argc, char** argv)
     const int rounds = smoke ? 1 : 3;
     std::vector<double> fewSave, fewOpen, manySave, manyOpen;
     for (int round = 0; round < rounds; ++round) {
-        const auto few = saveOpen(small);
-        const auto many = saveOpen(small * 10);
+        const auto few = saveOpenInOwnProcess(small);
+        const auto many = saveOpenInOwnProcess(small * 10);
         if (few.first <= 0 || many.first <= 0)
             return 1;
         fewSave.push_back(few.first);
