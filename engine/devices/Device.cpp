@@ -11,7 +11,6 @@
 #include "engine/ports/PortEvent.h"
 #include "engine/ports/SubInterface.h"
 
-#include <QtCore/QTimeZone>
 
 #include <algorithm>
 #include <utility>
@@ -103,7 +102,9 @@ void CDevice::setName(const QString& name)
 
 QDateTime CDevice::powerOnDateTime()
 {
-    return QDateTime(QDate(1993, 3, 1), QTime(0, 0, 0, 0), QTimeZone::utc());
+    // UTC as a time spec, not a time zone: the date then holds no shared zone data, and stamping a route
+    // copies a plain value.
+    return QDateTime(QDate(1993, 3, 1), QTime(0, 0, 0, 0), Qt::UTC);
 }
 
 void CDevice::setPower(bool on)
@@ -351,7 +352,7 @@ bool CDevice::setDateTime(int hour, int minute, int second, int day, int month, 
         return false;
     Simulation::CEngineLock lock;
     const qint64 elapsedSeconds = static_cast<qint64>(getUpTime() / 1000);
-    m_clockBase = QDateTime(date, time, QTimeZone::utc()).addSecs(-elapsedSeconds);
+    m_clockBase = QDateTime(date, time, Qt::UTC).addSecs(-elapsedSeconds);
     m_stampedUpTime = ~std::uint64_t(0);
     return true;
 }

@@ -48,21 +48,32 @@ CNetworkRoutes* CRipProcess::getDatabaseEntryAt(int index) const
 CNetworkRoutes* CRipProcess::findDatabaseEntry(const CIpAddress& network, const CIpAddress& mask) const
 {
     // The database is kept sorted by network address (insertDatabaseEntry), so each received route entry
-    // is found by a binary search and a look at the few masks of that address.
-    auto it = std::lower_bound(m_database.begin(), m_database.end(), network,
-        [](const CNetworkRoutes* entry, const CIpAddress& address) { return entry->getNetworkAddress() < address; });
-    for (; it != m_database.end() && (*it)->getNetworkAddress() == network; ++it) {
-        if ((*it)->getSubnetMask() == mask)
-            return *it;
+    // is found by a binary search of the keys and a look at the few masks of that address.
+    const unsigned int address = network.toInt();
+    const unsigned int bits = mask.toInt();
+    auto it = std::lower_bound(m_databaseKeys.begin(), m_databaseKeys.end(), address,
+        [](const CDatabaseKey& key, unsigned int value) { return key.network < value; });
+    for (; it != m_databaseKeys.end() && it->network == address; ++it) {
+        if (it->mask == bits)
+            return m_database[static_cast<std::size_t>(it - m_databaseKeys.begin())];
     }
     return nullptr;
 }
 
 void CRipProcess::insertDatabaseEntry(CNetworkRoutes* entry)
 {
-    const auto it = std::upper_bound(m_database.begin(), m_database.end(), entry,
-        [](const CNetworkRoutes* a, const CNetworkRoutes* b) { return a->getNetworkAddress() < b->getNetworkAddress(); });
-    m_database.insert(it, entry);
+    const CDatabaseKey key { entry->getNetworkAddress().toInt(), entry->getSubnetMask().toInt() };
+    const auto it = std::upper_bound(m_databaseKeys.begin(), m_databaseKeys.end(), key.network,
+        [](unsigned int value, const CDatabaseKey& other) { return value < other.network; });
+    const auto index = it - m_databaseKeys.begin();
+    m_databaseKeys.insert(it, key);
+    m_database.insert(m_database.begin() + index, entry);
+}
+
+void CRipProcess::eraseDatabaseEntryAt(std::size_t index)
+{
+    m_database.erase(m_database.begin() + static_cast<std::ptrdiff_t>(index));
+    m_databaseKeys.erase(m_databaseKeys.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 CRipRoutingEntry* CRipProcess::findRouteInEntry(
@@ -83,7 +94,7 @@ void CRipProcess::removeDatabaseEntry(CNetworkRoutes* entry)
         return;
     const auto it = std::find(m_database.begin(), m_database.end(), entry);
     if (it != m_database.end())
-        m_database.erase(it);
+        eraseDatabaseEntryAt(static_cast<std::size_t>(it - m_database.begin()));
     for (int i = 0; i < entry->getRouteCount(); ++i) {
         CRoutingEntry* route = entry->getRouteAt(i);
         databaseRipRoute(route)->stopTimers();

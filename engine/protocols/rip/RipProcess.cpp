@@ -69,6 +69,7 @@ CRipProcess::~CRipProcess()
     for (CNetworkRoutes* entry : m_database)
         delete entry;
     m_database.clear();
+    m_databaseKeys.clear();
     if (m_routingProcess)
         m_routingProcess->removeRoutingProtocol(this);
 }
@@ -120,7 +121,7 @@ void CRipProcess::stop()
         m_udp->removeEntryFromMapTable(this, kRipPort);
     while (!m_database.empty()) {
         CNetworkRoutes* entry = m_database.front();
-        m_database.erase(m_database.begin());
+        eraseDatabaseEntryAt(0);
         for (int i = 0; i < entry->getRouteCount(); ++i) {
             CRoutingEntry* route = entry->getRouteAt(i);
             ripRoute(route)->stopTimers();

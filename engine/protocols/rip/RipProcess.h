@@ -220,6 +220,15 @@ private:
     int m_maximumPaths = 4;
     std::vector<CIpAddress> m_networks;
     std::vector<Routing::CNetworkRoutes*> m_database; // owned
+    // Each database entry's network and mask, in the same order: a received route entry is found without
+    // visiting an entry per step of the search.
+    struct CDatabaseKey
+    {
+        unsigned int network;
+        unsigned int mask;
+    };
+    std::vector<CDatabaseKey> m_databaseKeys;
+    void eraseDatabaseEntryAt(std::size_t index);
 };
 
 } // namespace Rip

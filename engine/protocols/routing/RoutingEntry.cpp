@@ -202,20 +202,47 @@ CNetworkRoutes::~CNetworkRoutes()
     removeAllRoutes();
 }
 
+void CNetworkRoutes::addRoute(CRoutingEntry* route)
+{
+    if (m_count < kInline) {
+        m_inline[m_count++] = route;
+        return;
+    }
+    if (m_count == kInline)
+        m_more.assign(m_inline, m_inline + kInline);
+    m_more.push_back(route);
+    ++m_count;
+}
+
+void CNetworkRoutes::removeAt(int index)
+{
+    if (m_count <= kInline) {
+        std::copy(m_inline + index + 1, m_inline + m_count, m_inline + index);
+        m_inline[--m_count] = nullptr;
+        return;
+    }
+    m_more.erase(m_more.begin() + index);
+    if (--m_count == kInline) {
+        std::copy(m_more.begin(), m_more.end(), m_inline);
+        m_more.clear();
+    }
+}
+
 void CNetworkRoutes::removeRoute(CRoutingEntry* route)
 {
-    auto it = std::find(m_routes.begin(), m_routes.end(), route);
-    if (it == m_routes.end())
+    CRoutingEntry* const* all = routes();
+    const auto it = std::find(all, all + m_count, route);
+    if (it == all + m_count)
         return;
-    m_routes.erase(it);
+    removeAt(static_cast<int>(it - all));
     delete route;
 }
 
 void CNetworkRoutes::removeAllRoutes()
 {
-    while (!m_routes.empty()) {
-        CRoutingEntry* route = m_routes.front();
-        m_routes.erase(m_routes.begin());
+    while (m_count > 0) {
+        CRoutingEntry* route = routes()[0];
+        removeAt(0);
         delete route;
     }
 }
@@ -224,14 +251,15 @@ CRoutingEntry* CNetworkRoutes::getRouteAt(int index) const
 {
     if (index < 0 || index >= getRouteCount())
         throw std::out_of_range("CNetworkRoutes::getRouteAt: index out of range");
-    return m_routes[static_cast<std::size_t>(index)];
+    return routes()[index];
 }
 
 CRoutingEntry* CNetworkRoutes::findRouteByNextHop(const CIpAddress& address) const
 {
-    for (CRoutingEntry* route : m_routes)
-        if (route->getNextHop() == address)
-            return route;
+    CRoutingEntry* const* all = routes();
+    for (int i = 0; i < m_count; ++i)
+        if (all[i]->getNextHop() == address)
+            return all[i];
     return nullptr;
 }
 

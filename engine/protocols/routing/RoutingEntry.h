@@ -174,20 +174,28 @@ public:
     CNetworkRoutes& operator=(const CNetworkRoutes&) = delete;
     ~CNetworkRoutes();
 
-    void addRoute(CRoutingEntry* route) { m_routes.push_back(route); }
+    void addRoute(CRoutingEntry* route);
     // By identity; a route that is not in the list is left alone.
     void removeRoute(CRoutingEntry* route);
     void removeAllRoutes();
-    int getRouteCount() const { return static_cast<int>(m_routes.size()); }
+    int getRouteCount() const { return m_count; }
     CRoutingEntry* getRouteAt(int index) const;
     CRoutingEntry* findRouteByNextHop(const CIpAddress& address) const;
     CIpAddress getNetworkAddress() const { return m_network; }
     CIpAddress getSubnetMask() const { return m_mask; }
 
 private:
-    std::vector<CRoutingEntry*> m_routes;
+    // Up to this many routes (RIP's default number of paths) sit in the list itself, so that reading a
+    // network's routes visits no other block; beyond it every route moves to m_more.
+    static constexpr int kInline = 4;
+    CRoutingEntry* const* routes() const { return m_count <= kInline ? m_inline : m_more.data(); }
+    void removeAt(int index);
+
     CIpAddress m_network;
     CIpAddress m_mask;
+    int m_count = 0;
+    CRoutingEntry* m_inline[kInline] = {};
+    std::vector<CRoutingEntry*> m_more;
 };
 
 } // namespace Routing

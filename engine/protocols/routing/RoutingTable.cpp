@@ -51,11 +51,6 @@ std::string metricText(const CRoutingEntry* route)
     return "[" + std::to_string(route->getAdminDistance()) + "/" + std::to_string(route->getMetric()) + "]";
 }
 
-bool sameKey(const CIpAddress& a, const CIpAddress& b)
-{
-    return a == b;
-}
-
 std::uint64_t keyOf(const CIpAddress& address, const CIpAddress& mask)
 {
     return (static_cast<std::uint64_t>(address.toInt()) << 32) | mask.toInt();
@@ -68,9 +63,10 @@ std::size_t lowerBound(const std::vector<std::uint64_t>& keys, const CIpAddress&
         std::lower_bound(keys.begin(), keys.end(), keyOf(address, mask)) - keys.begin());
 }
 
-bool holdsKey(const CRoutingNetwork* network, const CIpAddress& address, const CIpAddress& mask)
+// Whether the network at this index has this destination: read from the keys, without visiting the network.
+bool keyAt(const std::vector<std::uint64_t>& keys, std::size_t at, const CIpAddress& address, const CIpAddress& mask)
 {
-    return sameKey(network->getNetworkAddress(), address) && sameKey(network->getSubnetMask(), mask);
+    return at < keys.size() && keys[at] == keyOf(address, mask);
 }
 
 } // namespace
@@ -134,7 +130,7 @@ bool CRoutingTable::addEntry(CRoutingEntry* route)
 
     const std::size_t at = lowerBound(m_keys, route->getNetwork(), route->getSubnetMask());
     CRoutingNetwork* existing
-        = at < m_networks.size() && holdsKey(m_networks[at], route->getNetwork(), route->getSubnetMask())
+        = keyAt(m_keys, at, route->getNetwork(), route->getSubnetMask())
         ? m_networks[at]
         : nullptr;
 
@@ -172,7 +168,7 @@ void CRoutingTable::removeEntry(const CRoutingEntry* route)
     const CIpAddress address = route->getNetwork();
     const CIpAddress mask = route->getSubnetMask();
     const std::size_t at = lowerBound(m_keys, address, mask);
-    if (at >= m_networks.size() || !holdsKey(m_networks[at], address, mask))
+    if (!keyAt(m_keys, at, address, mask))
         return;
     // Read before the route may be gone.
     const std::string kind = debugging ? kindText(route->getType()) : std::string();
@@ -317,7 +313,7 @@ CRoutingNetwork* CRoutingTable::findNetwork(const CIpAddress& address, const CIp
 {
     Guard guard(m_mutex);
     const std::size_t at = lowerBound(m_keys, address, mask);
-    return at < m_networks.size() && holdsKey(m_networks[at], address, mask) ? m_networks[at] : nullptr;
+    return keyAt(m_keys, at, address, mask) ? m_networks[at] : nullptr;
 }
 
 bool CRoutingTable::getGatewayOfLastResort(CIpAddress& gateway, CIpAddress& network) const
@@ -378,7 +374,7 @@ bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
         return false;
     // A route sits in the network of its own destination, unless it was changed after it was entered.
     const std::size_t at = lowerBound(m_keys, route->getNetwork(), route->getSubnetMask());
-    if (at < m_networks.size() && holdsKey(m_networks[at], route->getNetwork(), route->getSubnetMask())
+    if (keyAt(m_keys, at, route->getNetwork(), route->getSubnetMask())
         && m_networks[at]->holds(route))
         return true;
     for (const CRoutingNetwork* network : m_networks)

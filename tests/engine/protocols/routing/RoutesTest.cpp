@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace RoutesCases {
 
@@ -175,6 +177,42 @@ TEST(Routes, NetworkRoutesOwnTheirRoutes)
     list.removeRoute(a);
     EXPECT_EQ(list.getRouteCount(), 1);
     EXPECT_THROW(list.getRouteAt(1), std::out_of_range);
+}
+
+TEST(Routes, NetworkRoutesKeepTheirOrderAsTheyGrowPastFourAndShrinkBack)
+{
+    CNetworkRoutes list(ip("10.0.0.0"), ip("255.0.0.0"));
+    std::vector<CRoutingEntry*> held;
+    for (int i = 1; i <= 6; ++i) {
+        held.push_back(rip(("1.1.1." + std::to_string(i)).c_str(), 120, i));
+        list.addRoute(held.back());
+    }
+    const auto order = [&list] {
+        std::vector<CRoutingEntry*> walked;
+        for (int i = 0; i < list.getRouteCount(); ++i)
+            walked.push_back(list.getRouteAt(i));
+        return walked;
+    };
+    EXPECT_EQ(order(), held);
+    EXPECT_EQ(list.findRouteByNextHop(ip("1.1.1.6")), held[5]);
+    EXPECT_EQ(list.findRouteByNextHop(ip("1.1.1.9")), nullptr);
+    // Down to four (back inside the list) and below, then past four again: the order holds each time.
+    for (int at : { 1, 4, 0 }) {
+        list.removeRoute(held[static_cast<std::size_t>(at)]);
+        held.erase(held.begin() + at);
+        EXPECT_EQ(order(), held);
+    }
+    EXPECT_EQ(list.findRouteByNextHop(ip("1.1.1.5")), held.back());
+    EXPECT_EQ(list.findRouteByNextHop(ip("1.1.1.6")), nullptr);
+    for (int i = 7; i <= 9; ++i) {
+        held.push_back(rip(("1.1.1." + std::to_string(i)).c_str(), 120, i));
+        list.addRoute(held.back());
+    }
+    EXPECT_EQ(order(), held);
+    EXPECT_THROW(list.getRouteAt(6), std::out_of_range);
+    list.removeAllRoutes(); // deletes every route: the leak check sees any left behind
+    EXPECT_EQ(list.getRouteCount(), 0);
+    EXPECT_EQ(list.findRouteByNextHop(ip("1.1.1.3")), nullptr);
 }
 
 } // namespace RoutesCases
