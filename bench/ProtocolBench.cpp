@@ -354,8 +354,9 @@ bool openText(const QByteArray& text, CNetwork& opened, int count)
         && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
 }
 
-// Saves and opens `count` routers; seconds of each, or a negative saving time when something failed.
-std::pair<double, double> saveOpen(int count)
+// Saves and opens `count` routers, printing the times when asked; seconds of each, or a negative saving time
+// when something failed.
+std::pair<double, double> saveOpen(int count, bool print)
 {
     auto net = configuredRouters(count);
     if (!net)
@@ -369,9 +370,10 @@ std::pair<double, double> saveOpen(int count)
         read = openText(text, opened, count);
         CNetwork::setCurrentNetwork(&net->network);
     });
-    std::printf("%-34s save %8.3f ms (%6.2f us per router), open %8.3f ms (%6.2f us per router)%s\n",
-        (std::to_string(count) + " configured routers").c_str(), saving * 1e3, saving * 1e6 / count, opening * 1e3,
-        opening * 1e6 / count, read ? "" : "  (did NOT read back)");
+    if (print)
+        std::printf("%-34s save %8.3f ms (%6.2f us per router), open %8.3f ms (%6.2f us per router)%s\n",
+            (std::to_string(count) + " configured routers").c_str(), saving * 1e3, saving * 1e6 / count,
+            opening * 1e3, opening * 1e6 / count, read ? "" : "  (did NOT read back)");
     return read ? std::make_pair(saving, opening) : std::make_pair(-1.0, -1.0);
 }
 
@@ -433,8 +435,9 @@ bool memoryPerRouter(int count, std::array<double, 3>& perRouter)
     return ran && found;
 }
 
-// Times saving and opening `count` routers in a process of its own, where both sizes start from a fresh heap:
-// in one process the smaller size would reuse pages the larger one had already touched. Seconds of each, or a
+// Times saving and opening `count` routers in a process of its own, on its second round there, so that each size
+// runs on a heap and caches that the same size has warmed: in one process the smaller size would reuse pages the
+// larger one had already touched, and a first round pays the program's one-time costs. Seconds of each, or a
 // negative saving time when something failed.
 std::pair<double, double> saveOpenInOwnProcess(int count)
 {
@@ -460,7 +463,11 @@ int main(int argc, char** argv)
         else if (std::strncmp(argv[i], "--files-memory=", 15) == 0)
             return measureMemory(std::atoi(argv[i] + 15));
         else if (std::strncmp(argv[i], "--files-time=", 13) == 0) {
-            const auto times = saveOpen(std::atoi(argv[i] + 13));
+            // The first round warms the heap and the caches for this size; the second is the one timed.
+            const int count = std::atoi(argv[i] + 13);
+            if (saveOpen(count, false).first <= 0)
+                return 1;
+            const auto times = saveOpen(count, true);
             std::printf("times %.9f %.9f\n", times.first, times.second);
             return times.first > 0 ? 0 : 1;
         }
