@@ -245,7 +245,7 @@ void CRipProcess::updateLearnedRoute(
         same->setPossiblyDown(false);
         same->startInvalidTimer(this);
         // Nearly every refresh is of a route the table holds already: nothing to look up then.
-        if (!m_routingProcess || (m_routingTable && m_routingTable->holdsEntry(same)))
+        if (!m_routingProcess || (m_routingTable && m_routingTable->holdsLiveEntry(same)))
             return;
         Routing::CRoutingNetwork* network = m_routingTable ? m_routingTable->getBestNetwork(same->getNetwork()) : nullptr;
         const bool full = network && !network->findEntryByNextHop(same->getNextHop())

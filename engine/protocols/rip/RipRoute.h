@@ -58,11 +58,12 @@ private:
     void onInvalidTimer(CRipProcess* process);
     void onHoldDownTimer();
 
+    // A refresh reads the flag, the interval and the first two timers: they follow the base's fields.
+    bool m_holdDown = false;
+    std::uint64_t m_invalidInterval;
     CTimerHandle m_invalidTimer;
     CTimerHandle m_flushTimer;
     CTimerHandle m_holdDownTimer;
-    bool m_holdDown = false;
-    std::uint64_t m_invalidInterval;
     std::uint64_t m_flushInterval;
     std::uint64_t m_holdDownInterval;
     std::uint64_t m_recordedInvalid = 0;

@@ -15,13 +15,13 @@ CRoutingEntry::CRoutingEntry(char code, const CIpAddress& network, const CIpAddr
 
 CRoutingEntry::CRoutingEntry(char code, const CIpAddress& network, const CIpAddress& mask, int metric,
     const CIpAddress& nextHop, Port::CPort* port, int distance)
-    : m_type(code)
-    , m_network(network.getNetworkAddress(mask))
+    : m_network(network.getNetworkAddress(mask))
     , m_mask(mask)
+    , m_nextHop(nextHop)
     , m_port(port)
     , m_distance(static_cast<unsigned int>(distance))
-    , m_nextHop(nextHop)
     , m_metric(static_cast<unsigned int>(metric))
+    , m_type(code)
 {
 }
 
@@ -32,13 +32,13 @@ CRoutingEntry::CRoutingEntry(
 }
 
 CRoutingEntry::CRoutingEntry(const CRoutingEntry& other)
-    : m_type(other.m_type)
-    , m_network(other.m_network)
+    : m_network(other.m_network)
     , m_mask(other.m_mask)
+    , m_nextHop(other.m_nextHop)
     , m_port(other.m_port)
     , m_distance(other.m_distance)
-    , m_nextHop(other.m_nextHop)
     , m_metric(other.m_metric)
+    , m_type(other.m_type)
     , m_possiblyDown(other.m_possiblyDown)
     , m_candidateDefault(other.m_candidateDefault)
 {
@@ -146,6 +146,8 @@ void CRoutingNetwork::removeEntry(const CRoutingEntry* route)
         }
         if (!match)
             continue;
+        if (held->m_heldIn == m_table)
+            held->m_heldIn = nullptr;
         m_routes.erase(it);
         if (m_ownsAll || held->isTableOwned())
             delete held;

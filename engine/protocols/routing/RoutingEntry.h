@@ -14,6 +14,7 @@ class CPort;
 namespace Routing {
 
 class CRoutingProtocol;
+class CRoutingTable;
 
 // One path to one destination network: its kind (code letter), where it leads, through which interface and
 // next hop, and how good it is (administrative distance, then metric). The base of every route kind;
@@ -87,19 +88,26 @@ public:
     bool equals(const CRoutingEntry& other) const;
     // The kinds the table owns (connected routes and static copies); protocol routes stay their protocol's.
     bool isTableOwned() const { return m_type == kConnected || m_type == kStatic; }
+    // The table a network of which entered this route last and holds it still, or null when unsure: a
+    // route a protocol refreshes is found in its table without a search.
+    const CRoutingTable* heldIn() const { return m_heldIn; }
 
 private:
-    char m_type = kConnected;
+    friend class CRoutingNetwork;
+
+    // What a route refresh reads sits together at the front; the owner and the stamp follow.
     CIpAddress m_network;
     CIpAddress m_mask;
-    Port::CPort* m_port = nullptr;
-    unsigned int m_distance = 0;
     CIpAddress m_nextHop;
+    Port::CPort* m_port = nullptr;
+    const CRoutingTable* m_heldIn = nullptr; // never copied: it says where this object is
+    unsigned int m_distance = 0;
     unsigned int m_metric = 0;
+    char m_type = kConnected;
     bool m_possiblyDown = false;
+    bool m_candidateDefault = false;
     CRoutingProtocol* m_owner = nullptr;
     QDateTime m_timeStamp;
-    bool m_candidateDefault = false;
 };
 
 // A configured static route. The routing process keeps these; the table holds plain copies.
@@ -138,7 +146,11 @@ public:
 
     virtual void removeAllEntries();
 
-    void addEntry(CRoutingEntry* route) { m_routes.push_back(route); }
+    void addEntry(CRoutingEntry* route)
+    {
+        m_routes.push_back(route);
+        route->m_heldIn = m_table;
+    }
     // A static route matches by value, any other route by identity.
     void removeEntry(const CRoutingEntry* route);
     int getEntryCount() const { return static_cast<int>(m_routes.size()); }
@@ -155,9 +167,12 @@ public:
     bool isExterior() const { return m_exterior; }
     void setExterior(bool exterior) { m_exterior = exterior; }
     void setOwnsAllRoutes(bool owns) { m_ownsAll = owns; }
+    // The table this network is part of, set once when the table makes it.
+    void setTable(const CRoutingTable* table) { m_table = table; }
 
 private:
     std::vector<CRoutingEntry*> m_routes;
+    const CRoutingTable* m_table = nullptr;
     CIpAddress m_mask;
     CIpAddress m_network;
     int m_nextRoute = 0;

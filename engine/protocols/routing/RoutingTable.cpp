@@ -91,6 +91,7 @@ void CRoutingTable::debug(const std::string& text) const
 CRoutingNetwork* CRoutingTable::createNetwork(const CRoutingEntry* route, bool exterior)
 {
     auto* network = new CRoutingNetwork(route->getNetwork(), route->getSubnetMask());
+    network->setTable(this);
     network->setExterior(exterior);
     network->setOwnsAllRoutes(m_owner == nullptr);
     return network;
@@ -383,6 +384,14 @@ bool CRoutingTable::holdsEntry(const CRoutingEntry* route) const
     return false;
 }
 
+bool CRoutingTable::holdsLiveEntry(const CRoutingEntry* route) const
+{
+    Guard guard(m_mutex);
+    if (route && route->heldIn() == this)
+        return true;
+    return holdsEntry(route);
+}
+
 std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
 {
     // Cloning a learned route reads its timer under the engine lock, so that lock comes before the table's.
@@ -393,6 +402,7 @@ std::unique_ptr<CRoutingTable> CRoutingTable::snapshot() const
         auto* twin = new CRoutingNetwork(network->getNetworkAddress(), network->getSubnetMask());
         twin->setExterior(network->isExterior());
         twin->setOwnsAllRoutes(true);
+        twin->setTable(copy.get());
         for (int i = 0; i < network->getEntryCount(); ++i)
             twin->addEntry(network->getEntryAt(i)->clone());
         copy->m_networks.push_back(twin);

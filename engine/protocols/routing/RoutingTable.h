@@ -53,6 +53,9 @@ public:
     CRoutingEntry* getLastResortRoute();
     // Whether some network holds this very object.
     bool holdsEntry(const CRoutingEntry* route) const;
+    // The same for a route known to be alive (it reads the route's own record first); holdsEntry only compares
+    // addresses, so it also answers for a pointer whose route may be gone.
+    bool holdsLiveEntry(const CRoutingEntry* route) const;
 
     // A detached copy holding clones of every route (the simulation keeps one per step).
     std::unique_ptr<CRoutingTable> snapshot() const;

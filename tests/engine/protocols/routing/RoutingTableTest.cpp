@@ -213,4 +213,56 @@ TEST_F(RoutingTable, SnapshotOwnsItsClonesAndWritesNothing)
     EXPECT_EQ(table().getNetworkCount(), 1);
 }
 
+TEST_F(RoutingTable, KnowsWhichRoutesItHoldsAsTheyComeAndGo)
+{
+    // Both questions, the one that reads the route's own record and the one that only compares addresses.
+    const auto holds = [](const CRoutingTable& in, const CRoutingEntry* route) {
+        const bool live = in.holdsLiveEntry(route);
+        EXPECT_EQ(live, in.holdsEntry(route));
+        return live;
+    };
+    auto first = rip("10.0.0.0", "255.0.0.0", "1.1.1.1", 2);
+    EXPECT_FALSE(holds(table(), first.get()));
+    ASSERT_TRUE(table().addEntry(first.get()));
+    EXPECT_TRUE(holds(table(), first.get()));
+
+    // Unlinked by a better path.
+    auto better = rip("10.0.0.0", "255.0.0.0", "2.2.2.2", 1);
+    ASSERT_TRUE(table().addEntry(better.get()));
+    EXPECT_FALSE(holds(table(), first.get()));
+    EXPECT_TRUE(holds(table(), better.get()));
+
+    // The same object in another table and out of it again: neither answer leaks into the other table.
+    CRoutingTable other(fixture.routing.get());
+    ASSERT_TRUE(other.addEntry(first.get()));
+    EXPECT_TRUE(holds(other, first.get()));
+    EXPECT_FALSE(holds(table(), first.get()));
+    ASSERT_TRUE(other.addEntry(better.get()));
+    EXPECT_FALSE(holds(other, first.get()));
+    EXPECT_TRUE(holds(other, better.get()));
+    other.removeEntry(better.get());
+    EXPECT_FALSE(holds(other, better.get()));
+    EXPECT_TRUE(holds(table(), better.get()));
+    ASSERT_TRUE(other.addEntry(first.get()));
+    other.removeAllNetworks();
+    EXPECT_FALSE(holds(other, first.get()));
+
+    // A snapshot holds its clones, not the live objects, and the live table keeps what it held.
+    std::unique_ptr<CRoutingTable> copy = table().snapshot();
+    EXPECT_FALSE(holds(*copy, better.get()));
+    EXPECT_TRUE(holds(*copy, copy->getNetworkAt(0)->getEntryAt(0)));
+    EXPECT_FALSE(holds(table(), copy->getNetworkAt(0)->getEntryAt(0)));
+    copy.reset();
+    EXPECT_TRUE(holds(table(), better.get()));
+
+    // A network taken out as a whole lets go of its routes; entered again, the route is held again.
+    table().removeNetwork(ip("10.0.0.0"), ip("255.0.0.0"));
+    EXPECT_FALSE(holds(table(), better.get()));
+    ASSERT_TRUE(table().addEntry(better.get()));
+    EXPECT_TRUE(holds(table(), better.get()));
+    table().removeEntry(better.get());
+    EXPECT_FALSE(holds(table(), better.get()));
+    fixture.takeOutput();
+}
+
 } // namespace RoutingTableCases
