@@ -102,8 +102,8 @@ void CDevice::setName(const QString& name)
 
 QDateTime CDevice::powerOnDateTime()
 {
-    // UTC as a time spec, not a time zone: the date then holds no shared zone data, and stamping a route
-    // copies a plain value.
+    // Qt::UTC rather than a QTimeZone: the date then holds no shared zone data, and stamping a route copies a
+    // plain value.
     return QDateTime(QDate(1993, 3, 1), QTime(0, 0, 0, 0), Qt::UTC);
 }
 

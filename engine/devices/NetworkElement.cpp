@@ -137,6 +137,26 @@ void CNetwork::write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int
     sink.close();
 }
 
+namespace {
+
+// Reads a network's devices and cables with the engine paused. A device kind or the catalogue may throw while it
+// builds or reads a device; the reader answers instead.
+template <class Read> bool readPaused(Read&& read, QString* error)
+{
+    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+    try {
+        if (!read())
+            return false;
+    } catch (const Util::CEngineException& exception) {
+        Util::setReadError(error, QString::fromStdString(exception.what()));
+        return false;
+    }
+    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
+    return true;
+}
+
+} // namespace
+
 bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* workspace, QString* error)
 {
     qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
@@ -160,25 +180,21 @@ bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* worksp
     if (reader.failed())
         return false;
 
-    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    // A device kind or the catalogue may throw while it builds or reads a device; the reader answers instead.
-    try {
-        Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
-        for (int number = 0; !deviceReader.atEnd(); ++number) {
-            if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
-                return false;
-        }
-        Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
-        for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
-            if (!readLink(linkReader.next("LINK"), number, workspace, error))
-                return false;
-        }
-    } catch (const Util::CEngineException& exception) {
-        Util::setReadError(error, QString::fromStdString(exception.what()));
-        return false;
-    }
-    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
-    return true;
+    return readPaused(
+        [&] {
+            Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
+            for (int number = 0; !deviceReader.atEnd(); ++number) {
+                if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
+                    return false;
+            }
+            Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
+            for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
+                if (!readLink(linkReader.next("LINK"), number, workspace, error))
+                    return false;
+            }
+            return true;
+        },
+        error);
 }
 
 bool CNetwork::deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspace, QString* error)
@@ -240,27 +256,18 @@ bool CNetwork::deserialize(Util::CXmlStream& stream, const QDomElement& outline,
             Util::setReadError(error, stream.error());
         return !stream.failed();
     };
-    Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
-    // A device kind or the catalogue may throw while it builds or reads a device; the reader answers instead.
-    try {
-        stream.nextChild();
-        const bool devicesRead = readChildren(QStringLiteral("DEVICES"), "DEVICE",
-            [&](const QDomElement& entry, int number) { return readDevice(entry, number, workspace, error); });
-        if (!devicesRead)
-            return false;
-        if (withLinks) {
+    return readPaused(
+        [&] {
             stream.nextChild();
-            const bool linksRead = readChildren(QStringLiteral("LINKS"), "LINK",
+            const bool devicesRead = readChildren(QStringLiteral("DEVICES"), "DEVICE",
+                [&](const QDomElement& entry, int number) { return readDevice(entry, number, workspace, error); });
+            if (!devicesRead || !withLinks)
+                return devicesRead;
+            stream.nextChild();
+            return readChildren(QStringLiteral("LINKS"), "LINK",
                 [&](const QDomElement& entry, int number) { return readLink(entry, number, workspace, error); });
-            if (!linksRead)
-                return false;
-        }
-    } catch (const Util::CEngineException& exception) {
-        Util::setReadError(error, QString::fromStdString(exception.what()));
-        return false;
-    }
-    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
-    return true;
+        },
+        error);
 }
 
 bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)

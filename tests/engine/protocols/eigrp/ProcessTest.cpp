@@ -8,6 +8,7 @@
 #include "engine/ports/SummaryAddress.h"
 #include "tests/engine/protocols/eigrp/EigrpFixture.h"
 #include "tests/support/FakeActivity.h"
+#include "tests/support/InstalledSimulation.h"
 
 #include <gtest/gtest.h>
 
@@ -572,26 +573,11 @@ TEST_F(EigrpProcess, OnePacketAtATimeIsOnTheWire)
 // ahead of it, in either mode; only simulation mode keeps an event of its joining.
 TEST_F(EigrpProcess, AMulticastBehindABusyQueueWaitsItsTurnInEitherMode)
 {
-    Simulation::CSimulation simulation;
-    struct CRestore
-    {
-        Simulation::CSimulation* previous = Simulation::getSimulation();
-        ~CRestore() { Simulation::setSimulation(previous); }
-    } restore;
-    Simulation::setSimulation(&simulation);
+    ::Test::CInstalledSimulation ownSimulation;
+    Simulation::CSimulation& simulation = ownSimulation.simulation;
     adjacency(0, "10.0.0.2");
     Eigrp::CEigrpNeighbor* peer = neighbor("10.0.0.2");
     ASSERT_NE(peer, nullptr);
-    const auto joinings = [&simulation](int from) {
-        int count = 0;
-        const Traffic::CEventList& events = simulation.getAllEvents();
-        for (int i = from; i < events.getCount(); ++i) {
-            const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(i));
-            for (int j = 0; frame && j < frame->getDecisionCount(); ++j)
-                count += frame->getDecisionAt(j)->getNode() == &Catalogue::Eigrp::CEigrpProcess_unicast_to_neighbor;
-        }
-        return count;
-    };
     std::uint32_t sequence = 60;
     for (const bool simulating : { false, true }) {
         SCOPED_TRACE(simulating);
@@ -605,7 +591,8 @@ TEST_F(EigrpProcess, AMulticastBehindABusyQueueWaitsItsTurnInEitherMode)
         process()->multicastPacket(&second, {}, nullptr);
         EXPECT_EQ(peer->getPacketInQueueCount(), 2);
         ASSERT_EQ(sentOn(0).size(), 1u);
-        EXPECT_EQ(joinings(events), simulating ? 1 : 0);
+        EXPECT_EQ(::Test::countSteps(simulation, events, Catalogue::Eigrp::CEigrpProcess_unicast_to_neighbor),
+            simulating ? 1 : 0);
 
         peer->setLastSequence(sequence);
         peer->processAck(sequence, nullptr);

@@ -12,6 +12,7 @@
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
 #include "tests/engine/protocols/ospf/OspfFixture.h"
+#include "tests/support/InstalledSimulation.h"
 
 #include <QtCore/QDateTime>
 
@@ -282,29 +283,14 @@ namespace {
 // simulation mode it still leaves its event with the send steps. The adjacency forms alike in either mode.
 TEST_F(OspfAdjacency, PacketsCarryEventsOnlyInSimulationMode)
 {
-    Simulation::CSimulation simulation;
-    struct CRestore
-    {
-        Simulation::CSimulation* previous = Simulation::getSimulation();
-        ~CRestore() { Simulation::setSimulation(previous); }
-    } restore;
-    Simulation::setSimulation(&simulation);
+    ::Test::CInstalledSimulation ownSimulation;
+    Simulation::CSimulation& simulation = ownSimulation.simulation;
     COspfProcess* p1 = start(r1);
     start(r2);
     net.time.runFor(60000);
     ASSERT_EQ(neighborStates(p1), "2.2.2.2@FastEthernet0/0=FULL 2.2.2.2@FastEthernet1/0=FULL");
     EXPECT_EQ(simulation.getRegisteredFrameInstanceCount(), 0);
 
-    const auto sendSteps = [&simulation](int from) {
-        int count = 0;
-        const Traffic::CEventList& events = simulation.getAllEvents();
-        for (int i = from; i < events.getCount(); ++i) {
-            const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(events.getEventAt(i));
-            for (int j = 0; frame && j < frame->getDecisionCount(); ++j)
-                count += frame->getDecisionAt(j)->getNode() == &Catalogue::Ospf::COspfNeighbor_send_ack_packet;
-        }
-        return count;
-    };
     COspfNeighbor* peer = p1->getNeighborAt(0);
     const COspfLSAHeader header = p1->getAreaAt(0)->getDatabase().getRouterLsaAt(0).getHeader();
     for (const bool simulating : { false, true }) {
@@ -314,7 +300,8 @@ TEST_F(OspfAdjacency, PacketsCarryEventsOnlyInSimulationMode)
         peer->sendAck(header);
         EXPECT_EQ(simulation.getRegisteredFrameInstanceCount() > 0, simulating) << "the frame on the cable";
         net.time.runFor(100);
-        EXPECT_EQ(sendSteps(events), simulating ? 1 : 0);
+        EXPECT_EQ(::Test::countSteps(simulation, events, Catalogue::Ospf::COspfNeighbor_send_ack_packet),
+            simulating ? 1 : 0);
     }
     simulation.setSimulationMode(false);
     net.time.runFor(1000);
