@@ -11,6 +11,7 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 
+#include <QtCore/QMimeData>
 #include <QtGui/QCloseEvent>
 
 #include <algorithm>

@@ -13,6 +13,7 @@
 #include "gui/devices/ServerPages.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/devices/CloudDialog.h"
+#include "gui/devices/CommandLine.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"

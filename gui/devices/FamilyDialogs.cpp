@@ -24,6 +24,7 @@
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/SharedForms.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>

@@ -13,6 +13,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QBoxLayout>

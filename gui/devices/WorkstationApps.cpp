@@ -19,6 +19,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
