@@ -36,10 +36,11 @@ QString portName(const Port::CPort* port)
 
 Traffic::CFrameInstance* openRipEvent(Device::CDevice* router, std::uint8_t version, const CIpAddress& destination)
 {
-    // In real-time mode nothing shows the event: neither its steps nor its destination are written.
-    const bool recorded = Traffic::isRecordingFrames();
+    // In real-time mode nothing shows the event, so the update travels without one.
+    if (!Traffic::isRecordingFrames())
+        return nullptr;
     return Traffic::openOwnEvent(router, version == 2 ? Traffic::eRipV2Traffic : Traffic::eRipV1Traffic,
-        CRipProcess::kColor, recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
+        CRipProcess::kColor, QString::fromStdString(destination.toString()), true);
 }
 
 void addPortStep(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& node, const Port::CPort* port)

@@ -16,6 +16,7 @@
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
 #include "engine/protocols/transport/UdpHeader.h"
+#include "tests/support/InstalledSimulation.h"
 #include "tests/support/WiredNetwork.h"
 
 #include "engine/core/Scheduler.h"
@@ -535,6 +536,36 @@ TEST_F(RipNetwork, APortGoingDownPoisonsItsRoutesAndAnAddressChangeMovesThePort)
     EXPECT_TRUE(rip(r3)->hasInterface(lan));
     EXPECT_NE(rip(r3)->findDatabaseEntry(ip("192.168.3.0"), ip("255.255.255.0")), nullptr);
     EXPECT_EQ(rip(r3)->findDatabaseEntry(ip("172.30.0.0"), ip("255.255.0.0")), nullptr);
+}
+
+// Real-time mode shows no event, so an update travels without one; simulation mode records each hop with its
+// steps.
+TEST_F(RipNetwork, UpdatesCarryEventsOnlyInSimulationMode)
+{
+    ::Test::CInstalledSimulation ownSimulation;
+    Simulation::CSimulation& simulation = ownSimulation.simulation;
+    startVersion2();
+    net.time.runFor(35000);
+    ASSERT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+    EXPECT_EQ(simulation.getRegisteredFrameInstanceCount(), 0);
+
+    for (const bool simulating : { false, true }) {
+        SCOPED_TRACE(simulating);
+        simulation.setSimulationMode(simulating);
+        const int events = simulation.getAllEvents().getCount();
+        rip(r2)->sendPeriodicUpdate();
+        EXPECT_EQ(simulation.getRegisteredFrameInstanceCount() > 0, simulating) << "the frames on the cables";
+        net.time.runFor(100);
+        // R2 sends out of both of its ports; R1 and R3 each examine what came.
+        EXPECT_EQ(::Test::countSteps(simulation, events, Catalogue::Rip::CRipProcess_rip_update_outport),
+            simulating ? 2 : 0);
+        EXPECT_EQ(::Test::countSteps(simulation, events, Catalogue::Rip::CRipProcess_rip_response_examined),
+            simulating ? 2 : 0);
+    }
+    simulation.setSimulationMode(false);
+    net.time.runFor(1000);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+    EXPECT_EQ(routeText(r3, "192.168.1.0"), "R [120/2] via 10.0.1.1");
 }
 
 } // namespace
