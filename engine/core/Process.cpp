@@ -160,5 +160,5 @@ CProcess* CPortMappedProcess::getProcessForPort(Port::CPort* port) const
 void CPortMappedProcess::lowerProcessDeleted(CProcess* lower)
 {
     // A port whose stack top is gone can no longer be reached.
-    std::erase_if(m_portMap, [lower](const auto& entry) { return entry.second == lower; });
+    m_portMap.eraseIf([lower](const auto& entry) { return entry.second == lower; });
 }

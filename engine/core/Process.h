@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include "engine/core/FlatMap.h"
+
 #include <vector>
 
 namespace Device
@@ -109,10 +110,10 @@ public:
     void unmapPort(Port::CPort* port);
     // The mapped lower process, or null.
     CProcess* getProcessForPort(Port::CPort* port) const;
-    const std::map<Port::CPort*, CProcess*>& getPortMap() const { return m_portMap; }
+    const Util::CFlatMap<Port::CPort*, CProcess*>& getPortMap() const { return m_portMap; }
 
 protected:
     void lowerProcessDeleted(CProcess* lower) override;
 
-    std::map<Port::CPort*, CProcess*> m_portMap; // ordered by pointer value; nothing owned
+    Util::CFlatMap<Port::CPort*, CProcess*> m_portMap; // ordered by pointer value; nothing owned
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/FlatMap.h"
 #include "engine/core/Process.h"
 #include "engine/devices/HostServices.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 
-#include <map>
 #include <optional>
 
 namespace Traffic {
@@ -48,8 +48,8 @@ protected:
     static void releaseFrame(CEthernetHeader* frame);
 
     CProcess* m_lowerProcess = nullptr; // not owned
-    std::map<CProcess*, CEthernetTypeKey> m_keyByProcess;
-    std::map<CEthernetTypeKey, CProcess*> m_processByKey;
+    Util::CFlatMap<CProcess*, CEthernetTypeKey> m_keyByProcess;
+    Util::CFlatMap<CEthernetTypeKey, CProcess*> m_processByKey;
 };
 
 } // namespace Ethernet

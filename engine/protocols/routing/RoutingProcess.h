@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Assessment.h"
+#include "engine/core/FlatMap.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/core/Timer.h"
@@ -11,7 +12,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,8 +175,8 @@ private:
     CTimerHandle m_unreachableTimer;
     std::vector<std::unique_ptr<CStaticRoute>> m_staticRoutes;
     std::vector<CRoutingEntry*> m_connectedRoutes; // held by the table
-    std::map<const CProcess*, int> m_protocolOfProcess;
-    std::map<int, CProcess*> m_processOfProtocol;
+    Util::CFlatMap<const CProcess*, int> m_protocolOfProcess;
+    Util::CFlatMap<int, CProcess*> m_processOfProtocol;
     QPointer<QObject> m_guiReceiver;
     std::deque<CQueued> m_localQueue;
     CTimerHandle m_localTimer;

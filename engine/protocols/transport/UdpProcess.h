@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/FlatMap.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
 #include "engine/devices/HostServices.h"
 
 #include <cstdint>
-#include <map>
 
 namespace Udp {
 
@@ -53,8 +53,8 @@ private:
     bool answerPortUnreachable(const Traffic::CSignal* datagram, const CIpAddress& sender,
         const CIpAddress& destination, Port::CPort* port, Traffic::CFrameInstance* frame);
 
-    std::map<std::uint32_t, CProcess*> m_portMap;
-    std::map<CProcess*, std::uint32_t> m_processMap;
+    Util::CFlatMap<std::uint32_t, CProcess*> m_portMap;
+    Util::CFlatMap<CProcess*, std::uint32_t> m_processMap;
     std::uint32_t m_nextPort = kFirstPort;
 };
 
