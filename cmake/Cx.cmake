@@ -7,10 +7,21 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# The optimised build is optimised as one program at link time: a packet crosses a dozen layers in as many
+# files, and calls between them inline only then (the RIP grid runs 13% fewer instructions). GCC's link-time
+# objects need the default linker, which reads them through its plug-in; lld cannot.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CX_SANITIZE AND NOT CX_TSAN)
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT CX_HAVE_IPO OUTPUT CX_IPO_OUTPUT LANGUAGES CXX)
+  if(CX_HAVE_IPO)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  endif()
+endif()
+
 # lld links the large sanitised test executables in about half the time of the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld CX_HAVE_LLD)
-if(CX_HAVE_LLD)
+if(CX_HAVE_LLD AND NOT CMAKE_INTERPROCEDURAL_OPTIMIZATION)
   add_link_options(-fuse-ld=lld)
 endif()
 
