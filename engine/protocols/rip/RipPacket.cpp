@@ -22,7 +22,7 @@ QString CRipRoutePacket::getClassName() const
 
 int CRipRoutePacket::getSize() const
 {
-    return CPdu::getSize() + 20;
+    return CPdu::getSize() + kEntrySize;
 }
 
 CRipPacket::CRipPacket(std::uint8_t version)
@@ -36,7 +36,8 @@ CRipPacket::CRipPacket(const CRipPacket& other)
     , m_command(other.m_command)
     , m_version(other.m_version)
 {
-    m_routes.reserve(kMaxEntries);
+    // A copy travels and is read, not added to: room for what it holds is enough (see addRoute).
+    m_routes.reserve(other.m_routes.size());
     for (const CRipRoutePacket& route : other.m_routes)
         m_routes.push_back(route);
 }
@@ -50,26 +51,25 @@ QString CRipPacket::getClassName() const
 
 int CRipPacket::getSize() const
 {
-    int size = 4;
-    // Held by value, so every entry is exactly a route entry: no virtual call per entry.
-    for (const CRipRoutePacket& route : m_routes)
-        size += route.CRipRoutePacket::getSize();
-    return size;
+    // Held by value, so every entry is exactly a route entry, of one size.
+    return 4 + static_cast<int>(m_routes.size()) * CRipRoutePacket::kEntrySize;
 }
 
 bool CRipPacket::addRoute(const CRipRoutePacket& route)
 {
     if (static_cast<int>(m_routes.size()) >= kMaxEntries)
         return false;
+    // A copy holds only its entries: its first addition makes the room for all 25, once.
+    if (m_routes.capacity() < static_cast<std::size_t>(kMaxEntries))
+        m_routes.reserve(kMaxEntries);
     m_routes.push_back(route);
     return true;
 }
 
 bool CRipPacket::addRoute(CRipRoutePacket* route)
 {
-    if (!route || static_cast<int>(m_routes.size()) >= kMaxEntries)
+    if (!route || !addRoute(*route))
         return false;
-    m_routes.push_back(*route);
     delete route;
     return true;
 }

@@ -13,6 +13,7 @@ class CRipRoutePacket : public Traffic::CPdu
 {
 public:
     static constexpr std::uint16_t kIpFamily = 2;
+    static constexpr int kEntrySize = 20;
 
     CRipRoutePacket() = default;
     CRipRoutePacket(std::uint16_t family, std::uint16_t tag, const CIpAddress& network, const CIpAddress& mask,
@@ -46,8 +47,9 @@ private:
 };
 
 // A RIP request (command 1) or response (command 2), owning at most 25 entries. The entries are held by
-// value in room for all 25, so that copying a message for each hop is one allocation and an entry's address
-// stays put while others are added.
+// value in room for all 25, so that an entry's address stays put while others are added; a copy (one for each
+// hop) has room for the entries it holds, one allocation the size of what it carries, and makes the room for
+// all 25 at its first addition.
 class CRipPacket : public Traffic::CPdu
 {
 public:

@@ -68,6 +68,20 @@ TEST(RipMessages, AMessageRefusesATwentySixthEntryAndClonesIndependently)
     copy.reset();
     EXPECT_EQ(message->getRouteCount(), 25);
     EXPECT_EQ(message->getRouteAt(24)->getMetric(), 1u);
+
+    // A copy of a short message holds only its entries, yet takes more up to 25 and keeps those it had.
+    CRipPacket shortMessage(2);
+    for (std::uint32_t metric = 1; metric <= 3; ++metric)
+        ASSERT_TRUE(shortMessage.addRoute(entry("10.0.3.0", metric)));
+    std::unique_ptr<CRipPacket> grown(shortMessage.clone());
+    EXPECT_EQ(grown->getSize(), 64);
+    for (int i = 3; i < 25; ++i)
+        ASSERT_TRUE(grown->addRoute(entry("10.0.4.0", 7))) << i;
+    EXPECT_FALSE(grown->addRoute(extra.get()));
+    EXPECT_EQ(grown->getSize(), 504);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(grown->getRouteAt(i)->getMetric(), static_cast<std::uint32_t>(i + 1)) << i;
+    EXPECT_EQ(grown->getRouteAt(24)->getNetwork(), CIpAddress(std::string("10.0.4.0")));
 }
 
 // A frame instance whose inbound copy is the given packet.
