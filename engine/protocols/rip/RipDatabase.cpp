@@ -8,6 +8,7 @@
 #include "engine/protocols/routing/RoutingTable.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Rip {
 
@@ -58,6 +59,37 @@ CNetworkRoutes* CRipProcess::findDatabaseEntry(const CIpAddress& network, const 
             return m_database[static_cast<std::size_t>(it - m_databaseKeys.begin())];
     }
     return nullptr;
+}
+
+void CRipProcess::prefetchDatabaseEntries(const CRipPacket& message) const
+{
+    // Only a hint: version 1 masks are worked out entry by entry, and an entry the hint misses is read as
+    // it comes.
+    if (message.getVersion() != 2)
+        return;
+    std::array<const CNetworkRoutes*, CRipPacket::kMaxEntries> known {};
+    std::size_t found = 0;
+    for (int i = 0; i < message.getRouteCount() && found < known.size(); ++i) {
+        const CRipRoutePacket* entry = message.getRouteAt(i);
+        const CIpAddress mask = entry->getSubnetMask();
+        if (!mask.isValidMask())
+            continue;
+        if (const CNetworkRoutes* routes = findDatabaseEntry(entry->getNetwork().getNetworkAddress(mask), mask)) {
+            __builtin_prefetch(routes);
+            known[found++] = routes;
+        }
+    }
+    std::array<const CRipRoutingEntry*, CRipPacket::kMaxEntries> first {};
+    for (std::size_t i = 0; i < found; ++i) {
+        if (known[i]->getRouteCount() > 0) {
+            first[i] = databaseRipRoute(known[i]->getRouteAt(0));
+            __builtin_prefetch(first[i]);
+        }
+    }
+    for (std::size_t i = 0; i < found; ++i) {
+        if (first[i])
+            first[i]->prefetchInvalidTimer();
+    }
 }
 
 void CRipProcess::insertDatabaseEntry(CNetworkRoutes* entry)

@@ -374,6 +374,7 @@ void CRipProcess::processResponse(
     if (debugging())
         printReceiveDebug(source, port, *message, true);
     Traffic::addStep(frame, CRipProcess_rip_response_examined);
+    prefetchDatabaseEntries(*message);
     RouteList changes;
     const CIpAddress portMajor = Ip::portAddress(port).getClassfulNetwork();
     for (int i = 0; i < message->getRouteCount(); ++i) {

@@ -184,6 +184,9 @@ private:
     void joinPort(Port::CRouterPort* port, bool sendRequest);
     void leavePort(Port::CRouterPort* port, const CIpAddress& address, const CIpAddress& mask);
     void sendRequest(Port::CRouterPort* port);
+    // Asks the caches for the database entries a received update names, their first routes and those routes'
+    // ageing timers, all at once: in a large network each is a miss, and fetched together they overlap.
+    void prefetchDatabaseEntries(const CRipPacket& message) const;
     void sendResponses(const CRipPacket* request, Port::CRouterPort* port, Param::CUdpParam* reply,
         Traffic::CFrameInstance* frame);
     void printDebug(const std::string& text) const;

@@ -30,6 +30,7 @@ public:
 
     void startInvalidTimer(CRipProcess* process);
     void stopInvalidTimer() { m_invalidTimer.cancel(); }
+    void prefetchInvalidTimer() const { __builtin_prefetch(m_invalidTimer.get()); }
     void startFlushTimer(CRipProcess* process);
     void stopFlushTimer() { m_flushTimer.cancel(); }
     void startHoldDownTimer();
