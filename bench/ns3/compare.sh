@@ -7,8 +7,9 @@
 #     bench/ns3/compare.sh --instructions     each once under callgrind, counting the timed run alone
 #     bench/ns3/compare.sh --link=p2p ...     ns-3 on point-to-point links instead of two-node CSMA segments
 #
-# Needs Debian's ns-3 (apt-get install libns3-dev libgsl-dev) and valgrind for --instructions. Builds both
-# optimised when out of date: ours in build/release as ./run.sh does, ns-3's in build/ns3.
+# Needs Debian's ns-3 (apt-get install libns3-dev libgsl-dev ns3: ns-3's CMake package names the helper programs
+# that ns3 installs) and valgrind for --instructions. Builds both optimised when out of date: ours in
+# build/release as ./run.sh does, ns-3's in build/ns3.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
