@@ -12,7 +12,7 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # objects need the default linker, which reads them through its plug-in; lld cannot.
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CX_SANITIZE AND NOT CX_TSAN)
   include(CheckIPOSupported)
-  check_ipo_supported(RESULT CX_HAVE_IPO OUTPUT CX_IPO_OUTPUT LANGUAGES CXX)
+  check_ipo_supported(RESULT CX_HAVE_IPO LANGUAGES CXX)
   if(CX_HAVE_IPO)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
   endif()

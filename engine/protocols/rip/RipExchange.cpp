@@ -40,7 +40,7 @@ Traffic::CFrameInstance* openRipEvent(Device::CDevice* router, std::uint8_t vers
     if (!Traffic::isRecordingFrames())
         return nullptr;
     return Traffic::openOwnEvent(router, version == 2 ? Traffic::eRipV2Traffic : Traffic::eRipV1Traffic,
-        CRipProcess::kColor, QString::fromStdString(destination.toString()), true);
+        CRipProcess::kColor, QString::fromStdString(destination.toString()));
 }
 
 void addPortStep(Traffic::CFrameInstance* frame, const Traffic::CFlowChartNode& node, const Port::CPort* port)

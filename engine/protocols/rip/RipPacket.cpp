@@ -22,7 +22,7 @@ QString CRipRoutePacket::getClassName() const
 
 int CRipRoutePacket::getSize() const
 {
-    return CPdu::getSize() + kEntrySize;
+    return kEntrySize;
 }
 
 CRipPacket::CRipPacket(std::uint8_t version)
@@ -51,7 +51,7 @@ QString CRipPacket::getClassName() const
 
 int CRipPacket::getSize() const
 {
-    // Held by value, so every entry is exactly a route entry, of one size.
+    // Held by value, so every entry is exactly a route entry.
     return 4 + static_cast<int>(m_routes.size()) * CRipRoutePacket::kEntrySize;
 }
 
