@@ -822,6 +822,9 @@ void CAppWindow::resetWindows(bool closeActivityWindows)
 bool CAppWindow::hasUnsavedWork() const
 {
     CNetworkFile* document = getNetworkFile();
+    // A network saved and not changed since has nothing to lose.
+    if (document && !document->isModified())
+        return false;
     if (document && document->getNetwork() && document->getNetwork()->getNumberOfDevices() > 0)
         return true;
     CWorkspace* workspace = currentWorkspace();
