@@ -398,6 +398,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Notes the scroll position while the view is at 100 per cent, before a zoom step leaves it.
+    void keepUnzoomedScroll();
     // The visible links in the order the keyboard steps through them, gathered once; false when there are none.
     bool fillLinkCycle();
     // Chooses the cycle's current link and draws its highlight.
@@ -494,6 +496,8 @@ private:
     QPointF m_pressPoint;
     QPointF m_lastPoint;
     int m_zoomPercent = 100;
+    // Where the view was scrolled when it last left 100 per cent, for Zoom Reset to go back to.
+    QPoint m_unzoomedScroll;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 
