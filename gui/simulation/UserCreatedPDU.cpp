@@ -23,9 +23,10 @@
 #include "gui/simulation/AnimationController.h"
 #include "gui/simulation/CreateCustomPDU.h"
 #include "gui/simulation/PduArt.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
@@ -299,6 +300,9 @@ void CUserCreatedPDU::connectSignals()
         keep(connect(workspace, &CWorkspace::deviceSelected, this, &CUserCreatedPDU::deviceSelected));
         keep(connect(this, &CUserCreatedPDU::workspace_doSelect, workspace, &CWorkspace::doSelect));
         keep(connect(this, &CUserCreatedPDU::workspace_doAddPDUState, workspace, &CWorkspace::doAddPDUState));
+        // The rows name the devices as they are called now.
+        if (CLogicalWorkspace* view = workspace->logicalView())
+            keep(connect(view, &CLogicalWorkspace::deviceRenamed, this, [this] { populatePDUList(); }));
     }
     if (CPLToolBox_Impl* box = window->toolBox()) {
         keep(connect(box->button(CPLToolBox_Impl::eAddSimplePDU), &QToolButton::toggled, this,

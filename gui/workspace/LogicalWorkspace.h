@@ -6,6 +6,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QMetaType>
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -378,6 +379,8 @@ signals:
     void changePLToolBoxState(int state);
     void deviceCreated(Device::CDevice* device);
     void deviceDeleted(Device::CDevice* device);
+    // A device icon's label shows a new display name.
+    void deviceRenamed(Device::CDevice* device);
     void connectionCreated(Link::CLink* link);
     void connectionDeleted(Link::CLink* link);
     void reset();
