@@ -27,6 +27,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
@@ -107,6 +109,14 @@ TEST_F(ShellPartsTest, ASoundFileBesideTheProgramIsPlayedAndAnyOtherNameIsMadeIn
     const QString hostile = bank.fileFor(QStringLiteral("/../../../../tmp/evil/../x/pwn.wav"));
     EXPECT_EQ(QFileInfo(hostile).absolutePath(), QFileInfo(made).absolutePath());
     EXPECT_TRUE(bank.fileFor(QString()).isEmpty());
+
+    // A machine without sound makes no effect, each of which would complain as it loads.
+    const bool sound = !QMediaDevices::defaultAudioOutput().isNull();
+    for (int i = 0; i < 3; ++i) {
+        bank.play(QStringLiteral("/../Sounds/pullDown.wav"));
+        bank.playFile(made, 1);
+    }
+    EXPECT_EQ(bank.effectCount(), sound ? 2 : 0);
 }
 
 // The real file dialogs open in a folder that exists and propose no folder's name as the file's: a missing
