@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,8 +135,8 @@ struct CRipGrid
 
 } // namespace
 
-// The centre's east link is shut at both ends once RIP has converged and brought back later; every way of
-// driving the clock reaches the same tables, ages and timers.
+// The centre's east link is shut at both ends once RIP has converged and brought back later, then a corner
+// router is switched off and on; every way of driving the clock reaches the same tables, ages and timers.
 TEST(RipChange, ACutAndARepairReachTheSameStateWhateverTheStep)
 {
     const auto scenario = [](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) -> std::string {
@@ -147,11 +150,107 @@ TEST(RipChange, ACutAndARepairReachTheSameStateWhateverTheStep)
         to(start + 200000 + 300000);
         std::string state = ::Test::networkState(net);
         grid.setLink(cut, true);
-        to(start + 200000 + 300000 + 100000);
+        to(start + 600000);
+        state += ::Test::networkState(net);
+        // A router that goes off and comes back forgets what it was told; the others age its routes out.
+        grid.at(0, 2)->setPower(false);
+        to(start + 700000);
+        state += ::Test::networkState(net);
+        grid.at(0, 2)->setPower(true);
+        to(start + 800000);
         return state + ::Test::networkState(net);
     };
     const std::vector<::Test::CDrivenState> runs = ::Test::runEveryWay(scenario);
     EXPECT_EQ(::Test::differencesBetweenDrives(runs), "");
+}
+
+namespace {
+
+// What every router of the grid should hold for a link's /30 while the link is up: the ends their connected
+// route, every other router a RIP route with the hop count to the nearer end.
+std::string expectedView(const CRipGrid& grid, const CRipGrid::CCut& link)
+{
+    const auto index = [&](const Device::CRouter* router) {
+        return static_cast<int>(std::find(grid.routers.begin(), grid.routers.end(), router) - grid.routers.begin());
+    };
+    const auto distance = [](int from, int to) {
+        return std::abs(from / CRipGrid::kSide - to / CRipGrid::kSide) + std::abs(from % CRipGrid::kSide - to % CRipGrid::kSide);
+    };
+    std::string text;
+    for (Device::CRouter* router : grid.routers) {
+        const int hops = std::min(distance(index(router), index(link.a)), distance(index(router), index(link.b)));
+        text += router->getName().toStdString() + ":" + (hops == 0 ? std::string(" C0") : " R" + std::to_string(hops));
+        text += "\n";
+    }
+    return text;
+}
+
+// The same, keeping only each router's first path: equal-cost paths come in any order.
+std::string firstPaths(const std::string& view)
+{
+    std::string text;
+    std::istringstream in(view);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t second = line.find(' ', line.find(' ') + 1);
+        text += line.substr(0, second) + "\n";
+    }
+    return text;
+}
+
+// Shut both ends: the ends drop the /30, every other router holds it unreachable at once.
+std::string poisonedView(const CRipGrid& grid, const CRipGrid::CCut& link)
+{
+    std::string text;
+    for (Device::CRouter* router : grid.routers) {
+        const bool end = router == link.a || router == link.b;
+        text += router->getName().toStdString() + (end ? ": -\n" : ": R16?\n");
+    }
+    return text;
+}
+
+std::string goneView(const CRipGrid& grid)
+{
+    std::string text;
+    for (Device::CRouter* router : grid.routers)
+        text += router->getName().toStdString() + ": -\n";
+    return text;
+}
+
+} // namespace
+
+// Each of the grid's twelve links is shut at both ends, brought back and shut again: the poison reaches
+// every router at once, the flush timers take the /30 away everywhere, "no shutdown" brings it back at the
+// right hop counts, and a second cut after the repair goes exactly as the first.
+TEST(RipChange, EveryCutOfTheGridIsPoisonedFlushedAndRepaired)
+{
+    for (int l = 0; l < 12; ++l) {
+        SCOPED_TRACE("link " + std::to_string(l));
+        CWiredNetwork net;
+        CRipGrid grid(net);
+        grid.build();
+        grid.startRip();
+        const CRipGrid::CCut& link = grid.links[static_cast<std::size_t>(l)];
+        net.time.runFor(200000);
+        ASSERT_EQ(firstPaths(grid.view(link.subnet)), expectedView(grid, link));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE("cut " + std::to_string(round + 1));
+            grid.setLink(link, false);
+            net.time.runFor(1000);
+            EXPECT_EQ(grid.view(link.subnet), poisonedView(grid, link));
+            net.time.runFor(238000);
+            EXPECT_EQ(grid.view(link.subnet), poisonedView(grid, link)) << "the flush timers run 240 s";
+            net.time.runFor(2000);
+            EXPECT_EQ(grid.view(link.subnet), goneView(grid));
+            // Long after, nothing has learned it back.
+            net.time.runFor(180000);
+            EXPECT_EQ(grid.view(link.subnet), goneView(grid));
+            grid.setLink(link, true);
+            net.time.runFor(1000);
+            EXPECT_EQ(firstPaths(grid.view(link.subnet)), expectedView(grid, link));
+            net.time.runFor(240000);
+            EXPECT_EQ(firstPaths(grid.view(link.subnet)), expectedView(grid, link));
+        }
+    }
 }
 
 } // namespace RipChangeCases
