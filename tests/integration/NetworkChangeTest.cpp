@@ -4,6 +4,8 @@
 #include "engine/protocols/eigrp/EigrpMainProcess.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
 #include "engine/protocols/eigrp/EigrpTopology.h"
+#include "engine/protocols/ospf/OspfMainProcess.h"
+#include "engine/protocols/ospf/OspfProcess.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
@@ -111,6 +113,105 @@ TEST(EigrpChange, EveryEqualCostPathIsASuccessorAfterACutAndAfterTheRepair)
         grid.setLink(grid.links[l], true);
         net.time.runFor(30000);
         EXPECT_EQ(nextHopReport(grid, 'D'), "") << "after the repair";
+    }
+}
+
+} // namespace NetworkChangeCases
+
+namespace NetworkChangeCases {
+
+namespace {
+
+Ospf::COspfProcess* ospf(Device::CRouter* router)
+{
+    auto* main = dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess());
+    return main ? main->findProcess(1) : nullptr;
+}
+
+void startOspf(CRouterGrid& grid)
+{
+    for (Device::CRouter* router : grid.routers) {
+        auto* main = dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess());
+        ASSERT_TRUE(main->addProcess(1));
+        ospf(router)->addNetwork({ CIpAddress(0u), CIpNetwork(ip("0.0.0.0"), ip("255.255.255.255")) });
+    }
+}
+
+// What each router's table holds for every /30: the cut one must be gone from all but its own ends.
+std::string cutSubnetReport(const CRouterGrid& grid, const CRouterGrid::CLinkEnds& cut)
+{
+    std::string report;
+    for (Device::CRouter* router : grid.routers) {
+        auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+        const Routing::CRoutingNetwork* entry
+            = routing->getRoutingTable()->findNetwork(ip(cut.subnet), ip("255.255.255.252"));
+        if (entry && entry->getEntryCount() > 0)
+            report += router->getName().toStdString() + " still holds " + cut.subnet + "\n";
+    }
+    return report;
+}
+
+} // namespace
+
+// Each link of the 3 x 3 grid is cut and brought back under OSPF: the new SPF leaves every router with every
+// equal-cost path over the links left and none to the cut subnet, and the repair restores the first tables.
+TEST(OspfChange, ACutRunsANewSpfAndTheRepairRestoresEveryEqualCostPath)
+{
+    for (std::size_t l = 0; l < 12; ++l) {
+        SCOPED_TRACE("link " + std::to_string(l));
+        CWiredNetwork net;
+        CRouterGrid grid(net, 3);
+        ASSERT_TRUE(grid.build());
+        startOspf(grid);
+        net.time.runFor(120000);
+        ASSERT_EQ(nextHopReport(grid, 'O'), "");
+        grid.setLink(grid.links[l], false);
+        net.time.runFor(30000);
+        EXPECT_EQ(nextHopReport(grid, 'O'), "") << "after the cut";
+        EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
+        grid.setLink(grid.links[l], true);
+        net.time.runFor(120000);
+        EXPECT_EQ(nextHopReport(grid, 'O'), "") << "after the repair";
+    }
+}
+
+} // namespace NetworkChangeCases
+
+namespace NetworkChangeCases {
+
+// EIGRP and OSPF on the grid, each with a link shut and brought back and a router switched off and on: every
+// way of driving the clock reaches the same tables with the same ages.
+TEST(NetworkChange, EigrpAndOspfReachTheSameStateWhateverTheStep)
+{
+    using CStart = void (*)(CRouterGrid&);
+    const struct
+    {
+        const char* protocol;
+        CStart start;
+    } rows[] = { { "EIGRP", &startEigrp }, { "OSPF", &startOspf } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.protocol);
+        const auto scenario = [&row](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+            CRouterGrid grid(net, 3);
+            if (!grid.build())
+                return std::string("the grid was not built");
+            row.start(grid);
+            const std::uint64_t start = net.time.now();
+            to(start + 120000);
+            grid.setLink(grid.links[7], false);
+            to(start + 180000);
+            std::string state = ::Test::networkState(net);
+            grid.setLink(grid.links[7], true);
+            to(start + 300000);
+            state += ::Test::networkState(net);
+            grid.at(0, 2)->setPower(false);
+            to(start + 360000);
+            state += ::Test::networkState(net);
+            grid.at(0, 2)->setPower(true);
+            to(start + 420000);
+            return state + ::Test::networkState(net);
+        };
+        EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
     }
 }
 
