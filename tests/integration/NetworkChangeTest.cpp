@@ -216,3 +216,40 @@ TEST(NetworkChange, EigrpAndOspfReachTheSameStateWhateverTheStep)
 }
 
 } // namespace NetworkChangeCases
+
+namespace NetworkChangeCases {
+
+// The ping road: a ping fills the ARP and MAC tables, the router's LAN port goes down and comes back (the
+// switch's spanning tree starts that port over), a second ping, and the tables age out; every way of driving
+// the clock reaches the same tables with the same ages.
+TEST(NetworkChange, ArpMacAndSpanningTreeReachTheSameStateWhateverTheStep)
+{
+    const auto scenario = [](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+        const ::Test::CPingRoad road = ::Test::buildPingRoad(net);
+        if (!road.complete())
+            return std::string("the road was not built");
+        const std::uint64_t start = net.time.now();
+        to(start + 35000);
+        ::Test::CPingRecorder first(net.time);
+        first.start(road.pc0, "192.168.1.2", 4);
+        to(start + 45000);
+        std::string state = ::Test::networkState(net);
+        for (const std::string& line : first.lines)
+            state += line + "\n";
+        road.router->getPort("FastEthernet0/0")->setPower(false);
+        to(start + 60000);
+        road.router->getPort("FastEthernet0/0")->setPower(true);
+        to(start + 100000);
+        ::Test::CPingRecorder second(net.time);
+        second.start(road.pc1, "10.0.0.2", 4);
+        to(start + 110000);
+        state += ::Test::networkState(net);
+        for (const std::string& line : second.lines)
+            state += line + "\n";
+        to(start + 500000);
+        return state + ::Test::networkState(net);
+    };
+    EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
+}
+
+} // namespace NetworkChangeCases

@@ -12,6 +12,8 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
+#include "engine/protocols/switching/MacTable.h"
+#include "engine/protocols/switching/Vlan.h"
 
 #include <algorithm>
 #include <map>
@@ -195,6 +197,25 @@ std::string arpState(Device::CDevice* device)
     return out.str();
 }
 
+std::string macState(Device::CDevice* device)
+{
+    auto* sw = dynamic_cast<Device::CSwitch*>(device);
+    auto* vlans = sw ? dynamic_cast<Switching::CVlanManager*>(sw->getVlanManager()) : nullptr;
+    if (!vlans)
+        return std::string();
+    std::ostringstream out;
+    for (int v = 0; v < vlans->getVlanCount(); ++v) {
+        const Switching::CVlan* vlan = vlans->getVlanAt(v);
+        const Switching::CMacTable* table = vlan->getMacTable();
+        for (int i = 0; i < table->getEntryCount(); ++i) {
+            const Switching::CMacEntry* entry = table->getEntryAt(i);
+            out << "  mac " << vlan->getNumber() << ' ' << entry->getMacAddress().toString() << ' '
+                << portName(entry->getPort()) << " age left " << entry->getRemainingAge() << '\n';
+        }
+    }
+    return out.str();
+}
+
 std::string networkState(CWiredNetwork& net)
 {
     std::map<std::string, Device::CDevice*> byName;
@@ -208,7 +229,7 @@ std::string networkState(CWiredNetwork& net)
         out << name << '\n';
         if (auto* router = dynamic_cast<Device::CRouter*>(device))
             out << routingState(router);
-        out << arpState(device);
+        out << arpState(device) << macState(device);
     }
     return out.str();
 }

@@ -50,7 +50,9 @@ std::string differencesBetweenDrives(const std::vector<CDrivenState>& runs);
 std::string routingState(Device::CRouter* router);
 // The ARP table of a router, switch or PC, each entry with its age.
 std::string arpState(Device::CDevice* device);
-// Every device of the network by name: its clock, and the routing and ARP states that apply to it.
+// The MAC tables of a switch, VLAN by VLAN, each entry with its remaining age.
+std::string macState(Device::CDevice* device);
+// Every device of the network by name: its clock, and the routing, ARP and MAC states that apply to it.
 std::string networkState(CWiredNetwork& net);
 
 } // namespace Test
