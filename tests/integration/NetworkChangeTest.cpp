@@ -91,37 +91,6 @@ std::string nextHopReport(const CRouterGrid& grid, char code)
     return report;
 }
 
-} // namespace
-
-// Each inner link of the 3 x 3 grid is cut and brought back: after the cut and again after the repair,
-// every router holds every equal-cost path to each subnet.
-TEST(EigrpChange, EveryEqualCostPathIsASuccessorAfterACutAndAfterTheRepair)
-{
-    for (std::size_t l = 0; l < 12; ++l) {
-        SCOPED_TRACE("link " + std::to_string(l));
-        CWiredNetwork net;
-        CRouterGrid grid(net, 3);
-        ASSERT_TRUE(grid.build());
-        startEigrp(grid);
-        net.time.runFor(30000);
-        ASSERT_EQ(nextHopReport(grid, 'D'), "");
-        grid.setLink(grid.links[l], false);
-        net.time.runFor(30000);
-        EXPECT_EQ(nextHopReport(grid, 'D'), "") << "after the cut";
-        net.time.runFor(600000);
-        EXPECT_EQ(nextHopReport(grid, 'D'), "") << "long after the cut";
-        grid.setLink(grid.links[l], true);
-        net.time.runFor(30000);
-        EXPECT_EQ(nextHopReport(grid, 'D'), "") << "after the repair";
-    }
-}
-
-} // namespace NetworkChangeCases
-
-namespace NetworkChangeCases {
-
-namespace {
-
 Ospf::COspfProcess* ospf(Device::CRouter* router)
 {
     auto* main = dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess());
@@ -153,31 +122,41 @@ std::string cutSubnetReport(const CRouterGrid& grid, const CRouterGrid::CLinkEnd
 
 } // namespace
 
-// Each link of the 3 x 3 grid is cut and brought back under OSPF: the new SPF leaves every router with every
-// equal-cost path over the links left and none to the cut subnet, and the repair restores the first tables.
-TEST(OspfChange, ACutRunsANewSpfAndTheRepairRestoresEveryEqualCostPath)
+// Each link of the 3 x 3 grid is cut and brought back under EIGRP and under OSPF: after the cut (a new
+// SPF, or DUAL's queries), long after it and again after the repair, every router holds every equal-cost
+// path to each subnet over the links that are up.
+TEST(NetworkChange, EveryEqualCostPathIsInstalledAfterACutAndAfterTheRepair)
 {
-    for (std::size_t l = 0; l < 12; ++l) {
-        SCOPED_TRACE("link " + std::to_string(l));
-        CWiredNetwork net;
-        CRouterGrid grid(net, 3);
-        ASSERT_TRUE(grid.build());
-        startOspf(grid);
-        net.time.runFor(120000);
-        ASSERT_EQ(nextHopReport(grid, 'O'), "");
-        grid.setLink(grid.links[l], false);
-        net.time.runFor(30000);
-        EXPECT_EQ(nextHopReport(grid, 'O'), "") << "after the cut";
-        EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
-        grid.setLink(grid.links[l], true);
-        net.time.runFor(120000);
-        EXPECT_EQ(nextHopReport(grid, 'O'), "") << "after the repair";
+    const struct
+    {
+        const char* protocol;
+        void (*start)(CRouterGrid&);
+        char code;
+        std::uint64_t converge;
+        bool cutSubnetLeaves;
+    } rows[] = { { "EIGRP", &startEigrp, 'D', 30000, false }, { "OSPF", &startOspf, 'O', 120000, true } };
+    for (const auto& row : rows) {
+        for (std::size_t l = 0; l < 12; ++l) {
+            SCOPED_TRACE(std::string(row.protocol) + " link " + std::to_string(l));
+            CWiredNetwork net;
+            CRouterGrid grid(net, 3);
+            ASSERT_TRUE(grid.build());
+            row.start(grid);
+            net.time.runFor(row.converge);
+            ASSERT_EQ(nextHopReport(grid, row.code), "");
+            grid.setLink(grid.links[l], false);
+            net.time.runFor(30000);
+            EXPECT_EQ(nextHopReport(grid, row.code), "") << "after the cut";
+            if (row.cutSubnetLeaves)
+                EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
+            net.time.runFor(600000);
+            EXPECT_EQ(nextHopReport(grid, row.code), "") << "long after the cut";
+            grid.setLink(grid.links[l], true);
+            net.time.runFor(row.converge);
+            EXPECT_EQ(nextHopReport(grid, row.code), "") << "after the repair";
+        }
     }
 }
-
-} // namespace NetworkChangeCases
-
-namespace NetworkChangeCases {
 
 // EIGRP and OSPF on the grid, each with a link shut and brought back and a router switched off and on: every
 // way of driving the clock reaches the same tables with the same ages.
@@ -214,10 +193,6 @@ TEST(NetworkChange, EigrpAndOspfReachTheSameStateWhateverTheStep)
         EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
     }
 }
-
-} // namespace NetworkChangeCases
-
-namespace NetworkChangeCases {
 
 // The ping road: a ping fills the ARP and MAC tables, the router's LAN port goes down and comes back (the
 // switch's spanning tree starts that port over), a second ping, and the tables age out; every way of driving

@@ -88,6 +88,15 @@ void CRouterGrid::setLink(CLinkEnds& link, bool up)
     link.up = up;
 }
 
+int CRouterGrid::farEnd(const CLinkEnds& link, int here) const
+{
+    if (!link.up)
+        return -1;
+    const int a = indexOf(link.a);
+    const int b = indexOf(link.b);
+    return a == here ? b : b == here ? a : -1;
+}
+
 std::vector<int> CRouterGrid::distancesFrom(const CLinkEnds& target) const
 {
     std::vector<int> distance(routers.size(), -1);
@@ -102,11 +111,7 @@ std::vector<int> CRouterGrid::distancesFrom(const CLinkEnds& target) const
         const int here = queue.front();
         queue.pop_front();
         for (const CLinkEnds& link : links) {
-            if (!link.up)
-                continue;
-            const int a = indexOf(link.a);
-            const int b = indexOf(link.b);
-            const int other = a == here ? b : b == here ? a : -1;
+            const int other = farEnd(link, here);
             if (other >= 0 && distance[static_cast<std::size_t>(other)] < 0) {
                 distance[static_cast<std::size_t>(other)] = distance[static_cast<std::size_t>(here)] + 1;
                 queue.push_back(other);
@@ -127,11 +132,7 @@ std::vector<Device::CRouter*> CRouterGrid::nextRouters(const Device::CRouter* ro
     const int here = indexOf(router);
     std::vector<Device::CRouter*> next;
     for (const CLinkEnds& link : links) {
-        if (!link.up)
-            continue;
-        const int a = indexOf(link.a);
-        const int b = indexOf(link.b);
-        const int other = a == here ? b : b == here ? a : -1;
+        const int other = farEnd(link, here);
         if (other >= 0 && distance[static_cast<std::size_t>(other)] >= 0
             && distance[static_cast<std::size_t>(other)] + 1 == distance[static_cast<std::size_t>(here)])
             next.push_back(routers[static_cast<std::size_t>(other)]);

@@ -50,6 +50,9 @@ struct CRouterGrid
 private:
     bool join(Device::CRouter* a, const char* portA, Device::CRouter* b, const char* portB, bool fiber);
     std::vector<int> distancesFrom(const CLinkEnds& link) const;
+    // The index of the router at the link's other end from router `here`; -1 when the link is down or
+    // does not touch it.
+    int farEnd(const CLinkEnds& link, int here) const;
 };
 
 } // namespace Test

@@ -315,6 +315,21 @@ void CEigrpProcess::unlinkPath(CEigrpTopologyEntry* entry, CEigrpRoutingEntry* p
         entry->setChanging(wasChanging);
 }
 
+void CEigrpProcess::removePathsVia(CEigrpTopologyEntry* entry, const CIpAddress& nextHop)
+{
+    entry->setChanging(true);
+    for (int i = 0; i < entry->getEigrpRoutingEntryCount();) {
+        CEigrpRoutingEntry* old = entry->getEigrpRoutingEntryAt(i);
+        if (old->getNextHop() == nextHop) {
+            unlinkPath(entry, old);
+            entry->removeEigrpRoutingEntry(old);
+        } else {
+            ++i;
+        }
+    }
+    entry->setChanging(false);
+}
+
 void CEigrpProcess::offerSuccessors(CEigrpTopologyEntry* entry)
 {
     if (!entry || !m_routingProcess)
@@ -802,17 +817,7 @@ bool CEigrpProcess::findFeasibleSuccessor(
             removeSuccessors(entry);
             entry->setChanging(false);
         }
-        entry->setChanging(true);
-        for (int i = 0; i < entry->getEigrpRoutingEntryCount();) {
-            CEigrpRoutingEntry* old = entry->getEigrpRoutingEntryAt(i);
-            if (old->getNextHop() == route->getNextHop()) {
-                unlinkPath(entry, old);
-                entry->removeEigrpRoutingEntry(old);
-            } else {
-                ++i;
-            }
-        }
-        entry->setChanging(false);
+        removePathsVia(entry, route->getNextHop());
     }
     if (m_debugFsm)
         print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
@@ -1132,17 +1137,7 @@ void CEigrpProcess::addTiedPaths(
         best = entry->getEigrpRoutingEntryAt(0);
         if (path->getAdminDistance() != best->getAdminDistance() || path->getMetric() != best->getMetric())
             continue;
-        entry->setChanging(true);
-        for (int i = 0; i < entry->getEigrpRoutingEntryCount();) {
-            CEigrpRoutingEntry* old = entry->getEigrpRoutingEntryAt(i);
-            if (old->getNextHop() == path->getNextHop()) {
-                unlinkPath(entry, old);
-                entry->removeEigrpRoutingEntry(old);
-            } else {
-                ++i;
-            }
-        }
-        entry->setChanging(false);
+        removePathsVia(entry, path->getNextHop());
         CEigrpRoutingEntry* added = path.release();
         if (entry->addEigrpRoutingEntry(added)) {
             if (Device::CDevice* device = getDevice())

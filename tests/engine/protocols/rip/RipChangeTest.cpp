@@ -1,9 +1,6 @@
 #include "engine/devices/Router.h"
-#include "engine/ports/Link.h"
-#include "engine/ports/Loopback.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/rip/RipProcess.h"
-#include "engine/protocols/rip/RipRoute.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
@@ -12,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
