@@ -933,6 +933,7 @@ void CLogicalWorkspace::connection(Device::CDevice* a, Device::CDevice* b, CConn
     // A link to a device folded into a cluster is drawn to the cluster's icon.
     if (iconA->clusterId() != m_currentCluster->getId() || iconB->clusterId() != m_currentCluster->getId())
         relayoutLinks();
+    emit linksChanged();
 }
 
 void CLogicalWorkspace::connection(Link::CCable* cable)
@@ -960,6 +961,7 @@ void CLogicalWorkspace::disconnection(Device::CDevice* a, Device::CDevice* b)
                 net->removeLink(item->getLink());
             }
             delete item;
+            emit linksChanged();
         }
     }
 }
@@ -970,6 +972,8 @@ void CLogicalWorkspace::disconnection(Link::CLink* link)
     if (item)
         forgetItem(item);
     delete item;
+    if (item)
+        emit linksChanged();
 }
 
 // --- Deleting --------------------------------------------------------------------------------------------
@@ -996,6 +1000,7 @@ bool CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
         if (CNetwork* net = network(); net && net->hasLink(link))
             net->removeLink(link);
     }
+    emit linksChanged();
     return true;
 }
 
