@@ -488,15 +488,7 @@ CCloudDialog::CCloudDialog(Device::CDevice* device, QWidget* parent)
     : CFamilyDialog(device, parent)
 {
     build();
-    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
-    delete m_cliTab;
-    m_cliTab = nullptr;
-    m_consoleText = nullptr;
-    delete m_DeskTopTab;
-    m_DeskTopTab = nullptr;
-    delete m_guiTab;
-    m_guiTab = nullptr;
-    connectTabs();
+    keepPhysicalAndConfig();
     // A Frame Relay page made with the window and kept hidden beside the Global page; the entry shows a fresh
     // one each time.
     m_initialFrameRelayPage = new CCloudConnections(m_device, m_menuCfgTab, "m_cloudConnections");

@@ -48,15 +48,7 @@ CIPPhoneDialog::CIPPhoneDialog(Device::CDevice* device, QWidget* parent)
     : CHostFamilyDialog(device, parent)
 {
     build();
-    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
-    delete m_cliTab;
-    m_cliTab = nullptr;
-    m_consoleText = nullptr;
-    delete m_DeskTopTab;
-    m_DeskTopTab = nullptr;
-    delete m_guiTab;
-    m_guiTab = nullptr;
-    connectTabs();
+    keepPhysicalAndConfig();
     // The gateway and address checks see every press and Tab of the program; they act only in this window.
     qApp->installEventFilter(this);
 }

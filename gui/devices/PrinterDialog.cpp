@@ -195,15 +195,7 @@ CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
     : CHostFamilyDialog(device, parent)
 {
     build();
-    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
-    delete m_cliTab;
-    m_cliTab = nullptr;
-    m_consoleText = nullptr;
-    delete m_DeskTopTab;
-    m_DeskTopTab = nullptr;
-    delete m_guiTab;
-    m_guiTab = nullptr;
-    connectTabs();
+    keepPhysicalAndConfig();
     m_currentPort = device->getPortCount() > 0 ? device->getPortAt(0) : nullptr;
     CPrinterGlobal* global = m_printerGlobal;
     connect(global->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, [this] {

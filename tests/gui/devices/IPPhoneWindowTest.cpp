@@ -9,8 +9,8 @@
 #include "gui/devices/HostPortPages.h"
 #include "gui/devices/IPPhoneDialog.h"
 #include "gui/forms/LostFocusLineEdit.h"
+#include "tests/gui/support/GuiKit.h"
 
-#include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -46,13 +46,7 @@ protected:
         return dialog;
     }
 
-    static void clickRow(CIPPhoneDialog* dialog, const QString& text)
-    {
-        QTreeWidget* tree = dialog->configColumn();
-        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << text.toStdString();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
-    }
+    static void clickRow(CIPPhoneDialog* dialog, const QString& text) { clickConfigRow(dialog, text); }
 
     static void typeAndTab(QLineEdit* edit, const QString& text)
     {
@@ -198,14 +192,8 @@ TEST_F(IPPhoneWindowTest, PictureOfTheIpPhoneWindowIsNotBlank)
     QCoreApplication::processEvents();
     const QImage shot = dialog->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            colours.insert(shot.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
-    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty())
-        EXPECT_TRUE(shot.save(target));
+    EXPECT_GT(GuiKit::colourCount(shot, 2), 20);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SCREENSHOT"));
 }
 
 } // namespace

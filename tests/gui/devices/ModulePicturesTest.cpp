@@ -9,6 +9,7 @@
 #include "gui/devices/DeviceWindowRegistry.h"
 #include "gui/devices/ModulePictures.h"
 #include "gui/devices/ModuleViews.h"
+#include "tests/gui/support/GuiKit.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QImage>
@@ -26,11 +27,7 @@ using DeviceWindowKit::CDeviceWindowTest;
 
 int colourCount(const QImage& image)
 {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
+    return GuiKit::colourCount(image, 1);
 }
 
 // The mean colour of a rectangle of the image.
@@ -158,10 +155,8 @@ TEST_F(ModulePicturesTest, PictureOfARoutersPhysicalTabWithTwoModulesInItsBaysIs
     EXPECT_EQ(shown, (QSet<QString> { QStringLiteral("KRD-2G"), QStringLiteral("QB-1R") }));
     const QImage shot = dialog->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    EXPECT_GT(colourCount(shot), 40);
-    const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty())
-        EXPECT_TRUE(shot.save(target));
+    EXPECT_GT(GuiKit::colourCount(shot), 40);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SCREENSHOT"));
 }
 
 } // namespace
