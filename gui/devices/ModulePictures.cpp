@@ -315,10 +315,17 @@ void drawPlate(QPainter& p, const QRectF& plate, const QColor& face, bool remova
     }
 }
 
-QSize pictureSize(QSize full, double divisor)
+// A clear picture of the full size at the divisor, and the outline drawn on its pixel centres.
+QPixmap blank(QSize full, double divisor)
 {
-    const double d = divisor > 0 ? divisor : 1.0;
-    return QSize(std::max(4, int(full.width() / d)), std::max(4, int(full.height() / d)));
+    QPixmap pixmap(QSize(std::max(4, int(full.width() / divisor)), std::max(4, int(full.height() / divisor))));
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QRectF outline(const QPixmap& pixmap)
+{
+    return QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
 } // namespace
@@ -326,12 +333,10 @@ QSize pictureSize(QSize full, double divisor)
 QPixmap module(const Port::CModuleDescriptor& model, QSize fullSize, double divisor)
 {
     const double d = divisor > 0 ? divisor : 1.0;
-    const QSize size = pictureSize(fullSize, d);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blank(fullSize, d);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF plate = QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF plate = outline(pixmap);
     const QColor face = plateColour(model.getType());
     const bool removable = model.getType() != Port::eNonRemovableModule;
     drawPlate(p, plate, face, removable && model.getType() != Port::eCxHostModule, model.getType() == Port::eCxHostModule);
@@ -344,12 +349,10 @@ QPixmap module(const Port::CModuleDescriptor& model, QSize fullSize, double divi
 QPixmap chassis(const Device::CDeviceDescriptor& device, QSize fullSize, double divisor)
 {
     const double d = divisor > 0 ? divisor : 1.0;
-    const QSize size = pictureSize(fullSize, d);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blank(fullSize, d);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF body = outline(pixmap);
     QColor face;
     switch (device.getTypeCode()) {
     case Device::eRouter: face = QColor(92, 108, 132); break;
