@@ -215,7 +215,6 @@ void CModuleContainer::layoutCables(Port::CModule* module, int limit)
     }
 }
 
-
 namespace {
 
 // The workspace a rack or table picture stands in, if any.
