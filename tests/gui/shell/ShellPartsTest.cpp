@@ -561,7 +561,7 @@ TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSou
     EXPECT_EQ(seam.boxes[0].icon, EMessageIcon::eQuestion);
     EXPECT_EQ(seam.boxes[0].caption, QStringLiteral("Delete"));
     EXPECT_EQ(seam.boxes[0].text, QStringLiteral("Delete it?"));
-    EXPECT_EQ(seam.boxes[0].buttons, (QList<int> { Yes, No }));
+    EXPECT_EQ(seam.boxes[0].buttons, (QList<int> { Yes | Default, No | Escape }));
     EXPECT_TRUE(seam.sounds.empty());
 
     EXPECT_EQ(showInformationBox(QStringLiteral("Saved"), nullptr, QStringLiteral("Save")), Ok);
@@ -585,6 +585,65 @@ TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSou
     EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
     showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), Yes, Yes, Cancel);
     EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Yes, Cancel }));
+}
+
+// The real seam's box: the marks choose the default and the Escape button and are no buttons themselves.
+TEST_F(ShellPartsTest, TheRealBoxTakesTheDefaultAndEscapeMarksOfItsButtons)
+{
+    using namespace MessageButton;
+    struct Row
+    {
+        const char* name;
+        QList<int> buttons;
+        Qt::Key key;
+        QStringList texts;
+        QString defaultText;
+        QString escapeText;
+        int answer;
+    };
+    const Row rows[] = {
+        { "escape answers the marked No", { Yes, No | Default | Escape }, Qt::Key_Escape, { "&Yes", "&No" },
+            "&No", "&No", No },
+        { "enter answers the marked No", { Yes, No | Default | Escape }, Qt::Key_Return, { "&Yes", "&No" },
+            "&No", "&No", No },
+        { "unmarked: the first is the default", { Ok, Cancel }, Qt::Key_Return, { "OK", "Cancel" }, "OK", "",
+            Ok },
+        { "a marked default further on", { Retry, Ignore | Default, Abort | Escape }, Qt::Key_Return,
+            { "Retry", "Ignore", "Abort" }, "Ignore", "Abort", Ignore },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList texts;
+        QString defaultText;
+        QString escapeText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                icon = box->icon();
+                const QList<QAbstractButton*> buttons = box->buttons();
+                for (QAbstractButton* button : buttons)
+                    texts.push_back(button->text());
+                defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+                escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+                QTest::keyClick(box, row.key);
+                return;
+            }
+        });
+        const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eWarning, QStringLiteral("Erase?"),
+            QStringLiteral("Erase?"), row.buttons);
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        QStringList sorted = texts;
+        QStringList wanted = row.texts;
+        sorted.sort();
+        wanted.sort();
+        EXPECT_EQ(sorted, wanted);
+        EXPECT_EQ(defaultText, row.defaultText);
+        EXPECT_EQ(escapeText, row.escapeText);
+        EXPECT_EQ(answer, row.answer);
+    }
 }
 
 TEST_F(ShellPartsTest, GridDialogStartsUncheckedAtItsDefaultsAndKeepsSpacingsInRange)
