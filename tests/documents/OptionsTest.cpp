@@ -420,6 +420,11 @@ TEST_F(Options, OnlyABareLanguageNameOfTheLanguageFolderIsLoaded)
     EXPECT_TRUE(prompt.calls[0].text.startsWith("Cannot find translation file: "));
     EXPECT_TRUE(prompt.calls[0].text.endsWith(". Reverting to default language."));
     EXPECT_EQ(handler.getInstalled(), "default.cxl");
+    // A file of the folder that cannot be loaded is still installed as the language, without a warning.
+    prompt.calls.clear();
+    EXPECT_TRUE(handler.loadTranslation("nederlands.cxl"));
+    EXPECT_EQ(handler.getInstalled(), "nederlands.cxl");
+    EXPECT_TRUE(prompt.calls.empty());
 }
 
 TEST_F(Options, TheCommandLineFilesLanguageIsTakenOnlyWhenItIsThere)
