@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
+#include <QtCore/QTranslator>
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
 
@@ -424,6 +425,18 @@ TEST_F(Options, OnlyABareLanguageNameOfTheLanguageFolderIsLoaded)
     prompt.calls.clear();
     EXPECT_TRUE(handler.loadTranslation("nederlands.cxl"));
     EXPECT_EQ(handler.getInstalled(), "nederlands.cxl");
+    EXPECT_TRUE(prompt.calls.empty());
+}
+
+// The build puts the program's own language file beside the program, where the Languages list finds it.
+TEST_F(Options, TheProgramsOwnLanguageFileStandsBesideTheProgramAndLoads)
+{
+    CLanguageHandler handler(QStringLiteral(CX_PROGRAM_DIR));
+    EXPECT_TRUE(handler.languageFiles().contains("default.cxl"));
+    QTranslator translator;
+    EXPECT_TRUE(translator.load("default.cxl", handler.getDirectory()));
+    EXPECT_TRUE(handler.loadTranslation("default.cxl"));
+    EXPECT_EQ(handler.getInstalled(), "default.cxl");
     EXPECT_TRUE(prompt.calls.empty());
 }
 
