@@ -374,6 +374,26 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen.size(), 2u);
 }
 
+// Each category button has its accelerator, shown as its tool tip; the custom devices' only with templates.
+TEST_F(ShellPartsTest, PaletteCategoriesHaveTheirAcceleratorsAsToolTips)
+{
+    CNetworkComponentBox box;
+    const char* const keys[] = { "Alt+R", "Alt+S", "Alt+U", "Alt+W", "Alt+C", "Alt+D", "Alt+A" };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(keys[i]);
+        ASSERT_NE(box.categoryButton(i), nullptr);
+        EXPECT_EQ(box.categoryButton(i)->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
+        EXPECT_EQ(box.categoryButton(i)->toolTip(), QString::fromLatin1(keys[i]));
+    }
+    EXPECT_TRUE(box.categoryButton(7)->shortcut().isEmpty());
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QTest::keyClick(&box, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(box.currentCategory(), 2);
+    QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(box.currentCategory(), 5);
+}
+
 TEST_F(ShellPartsTest, DraggingAPaletteButtonCarriesItsModelPastEightPixels)
 {
     struct CSeen
