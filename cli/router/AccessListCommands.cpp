@@ -531,8 +531,15 @@ void remarkCallBack(const CWords& typed, CLine& line)
     CWords words = typed;
     const std::string text = takeLastAclWord(words);
     takeLastAclWord(words); // "remark"
-    if (Acl::CAccessList* list = findOrCreateAccessList(words, line))
-        list->addRemark(text);
+    Acl::CAccessList* list = findOrCreateAccessList(words, line);
+    if (!list)
+        return;
+    // A running configuration replayed over itself brings its remarks again: each text is kept once.
+    for (int i = 0; i < list->getRemarkCount(); ++i) {
+        if (list->getRemarkAt(i) == text)
+            return;
+    }
+    list->addRemark(text);
 }
 
 void ipAccessListCallBack(const CWords& typed, CLine& line)
