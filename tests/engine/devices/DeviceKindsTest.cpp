@@ -161,6 +161,41 @@ TEST_F(DeviceKinds, HubPortsNegotiateBandwidthButNotDuplexRepeaterPortsKeepTheir
     EXPECT_EQ(hub->getRepeaterProcess()->getLowerProcessCount(), 5);
 }
 
+// The kinds that set a port up as it is fitted keep the file's settings of that port: the whole PORT element
+// is read again once the module is in.
+TEST_F(DeviceKinds, APortThatItsKindSetsUpOnFittingKeepsItsSavedSettings)
+{
+    struct CRow
+    {
+        int type;
+        const char* model;
+        const char* port;
+    };
+    const CRow rows[] = {
+        { Device::eAccessPoint, "AccessPoint-CX", nullptr },
+        { Device::eIpPhone, "3815", "PC" },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.model);
+        Device::CDevice* saved = make<Device::CDevice>(row.type, row.model);
+        ASSERT_NE(saved, nullptr);
+        Port::CPort* port = row.port ? saved->getPort(row.port) : saved->getPortAt(0);
+        ASSERT_NE(port, nullptr);
+        ASSERT_FALSE(port->getWiringClass());
+        port->setWiringClass(true);
+        port->setAutoNegotiateBandwidth(false);
+        QDomDocument doc;
+        const QDomElement element = saved->serialize(doc);
+        Device::CDevice* opened = make<Device::CDevice>(row.type, row.model);
+        QString error;
+        ASSERT_TRUE(opened->deserialize(element, &error)) << error.toStdString();
+        Port::CPort* read = row.port ? opened->getPort(row.port) : opened->getPortAt(0);
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(read->getWiringClass());
+        EXPECT_FALSE(read->isAutoNegotiateBandwidth());
+    }
+}
+
 TEST_F(DeviceKinds, AHubPortsNegotiationSurvivesSaveAndOpen)
 {
     auto* hub = make<Device::CHub>(Device::eHub, "Hub-CX");
