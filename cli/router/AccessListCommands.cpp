@@ -2,7 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/Line.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "engine/core/Conversions.h"
 #include "engine/core/IpAddress.h"
 #include "engine/devices/Router.h"
@@ -260,10 +260,8 @@ CAclPortTest takeAclPortTest(CWords& words)
 Acl::CAccessList* findOrCreateAccessList(CWords& words, CLine& line)
 {
     Acl::CAclProcess* store = aclStore(line);
-    if (!store) {
-        line.println(notBuiltText("Access lists"));
+    if (!store)
         return nullptr;
-    }
     if (!words.empty() && isAclNumberText(words.back())) {
         const std::string number = words.back();
         words.pop_back();
@@ -558,10 +556,8 @@ void ipAccessListCallBack(const CWords& typed, CLine& line)
         }
     }
     Acl::CAclProcess* store = aclStore(line);
-    if (!store) {
-        line.println(notBuiltText("Access lists"));
+    if (!store)
         return;
-    }
     Acl::CAccessList* list = store->findAccessList(name);
     if (!list) {
         auto made = std::make_unique<Acl::CAccessList>(name, extended);

@@ -7,7 +7,7 @@
 #include "cli/router/InterfaceModes.h"
 #include "cli/router/RouterImages.h"
 #include "cli/router/RoutingCommands.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "cli/switch/SwitchCommands.h"
 #include "cli/switch/SwitchModes.h"
 #include "engine/core/MacAddress.h"
