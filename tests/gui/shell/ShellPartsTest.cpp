@@ -37,6 +37,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ShellPartsCases {
@@ -48,6 +49,20 @@ class ShellPartsTest : public ::testing::Test
 protected:
     void SetUp() override { GuiKit::startOnce(); }
 };
+
+// Hands the message box shown next to `answer`, from the box's own event loop.
+void answerNextBox(const std::function<void(QMessageBox*)>& answer)
+{
+    QTimer::singleShot(0, [answer] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible()) {
+                answer(box);
+                return;
+            }
+        }
+    });
+}
 
 TEST_F(ShellPartsTest, TheProgramsOwnSoundsAreWavFilesOfTheirRecipesLength)
 {
@@ -516,22 +531,16 @@ TEST_F(ShellPartsTest, TheMessageBoxPromptShowsEachQuestionWithTheIconOfItsKind)
         QMessageBox::Icon seen = QMessageBox::NoIcon;
         QString caption;
         // Answered from the event loop of the box itself, with its No button.
-        QTimer::singleShot(0, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (!box || !box->isVisible())
-                    continue;
-                seen = box->icon();
-                caption = box->windowTitle();
-                for (QAbstractButton* button : box->buttons()) {
-                    if (button->text() == QStringLiteral("&No")) {
-                        button->click();
-                        return;
-                    }
+        answerNextBox([&](QMessageBox* box) {
+            seen = box->icon();
+            caption = box->windowTitle();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&No")) {
+                    button->click();
+                    return;
                 }
-                box->reject();
-                return;
             }
+            box->reject();
         });
         const int answer = row.kind == CPrompt::EBoxKind::eWarning
             ? boxes.question(QStringLiteral("Exit"), QStringLiteral("Save?"), { "&Yes", "&No" }, 0, 0)
@@ -637,20 +646,14 @@ TEST_F(ShellPartsTest, TheRealBoxTakesTheDefaultAndEscapeMarksOfItsButtons)
         QString defaultText;
         QString escapeText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (!box || !box->isVisible())
-                    continue;
-                icon = box->icon();
-                const QList<QAbstractButton*> buttons = box->buttons();
-                for (QAbstractButton* button : buttons)
-                    texts.push_back(button->text());
-                defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
-                escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
-                QTest::keyClick(box, row.key);
-                return;
-            }
+        answerNextBox([&](QMessageBox* box) {
+            icon = box->icon();
+            const QList<QAbstractButton*> buttons = box->buttons();
+            for (QAbstractButton* button : buttons)
+                texts.push_back(button->text());
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+            QTest::keyClick(box, row.key);
         });
         const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eWarning, QStringLiteral("Erase?"),
             QStringLiteral("Erase?"), row.buttons);
