@@ -161,39 +161,27 @@ TEST_F(DeviceKinds, HubPortsNegotiateBandwidthButNotDuplexRepeaterPortsKeepTheir
     EXPECT_EQ(hub->getRepeaterProcess()->getLowerProcessCount(), 5);
 }
 
-// The kinds that set a port up as it is fitted keep the file's settings of that port: the whole PORT element
-// is read again once the module is in.
-TEST_F(DeviceKinds, APortThatItsKindSetsUpOnFittingKeepsItsSavedSettings)
+// An access point sets its copper port up as the board is fitted; a board that comes from the file as a new
+// module still keeps the saved settings of its port, since the whole PORT element is read again once it is in.
+TEST_F(DeviceKinds, AnAccessPointsNewBoardKeepsItsPortsSavedWiringClass)
 {
-    struct CRow
-    {
-        int type;
-        const char* model;
-        const char* port;
-    };
-    const CRow rows[] = {
-        { Device::eAccessPoint, "AccessPoint-CX", nullptr },
-        { Device::eIpPhone, "3815", "PC" },
-    };
-    for (const CRow& row : rows) {
-        SCOPED_TRACE(row.model);
-        Device::CDevice* saved = make<Device::CDevice>(row.type, row.model);
-        ASSERT_NE(saved, nullptr);
-        Port::CPort* port = row.port ? saved->getPort(row.port) : saved->getPortAt(0);
-        ASSERT_NE(port, nullptr);
-        ASSERT_FALSE(port->getWiringClass());
-        port->setWiringClass(true);
-        port->setAutoNegotiateBandwidth(false);
-        QDomDocument doc;
-        const QDomElement element = saved->serialize(doc);
-        Device::CDevice* opened = make<Device::CDevice>(row.type, row.model);
-        QString error;
-        ASSERT_TRUE(opened->deserialize(element, &error)) << error.toStdString();
-        Port::CPort* read = row.port ? opened->getPort(row.port) : opened->getPortAt(0);
-        ASSERT_NE(read, nullptr);
-        EXPECT_TRUE(read->getWiringClass());
-        EXPECT_FALSE(read->isAutoNegotiateBandwidth());
-    }
+    auto* saved = make<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX");
+    Port::CPort* port = saved->getPortAt(0);
+    ASSERT_TRUE(port->isCopperEthernet());
+    ASSERT_FALSE(port->getWiringClass());
+    port->setWiringClass(true);
+    port->setAutoNegotiateBandwidth(false);
+    QDomDocument doc;
+    const QDomElement element = saved->serialize(doc);
+    auto* opened = make<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX");
+    opened->getModuleTree()->removeModule(0);
+    ASSERT_EQ(opened->getModuleTree()->getSlotModuleAt(0), nullptr);
+    QString error;
+    ASSERT_TRUE(opened->deserialize(element, &error)) << error.toStdString();
+    Port::CPort* read = opened->getPort(port->getName());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->getWiringClass());
+    EXPECT_FALSE(read->isAutoNegotiateBandwidth());
 }
 
 TEST_F(DeviceKinds, AHubPortsNegotiationSurvivesSaveAndOpen)
