@@ -418,9 +418,9 @@ void CServerDialog::dhcpIpChanged()
         return;
     }
     Simulation::CEngineLock lock;
-    if (Dhcp::CDhcpPool* pool = serverPool()) {
-        pool->setStartIp(start);
-    }
+    // The page's start address is the first one the server hands out.
+    if (Dhcp::CDhcpPool* pool = serverPool())
+        pool->setStartHandedOutFirst(start);
 }
 
 void CServerDialog::dhcpMaxUsersChanged()

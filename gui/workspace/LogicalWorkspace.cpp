@@ -1605,6 +1605,14 @@ void CLogicalWorkspace::showEvent(QShowEvent* event)
 
 bool CLogicalWorkspace::event(QEvent* event)
 {
+    // Escape and Delete are the view's own while it has the focus, before the tool buttons' shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Delete) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == CLinkLightEvent::kType) {
         auto* lights = static_cast<CLinkLightEvent*>(event);
         CNetwork* net = network();

@@ -237,16 +237,24 @@ TEST_F(AppWindowTest, DescriptionsFindTheirPicturesBesideTheFilesSavedOrOpened)
 
 TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTheCustomDeviceTool)
 {
-    const std::pair<const char*, const char*> tips[] = { { "selectButton", "Select  (Esc)" },
-        { "moveButton", "Move Layout (M)" }, { "noteButton", "Place Note (N)" },
-        { "deleteButton", "Delete (Del)" }, { "inspectButton", "Inspect (I)" },
-        { "addSimplePDUButton", "Add Simple PDU (P)" }, { "addComplexPDUButton", "Add Complex PDU (C)" },
-        { "userCreatedTemplateDevice", "Create Custom Device (D)" } };
-    for (const auto& [name, tip] : tips) {
-        QToolButton* button = window->toolButton(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip));
-        EXPECT_TRUE(button->autoRaise()) << name;
+    struct CTool
+    {
+        const char* name;
+        const char* tip;
+        Qt::Key key;
+    };
+    const CTool tips[] = { { "selectButton", "Select  (Esc)", Qt::Key_Escape },
+        { "moveButton", "Move Layout (M)", Qt::Key_M }, { "noteButton", "Place Note (N)", Qt::Key_N },
+        { "deleteButton", "Delete (Del)", Qt::Key_Delete }, { "inspectButton", "Inspect (I)", Qt::Key_I },
+        { "addSimplePDUButton", "Add Simple PDU (P)", Qt::Key_P },
+        { "addComplexPDUButton", "Add Complex PDU (C)", Qt::Key_C },
+        { "userCreatedTemplateDevice", "Create Custom Device (D)", Qt::Key_D } };
+    for (const CTool& tool : tips) {
+        QToolButton* button = window->toolButton(QString::fromLatin1(tool.name));
+        ASSERT_NE(button, nullptr) << tool.name;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tool.tip));
+        EXPECT_EQ(button->shortcut(), QKeySequence(tool.key)) << tool.name;
+        EXPECT_TRUE(button->autoRaise()) << tool.name;
     }
     QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
     EXPECT_FALSE(custom->isHidden());
@@ -266,6 +274,14 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTh
         EXPECT_EQ(view()->getState(), state) << key;
     }
     EXPECT_TRUE(window->toolButton(QStringLiteral("inspectButton"))->isChecked());
+    // Outside the workspace Delete and Escape are the buttons' keys as well.
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eDeleteTool);
+    EXPECT_TRUE(window->toolButton(QStringLiteral("deleteButton"))->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    QTest::keyClick(window.get(), Qt::Key_N);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eNote);
     // Escape is the workspace's own.
     QTest::keyClick(view(), Qt::Key_Escape);
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
