@@ -37,6 +37,15 @@ std::map<Device::CDevice*, QPointer<CDeviceDialog>>& windows()
     return map;
 }
 
+bool g_readOnly = false;
+
+// The tabs still switch; every page's own widgets take no input.
+void applyReadOnly(CDeviceDialog* window)
+{
+    for (int i = 0; window && i < window->c_physicalTab->count(); ++i)
+        window->c_physicalTab->widget(i)->setEnabled(!g_readOnly);
+}
+
 std::map<Device::CDevice*, int>& pages()
 {
     static std::map<Device::CDevice*, int> map;
@@ -138,6 +147,13 @@ public:
                 open.emplace_back(device->getName(), window.data());
         return open;
     }
+    void setReadOnly(bool readOnly) override
+    {
+        g_readOnly = readOnly;
+        for (const auto& [device, window] : windows())
+            applyReadOnly(window.data());
+    }
+    bool isReadOnly() const override { return g_readOnly; }
     QTextEdit* commandLineView(QWidget* window) const override
     {
         if (qobject_cast<CRouterDialog*>(window) || qobject_cast<CSwitchDialog*>(window))
@@ -181,6 +197,10 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
     windows()[device] = window;
     Device::setDeviceDialog(device, window);
     removeHiddenTabs(window, o);
+    applyReadOnly(window);
+    // A tool window of the main window: a click on the workspace does not send it behind.
+    if (CAppWindow* main = mainWindow())
+        window->setParent(main, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     window->show();
 }
 
