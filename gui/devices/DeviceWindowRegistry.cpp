@@ -22,6 +22,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
@@ -39,11 +40,21 @@ std::map<Device::CDevice*, QPointer<CDeviceDialog>>& windows()
 
 bool g_readOnly = false;
 
-// The tabs still switch; every page's own widgets take no input.
+// The tabs still switch; every page's own widgets take no input. Only the pages frozen here are thawed:
+// a powered-off device keeps its disabled pages.
 void applyReadOnly(CDeviceDialog* window)
 {
-    for (int i = 0; window && i < window->c_physicalTab->count(); ++i)
-        window->c_physicalTab->widget(i)->setEnabled(!g_readOnly);
+    static const char* const frozen = "cxFrozen";
+    for (int i = 0; window && i < window->c_physicalTab->count(); ++i) {
+        QWidget* page = window->c_physicalTab->widget(i);
+        if (g_readOnly && !page->testAttribute(Qt::WA_Disabled)) {
+            page->setProperty(frozen, true);
+            page->setEnabled(false);
+        } else if (!g_readOnly && page->property(frozen).toBool()) {
+            page->setProperty(frozen, QVariant());
+            page->setEnabled(true);
+        }
+    }
 }
 
 std::map<Device::CDevice*, int>& pages()

@@ -1001,6 +1001,15 @@ TEST_F(ActivityWindow, TheActivitysSchedulerFollowsTheMainWindowsClockPolicy)
     CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
     ASSERT_NE(activity, nullptr);
     EXPECT_TRUE(activity->getScheduler()->isPaused());
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    const std::uint64_t before = activity->getScheduler()->currentTime();
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_TRUE(activity->getScheduler()->isPaused());
+    // Only the test's own steps moved the clock.
+    EXPECT_LE(activity->getScheduler()->currentTime(), before + 20000);
     prompt.answers.push_back(0);
     QTest::mouseClick(part<QPushButton>(instructions(), "m_resetButton"), Qt::LeftButton);
     EXPECT_TRUE(activity->getScheduler()->isPaused());
