@@ -35,6 +35,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
@@ -311,6 +312,9 @@ CActivityWizard::CActivityWizard(QWidget* parent, CActivityFile* activity, const
         // stands in it.
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->viewport()->installEventFilter(this);
+        // The feedback column reaches the list's right edge, however short its texts.
+        list->header()->setStretchLastSection(true);
+        list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         connect(list, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
             if (auto* compare = dynamic_cast<CCheckListCompareItem*>(item))
                 compare->takeOpen(true);
@@ -385,11 +389,13 @@ bool CActivityWizard::eventFilter(QObject* watched, QEvent* event)
             if (watched != list->viewport())
                 continue;
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QModelIndex index = list->indexAt(at);
             QTreeWidgetItem* item = list->itemAt(at);
+            const int column = list->header()->logicalIndexAt(at.x()) >= 0 ? list->header()->logicalIndexAt(at.x())
+                : at.x() >= list->header()->sectionViewportPosition(1)    ? 1
+                                                                          : -1;
             // The view decides a double-click by the cell it was pressed in; the cell under the pointer is
             // the one the author means.
-            if (item && editTreeCell(list, item, index.column()))
+            if (item && editTreeCell(list, item, column))
                 return true;
         }
     }

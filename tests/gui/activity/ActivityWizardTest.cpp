@@ -214,6 +214,20 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The delete tool on the device's icon: refused with the lock's one message, and the device stays.
+    void expectRemovalLocked(const QString& name)
+    {
+        Device::CDevice* device = network()->getDevice(name);
+        ASSERT_NE(device, nullptr);
+        CComponentItem* icon = view()->findComponentItem(device);
+        ASSERT_NE(icon, nullptr);
+        seam.informations.clear();
+        view()->doDelete();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
+        EXPECT_EQ(seam.informations, std::vector<QString> { "Interface Locked -- Corvalumenix 4.11: Remove is locked." });
+        EXPECT_EQ(network()->getDevice(name), device);
+    }
+
     const GuiKit::CRecordingPrompt::CCall* lastCall(const std::string& kind) const
     {
         for (auto it = prompt.calls.rbegin(); it != prompt.calls.rend(); ++it)
@@ -380,16 +394,7 @@ TEST_F(ActivityWizardTest, AnAuthorBuildsTestsSavesAndReopensAnActivity)
     EXPECT_TRUE(instructions->isVisible());
     EXPECT_TRUE(lab->getLockingTree()->isEnabled());
     EXPECT_EQ(lab->getShownNetwork(), lab->getUserNetwork());
-    Device::CDevice* pc0 = network()->getDevice(QStringLiteral("PC0"));
-    ASSERT_NE(pc0, nullptr);
-    CComponentItem* icon = view()->findComponentItem(pc0);
-    ASSERT_NE(icon, nullptr);
-    seam.informations.clear();
-    view()->doDelete();
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
-    ASSERT_EQ(seam.informations.size(), 1u);
-    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
-    EXPECT_NE(network()->getDevice(QStringLiteral("PC0")), nullptr);
+    expectRemovalLocked(QStringLiteral("PC0"));
 
     // Coming back to the wizard leaves test mode.
     prompt.answers = { 0 };
@@ -868,15 +873,7 @@ TEST_F(ActivityWizardTest, EverythingAnActivityHoldsSurvivesTheWizardsOpenAndSav
 
     // Opened as a student: the locks refuse with their messages.
     ASSERT_TRUE(window->fileOpen(saved));
-    Device::CDevice* pc0 = network()->getDevice(QStringLiteral("PC0"));
-    ASSERT_NE(pc0, nullptr);
-    CComponentItem* icon = view()->findComponentItem(pc0);
-    ASSERT_NE(icon, nullptr);
-    seam.informations.clear();
-    view()->doDelete();
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
-    EXPECT_EQ(seam.informations, std::vector<QString> { "Interface Locked -- Corvalumenix 4.11: Remove is locked." });
-    EXPECT_EQ(network()->getDevice(QStringLiteral("PC0")), pc0);
+    expectRemovalLocked(QStringLiteral("PC0"));
     EXPECT_TRUE(isInterfaceLocked(QStringLiteral("Create Devices") + messageSuppressionToken()));
 }
 
