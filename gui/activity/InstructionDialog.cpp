@@ -16,6 +16,8 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QShowEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -295,6 +297,17 @@ void CInstructionDialog::resetActivity()
         return;
     m_progressLbl->setText(tr("Completion:        "));
     m_activity->resetActivity();
+}
+
+void CInstructionDialog::showEvent(QShowEvent* event)
+{
+    // Shown before the main window was (an activity opened at start-up), the window had no parent window
+    // to stay above: it gets it now.
+    if (QWidget* top = parentWidget() ? parentWidget()->window() : nullptr; top && windowHandle()) {
+        top->winId();
+        windowHandle()->setTransientParent(top->windowHandle());
+    }
+    CBaseInstructionDialog::showEvent(event);
 }
 
 void CInstructionDialog::closeEvent(QCloseEvent* event)

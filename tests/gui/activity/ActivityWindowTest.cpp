@@ -37,6 +37,7 @@
 #include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QWindow>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
@@ -990,8 +991,22 @@ TEST_F(ActivityWindow, TheInstructionsAndDeviceWindowsStayAboveTheMainWindow)
         }
     }
     EXPECT_FALSE(instructions()->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(instructions()->windowHandle(), nullptr);
+    EXPECT_EQ(instructions()->windowHandle()->transientParent(), window->windowHandle());
     closeAllDeviceDialogs();
     setDeviceWindows(nullptr);
+
+    // An activity named on the command line opens before the main window is shown: its instructions still
+    // stay above the main window once both are on the screen.
+    prompt.answers.push_back(0); // overwrite the lab
+    const QString file = writeLab(0, 0, Traffic::eNotTested);
+    window.reset();
+    window = std::make_unique<CAppWindow>(file);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(instructions(), nullptr);
+    ASSERT_NE(instructions()->windowHandle(), nullptr);
+    EXPECT_EQ(instructions()->windowHandle()->transientParent(), window->windowHandle());
 }
 
 // The connectivity test runs in simulated time alone, whatever the machine's pace: the activity's clock
