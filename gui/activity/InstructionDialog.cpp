@@ -16,7 +16,6 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QShowEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -86,8 +85,19 @@ CInstructionDialog::CInstructionDialog(CActivityFile* activity, QWidget* parent,
     , m_time(makeClock())
     , m_activity(activity)
 {
-    // A tool window of the main window: a click on the workspace does not send it behind.
+    // A tool window of the main window: a click on the workspace does not send it behind. The window
+    // system learns whom it stays above before it first maps the window, even while the main window is
+    // still being built (an activity opened at start-up).
     setWindowFlags(Qt::Tool);
+    if (QWidget* top = parentWidget() ? parentWidget()->window() : nullptr) {
+        top->winId();
+        winId();
+        windowHandle()->setTransientParent(top->windowHandle());
+        // Shown before the main window was, the window manager found no window to keep it above: shown
+        // again once the main window is on the screen.
+        if (!top->isVisible())
+            top->windowHandle()->installEventFilter(this);
+    }
     m_progressLbl->setText(tr("Completion:        "));
     setWindowIcon(Art::devicePicture(0, 32));
     setWindowTitle(QStringLiteral("CX Activity"));
@@ -203,6 +213,21 @@ void CInstructionDialog::thaw()
     deviceWindows()->setReadOnly(false);
 }
 
+bool CInstructionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* top = qobject_cast<QWindow*>(watched);
+    if (top && event->type() == QEvent::Expose && top->isExposed() && windowHandle()) {
+        top->removeEventFilter(this);
+        windowHandle()->setTransientParent(top);
+        // Mapped again, the window is managed as the main window's own.
+        if (isVisible()) {
+            hide();
+            show();
+        }
+    }
+    return CBaseInstructionDialog::eventFilter(watched, event);
+}
+
 bool CInstructionDialog::event(QEvent* event)
 {
     if (event->type() != QEvent::Timer || static_cast<QTimerEvent*>(event)->timerId() != m_timerId)
@@ -297,17 +322,6 @@ void CInstructionDialog::resetActivity()
         return;
     m_progressLbl->setText(tr("Completion:        "));
     m_activity->resetActivity();
-}
-
-void CInstructionDialog::showEvent(QShowEvent* event)
-{
-    // Shown before the main window was (an activity opened at start-up), the window had no parent window
-    // to stay above: it gets it now.
-    if (QWidget* top = parentWidget() ? parentWidget()->window() : nullptr; top && windowHandle()) {
-        top->winId();
-        windowHandle()->setTransientParent(top->windowHandle());
-    }
-    CBaseInstructionDialog::showEvent(event);
 }
 
 void CInstructionDialog::closeEvent(QCloseEvent* event)

@@ -10,7 +10,6 @@
 
 class CActivityFile;
 class QCloseEvent;
-class QShowEvent;
 
 // Where the activity clock reads its time: milliseconds since the last restart. The program measures wall
 // time; tests put in a clock of their own.
@@ -66,8 +65,8 @@ public slots:
 protected:
     void languageChange() override { }
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private slots:
     void m_txtInstruction_textChanged();
