@@ -263,11 +263,11 @@ void CRouter::setDefaults()
     Simulation::CEngineLock lock;
     CHalvoDevice::setDefaults();
     m_hostName = "Router";
-    m_loopbackManager->reset();
-    // Every EIGRP and OSPF process goes, while the ports it ran on are still as it left them.
+    // Every EIGRP and OSPF process goes, while the ports it ran on (loopbacks too) are still as it left them.
     m_eigrp->reset();
     if (m_ospf)
         m_ospf->reset();
+    m_loopbackManager->reset();
     if (m_dhcpServer)
         m_dhcpServer->reset();
     if (m_nat) {
@@ -522,6 +522,7 @@ void CRouter::boot(bool fromRomMonitor, const std::string& imageName)
     cancelBootTimer();
     m_bootCounter = 1;
     setCurrentImage(findOsImage(eRouter, "rom"));
+    consoleEndLine();
     if (const CHalvoDeviceDescriptor* descriptor = halvoDescriptor(*this)) {
         consolePrintln(descriptor->getBootRomText());
         consolePrintln(descriptor->getProcessorLine());
