@@ -163,6 +163,7 @@ struct CActivityFile::CRead
     std::optional<QString> password;
     std::optional<std::int32_t> timerType;
     std::optional<std::int32_t> countdown;
+    std::int32_t timeUsed = 0;
     bool enabled = false;
     std::unique_ptr<Activity::CVariableManager> variables; // null before 4.1
     std::optional<QString> incompleteFeedback;
@@ -272,7 +273,7 @@ void CActivityFile::switchToNetwork(CNetworkFile* network, bool install)
     host->setNetworkFile(this);
     host->connectWorkspaceSignals(m_workspace, true);
     updateVariablesInstalled();
-    m_scheduler->resume();
+    host->resumeScheduler(this);
     host->updateDescriptionDock();
 }
 
@@ -414,7 +415,7 @@ void CActivityFile::startActivity()
     if (m_countdown < 10000)
         m_countdown = 10000;
     showInstructions();
-    m_instructions->updateTime();
+    m_instructions->continueTime(m_timeUsed);
     applyVariables();
 }
 
@@ -433,6 +434,9 @@ bool CActivityFile::resetActivity()
     if (!setUserNetwork(m_working.get()))
         return false;
     switchToNetwork(m_user.get(), true);
+    m_timeUsed = 0;
+    m_timeUp = false;
+    m_instructions->restarted();
     m_currentPage = 0;
     showInstructions();
     m_instructions->stopTimer();
@@ -595,6 +599,11 @@ std::unique_ptr<QDomDocument> CActivityFile::serialize()
     activity.appendChild(instructions);
     activity.setAttribute(QStringLiteral("TIMERTYPE"), QString::number(m_timerType));
     activity.setAttribute(QStringLiteral("COUNTDOWNMS"), QString::number(m_countdown));
+    // A student's save keeps the time the clock has run; the author's saves start the activity afresh.
+    const std::int64_t used = documentHost()->isActivityWizardOpen() ? 0 : m_instructions->clockTime();
+    if (used > 0)
+        activity.setAttribute(QStringLiteral("TIMEUSEDMS"),
+            QString::number(std::min<std::int64_t>(used, std::numeric_limits<std::int32_t>::max())));
     root.appendChild(activity);
     root.appendChild(m_variables->serialize(*doc));
     QDomElement incomplete = Util::appendTextChild(*doc, root, QStringLiteral("OVERALL_INCOMPLETE_FEEDBACK"), m_incompleteFeedback);
@@ -616,6 +625,11 @@ bool CActivityFile::saveFile(const QString& requested)
             return false;
     }
     m_lastError.clear();
+    if (m_timeUp && !host->isActivityWizardOpen()) {
+        prompt()->warning(QStringLiteral("Time Limit Reached -- Corvalumenix 4.11"),
+            trActivity("The time limit for this activity has been reached.\nThe activity can no longer be saved."));
+        return fail(QStringLiteral("The time limit of the activity has been reached."));
+    }
     // Saved from the wizard, the activity starts from its initial network. That is done, and the bytes built,
     // before the file is touched; QSaveFile replaces it only once they are all written.
     if (host->isActivityWizardOpen() && !setUserNetwork(m_initial.get()))
@@ -805,6 +819,12 @@ bool CActivityFile::readAll(const QDomElement& root, CRead& read)
         if (!read.countdown || *read.countdown < 0)
             return fail(QStringLiteral("The count-down \"%1\" is no number of milliseconds.").arg(activity.attribute(QStringLiteral("COUNTDOWNMS"))));
     }
+    if (activity.hasAttribute(QStringLiteral("TIMEUSEDMS"))) {
+        const std::optional<std::int32_t> used = readAttributeNumber(activity.attribute(QStringLiteral("TIMEUSEDMS")));
+        if (!used || *used < 0)
+            return fail(QStringLiteral("The time used \"%1\" is no number of milliseconds.").arg(activity.attribute(QStringLiteral("TIMEUSEDMS"))));
+        read.timeUsed = *used;
+    }
     read.enabled = activity.attribute(QStringLiteral("ENABLED")) == QLatin1String("yes");
 
     if (current) {
@@ -872,6 +892,8 @@ void CActivityFile::takeOver(CRead& read)
         m_timerType = *read.timerType;
     if (read.countdown)
         m_countdown = *read.countdown;
+    m_timeUsed = read.timeUsed;
+    m_timeUp = false;
     m_enabled = read.enabled;
     if (read.variables) {
         if (variablesCurrent)

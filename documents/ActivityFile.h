@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -134,6 +135,14 @@ public:
     void setTimeoutPage(std::int32_t page) { m_timeoutPage = page; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    // The milliseconds the clock had run when a student saved the activity; the opened activity goes on from
+    // there. Saved as TIMEUSEDMS, and only when not 0.
+    std::int32_t getTimeUsed() const { return m_timeUsed; }
+    void setTimeUsed(std::int32_t milliseconds) { m_timeUsed = std::max(0, milliseconds); }
+    // Set when the count-down has run out: the student's network is frozen and is not saved over the
+    // activity until the activity is restarted.
+    bool isTimeUp() const { return m_timeUp; }
+    void setTimeUp(bool up) { m_timeUp = up; }
 
     const QString& getCompletedFeedback() const { return m_completeFeedback; }
     void setCompletedFeedback(const QString& text) { m_completeFeedback = text; }
@@ -170,6 +179,8 @@ private:
     std::int32_t m_timeoutPage = -1;
     std::int32_t m_countdown = 0;
     std::int32_t m_timerType = 0;
+    std::int32_t m_timeUsed = 0;
+    bool m_timeUp = false;
     std::unique_ptr<Activity::CVariableManager> m_variables;
     QString m_completeFeedback;
     QString m_incompleteFeedback;

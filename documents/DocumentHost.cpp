@@ -33,6 +33,12 @@ void CDocumentHost::setNetworkFile(CNetworkFile* document)
 
 CDocumentHost::~CDocumentHost() = default;
 
+void CDocumentHost::resumeScheduler(CNetworkFile* document)
+{
+    if (document && document->getScheduler())
+        document->getScheduler()->resume();
+}
+
 void CDocumentHost::setCopyDocument(const QDomDocument& copy, int count)
 {
     // A deep copy: the document's own goes with it.

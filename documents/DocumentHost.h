@@ -52,6 +52,9 @@ public:
     // redrawn whole.
     virtual void resetWindows(bool closeActivityWindows) { }
     virtual void updateDescriptionDock() { }
+    // Lets the installed document's scheduler run; the main window may hold every clock still (tests step
+    // them themselves).
+    virtual void resumeScheduler(CNetworkFile* document);
     virtual void redrawCanvasView() { }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,16 @@ public:
     virtual void updateTime() = 0;
     // Stops the clock and zeroes it.
     virtual void stopTimer() = 0;
+    // Starts the clock as though it had already run the milliseconds (a saved activity's time used).
+    virtual void continueTime(std::int64_t usedMs)
+    {
+        (void)usedMs;
+        updateTime();
+    }
+    // The milliseconds the clock has run since it was (re)started, counting what it continued from.
+    virtual std::int64_t clockTime() const { return 0; }
+    // The activity started again from its initial network: what the window showed of the old run goes.
+    virtual void restarted() { }
     virtual void showWindow() = 0;
     virtual void hideWindow() = 0;
     virtual void activateWindow() = 0;
@@ -38,6 +49,13 @@ public:
         ++clockRestarts;
     }
     void stopTimer() override { clockRunning = false; }
+    void continueTime(std::int64_t usedMs) override
+    {
+        updateTime();
+        continuedFrom = usedMs;
+    }
+    std::int64_t clockTime() const override { return clockMs; }
+    void restarted() override { ++restarts; }
     void showWindow() override { visible = true; }
     void hideWindow() override { visible = false; }
     void activateWindow() override { active = true; }
@@ -45,6 +63,9 @@ public:
     QString shownPage;
     int pagesShown = 0;
     int clockRestarts = 0;
+    std::int64_t continuedFrom = 0;
+    std::int64_t clockMs = 0;
+    int restarts = 0;
     bool clockRunning = false;
     bool visible = false;
     bool active = false;

@@ -45,9 +45,38 @@ QDomElement findBranch(const QDomElement& under, const QString& name, const Acti
     return found;
 }
 
+// What changes the student's network: refused once the activity's time is up.
+bool changesTheNetwork(const QString& item)
+{
+    static const char* const items[] = { "Create Devices", "Remove Devices", "Device_Remove", "Toggle Power",
+        "Device_Toggle", "Move Devices", "Device Move", "Change Interface", "Remove Interface", "Port_Remove",
+        "Connect Links", "Port_Connect", "Disconnect Links", "Port_Disconnect", "Create Cluster", "Remove Cluster",
+        "Create Scenarios", "Remove Scenarios", "Remove Scenario", "Rename Scenarios", "Rename Scenario",
+        "Create Simple Packets", "Create Simple Packet", "Create Complex Packets", "Create Complex Packet",
+        "Remove Packets", "Remove Packet" };
+    for (const char* one : items) {
+        if (item == QLatin1String(one))
+            return true;
+    }
+    return false;
+}
+
 bool isOn(const QDomElement& node)
 {
     return !node.isNull() && node.attribute(QStringLiteral("on")) == QLatin1String("yes");
+}
+
+// The item's text where the tree does not give it.
+QString shownText(const QString& item)
+{
+    static const std::pair<const char*, const char*> shown[] = { { "Device_Remove", "Remove" },
+        { "Device Move", "Move" }, { "Device_Toggle", "Toggle Power" }, { "Device_Config", "Configure" },
+        { "Port_Remove", "Remove" }, { "Port_Connect", "Connect" }, { "Port_Disconnect", "Disconnect" } };
+    for (const auto& [id, label] : shown) {
+        if (item == QLatin1String(id))
+            return QLatin1String(label);
+    }
+    return item;
 }
 
 } // namespace
@@ -58,6 +87,11 @@ bool CActivityLockQuery::isLocked(const QString& item, const QString& device, co
     auto* activity = host ? dynamic_cast<CActivityFile*>(host->getNetworkFile()) : nullptr;
     if (!activity || !activity->getLockingTree() || !activity->getLockingTree()->isEnabled())
         return false;
+    if (activity->isTimeUp() && changesTheNetwork(item)) {
+        if (text)
+            *text = shownText(item);
+        return true;
+    }
     QDomDocument doc;
     const QDomElement root = activity->getLockingTree()->serialize(doc);
     const Activity::CVariableManager* variables = activity->getVariableManager();
@@ -72,14 +106,9 @@ bool CActivityLockQuery::isLocked(const QString& item, const QString& device, co
     if (!isOn(found))
         return false;
     if (text) {
-        static const std::pair<const char*, const char*> shown[] = { { "Device_Remove", "Remove" },
-            { "Device Move", "Move" }, { "Device_Toggle", "Toggle Power" }, { "Device_Config", "Configure" },
-            { "Port_Remove", "Remove" }, { "Port_Connect", "Connect" }, { "Port_Disconnect", "Disconnect" } };
         *text = nodeText(found);
-        for (const auto& [id, label] : shown) {
-            if (text->isEmpty() && item == QLatin1String(id))
-                *text = QLatin1String(label);
-        }
+        if (text->isEmpty())
+            *text = shownText(item);
     }
     return true;
 }

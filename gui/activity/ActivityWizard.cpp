@@ -4,6 +4,7 @@
 #include "activity/Variable.h"
 #include "activity/VariableManager.h"
 #include "documents/ActivityFile.h"
+#include "documents/DocumentHost.h"
 #include "documents/InstructionWindow.h"
 #include "documents/Options.h"
 #include "documents/Prompt.h"
@@ -26,6 +27,7 @@
 #include <QtGui/QBitmap>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QTextCursor>
@@ -33,6 +35,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
@@ -256,8 +259,14 @@ CActivityWizard::CActivityWizard(QWidget* parent, CActivityFile* activity, const
     m_numberText = tr("Number");
     m_stringText = tr("String");
     m_ipText = tr("IP");
-    if (m_activity->getInstructionDialog())
-        m_activity->getInstructionDialog()->hideWindow();
+    // The activity holds still while the author works: its clock stops and its results go.
+    if (CInstructionWindow* instructions = m_activity->getInstructionDialog()) {
+        instructions->hideWindow();
+        instructions->stopTimer();
+    }
+    if (CCheckAnswerPage* results = CCheckAnswerPage::current(); results && results->activity() == m_activity)
+        delete results;
+    m_activity->setTimeUp(false);
     m_completedFeedbackTF->setPlainText(m_activity->getCompletedFeedback());
     m_incompletedFeedbackTF->setPlainText(m_activity->getIncompleteFeedback());
     for (QAbstractButton* button : m_navigationBtnGrp->buttons())
@@ -269,7 +278,9 @@ CActivityWizard::CActivityWizard(QWidget* parent, CActivityFile* activity, const
         QPoint top(0, main->height() / 2);
         if (auto* frame = main->findChild<QWidget*>(QStringLiteral("m_PLFrame")))
             top = frame->mapTo(main, QPoint(0, 0));
-        m_icon->move(10, std::max(0, top.y() - m_icon->height()));
+        // Below the menu bar, never over its menus.
+        const int below = main->menuBar() ? main->menuBar()->geometry().bottom() + 1 : 0;
+        m_icon->move(10, std::max(below, top.y() - m_icon->height()));
         m_icon->show();
         m_icon->raise();
         connect(m_icon, &CActivityWizardIcon::iconClicked, this, &CActivityWizard::deIconize);
@@ -297,6 +308,13 @@ CActivityWizard::CActivityWizard(QWidget* parent, CActivityFile* activity, const
     connect(m_comparatorTreeLV, &QTreeWidget::itemChanged, this, &CActivityWizard::treeItemChanged);
     connect(m_initialTreeLV, &QTreeWidget::itemChanged, this, &CActivityWizard::treeItemChanged);
     for (QTreeWidget* list : { m_comparatorTreeLV, m_initialTreeLV }) {
+        // The feedback cell opens its editor wherever it is double-clicked; the label only where a value
+        // stands in it.
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->viewport()->installEventFilter(this);
+        // The feedback column reaches the list's right edge, however short its texts.
+        list->header()->setStretchLastSection(true);
+        list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
         connect(list, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) {
             if (auto* compare = dynamic_cast<CCheckListCompareItem*>(item))
                 compare->takeOpen(true);
@@ -366,6 +384,31 @@ bool CActivityWizard::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (QTreeWidget* list : { m_comparatorTreeLV, m_initialTreeLV }) {
+            if (watched != list->viewport())
+                continue;
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            QTreeWidgetItem* item = list->itemAt(at);
+            const int column = list->header()->logicalIndexAt(at.x()) >= 0 ? list->header()->logicalIndexAt(at.x())
+                : at.x() >= list->header()->sectionViewportPosition(1)    ? 1
+                                                                          : -1;
+            // The view decides a double-click by the cell it was pressed in; the cell under the pointer is
+            // the one the author means.
+            if (item && editTreeCell(list, item, column))
+                return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        for (QTreeWidget* list : { m_comparatorTreeLV, m_initialTreeLV }) {
+            if (watched == list && list->currentItem()) {
+                // The label where the current cell is a value's, else the feedback.
+                if (list->currentColumn() != 0 || !editTreeCell(list, list->currentItem(), 0))
+                    editTreeCell(list, list->currentItem(), 1);
+                return true;
+            }
+        }
+    }
     return Activity_Wizard::eventFilter(watched, event);
 }
 
@@ -404,6 +447,9 @@ void CActivityWizard::changePage(int id)
     case 7:
         if (CAppWindow* main = mainWin())
             main->fileSave();
+        // Saving switches the main window's network: the author stays in the wizard.
+        raise();
+        activateWindow();
         break;
     case 8:
         exitWizard(true);
@@ -432,8 +478,8 @@ void CActivityWizard::deIconize()
         refreshInitialPage();
     activateWindow();
     raise();
-    if (CNetworkFile* shown = m_activity->getShownNetwork(); shown && m_activity->getScheduler())
-        m_activity->getScheduler()->resume();
+    if (m_activity->getShownNetwork())
+        documentHost()->resumeScheduler(m_activity);
 }
 
 void CActivityWizard::enterTestMode()
@@ -797,6 +843,15 @@ void CActivityWizard::refreshInitialPage()
     m_initialTreeLV->clear();
     m_activity->setInitialSetupTree(built);
     fillList(built, m_initialTreeLV, false);
+}
+
+bool CActivityWizard::editTreeCell(QTreeWidget* list, QTreeWidgetItem* item, int column)
+{
+    auto* compare = dynamic_cast<CCheckListCompareItem*>(item);
+    if (!compare || (column != 1 && (column != 0 || compare->node()->getNodeValue().isEmpty())))
+        return false;
+    list->editItem(item, column);
+    return true;
 }
 
 void CActivityWizard::treeItemChanged(QTreeWidgetItem* item, int column)

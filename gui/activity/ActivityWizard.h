@@ -133,6 +133,9 @@ private:
     void putPoolCombo(int row, const QString& current);
     void putModeCombo(int row, int type, const QString& position);
     void treeItemChanged(QTreeWidgetItem* item, int column);
+    // Opens the cell's editor when the column may be edited: the feedback always, the label where a value
+    // stands in it.
+    bool editTreeCell(QTreeWidget* list, QTreeWidgetItem* item, int column);
 
     int m_currentPage = 0;
     QPointer<CActivityWizardIcon> m_icon;

@@ -28,6 +28,7 @@ public:
     bool isTimeLimitReached() const { return m_timeLimitReached; }
     bool isCompleted() const { return m_completed; }
     int getFailedTests() const { return m_failedTests; }
+    CActivityFile* activity() const { return m_activity; }
 
 public slots:
     virtual void closeAnswerPage();

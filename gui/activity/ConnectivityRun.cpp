@@ -12,6 +12,9 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
         return Traffic::eStateFailed;
     }
     const bool wasSimulating = simulation->isSimulationMode();
+    // Read before simulation mode pauses it: leaving the mode resumes the scheduler, and one that stood still
+    // (the tests step theirs) must stand still again afterwards.
+    const bool wasRunning = !scheduler->isPaused();
     if (!wasSimulating)
         simulation->setSimulationMode(true);
     {
@@ -22,9 +25,7 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
     }
     // The test runs in simulated time alone: a running scheduler would follow the wall clock meanwhile and
     // race the advance from its own thread.
-    const bool wasRunning = !scheduler->isPaused();
-    if (wasRunning)
-        scheduler->pause();
+    scheduler->pause();
     for (int attempt = 0; attempt < 3; ++attempt) {
         {
             Simulation::CEngineLock lock;
@@ -32,11 +33,13 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
         }
         scheduler->advance(5000);
     }
-    if (wasRunning)
-        scheduler->resume();
     const int state = traffic->getState();
     if (!wasSimulating)
         simulation->setSimulationMode(false);
+    if (wasRunning)
+        scheduler->resume();
+    else
+        scheduler->pause();
     Simulation::CEngineLock lock;
     simulation->releaseReference(traffic);
     return state;

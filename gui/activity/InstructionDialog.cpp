@@ -9,12 +9,14 @@
 #include "gui/activity/CheckAnswerPage.h"
 #include "gui/activity/PageScript.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PixmapStore.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -79,10 +81,24 @@ void installActivityWindows()
 }
 
 CInstructionDialog::CInstructionDialog(CActivityFile* activity, QWidget* parent, const char* name)
-    : CBaseInstructionDialog(parent, name)
+    : CBaseInstructionDialog(parent ? parent : mainWindow(), name)
     , m_time(makeClock())
     , m_activity(activity)
 {
+    // A tool window of the main window: a click on the workspace does not send it behind. The window
+    // system learns whom it stays above before it first maps the window, even while the main window is
+    // still being built (an activity opened at start-up).
+    setWindowFlags(Qt::Tool);
+    if (QWidget* top = parentWidget() ? parentWidget()->window() : nullptr) {
+        top->winId();
+        winId();
+        windowHandle()->setTransientParent(top->windowHandle());
+        // Shown before the main window was, the window manager found no window to keep it above: shown
+        // again once the main window is on the screen.
+        if (!top->isVisible())
+            top->windowHandle()->installEventFilter(this);
+    }
+    m_progressLbl->setText(tr("Completion:        "));
     setWindowIcon(Art::devicePicture(0, 32));
     setWindowTitle(QStringLiteral("CX Activity"));
     connect(m_txtInfo, &QTextEdit::textChanged, this, &CInstructionDialog::m_txtInstruction_textChanged);
@@ -96,6 +112,10 @@ CInstructionDialog::CInstructionDialog(CActivityFile* activity, QWidget* parent,
 CInstructionDialog::~CInstructionDialog()
 {
     stopClock();
+    thaw();
+    // The results window belongs to its activity and goes with it.
+    if (CCheckAnswerPage* results = CCheckAnswerPage::current(); results && results->activity() == m_activity)
+        delete results;
 }
 
 void CInstructionDialog::showPage(const QString& text)
@@ -122,6 +142,8 @@ void CInstructionDialog::updateTime()
 {
     if (m_timerId != 0)
         killTimer(m_timerId);
+    m_continuedFrom = 0;
+    m_stoppedAt = 0;
     m_time->restart();
     m_timerId = startTimer(500);
     m_completionDelay = m_completionPeriod;
@@ -140,12 +162,70 @@ void CInstructionDialog::updateTime()
     }
 }
 
+void CInstructionDialog::continueTime(std::int64_t usedMs)
+{
+    updateTime();
+    m_continuedFrom = std::max<std::int64_t>(0, usedMs);
+    const int type = m_activity->getTimerType();
+    if (type == 0) {
+        m_timeLbl->setText(tr("Time Elapsed: ") + formatElapsedTime(static_cast<std::uint64_t>(m_continuedFrom), false));
+    } else if (type == 1) {
+        const std::int64_t left = std::max<std::int64_t>(0, m_activity->getCountdownMs() - m_continuedFrom);
+        m_timeLbl->setText(tr("Time Left: ") + formatElapsedTime(static_cast<std::uint64_t>(left), false));
+    }
+}
+
+std::int64_t CInstructionDialog::clockTime() const
+{
+    return m_timerId != 0 ? m_continuedFrom + m_time->elapsed() : m_stoppedAt;
+}
+
 void CInstructionDialog::stopClock()
 {
-    if (m_timerId != 0)
+    if (m_timerId != 0) {
+        m_stoppedAt = m_continuedFrom + m_time->elapsed();
         killTimer(m_timerId);
+    }
     m_timerId = 0;
+    m_continuedFrom = 0;
     m_time->restart();
+}
+
+void CInstructionDialog::restarted()
+{
+    m_progressLbl->setToolTip(QString());
+    m_progressLbl->setText(tr("Completion:        "));
+    thaw();
+}
+
+void CInstructionDialog::timeUp()
+{
+    m_activity->setTimeUp(true);
+    m_frozeWindows = true;
+    deviceWindows()->setReadOnly(true);
+}
+
+void CInstructionDialog::thaw()
+{
+    if (!m_frozeWindows)
+        return;
+    m_frozeWindows = false;
+    deviceWindows()->setReadOnly(false);
+}
+
+bool CInstructionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* top = qobject_cast<QWindow*>(watched);
+    if (top && event->type() == QEvent::Expose && top->isExposed() && windowHandle()) {
+        top->removeEventFilter(this);
+        windowHandle()->setTransientParent(top);
+        // Mapped again, the window is managed as the main window's own.
+        if (isVisible()) {
+            hide();
+            show();
+        }
+    }
+    return CBaseInstructionDialog::eventFilter(watched, event);
 }
 
 bool CInstructionDialog::event(QEvent* event)
@@ -160,11 +240,14 @@ bool CInstructionDialog::event(QEvent* event)
 
 void CInstructionDialog::tick()
 {
-    if (m_timerId == 0)
+    // While the author works in the wizard the activity's clock and results wait; its test mode is the
+    // student's view and runs them.
+    if (m_timerId == 0 || (CActivityWizard::current() && !CActivityWizard::current()->isTestMode()))
         return;
-    const qint64 elapsed = m_time->elapsed();
+    const qint64 started = m_time->elapsed();
+    const qint64 elapsed = m_continuedFrom + started;
     const int type = m_activity->getTimerType();
-    m_completionDelay = type == 0 || type == 1 ? m_completionPeriod - static_cast<int>(elapsed) : 0;
+    m_completionDelay = type == 0 || type == 1 ? m_completionPeriod - static_cast<int>(started) : 0;
     const double score = m_activity->getScorePercent();
     if (m_completionDelay <= 0 && score >= 0) {
         m_progressLbl->setToolTip(QString());
@@ -192,6 +275,7 @@ void CInstructionDialog::tick()
         m_remainingMs = static_cast<int>(std::max<qint64>(0, m_activity->getCountdownMs() - elapsed));
         if (m_remainingMs == 0) {
             stopClock();
+            timeUp();
             if (m_activity->getTimeoutPage() >= 0)
                 goToPage(m_activity->getTimeoutPage());
             else if (!results)
@@ -268,7 +352,7 @@ void CInstructionDialog::m_nextBtn_clicked()
 void CInstructionDialog::m_topCB_toggled(bool on)
 {
     const QPoint at = pos() + QPoint(4, 30);
-    setWindowFlags(on ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+    setWindowFlags(on ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Tool);
     move(at);
     show();
 }

@@ -41,6 +41,9 @@ public:
     void showPage(const QString& text) override;
     void updateTime() override;
     void stopTimer() override { stopClock(); }
+    void continueTime(std::int64_t usedMs) override;
+    std::int64_t clockTime() const override;
+    void restarted() override;
     void showWindow() override { show(); }
     void hideWindow() override { hide(); }
     void activateWindow() override { QWidget::activateWindow(); }
@@ -62,6 +65,7 @@ public slots:
 protected:
     void languageChange() override { }
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -71,8 +75,16 @@ private slots:
     void m_topCB_toggled(bool on);
 
 private:
+    // Shows the time ran out: the student's network is frozen until the activity restarts.
+    void timeUp();
+    void thaw();
+
     std::unique_ptr<CActivityClock> m_time;
     int m_timerId = 0;
+    // What a continued clock had run before it was started; the time the clock had when it stopped.
+    std::int64_t m_continuedFrom = 0;
+    std::int64_t m_stoppedAt = 0;
+    bool m_frozeWindows = false;
     int m_elapsedMs = 0;
     int m_remainingMs = 0;
     int m_completionDelay = 0;

@@ -174,7 +174,10 @@ CLockingTree::CLockingTree(CActivityFile* activity, QWidget* parent, const char*
     --m_quiet;
 
     connect(this, &QTreeWidget::itemChanged, this, &CLockingTree::stateChanged);
+    // The bare branches must not be written over the activity's ticks before those are read.
+    ++m_quiet;
     refreshFromNetwork(activity ? activity->getInitialNetwork() : nullptr);
+    --m_quiet;
     if (activity && activity->getLockingTree()) {
         QDomDocument doc;
         loadLockingTree(activity->getLockingTree()->serialize(doc));

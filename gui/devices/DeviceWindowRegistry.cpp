@@ -23,6 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QVariant>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
@@ -36,6 +37,25 @@ std::map<Device::CDevice*, QPointer<CDeviceDialog>>& windows()
 {
     static std::map<Device::CDevice*, QPointer<CDeviceDialog>> map;
     return map;
+}
+
+bool g_readOnly = false;
+
+// The tabs still switch; every page's own widgets take no input. Only the pages frozen here are thawed:
+// a powered-off device keeps its disabled pages.
+void applyReadOnly(CDeviceDialog* window)
+{
+    static const char* const frozen = "cxFrozen";
+    for (int i = 0; window && i < window->c_physicalTab->count(); ++i) {
+        QWidget* page = window->c_physicalTab->widget(i);
+        if (g_readOnly && !page->testAttribute(Qt::WA_Disabled)) {
+            page->setProperty(frozen, true);
+            page->setEnabled(false);
+        } else if (!g_readOnly && page->property(frozen).toBool()) {
+            page->setProperty(frozen, QVariant());
+            page->setEnabled(true);
+        }
+    }
 }
 
 std::map<Device::CDevice*, int>& pages()
@@ -140,6 +160,13 @@ public:
                 open.emplace_back(device->getName(), window.data());
         return open;
     }
+    void setReadOnly(bool readOnly) override
+    {
+        g_readOnly = readOnly;
+        for (const auto& [device, window] : windows())
+            applyReadOnly(window.data());
+    }
+    bool isReadOnly() const override { return g_readOnly; }
     QTextEdit* commandLineView(QWidget* window) const override
     {
         if (qobject_cast<CRouterDialog*>(window) || qobject_cast<CSwitchDialog*>(window))
@@ -183,6 +210,10 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
     windows()[device] = window;
     Device::setDeviceDialog(device, window);
     removeHiddenTabs(window, o);
+    applyReadOnly(window);
+    // A tool window of the main window: a click on the workspace does not send it behind.
+    if (CAppWindow* main = mainWindow())
+        window->setParent(main, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     window->show();
 }
 

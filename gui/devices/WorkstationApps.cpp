@@ -561,9 +561,22 @@ bool CWorkstationIPSettings::dnsChanged()
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();
     const QString text = m_dnsServeredit->text().trimmed();
-    if (text.isEmpty() || !client)
+    if (!client)
         return true;
     CWorkstationGlobal* global = m_window->globalSettingsPage();
+    // An emptied field takes the server away, as the gateway's does: an author can strip it from a network.
+    if (text.isEmpty()) {
+        bool had = false;
+        {
+            Simulation::CEngineLock lock;
+            had = client->getServerAddress().isValid();
+            if (had)
+                client->setServerAddress(CIpAddress());
+        }
+        if (had && global)
+            global->m_DNSServerEdit->clear();
+        return true;
+    }
     if (!CIpAddress::isValidAddress(text.toStdString())) {
         {
             Simulation::CEngineLock lock;

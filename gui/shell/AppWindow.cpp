@@ -811,6 +811,11 @@ void CAppWindow::resetWindows(bool closeActivityWindows)
         activity->getLockingTree()->setEnabled(true);
 }
 
+void CAppWindow::resumeScheduler(CNetworkFile* document)
+{
+    resume(document);
+}
+
 bool CAppWindow::hasUnsavedWork() const
 {
     CNetworkFile* document = getNetworkFile();

@@ -108,6 +108,7 @@ public:
     bool isActivityWizardOpen() const override;
     // The panels back to their start state for the installed document, its activity windows hidden when asked.
     void resetWindows(bool closeActivityWindows) override;
+    void resumeScheduler(CNetworkFile* document) override;
     // Deletes a document (the installed one leaves the window); installs one and resumes its clock.
     void releaseNetworkFile(CNetworkFile* document);
     void installNewDocument(CNetworkFile* document);

@@ -32,6 +32,13 @@ QTextEdit* CDeviceWindows::commandLineView(QWidget*) const
     return nullptr;
 }
 
+void CDeviceWindows::setReadOnly(bool) { }
+
+bool CDeviceWindows::isReadOnly() const
+{
+    return false;
+}
+
 namespace {
 QPoint g_nextPosition(0, 0);
 QSize g_nextSize(400, 500);

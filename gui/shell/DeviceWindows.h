@@ -35,6 +35,10 @@ public:
     virtual std::vector<std::pair<QString, QWidget*>> openDeviceDialogs() const;
     // The console text of a router or switch window; null for any other window.
     virtual QTextEdit* commandLineView(QWidget* window) const;
+    // Read-only windows show their pages but take no input: the open ones and those opened until it is
+    // lifted (an activity whose time is up).
+    virtual void setReadOnly(bool readOnly);
+    virtual bool isReadOnly() const;
 };
 
 // Never null. The caller keeps ownership; null puts the stand-in back.

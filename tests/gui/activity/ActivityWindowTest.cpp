@@ -13,9 +13,14 @@
 #include "engine/ports/Port.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
+#include "gui/activity/ActivityWizard.h"
 #include "gui/activity/CheckAnswerPage.h"
 #include "gui/activity/InstructionDialog.h"
+#include "gui/devices/DeviceDialog.h"
+#include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/activity/PageScript.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/DevicePalette.h"
@@ -30,7 +35,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QSet>
+#include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QWindow>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
@@ -281,9 +288,11 @@ TEST_F(ActivityWindow, AnOpenedActivityShowsItsFirstPageClockAndCompletion)
     EXPECT_TRUE(dialog->isClockRunning());
 
     // No percentage before the clock has run three seconds.
+    // From its construction the window shows the blank completion, never the form's design text.
+    EXPECT_EQ(progress->text(), "Completion:        ");
     g_now = 2500;
     dialog->tick();
-    EXPECT_EQ(progress->text(), "Progress: xx%");
+    EXPECT_EQ(progress->text(), "Completion:        ");
     EXPECT_EQ(time->text(), "Time Left: 00:00:58");
     g_now = 3000;
     dialog->tick();
@@ -451,10 +460,15 @@ TEST_F(ActivityWindow, ACountdownWithoutATimeoutPageOpensTheResultsAndAsksBefore
     EXPECT_EQ(CCheckAnswerPage::current(), page);
     EXPECT_TRUE(page->isVisible());
 
+    EXPECT_EQ(part<QLabel>(dialog, "m_progressLbl")->text(), "Completion: 0%*");
     prompt.answers.push_back(0); // Yes
     QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
     EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
     EXPECT_TRUE(dialog->isVisible());
+    // The restart's first text is the blank completion, not the old run's percentage.
+    EXPECT_EQ(part<QLabel>(dialog, "m_progressLbl")->text(), "Completion:        ");
+    EXPECT_EQ(part<QLabel>(dialog, "m_progressLbl")->toolTip(), "");
+    EXPECT_TRUE(dialog->isClockRunning());
 }
 
 TEST_F(ActivityWindow, ACountdownWithATimeoutPageTurnsToItAndOpensNoResults)
@@ -814,6 +828,214 @@ TEST_F(ActivityWindow, FileCommandsRefusePathsOutsideTheActivityFolder)
     // A configuration for a PC or an unknown device, or from outside, loads nothing.
     EXPECT_FALSE(script->execute("{{LoadConfig:PC0:art/bg.png}}"));
     EXPECT_FALSE(script->execute("{{LoadConfig:Router9:art/bg.png}}"));
+}
+
+// The road that stopped the program: a count-down reaches 0, the student keeps the results ("No" to the
+// restart) and opens another activity. The old results window went with its activity; nothing of the old
+// run answers for the new one.
+TEST_F(ActivityWindow, TheResultsWindowGoesWithItsActivityWhenAnotherIsOpened)
+{
+    const QString first = writeLab(1, 10000);
+    const QString second = directory + QStringLiteral("/second.cxa");
+    ASSERT_TRUE(QFile::rename(first, second));
+    CActivityFile* activity = openLab(writeLab(1, 10000));
+    ASSERT_NE(activity, nullptr);
+    g_now = 10000;
+    instructions()->tick();
+    CCheckAnswerPage* page = CCheckAnswerPage::current();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isTimeLimitReached());
+    prompt.answers.push_back(1); // No to the restart: the results stay
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+    ASSERT_EQ(CCheckAnswerPage::current(), page);
+
+    prompt.answers.push_back(1); // No to saving the old work
+    CActivityFile* next = openLab(second);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, activity);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A results window still standing would be closed now, and "Yes" would restart the freed activity.
+    const QList<CCheckAnswerPage*> left = window->findChildren<CCheckAnswerPage*>();
+    for (CCheckAnswerPage* stale : left) {
+        prompt.answers.push_back(0);
+        QTest::mouseClick(stale->m_closeButton, Qt::LeftButton);
+    }
+    EXPECT_TRUE(left.isEmpty());
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+    CInstructionDialog* dialog = instructions();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(part<QLabel>(dialog, "m_timeLbl")->text(), "Time Left: 00:00:10");
+    EXPECT_EQ(part<QLabel>(dialog, "m_progressLbl")->text(), "Completion:        ");
+    // The new activity's own results, with its own time.
+    CCheckAnswerPage* own = checkResults();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->activity(), next);
+    EXPECT_FALSE(own->isTimeLimitReached());
+    QTest::mouseClick(own->m_closeButton, Qt::LeftButton);
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+}
+
+// A student's save keeps the time the clock has run; once the count-down is out the network is frozen:
+// device windows take no input, changes are refused and the work is not saved over the activity.
+TEST_F(ActivityWindow, ASavedActivityKeepsItsTimeLeftAndTimeUpFreezesTheNetwork)
+{
+    installDeviceWindows();
+    CActivityFile* activity = openLab(writeLab(1, 300000));
+    ASSERT_NE(activity, nullptr);
+    g_now = 180000;
+    instructions()->tick();
+    EXPECT_EQ(part<QLabel>(instructions(), "m_timeLbl")->text(), "Time Left: 00:02:00");
+    const QString saved = directory + QStringLiteral("/midway.cxa");
+    seam.fileNames = { saved };
+    ASSERT_TRUE(window->fileSaveAs());
+
+    prompt.answers.push_back(1); // no save of the open work
+    CActivityFile* reopened = openLab(saved);
+    ASSERT_NE(reopened, nullptr);
+    CInstructionDialog* dialog = instructions();
+    auto* time = part<QLabel>(dialog, "m_timeLbl");
+    EXPECT_EQ(time->text(), "Time Left: 00:02:00");
+    g_now += 60000;
+    dialog->tick();
+    EXPECT_EQ(time->text(), "Time Left: 00:01:00");
+
+    Device::CDevice* pc0 = userDevice(reopened, "PC0");
+    deviceWindows()->showDeviceDialog(pc0, window.get());
+    CDeviceDialog* open = getDeviceDialog(pc0);
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->c_physicalTab->currentWidget()->isEnabled());
+    g_now += 60000;
+    dialog->tick();
+    EXPECT_EQ(time->text(), "Time Left: 00:00:00");
+    EXPECT_TRUE(reopened->isTimeUp());
+    CCheckAnswerPage* page = CCheckAnswerPage::current();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < open->c_physicalTab->count(); ++i)
+        EXPECT_FALSE(open->c_physicalTab->widget(i)->isEnabled()) << i;
+    // A window opened now is read-only too; the workspace refuses changes.
+    closeDeviceDialog(pc0);
+    deviceWindows()->showDeviceDialog(pc0, window.get());
+    ASSERT_NE(getDeviceDialog(pc0), nullptr);
+    EXPECT_FALSE(getDeviceDialog(pc0)->c_physicalTab->currentWidget()->isEnabled());
+    seam.informations.clear();
+    EXPECT_TRUE(isInterfaceLocked("Device_Remove", "PC0"));
+    EXPECT_EQ(seam.informations, std::vector<QString> { "Interface Locked -- Corvalumenix 4.11: Remove is locked." });
+    EXPECT_FALSE(isInterfaceLocked(QStringLiteral("View Connectivity Tests") + messageSuppressionToken()));
+    // Neither Save nor Save As writes the student's network over the activity.
+    const QString copy = directory + QStringLiteral("/copy.cxa");
+    seam.fileNames = { copy };
+    prompt.calls.clear();
+    EXPECT_FALSE(window->fileSaveAs());
+    EXPECT_FALSE(QFile::exists(copy));
+    ASSERT_FALSE(prompt.calls.empty());
+    EXPECT_EQ(prompt.calls.back().caption, "Time Limit Reached -- Corvalumenix 4.11");
+    EXPECT_EQ(prompt.calls.back().text, "The time limit for this activity has been reached.\nThe activity can no longer be saved.");
+    const QByteArray before = [&] { QFile file(saved); file.open(QIODevice::ReadOnly); return file.readAll(); }();
+    EXPECT_FALSE(window->fileSave());
+    const QByteArray after = [&] { QFile file(saved); file.open(QIODevice::ReadOnly); return file.readAll(); }();
+    EXPECT_EQ(after, before);
+
+    // The restart lifts it all and starts the whole count-down again.
+    prompt.answers.push_back(0);
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+    EXPECT_FALSE(reopened->isTimeUp());
+    EXPECT_EQ(time->text(), "Time Left: 00:05:00");
+    EXPECT_FALSE(isInterfaceLocked("Device_Remove", "PC0"));
+    deviceWindows()->showDeviceDialog(userDevice(reopened, "PC0"), window.get());
+    ASSERT_NE(getDeviceDialog(userDevice(reopened, "PC0")), nullptr);
+    EXPECT_TRUE(getDeviceDialog(userDevice(reopened, "PC0"))->c_physicalTab->currentWidget()->isEnabled());
+    seam.fileNames = { copy };
+    EXPECT_TRUE(window->fileSaveAs());
+    closeAllDeviceDialogs();
+    setDeviceWindows(nullptr);
+}
+
+// The author's wizard over a running activity: its clock and its results wait for the author.
+TEST_F(ActivityWindow, TheWizardHoldsARunningActivityStill)
+{
+    CActivityFile* activity = openLab(writeLab(1, 30000));
+    ASSERT_NE(activity, nullptr);
+    ASSERT_NE(checkResults(), nullptr);
+    window->action(QStringLiteral("fileActivityWizardAction"))->trigger();
+    CActivityWizard* wizard = CActivityWizard::current();
+    ASSERT_NE(wizard, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+    EXPECT_TRUE(window->findChildren<CCheckAnswerPage*>().isEmpty());
+    QTest::mouseClick(wizard->m_initNetworkBtn, Qt::LeftButton);
+    QTest::mouseClick(wizard->m_showInitNetworkBtn, Qt::LeftButton);
+    g_now = 60000;
+    instructions()->tick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CCheckAnswerPage::current(), nullptr);
+    EXPECT_FALSE(instructions()->isVisible());
+    EXPECT_FALSE(instructions()->isClockRunning());
+    EXPECT_EQ(activity->getShownNetwork(), activity->getInitialNetwork());
+    prompt.answers = { 0 };
+    wizard->exitWizard(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The instruction window and the device windows are tool windows of the main window, so that a click on
+// the workspace does not send them behind it.
+TEST_F(ActivityWindow, TheInstructionsAndDeviceWindowsStayAboveTheMainWindow)
+{
+    installDeviceWindows();
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    deviceWindows()->showDeviceDialog(userDevice(activity, "PC0"), window.get());
+    CDeviceDialog* device = getDeviceDialog(userDevice(activity, "PC0"));
+    ASSERT_NE(device, nullptr);
+    auto* top = part<QCheckBox>(instructions(), "m_topCB");
+    for (const int toggles : { 0, 1, 2 }) {
+        SCOPED_TRACE(toggles);
+        if (toggles > 0)
+            top->click();
+        for (QWidget* shown : { static_cast<QWidget*>(instructions()), static_cast<QWidget*>(device) }) {
+            EXPECT_EQ(shown->windowType(), Qt::Tool) << shown->objectName().toStdString();
+            EXPECT_EQ(shown->parentWidget(), window.get());
+            EXPECT_TRUE(shown->isVisible());
+        }
+    }
+    EXPECT_FALSE(instructions()->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(instructions()->windowHandle(), nullptr);
+    EXPECT_EQ(instructions()->windowHandle()->transientParent(), window->windowHandle());
+    closeAllDeviceDialogs();
+    setDeviceWindows(nullptr);
+
+    // An activity named on the command line opens before the main window is shown: its instructions still
+    // stay above the main window once both are on the screen.
+    prompt.answers.push_back(0); // overwrite the lab
+    const QString file = writeLab(0, 0, Traffic::eNotTested);
+    window.reset();
+    window = std::make_unique<CAppWindow>(file);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(instructions(), nullptr);
+    ASSERT_NE(instructions()->windowHandle(), nullptr);
+    EXPECT_EQ(instructions()->windowHandle()->transientParent(), window->windowHandle());
+}
+
+// The connectivity test runs in simulated time alone, whatever the machine's pace: the activity's clock
+// stands still until the test steps it.
+TEST_F(ActivityWindow, TheActivitysSchedulerFollowsTheMainWindowsClockPolicy)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
+    ASSERT_NE(activity, nullptr);
+    EXPECT_TRUE(activity->getScheduler()->isPaused());
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+    ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
+    auto* script = dynamic_cast<CPageScript*>(activity->getActivityScript());
+    ASSERT_NE(script, nullptr);
+    const std::uint64_t before = activity->getScheduler()->currentTime();
+    EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
+    EXPECT_TRUE(activity->getScheduler()->isPaused());
+    // Only the test's own steps moved the clock.
+    EXPECT_LE(activity->getScheduler()->currentTime(), before + 20000);
+    prompt.answers.push_back(0);
+    QTest::mouseClick(part<QPushButton>(instructions(), "m_resetButton"), Qt::LeftButton);
+    EXPECT_TRUE(activity->getScheduler()->isPaused());
 }
 
 namespace {

@@ -36,7 +36,9 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -146,6 +148,21 @@ QString xmlOf(const QDomNode& node)
     return text;
 }
 
+// The XML text of a saved activity, unpacked from its container.
+QDomDocument savedDocument(const QString& path)
+{
+    QDomDocument doc;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return doc;
+    QString error;
+    const std::optional<QByteArray> text = Documents::unpack(file.readAll(), Documents::EContainer::eDocument, &error);
+    EXPECT_TRUE(text.has_value()) << error.toStdString();
+    if (text)
+        doc.setContent(Documents::textBeforeZero(*text));
+    return doc;
+}
+
 void expectNotBlank(QWidget* widget, const QString& target)
 {
     QCoreApplication::processEvents();
@@ -198,6 +215,20 @@ protected:
         QApplication::setActiveWindow(window.get());
         QApplication::setActiveWindow(wizard);
         QCoreApplication::processEvents();
+    }
+
+    // The delete tool on the device's icon: refused with the lock's one message, and the device stays.
+    void expectRemovalLocked(const QString& name)
+    {
+        Device::CDevice* device = network()->getDevice(name);
+        ASSERT_NE(device, nullptr);
+        CComponentItem* icon = view()->findComponentItem(device);
+        ASSERT_NE(icon, nullptr);
+        seam.informations.clear();
+        view()->doDelete();
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
+        EXPECT_EQ(seam.informations, std::vector<QString> { "Interface Locked -- Corvalumenix 4.11: Remove is locked." });
+        EXPECT_EQ(network()->getDevice(name), device);
     }
 
     const GuiKit::CRecordingPrompt::CCall* lastCall(const std::string& kind) const
@@ -366,16 +397,7 @@ TEST_F(ActivityWizardTest, AnAuthorBuildsTestsSavesAndReopensAnActivity)
     EXPECT_TRUE(instructions->isVisible());
     EXPECT_TRUE(lab->getLockingTree()->isEnabled());
     EXPECT_EQ(lab->getShownNetwork(), lab->getUserNetwork());
-    Device::CDevice* pc0 = network()->getDevice(QStringLiteral("PC0"));
-    ASSERT_NE(pc0, nullptr);
-    CComponentItem* icon = view()->findComponentItem(pc0);
-    ASSERT_NE(icon, nullptr);
-    seam.informations.clear();
-    view()->doDelete();
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
-    ASSERT_EQ(seam.informations.size(), 1u);
-    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
-    EXPECT_NE(network()->getDevice(QStringLiteral("PC0")), nullptr);
+    expectRemovalLocked(QStringLiteral("PC0"));
 
     // Coming back to the wizard leaves test mode.
     prompt.answers = { 0 };
@@ -823,6 +845,167 @@ TEST_F(ActivityWizardTest, ClosingTheWizardFromTheTitleBarLeavesANewNetworkWhenC
     window->close();
     for (const auto& call : prompt.calls)
         EXPECT_NE(call.caption, "Exit? -- Corvalumenix 4.11");
+}
+
+// An author's activity opened as a student's and saved again from the wizard writes every element of the
+// file as it was: networks, comparisons, initial settings, locks, options, pages, password, timer, variables
+// and feedback. The locks it kept refuse the student what they locked.
+TEST_F(ActivityWizardTest, EverythingAnActivityHoldsSurvivesTheWizardsOpenAndSave)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    CActivityFile* lab = activity();
+    QTest::mouseClick(wizard->m_answerNetworkBtn, Qt::LeftButton);
+    CCheckListCompareItem* address = findCompareItem(wizard->m_comparatorTreeLV->topLevelItem(0), "PC0", "IP Address");
+    ASSERT_NE(address, nullptr);
+    address->setCheckState(0, Qt::Checked);
+    address->setText(1, QStringLiteral("Give PC0 its address."));
+    QTest::mouseClick(wizard->m_initNetworkBtn, Qt::LeftButton);
+    prompt.answers = { 0 };
+    QTest::mouseClick(wizard->m_copyAnsNetBtn, Qt::LeftButton);
+    for (const char* lock : { "Create Devices", "Remove Devices" })
+        wizard->lockingTree()->findItem(QLatin1String(lock))->setCheckState(0, Qt::Checked);
+    // An initial setting: PC1's first leaf ticked.
+    Activity::CTreeNode* setup = lab->getInitialSetupTree();
+    Activity::CTreeNode* leaf = nullptr;
+    for (int i = 0; i < setup->getChildCount() && !leaf; ++i) {
+        if (setup->getChild(i)->getText() == QLatin1String("PC1")) {
+            leaf = setup->getChild(i);
+            while (leaf->getChildCount() > 0)
+                leaf = leaf->getChild(0);
+        }
+    }
+    ASSERT_NE(leaf, nullptr);
+    leaf->setCheckType(Activity::ECheckType::On);
+    // As the list's boxes leave it: the branches above a ticked leaf partly ticked.
+    setup->updateCheckStates();
+    QTest::mouseClick(wizard->m_instructionsBtn, Qt::LeftButton);
+    QTest::keyClicks(wizard->m_txtInstruction, "First");
+    QTest::mouseClick(wizard->m_instInsertBtn, Qt::LeftButton);
+    QTest::keyClicks(wizard->m_txtInstruction, "Ping [[host]]");
+    Activity::CVariableManager* manager = lab->getVariableManager();
+    ASSERT_TRUE(manager->addStringPool(QStringLiteral("names"), { QStringLiteral("PC0"), QStringLiteral("PC1") }));
+    ASSERT_TRUE(manager->setVariable(QStringLiteral("host"), 1, QStringLiteral("names"), QString()));
+    QTest::mouseClick(wizard->m_answerNetworkBtn, Qt::LeftButton);
+    QTest::mouseClick(wizard->m_countDownRB, Qt::LeftButton);
+    wizard->m_minSpin->setValue(2);
+    wizard->m_secSpin->setValue(0);
+    ASSERT_EQ(lab->getCountdownMs(), 120000);
+    QTest::mouseClick(wizard->m_passwordBtn, Qt::LeftButton);
+    QTest::keyClicks(wizard->m_passTF, "abc");
+    QTest::keyClicks(wizard->m_passConfirmTF, "abc");
+    QTest::mouseClick(wizard->m_enablePassBtn, Qt::LeftButton);
+    const QString saved = folder + QStringLiteral("/lab.cxa");
+    seam.fileNames = { folder + QStringLiteral("/lab") };
+    QTest::mouseClick(wizard->m_saveBtn, Qt::LeftButton);
+    const QDomDocument first = savedDocument(saved);
+    ASSERT_FALSE(first.isNull());
+    prompt.answers = { 0 };
+    wizard->exitWizard(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The student's activity, then the author's wizard over it: its pages visited and the file overwritten.
+    ASSERT_TRUE(window->fileOpen(saved));
+    seam.textAnswers = { QStringLiteral("abc") };
+    window->action(QStringLiteral("fileActivityWizardAction"))->trigger();
+    CActivityWizard* again = CActivityWizard::current();
+    ASSERT_NE(again, nullptr);
+    for (QPushButton* page : { again->m_variableManBtn, again->m_instructionsBtn, again->m_answerNetworkBtn,
+             again->m_initNetworkBtn, again->m_passwordBtn })
+        QTest::mouseClick(page, Qt::LeftButton);
+    prompt.answers = { 0 }; // overwrite
+    QTest::mouseClick(again->m_saveBtn, Qt::LeftButton);
+    const QDomDocument second = savedDocument(saved);
+    QStringList firstTags;
+    for (QDomElement element = first.documentElement().firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        firstTags << element.tagName();
+    EXPECT_EQ(firstTags.size(), 12);
+    QDomElement before = first.documentElement().firstChildElement();
+    QDomElement after = second.documentElement().firstChildElement();
+    for (int i = 0; !before.isNull() || !after.isNull(); ++i) {
+        SCOPED_TRACE(QStringLiteral("element %1 %2").arg(i).arg(before.tagName()).toStdString());
+        EXPECT_EQ(xmlOf(after).toStdString(), xmlOf(before).toStdString());
+        before = before.nextSiblingElement();
+        after = after.nextSiblingElement();
+    }
+    prompt.answers = { 0 };
+    again->exitWizard(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Opened as a student: the locks refuse with their messages.
+    ASSERT_TRUE(window->fileOpen(saved));
+    expectRemovalLocked(QStringLiteral("PC0"));
+    EXPECT_TRUE(isInterfaceLocked(QStringLiteral("Create Devices") + messageSuppressionToken()));
+}
+
+// The feedback cell opens its editor on a double-click anywhere in it and on F2; a label without a value
+// is never edited.
+TEST_F(ActivityWizardTest, TheFeedbackCellEditsOnADoubleClickAnywhereInItAndOnF2)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    QTest::mouseClick(wizard->m_answerNetworkBtn, Qt::LeftButton);
+    QTreeWidget* list = wizard->m_comparatorTreeLV;
+    list->expandAll();
+    QCoreApplication::processEvents();
+    CCheckListCompareItem* device = findCompareItem(list->topLevelItem(0), "PC0", "PC0");
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->node()->getNodeValue().isEmpty());
+    const QRect row = list->visualItemRect(device);
+    const int feedbackLeft = list->header()->sectionViewportPosition(1);
+    auto editor = [list] {
+        for (QLineEdit* edit : list->viewport()->findChildren<QLineEdit*>()) {
+            if (edit->isVisible())
+                return edit;
+        }
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    // The label of a node without a value does not open.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 40, row.center().y()));
+    EXPECT_EQ(editor(), nullptr);
+    const int rights[] = { feedbackLeft + 4, list->viewport()->width() - 4 };
+    for (const int x : rights) {
+        SCOPED_TRACE(x);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
+        QLineEdit* edit = editor();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, "Check PC0");
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(device->node()->getIncorrectFeedback(), "Check PC0");
+        device->setText(1, QString());
+    }
+    // F2 on the label of a node without a value opens its feedback.
+    list->setCurrentItem(device, 0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit* edit = editor();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "From F2");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(device->node()->getIncorrectFeedback(), "From F2");
+    EXPECT_EQ(device->text(0), device->node()->getName());
+}
+
+// Saving keeps the author in the wizard, raised and active, and the badge stays clear of the menus.
+TEST_F(ActivityWizardTest, SavingKeepsTheWizardActiveAndTheBadgeClearOfTheMenus)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(wizard->icon(), nullptr);
+    const QRect menus = window->menuBar()->geometry();
+    EXPECT_GT(wizard->icon()->geometry().top(), menus.bottom());
+    QTest::mouseClick(wizard->m_initNetworkBtn, Qt::LeftButton);
+    QTest::mouseClick(wizard->m_showInitNetworkBtn, Qt::LeftButton);
+    EXPECT_GT(wizard->icon()->geometry().top(), menus.bottom());
+    QApplication::setActiveWindow(wizard);
+    seam.fileNames = { folder + QStringLiteral("/saved") };
+    QTest::mouseClick(wizard->m_saveBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/saved.cxa")));
+    EXPECT_EQ(QApplication::activeWindow(), wizard);
+    EXPECT_EQ(CActivityWizard::current(), wizard);
 }
 
 TEST_F(ActivityWizardTest, PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank)

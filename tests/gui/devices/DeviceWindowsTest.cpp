@@ -94,7 +94,9 @@ TEST_F(CDeviceWindowTest, AClickOpensTheRouterWindowWhoseCliTabIsTheLiveConsole)
     EXPECT_EQ(tabTexts(dialog), (QStringList { "Physical", "Config", "CLI" }));
     EXPECT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_physicalTab);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    // A tool window of the main window: a click on the workspace does not send it behind.
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+    EXPECT_EQ(dialog->windowType(), Qt::Tool);
 
     clickIcon(router);
     EXPECT_EQ(windowOf(router), dialog);

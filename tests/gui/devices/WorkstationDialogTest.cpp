@@ -313,6 +313,46 @@ TEST_F(WorkstationDialogTest, TheCommandPromptShowsOutputInColumnsOfAFixedPitchF
 }
 
 // The address checks of IP Configuration: each refusal says why, clears the port and empties its fields.
+// Every field emptied and the program closed: the PC keeps no address, gateway or DNS server, so that an
+// author can strip them from a network; the window opened again shows them all empty.
+TEST_F(WorkstationDialogTest, EmptyingEveryIpConfigurationFieldClearsTheDnsServerToo)
+{
+    Device::CPc* pc = placePc(QPointF(150, 150));
+    ASSERT_NE(pc, nullptr);
+    setAddress(pc, "10.0.0.2", "255.0.0.0");
+    {
+        Simulation::CEngineLock lock;
+        pc->setDefaultGateway(CIpAddress("10.0.0.254"));
+        pc->getProcess<Dns::CDnsClient>()->setServerAddress(CIpAddress("10.0.0.10"));
+    }
+    CWorkstationDialog* dialog = open(pc);
+    ASSERT_NE(dialog, nullptr);
+    auto* settings = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->m_dnsServeredit->text(), "10.0.0.10");
+    for (QLineEdit* edit : { static_cast<QLineEdit*>(settings->m_ipAddressEdit), static_cast<QLineEdit*>(settings->m_subnetEdit),
+             static_cast<QLineEdit*>(settings->m_gatewayEdit), static_cast<QLineEdit*>(settings->m_dnsServeredit) })
+        typeInto(edit, "");
+    EXPECT_TRUE(takeErrors().empty());
+    QTest::mouseClick(settings->m_closeButton, Qt::LeftButton);
+    EXPECT_EQ(addressOf(pc), "unset");
+    EXPECT_FALSE(pc->getDefaultGateway().isValid());
+    EXPECT_FALSE(pc->getProcess<Dns::CDnsClient>()->getServerAddress().isValid());
+    EXPECT_EQ(dialog->globalSettingsPage()->m_DNSServerEdit->text(), "");
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pc->getProcess<Dns::CDnsClient>()->getServerAddress().isValid());
+
+    dialog = open(pc);
+    ASSERT_NE(dialog, nullptr);
+    settings = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+    ASSERT_NE(settings, nullptr);
+    for (QLineEdit* edit : { static_cast<QLineEdit*>(settings->m_ipAddressEdit), static_cast<QLineEdit*>(settings->m_subnetEdit),
+             static_cast<QLineEdit*>(settings->m_gatewayEdit), static_cast<QLineEdit*>(settings->m_dnsServeredit) })
+        EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+    EXPECT_EQ(dialog->globalSettingsPage()->m_DNSServerEdit->text(), "");
+}
+
 TEST_F(WorkstationDialogTest, IpConfigurationRefusesBadAddressesAndClearsThePort)
 {
     Device::CPc* pc0 = placePc(QPointF(150, 300));
