@@ -313,9 +313,11 @@ TEST_F(AppWindowTest, TheCustomDeviceToolOpensTheTemplateManagerFromItsButtonAnd
     QApplication::setActiveWindow(window.get());
     view()->setFocus();
     ASSERT_EQ(view()->templateManager(), nullptr);
-    // The key presses the button at once; the button's click follows as Qt animates it.
+    // The key clicks the button at once.
     QTest::keyClick(window.get(), Qt::Key_D);
-    EXPECT_TRUE(custom->isDown());
+    ASSERT_NE(view()->templateManager(), nullptr);
+    EXPECT_TRUE(view()->templateManager()->isVisible());
+    view()->templateManager()->hide();
     QTest::mouseClick(custom, Qt::LeftButton);
     ASSERT_NE(view()->templateManager(), nullptr);
     EXPECT_TRUE(view()->templateManager()->isVisible());
