@@ -13,10 +13,12 @@
 #include "gui/shell/PixmapStore.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSplashScreen>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -35,6 +37,39 @@ QPixmap splashPicture()
     painter.end();
     return pixmap;
 }
+
+// With CX_STARTUP_PROBE set, as the start-up benchmark runs the program, it prints "shown" once the main window
+// has painted for the first time and quits: the time to that line is the time a user waits for the window.
+class CShownProbe : public QObject
+{
+public:
+    explicit CShownProbe(QWidget* window)
+        : m_window(window)
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_fired && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == m_window) {
+            m_fired = true;
+            // The rest of the window paints in the same pass, before the timer's turn comes.
+            QTimer::singleShot(0, this, [] {
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+                // Straight out of the loop: closing the windows could ask questions.
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_fired = false;
+};
 
 } // namespace
 
@@ -66,9 +101,13 @@ int main(int argc, char* argv[])
     qInfo().noquote() << "Initializing the gui ... ";
     auto window = std::make_unique<CAppWindow>(fileToOpen);
     window->show();
+    std::unique_ptr<CShownProbe> probe;
+    if (qEnvironmentVariableIsSet("CX_STARTUP_PROBE"))
+        probe = std::make_unique<CShownProbe>(window.get());
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
     splash->finish(window.get());
     const int result = app.exec();
+    probe.reset();
     // The art cache goes while the application object still exists.
     Art::clearPixmapCache();
     window.reset();
