@@ -1,52 +1,24 @@
-#include "app/EngineHooks.h"
-#include "cli/engine/History.h"
-#include "engine/catalogue/TranslationDB.h"
-#include "documents/Options.h"
-#include "documents/Startup.h"
-#include "engine/core/Engine.h"
+#include "app/Program.h"
 
-#include "gui/activity/InstructionDialog.h"
-#include "gui/devices/DeviceWindowRegistry.h"
-#include "gui/shell/AppWindow.h"
-#include "gui/shell/CrashHandler.h"
-#include "gui/shell/GuiSeam.h"
-#include "gui/shell/PixmapStore.h"
-
-#include <QtCore/QDebug>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
-#include <QtGui/QPainter>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QSplashScreen>
+#include <QtWidgets/QWidget>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// The splash picture is drawn, not loaded: it shows before any art is found.
-QPixmap splashPicture()
-{
-    QPixmap pixmap(420, 160);
-    pixmap.fill(QColor(248, 248, 248));
-    QPainter painter(&pixmap);
-    painter.drawPixmap(20, 40, Art::devicePicture(0, 80));
-    QFont font = painter.font();
-    font.setPointSize(16);
-    painter.setFont(font);
-    painter.drawText(QRect(110, 40, 300, 80), Qt::AlignVCenter, applicationBanner());
-    painter.end();
-    return pixmap;
-}
-
 // With CX_STARTUP_PROBE set, as the start-up benchmark runs the program, it prints "shown" once the main window
-// has painted for the first time and quits: the time to that line is the time a user waits for the window.
+// has painted for the first time and leaves: the time to that line is the time a user waits for the window.
 class CShownProbe : public QObject
 {
 public:
     explicit CShownProbe(QWidget* window)
         : m_window(window)
     {
-        QApplication::instance()->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
@@ -75,45 +47,10 @@ private:
 
 int main(int argc, char* argv[])
 {
-    Shell::installCrashHandler("Corvalumenix 4.11");
-    QApplication app(argc, argv);
-    const QStringList libraryPaths = QApplication::libraryPaths();
-    if (!libraryPaths.isEmpty() && libraryPaths.first().contains(QLatin1String("plugins")))
-        QApplication::removeLibraryPath(libraryPaths.first());
-    auto splash = std::make_unique<QSplashScreen>(splashPicture());
-    splash->show();
-    setToolTipWakeUpDelay(500);
-    const QString fileToOpen = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-
-    // The stored LOGGING preference switches the command log once the engine has started it.
-    COptions::setCommandLogSwitch([](bool on) { CommandSet::CCommandLog::instance().setEnabled(on); });
-    // The preferences come first: they install the language that every text of the table is read in.
-    COptions::instance(fileToOpen);
-
-    App::addEngineStartupHooks(Simulation::engineStartup());
-    Documents::addDocumentStartupHooks(Simulation::engineStartup());
-    qInfo().noquote() << "Initializing the engine ... ";
-    Simulation::startEngine();
-    CMessageBoxPrompt messageBoxes;
-    setPrompt(&messageBoxes);
-    installDeviceWindows();
-    installActivityWindows();
-    qInfo().noquote() << "Initializing the gui ... ";
-    auto window = std::make_unique<CAppWindow>(fileToOpen);
-    window->show();
+    if (!qEnvironmentVariableIsSet("CX_STARTUP_PROBE"))
+        return App::runProgram(argc, argv);
     std::unique_ptr<CShownProbe> probe;
-    if (qEnvironmentVariableIsSet("CX_STARTUP_PROBE"))
-        probe = std::make_unique<CShownProbe>(window.get());
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    splash->finish(window.get());
-    const int result = app.exec();
-    probe.reset();
-    // The art cache goes while the application object still exists.
-    Art::clearPixmapCache();
-    window.reset();
-    Simulation::stopEngine();
-    setPrompt(nullptr);
-    qInfo().noquote() << "Terminating the application ... ";
-    splash.reset();
+    const int result
+        = App::runProgram(argc, argv, [&probe](QWidget* window) { probe = std::make_unique<CShownProbe>(window); });
     return result;
 }
