@@ -11,13 +11,17 @@
 // its own (the program runs itself with --files-time=N and --files-memory=N), so that the heap one size left does
 // not hide the other's.
 
+#include "documents/DocumentHost.h"
+#include "documents/NetworkFile.h"
 #include "engine/core/IpNetwork.h"
 #include "engine/core/XmlInput.h"
 #include "engine/core/XmlSink.h"
 #include "engine/core/XmlStream.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
 #include "engine/protocols/eigrp/EigrpMainProcess.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
 #include "engine/protocols/ospf/OspfMainProcess.h"
@@ -27,9 +31,11 @@
 #include "engine/protocols/routing/RoutingTable.h"
 #include "tests/support/WiredNetwork.h"
 
+#include <QtCore/QXmlStreamReader>
 #include <QtXml/QDomDocument>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -354,11 +360,30 @@ bool openText(const QByteArray& text, CNetwork& opened, int count)
         && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
 }
 
+// Reads the text as a reader of the file does, every element's name and attributes, and keeps nothing; the
+// number of elements, or -1 when the text is not well formed.
+long readEveryElement(const QByteArray& text)
+{
+    QXmlStreamReader reader(text);
+    long elements = 0;
+    long attributes = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            ++elements;
+            attributes += reader.attributes().size();
+        }
+    }
+    return reader.hasError() || attributes < 0 ? -1 : elements;
+}
+
 // Saves and opens `count` routers, printing the times when asked; seconds of each, or a negative saving time
 // when something failed.
 std::pair<double, double> saveOpen(int count, bool print)
 {
-    auto net = configuredRouters(count);
+    std::unique_ptr<CWiredNetwork> net;
+    // The anchors of opening: building the same routers from code, and one pass over the text that reads every
+    // element and attribute of it and builds nothing.
+    const double building = seconds([&] { net = configuredRouters(count); });
     if (!net)
         return { -1, -1 };
     QByteArray text;
@@ -370,10 +395,16 @@ std::pair<double, double> saveOpen(int count, bool print)
         read = openText(text, opened, count);
         CNetwork::setCurrentNetwork(&net->network);
     });
-    if (print)
+    long elements = 0;
+    const double reading = seconds([&] { elements = readEveryElement(text); });
+    if (print) {
         std::printf("%-34s save %8.3f ms (%6.2f us per router), open %8.3f ms (%6.2f us per router)%s\n",
             (std::to_string(count) + " configured routers").c_str(), saving * 1e3, saving * 1e6 / count,
             opening * 1e3, opening * 1e6 / count, read ? "" : "  (did NOT read back)");
+        std::printf("%-34s build from code %8.3f ms, read the text (%.0f KB, %ld elements) %8.3f ms: open over "
+                    "build plus read %.2f\n",
+            "", building * 1e3, text.size() / 1e3, elements, reading * 1e3, opening / (building + reading));
+    }
     return read ? std::make_pair(saving, opening) : std::make_pair(-1.0, -1.0);
 }
 
@@ -382,9 +413,16 @@ std::pair<double, double> saveOpen(int count, bool print)
 // or nothing when a step failed.
 int measureMemory(int count)
 {
-    auto net = configuredRouters(count);
+    // The engine's own start-up is not the network's.
+    Test::startWiredEngine();
+    std::unique_ptr<CWiredNetwork> net;
+    malloc_trim(0);
+    const long beforeBuilding = statusKiB("VmRSS");
+    net = configuredRouters(count);
     if (!net)
         return 1;
+    malloc_trim(0);
+    const double built = 1024.0 * static_cast<double>(statusKiB("VmRSS") - beforeBuilding);
     QByteArray text;
     const double saving = peakBytes([&] { text = save(net->network); });
     bool read = false;
@@ -401,7 +439,7 @@ int measureMemory(int count)
     });
     if (!read)
         return 1;
-    std::printf("memory %.0f %.0f %.0f\n", saving / count, opening / count, kept / count);
+    std::printf("memory %.0f %.0f %.0f %.0f\n", saving / count, opening / count, kept / count, built / count);
     return 0;
 }
 
@@ -424,12 +462,13 @@ bool runSelf(const std::string& argument, const std::function<void(const char* l
 }
 
 // The peak memory of saving and opening `count` routers, per router, from a process of its own; false when it
-// cannot be measured. {save, open, kept after opening}.
-bool memoryPerRouter(int count, std::array<double, 3>& perRouter)
+// cannot be measured. {save, open, kept after opening, kept after building from code}.
+bool memoryPerRouter(int count, std::array<double, 4>& perRouter)
 {
     bool found = false;
     const bool ran = runSelf("--files-memory=" + std::to_string(count), [&](const char* line) {
-        if (std::sscanf(line, "memory %lf %lf %lf", &perRouter[0], &perRouter[1], &perRouter[2]) == 3)
+        if (std::sscanf(line, "memory %lf %lf %lf %lf", &perRouter[0], &perRouter[1], &perRouter[2], &perRouter[3])
+            == 4)
             found = true;
     });
     return ran && found;
@@ -449,6 +488,116 @@ std::pair<double, double> saveOpenInOwnProcess(int count)
     return ran ? times : std::make_pair(-1.0, -1.0);
 }
 
+// Saving and opening `count` configured routers as a user does, through a network document and its stored
+// file, in a process of its own: building them from code, saving, and opening into a new document, with the
+// memory the built and the opened document keep. Prints "document <build s> <save s> <open s> <file bytes>
+// <built bytes> <opened bytes>", or nothing when a step failed.
+int documentFiles(int count)
+{
+    Test::startWiredEngine();
+    const QString path = QString::fromStdString(
+        (std::filesystem::temp_directory_path() / ("cx-files-" + std::to_string(getpid()) + ".cxn")).string());
+    std::filesystem::remove(path.toStdString());
+    malloc_trim(0);
+    const long beforeBuilding = statusKiB("VmRSS");
+    auto document = std::make_unique<CNetworkFile>();
+    installEngineParts(document.get());
+    bool made = true;
+    const double building = seconds([&] {
+        CNetwork& network = *document->getNetwork();
+        for (int i = 0; i < count && made; ++i) {
+            Device::CDevice* router = Device::createDevice(Device::eRouter, "Router-CX");
+            made = router != nullptr;
+            if (!made)
+                break;
+            router->setName(QString::fromStdString("Lab" + std::to_string(i)));
+            network.addDevice(router);
+            CWiredNetwork::setAddress(router, "FastEthernet0/0", address(10, i / 250, i % 250, 1).c_str(),
+                "255.255.255.0");
+            CWiredNetwork::setAddress(router, "FastEthernet1/0",
+                address(172, 16 + i / 250 % 16, i % 250, 1).c_str(), "255.255.255.0");
+        }
+    });
+    malloc_trim(0);
+    const double built = 1024.0 * static_cast<double>(statusKiB("VmRSS") - beforeBuilding);
+    bool saved = false;
+    const double saving = seconds([&] { saved = made && document->saveFile(path); });
+    std::error_code failed;
+    const auto bytes = std::filesystem::file_size(path.toStdString(), failed);
+    installEngineParts(nullptr);
+    document.reset();
+    malloc_trim(0);
+    const long beforeOpening = statusKiB("VmRSS");
+    auto opened = std::make_unique<CNetworkFile>();
+    bool read = false;
+    const double opening = seconds([&] { read = saved && opened->openFile(path); });
+    malloc_trim(0);
+    const double kept = 1024.0 * static_cast<double>(statusKiB("VmRSS") - beforeOpening);
+    read = read && opened->getNetwork()->getNumberOfDevices() == static_cast<unsigned int>(count);
+    if (!read)
+        std::fprintf(stderr, "The document was not %s: %s\n", saved ? "opened" : "saved",
+            opened->getLastError().toLocal8Bit().constData());
+    opened.reset();
+    std::filesystem::remove(path.toStdString(), failed);
+    if (!read || failed)
+        return 1;
+    std::printf("document %.9f %.9f %.9f %lu %.0f %.0f\n", building, saving, opening,
+        static_cast<unsigned long>(bytes), built, kept);
+    return 0;
+}
+
+// The network document's save and open of `small` and ten times as many routers, the sizes taking turns, each
+// in a process of its own; prints the medians and their anchors. False when a run failed.
+bool documentSteps(int small, int rounds)
+{
+    struct CFigures
+    {
+        std::vector<double> build, save, open, built, kept;
+        double bytes = 0;
+    };
+    CFigures sizes[2];
+    for (int round = 0; round < rounds; ++round) {
+        for (int size = 0; size < 2; ++size) {
+            const int count = size == 0 ? small : small * 10;
+            double b = 0, sv = 0, op = 0, built = 0, kept = 0;
+            unsigned long bytes = 0;
+            bool found = false;
+            const bool ran = runSelf("--files-document=" + std::to_string(count), [&](const char* line) {
+                if (std::sscanf(line, "document %lf %lf %lf %lu %lf %lf", &b, &sv, &op, &bytes, &built, &kept) == 6)
+                    found = true;
+            });
+            if (!ran || !found)
+                return false;
+            CFigures& f = sizes[size];
+            f.build.push_back(b);
+            f.save.push_back(sv);
+            f.open.push_back(op);
+            f.built.push_back(built);
+            f.kept.push_back(kept);
+            f.bytes = static_cast<double>(bytes);
+        }
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    for (int size = 0; size < 2; ++size) {
+        const CFigures& f = sizes[size];
+        const int count = size == 0 ? small : small * 10;
+        std::printf("%-34s document: build %8.3f ms, save %8.3f ms, open %8.3f ms (file %.0f KB): open over "
+                    "build %.2f; kept after building %7.2f KiB per router, after opening %7.2f: opened over "
+                    "built %.2f\n",
+            (std::to_string(count) + " configured routers").c_str(), median(f.build) * 1e3, median(f.save) * 1e3,
+            median(f.open) * 1e3, f.bytes / 1e3, median(f.open) / median(f.build), median(f.built) / 1024 / count,
+            median(f.kept) / 1024 / count, median(f.kept) / median(f.built));
+    }
+    std::printf("%d over %d routers, network document (medians of %d rounds): save %.2f, open %.2f (linear is "
+                "10)\n",
+        small * 10, small, rounds, median(sizes[1].save) / median(sizes[0].save),
+        median(sizes[1].open) / median(sizes[0].open));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -460,6 +609,8 @@ int main(int argc, char** argv)
             smoke = true;
         else if (std::strncmp(argv[i], "--only=", 7) == 0)
             only = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--files-document=", 17) == 0)
+            return documentFiles(std::atoi(argv[i] + 17));
         else if (std::strncmp(argv[i], "--files-memory=", 15) == 0)
             return measureMemory(std::atoi(argv[i] + 15));
         else if (std::strncmp(argv[i], "--files-time=", 13) == 0) {
@@ -511,20 +662,21 @@ int main(int argc, char** argv)
     std::printf("%d over %d routers, time per router: save %.2f, open %.2f (flat is 1)\n", small * 10, small,
         median(manySave) / median(fewSave) / 10, median(manyOpen) / median(fewOpen) / 10);
     // The peak above what was resident before the step, over the routers; the saved text itself is in it.
-    std::array<double, 3> few {};
-    std::array<double, 3> many {};
+    std::array<double, 4> few {};
+    std::array<double, 4> many {};
     // A system without the peak counters still runs the timed steps.
     if (!memoryPerRouter(small, few) || !memoryPerRouter(small * 10, many) || few[0] <= 0 || few[1] <= 0) {
         std::printf("Peak memory could not be measured on this system\n");
-        return ok ? 0 : 1;
+        return documentSteps(small, rounds) && ok ? 0 : 1;
     }
     for (const auto& [count, figures] : { std::make_pair(small, few), std::make_pair(small * 10, many) }) {
         std::printf("%-34s peak save %7.2f KiB per router, peak open %7.2f KiB per router, kept after open "
-                    "%7.2f KiB per router\n",
+                    "%7.2f KiB per router, kept after building %7.2f: opened over built %.2f\n",
             (std::to_string(count) + " configured routers").c_str(), figures[0] / 1024, figures[1] / 1024,
-            figures[2] / 1024);
+            figures[2] / 1024, figures[3] / 1024, figures[2] / figures[3]);
     }
     std::printf("%d over %d routers, peak memory per router: save %.2f, open %.2f (flat is 1)\n", small * 10,
         small, many[0] / few[0], many[1] / few[1]);
+    return documentSteps(small, rounds) && ok ? 0 : 1;
     return ok ? 0 : 1;
 }

@@ -15,6 +15,24 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT CX_SANITIZE AND NOT CX_TSAN)
   check_ipo_supported(RESULT CX_HAVE_IPO LANGUAGES CXX)
   if(CX_HAVE_IPO)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    # GCC's -flto=auto starts one link-time process per core, whatever the build was told. The link step takes
+    # the build's job count instead, and links one program at a time, so that a build on a shared or small
+    # machine keeps to CX_JOBS processes while it optimises.
+    include(ProcessorCount)
+    ProcessorCount(cx_cores)
+    set(cx_default_jobs "$ENV{CX_JOBS}")
+    if(NOT cx_default_jobs MATCHES "^[1-9][0-9]*$")
+      set(cx_default_jobs ${cx_cores})
+    endif()
+    set(CX_JOBS ${cx_default_jobs} CACHE STRING "Processes the optimised build's link-time step may run")
+    if(NOT CX_JOBS MATCHES "^[1-9][0-9]*$")
+      message(FATAL_ERROR "CX_JOBS must be a positive number, not '${CX_JOBS}'")
+    endif()
+    # An -flto=auto left in the objects' own options would win over the link step's count.
+    set(CMAKE_CXX_COMPILE_OPTIONS_IPO -flto -fno-fat-lto-objects)
+    set(CMAKE_CXX_LINK_OPTIONS_IPO -flto=${CX_JOBS})
+    set_property(GLOBAL APPEND PROPERTY JOB_POOLS cx_lto_link=1)
+    set(CMAKE_JOB_POOL_LINK cx_lto_link)
   endif()
 endif()
 
