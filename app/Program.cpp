@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 
 #include "gui/activity/InstructionDialog.h"
-#include "gui/devices/DeviceWindowRegistry.h"
+#include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/GuiSeam.h"
