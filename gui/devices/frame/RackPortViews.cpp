@@ -253,9 +253,12 @@ void CModuleContainer::mouseReleaseEvent(QMouseEvent* event)
     if (workspace && workspace->logicalView() && workspace->logicalView()->getState() == CLogicalWorkspace::eHand) {
         // Wired once the picture stands in its workspace; queued, since the move shows the place again, which
         // deletes the picture that asked.
-        if (!m_moveWired)
+        if (!m_moveWired) {
+            // A queued argument needs its type known to Qt, whichever header the meta-object code saw first.
+            qRegisterMetaType<Device::CDevice*>();
             connect(this, &CModuleContainer::moveDevice, workspace, qOverload<Device::CDevice*>(&CWorkspace::moveDevice),
                 Qt::QueuedConnection);
+        }
         m_moveWired = true;
         emit moveDevice(m_device);
         return;
