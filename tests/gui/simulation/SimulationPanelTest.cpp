@@ -24,8 +24,10 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
@@ -180,8 +182,9 @@ TEST_F(SimulationPanelTest, WithEveryFilterOnATelnetListsItsTcpSegmentsAndTheRou
     };
     // The handshake crosses PC0, Switch0 and Router0 both ways.
     EXPECT_GE(rowsOfType(QStringLiteral("TCP")), 6) << listed();
-    EXPECT_NE(std::find(rows().begin(), rows().end(), "PC0>Switch0 TCP"), rows().end()) << listed();
-    EXPECT_NE(std::find(rows().begin(), rows().end(), "Switch0>Router0 TCP"), rows().end()) << listed();
+    const std::vector<std::string> telnet = rows();
+    for (const char* hop : { "PC0>Switch0 TCP", "Switch0>Router0 TCP", "Router0>Switch0 TCP", "Switch0>PC0 TCP" })
+        EXPECT_NE(std::find(telnet.begin(), telnet.end(), hop), telnet.end()) << hop << "\n" << listed();
 
     startRip();
     forwardUntilNothingNew(80);
@@ -232,6 +235,26 @@ TEST_F(SimulationPanelTest, AFilterChangedDuringACaptureLosesNoStep)
         "Router0>PC1 ICMP", "PC1>Router0 ICMP", "Router0>Switch0 ICMP", "Switch0>PC0 ICMP" };
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(pingReplies, 1);
+}
+
+TEST_F(SimulationPanelTest, TheVisibilityColumnStaysInViewAfterAPduWindowIsOpened)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    QTreeWidget* list = panel()->m_eventListView;
+    // Narrow enough that the Info cell is only partly shown, as when the panel shares the screen.
+    list->setFixedWidth(list->header()->sectionViewportPosition(5) + 12 + 2 * list->frameWidth());
+    QCoreApplication::processEvents();
+    ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
+    clickInfo(1);
+    ASSERT_NE(qobject_cast<CPDUInfo*>(window->getPduInfoDock()->widget()), nullptr);
+    EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
+    EXPECT_FALSE(list->topLevelItem(list->topLevelItemCount() - 1)->icon(0).isNull());
 }
 
 TEST_F(SimulationPanelTest, AStepMarksItsGroupWithTheEyeAndCapturesOnlyAtTheEnd)
@@ -475,12 +498,18 @@ TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)
     buildRoad();
     window->resize(1100, 760);
     typeShift(Qt::Key_S);
+    // The router's RIP updates go out beside the ping.
+    startRip();
     ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 30 && (rowsOfType(QStringLiteral("RIPv1")) < 3 || rowsOfType(QStringLiteral("ICMP")) < 5); ++i)
         QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
     panel()->captureTimerDone();
-    ASSERT_GE(panel()->m_eventListView->topLevelItemCount(), 5);
-    clickInfo(2);
+    ASSERT_GE(rowsOfType(QStringLiteral("RIPv1")), 3);
+    ASSERT_GE(panel()->m_eventListView->topLevelItemCount(), 8);
+    int rip = 0;
+    while (panel()->m_eventListView->topLevelItem(rip)->text(4) != QStringLiteral("RIPv1"))
+        ++rip;
+    clickInfo(rip + 1);
     QDockWidget* dock = window->getPduInfoDock();
     ASSERT_NE(qobject_cast<CPDUInfo*>(dock->widget()), nullptr);
     QCoreApplication::processEvents();
