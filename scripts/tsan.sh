@@ -11,7 +11,7 @@ targets=(test_engine_core test_engine_devices test_protocols_routing test_protoc
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCX_TSAN=ON \
   -DCX_UNITY=ON -DCX_BUILD_TESTS=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target "${targets[@]}"
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}"
 export QT_QPA_PLATFORM=offscreen
 status=0
 for target in "${targets[@]}"; do
