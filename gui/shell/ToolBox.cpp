@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -86,8 +87,7 @@ CPLToolBox_Impl::CPLToolBox_Impl(QWidget* parent, const QString&)
         }
     }
     tools->addStretch(1);
-    // The custom-device tool is not offered in the bar.
-    button(eCustomDevice)->hide();
+    button(eCustomDevice)->setShortcut(QKeySequence(QStringLiteral("D")));
     button(eSelect)->setChecked(true);
 }
 
@@ -115,6 +115,7 @@ void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
         wireWorkspace(eNote, &CWorkspace::doNote);
         wireWorkspace(eDelete, &CWorkspace::doDelete);
         wireWorkspace(eInspect, &CWorkspace::doInspect);
+        wireWorkspace(eCustomDevice, &CWorkspace::doSaveTemplateManager);
         return;
     }
     wire(eSelect, &CLogicalWorkspace::doSelect, view);
@@ -122,6 +123,7 @@ void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
     wire(eNote, &CLogicalWorkspace::doNote, view);
     wire(eDelete, &CLogicalWorkspace::doDelete, view);
     wire(eInspect, &CLogicalWorkspace::doInspect, view);
+    wire(eCustomDevice, &CLogicalWorkspace::doSaveTemplateManager, view);
     // The PDU tools belong to the user-created PDU panel, which arms the view's PDU state itself.
 }
 

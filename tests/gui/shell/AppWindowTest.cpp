@@ -3,6 +3,7 @@
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
+#include "gui/workspace/DeviceTemplateManager.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
@@ -234,7 +235,7 @@ TEST_F(AppWindowTest, DescriptionsFindTheirPicturesBesideTheFilesSavedOrOpened)
     EXPECT_EQ(shown.size(), QSize(5, 3));
 }
 
-TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesTheCustomDeviceTool)
+TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTheCustomDeviceTool)
 {
     const std::pair<const char*, const char*> tips[] = { { "selectButton", "Select  (Esc)" },
         { "moveButton", "Move Layout (M)" }, { "noteButton", "Place Note (N)" },
@@ -248,7 +249,7 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesThe
         EXPECT_TRUE(button->autoRaise()) << name;
     }
     QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
-    EXPECT_TRUE(custom->isHidden());
+    EXPECT_FALSE(custom->isHidden());
     EXPECT_EQ(custom->parentWidget()->width(), 80);
     emit view()->changePLToolBoxState(7);
     EXPECT_TRUE(custom->isChecked());
@@ -284,6 +285,25 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesThe
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(move, &leave);
     EXPECT_TRUE(move->autoRaise());
+}
+
+// The custom-device tool opens the template manager, from its button and from its key, which the button holds.
+TEST_F(AppWindowTest, TheCustomDeviceToolOpensTheTemplateManagerFromItsButtonAndItsKey)
+{
+    QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->shortcut(), QKeySequence(QStringLiteral("D")));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    ASSERT_EQ(view()->templateManager(), nullptr);
+    // The key presses the button at once; the button's click follows as Qt animates it.
+    QTest::keyClick(window.get(), Qt::Key_D);
+    EXPECT_TRUE(custom->isDown());
+    QTest::mouseClick(custom, Qt::LeftButton);
+    ASSERT_NE(view()->templateManager(), nullptr);
+    EXPECT_TRUE(view()->templateManager()->isVisible());
+    view()->templateManager()->hide();
 }
 
 TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)
