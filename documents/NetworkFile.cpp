@@ -33,33 +33,6 @@ const QString kRoot = QStringLiteral("CORVALUMENIX");
 const QString kActivityRoot = QStringLiteral("CORVALUMENIX_ACTIVITY");
 const QString kWrittenVersion = QStringLiteral("4.1");
 
-// Keeps the place of a protocol's filter until that protocol is built: it lets nothing through.
-class CPlaceholderFilter : public Traffic::CFilter
-{
-public:
-    using Traffic::CFilter::CFilter;
-    bool accepts(const Traffic::CEvent*) const override { return false; }
-};
-
-struct CFilterMakers
-{
-    CNetworkFile::FilterMaker rip;
-    CNetworkFile::FilterMaker tcp;
-    CNetworkFile::FilterMaker udp;
-};
-
-CFilterMakers& filterMakers()
-{
-    static CFilterMakers makers;
-    return makers;
-}
-
-std::unique_ptr<Traffic::CFilter> makeFilter(const CNetworkFile::FilterMaker& maker, const char* name)
-{
-    std::unique_ptr<Traffic::CFilter> filter = maker ? maker() : nullptr;
-    return filter ? std::move(filter) : std::make_unique<CPlaceholderFilter>(name);
-}
-
 QString folderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -73,14 +46,12 @@ QString tr(const char* sourceText)
 
 } // namespace
 
-void CNetworkFile::setProtocolFilterMakers(FilterMaker rip, FilterMaker tcp, FilterMaker udp)
-{
-    filterMakers() = CFilterMakers { std::move(rip), std::move(tcp), std::move(udp) };
-}
-
 CNetworkFile::CNetworkFile()
 {
     qCDebug(lcNetworkFile).noquote() << " Initializing Network File ... ";
+    // First, so that a missing filter throws before anything else is built.
+    auto filters = std::make_unique<Traffic::CFilterList>();
+    Traffic::appendStandardFilters(*filters);
     CDocumentHost* host = documentHost();
     m_workspace = host->createWorkspace().release();
     m_workspace->stop();
@@ -93,10 +64,7 @@ CNetworkFile::CNetworkFile()
     m_scenarios->setCurrentScenario(first);
     m_network = new CNetwork;
     m_options = &COptions::instance();
-    m_filters = new Traffic::CFilterList;
-    const CFilterMakers& makers = filterMakers();
-    Traffic::appendStandardFilters(*m_filters, makeFilter(makers.rip, Names::kFilterRip),
-        makeFilter(makers.tcp, Names::kFilterTcp), makeFilter(makers.udp, Names::kFilterUdp));
+    m_filters = filters.release();
 }
 
 CNetworkFile::CNetworkFile(bool) { }

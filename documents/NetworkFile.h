@@ -105,11 +105,6 @@ public:
     CScenarioSet* getScenarioSet() const override { return m_scenarios; }
     bool isDeviceInCurrentCluster(const Device::CDeviceBase* device) const override;
 
-    // The makers of the RIP, TCP and UDP filters, installed by those protocols at start-up; until then a
-    // filter of that name that accepts nothing keeps the place.
-    using FilterMaker = std::function<std::unique_ptr<Traffic::CFilter>()>;
-    static void setProtocolFilterMakers(FilterMaker rip, FilterMaker tcp, FilterMaker udp);
-
 protected:
     // The last copied selection (kept until the document goes, then handed to the main window).
     void setCopyDocument(std::unique_ptr<QDomDocument> copy, int count);

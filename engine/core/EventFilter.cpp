@@ -3,12 +3,41 @@
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/core/FrameInstance.h"
+#include "engine/core/Exception.h"
 #include "engine/core/UserTraffic.h"
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 namespace Traffic {
+
+namespace {
+
+struct CFilterMakers
+{
+    std::mutex mutex;
+    FilterMaker rip;
+    FilterMaker tcp;
+    FilterMaker udp;
+};
+
+CFilterMakers& filterMakers()
+{
+    static CFilterMakers makers;
+    return makers;
+}
+
+std::unique_ptr<CFilter> makeStandardFilter(const FilterMaker& maker, const char* sourceText)
+{
+    std::unique_ptr<CFilter> filter = maker ? maker() : nullptr;
+    if (!filter)
+        throw Util::CEngineException(std::string("No protocol registered the event filter ") + sourceText + ".");
+    return filter;
+}
+
+} // namespace
 
 CFilter::CFilter(const char* sourceText)
     : m_name(CTranslationDB::instance()->text(sourceText))
@@ -104,6 +133,34 @@ void appendStandardFilters(CFilterList& list, std::unique_ptr<CFilter> rip, std:
     list.append(new CTrafficTypeFilter(eTftpTraffic, Names::kFilterTftp));
     list.append(new CTrafficTypeFilter(eHttpTraffic, Names::kFilterHttp));
     list.append(new CTrafficTypeFilter(eDnsTraffic, Names::kFilterDns));
+}
+
+void registerStandardFilter(const char* sourceText, FilterMaker maker)
+{
+    CFilterMakers& makers = filterMakers();
+    const std::lock_guard<std::mutex> guard(makers.mutex);
+    if (std::strcmp(sourceText, Names::kFilterRip) == 0)
+        makers.rip = std::move(maker);
+    else if (std::strcmp(sourceText, Names::kFilterTcp) == 0)
+        makers.tcp = std::move(maker);
+    else if (std::strcmp(sourceText, Names::kFilterUdp) == 0)
+        makers.udp = std::move(maker);
+    else
+        throw Util::CEngineException(std::string("No standard event filter is made by a protocol: ") + sourceText);
+}
+
+void appendStandardFilters(CFilterList& list)
+{
+    FilterMaker rip, tcp, udp;
+    {
+        CFilterMakers& makers = filterMakers();
+        const std::lock_guard<std::mutex> guard(makers.mutex);
+        rip = makers.rip;
+        tcp = makers.tcp;
+        udp = makers.udp;
+    }
+    appendStandardFilters(list, makeStandardFilter(rip, Names::kFilterRip), makeStandardFilter(tcp, Names::kFilterTcp),
+        makeStandardFilter(udp, Names::kFilterUdp));
 }
 
 } // namespace Traffic

@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,5 +87,13 @@ private:
 // OSPF, DTP, TELNET, TFTP, HTTP and DNS. The list takes the three packet filters; a null one is left out.
 void appendStandardFilters(CFilterList& list, std::unique_ptr<CFilter> rip, std::unique_ptr<CFilter> tcp,
     std::unique_ptr<CFilter> udp);
+
+// The packet filters of RIP, TCP and UDP look inside their protocols' headers, so those protocols register
+// their makers at engine start-up under the filter's source text (Names::kFilterRip, kFilterTcp, kFilterUdp).
+using FilterMaker = std::function<std::unique_ptr<CFilter>()>;
+void registerStandardFilter(const char* sourceText, FilterMaker maker);
+// The sixteen standard filters with the registered packet filters; a CEngineException names a packet filter
+// that no protocol registered, since the saved ticks are read by position.
+void appendStandardFilters(CFilterList& list);
 
 } // namespace Traffic

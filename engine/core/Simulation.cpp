@@ -246,8 +246,8 @@ void CSimulation::setEventFilter(Traffic::CFilterList* filter)
     m_eventFilter = filter;
     m_currentEventIndex = 0;
     m_visibleEvents.clear();
-    m_pendingEvents.clear();
-    std::unordered_set<const Traffic::CEvent*> recorded;
+    // Instances on their way stay pending: they are recorded when they arrive, whatever is shown now.
+    std::unordered_set<const Traffic::CEvent*> recorded(m_pendingEvents.begin(), m_pendingEvents.end());
     for (Traffic::CEvent* event : m_allEvents) {
         recorded.insert(event);
         if (passesFilter(event) && isEventVisible(event))
@@ -343,7 +343,10 @@ CScenario* CSimulation::currentScenario() const
 
 bool CSimulation::scheduleUserTraffic(Traffic::CUserTraffic* traffic)
 {
+    // The controller's lock comes before the engine lock, as when the mode changes; in real time the source
+    // sends at once, beside the scheduler's thread.
     Guard guard(m_lock);
+    CEngineLock engine;
     CScenario* scenario = currentScenario();
     if (!traffic || !scenario)
         return false;

@@ -23,6 +23,7 @@
 #include "gui/shell/PixmapStore.h"
 #include "gui/shell/PrintDialog.h"
 #include "gui/shell/ToolBox.h"
+#include "gui/simulation/AnimationController.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
 #include "gui/workspace/PhysicalLocationDialog.h"
@@ -727,6 +728,12 @@ void CAppWindow::showWaitCursor()
 void CAppWindow::restoreCursor()
 {
     QApplication::restoreOverrideCursor();
+}
+
+void CAppWindow::clearAnimations()
+{
+    // The packets go before the document's canvas, which would otherwise free their pictures first.
+    CAnimationController::instance()->clear();
 }
 
 void CAppWindow::addRichTextSearchPath(const QString& folder)

@@ -104,6 +104,7 @@ public:
     QString applicationTitle() const override;
     void showWaitCursor() override;
     void restoreCursor() override;
+    void clearAnimations() override;
     void addRichTextSearchPath(const QString& folder) override;
     bool isActivityWizardOpen() const override;
     // The panels back to their start state for the installed document, its activity windows hidden when asked.

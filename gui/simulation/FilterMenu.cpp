@@ -48,18 +48,11 @@ CFilterMenu::CFilterMenu(QWidget* parent, const QString& name)
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_table->setMinimumSize(100, 100);
-    updateView();
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_showAll = checkCell(tr("Show All/None"), true);
     m_table->setItem(m_rows - 1, m_columns - 1, m_showAll);
-    m_table->resizeColumnsToContents();
-    m_table->resizeRowsToContents();
-    int width = 2 * m_table->frameWidth();
-    for (int column = 0; column < m_columns; ++column)
-        width += m_table->columnWidth(column);
-    int height = 2 * m_table->frameWidth();
-    for (int row = 0; row < m_rows; ++row)
-        height += m_table->rowHeight(row);
-    m_table->setMinimumSize(qMax(100, width), qMax(100, height));
+    updateView();
     layout->addWidget(m_table);
     auto* action = new QWidgetAction(this);
     action->setDefaultWidget(holder);
@@ -99,6 +92,22 @@ void CFilterMenu::updateView()
             delete m_table->takeItem(i / m_columns, i % m_columns);
         }
     }
+    fitTexts();
+}
+
+void CFilterMenu::fitTexts()
+{
+    // The texts arrive with the document, after the menu was built: every column is sized again to its own.
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    int width = 2 * m_table->frameWidth();
+    for (int column = 0; column < m_columns; ++column)
+        width += m_table->columnWidth(column);
+    int height = 2 * m_table->frameWidth();
+    for (int row = 0; row < m_rows; ++row)
+        height += m_table->rowHeight(row);
+    m_table->setFixedSize(qMax(100, width), qMax(100, height));
+    adjustSize();
 }
 
 QString CFilterMenu::getFilterListString()

@@ -35,6 +35,7 @@ signals:
 
 private:
     void cellClicked(int row, int column);
+    void fitTexts();
     static Traffic::CFilterList* documentFilters();
 
     int m_columns = 3;

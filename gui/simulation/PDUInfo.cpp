@@ -186,6 +186,8 @@ void CPDUInfo::writeHeading(Traffic::CFrameInstance* frame)
     QString destinationText = destination ? destination->getName() : QString();
     if (!destination && traffic)
         destinationText = traffic->getDestinationText();
+    // Device names are the user's: a name with markup is shown as typed.
+    m_headerInfo->setTextFormat(Qt::PlainText);
     m_headerInfo->setText(tr("At Device: %1\nSource: %2\nDestination: %3")
                               .arg(device ? device->getName() : QString(), source ? source->getName() : QString(),
                                   destinationText));

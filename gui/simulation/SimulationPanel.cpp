@@ -107,6 +107,8 @@ CSimulationPanel::CSimulationPanel(QWidget* parent, const QString& name, Qt::Win
     m_eventListView->setSortingEnabled(false);
     m_eventListView->header()->setSectionsClickable(false);
     m_eventListView->setIconSize(QSize(20, 20));
+    // A click in the Info cell would scroll the list sideways and keep the "Vis." column out of view.
+    m_eventListView->setAutoScroll(false);
     m_eventListView->clear();
     m_clearEventListBtn->hide();
     m_filterMenu = new CFilterMenu(mainWindow() ? static_cast<QWidget*>(mainWindow()) : this,

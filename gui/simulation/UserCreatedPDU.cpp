@@ -801,12 +801,8 @@ void CUserCreatedPDU::addUserTraffic(Traffic::CUserTraffic* traffic)
         return;
     CAnimationController::instance()->hideFrame();
     Simulation::CSimulation* simulation = Simulation::getSimulation();
-    bool scheduled = false;
-    {
-        // In real time the source sends at once, beside the scheduler's thread.
-        Simulation::CEngineLock lock;
-        scheduled = simulation && simulation->scheduleUserTraffic(traffic);
-    }
+    // The controller takes its own lock, then the engine lock.
+    const bool scheduled = simulation && simulation->scheduleUserTraffic(traffic);
     if (!scheduled) {
         // No scenario took it: nothing else holds it.
         delete traffic;

@@ -5,11 +5,50 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/simulation/DeviceTable.h"
+#include "gui/shell/ToolBox.h"
 #include "gui/workspace/ComponentItem.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTreeWidget>
 
 #include <vector>
+
+namespace {
+
+// Wide enough for every column of the table, as high as its form asks.
+QSize tableSize(const CDeviceTable* table)
+{
+    const QTreeWidget* list = table->CDeviceTblVW;
+    int width = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int i = 0; i < list->columnCount(); ++i)
+        width += list->header()->sectionSize(i);
+    return QSize(qMax(width, table->minimumSizeHint().width()), qMax(table->sizeHint().height(), 150));
+}
+
+// The window's rectangle for a wish at a place: inside the screen's free area, and beside the main window's
+// tool box rather than over it when there is room on its left.
+QRect placeOnScreen(const QPoint& wish, QSize size, const QRect& area, const QRect& toolBox)
+{
+    size = size.boundedTo(area.size());
+    QRect placed(wish, size);
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    placed.moveLeft(qMax(placed.left(), area.left()));
+    placed.moveTop(qMax(placed.top(), area.top()));
+    if (toolBox.isValid() && placed.intersects(toolBox) && toolBox.left() - area.left() >= size.width())
+        placed.moveRight(toolBox.left() - 2);
+    return placed;
+}
+
+} // namespace
 
 void CLogicalWorkspace::inspectDevice(CComponentItem* icon)
 {
@@ -44,13 +83,32 @@ void CLogicalWorkspace::inspectDevice(CComponentItem* icon)
             return;
         kind = kinds[static_cast<std::size_t>(chosen)];
     }
-    auto* table = new CDeviceTable(kind, device, this);
     CAppWindow* window = mainWindow();
+    // Taken before the new dock changes the main window's layout.
+    QRect toolBox;
+    if (QWidget* tools = window ? window->toolBox() : nullptr; tools && tools->isVisible())
+        toolBox = QRect(tools->mapToGlobal(QPoint(0, 0)), tools->size());
+    auto* table = new CDeviceTable(kind, device, this);
     QDockWidget* dock = window ? window->createDockWindow(table, Qt::BottomDockWidgetArea, true, true) : nullptr;
     if (!dock)
         return;
     dock->setFloating(true);
-    dock->resize(table->size().expandedTo(table->sizeHint()));
-    dock->move(corner);
+    QScreen* screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = window->screen();
+    // The dock's own title bar, with its close button, stays on screen with the table.
+    const int frame = dock->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock);
+    const int titleBar = dock->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dock);
+    const QSize wanted = tableSize(table) + QSize(2 * frame, titleBar + 2 * frame);
+    // Escape closes it, as the close button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), dock);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, dock, &QDockWidget::close);
     dock->show();
+    // Placed once shown, when the frame it is drawn with is known.
+    const QRect placed = placeOnScreen(corner, wanted.expandedTo(dock->minimumSizeHint()), screen->availableGeometry(), toolBox);
+    dock->resize(placed.size() - (dock->frameGeometry().size() - dock->size()));
+    dock->move(placed.topLeft());
+    dock->raise();
+    dock->activateWindow();
 }

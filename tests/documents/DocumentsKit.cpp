@@ -13,6 +13,8 @@
 #include "engine/devices/catalogue/PortDescriptor.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/rip/Startup.h"
+#include "engine/protocols/transport/Startup.h"
 #include "tests/support/TestDevices.h"
 
 #include <QtCore/QDir>
@@ -99,6 +101,8 @@ void registerLabKinds()
     Device::installCatalogueFileServices();
     Device::setImageFileInstaller([](Device::CDevice&, int, const std::string&, const std::string&) { return true; });
     Device::setSwitchingEngineEnabler([](Device::CDevice&) {});
+    Rip::registerEventFilter();
+    Transport::registerEventFilters();
 }
 
 Device::CDevice* addDevice(CNetwork& network, int type, const std::string& model, const QString& name)

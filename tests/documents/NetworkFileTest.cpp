@@ -8,6 +8,8 @@
 #include "engine/devices/Network.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/protocols/rip/RipFilter.h"
+#include "engine/protocols/transport/TransportFilters.h"
 #include "tests/documents/DocumentsKit.h"
 #include "tests/support/Mutator.h"
 
@@ -547,6 +549,34 @@ TEST_F(NetworkFile, FiltersAreWrittenBySourceNameAndReadByEitherName)
     ASSERT_TRUE(back) << lastError.toStdString();
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(back->getFilters()->getFilterAt(i)->isEnabled(), i != 0 && i != 5 && i != 6 && i != 15) << i;
+}
+
+TEST_F(NetworkFile, TheRipTcpAndUdpRowsAreTheProtocolsOwnFiltersAndTheirTicksSurviveSaveAndOpen)
+{
+    const struct {
+        bool rip, tcp, udp;
+    } cases[] = { { true, false, false }, { false, true, false }, { false, false, true }, { false, false, false } };
+    for (const auto& ticks : cases) {
+        SCOPED_TRACE(::testing::Message() << ticks.rip << ticks.tcp << ticks.udp);
+        CNetworkFile document;
+        Traffic::CFilterList& filters = *document.getFilters();
+        EXPECT_NE(dynamic_cast<Rip::CRipPacketFilter*>(filters.getFilterAt(5)), nullptr);
+        EXPECT_NE(dynamic_cast<Tcp::CTcpFilter*>(filters.getFilterAt(6)), nullptr);
+        EXPECT_NE(dynamic_cast<Udp::CUdpSegmentFilter*>(filters.getFilterAt(7)), nullptr);
+        filters.getFilterAt(5)->setEnabled(ticks.rip);
+        filters.getFilterAt(6)->setEnabled(ticks.tcp);
+        filters.getFilterAt(7)->setEnabled(ticks.udp);
+        writeAll(directory + "/ticks.cxn", document.serialize()->toByteArray());
+        auto back = open(directory + "/ticks.cxn");
+        ASSERT_TRUE(back) << lastError.toStdString();
+        Traffic::CFilterList& read = *back->getFilters();
+        EXPECT_NE(dynamic_cast<Rip::CRipPacketFilter*>(read.getFilterAt(5)), nullptr);
+        EXPECT_EQ(read.getFilterAt(5)->isEnabled(), ticks.rip);
+        EXPECT_EQ(read.getFilterAt(6)->isEnabled(), ticks.tcp);
+        EXPECT_EQ(read.getFilterAt(7)->isEnabled(), ticks.udp);
+        for (int i : { 4, 8 })
+            EXPECT_TRUE(read.getFilterAt(i)->isEnabled()) << i;
+    }
 }
 
 TEST_F(NetworkFile, ItsOptionsAreThoseOfTheOptionsFileWithoutThePassword)

@@ -1,8 +1,11 @@
 #include "engine/protocols/rip/Startup.h"
 
+#include "engine/catalogue/Names.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EventFilter.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/ProcessFactory.h"
+#include "engine/protocols/rip/RipFilter.h"
 #include "engine/protocols/rip/RipProcess.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
@@ -16,8 +19,14 @@ void registerProcessClasses()
     });
 }
 
+void registerEventFilter()
+{
+    Traffic::registerStandardFilter(Names::kFilterRip, [] { return std::make_unique<CRipPacketFilter>(); });
+}
+
 void addRipStartupHooks(Simulation::CEngineStartup& startup)
 {
+    startup.addStartupHook(Simulation::EStartupStage::ePduClasses, "RIP event filter", &registerEventFilter);
     startup.addStartupHook(Simulation::EStartupStage::eProcessClasses, "RIP processes", &registerProcessClasses);
 }
 

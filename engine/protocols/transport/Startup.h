@@ -11,7 +11,9 @@ void registerPduClasses();
 // Registers "Tcp::CTcpProcess" and "Udp::CUdpProcess" with the device process factory, so that the device
 // kinds build the real transport layers in place of stand-ins.
 void registerProcessClasses();
-// Adds both to the PDU stage of the engine start-up. The application calls it once before
+// Registers the TCP and UDP segment filters among every network document's event filters.
+void registerEventFilters();
+// Adds the three to the PDU stage of the engine start-up. The application calls it once before
 // Simulation::startEngine.
 void addTransportStartupHooks(Simulation::CEngineStartup& startup);
 

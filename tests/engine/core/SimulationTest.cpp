@@ -320,6 +320,30 @@ TEST_F(SimulationTest, PendingEventsAreRecordedOnArrivalAndDrawnOnTheLink)
     EXPECT_EQ(simulation().getEventsInTransit().getEventAt(0), hop);
 }
 
+TEST_F(SimulationTest, AFilterChangedWhileAHopIsOnItsWayStillRecordsItOnArrival)
+{
+    simulation().setSimulationMode(true);
+    auto* hop = new CTrackedFrame(m_framesDeleted, nullptr, m_switch, 8);
+    simulation().registerFrameInstance(hop);
+    simulation().addPendingEvent(hop);
+    time().runFor(3);
+    Traffic::CFilterList none;
+    simulation().setEventFilter(&none);
+    simulation().setEventFilter(nullptr);
+    ASSERT_EQ(simulation().getPendingEvents().getCount(), 1) << "what is shown never changes what is recorded";
+    m_probe
+        .actionTimer(5,
+            [&] {
+                simulation().commitPendingEvent(hop);
+                simulation().deleteFrameInstance(hop);
+            })
+        ->start();
+    simulation().captureForward();
+    EXPECT_EQ(simulation().getAllEvents().getCount(), 1);
+    EXPECT_EQ(currentDevices(), (std::vector<std::string> { "Switch0" }));
+    EXPECT_EQ(m_framesDeleted, 0) << "a recorded hop lives until the lists are emptied";
+}
+
 TEST_F(SimulationTest, OnlyEventsOnScreenAreVisible)
 {
     CFakeDevice* server = m_world.m_document.addDevice(QStringLiteral("Server0"));

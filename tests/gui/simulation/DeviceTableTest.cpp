@@ -21,6 +21,7 @@
 #include "engine/protocols/switching/MacTable.h"
 #include "engine/protocols/switching/Vlan.h"
 #include "gui/shell/DeviceTableWindows.h"
+#include "gui/shell/ToolBox.h"
 #include "gui/simulation/DeviceTable.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -31,6 +32,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeWidget>
 
 #include <atomic>
@@ -500,6 +502,45 @@ TEST_F(DeviceTableTest, TablesRefillUnderTheEngineLockWhileARealTimeSchedulerCha
                 text(macs->getEntryAt(j)->getMacAddress().toString()), text(macs->getEntryAt(j)->getPort()->getName()) });
     }
     EXPECT_EQ(rowsOf(macTable), macRows);
+}
+
+TEST_F(DeviceTableTest, ATableOpensOnScreenBesideTheToolBoxWithItsCloseButtonAndEscapeClosesIt)
+{
+    buildRoad();
+    window->resize(760, 560);
+    window->move(0, 0);
+    QCoreApplication::processEvents();
+    const QRect tools(window->toolBox()->mapToGlobal(QPoint(0, 0)), window->toolBox()->size());
+    for (Device::CDevice* device : { router, pc1 }) {
+        const QString choice = device == router ? QStringLiteral("NAT Table") : QString();
+        SCOPED_TRACE(device->getName().toStdString());
+        CDeviceTable* table = inspect(device, choice);
+        ASSERT_NE(table, nullptr);
+        auto* dock = qobject_cast<QDockWidget*>(table->parentWidget());
+        ASSERT_NE(dock, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dock->isFloating());
+        EXPECT_TRUE(dock->features().testFlag(QDockWidget::DockWidgetClosable));
+        const QRect area = dock->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(dock->frameGeometry())) << "off the screen";
+        EXPECT_FALSE(dock->frameGeometry().intersects(tools))
+            << "over the tool box " << dock->frameGeometry().x() << "," << dock->frameGeometry().y() << " "
+            << dock->frameGeometry().width() << "x" << dock->frameGeometry().height() << " tools " << tools.x() << ","
+            << tools.y() << " " << tools.width() << "x" << tools.height();
+        // Every column is in view, the NAT table's five as the ARP table's three.
+        QTreeWidget* list = table->CDeviceTblVW;
+        int columns = 0;
+        for (int i = 0; i < list->columnCount(); ++i)
+            columns += list->header()->sectionSize(i);
+        EXPECT_LE(columns, list->viewport()->width());
+
+        const QPointer<QDockWidget> shown(dock);
+        const QPointer<CDeviceTable> following(table);
+        QTest::keyClick(list, Qt::Key_Escape);
+        runDeferredDeletes();
+        EXPECT_TRUE(!shown || shown->isHidden());
+        EXPECT_TRUE(!following || !following->isFollowing());
+    }
 }
 
 TEST_F(DeviceTableTest, PictureOfTheRoutingTableWindowIsNotBlank)

@@ -7,6 +7,7 @@
 #include "tests/gui/simulation/SimulationRoad.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -66,6 +67,28 @@ TEST_F(FilterMenuTest, SixteenFiltersFillSixRowsWithShowAllInTheLastCell)
     EXPECT_EQ(menu()->showAllCell()->text(), QStringLiteral("Show All/None"));
     EXPECT_EQ(panel()->m_filtersLbl->text(),
         QStringLiteral("ARP, LNQ, DHCP, EIGRP, ICMP, RIP, TCP, UDP, VTP, STP, OSPF, DTP, TELNET, TFTP, HTTP, DNS"));
+}
+
+TEST_F(FilterMenuTest, EveryCellShowsItsWholeLabelInsideTheOpenMenu)
+{
+    inMenu([this] {
+        QTableWidget* table = menu()->table();
+        const QFontMetrics metrics(table->font());
+        const QRect shown = table->viewport()->rect();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* cell = table->item(row, column);
+                if (!cell)
+                    continue;
+                SCOPED_TRACE(cell->text().toStdString());
+                const QRect rect = table->visualItemRect(cell);
+                // The tick box and the whole text.
+                EXPECT_GE(rect.width(), metrics.horizontalAdvance(cell->text()) + 16);
+                EXPECT_TRUE(shown.contains(rect)) << "clipped by the menu";
+            }
+        }
+        EXPECT_LE(table->width(), menu()->width());
+    });
 }
 
 TEST_F(FilterMenuTest, ATickCountsWhenTheMenuClosesAndNoneLeavesTheListEmpty)

@@ -172,6 +172,15 @@ TEST_F(PDUInfoTest, AnEventWithoutInboundPduStartsOnItsFirstOutLayer)
     EXPECT_EQ(info.m_inLayer3->text(), QStringLiteral("Layer3"));
 }
 
+TEST_F(PDUInfoTest, ADeviceNameWithMarkupIsShownAsTyped)
+{
+    pc0->setName(QStringLiteral("<b>x</b>"));
+    QWidget holder;
+    CPDUInfo info(&holder, event({ &nodeOut3a, &nodeOut1 }, false, true, true));
+    EXPECT_EQ(info.m_headerInfo->text(), QStringLiteral("At Device: <b>x</b>\nSource: <b>x</b>\nDestination: 10.0.0.9"));
+    EXPECT_EQ(info.m_headerInfo->textFormat(), Qt::PlainText);
+}
+
 TEST_F(PDUInfoTest, BothPdusWalkUpTheInLayersAndDownTheOutLayers)
 {
     CPDUInfo info(nullptr, event({ &nodeIn1, &nodeIn2, &nodeOut2, &nodeOut1 }, true, true));

@@ -24,12 +24,16 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
 
 namespace SimulationPanelCases {
 
@@ -161,6 +165,96 @@ TEST_F(SimulationPanelTest, ThePingRoadListsEveryHopAndItsLayers)
     EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
     EXPECT_EQ(dock->widget(), nullptr);
     EXPECT_TRUE(dock->isHidden());
+}
+
+TEST_F(SimulationPanelTest, WithEveryFilterOnATelnetListsItsTcpSegmentsAndTheRouterItsRipUpdates)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(window->isSimulationToolbarShown());
+    typeAt(pc0, "telnet 10.0.0.1\r");
+    forwardUntilNothingNew(80);
+    const auto listed = [this] {
+        std::string text;
+        for (const std::string& row : rows())
+            text += row + "\n";
+        return text;
+    };
+    // The handshake crosses PC0, Switch0 and Router0 both ways.
+    EXPECT_GE(rowsOfType(QStringLiteral("TCP")), 6) << listed();
+    const std::vector<std::string> telnet = rows();
+    for (const char* hop : { "PC0>Switch0 TCP", "Switch0>Router0 TCP", "Router0>Switch0 TCP", "Switch0>PC0 TCP" })
+        EXPECT_NE(std::find(telnet.begin(), telnet.end(), hop), telnet.end()) << hop << "\n" << listed();
+
+    startRip();
+    forwardUntilNothingNew(80);
+    const int rip = rowsOfType(QStringLiteral("RIPv1"));
+    EXPECT_GE(rip, 2) << "an update on each of the router's networks\n" << listed();
+
+    // Hidden and shown again, every recorded row comes back.
+    const std::vector<std::string> before = rows();
+    for (const char* name : { "RIP", "TCP", "UDP" }) {
+        SCOPED_TRACE(name);
+        CFilterMenu* menu = panel()->filterMenu();
+        QTimer::singleShot(0, [menu, name] {
+            for (int i = 0; i < 16; ++i) {
+                if (menu->filterCell(i)->text() == QLatin1String(name))
+                    menu->filterCell(i)->setCheckState(Qt::Unchecked);
+            }
+            menu->hide();
+        });
+        QTest::mouseClick(panel()->m_editFiltersBtn, Qt::LeftButton);
+    }
+    EXPECT_EQ(rowsOfType(QStringLiteral("RIPv1")), 0);
+    EXPECT_EQ(rowsOfType(QStringLiteral("TCP")), 0);
+    QTest::mouseClick(panel()->m_showAllBtn, Qt::LeftButton);
+    EXPECT_EQ(rows(), before);
+}
+
+TEST_F(SimulationPanelTest, AFilterChangedDuringACaptureLosesNoStep)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    showOnlyIcmp();
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    // DNS is ticked off while the echo is on its way; it changes nothing that ICMP shows.
+    QTimer::singleShot(0, [this] {
+        CFilterMenu* menu = panel()->filterMenu();
+        for (int i = 0; i < 16; ++i) {
+            if (menu->filterCell(i)->text() == QStringLiteral("DNS"))
+                menu->filterCell(i)->setCheckState(Qt::Checked);
+        }
+        menu->hide();
+    });
+    QTest::mouseClick(panel()->m_editFiltersBtn, Qt::LeftButton);
+    EXPECT_EQ(panel()->m_filtersLbl->text(), QStringLiteral("ICMP, DNS"));
+    forwardUntilNothingNew();
+    const std::vector<std::string> expected { "-->PC0 ICMP", "PC0>Switch0 ICMP", "Switch0>Router0 ICMP",
+        "Router0>PC1 ICMP", "PC1>Router0 ICMP", "Router0>Switch0 ICMP", "Switch0>PC0 ICMP" };
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(pingReplies, 1);
+}
+
+TEST_F(SimulationPanelTest, TheVisibilityColumnStaysInViewAfterAPduWindowIsOpened)
+{
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    QTreeWidget* list = panel()->m_eventListView;
+    // Narrow enough that the Info cell is only partly shown, as when the panel shares the screen.
+    list->setFixedWidth(list->header()->sectionViewportPosition(5) + 12 + 2 * list->frameWidth());
+    QCoreApplication::processEvents();
+    ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
+    clickInfo(1);
+    ASSERT_NE(qobject_cast<CPDUInfo*>(window->getPduInfoDock()->widget()), nullptr);
+    EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
+    QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
+    EXPECT_FALSE(list->topLevelItem(list->topLevelItemCount() - 1)->icon(0).isNull());
 }
 
 TEST_F(SimulationPanelTest, AStepMarksItsGroupWithTheEyeAndCapturesOnlyAtTheEnd)
@@ -404,12 +498,18 @@ TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)
     buildRoad();
     window->resize(1100, 760);
     typeShift(Qt::Key_S);
+    // The router's RIP updates go out beside the ping.
+    startRip();
     ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 30 && (rowsOfType(QStringLiteral("RIPv1")) < 3 || rowsOfType(QStringLiteral("ICMP")) < 5); ++i)
         QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
     panel()->captureTimerDone();
-    ASSERT_GE(panel()->m_eventListView->topLevelItemCount(), 5);
-    clickInfo(2);
+    ASSERT_GE(rowsOfType(QStringLiteral("RIPv1")), 3);
+    ASSERT_GE(panel()->m_eventListView->topLevelItemCount(), 8);
+    int rip = 0;
+    while (panel()->m_eventListView->topLevelItem(rip)->text(4) != QStringLiteral("RIPv1"))
+        ++rip;
+    clickInfo(rip + 1);
     QDockWidget* dock = window->getPduInfoDock();
     ASSERT_NE(qobject_cast<CPDUInfo*>(dock->widget()), nullptr);
     QCoreApplication::processEvents();

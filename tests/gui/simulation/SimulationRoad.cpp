@@ -1,5 +1,6 @@
 #include "tests/gui/simulation/SimulationRoad.h"
 
+#include "cli/engine/Line.h"
 #include "documents/NetworkFile.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Scheduler.h"
@@ -9,12 +10,15 @@
 #include "engine/devices/LineServices.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
+#include "engine/devices/Router.h"
+#include "engine/devices/TerminalLineDevice.h"
 #include "engine/devices/Switch.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/ip/IcmpProcess.h"
+#include "engine/protocols/rip/RipProcess.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
@@ -196,6 +200,41 @@ void CSimulationWindowTest::clickInfo(int row)
     const QRect cell = list->visualItemRect(item);
     const int x = list->header()->sectionViewportPosition(5) + 5;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+}
+
+void CSimulationWindowTest::typeAt(Device::CDevice* device, const std::string& keys)
+{
+    ASSERT_NE(device, nullptr);
+    Simulation::CEngineLock lock;
+    auto* terminal = dynamic_cast<Device::CTerminalLineDevice*>(device);
+    ASSERT_NE(terminal, nullptr);
+    auto* line = dynamic_cast<CommandSet::CLine*>(terminal->getLineAt(0));
+    ASSERT_NE(line, nullptr);
+    for (const char key : keys) {
+        const auto code = static_cast<unsigned char>(key);
+        line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
+    }
+}
+
+void CSimulationWindowTest::startRip()
+{
+    auto* routerDevice = dynamic_cast<Device::CRouter*>(router);
+    ASSERT_NE(routerDevice, nullptr);
+    Simulation::CEngineLock lock;
+    auto* rip = dynamic_cast<Rip::CRipProcess*>(routerDevice->getRipProcess());
+    ASSERT_NE(rip, nullptr);
+    rip->start();
+    rip->addNetwork(CIpAddress("10.0.0.0"));
+    rip->addNetwork(CIpAddress("192.168.1.0"));
+}
+
+int CSimulationWindowTest::rowsOfType(const QString& type) const
+{
+    int count = 0;
+    QTreeWidget* list = panel()->m_eventListView;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        count += list->topLevelItem(i)->text(4) == type ? 1 : 0;
+    return count;
 }
 
 } // namespace SimulationKit

@@ -63,6 +63,12 @@ protected:
     std::vector<std::string> rows() const;
     // A click in the Info cell of the row.
     void clickInfo(int row);
+    // The keys typed at the device's console line (Return as "\r"), under the engine lock.
+    void typeAt(Device::CDevice* device, const std::string& keys);
+    // RIP started on Router0 for both of its networks, as "router rip" and two "network" commands do.
+    void startRip();
+    // The rows whose Type column reads the text.
+    int rowsOfType(const QString& type) const;
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;

@@ -280,6 +280,20 @@ TEST_F(SimulationRoadTest, APingFromTheEnvelopeToolIsSteppedHopByHopAndAnimatedO
     EXPECT_EQ(list->topLevelItem(0)->text(PduColumn::eLastStatus), QStringLiteral("Successful"));
 }
 
+TEST_F(SimulationRoadTest, TheMainWindowGoesInSimulationModeWithPacketsOnTheCanvasAndFreesEachPictureOnce)
+{
+    enterSimulationWithAPing();
+    ASSERT_TRUE(forward());
+    advance(15);
+    CAnimationController* animation = CAnimationController::instance();
+    ASSERT_FALSE(animation->runningAnimations().empty());
+    ASSERT_GT(pictures(), 0);
+    // As the program ends: the window, with its document and the document's canvas, is deleted.
+    window.reset();
+    EXPECT_TRUE(animation->runningAnimations().empty());
+    EXPECT_TRUE(animation->stillAnimations().empty());
+}
+
 TEST_F(SimulationRoadTest, AStepBackDrawsTheEarlierStepStillAndClearingLeavesNoPicture)
 {
     enterSimulationWithAPing();
