@@ -145,8 +145,8 @@ void CHelpWindow::fillContents()
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QString text = QString::fromUtf8(file.readAll());
-    // Each page the contents page links to, once, with the link's own words.
-    static const QRegularExpression link(QStringLiteral("<a href=\"([^\":#]+\\.htm)\">(.*?)</a>"),
+    // Each page the contents page lists (a link opening a list item), once, with the link's own words.
+    static const QRegularExpression link(QStringLiteral("<li><a href=\"([^\":#]+\\.htm)\">(.*?)</a>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     QStringList seen { index };

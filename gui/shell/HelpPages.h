@@ -18,7 +18,7 @@ QString helpDirectory();
 void openHelpPage(const QString& page);
 
 // The program's own help viewer: the page, back, forward, home (the contents page) and the contents list,
-// which holds the pages the contents page links to, in its order.
+// which holds the pages the contents page lists, in its order.
 class CHelpWindow : public QWidget
 {
 public:
