@@ -3,6 +3,7 @@
 #include "cli/engine/History.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/TerminalLine.h"
+#include "engine/protocols/telnet/TelnetLines.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,7 @@ class CCommandSet;
 class CCustomCallBack;
 class CKeyListener;
 class CLineSession;
+class CTelnetKeyListener;
 
 // Key codes as a line receives them: the character, and as second code 512 with Ctrl held, or character 0
 // with an arrow code.
@@ -42,7 +44,9 @@ inline constexpr int kArrowDown = 4;
 //
 // What a configuration sub-mode works on is kept here by key (port names, list names, process ids, line
 // numbers), never by pointer, and looked up again on each use.
-class CLine : public CTerminalLine
+//
+// A telnet session started on the line prints on it and takes its keys through Telnet::CClientLine.
+class CLine : public CTerminalLine, public Telnet::CClientLine
 {
 public:
     static constexpr int kMaxTypedLength = 256;
@@ -215,6 +219,14 @@ public:
     void closeSession(CLineSession* session);
     void closeAllSessions(bool announce);
 
+    void attachSession(Telnet::CTelnetClientProcess* session) override;
+    void detachSession(const Telnet::CTelnetClientProcess* session) override;
+    bool isForegroundSession(const Telnet::CTelnetClientProcess* session) const override;
+    void returnFromSession(Telnet::CTelnetClientProcess* session) override;
+    void endSession(Telnet::CTelnetClientProcess* session) override;
+    void printSessionLine(const std::string& text, bool flush) override;
+    void showRemote(const Telnet::CTelnetPacket& packet) override;
+
 protected:
     void setName(const std::string& name) { m_name = name; }
     void forgetLineTimer() { m_lineTimer.cancel(); }
@@ -222,6 +234,8 @@ protected:
 private:
     void callCheckTimeout();
     void deleteClosedSessions();
+    // A control key of the far end applied to the copy of the remote input line.
+    void applyRemoteControl(char code);
     void resetFields();
     void retire(std::unique_ptr<CCustomCallBack> callBack);
     std::uint64_t now() const;
@@ -271,6 +285,9 @@ private:
     std::vector<CLineSession*> m_recentSessions;
     std::vector<std::unique_ptr<CLineSession>> m_closedSessions;
     CTimerHandle m_closedSessionsTimer;
+    // The keys of the session in the foreground, kept while that session is the one attached.
+    std::unique_ptr<CTelnetKeyListener> m_sessionKeys;
+    const Telnet::CTelnetClientProcess* m_sessionKeysOwner = nullptr;
     int m_screenLength = 24;
     int m_screenWidth = 80;
     bool m_outputSuppressed = false;

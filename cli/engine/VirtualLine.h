@@ -8,9 +8,9 @@ namespace CommandSet {
 
 class CLineConnection;
 
-// A virtual terminal line ("vty0" and up), the line a telnet session lands on; it writes to the session's
-// connection and lets the telnet server run its login.
-class CVirtualLine : public CLine
+// A virtual terminal line ("vty0" and up), the line a telnet session lands on; it runs the caller's login
+// and writes to the session's connection.
+class CVirtualLine : public CLine, public Telnet::CServerLine
 {
 public:
     CVirtualLine(Device::CTerminalLineDevice* device, int number);
@@ -30,6 +30,15 @@ public:
     void showPrompt() override;
     void checkTimeout() override;
 
+    bool hasCaller() const override { return m_connection != nullptr; }
+    std::string getCallerAccessList() const override;
+    void bindCaller(CLineConnection* connection) override;
+    void unbindCaller(const CLineConnection* connection, bool closed) override;
+    void startCallerLogin() override;
+    std::string getCallerPrompt() const override { return getPrompt(); }
+    bool isCallerLoggedIn() const override { return getLoginState() == 3; }
+    void receiveFromCaller(const std::string& text) override;
+
     // A character received for a logged-in session.
     void receiveKey(char key);
     // Echoes the cursor, history, erase and Enter keys back to the client's terminal.
@@ -47,6 +56,8 @@ public:
 
 private:
     void applyDefaults();
+    // The answer typed at a login prompt; a complete answer is checked.
+    void checkCallerLogin(const std::string& text);
 
     std::string m_typedUserName;
     std::string m_typedPassword;

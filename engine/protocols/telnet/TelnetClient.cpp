@@ -1,13 +1,11 @@
 #include "engine/protocols/telnet/TelnetClient.h"
 
-#include "cli/engine/CommandSet.h"
-#include "cli/engine/KeyListeners.h"
-#include "cli/engine/Line.h"
 #include "engine/catalogue/steps/Telnet.h"
 #include "engine/core/EngineEvents.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
+#include "engine/protocols/telnet/TelnetLines.h"
 #include "engine/protocols/telnet/TelnetPacket.h"
 #include "engine/protocols/transport/TcpProcess.h"
 
@@ -17,7 +15,6 @@ using namespace Catalogue::Telnet;
 
 CTelnetClientProcess::CTelnetClientProcess(Device::CDevice* device)
     : CProcess(device)
-    , m_keyListener(std::make_unique<CommandSet::CTelnetKeyListener>(this))
 {
 }
 
@@ -26,11 +23,8 @@ CTelnetClientProcess::~CTelnetClientProcess()
     if (Tcp::CTcpConnection* connection = liveConnection())
         connection->close(nullptr);
     m_connection = nullptr;
-    // The line must not keep the listener that goes with this session.
-    if (m_line && m_line->getKeyListener() == m_keyListener.get())
-        m_line->setKeyListener(nullptr);
-    if (m_line && m_line->getJob() == this)
-        m_line->setJob(nullptr);
+    if (m_line)
+        m_line->detachSession(this);
     reset();
     m_alternatives.clear();
 }
@@ -62,24 +56,14 @@ bool CTelnetClientProcess::isConnected() const
 
 void CTelnetClientProcess::start(CommandSet::CTerminalLine*)
 {
-    if (!m_line)
-        return;
-    m_line->setKeyListener(m_keyListener.get());
-    m_line->setJob(this);
+    if (m_line)
+        m_line->attachSession(this);
 }
 
 void CTelnetClientProcess::finish()
 {
-    if (!m_line)
-        return;
-    m_line->println("");
-    m_line->clearInput();
-    m_line->flushOutput(-1);
-    if (m_line->getCurrentMode())
-        m_line->setCommandMode(m_line->getCurrentMode(), true);
-    if (m_line->getJob() == this)
-        m_line->setJob(nullptr);
-    m_line->showPrompt();
+    if (m_line)
+        m_line->returnFromSession(this);
 }
 
 void CTelnetClientProcess::connectToAddresses(const std::vector<CIpAddress>& addresses)
@@ -104,7 +88,7 @@ void CTelnetClientProcess::connectTo(const CIpAddress& address)
     Simulation::postEngineEvent(Simulation::eRefreshEventListEvent);
     if (m_closedEarly) {
         if (m_line)
-            m_line->closeSession(this);
+            m_line->endSession(this);
         return;
     }
     if (!m_connection) {
@@ -121,13 +105,13 @@ void CTelnetClientProcess::endSession()
     if (m_ended)
         return;
     m_ended = true;
-    if (m_line && m_line->getJob() == this)
+    if (m_line && m_line->isForegroundSession(this))
         finish();
     if (Tcp::CTcpConnection* connection = liveConnection())
         connection->close(nullptr);
     m_connection = nullptr;
     if (m_registered && m_line)
-        m_line->closeSession(this);
+        m_line->endSession(this);
     else
         m_closedEarly = true;
 }
@@ -144,26 +128,25 @@ void CTelnetClientProcess::processEvent(Device::CDeviceEvent* event)
     case Tcp::CTcpEvent::eReset:
         m_alternatives.clear();
         if (m_line)
-            m_line->println("% Connection refused by remote host");
+            m_line->printSessionLine("% Connection refused by remote host", false);
         endSession();
         break;
     case Tcp::CTcpEvent::eClosedByPeer:
         m_alternatives.clear();
         if (m_line)
-            m_line->println("\n[Connection to " + m_connection->getSocketPair().remoteAddress.toString()
-                + " closed by foreign host]");
+            m_line->printSessionLine("\n[Connection to " + m_connection->getSocketPair().remoteAddress.toString()
+                    + " closed by foreign host]",
+                false);
         endSession();
         break;
     case Tcp::CTcpEvent::eTimedOut:
         if (m_line)
-            m_line->println("% Connection timed out; remote host not responding");
+            m_line->printSessionLine("% Connection timed out; remote host not responding", false);
         if (!m_alternatives.empty()) {
             const CIpAddress next = m_alternatives.front();
             m_alternatives.erase(m_alternatives.begin());
-            if (m_line) {
-                m_line->println("Trying " + next.toString() + " ...");
-                m_line->flushOutput(-1);
-            }
+            if (m_line)
+                m_line->printSessionLine("Trying " + next.toString() + " ...", true);
             connectTo(next);
         } else {
             endSession();
@@ -208,92 +191,9 @@ bool CTelnetClientProcess::processReceive(
         return false;
     }
     Traffic::addStep(frame, CTelnetClientProcess_recv_data);
-    if (!m_line)
-        return true;
-    if (packet->getPromptLength() != 0) {
-        m_line->eraseLine();
-        const auto length = static_cast<std::size_t>(std::max(0, packet->getPromptLength()));
-        m_line->getInput() = length < packet->getText().size() ? packet->getText().substr(length) : std::string();
-        m_line->getCursorPosition() = -1;
-    }
-    if (packet->isPrintable()) {
-        m_line->print(packet->getText());
-        m_line->flushOutput(-1);
-    } else if (!packet->getText().empty()) {
-        applyControl(packet->getText()[0]);
-    }
+    if (m_line)
+        m_line->showRemote(*packet);
     return true;
-}
-
-void CTelnetClientProcess::applyControl(char code)
-{
-    std::string& text = m_line->getInput();
-    int& cursor = m_line->getCursorPosition();
-    const int length = static_cast<int>(text.size());
-    const bool atEnd = cursor < 0 || cursor >= length;
-    switch (code) {
-    case 1: // Ctrl-A
-        if (cursor != 0 && !text.empty()) {
-            cursor = 0;
-            m_line->moveCursorToEnd();
-            m_line->moveCursorLeft(length);
-        }
-        break;
-    case 2: // Ctrl-B
-        if (cursor != 0 && !text.empty()) {
-            cursor = atEnd ? length - 1 : cursor - 1;
-            m_line->moveCursorLeft(1);
-        }
-        break;
-    case 5: // Ctrl-E
-        if (!text.empty() && !atEnd) {
-            while (cursor < length) {
-                ++cursor;
-                m_line->moveCursorRight(1);
-            }
-            cursor = -1;
-        }
-        break;
-    case 6: // Ctrl-F
-        if (!atEnd) {
-            ++cursor;
-            if (cursor >= length)
-                cursor = -1;
-            m_line->moveCursorRight(1);
-        }
-        break;
-    case 8: // backspace
-        if (!atEnd && cursor > 0) {
-            text.erase(static_cast<std::size_t>(cursor - 1), 1);
-            m_line->moveCursorBack(1);
-            --cursor;
-        } else if (atEnd && !text.empty()) {
-            text.pop_back();
-            m_line->moveCursorBack(1);
-        }
-        break;
-    case 13: // carriage return
-        m_line->moveCursorToEnd();
-        text.clear();
-        cursor = -1;
-        break;
-    case 14: // Ctrl-N
-    case 16: // Ctrl-P
-        cursor = -1;
-        break;
-    case 21: // Ctrl-U
-        if (!atEnd && cursor > 0) {
-            text.erase(0, static_cast<std::size_t>(cursor));
-            m_line->moveCursorBack(cursor);
-            cursor = 0;
-        } else if (atEnd && !text.empty()) {
-            m_line->moveCursorBack(length);
-            text.clear();
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 CIpAddress CTelnetClientProcess::getRemoteAddress() const

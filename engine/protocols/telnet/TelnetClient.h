@@ -5,14 +5,9 @@
 #include "engine/devices/LineServices.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace CommandSet {
-class CLine;
-class CTelnetKeyListener;
-} // namespace CommandSet
 namespace Tcp {
 class CTcpConnection;
 class CTcpProcess;
@@ -20,10 +15,11 @@ class CTcpProcess;
 
 namespace Telnet {
 
+class CClientLine;
 class CTelnetPacket;
 
 // One outgoing telnet session of a terminal line: a TCP connection to port 23 of the far device, the keys of
-// the line sent one by one, and what the far end sends printed on the line. The line owns it and deletes it
+// the line sent one by one, and what the far end sends shown on the line. The line owns it and deletes it
 // 1 ms after closing it, so a session may end from inside its own TCP events.
 class CTelnetClientProcess : public CProcess, public CommandSet::CLineSession
 {
@@ -51,8 +47,8 @@ public:
     // The line is back at its own prompt; the session stays open.
     void finish() override;
 
-    void setLine(CommandSet::CLine* line) { m_line = line; }
-    CommandSet::CLine* getLine() const { return m_line; }
+    void setLine(CClientLine* line) { m_line = line; }
+    CClientLine* getLine() const { return m_line; }
     void setHostName(const std::string& host) { m_host = host; }
     const std::string& getHostName() const { return m_host; }
 
@@ -67,13 +63,11 @@ public:
 private:
     Tcp::CTcpConnection* liveConnection() const;
     void endSession();
-    void applyControl(char code);
 
     Tcp::CTcpProcess* m_tcp = nullptr; // not owned
-    CommandSet::CLine* m_line = nullptr; // the owner
+    CClientLine* m_line = nullptr; // the owner
     Tcp::CTcpConnection* m_connection = nullptr; // owned by the TCP process
     std::vector<CIpAddress> m_alternatives;
-    std::unique_ptr<CommandSet::CTelnetKeyListener> m_keyListener;
     std::string m_host;
     bool m_closedEarly = false;
     bool m_registered = false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace CommandSet {
-class CVirtualLine;
+class CTerminalLine;
 }
 namespace Tcp {
 class CTcpConnection;
@@ -18,11 +18,12 @@ class CTcpProcess;
 
 namespace Telnet {
 
+class CServerLine;
 class CTelnetBinding;
 
 // The telnet service of a router or switch: it listens on TCP port 23, binds each connection to a free
-// virtual line that its access class admits, runs the line's login and then hands the remote keys to the
-// line, whose output goes back over the connection.
+// virtual line that its access class admits and hands the line what the caller sends (the line runs the
+// login, then takes the text as typed keys); the line's output goes back over the connection.
 class CTelnetServerProcess : public CProcess
 {
 public:
@@ -48,16 +49,14 @@ public:
     void sendToLine(Tcp::CTcpConnection* connection, const std::string& prompt, const std::string& typed);
     // Unbinds the line, then closes the connection once what was queued on it has gone.
     void closeConnection(Tcp::CTcpConnection* connection);
-    void startLogin(Tcp::CTcpConnection* connection);
     // The caller's address of the connection bound to the line; "0.0.0.0" when none.
-    std::string getRemoteAddress(const CommandSet::CVirtualLine* line) const;
+    std::string getRemoteAddress(const CommandSet::CTerminalLine* line) const;
     int getBindingCount() const { return static_cast<int>(m_bindings.size()); }
 
 private:
-    CommandSet::CVirtualLine* findFreeLine(const Tcp::CTcpConnection* connection) const;
-    bool checkAccessClass(const CommandSet::CVirtualLine& line, const Tcp::CTcpConnection* connection) const;
-    CommandSet::CVirtualLine* lineOf(const Tcp::CTcpConnection* connection) const;
-    void checkLogin(Tcp::CTcpConnection* connection, const std::string& text, Traffic::CFrameInstance* frame);
+    CommandSet::CTerminalLine* findFreeLine(const Tcp::CTcpConnection* connection) const;
+    bool checkAccessClass(const CServerLine& line, const Tcp::CTcpConnection* connection) const;
+    CServerLine* lineOf(const Tcp::CTcpConnection* connection) const;
     void unbind(Tcp::CTcpConnection* connection);
     bool isLive(const Tcp::CTcpConnection* connection) const;
     // Closes the connections whose last output has been sent; waits for the others.
