@@ -60,10 +60,22 @@ std::string sampleWord(const CCommand& node)
     return word;
 }
 
-// The shallowest complete form below `start` as it is typed, `text` being what leads there and `above` the
-// node above `start`: words apart, and a number joined to the word before it where the tree lets it (a
-// joinable node's children take their number directly, "FastEthernet0"; a slotted node's number is followed
-// by "/", a dotted node's by "."). Empty when there is none.
+// What stands between a word and the number after it, `above` being the node above the word: a joinable
+// node's children take their number directly ("FastEthernet0"), a slotted node's number is followed by "/", a
+// dotted node's by ".".
+const char* gapBefore(const CCommand& node, const CCommand* above)
+{
+    if (!node.isRange() || !above)
+        return " ";
+    if (above->isJoinable())
+        return "";
+    if (above->isSlotted())
+        return "/";
+    return above->isDotted() ? "." : " ";
+}
+
+// The shallowest complete form below `start` as it is typed (see gapBefore), `text` being what leads there
+// and `above` the node above `start`. Empty when there is none.
 std::string shortestForm(const CCommand& start, const CCommand* above, const std::string& text, int firstPort = 0)
 {
     struct CStep {
@@ -80,13 +92,7 @@ std::string shortestForm(const CCommand& start, const CCommand* above, const std
             for (const CCommand* child : step.node->getChildren()) {
                 if (!child || child->isHelpOnly() || child->getKeyword() == "<cr>")
                     continue;
-                const char* gap = " ";
-                if (child->isRange() && step.above && step.above->isJoinable())
-                    gap = "";
-                else if (child->isRange() && step.above && step.above->isSlotted())
-                    gap = "/";
-                else if (child->isRange() && step.above && step.above->isDotted())
-                    gap = ".";
+                const char* gap = gapBefore(*child, step.above);
                 // Routers count ports from 0 ("FastEthernet0/0"), switches from 1 ("FastEthernet0/1").
                 const std::string word
                     = *gap == '/' ? std::to_string(std::max(child->getLow(), firstPort)) : sampleWord(*child);
@@ -107,14 +113,7 @@ constexpr int kFormDepth = 4;
 void listForms(const CCommand& node, const CCommand* parent, const CCommand* above, const std::string& prefix,
     std::set<const CCommand*>& path, std::vector<std::pair<std::string, std::string>>& out, int depth)
 {
-    const char* gap = " ";
-    if (node.isRange() && above && above->isJoinable())
-        gap = "";
-    else if (node.isRange() && above && above->isSlotted())
-        gap = "/";
-    else if (node.isRange() && above && above->isDotted())
-        gap = ".";
-    const std::string here = prefix.empty() ? node.getKeyword() : prefix + gap + node.getKeyword();
+    const std::string here = prefix.empty() ? node.getKeyword() : prefix + gapBefore(node, above) + node.getKeyword();
     if (node.hasHandler() && depth > 0)
         out.push_back({ here, node.getHelp() });
     if (depth >= kFormDepth || !path.insert(&node).second)
