@@ -34,7 +34,8 @@
 #include <vector>
 
 // The guide's labs (help/default/labs): each saved network opens at the lab's start, and typing the lab's
-// steps gives what its page promises. CX_WRITE_LABS=1 builds the start networks again and saves them there.
+// steps gives what its page promises. CX_WRITE_LABS=1 (scripts/lab-networks.sh) builds the start networks
+// again and saves them there.
 namespace LabsCases {
 
 namespace {
