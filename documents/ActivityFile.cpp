@@ -27,7 +27,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcActivityFile, "cx.documents.activity")
+Q_LOGGING_CATEGORY(lcActivityFile, "cx.documents.activity", QtWarningMsg)
 
 const QString kActivityRootName = QStringLiteral("CORVALUMENIX_ACTIVITY");
 const QString kActivityVersion = QStringLiteral("4.1");

@@ -9,7 +9,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCanvasSnapshot, "cx.documents.snapshot")
+Q_LOGGING_CATEGORY(lcCanvasSnapshot, "cx.documents.snapshot", QtWarningMsg)
 
 QString folderOf(const QString& path)
 {

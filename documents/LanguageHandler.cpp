@@ -9,7 +9,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcLanguage, "cx.documents.language")
+Q_LOGGING_CATEGORY(lcLanguage, "cx.documents.language", QtWarningMsg)
 
 const QString kDefaultLanguage = QStringLiteral("default.cxl");
 

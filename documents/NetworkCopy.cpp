@@ -25,7 +25,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCopy, "cx.documents.copy")
+Q_LOGGING_CATEGORY(lcCopy, "cx.documents.copy", QtWarningMsg)
 
 // The device type names a copy's TYPE holds, with their type codes. "IpPhone" is what an IP phone writes.
 struct CPastedType

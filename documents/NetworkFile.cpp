@@ -18,6 +18,7 @@
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/ports/SavedElement.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
@@ -26,7 +27,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcNetworkFile, "cx.documents.network")
+Q_LOGGING_CATEGORY(lcNetworkFile, "cx.documents.network", QtWarningMsg)
 
 const QString kRoot = QStringLiteral("CORVALUMENIX");
 const QString kActivityRoot = QStringLiteral("CORVALUMENIX_ACTIVITY");
@@ -423,9 +424,11 @@ bool CNetworkFile::saveFile(const QString& requested)
     host->addRichTextSearchPath(folderOf(path));
     // The bytes are built before the file is touched, and QSaveFile replaces the file only once they are all
     // written: a failure on the way leaves the saved work as it was.
+    QByteArray text;
     QByteArray stored;
     try {
-        stored = Documents::pack(serializeText());
+        text = serializeText();
+        stored = Documents::pack(text);
     } catch (const Util::CEngineException& exception) {
         m_lastError.clear();
         fail(QStringLiteral("The network could not be written: %1").arg(QString::fromStdString(exception.what())));
@@ -439,8 +442,20 @@ bool CNetworkFile::saveFile(const QString& requested)
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;
     }
+    m_savedDigest = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
     host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
     return true;
+}
+
+bool CNetworkFile::isModified()
+{
+    if (m_savedDigest.isEmpty() || !m_network)
+        return true;
+    try {
+        return QCryptographicHash::hash(serializeText(), QCryptographicHash::Sha256) != m_savedDigest;
+    } catch (const Util::CEngineException&) {
+        return true;
+    }
 }
 
 bool CNetworkFile::readText(const QString& path, const std::function<bool(const QByteArray&, QString*)>& parse)

@@ -93,6 +93,8 @@ public:
     Traffic::CFilterList* getFilters() const { return m_filters; }
     QString getVersion() const { return m_version; }
     const QString& getFilePath() const { return m_filePath; }
+    // False while the document would write what its last save wrote; true before any save.
+    bool isModified();
     const QString& getLastError() const { return m_lastError; }
     int getCopiedDeviceCount() const { return m_copiedDeviceCount; }
     const QDomDocument* getCopyDocument() const { return m_copyDocument.get(); }
@@ -135,6 +137,8 @@ protected:
     int m_copiedDeviceCount = 0;
     QString m_version;
     QString m_lastError;
+    // A digest of the text the last save wrote; empty before any save.
+    QByteArray m_savedDigest;
 
 private:
     // The whole document, the network under the engine lock the caller holds.

@@ -21,7 +21,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcOptions, "cx.documents.options")
+Q_LOGGING_CATEGORY(lcOptions, "cx.documents.options", QtWarningMsg)
 
 QString g_applicationDirectory;
 std::function<void(bool)> g_commandLogSwitch;
@@ -367,7 +367,11 @@ bool COptions::load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcOptions).noquote() << "Open failed";
+        // The first start has no file yet: that is no fault.
+        if (file.exists())
+            qCWarning(lcOptions).noquote() << "Open failed";
+        else
+            qCDebug(lcOptions).noquote() << "Open failed:" << path << "does not exist";
         return false;
     }
     QString why;

@@ -4,7 +4,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPrompt, "cx.documents.prompt")
+Q_LOGGING_CATEGORY(lcPrompt, "cx.documents.prompt", QtWarningMsg)
 
 class CHeadlessPrompt : public CPrompt
 {

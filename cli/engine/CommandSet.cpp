@@ -12,7 +12,7 @@
 namespace CommandSet {
 namespace {
 
-Q_LOGGING_CATEGORY(lcCommandSet, "cx.cli.sets")
+Q_LOGGING_CATEGORY(lcCommandSet, "cx.cli.sets", QtWarningMsg)
 
 constexpr char kEtx = '\x03';
 

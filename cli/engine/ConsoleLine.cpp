@@ -27,6 +27,7 @@ void CConsoleLine::setScreenText(const std::string& text)
 {
     std::lock_guard<std::mutex> guard(m_displayMutex);
     m_screenText = text;
+    m_atLineStart = text.empty() || text.back() == '\n';
 }
 
 std::string CConsoleLine::getScreenText() const
@@ -42,6 +43,14 @@ void CConsoleLine::write(const std::string& text)
         m_display->output(text);
     else
         m_screenText += text;
+    if (!text.empty())
+        m_atLineStart = text.back() == '\n';
+}
+
+bool CConsoleLine::isScreenAtLineStart() const
+{
+    std::lock_guard<std::mutex> guard(m_displayMutex);
+    return m_atLineStart;
 }
 
 void CConsoleLine::writeLine(const std::string& text)

@@ -30,6 +30,7 @@ public:
     void eraseLine() override;
     void setTextColor(int red, int green, int blue) override;
     void moveCursorToEnd() override;
+    bool isScreenAtLineStart() const override;
     void checkTimeout() override;
 
 private:
@@ -39,6 +40,7 @@ private:
     mutable std::mutex m_displayMutex; // guards only the sink and the kept text
     CDisplaySink* m_display = nullptr;
     std::string m_screenText;
+    bool m_atLineStart = true; // the last text written ended with a line end
 };
 
 } // namespace CommandSet

@@ -22,7 +22,7 @@
 namespace CommandSet {
 namespace {
 
-Q_LOGGING_CATEGORY(lcLine, "cx.cli.line")
+Q_LOGGING_CATEGORY(lcLine, "cx.cli.line", QtWarningMsg)
 
 constexpr char kNameToken[] = "[[NAME]]";
 constexpr std::size_t kMaxPrompt = 30;
@@ -235,6 +235,12 @@ void CLine::flushOutput(int count)
     }
     write(" --More-- ");
     m_keyListener = CMoreKeyListener::getInstance();
+}
+
+void CLine::endScreenLine()
+{
+    if (!m_outputSuppressed && (!m_outputQueue.back().empty() || !isScreenAtLineStart()))
+        println("");
 }
 
 void CLine::showPrompt()

@@ -72,6 +72,7 @@ public:
     void print(const std::string& text) override;
     void println(const std::string& text) override;
     void flushOutput(int count = -1) override;
+    void endScreenLine() override;
     std::string getCurrentModeName() const override;
     void setMode(const std::string& name, bool skipEntryCallBack) override;
     using CTerminalLine::setMode;
@@ -92,6 +93,8 @@ public:
     virtual void eraseLine() { }
     virtual void setTextColor(int red, int green, int blue) { }
     virtual void moveCursorToEnd() { }
+    // Whether the last text written to the screen ended its line; a line without a screen always has.
+    virtual bool isScreenAtLineStart() const { return true; }
     // Flushes one page, then writes the prompt and the typed text (unless the page stopped at " --More-- ").
     void showPrompt() override;
     virtual void startTimer();

@@ -11,7 +11,7 @@
 namespace Simulation {
 namespace {
 
-Q_LOGGING_CATEGORY(lcEngine, "cx.engine")
+Q_LOGGING_CATEGORY(lcEngine, "cx.engine", QtWarningMsg)
 
 // The controller lives until the process ends; this keeps it reachable.
 CSimulation* g_engineSimulation = nullptr;

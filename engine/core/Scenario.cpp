@@ -14,7 +14,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcScenario, "cx.engine.scenario")
+Q_LOGGING_CATEGORY(lcScenario, "cx.engine.scenario", QtWarningMsg)
 
 // Only the controller counts references; without one the scenario is the record's only holder.
 void holdRecord(Traffic::CUserTraffic* traffic)

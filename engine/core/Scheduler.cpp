@@ -12,7 +12,7 @@
 namespace Simulation {
 namespace {
 
-Q_LOGGING_CATEGORY(lcScheduler, "cx.engine.scheduler")
+Q_LOGGING_CATEGORY(lcScheduler, "cx.engine.scheduler", QtWarningMsg)
 
 std::atomic<CScheduler*> g_currentScheduler { nullptr };
 

@@ -18,7 +18,7 @@
 namespace Traffic {
 namespace {
 
-Q_LOGGING_CATEGORY(lcTraffic, "cx.engine.traffic")
+Q_LOGGING_CATEGORY(lcTraffic, "cx.engine.traffic", QtWarningMsg)
 
 std::uint32_t randomColor()
 {

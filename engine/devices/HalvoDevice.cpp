@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <iterator>
 
-Q_LOGGING_CATEGORY(lcHalvoDevice, "cx.devices.halvo")
+Q_LOGGING_CATEGORY(lcHalvoDevice, "cx.devices.halvo", QtWarningMsg)
 
 namespace Device {
 namespace {
@@ -311,6 +311,14 @@ void CHalvoDevice::consolePrint(const std::string& text)
 {
     if (CommandSet::CTerminalLine* line = getConsoleLine()) {
         line->print(text);
+        line->flushOutput(-1);
+    }
+}
+
+void CHalvoDevice::consoleEndLine()
+{
+    if (CommandSet::CTerminalLine* line = getConsoleLine()) {
+        line->endScreenLine();
         line->flushOutput(-1);
     }
 }

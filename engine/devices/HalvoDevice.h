@@ -154,6 +154,8 @@ protected:
     void clearRommonVariables() { m_rommonVariables.clear(); }
     // Prints on the console line and flushes, when there is one.
     void consolePrint(const std::string& text);
+    // Ends the console's current screen line when text stands on it.
+    void consoleEndLine();
     void consolePrintln(const std::string& text);
     void consoleSetMode(const std::string& mode);
     // Stops a boot on the console: the message, then the ROM monitor's prompt.

@@ -25,7 +25,7 @@
 #include <memory>
 
 // The trace lines of reading a network; shown with QT_LOGGING_RULES="cx.engine.network.debug=true".
-Q_LOGGING_CATEGORY(lcNetworkElement, "cx.engine.network", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNetworkElement, "cx.engine.network", QtWarningMsg)
 
 namespace {
 

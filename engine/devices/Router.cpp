@@ -522,6 +522,7 @@ void CRouter::boot(bool fromRomMonitor, const std::string& imageName)
     cancelBootTimer();
     m_bootCounter = 1;
     setCurrentImage(findOsImage(eRouter, "rom"));
+    consoleEndLine();
     if (const CHalvoDeviceDescriptor* descriptor = halvoDescriptor(*this)) {
         consolePrintln(descriptor->getBootRomText());
         consolePrintln(descriptor->getProcessorLine());

@@ -298,6 +298,7 @@ void CSwitch::boot(bool explicitBoot, const std::string& imageName)
     cancelBootTimer();
     m_bootCounter = 1;
     setCurrentImage(findOsImage(eSwitch, "rom"));
+    consoleEndLine();
     const auto* descriptor = dynamic_cast<const CHalvoDeviceDescriptor*>(getDescriptor());
     if (descriptor) {
         consolePrintln(descriptor->getBootRomText());

@@ -48,6 +48,9 @@ public:
 
     // Writes straight to the screen, past the output queue. Nothing on a line without a screen.
     virtual void write(const std::string& text) { }
+    // Starts a new screen line unless the text shown or queued already ends one, so that what follows (a
+    // boot's first line) does not stand after a prompt.
+    virtual void endScreenLine() { }
     // Switches to the command set's mode of that name, running its entry callback unless skipped.
     virtual void setMode(const std::string& name, bool skipEntryCallBack) { }
     // What a booting device asks of its console line: enters a mode by name ("rommon"; "logout" waits for

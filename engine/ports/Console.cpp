@@ -8,7 +8,7 @@
 namespace Port {
 namespace {
 
-Q_LOGGING_CATEGORY(lcConsole, "cx.engine.ports", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcConsole, "cx.engine.ports", QtWarningMsg)
 
 } // namespace
 

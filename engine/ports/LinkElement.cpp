@@ -17,7 +17,7 @@
 #include <cmath>
 #include <iterator>
 
-Q_LOGGING_CATEGORY(lcLinkElement, "cx.engine.links", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcLinkElement, "cx.engine.links", QtWarningMsg)
 
 namespace Link {
 namespace {

@@ -8,6 +8,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QKeySequence>
@@ -101,17 +102,27 @@ CCommandLine* CCommandLineMediator::firstView() const
 
 // --- The widget ------------------------------------------------------------------------------------------
 
+QFont CCommandLine::terminalFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
+    font.setFixedPitch(true);
+    font.setPointSize(8);
+    if (!QFontDatabase::hasFamily(font.family())) {
+        // Without the family the match may be proportional: the system's fixed-pitch font stands in.
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        font.setStyleHint(QFont::Monospace, QFont::PreferOutline);
+    }
+    return font;
+}
+
 CCommandLine::CCommandLine(CommandSet::CConsoleLine* line, QWidget* parent, const char* name)
     : QTextEdit(parent)
     , m_line(line)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter, QFont::PreferOutline);
-    font.setFixedPitch(true);
-    font.setPointSize(8);
-    setFont(font);
+    setFont(terminalFont());
     setLineWrapMode(QTextEdit::FixedColumnWidth);
     setLineWrapColumnOrWidth(80);
     setWordWrapMode(QTextOption::WrapAnywhere);

@@ -4,6 +4,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QString>
+#include <QtGui/QFont>
 #include <QtGui/QTextCharFormat>
 #include <QtWidgets/QTextEdit>
 
@@ -99,6 +100,9 @@ class CCommandLine : public QTextEdit
 public:
     CCommandLine(CommandSet::CConsoleLine* line, QWidget* parent, const char* name);
     ~CCommandLine() override;
+
+    // "Courier New" 8 points, fixed pitch; the system's fixed-pitch font where that family is not found.
+    static QFont terminalFont();
 
     // Types the text into the line, one key per character, without modifiers.
     void typeText(const QString& text);

@@ -3,9 +3,9 @@
 #include "documents/Options.h"
 #include "gui/devices/HomeRouterWebLook.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QScrollArea>
@@ -13,6 +13,8 @@
 #include <algorithm>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcWebFrame, "cx.gui.devices.web", QtWarningMsg)
 
 struct SFramePageRow {
     const char* link;
@@ -169,7 +171,7 @@ void CBaseZanTrixGUI::languageChange()
 
 void CBaseZanTrixGUI::slotLinkClicked(const QString&)
 {
-    qWarning("CBaseZanTrixGUI::slotLinkClicked(const QString&): Not implemented yet");
+    qCDebug(lcWebFrame, "CBaseZanTrixGUI::slotLinkClicked(const QString&): Not implemented yet");
 }
 
 // --- The frame -------------------------------------------------------------------------------------------
@@ -260,7 +262,7 @@ void CZanTrixGUI::slotLinkClicked(const QString& link)
 {
     const SFramePageRow* row = frameRowOf(link);
     if (!row) {
-        qDebug("shouldnt be here");
+        qCDebug(lcWebFrame, "shouldnt be here");
         return;
     }
     loadHeader(QString::fromLatin1(row->header));
@@ -296,7 +298,7 @@ void CZanTrixGUI::showPage(QWidget* page)
 
 void CZanTrixGUI::updateRouterIpInfo(QString& address)
 {
-    qDebug().noquote() << "IP is : " + address;
+    qCDebug(lcWebFrame).noquote() << "IP is : " + address;
 }
 
 CZanTrixGUI* embedZanTrixGUI(QWidget* window, Device::CDevice* device, QWidget* tab, QVBoxLayout* box)

@@ -11,6 +11,7 @@
 #include "gui/devices/PortPages.h"
 #include "gui/shell/GuiSeam.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -19,6 +20,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
+
+namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcWebPages, "cx.gui.devices.web", QtWarningMsg)
+} // namespace
 
 
 namespace {
@@ -270,7 +276,7 @@ void CBaseWirelessSecurity::languageChange()
 
 void CBaseWirelessSecurity::slotShowWEP(const QString&)
 {
-    qWarning("CBaseWirelessSecurity::slotShowWEP(const QString&): Not implemented yet");
+    qCDebug(lcWebPages, "CBaseWirelessSecurity::slotShowWEP(const QString&): Not implemented yet");
 }
 
 CWirelessSecurity::CWirelessSecurity(QWidget* window, Device::CDevice* device, QWidget* parent, const char* name)

@@ -10,7 +10,7 @@
 #include "gui/devices/PortPages.h"
 #include "gui/shell/GuiSeam.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSignalMapper>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
@@ -19,6 +19,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
+
+namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcWebSetup, "cx.gui.devices.web", QtWarningMsg)
+} // namespace
 
 
 namespace {
@@ -307,12 +312,12 @@ void CBaseSetup::languageChange()
 
 void CBaseSetup::slotConnectionType(const QString&)
 {
-    qWarning("CBaseSetup::slotConnectionType(const QString&): Not implemented yet");
+    qCDebug(lcWebSetup, "CBaseSetup::slotConnectionType(const QString&): Not implemented yet");
 }
 
 void CBaseSetup::slotLinkClicked(const QString&)
 {
-    qWarning("CBaseSetup::slotLinkClicked(const QString&): Not implemented yet");
+    qCDebug(lcWebSetup, "CBaseSetup::slotLinkClicked(const QString&): Not implemented yet");
 }
 
 // --- The page --------------------------------------------------------------------------------------------

@@ -21,9 +21,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
-#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QMimeData>
 #include <QtCore/QRandomGenerator>
 #include <QtGui/QDrag>
@@ -35,6 +35,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+
+namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcModuleViews, "cx.gui.devices.modules", QtWarningMsg)
+} // namespace
 
 // --- Drag data -------------------------------------------------------------------------------------------
 
@@ -379,7 +384,7 @@ void CModuleTarget::showModule(Port::CModule* module)
 {
     m_module = module;
     m_picturePath = modelArt(module);
-    qDebug().noquote() << "adding module " + modelLabel(module);
+    qCDebug(lcModuleViews).noquote() << "adding module " + modelLabel(module);
     loadPicture();
     layoutBays();
     show();
@@ -545,7 +550,7 @@ CModuleContainer::CModuleContainer(Device::CDevice* device, QWidget* parent, boo
     Device::CDeviceDescriptor* descriptor = device->getDescriptor();
     Port::CModuleDescriptor* chassis = descriptor ? descriptor->getChassisModel() : nullptr;
     Port::CModule* root = device->getModuleTree();
-    qDebug().noquote() << "router is " + QString::fromStdString(descriptor ? descriptor->getModel() : std::string());
+    qCDebug(lcModuleViews).noquote() << "router is " + QString::fromStdString(descriptor ? descriptor->getModel() : std::string());
     m_picturePath = descriptor ? QString::fromStdString(descriptor->getPhysicalPicture()) : QString();
     rezoom(divisor);
     if (!chassis || !root)
@@ -587,7 +592,7 @@ CModuleContainer::CModuleContainer(Device::CDevice* device, QWidget* parent, boo
                 addTarget(modelArt(plugged), plugged, module, inner, powerOn);
             }
             if (m_mode == 1) {
-                qDebug().noquote() << "LayoutPort called for " + QString::fromStdString(module->getName());
+                qCDebug(lcModuleViews).noquote() << "LayoutPort called for " + QString::fromStdString(module->getName());
                 layoutPorts(module);
             }
             continue;

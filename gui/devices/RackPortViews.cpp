@@ -17,12 +17,14 @@
 #include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/RackPictures.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QMouseEvent>
 
 #include <cmath>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcRackPorts, "cx.gui.devices.rack", QtWarningMsg)
 
 // Each corner divided and truncated toward zero.
 QRect scaledCorners(int left, int top, int right, int bottom, double divisor)
@@ -156,7 +158,7 @@ void CModuleContainer::setLinkLights(Port::CModule* module)
         Port::CPort* port = module->getPortAt(i);
         if (!port)
             continue;
-        qDebug().noquote() << "setting linklights for " + QString::fromStdString(port->getName());
+        qCDebug(lcRackPorts).noquote() << "setting linklights for " + QString::fromStdString(port->getName());
         addLight(this, port, portViewAt(module, i), m_divisor, m_lights);
     }
 }

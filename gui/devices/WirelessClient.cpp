@@ -14,6 +14,7 @@
 #include "gui/shell/GuiSeam.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QLoggingCategory>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QBoxLayout>
@@ -33,6 +34,8 @@
 #include <algorithm>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcWirelessClient, "cx.gui.devices.wireless", QtWarningMsg)
 
 constexpr int kSiteRole = Qt::UserRole; // the row's position in the site list
 constexpr int kMacRole = Qt::UserRole + 1; // the site's access point, to find it again
@@ -904,7 +907,7 @@ void CBaseInputDialog::languageChange()
 
 void CBaseInputDialog::btnOk_clicked()
 {
-    qWarning("CBaseInputDialog::btnOk_clicked(): Not implemented yet");
+    qCDebug(lcWirelessClient, "CBaseInputDialog::btnOk_clicked(): Not implemented yet");
 }
 
 // --- The window ------------------------------------------------------------------------------------------

@@ -640,15 +640,12 @@ CWorkstationCommandPrompt::CWorkstationCommandPrompt(
     m_console->setLineWidth(0);
     m_console->setUndoRedoEnabled(false);
     m_console->setAutoFormatting(QTextEdit::AutoNone);
-    m_console->setLineWrapMode(QTextEdit::WidgetWidth);
     m_console->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The console keeps its own fixed-pitch font and 80-column wrap, so that columns of output line up.
     QPalette palette = m_console->palette();
     palette.setColor(QPalette::Base, Qt::black);
     palette.setColor(QPalette::Text, Qt::white);
     m_console->setPalette(palette);
-    QFont font(QStringLiteral("Verdana"));
-    font.setBold(true);
-    m_console->setFont(font);
     m_cmdPromptEdit = m_console;
     CWorkstationCommandPromptBaseLayout->insertWidget(1, m_console, 1);
     m_console->show();

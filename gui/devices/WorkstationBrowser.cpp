@@ -14,6 +14,7 @@
 #include "gui/devices/WorkstationDialog.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -24,6 +25,8 @@
 #include <mutex>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcBrowser, "cx.gui.devices.browser", QtWarningMsg)
 
 template <class T> T* namedInBrowser(T* object, const char* name)
 {
@@ -128,7 +131,7 @@ CBaseAuthDialog::CBaseAuthDialog(QWidget* parent, const char* name, bool modal, 
 
 void CBaseAuthDialog::btnOk_clicked()
 {
-    qWarning("CBaseAuthDialog::btnOk_clicked(): Not implemented yet");
+    qCDebug(lcBrowser, "CBaseAuthDialog::btnOk_clicked(): Not implemented yet");
 }
 
 void CBaseAuthDialog::languageChange()

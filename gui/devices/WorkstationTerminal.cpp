@@ -12,7 +12,7 @@
 #include "gui/devices/WorkstationApps.h"
 #include "gui/devices/WorkstationDialog.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -21,6 +21,8 @@
 #include <QtWidgets/QTextEdit>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcTerminal, "cx.gui.devices.terminal", QtWarningMsg)
 
 template <class T> T* namedInTerminal(T* object, const char* name)
 {
@@ -245,7 +247,7 @@ CWorkstationTelnetClient::CWorkstationTelnetClient(CWorkstationDialog* window, c
         agree = far && settingsAgree(ownLine(window), far);
     }
     if (twoPcs) {
-        qDebug() << "Trying to connect two PCs with console are we?";
+        qCDebug(lcTerminal) << "Trying to connect two PCs with console are we?";
     } else if (far && agree) {
         delete m_terminalInput;
         m_console = new CCommandLine(far, this, "m_consoleText");
@@ -258,7 +260,7 @@ CWorkstationTelnetClient::CWorkstationTelnetClient(CWorkstationDialog* window, c
         CWorkstationTelnetClientBaseLayout->insertWidget(1, m_console, 1);
         m_console->show();
     } else if (far) {
-        qDebug() << "Settings don't match, do not send keys";
+        qCDebug(lcTerminal) << "Settings don't match, do not send keys";
     }
     connect(m_closeButton, &QPushButton::clicked, this, &CWorkstationTelnetClient::killWindow);
     m_terminalInput->setFocus();

@@ -34,10 +34,10 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -45,9 +45,9 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -61,6 +61,8 @@
 #include <QtXml/QDomDocument>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcAppWindow, "cx.gui.shell", QtWarningMsg)
 
 CAppWindow* g_mainWindow = nullptr;
 bool g_resumeSchedulers = true;
@@ -89,7 +91,7 @@ bool readRoot(const QString& name, QString* root, bool* hasRoot)
     if (!Documents::parseDocument(bytes, doc, &why)) {
         const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &why);
         if (!text) {
-            qDebug().noquote() << "unable to decompress";
+            qCDebug(lcAppWindow).noquote() << "unable to decompress";
             return false;
         }
         doc = QDomDocument();
@@ -119,7 +121,7 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
 {
     // The form's own name: the window is made without one.
     setObjectName(QStringLiteral("CAppWindowBase"));
-    qDebug().noquote() << " Initialization the CAppWindow ... ";
+    qCDebug(lcAppWindow).noquote() << " Initialization the CAppWindow ... ";
     if (!g_mainWindow)
         g_mainWindow = this;
     setDocumentHost(this);
@@ -137,7 +139,7 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
     initSwitchesAndToolbars();
     initDockWindows();
 
-    qDebug().noquote() << " Initialization the CAppWindow 1 ... ";
+    qCDebug(lcAppWindow).noquote() << " Initialization the CAppWindow 1 ... ";
     auto* document = new CNetworkFile();
     setNetworkFile(document);
     connectWorkspaceSignals(document->getWorkspace(), true);
@@ -151,10 +153,10 @@ CAppWindow::CAppWindow(const QString& fileToOpen, QWidget* parent)
             window->currentWorkspace()->logicalView()->viewport()->update();
     });
 
-    qDebug().noquote() << " Initialization the CAppWindow 3 ... ";
+    qCDebug(lcAppWindow).noquote() << " Initialization the CAppWindow 3 ... ";
     if (!fileToOpen.isEmpty())
         fileOpen(fileToOpen);
-    qDebug().noquote() << " Initialization the CAppWindow 4 ... ";
+    qCDebug(lcAppWindow).noquote() << " Initialization the CAppWindow 4 ... ";
     updateFonts();
 }
 
@@ -412,7 +414,7 @@ void CAppWindow::buildCentralArea()
 
 void CAppWindow::initSwitchesAndToolbars()
 {
-    qDebug().noquote() << "  Initializing Toolbars 1 ... ";
+    qCDebug(lcAppWindow).noquote() << "  Initializing Toolbars 1 ... ";
     auto* plLayout = new QHBoxLayout(m_PLFrame);
     plLayout->setObjectName(QStringLiteral("m_PLFrameLayout"));
     plLayout->setContentsMargins(0, 0, 0, 0);
@@ -424,7 +426,7 @@ void CAppWindow::initSwitchesAndToolbars()
     m_physicalToolbar->hide();
     plLayout->addWidget(m_physicalToolbar);
 
-    qDebug().noquote() << "  Initializing Toolbars 2 ... ";
+    qCDebug(lcAppWindow).noquote() << "  Initializing Toolbars 2 ... ";
     auto* rsLayout = new QHBoxLayout(m_RSFrame);
     rsLayout->setObjectName(QStringLiteral("m_RSFrameLayout"));
     rsLayout->setContentsMargins(0, 0, 0, 0);
@@ -441,14 +443,14 @@ void CAppWindow::initSwitchesAndToolbars()
     connect(clock, &QTimer::timeout, this, &CAppWindow::updateRealtimeClock);
     clock->start(500);
 
-    qDebug().noquote() << "  Initializing Switches 1 ... ";
+    qCDebug(lcAppWindow).noquote() << "  Initializing Switches 1 ... ";
     m_plSwitch = new CPLSwitch(centralWidget(), QStringLiteral("Physical/Logical Switch"));
     m_plSwitch->raise();
-    qDebug().noquote() << "  Initializing Switches 2 ... ";
+    qCDebug(lcAppWindow).noquote() << "  Initializing Switches 2 ... ";
     m_rsSwitch = new CRSSwitch(centralWidget(), QStringLiteral("Realtime/Simulation Switch"), 100);
     m_rsSwitch->raise();
     placeSwitches();
-    qDebug().noquote() << "  END Init Switches 2 ... ";
+    qCDebug(lcAppWindow).noquote() << "  END Init Switches 2 ... ";
 }
 
 void CAppWindow::updateNetworkInfo(const QString& text)
@@ -826,6 +828,9 @@ void CAppWindow::resetWindows(bool closeActivityWindows)
 bool CAppWindow::hasUnsavedWork() const
 {
     CNetworkFile* document = getNetworkFile();
+    // A network saved and not changed since has nothing to lose.
+    if (document && !document->isModified())
+        return false;
     if (document && document->getNetwork() && document->getNetwork()->getNumberOfDevices() > 0)
         return true;
     CWorkspace* workspace = currentWorkspace();
@@ -953,13 +958,13 @@ bool CAppWindow::fileOpen(const QString& name)
         return false;
     if (root != QLatin1String("CORVALUMENIX"))
         return openActivity(name, invalid);
-    qDebug().noquote() << "CX Regular File";
+    qCDebug(lcAppWindow).noquote() << "CX Regular File";
     CNetworkFile* old = getNetworkFile();
     if (old && old->getScheduler())
         old->getScheduler()->pause();
     auto* document = new CNetworkFile();
     if (document->openFile(name)) {
-        qDebug().noquote() << "CX Regular File opened successfully";
+        qCDebug(lcAppWindow).noquote() << "CX Regular File opened successfully";
         if (document->getScheduler())
             document->getScheduler()->pause();
         releaseNetworkFile(old);
@@ -975,14 +980,14 @@ bool CAppWindow::fileOpen(const QString& name)
         resume(old);
         updateDescriptionDock();
     }
-    qDebug().noquote() << why;
+    qCDebug(lcAppWindow).noquote() << why;
     prompt()->warning(suffixed(tr("Invalid File")), invalid);
     return false;
 }
 
 bool CAppWindow::openActivity(const QString& name, const QString& invalid)
 {
-    qDebug().noquote() << "CX Activity File";
+    qCDebug(lcAppWindow).noquote() << "CX Activity File";
     CNetworkFile* old = getNetworkFile();
     if (old && old->getScheduler())
         old->getScheduler()->pause();
@@ -1007,7 +1012,7 @@ bool CAppWindow::openActivity(const QString& name, const QString& invalid)
         resume(old);
         updateDescriptionDock();
     }
-    qDebug().noquote() << why;
+    qCDebug(lcAppWindow).noquote() << why;
     prompt()->warning(suffixed(tr("Invalid File")), invalid);
     return false;
 }

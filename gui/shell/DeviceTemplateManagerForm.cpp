@@ -1,6 +1,6 @@
 #include "gui/shell/DeviceTemplateManagerForm.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -11,6 +11,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcTemplateManager, "cx.gui.shell.templates", QtWarningMsg)
 
 void setBold(QWidget* widget, bool bold, int points = 0)
 {
@@ -138,12 +140,12 @@ CBaseDeviceTemplateManager::CBaseDeviceTemplateManager(QWidget* parent, const ch
 
 void CBaseDeviceTemplateManager::m_DeviceCombo_textChanged(const QString&)
 {
-    qWarning().noquote() << "CBaseDeviceTemplateManager::m_DeviceCombo_textChanged(const QString&): Not implemented yet";
+    qCDebug(lcTemplateManager).noquote() << "CBaseDeviceTemplateManager::m_DeviceCombo_textChanged(const QString&): Not implemented yet";
 }
 
 void CBaseDeviceTemplateManager::m_DeviceCombo_activated(const QString&)
 {
-    qWarning().noquote() << "CBaseDeviceTemplateManager::m_DeviceCombo_activated(const QString&): Not implemented yet";
+    qCDebug(lcTemplateManager).noquote() << "CBaseDeviceTemplateManager::m_DeviceCombo_activated(const QString&): Not implemented yet";
 }
 
 void CBaseDeviceTemplateManager::languageChange()

@@ -10,9 +10,9 @@
 #include "gui/shell/DevicePalette.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
@@ -20,6 +20,8 @@
 #include <stdexcept>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcTemplates, "cx.gui.shell.templates", QtWarningMsg)
 
 QString& folderOverride()
 {
@@ -82,26 +84,26 @@ bool CDeviceTemplates::readDocument(const QString& path, QDomDocument& doc)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Open failed";
+        qCDebug(lcTemplates).noquote() << "Open failed";
         return false;
     }
     if (file.size() > Documents::kMaxUnpackedSize) {
-        qWarning().noquote() << QStringLiteral("The device template %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize);
+        qCWarning(lcTemplates).noquote() << QStringLiteral("The device template %1 is larger than %2 bytes.").arg(path).arg(Documents::kMaxUnpackedSize);
         return false;
     }
-    qDebug().noquote() << "Custom Device xml Opening file";
+    qCDebug(lcTemplates).noquote() << "Custom Device xml Opening file";
     const QByteArray bytes = file.readAll();
     // Plain XML first, then the packed form; both through the bounded parser.
     QString plainError;
     if (Documents::parseDocument(bytes, doc, &plainError))
         return true;
-    qDebug().noquote() << "custom CX4 file";
+    qCDebug(lcTemplates).noquote() << "custom CX4 file";
     QString error;
     const std::optional<QByteArray> text = Documents::unpack(bytes, Documents::EContainer::eDocument, &error);
     if (text && Documents::parseDocument(Documents::textBeforeZero(*text), doc, &error))
         return true;
     doc.clear();
-    qWarning().noquote() << QStringLiteral("The device template %1 cannot be read: %2")
+    qCWarning(lcTemplates).noquote() << QStringLiteral("The device template %1 cannot be read: %2")
                                 .arg(path, error.isEmpty() ? plainError : error);
     return false;
 }
@@ -112,7 +114,7 @@ std::unique_ptr<CCustomDeviceTemplate> CDeviceTemplates::readTemplate(const QDom
     const QDomElement version = root.firstChildElement();
     if (root.tagName() != QLatin1String("CORVALUMENIX") || version.isNull() || version.text() != QLatin1String("4.1"))
         return nullptr;
-    qDebug().noquote() << "Corvalumenix 4.11 file";
+    qCDebug(lcTemplates).noquote() << "Corvalumenix 4.11 file";
     const QDomElement network = version.nextSiblingElement();
     const QDomElement engine = network.firstChildElement().firstChildElement().firstChildElement();
     if (network.isNull() || engine.isNull())
@@ -122,7 +124,7 @@ std::unique_ptr<CCustomDeviceTemplate> CDeviceTemplates::readTemplate(const QDom
     const QDomElement image = name.nextSiblingElement();
     const QDomElement description = image.nextSiblingElement();
     const QDomElement modules = description.nextSiblingElement();
-    qDebug().noquote() << type.text();
+    qCDebug(lcTemplates).noquote() << type.text();
     const std::string model = type.attribute(QStringLiteral("model")).toStdString();
     Device::CDeviceDescriptor* base = Device::findDeviceDescriptor(CNetworkComponentBox::deviceTypeFromName(type.text()), model);
     if (!base || name.text().isEmpty())
@@ -154,7 +156,7 @@ bool CDeviceTemplates::readTemplateModules(const QDomElement& module, bool topLe
     const int type = moduleTypeCode(typeElement.text());
     if ((type == Port::eNetworkModule || type == Port::eCxModemModule) && !modelElement.text().isEmpty())
         bayList.push_back({ type, modelElement.text() });
-    qDebug().noquote() << "mtype " + typeElement.text();
+    qCDebug(lcTemplates).noquote() << "mtype " + typeElement.text();
     auto& list = topLevel ? slotList : bayList;
     for (QDomElement slot = modelElement.nextSiblingElement(); slot.tagName() == QLatin1String("SLOT");
          slot = slot.nextSiblingElement()) {
@@ -263,7 +265,7 @@ bool CNetworkComponentBox::readDeviceTemplate(const QString& path, QString* name
         return false;
     std::unique_ptr<CCustomDeviceTemplate> record = m_templates->readTemplate(doc);
     if (!record) {
-        qWarning().noquote() << QStringLiteral("%1 is no device template of version 4.1 for a known model.").arg(path);
+        qCWarning(lcTemplates).noquote() << QStringLiteral("%1 is no device template of version 4.1 for a known model.").arg(path);
         return false;
     }
     if (name)
@@ -345,7 +347,7 @@ bool CNetworkComponentBox::renameDeviceTemplate(const QString& oldName, const QS
     // The new file replaces the old one whole, and only then do the lists take the new name.
     QSaveFile out(file->second);
     if (!out.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "Open failed";
+        qCDebug(lcTemplates).noquote() << "Open failed";
         return false;
     }
     out.write(Documents::pack(Documents::documentText(doc)));

@@ -1,6 +1,7 @@
 #include "gui/shell/GuiSeam.h"
 
 #include "documents/Options.h"
+#include "gui/shell/FileDialogStart.h"
 #include "gui/shell/SoundBank.h"
 
 #include <QtCore/QDebug>
@@ -61,12 +62,16 @@ QList<int> buttonCodes(int button0, int button1, int button2)
 
 QString CGuiSeam::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    const QString chosen = QFileDialog::getOpenFileName(parent, caption, FileDialogStart::startFor(folder), filter);
+    FileDialogStart::remember(chosen);
+    return chosen;
 }
 
 QString CGuiSeam::saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    const QString chosen = QFileDialog::getSaveFileName(parent, caption, FileDialogStart::startFor(start), filter);
+    FileDialogStart::remember(chosen);
+    return chosen;
 }
 
 QString CGuiSeam::textInput(QWidget* parent, const QString& caption, const QString& label, bool password, bool* ok)

@@ -7,15 +7,20 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
-#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSaveFile>
 #include <QtGui/QPainter>
-#include <QtGui/QPixmapCache>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPixmapCache>
+
+namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcPixmaps, "cx.gui.shell.art", QtWarningMsg)
+} // namespace
 
 namespace Art {
 namespace {
@@ -316,7 +321,7 @@ QPixmap loadPixmap(const QString& name, int width, int height)
         pixmaps.erase(found);
     QPixmap source = cachedPixmap(name);
     if (source.isNull()) {
-        qDebug().noquote() << "========================= NO MEM ===========================";
+        qCDebug(lcPixmaps).noquote() << "========================= NO MEM ===========================";
         flushPixmapCache();
         source = cachedPixmap(name);
         if (source.isNull())
@@ -324,7 +329,7 @@ QPixmap loadPixmap(const QString& name, int width, int height)
     }
     QPixmap scaled = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) {
-        qDebug().noquote() << "------------- FAILED: CONVERT FROM IMAGE (SCALING) ---------------------";
+        qCDebug(lcPixmaps).noquote() << "------------- FAILED: CONVERT FROM IMAGE (SCALING) ---------------------";
         flushPixmapCache();
         // The plain scaling is not kept: the smooth one is tried again next time.
         scaled = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);

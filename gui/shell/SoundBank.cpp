@@ -5,10 +5,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtCore/QtEndian>
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
 #include <QtMultimedia/QSoundEffect>
 
 #include <algorithm>
@@ -79,6 +82,36 @@ void appendLittleEndian(QByteArray& out, quint32 value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+Q_LOGGING_CATEGORY(lcSound, "cx.gui.shell.sound", QtWarningMsg)
+
+QStringList* g_probeMessages = nullptr;
+
+void keepProbeMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (g_probeMessages)
+        g_probeMessages->push_back(text);
+}
+
+// Asked once: on a machine without sound every effect would complain on each play. What the audio back end
+// says while it looks (no sound server, say) goes to the debug log, not the terminal.
+bool hasAudioOutput()
+{
+    static const bool found = [] {
+        QStringList said;
+        g_probeMessages = &said;
+        const QtMessageHandler previous = qInstallMessageHandler(keepProbeMessage);
+        const bool any = !QMediaDevices::defaultAudioOutput().isNull();
+        qInstallMessageHandler(previous);
+        g_probeMessages = nullptr;
+        for (const QString& line : said)
+            qCDebug(lcSound).noquote() << line;
+        if (!any)
+            qCDebug(lcSound) << "No sound device: the program plays no sounds.";
+        return any;
+    }();
+    return found;
 }
 
 } // namespace
@@ -157,6 +190,8 @@ QString CSoundBank::fileFor(const QString& name)
 
 void CSoundBank::play(const QString& name)
 {
+    if (!hasAudioOutput())
+        return;
     const QString file = fileFor(name);
     if (file.isEmpty())
         return;
@@ -171,7 +206,7 @@ void CSoundBank::play(const QString& name)
 
 void CSoundBank::playFile(const QString& path, int loops)
 {
-    if (!QFileInfo(path).isFile())
+    if (!hasAudioOutput() || !QFileInfo(path).isFile())
         return;
     std::unique_ptr<QSoundEffect>& effect = m_effects[QStringLiteral("file:") + path];
     if (!effect) {

@@ -32,6 +32,8 @@ public:
     void play(const QString& name);
     // A wave file at an absolute path, played as it is `loops` times (at least once); nothing when it is missing.
     void playFile(const QString& path, int loops);
+    // The effects made so far: none on a machine without sound, which is asked once.
+    int effectCount() const { return static_cast<int>(m_effects.size()); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_made;

@@ -29,7 +29,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcInspect, "cx.inspect", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcInspect, "cx.inspect", QtWarningMsg)
 
 const QString kNone = QStringLiteral("---");
 

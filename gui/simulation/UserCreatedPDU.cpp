@@ -23,9 +23,10 @@
 #include "gui/simulation/AnimationController.h"
 #include "gui/simulation/CreateCustomPDU.h"
 #include "gui/simulation/PduArt.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
 
-#include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
@@ -45,6 +46,8 @@
 #include <memory>
 
 namespace {
+// Off below warnings unless QT_LOGGING_RULES turns it on.
+Q_LOGGING_CATEGORY(lcUserPdu, "cx.gui.simulation.pdu", QtWarningMsg)
 
 QString caption(const QString& text)
 {
@@ -299,6 +302,9 @@ void CUserCreatedPDU::connectSignals()
         keep(connect(workspace, &CWorkspace::deviceSelected, this, &CUserCreatedPDU::deviceSelected));
         keep(connect(this, &CUserCreatedPDU::workspace_doSelect, workspace, &CWorkspace::doSelect));
         keep(connect(this, &CUserCreatedPDU::workspace_doAddPDUState, workspace, &CWorkspace::doAddPDUState));
+        // The rows name the devices as they are called now.
+        if (CLogicalWorkspace* view = workspace->logicalView())
+            keep(connect(view, &CLogicalWorkspace::deviceRenamed, this, [this] { populatePDUList(); }));
     }
     if (CPLToolBox_Impl* box = window->toolBox()) {
         keep(connect(box->button(CPLToolBox_Impl::eAddSimplePDU), &QToolButton::toggled, this,
@@ -755,7 +761,7 @@ void CUserCreatedPDU::deviceSelected(Device::CDevice* device)
     if (m_mode == eSimpleMode && !m_source) {
         m_source = device;
         CAnimationController::instance()->showFrame(device);
-        qDebug().noquote() << "\tsource device selected";
+        qCDebug(lcUserPdu).noquote() << "\tsource device selected";
         return;
     }
     if (m_mode == eSimpleMode) {
@@ -772,7 +778,7 @@ void CUserCreatedPDU::deviceSelected(Device::CDevice* device)
             randomColour(), Traffic::eIcmpTraffic, m_source, m_destination, QString(), nullptr, nullptr, start);
         traffic->setOwnedPdu(std::move(packet));
         addUserTraffic(traffic);
-        qDebug().noquote() << "\tdestination device selected";
+        qCDebug(lcUserPdu).noquote() << "\tdestination device selected";
         m_addSimplePacketBtn_toggled(false);
         emit workspace_doSelect();
         return;
@@ -851,7 +857,7 @@ void CUserCreatedPDU::m_PDUListView_doubleClicked(QTreeWidgetItem* row, const QP
     Traffic::CUserTraffic* traffic = scenario->getUserTrafficAt(num);
     switch (column) {
     case PduColumn::eFire:
-        qDebug().noquote() << "FIRE NOW: " + row->text(PduColumn::eSource);
+        qCDebug(lcUserPdu).noquote() << "FIRE NOW: " + row->text(PduColumn::eSource);
         {
             Simulation::CEngineLock lock;
             traffic->start();

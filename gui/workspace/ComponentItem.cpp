@@ -6,6 +6,7 @@
 #include "gui/shell/DeviceWindows.h"
 #include "gui/workspace/CanvasItems.h"
 #include "gui/workspace/ConnectionItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
 
 #include <QtCore/QMetaObject>
 #include <QtGui/QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -119,6 +121,10 @@ void CComponentItem::updateLabels()
     layoutName(name);
     update();
     deviceWindows()->deviceRenamed(m_device);
+    if (QGraphicsScene* canvas = scene())
+        for (QGraphicsView* view : canvas->views())
+            if (auto* logical = qobject_cast<CLogicalWorkspace*>(view))
+                emit logical->deviceRenamed(m_device);
 }
 
 QRectF CComponentItem::boundingRect() const

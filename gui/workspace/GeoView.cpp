@@ -15,6 +15,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QTransform>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
@@ -376,10 +378,11 @@ void CGeoView::setObject(CPhysicalObject* object)
         return;
     m_background = object->getBackgroundPath().isEmpty() ? QPixmap() : Art::cachedPixmap(object->getBackgroundPath());
     if (!m_background.isNull())
-        m_contents->setFixedSize(m_background.size());
+        m_mapSize = m_background.size();
     else
-        m_contents->setFixedSize(std::max(1, static_cast<int>(object->getWidth())),
+        m_mapSize = QSize(std::max(1, static_cast<int>(object->getWidth())),
             std::max(1, static_cast<int>(object->getHeight())));
+    m_contents->setFixedSize(m_mapSize);
     m_zoomStep = 0;
     m_zoom = 0;
     for (unsigned i = 0; i < object->getChildCount(); ++i) {
@@ -394,7 +397,25 @@ void CGeoView::setObject(CPhysicalObject* object)
         icon->show();
         m_icons.push_back(icon);
     }
+    fitContents();
     m_contents->update();
+}
+
+void CGeoView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fitContents();
+}
+
+void CGeoView::fitContents()
+{
+    if (!m_object)
+        return;
+    QSize size = m_mapSize.expandedTo(viewport()->size());
+    for (const CGeoIcon* icon : m_icons)
+        size = size.expandedTo(QSize(icon->geometry().right() + 1, icon->geometry().bottom() + 1));
+    if (size != m_contents->size())
+        m_contents->setFixedSize(size);
 }
 
 bool CGeoView::isIconSelected(const CGeoIcon* icon) const
@@ -456,8 +477,8 @@ QSize CGeoView::gridSpacing() const
     const auto [grid, extent] = gridOfLevel(m_workspace, m_object->getType());
     if (!grid.second || extent <= 0)
         return QSize();
-    const int dx = grid.first.width() * m_contents->width() / extent;
-    const int dy = grid.first.height() * m_contents->height() / extent;
+    const int dx = grid.first.width() * m_mapSize.width() / extent;
+    const int dy = grid.first.height() * m_mapSize.height() / extent;
     if (dx <= 9 || dy <= 9)
         return QSize();
     return QSize(dx, dy);
@@ -470,9 +491,7 @@ void CGeoView::drawContents(QPainter* painter, const QRect& exposed)
         painter->fillRect(exposed, backdrop);
     } else {
         painter->drawPixmap(exposed.topLeft(), m_background, exposed);
-        const QRect picture(QPoint(0, 0), m_background.size());
-        for (const QRect& rest : QRegion(exposed).subtracted(picture))
-            painter->fillRect(rest, backdrop);
+        drawSurround(painter, exposed);
     }
     if (m_mouseMode == 1) {
         painter->setPen(QPen(Qt::black, 2, Qt::DashDotDotLine));
@@ -505,6 +524,38 @@ void CGeoView::drawContents(QPainter* painter, const QRect& exposed)
         for (int y = spacing.height(); y < h; y += spacing.height())
             painter->drawLine(0, y, w, y);
     }
+}
+
+void CGeoView::drawSurround(QPainter* painter, const QRect& exposed)
+{
+    const QRect picture(QPoint(0, 0), m_background.size());
+    const QRegion rest = QRegion(exposed).subtracted(picture);
+    if (rest.isEmpty())
+        return;
+    const int type = m_object ? m_object->getType() : -1;
+    if (type != CPhysicalObject::eIntercity && type != CPhysicalObject::eCity) {
+        for (const QRect& part : rest)
+            painter->fillRect(part, palette().brush(QPalette::Window));
+        return;
+    }
+    const int w = picture.width();
+    const int h = picture.height();
+    painter->save();
+    painter->setClipRegion(rest);
+    for (int column = exposed.left() / w; column * w <= exposed.right(); ++column)
+        for (int row = exposed.top() / h; row * h <= exposed.bottom(); ++row) {
+            if (column == 0 && row == 0)
+                continue;
+            // Each tile is its neighbour's mirror image, so the map meets itself at every edge.
+            const bool flipX = column % 2 != 0;
+            const bool flipY = row % 2 != 0;
+            QTransform place;
+            place.translate(column * w + (flipX ? w : 0), row * h + (flipY ? h : 0));
+            place.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+            painter->setTransform(place);
+            painter->drawPixmap(0, 0, m_background);
+        }
+    painter->restore();
 }
 
 void CGeoView::contentsMousePressEvent(QMouseEvent* event)

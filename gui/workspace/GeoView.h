@@ -91,8 +91,10 @@ public:
     CSelectedItems* selectedItems() const { return m_selectedItems; }
     const std::vector<CGeoIcon*>& icons() const { return m_icons; }
     CGeoIcon* iconOf(const CPhysicalObject* object) const;
-    // The map the icons stand on, in contents pixels.
+    // The map the icons stand on, in contents pixels: the place's map, widened to fill the view.
     QWidget* contents() const { return m_contents; }
+    // The size of the place's own map (its picture, else its size in metres), which scales the grid.
+    QSize mapSize() const { return m_mapSize; }
     int zoomStep() const { return m_zoomStep; }
     const QPixmap& background() const { return m_background; }
     // The coverage circles of the access points below the place, in contents pixels.
@@ -124,8 +126,16 @@ public slots:
     void doZoomOut();
     void nameChanged(Device::CDevice* device);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rescaleIcons();
+    // The contents take the map's size, or the view's where that is larger, and reach every icon.
+    void fitContents();
+    // Around the picture of a landscape (the Intercity, a city) the map goes on, mirrored at its edges so
+    // that roads and rivers run on; other places keep the window's colour there.
+    void drawSurround(QPainter* painter, const QRect& exposed);
 
     CWorkspace* m_workspace;
     CPhysicalObject* m_object = nullptr;
@@ -133,6 +143,7 @@ private:
     std::vector<CGeoIcon*> m_icons;
     int m_zoomStep = 0;
     double m_zoom = 0;
+    QSize m_mapSize;
     QPixmap m_background;
     QPoint m_pressPoint;
     QRect m_selectRect;

@@ -16,7 +16,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcLogicalFile, "cx.workspace.file")
+Q_LOGGING_CATEGORY(lcLogicalFile, "cx.workspace.file", QtWarningMsg)
 
 const QString kRootClusterId = QStringLiteral("1-1");
 // Coordinates beyond this are no place on any canvas; an item there is read at the edge.

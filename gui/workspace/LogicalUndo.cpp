@@ -27,7 +27,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcUndo, "cx.workspace.undo")
+Q_LOGGING_CATEGORY(lcUndo, "cx.workspace.undo", QtWarningMsg)
 
 struct CUndoTypeName
 {

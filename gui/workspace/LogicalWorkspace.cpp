@@ -414,6 +414,7 @@ void CLogicalWorkspace::zoomIn()
 {
     if (m_state != eSelect || m_zoomPercent >= 140)
         return;
+    keepUnzoomedScroll();
     m_zoomPercent += 10;
     setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
@@ -422,6 +423,7 @@ void CLogicalWorkspace::zoomOut()
 {
     if (m_state != eSelect || m_zoomPercent <= 60)
         return;
+    keepUnzoomedScroll();
     m_zoomPercent -= 10;
     setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
@@ -429,8 +431,21 @@ void CLogicalWorkspace::zoomOut()
 void CLogicalWorkspace::zoomReset()
 {
     cancelItem();
+    const bool zoomed = m_zoomPercent != 100;
     m_zoomPercent = 100;
     setTransform(QTransform());
+    // Scaling keeps the view's centre, which a scene smaller than the view had moved: the view goes back to
+    // where it stood at 100 per cent.
+    if (zoomed) {
+        horizontalScrollBar()->setValue(m_unzoomedScroll.x());
+        verticalScrollBar()->setValue(m_unzoomedScroll.y());
+    }
+}
+
+void CLogicalWorkspace::keepUnzoomedScroll()
+{
+    if (m_zoomPercent == 100)
+        m_unzoomedScroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
 // --- Placing ---------------------------------------------------------------------------------------------

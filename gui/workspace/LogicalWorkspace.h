@@ -6,6 +6,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QMetaType>
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
@@ -378,6 +379,8 @@ signals:
     void changePLToolBoxState(int state);
     void deviceCreated(Device::CDevice* device);
     void deviceDeleted(Device::CDevice* device);
+    // A device icon's label shows a new display name.
+    void deviceRenamed(Device::CDevice* device);
     void connectionCreated(Link::CLink* link);
     void connectionDeleted(Link::CLink* link);
     void reset();
@@ -398,6 +401,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Notes the scroll position while the view is at 100 per cent, before a zoom step leaves it.
+    void keepUnzoomedScroll();
     // The visible links in the order the keyboard steps through them, gathered once; false when there are none.
     bool fillLinkCycle();
     // Chooses the cycle's current link and draws its highlight.
@@ -494,6 +499,8 @@ private:
     QPointF m_pressPoint;
     QPointF m_lastPoint;
     int m_zoomPercent = 100;
+    // Where the view was scrolled when it last left 100 per cent, for Zoom Reset to go back to.
+    QPoint m_unzoomedScroll;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCable, "cx.workspace.cable")
+Q_LOGGING_CATEGORY(lcCable, "cx.workspace.cable", QtWarningMsg)
 
 const QString kCableArt = QStringLiteral("../art/PhysicalView/Cables/");
 

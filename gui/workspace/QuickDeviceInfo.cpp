@@ -13,6 +13,7 @@
 #include "engine/devices/Router.h"
 #include "engine/devices/Server.h"
 #include "engine/devices/Switch.h"
+#include "engine/devices/TerminalLineDevice.h"
 #include "engine/devices/home/WirelessRouter.h"
 #include "engine/ports/CloudPorts.h"
 #include "engine/ports/HostPort.h"
@@ -125,9 +126,13 @@ private:
     QString m_text;
 };
 
+// The host name the device runs with ("hostname R1"); the display name stays the icon's label.
 QString hostnameLine(const Device::CDevice* device)
 {
-    return infoText("Hostname: ") + device->getName() + QLatin1Char('\n');
+    const auto* lines = dynamic_cast<const Device::CTerminalLineDevice*>(device);
+    const QString name = lines && !lines->getHostName().empty() ? QString::fromStdString(lines->getHostName())
+                                                                : device->getName();
+    return infoText("Hostname: ") + name + QLatin1Char('\n');
 }
 
 QString gatewayLine(const CInfoTexts& t, Device::CDevice* device)

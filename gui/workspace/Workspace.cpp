@@ -32,7 +32,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcWorkspace, "cx.workspace")
+Q_LOGGING_CATEGORY(lcWorkspace, "cx.workspace", QtWarningMsg)
 
 QDomElement workspaceTextElement(QDomDocument& doc, const QString& name, const QString& text)
 {

@@ -3,7 +3,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcCatalogue, "cx.catalogue")
+Q_LOGGING_CATEGORY(lcCatalogue, "cx.catalogue", QtWarningMsg)
 
 namespace Port {
 

@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcWirelessRouter, "cx.devices.home")
+Q_LOGGING_CATEGORY(lcWirelessRouter, "cx.devices.home", QtWarningMsg)
 
 namespace Device {
 namespace {

@@ -33,7 +33,7 @@ namespace Steps = Catalogue::Vtp;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcVtp, "cx.vtp")
+Q_LOGGING_CATEGORY(lcVtp, "cx.vtp", QtWarningMsg)
 
 constexpr const char* kVlanDatPath = "flash:/vlan.dat";
 

@@ -21,6 +21,7 @@
 #include "gui/devices/WorkstationBrowser.h"
 #include "gui/devices/WorkstationDialog.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -193,10 +194,13 @@ TEST_F(HomeRouterWebTest, BasicSetupWirelessSecurityAndStatusPagesWorkTogether)
     // A name in other letters is no page: the header and the page stay.
     std::vector<QString> lines;
     g_debugLines = &lines;
+    // The frame's debug lines are off unless the rules turn them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("cx.gui.devices.web.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(recordDebug);
     follow("INDEX.ASP");
     follow(QString());
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     g_debugLines = nullptr;
     EXPECT_EQ(lines, (std::vector<QString> { "shouldnt be here", "shouldnt be here" }));
     EXPECT_EQ(frame->currentPage(), setup());

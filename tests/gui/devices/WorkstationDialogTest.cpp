@@ -19,6 +19,8 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -278,6 +280,36 @@ TEST_F(WorkstationDialogTest, IpConfigurationAddressesThePcAndItsPromptPingsInSi
     EXPECT_EQ(text.count(reply), 4) << text.toStdString();
     EXPECT_TRUE(text.contains("    Packets: Sent = 4, Received = 4, Lost = 0 (0% loss),\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\nPC>")) << text.toStdString();
+}
+
+// ipconfig's dot leaders line up: the console keeps its fixed-pitch font and wraps at column 80, whatever
+// the panel's width.
+TEST_F(WorkstationDialogTest, TheCommandPromptShowsOutputInColumnsOfAFixedPitchFontWrappedAtEighty)
+{
+    Device::CPc* pc = placePc(QPointF(200, 200));
+    setAddress(pc, "10.0.0.7", "255.0.0.0");
+    CWorkstationDialog* dialog = open(pc);
+    auto* cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+    ASSERT_NE(cmd, nullptr);
+    CCommandLine* console = cmd->console();
+    const QFontMetrics metrics(console->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("i")), metrics.horizontalAdvance(QStringLiteral("W")))
+        << QFontInfo(console->font()).family().toStdString();
+    EXPECT_FALSE(console->font().bold());
+    EXPECT_EQ(console->lineWrapMode(), QTextEdit::FixedColumnWidth);
+    EXPECT_EQ(console->lineWrapColumnOrWidth(), 80);
+
+    QTest::keyClicks(console, "ipconfig");
+    QTest::keyClick(console, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QStringList lines = screen(console).split(QLatin1Char('\n')).filter(QStringLiteral(".....: "));
+    ASSERT_GE(lines.size(), 3) << screen(console).toStdString();
+    // Every leader ends in its colon at the same distance from the left, in pixels as drawn.
+    const int colon = metrics.horizontalAdvance(lines[0].left(lines[0].indexOf(QLatin1Char(':')) + 1));
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(metrics.horizontalAdvance(line.left(line.indexOf(QLatin1Char(':')) + 1)), colon);
+    }
 }
 
 // The address checks of IP Configuration: each refusal says why, clears the port and empties its fields.

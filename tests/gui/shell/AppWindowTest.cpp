@@ -522,9 +522,10 @@ TEST_F(AppWindowTest, RouterSwitchAndTwoPcsAreWiredLitSavedClosedAndReopenedAlik
     ASSERT_TRUE(window->fileSaveAs());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvalumenix 4.11 by Halvo - ") + path);
 
-    prompt.answers = { 1 }; // "&No": it was saved
+    // Saved and not changed since: New has nothing to ask.
+    const std::size_t asked = prompt.calls.size();
     ASSERT_TRUE(window->fileNew());
-    EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("New -- Corvalumenix 4.11"));
+    EXPECT_EQ(prompt.calls.size(), asked);
     EXPECT_EQ(network()->getNumberOfDevices(), 0u);
     EXPECT_TRUE(view()->icons().empty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvalumenix 4.11 by Halvo"));
@@ -677,6 +678,30 @@ TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)
     EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Open -- Corvalumenix 4.11"));
     EXPECT_EQ(prompt.calls.back().box, "information");
     EXPECT_EQ(network()->getNumberOfDevices(), 1u);
+}
+
+// A saved network that has run on but was not changed has nothing to lose; a change after the save asks again.
+TEST_F(AppWindowTest, ClosingRightAfterASaveAsksNothingUntilTheNetworkChanges)
+{
+    ASSERT_NE(dragFromPalette(0, Device::eRouter, QPointF(200, 200)), nullptr);
+    ASSERT_NE(dragFromPalette(5, Device::ePc, QPointF(400, 200)), nullptr);
+    seam.fileNames = { GuiKit::scratchFolder() + QStringLiteral("/kept.cxn") };
+    ASSERT_TRUE(window->fileSaveAs());
+    runSeconds(30);
+
+    ASSERT_NE(dragFromPalette(5, Device::ePc, QPointF(600, 200)), nullptr);
+    prompt.calls.clear();
+    prompt.answers = { 2 }; // Cancel
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your work?"));
+
+    prompt.answers = { 0 }; // overwrite
+    ASSERT_TRUE(window->fileSave());
+    runSeconds(30);
+    prompt.calls.clear();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompt.calls.empty()) << prompt.calls.front().text.toStdString();
 }
 
 TEST_F(AppWindowTest, ClosingAsksAboutUnsavedWork)

@@ -5,6 +5,7 @@
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/CrashHandler.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/FileDialogStart.h"
 #include "gui/shell/GridDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InfoDialog.h"
@@ -20,16 +21,21 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
@@ -104,6 +110,69 @@ TEST_F(ShellPartsTest, ASoundFileBesideTheProgramIsPlayedAndAnyOtherNameIsMadeIn
     const QString hostile = bank.fileFor(QStringLiteral("/../../../../tmp/evil/../x/pwn.wav"));
     EXPECT_EQ(QFileInfo(hostile).absolutePath(), QFileInfo(made).absolutePath());
     EXPECT_TRUE(bank.fileFor(QString()).isEmpty());
+
+    // A machine without sound makes no effect, each of which would complain as it loads.
+    const bool sound = !QMediaDevices::defaultAudioOutput().isNull();
+    for (int i = 0; i < 3; ++i) {
+        bank.play(QStringLiteral("/../Sounds/pullDown.wav"));
+        bank.playFile(made, 1);
+    }
+    EXPECT_EQ(bank.effectCount(), sound ? 2 : 0);
+}
+
+// The real file dialogs open in a folder that exists and propose no folder's name as the file's: a missing
+// start gives the folder last answered in, else the documents or home folder; a file name in it stays.
+TEST_F(ShellPartsTest, FileDialogsStartInAFolderThatExistsWithNoFolderProposedAsTheName)
+{
+    FileDialogStart::forget();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString home = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString chosenFolder = GuiKit::scratchFolder();
+    const QString missing = QDir(chosenFolder).filePath(QStringLiteral("missing/SAVES"));
+    struct CRow
+    {
+        bool save;
+        QString start;
+        QString folder; // where the dialog opens
+        QString name; // the name it proposes
+        QString answer; // typed and accepted; empty: cancelled
+    };
+    const CRow rows[] = {
+        { true, missing, home, QString(), QString() },
+        { false, missing, home, QString(), QString() },
+        { true, chosenFolder, chosenFolder, QString(), QStringLiteral("lab.cxn") },
+        { true, missing, chosenFolder, QString(), QString() },
+        { false, missing, chosenFolder, QString(), QString() },
+        { true, missing + QStringLiteral("/R1_startup-config.txt"), chosenFolder, QStringLiteral("R1_startup-config.txt"),
+            QString() },
+    };
+    CGuiSeam real;
+    for (const CRow& row : rows) {
+        SCOPED_TRACE((row.save ? "save " : "open ") + row.start.toStdString());
+        QString folder;
+        QString name;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().absolutePath();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            name = edit->text();
+            if (row.answer.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            edit->setText(row.answer);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const QString answer = row.save ? real.saveFileName(nullptr, QStringLiteral("Save"), row.start, QString())
+                                        : real.openFileName(nullptr, QStringLiteral("Open"), row.start, QString());
+        EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), QFileInfo(row.folder).canonicalFilePath());
+        EXPECT_EQ(name, row.name);
+        EXPECT_EQ(QFileInfo(answer).fileName(), row.answer);
+    }
+    EXPECT_EQ(QFileInfo(FileDialogStart::lastFolder()).canonicalFilePath(), QFileInfo(chosenFolder).canonicalFilePath());
+    FileDialogStart::forget();
 }
 
 TEST_F(ShellPartsTest, EveryModelOfThePaletteHasAPictureOfItsOwn)

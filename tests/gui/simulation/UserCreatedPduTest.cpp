@@ -177,6 +177,23 @@ TEST_F(UserCreatedPduTest, TheEnvelopeToolClicksASourceThenADestinationAndListsT
         EXPECT_NE(std::find(seam.sounds.begin(), seam.sounds.end(), QString::fromLatin1(sound)), seam.sounds.end());
 }
 
+// A device renamed (its icon's label laid out anew, as the Display Name field does) is named so in the list
+// at once, as source and as destination.
+TEST_F(UserCreatedPduTest, TheListNamesRenamedDevicesByTheirNewNames)
+{
+    Device::CDevice* pc0 = pc(QPointF(150, 150), "10.0.0.2");
+    Device::CDevice* pc1 = pc(QPointF(450, 150), "10.0.0.3");
+    simplePdu(pc0, pc1);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    for (const auto& [device, name] : { std::pair { pc0, "Laptop" }, std::pair { pc1, "Desk" } }) {
+        device->setName(QString::fromLatin1(name));
+        view()->findComponentItem(device)->updateLabels();
+    }
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(PduColumn::eSource), QStringLiteral("Laptop"));
+    EXPECT_EQ(list->topLevelItem(0)->text(PduColumn::eDestination), QStringLiteral("Desk"));
+}
+
 TEST_F(UserCreatedPduTest, DevicesWithoutAnAddressAreRefusedAndTheSourceStays)
 {
     Device::CDevice* pc0 = pc(QPointF(150, 150), "10.0.0.2");

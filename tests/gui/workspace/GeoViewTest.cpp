@@ -228,6 +228,37 @@ TEST_F(GeoViewTest, TheGridIsDrawnFromTheLevelsSettingsAndOnlyWhenWideEnough)
     EXPECT_NE(map.pixelColor(150, 750), QColor(255, 0, 0));
 }
 
+// In a view larger than its picture the Intercity map fills the view: the map goes on past its edge as its
+// mirror image, and the grid keeps the map's spacing.
+TEST_F(GeoViewTest, TheIntercityMapFillsAViewLargerThanItsPicture)
+{
+    workspace->setGridSizes({ QSize(2000, 2000), false }, { QSize(500, 250), false }, { QSize(20, 20), false });
+    workspace->switchToInterCity();
+    workspace->resize(1900, 1400);
+    QCoreApplication::processEvents();
+    const QSize shown = geo()->viewport()->size();
+    ASSERT_GT(shown.width(), 1000);
+    ASSERT_GT(shown.height(), 1000);
+    EXPECT_EQ(geo()->mapSize(), QSize(1000, 1000));
+    EXPECT_TRUE(geo()->contents()->width() >= shown.width() && geo()->contents()->height() >= shown.height());
+    const QImage map = geo()->contents()->grab().toImage();
+    const QImage picture = geo()->background().toImage();
+    const QColor backdrop = geo()->palette().color(QPalette::Window);
+    for (const QPoint& at : { QPoint(1400, 500), QPoint(1050, 20), QPoint(300, 1300), QPoint(1800, 1350) }) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        EXPECT_NE(map.pixelColor(at), backdrop);
+        const QPoint mirrored(at.x() < 1000 ? at.x() : 1999 - at.x(), at.y() < 1000 ? at.y() : 1999 - at.y());
+        EXPECT_EQ(map.pixelColor(at), picture.pixelColor(mirrored));
+    }
+    workspace->setGridSizes({ QSize(2000, 2000), true }, { QSize(500, 250), false }, { QSize(20, 20), false });
+    EXPECT_EQ(geo()->gridSpacing(), QSize(100, 100));
+
+    // Back in a smaller view the contents are the map's own size again.
+    workspace->resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(geo()->contents()->size(), QSize(1000, 1000));
+}
+
 TEST_F(GeoViewTest, AnAccessPointShowsItsCoverageOnTheCityMap)
 {
     Device::CDevice* ap = place(Device::eAccessPoint, QPointF(200, 200));

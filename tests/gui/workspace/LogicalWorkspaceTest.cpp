@@ -268,6 +268,30 @@ TEST_F(LogicalViewTest, ZoomStepsByTenPerCentBetweenSixtyAndOneHundredFortyInThe
     EXPECT_TRUE(view->transform().isIdentity());
 }
 
+// Zoom Reset puts the view back where it stood at 100 per cent, also after steps at which the whole canvas
+// fitted in the view and its scroll bars went.
+TEST_F(LogicalViewTest, ZoomResetScrollsTheViewBackToWhereItStoodAtOneHundredPerCent)
+{
+    struct CRow
+    {
+        int steps; // positive: in, negative: out
+        QPoint scrolled;
+    };
+    const CRow rows[] = { { -4, QPoint(0, 0) }, { -4, QPoint(300, 200) }, { 3, QPoint(0, 0) }, { 4, QPoint(250, 150) } };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.steps << " steps from " << row.scrolled.x() << "," << row.scrolled.y());
+        view->horizontalScrollBar()->setValue(row.scrolled.x());
+        view->verticalScrollBar()->setValue(row.scrolled.y());
+        const QPoint before(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        const QPointF topLeft = view->mapToScene(0, 0);
+        for (int i = 0; i < std::abs(row.steps); ++i)
+            row.steps > 0 ? view->zoomIn() : view->zoomOut();
+        view->zoomReset();
+        EXPECT_EQ(QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value()), before);
+        EXPECT_EQ(view->mapToScene(0, 0), topLeft);
+    }
+}
+
 TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsItsSilhouette)
 {
     Device::CDevice* pc = dropModel(Device::ePc, QPointF(200, 200));

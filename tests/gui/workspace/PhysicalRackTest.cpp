@@ -1,4 +1,5 @@
 #include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/core/Scheduler.h"
@@ -260,7 +261,11 @@ TEST_F(PhysicalPlacesTest, TheDeviceTooltipReportsPortsGatewayAndPhysicalLocatio
     const QString routerText = view->deviceTipText(router);
     EXPECT_TRUE(routerText.startsWith(QStringLiteral("Port"))) << routerText.toStdString();
     EXPECT_TRUE(routerText.contains(QStringLiteral("10.0.0.1/8"))) << routerText.toStdString();
-    EXPECT_TRUE(routerText.contains(QStringLiteral("Hostname: %1\n").arg(router->getName())));
+    // The host name is the one the router runs with, not its display name.
+    EXPECT_TRUE(routerText.contains(QStringLiteral("Hostname: Router\n"))) << routerText.toStdString();
+    dynamic_cast<Device::CHalvoDevice*>(router)->setHostName("R1");
+    EXPECT_TRUE(view->deviceTipText(router).contains(QStringLiteral("Hostname: R1\n")));
+    EXPECT_FALSE(view->deviceTipText(router).contains(QStringLiteral("Router-CX")));
     EXPECT_EQ(CQuickDeviceInfo::deviceInfoText(nullptr), QStringLiteral("ERROR: DEVICE DOES NOT EXIST"));
 
     // Resting the mouse on the icon shows it, unless the activity locks tooltips: then nothing, not even a box.
