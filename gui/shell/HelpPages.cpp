@@ -132,7 +132,10 @@ void CHelpWindow::showPage(const QString& path)
         m_browser->setHtml(tr("<h1>Page not found</h1><p>The help page %1 is missing.</p>").arg(path.toHtmlEscaped()));
         return;
     }
-    m_browser->setSource(QUrl::fromLocalFile(path));
+    // A click that also activates its list item asks for the page twice: one step of history.
+    const QUrl page = QUrl::fromLocalFile(path);
+    if (m_browser->source() != page)
+        m_browser->setSource(page);
 }
 
 void CHelpWindow::fillContents()
