@@ -197,7 +197,7 @@ void CScheduler::fireDueLocked()
         CNTTimer* timer = m_queue.front().get();
         const bool current = m_queue.front().isCurrent();
         popEarliest();
-        if (!current && !timer->m_cancelled) {
+        if (!current) {
             // Restarted after it was queued: it takes its place again and the clock does not move for it.
             push(timer);
             continue;
@@ -324,10 +324,12 @@ void CScheduler::push(CNTTimer* timer)
 
 void CScheduler::settleFront()
 {
+    // A timer moved later keeps its old entry until the entry reaches the front, cancelled or not: a
+    // cancelled one left there would show its own, later due time and hide the timers due before it.
     while (!m_queue.empty()) {
         const CNTTimerPointer& front = m_queue.front();
         CNTTimer* timer = front.get();
-        if (timer->m_cancelled || front.isCurrent())
+        if (front.isCurrent())
             return;
         m_queue.pop();
         push(timer);

@@ -263,11 +263,11 @@ void CRouter::setDefaults()
     Simulation::CEngineLock lock;
     CHalvoDevice::setDefaults();
     m_hostName = "Router";
-    m_loopbackManager->reset();
-    // Every EIGRP and OSPF process goes, while the ports it ran on are still as it left them.
+    // Every EIGRP and OSPF process goes, while the ports it ran on (loopbacks too) are still as it left them.
     m_eigrp->reset();
     if (m_ospf)
         m_ospf->reset();
+    m_loopbackManager->reset();
     if (m_dhcpServer)
         m_dhcpServer->reset();
     if (m_nat) {

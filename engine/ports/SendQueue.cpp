@@ -31,8 +31,10 @@ bool CPortSendQueue::send(CPort& port, const Traffic::CSignal& signal, Traffic::
         entry.counted = simulation->addReference(entry.traffic);
     m_entries.push_back(std::move(entry));
     auto* original = const_cast<Traffic::CSignal*>(&signal);
-    if (m_entries.size() == 1 && port.isReadyToSend())
+    if (m_entries.size() == 1 && port.isReadyToSend()) {
+        m_frontOnLine = true;
         return port.processSend(original, &port, nullptr, &m_owner, frame);
+    }
     Traffic::addStep(frame, m_bufferStep);
     if (frame)
         frame->setBuffered(true, original);
@@ -55,6 +57,7 @@ bool CPortSendQueue::sendFront(CPort* port)
             simulation->registerFrameInstance(instance);
         Traffic::addStep(instance, m_takeOutStep);
     }
+    m_frontOnLine = true;
     const bool sent = port->processSend(front.frame.get(), port, nullptr, &m_owner, instance);
     if (instance) {
         if (simulation) {
@@ -69,6 +72,14 @@ bool CPortSendQueue::sendFront(CPort* port)
 
 void CPortSendQueue::popFront()
 {
+    if (!m_frontOnLine)
+        return;
+    m_frontOnLine = false;
+    dropFront();
+}
+
+void CPortSendQueue::dropFront()
+{
     if (m_entries.empty())
         return;
     CEntry entry = std::move(m_entries.front());
@@ -82,7 +93,8 @@ void CPortSendQueue::popFront()
 void CPortSendQueue::clear()
 {
     while (!m_entries.empty())
-        popFront();
+        dropFront();
+    m_frontOnLine = false;
 }
 
 } // namespace Port

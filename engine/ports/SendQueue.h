@@ -38,11 +38,14 @@ public:
     // Hands the oldest frame to the port, in an event of its own with the take-out step; false when nothing
     // went (the port is busy or nothing waits) or the port refused it.
     bool sendFront(CPort* port);
-    // Drops the oldest frame, once the port has sent it.
+    // Drops the oldest frame, once the port has sent it. Nothing when none of the waiting frames is on its way:
+    // the queue was emptied while a frame was on the line, and the frames queued since have not gone yet.
     void popFront();
     void clear();
 
 private:
+    void dropFront();
+
     struct CEntry
     {
         std::unique_ptr<Traffic::CSignal> frame; // our copy
@@ -54,6 +57,7 @@ private:
     const Traffic::CFlowChartNode& m_bufferStep;
     const Traffic::CFlowChartNode& m_takeOutStep;
     std::deque<CEntry> m_entries;
+    bool m_frontOnLine = false; // the oldest frame was handed to the port
 };
 
 } // namespace Port

@@ -13,6 +13,7 @@
 #include "engine/protocols/transport/TcpProcess.h"
 #include "engine/protocols/transport/UdpHeader.h"
 #include "engine/protocols/transport/UdpProcess.h"
+#include "tests/support/SteppedRuns.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -385,5 +386,65 @@ TEST_F(TransportStack, AConnectionOpensCarriesDataOnceThroughALostAcknowledgemen
 }
 
 } // namespace
+
+} // namespace TransportStackCases
+
+namespace TransportStackCases {
+
+// A connection opens, a pure acknowledgement is lost and the data retransmitted, in simulation mode: every way
+// of driving the clock sends the same segments at the same times and records the same events.
+TEST(TransportChange, ALostAcknowledgementReachesTheSameStateWhateverTheStep)
+{
+    const auto scenario = [](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+        auto* pcA = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+        auto* pcB = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+        if (!pcA || !pcB || !CWiredNetwork::setAddress(pcA, "FastEthernet", "10.0.0.1", "255.255.255.0")
+            || !CWiredNetwork::setAddress(pcB, "FastEthernet", "10.0.0.2", "255.255.255.0")
+            || !net.cable(pcA, "FastEthernet", pcB, "FastEthernet", true))
+            return std::string("the network was not built");
+        auto* tcpA = dynamic_cast<Tcp::CTcpProcess*>(pcA->getTcp());
+        auto* tcpB = dynamic_cast<Tcp::CTcpProcess*>(pcB->getTcp());
+        const std::uint64_t start = net.time.now();
+        to(start + 100);
+        net.simulation.setSimulationMode(true);
+        CApp client(pcA, net.time), server(pcB, net.time);
+        CCableTap tapA(pcA->getPort("FastEthernet"), net.time), tapB(pcB->getPort("FastEthernet"), net.time);
+        tcpB->listen(80, &server, false, nullptr);
+        Traffic::CFrameInstance* opening = Traffic::openOwnEvent(pcA, Traffic::eTcpTraffic, 0);
+        CTcpConnection* connection = tcpA->openConnection(CIpAddress("10.0.0.2"), 80, 60000, &client, opening);
+        Traffic::closeOwnEvent(opening);
+        to(start + 20000);
+        tapB.losePureAcks = 1;
+        Traffic::CFrameInstance* sending = Traffic::openOwnEvent(pcA, Traffic::eTcpTraffic, 0);
+        CData data(100);
+        Tcp::CTcpConnectionParam param(connection);
+        tcpA->processSend(&data, nullptr, &param, &client, sending);
+        Traffic::closeOwnEvent(sending);
+        to(start + 40000);
+        std::string state = ::Test::networkState(net);
+        for (const std::string& line : tapA.sent)
+            state += "A sent " + line + "\n";
+        for (const std::string& line : tapB.sent)
+            state += "B sent " + line + "\n";
+        for (std::uint64_t at : tapA.dataTimes)
+            state += "A data at " + std::to_string(at) + "\n";
+        for (const Traffic::CEvent* event : net.simulation.getAllEvents()) {
+            const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+            state += "event " + std::to_string(event->getTime());
+            if (frame && frame->getDevice())
+                state += " " + frame->getDevice()->getName().toStdString();
+            for (int i = 0; frame && i < frame->getDecisionCount(); ++i)
+                state += " | " + frame->getDecisionAt(i)->getText().toStdString();
+            state += "\n";
+        }
+        tcpA->reset();
+        tcpB->reset();
+        net.simulation.setSimulationMode(false);
+        return state;
+    };
+    const std::vector<::Test::CDrivenState> runs = ::Test::runEveryWay(scenario);
+    EXPECT_EQ(::Test::differencesBetweenDrives(runs), "");
+    EXPECT_NE(runs.front().state.find("B sent ACK 1/2 lost\n"), std::string::npos) << runs.front().state;
+}
 
 } // namespace TransportStackCases

@@ -315,6 +315,21 @@ void CEigrpProcess::unlinkPath(CEigrpTopologyEntry* entry, CEigrpRoutingEntry* p
         entry->setChanging(wasChanging);
 }
 
+void CEigrpProcess::removePathsVia(CEigrpTopologyEntry* entry, const CIpAddress& nextHop)
+{
+    entry->setChanging(true);
+    for (int i = 0; i < entry->getEigrpRoutingEntryCount();) {
+        CEigrpRoutingEntry* old = entry->getEigrpRoutingEntryAt(i);
+        if (old->getNextHop() == nextHop) {
+            unlinkPath(entry, old);
+            entry->removeEigrpRoutingEntry(old);
+        } else {
+            ++i;
+        }
+    }
+    entry->setChanging(false);
+}
+
 void CEigrpProcess::offerSuccessors(CEigrpTopologyEntry* entry)
 {
     if (!entry || !m_routingProcess)
@@ -802,17 +817,7 @@ bool CEigrpProcess::findFeasibleSuccessor(
             removeSuccessors(entry);
             entry->setChanging(false);
         }
-        entry->setChanging(true);
-        for (int i = 0; i < entry->getEigrpRoutingEntryCount();) {
-            CEigrpRoutingEntry* old = entry->getEigrpRoutingEntryAt(i);
-            if (old->getNextHop() == route->getNextHop()) {
-                unlinkPath(entry, old);
-                entry->removeEigrpRoutingEntry(old);
-            } else {
-                ++i;
-            }
-        }
-        entry->setChanging(false);
+        removePathsVia(entry, route->getNextHop());
     }
     if (m_debugFsm)
         print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
@@ -997,6 +1002,9 @@ bool CEigrpProcess::processReply(
     if (!replies->getBestReply() || beats(route.get(), replies->getBestReply())) {
         Traffic::addStep(frame, CEigrpProcess_better_reply_route);
         replies->setBestReply(route.get());
+    } else if (!beats(replies->getBestReply(), route.get())
+        && route->getMetric() != CEigrpInternal::kUnreachable) {
+        replies->addTiedReply(route.get());
     }
     if (replies->getExpectedReplies().empty()) {
         Traffic::addStep(frame, CEigrpProcess_last_expected_reply);
@@ -1105,9 +1113,40 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
         }
         refreshEventList();
     }
+    // Every neighbour that replied with the best metric is a path of that cost: they all become successors.
+    std::vector<std::unique_ptr<CEigrpRoutingEntry>> tied;
+    for (const CEigrpRoutingEntry* each : replies->getTiedReplies())
+        tied.emplace_back(each->cloneRoute());
+    const CIpAddress network = entry->getNetwork();
+    const CIpAddress mask = entry->getSubnetMask();
     Traffic::addStep(frame, CEigrpProcess_set_route_to_passive);
     entry->setState(CEigrpTopologyEntry::ePassive);
     findFeasibleSuccessor(use, nullptr, true, true, frame);
+    addTiedPaths(m_topology->findEntry(network, mask), tied);
+}
+
+void CEigrpProcess::addTiedPaths(
+    CEigrpTopologyEntry* entry, std::vector<std::unique_ptr<CEigrpRoutingEntry>>& tied)
+{
+    if (!entry || entry->isActive() || entry->getEigrpRoutingEntryCount() == 0)
+        return;
+    const CEigrpRoutingEntry* best = entry->getEigrpRoutingEntryAt(0);
+    if (best->getMetric() == CEigrpInternal::kUnreachable)
+        return;
+    for (std::unique_ptr<CEigrpRoutingEntry>& path : tied) {
+        best = entry->getEigrpRoutingEntryAt(0);
+        if (path->getAdminDistance() != best->getAdminDistance() || path->getMetric() != best->getMetric())
+            continue;
+        removePathsVia(entry, path->getNextHop());
+        CEigrpRoutingEntry* added = path.release();
+        if (entry->addEigrpRoutingEntry(added)) {
+            if (Device::CDevice* device = getDevice())
+                added->setTimeStamp(device->getDateTime());
+        }
+        if (entry->getEigrpRoutingEntryCount() == 0)
+            return;
+    }
+    offerSuccessors(entry);
 }
 
 // ---- update propagation ----

@@ -192,6 +192,10 @@ private:
     Routing::CRoutingProcess* routing() const { return m_routingProcess; }
     void withdrawAllRoutes();
     void offerSuccessors(CEigrpTopologyEntry* entry);
+    // Takes every path through the next hop out of the routing table and the entry.
+    void removePathsVia(CEigrpTopologyEntry* entry, const CIpAddress& nextHop);
+    // After an active phase: the replies that tied with the best one join the entry as paths.
+    void addTiedPaths(CEigrpTopologyEntry* entry, std::vector<std::unique_ptr<CEigrpRoutingEntry>>& tied);
     void removeSuccessors(CEigrpTopologyEntry* entry);
     CEigrpRoutingEntry* routeFromTlv(const class CEigrpInternal& tlv, Port::CPort* port);
     void unicastPacket(CEigrpPacket* packet, CEigrpNeighbor* neighbor);

@@ -76,7 +76,7 @@ void CEigrpRoutingEntry::makeUnreachable()
 
 CEigrpReplyTable::~CEigrpReplyTable()
 {
-    delete m_bestReply;
+    clear();
 }
 
 void CEigrpReplyTable::clear()
@@ -87,6 +87,9 @@ void CEigrpReplyTable::clear()
     m_activeSince = 0;
     delete m_bestReply;
     m_bestReply = nullptr;
+    for (CEigrpRoutingEntry* tied : m_tied)
+        delete tied;
+    m_tied.clear();
 }
 
 void CEigrpReplyTable::setBestReply(const CEigrpRoutingEntry* route)
@@ -94,6 +97,15 @@ void CEigrpReplyTable::setBestReply(const CEigrpRoutingEntry* route)
     CEigrpRoutingEntry* copy = route ? route->cloneRoute() : nullptr;
     delete m_bestReply;
     m_bestReply = copy;
+    for (CEigrpRoutingEntry* tied : m_tied)
+        delete tied;
+    m_tied.clear();
+}
+
+void CEigrpReplyTable::addTiedReply(const CEigrpRoutingEntry* route)
+{
+    if (route)
+        m_tied.push_back(route->cloneRoute());
 }
 
 bool CEigrpReplyTable::removeQueryOrigin(const CEigrpNeighbor* neighbor)

@@ -55,8 +55,13 @@ public:
     CEigrpReplyTable& operator=(const CEigrpReplyTable&) = delete;
 
     void clear();
+    // A copy becomes the best reply; the replies that tied with the previous one go.
     void setBestReply(const CEigrpRoutingEntry* route);
     CEigrpRoutingEntry* getBestReply() const { return m_bestReply; }
+    // A copy of a reply as good as the best one (same distance and metric, another neighbour): its path
+    // costs the same and joins the successors when the active phase ends.
+    void addTiedReply(const CEigrpRoutingEntry* route);
+    const std::vector<CEigrpRoutingEntry*>& getTiedReplies() const { return m_tied; }
     void addQueryOrigin(CEigrpNeighbor* neighbor) { m_origins.push_back(neighbor); }
     void addExpectedReply(CEigrpNeighbor* neighbor) { m_expected.push_back(neighbor); }
     bool removeQueryOrigin(const CEigrpNeighbor* neighbor);
@@ -73,6 +78,7 @@ private:
     std::vector<CEigrpNeighbor*> m_expected; // not owned
     std::uint32_t m_expectedCount = 0;
     CEigrpRoutingEntry* m_bestReply = nullptr; // owned
+    std::vector<CEigrpRoutingEntry*> m_tied; // owned
     std::uint64_t m_activeSince = 0;
 };
 

@@ -248,7 +248,17 @@ void CRipProcess::updateLearnedRoute(
             removeRoute(same, true);
             return;
         }
-        if (same->isInHoldDown())
+        if (metric == kInfinity && entry->getRouteCount() == 1) {
+            // The neighbour the route goes through has lost it: that is no worse news a hold-down may
+            // ignore, and passing it on at once is what keeps the others from learning it back.
+            poisonRoute(same);
+            if (m_router)
+                same->setTimeStamp(m_router->getDateTime());
+            if (!inChanges(changes, same))
+                changes.push_back(same);
+            return;
+        }
+        if (same->isInHoldDown() && metric != kInfinity)
             return;
         if (entry->getRouteCount() > 1) {
             removeRoute(same, true);

@@ -395,24 +395,42 @@ void CRipProcess::joinPort(Port::CRouterPort* port, bool request)
 
 void CRipProcess::leavePort(Port::CRouterPort* port, const CIpAddress& address, const CIpAddress& mask)
 {
-    if (address.isValid() && mask.isValid())
-        removeDatabaseNetwork(address.getNetworkAddress(mask), mask);
+    // The port's own network is gone as well: its neighbours hear it unreachable now, not when their routes
+    // to it age out, which would leave them time to learn it back from one another.
+    std::unique_ptr<CRipRoutingEntry> lost;
+    if (address.isValid() && mask.isValid()) {
+        const CIpAddress network = address.getNetworkAddress(mask);
+        const CNetworkRoutes* own = findDatabaseEntry(network, mask);
+        if (own && own->getRouteCount() > 0 && own->getRouteAt(0)->getMetric() == 0)
+            lost.reset(newRoute(network, mask, kInfinity, CIpAddress(), port));
+        removeDatabaseNetwork(network, mask);
+    }
     removeInterface(port);
     port->clearRipVersions();
     RouteList poisoned;
+    if (lost)
+        poisoned.push_back(lost.get());
     for (CNetworkRoutes* entry : m_database) {
         for (int i = 0; i < entry->getRouteCount(); ++i) {
             CRipRoutingEntry* route = ripRoute(entry->getRouteAt(i));
             if (route->getPort() != port)
                 continue;
-            route->setPossiblyDown(true);
-            route->setMetric(kInfinity);
-            route->setHoldDown(true);
+            poisonRoute(route);
             poisoned.push_back(route);
         }
     }
     if (!poisoned.empty())
         sendTriggeredUpdate(poisoned, port);
+}
+
+void CRipProcess::poisonRoute(CRipRoutingEntry* route)
+{
+    route->setPossiblyDown(true);
+    route->setMetric(kInfinity);
+    route->setHoldDown(true);
+    // Unreachable from now on: it leaves when its flush timer ends, however long its invalid timer had left.
+    route->stopInvalidTimer();
+    route->startFlushTimer(this);
 }
 
 // ---- routing-core notifications ----

@@ -183,6 +183,8 @@ private:
     void onUpdateTimer();
     void joinPort(Port::CRouterPort* port, bool sendRequest);
     void leavePort(Port::CRouterPort* port, const CIpAddress& address, const CIpAddress& mask);
+    // Metric 16, possibly down and in hold-down, its flush timer running.
+    void poisonRoute(CRipRoutingEntry* route);
     void sendRequest(Port::CRouterPort* port);
     // Asks the caches for the database entries a received update names, their first routes and those routes'
     // ageing timers, all at once: in a large network each is a miss, and fetched together they overlap.

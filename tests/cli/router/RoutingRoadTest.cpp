@@ -209,6 +209,77 @@ TEST_F(RoutingRoad, RipTypedOnEachRouterCarriesThePingWithinThirtySeconds)
 }
 
 // EIGRP in one autonomous system, its statements in the wildcard, mask and classful forms.
+// The R2 - R3 link is shut at both ends under RIP version 2 and brought back: R1 hears both networks behind
+// it unreachable at once, shows them possibly down until their flush timers end 240 s later, and learns them
+// again as soon as the link is up.
+TEST_F(RoutingRoad, RipPoisonsACutLinkAtOnceFlushesItAndLearnsItBack)
+{
+    for (int i = 0; i < 3; ++i) {
+        r[i].typeAll({ "router rip", "version 2", "network 10.0.0.0", "exit" });
+        if (i == 2)
+            r[i].typeAll({ "router rip", "network 192.168.3.0", "exit" });
+    }
+    ASSERT_TRUE(converge(30000));
+    net.time.runFor(200000);
+    const auto show = [&]() {
+        r[0].type("end");
+        const std::string text = r[0].type("show ip route");
+        r[0].type("configure terminal");
+        return text;
+    };
+    r[0].type("end");
+    r[0].type("debug ip rip");
+    r[0].type("configure terminal");
+    r[1].typeAll({ "interface FastEthernet1/0", "shutdown", "exit" });
+    r[2].typeAll({ "interface FastEthernet0/0", "shutdown", "exit" });
+    net.time.runFor(50);
+    EXPECT_EQ(r[0].screen.take(),
+        "RIP: received v2 update from 10.0.0.2 on FastEthernet0/0\n"
+        "      10.0.1.0/24 via 0.0.0.0 in 16 hops\n"
+        "      192.168.3.0/24 via 0.0.0.0 in 16 hops\n");
+    const std::string legend = "show ip route\n"
+                               "Codes: C - connected, S - static, I - IGRP, R - RIP, M - mobile, B - BGP\n"
+                               "       D - EIGRP, EX - EIGRP external, O - OSPF, IA - OSPF inter area\n"
+                               "       N1 - OSPF NSSA external type 1, N2 - OSPF NSSA external type 2\n"
+                               "       E1 - OSPF external type 1, E2 - OSPF external type 2, E - EGP\n"
+                               "       i - IS-IS, L1 - IS-IS level-1, L2 - IS-IS level-2, ia - IS-IS inter area\n"
+                               "       * - candidate default, U - per-user static route, o - ODR\n"
+                               "       P - periodic downloaded static route\n\n"
+                               "Gateway of last resort is not set\n\n";
+    const std::string poisoned = legend
+        + "     10.0.0.0/24 is subnetted, 2 subnets\n"
+          "C       10.0.0.0 is directly connected, FastEthernet0/0\n"
+          "R       10.0.1.0 is possibly down, routing via 10.0.0.2, FastEthernet0/0\n"
+          "R    192.168.3.0/24 is possibly down, routing via 10.0.0.2, FastEthernet0/0\n"
+          "R1#";
+    EXPECT_EQ(show(), poisoned);
+    // R2's periodic updates carry both with metric 16 meanwhile; the flush timers end 240 s after the cut.
+    net.time.runFor(239000);
+    EXPECT_EQ(show(), poisoned);
+    net.time.runFor(1000);
+    EXPECT_EQ(show(),
+        legend
+            + "     10.0.0.0/24 is subnetted, 1 subnets\n"
+              "C       10.0.0.0 is directly connected, FastEthernet0/0\n"
+              "R1#");
+    r[0].screen.take();
+    r[1].typeAll({ "interface FastEthernet1/0", "no shutdown", "exit" });
+    r[2].typeAll({ "interface FastEthernet0/0", "no shutdown", "exit" });
+    net.time.runFor(1000);
+    EXPECT_EQ(r[0].screen.take(),
+        "RIP: received v2 update from 10.0.0.2 on FastEthernet0/0\n"
+        "      10.0.1.0/24 via 0.0.0.0 in 1 hops\n"
+        "RIP: received v2 update from 10.0.0.2 on FastEthernet0/0\n"
+        "      192.168.3.0/24 via 0.0.0.0 in 2 hops\n");
+    EXPECT_EQ(show(),
+        legend
+            + "     10.0.0.0/24 is subnetted, 2 subnets\n"
+              "C       10.0.0.0 is directly connected, FastEthernet0/0\n"
+              "R       10.0.1.0 [120/1] via 10.0.0.2, 00:00:01, FastEthernet0/0\n"
+              "R    192.168.3.0/24 [120/2] via 10.0.0.2, 00:00:01, FastEthernet0/0\n"
+              "R1#");
+}
+
 TEST_F(RoutingRoad, EigrpTypedOnEachRouterCarriesThePing)
 {
     r[0].typeAll({ "router eigrp 10", "network 10.0.0.0 0.0.0.255", "exit" });

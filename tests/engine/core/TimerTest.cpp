@@ -390,6 +390,30 @@ TEST(TimerHandle, RestartMovesAPendingTimerLaterInPlaceAsANewTimerWould)
     EXPECT_EQ(probe.m_fired.size(), 4u);
 }
 
+// A timer moved later and then cancelled still has its old queue entry: the timers due before its new due
+// time are not hidden behind it, and a run over them reaches its end.
+TEST(TimerHandle, ACancelledRestartedTimerHidesNoTimerDueBeforeIt)
+{
+    CSimTime sim;
+    CProbe probe;
+    CTimerHandle handle;
+    ASSERT_TRUE(handle.start(probe.noteTimer(1000, 1)));
+    sim.runFor(500);
+    ASSERT_TRUE(handle.restart(9000));
+    handle.cancel();
+    probe.noteTimer(3000, 2)->start();
+
+    ASSERT_NE(sim.scheduler().peekNextTimer(), nullptr);
+    EXPECT_EQ(sim.scheduler().peekNextTimer()->getDueTime(), 3500u);
+    for (int step = 0; step < 4; ++step)
+        sim.runFor(1000);
+    EXPECT_EQ(sim.now(), 4500u);
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { 2 }));
+    sim.runFor(10000);
+    EXPECT_EQ(probe.m_fired, (std::vector<int> { 2 }));
+    EXPECT_TRUE(sim.isIdle());
+}
+
 TEST(TimerHandle, RestartDrawsTheJitterANewTimerWouldDraw)
 {
     std::uint64_t remaining[2] = {};

@@ -8,6 +8,7 @@
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
+#include "tests/support/SteppedRuns.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -72,19 +73,15 @@ Port::CHostPort* hostPort(Device::CDevice* device, const char* name = "FastEther
 
 // Switch0 joins R1's Fa0/0 192.168.1.1/24, the server 192.168.1.2/24 and PC0; Switch1 joins R1's Fa1/0
 // 10.0.0.1/24, PC1 and PC2. R1's pool for 10.0.0.0/24 leaves only 10.0.0.11 free.
-class DhcpNetwork : public ::testing::Test
+struct CDhcpLan
 {
-protected:
-    CWiredNetwork net;
-    Device::CRouter* r1 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
-    Device::CSwitch* sw0 = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch0");
-    Device::CSwitch* sw1 = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch1");
-    Device::CServer* server = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
-    Device::CPc* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
-    Device::CPc* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
-    Device::CPc* pc2 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC2");
+    explicit CDhcpLan(CWiredNetwork& network)
+        : net(network)
+    {
+    }
 
-    void SetUp() override
+    // Builds and cables everything and runs out the spanning-tree delay.
+    void build()
     {
         ASSERT_TRUE(r1 && sw0 && sw1 && server && pc0 && pc1 && pc2);
         ASSERT_TRUE(net.settle(sw0) && net.settle(sw1) && net.settle(r1));
@@ -124,6 +121,31 @@ protected:
         for (Device::CPc* pc : { pc0, pc1, pc2 })
             ASSERT_NE(client(pc), nullptr);
     }
+
+    CWiredNetwork& net;
+    Device::CRouter* r1 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+    Device::CSwitch* sw0 = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch0");
+    Device::CSwitch* sw1 = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch1");
+    Device::CServer* server = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
+    Device::CPc* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CPc* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+    Device::CPc* pc2 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC2");
+};
+
+class DhcpNetwork : public ::testing::Test
+{
+protected:
+    CWiredNetwork net;
+    CDhcpLan lan { net };
+    Device::CRouter* r1 = lan.r1;
+    Device::CSwitch* sw0 = lan.sw0;
+    Device::CSwitch* sw1 = lan.sw1;
+    Device::CServer* server = lan.server;
+    Device::CPc* pc0 = lan.pc0;
+    Device::CPc* pc1 = lan.pc1;
+    Device::CPc* pc2 = lan.pc2;
+
+    void SetUp() override { lan.build(); }
 };
 
 TEST_F(DhcpNetwork, RenewTakesAddressesFromTheServerAndTheRouter)
@@ -196,6 +218,49 @@ TEST_F(DhcpNetwork, ReleaseGivesTheAddressBackAndACableFlapKeepsTheGateway)
     client(pc2)->startOnPort(pc2->getPort("FastEthernet"), nullptr);
     net.time.runFor(3000);
     EXPECT_EQ(hostPort(pc2)->getIpAddress(), ip("10.0.0.11"));
+}
+
+// PC1 takes the only free address and PC2's requests fail and are retried; PC1's switch port goes down and
+// back, PC1 gives the address back once the port forwards again and PC2's next retry takes it. Every way of driving the clock reaches the
+// same addresses, gateways, retry timers and tables.
+TEST(DhcpChange, AFailedRequestItsRetryAndAReleaseReachTheSameStateWhateverTheStep)
+{
+    const auto state = [](CDhcpLan& lan) {
+        std::string text = ::Test::networkState(lan.net);
+        for (Device::CPc* pc : { lan.pc0, lan.pc1, lan.pc2 }) {
+            Port::CPort* port = pc->getPort("FastEthernet");
+            const Dhcp::CDhcpPortData* data = client(pc)->getPortData(port);
+            text += pc->getName().toStdString() + " " + hostPort(pc)->getIpAddress().toString() + " gateway "
+                + pc->getDefaultGateway().toString() + " retry "
+                + (data ? std::to_string(data->timer.getRemainingTime()) : std::string("-")) + "\n";
+        }
+        return text;
+    };
+    const auto scenario = [&state](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+        CDhcpLan lan(net);
+        lan.build();
+        if (::testing::Test::HasFatalFailure())
+            return std::string("the network was not built");
+        const std::uint64_t start = net.time.now();
+        client(lan.pc1)->startOnPort(lan.pc1->getPort("FastEthernet"), nullptr);
+        to(start + 3000);
+        client(lan.pc2)->startOnPort(lan.pc2->getPort("FastEthernet"), nullptr);
+        to(start + 20000);
+        std::string text = state(lan);
+        ::Test::switchPortAt(lan.sw1, 1)->setPower(false);
+        to(start + 25000);
+        ::Test::switchPortAt(lan.sw1, 1)->setPower(true);
+        to(start + 40000);
+        text += state(lan);
+        // Once the switch port forwards again, 30 s after it came back.
+        to(start + 70000);
+        client(lan.pc1)->stopOnPort(lan.pc1->getPort("FastEthernet"));
+        to(start + 190000);
+        return text + state(lan);
+    };
+    const std::vector<::Test::CDrivenState> runs = ::Test::runEveryWay(scenario);
+    EXPECT_EQ(::Test::differencesBetweenDrives(runs), "");
+    EXPECT_NE(runs.front().state.find("PC2 10.0.0.11 gateway 10.0.0.1"), std::string::npos) << runs.front().state;
 }
 
 TEST_F(DhcpNetwork, ClientElementNamesItsPortsAndRefusesUnknownOnes)

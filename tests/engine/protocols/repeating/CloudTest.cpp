@@ -219,6 +219,27 @@ TEST_F(DialUp, APcDialsTheRoutersModemAndComesUpByChap)
     EXPECT_FALSE(routerModem->isProtocolUp());
 }
 
+// The cloud answers "ringing" and passes the call to the router at once; whichever of the ringing and the
+// router's answer reaches the PC first, the call connects and stays connected.
+TEST_F(DialUp, ACallConnectsWhicheverOfTheRingingAndTheAnswerComesFirst)
+{
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ::Test::seedRandom(seed);
+        page.texts.clear();
+        dial("5552", "student", "cisco");
+        net.time.runFor(7000);
+        const std::vector<std::string> texts = delivered();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), "Connected.");
+        EXPECT_TRUE(pcModem->isLinkUp());
+        EXPECT_TRUE(routerModem->isLinkUp());
+        ppp(pcModem)->getSignaling()->hangUp(std::string());
+        net.time.runFor(1000);
+        ASSERT_EQ(cloud->getCallCount(), 0);
+    }
+}
+
 TEST_F(DialUp, AWrongPasswordHangsTheCallUp)
 {
     dial("5552", "student", "wrong");

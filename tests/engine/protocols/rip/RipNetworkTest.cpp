@@ -199,7 +199,7 @@ TEST_F(RipNetwork, LargeTimersStay64BitForTheUpdateAndTheRoutes)
     EXPECT_EQ(routeText(r1, "10.0.1.0"), "R [120/1] via 10.0.0.2");
 }
 
-TEST_F(RipNetwork, RoutersConvergePrintTheDebugLinesAndAgeOutAPulledLan)
+TEST_F(RipNetwork, RoutersConvergePrintTheDebugLinesAndAgeOutALanNoLongerAnnounced)
 {
     startVersion2();
     net.time.runFor(30004);
@@ -228,12 +228,12 @@ TEST_F(RipNetwork, RoutersConvergePrintTheDebugLinesAndAgeOutAPulledLan)
         << text;
     rip(r1)->setDebug(false);
 
-    // Every hold-down has ended; pull R3's LAN.
+    // Every hold-down has ended; R3 stops announcing its LAN, without a word.
     net.time.runFor(180000);
     CRipRoutingEntry* atR2 = databaseRoute(r2, "192.168.3.0");
     ASSERT_NE(atR2, nullptr);
     EXPECT_FALSE(atR2->isInHoldDown());
-    net.network.removeLink(r3Lan);
+    rip(r3)->removeNetwork(ip("192.168.3.0"));
     const std::uint64_t invalidAt = net.time.now() + atR2->getInvalidRemaining();
     net.time.runUntil(invalidAt - 5);
     EXPECT_EQ(routeText(r2, "192.168.3.0"), "R [120/1] via 10.0.1.2");
@@ -250,8 +250,11 @@ TEST_F(RipNetwork, RoutersConvergePrintTheDebugLinesAndAgeOutAPulledLan)
     EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/16] via 10.0.0.2 possibly down");
     CRipRoutingEntry* atR1 = databaseRoute(r1, "192.168.3.0");
     ASSERT_NE(atR1, nullptr);
-    ASSERT_TRUE(atR1->isInvalidTimerRunning());
-    const std::uint64_t r1FlushAt = net.time.now() + atR1->getInvalidRemaining() + rip(r1)->getFlushInterval();
+    // Unreachable through its only next hop: R1's flush timer runs from now.
+    EXPECT_FALSE(atR1->isInvalidTimerRunning());
+    ASSERT_TRUE(atR1->isFlushTimerRunning());
+    EXPECT_GE(atR1->getFlushRemaining(), 240000u - 20);
+    const std::uint64_t r1FlushAt = net.time.now() + atR1->getFlushRemaining();
 
     net.time.runUntil(flushAt - 5);
     EXPECT_EQ(routeText(r2, "192.168.3.0"), "R [120/16] via 10.0.1.2 possibly down");
@@ -260,6 +263,37 @@ TEST_F(RipNetwork, RoutersConvergePrintTheDebugLinesAndAgeOutAPulledLan)
     EXPECT_EQ(rip(r2)->findDatabaseEntry(ip("192.168.3.0"), ip("255.255.255.0")), nullptr);
     net.time.runUntil(r1FlushAt + 10);
     EXPECT_EQ(routeText(r1, "192.168.3.0"), "none");
+    EXPECT_EQ(routeText(r1, "10.0.1.0"), "R [120/1] via 10.0.0.2");
+}
+
+// A pulled LAN is a port whose line went down: R3 announces the LAN unreachable at once, R2 passes it on, and
+// each of them forgets it when its flush timer ends.
+TEST_F(RipNetwork, APulledLanIsPoisonedAtOnceAndFlushedWhenItsFlushTimerEnds)
+{
+    startVersion2();
+    net.time.runFor(211000);
+    ASSERT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+    net.network.removeLink(r3Lan);
+    net.time.runFor(100);
+    EXPECT_EQ(rip(r3)->findDatabaseEntry(ip("192.168.3.0"), ip("255.255.255.0")), nullptr);
+    EXPECT_EQ(routeText(r2, "192.168.3.0"), "R [120/16] via 10.0.1.2 possibly down");
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/16] via 10.0.0.2 possibly down");
+    for (Device::CRouter* router : { r1, r2 }) {
+        SCOPED_TRACE(router->getName().toStdString());
+        CRipRoutingEntry* poisoned = databaseRoute(router, "192.168.3.0");
+        ASSERT_NE(poisoned, nullptr);
+        EXPECT_TRUE(poisoned->isHoldDownTimerRunning());
+        EXPECT_FALSE(poisoned->isInvalidTimerRunning());
+        EXPECT_GE(poisoned->getFlushRemaining(), 240000u - 100);
+        EXPECT_LE(poisoned->getFlushRemaining(), 240000u + 5);
+    }
+    // The periodic updates in between carry it with metric 16 and bring nothing back.
+    net.time.runFor(239000);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/16] via 10.0.0.2 possibly down");
+    net.time.runFor(1000);
+    EXPECT_EQ(routeText(r2, "192.168.3.0"), "none");
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "none");
+    EXPECT_EQ(rip(r1)->findDatabaseEntry(ip("192.168.3.0"), ip("255.255.255.0")), nullptr);
     EXPECT_EQ(routeText(r1, "10.0.1.0"), "R [120/1] via 10.0.0.2");
 }
 
