@@ -130,10 +130,12 @@ const CLab kLabs[] = {
             { "Router1", CX_ROUTER1_PORTS "router rip\rversion 2\rnetwork 192.168.2.0\rnetwork 192.168.3.0\rend\r", 60 },
             { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" },
             { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" },
-            // The cut: Router1's LAN goes down, and Router0 forgets the route.
-            { "Router1", "configure terminal\rinterface FastEthernet1/0\rshutdown\rend\r", 240 },
-            { "Router0", "show ip route\r", 1, "C    192.168.2.0/24 is directly connected, FastEthernet1/0",
-                "192.168.3.0/24 [120/" } } },
+            // The cut: Router1 poisons its lost LAN at once, and Router0 marks the route possibly down; the
+            // port back up brings the route back at the next update.
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rshutdown\rend\r", 5 },
+            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno shutdown\rend\r", 40 },
+            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" } } },
     { "ospf.cxn", kRow, kRowCables,
         { kPc0, kPc1,
             { "Router0",
