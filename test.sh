@@ -50,6 +50,11 @@ picture CX_SCREENSHOT "$shots/printer-window.png" gui/devices/test_gui_devices \
   'PrinterWindowTest.PictureOfThePrinterWindowOnItsInterfacePageIsNotBlank'
 picture CX_SCREENSHOT "$shots/cloud-window.png" gui/devices/test_gui_devices \
   'CloudWindowTest.PictureOfTheCloudWindowOnItsFrameRelayPageIsNotBlank'
+picture CX_SCREENSHOT "$shots/ip-phone.png" gui/devices/test_gui_devices \
+  'IPPhoneWindowTest.PictureOfTheIpPhoneWindowIsNotBlank'
+# A 5453QV's Physical tab with a serial card on its board and a network module in its bay.
+picture CX_SCREENSHOT "$shots/router-physical.png" gui/devices/test_gui_devices \
+  'ModulePicturesTest.PictureOfARoutersPhysicalTabWithTwoModulesInItsBaysIsNotBlank'
 picture CX_SCREENSHOT "$shots/pc-wireless.png" gui/devices/test_gui_devices \
   'WirelessClientTest.PictureOfTheConnectPageIsNotBlank'
 # The panel with captured events and an open PDU window; an envelope on its link with the packet list.

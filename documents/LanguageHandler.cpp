@@ -66,11 +66,9 @@ bool CLanguageHandler::loadTranslation(const QString& name)
         return false;
     auto translator = std::make_unique<QTranslator>();
     const bool fromFile = languageFiles().contains(fileName);
-    if (fromFile && !translator->load(fileName, m_directory)) {
+    // A file that is there but cannot be read still becomes the language: its texts fall back to the source.
+    if (fromFile && !translator->load(fileName, m_directory))
         qCWarning(lcLanguage).noquote() << "The translation file" << fileName << "cannot be loaded.";
-        if (fileName != kDefaultLanguage)
-            return false;
-    }
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();

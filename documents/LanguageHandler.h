@@ -23,8 +23,8 @@ public:
     // True for "default.cxl" ("default" for short) and for a bare "*.cxl" name listed in the directory;
     // otherwise the "File error" warning and false.
     bool translationFileExists(const QString& fileName) const;
-    // Replaces the installed translation; false (after the warning) when the file is not there or cannot be
-    // loaded.
+    // Replaces the installed translation; false (after the warning) when the file is not there. A file that
+    // is there but cannot be loaded is still the installed language, with the source texts.
     bool loadTranslation(const QString& fileName);
     // The name last loaded ("default.cxl" until another one is).
     const QString& getInstalled() const { return m_installed; }

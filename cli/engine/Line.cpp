@@ -426,10 +426,12 @@ void CLine::populate(Activity::CTreeNode* node)
         } else if (key == Items::itemAccessClassOut.key()) {
             setAccessClassOutName(value.toStdString());
         } else {
-            // A number that is none, or one no command would take, leaves the setting as it is.
+            // A value that is no number is applied as 0; a number no command would take leaves the setting.
             bool ok = false;
             const unsigned number = value.toUInt(&ok, 10);
-            const auto within = [ok, number](unsigned low, unsigned high) { return ok && number >= low && number <= high; };
+            const auto within = [ok, number](unsigned low, unsigned high) {
+                return !ok || (number >= low && number <= high);
+            };
             if (key == Items::itemSpeed.key() && within(1, 4294967295u))
                 setSpeed(number);
             else if (key == Items::itemDataBits.key() && within(5, 8))
@@ -444,7 +446,7 @@ void CLine::populate(Activity::CTreeNode* node)
                 setMotdBannerEnabled(number == 1);
             else if (key == Items::itemLogin.key() && within(0, 2))
                 setLoginMode(static_cast<int>(number));
-            else if (key == Items::itemSessionLimit.key() && ok)
+            else if (key == Items::itemSessionLimit.key())
                 setSessionLimit(number);
             else
                 qCWarning(lcLine).noquote() << QString::fromStdString(m_name) << "ignores the initial" << key

@@ -2,7 +2,7 @@
 
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/Line.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "engine/core/Conversions.h"
 #include "engine/core/IpAddress.h"
 #include "engine/devices/Router.h"
@@ -260,10 +260,8 @@ CAclPortTest takeAclPortTest(CWords& words)
 Acl::CAccessList* findOrCreateAccessList(CWords& words, CLine& line)
 {
     Acl::CAclProcess* store = aclStore(line);
-    if (!store) {
-        line.println(notBuiltText("Access lists"));
+    if (!store)
         return nullptr;
-    }
     if (!words.empty() && isAclNumberText(words.back())) {
         const std::string number = words.back();
         words.pop_back();
@@ -531,8 +529,15 @@ void remarkCallBack(const CWords& typed, CLine& line)
     CWords words = typed;
     const std::string text = takeLastAclWord(words);
     takeLastAclWord(words); // "remark"
-    if (Acl::CAccessList* list = findOrCreateAccessList(words, line))
-        list->addRemark(text);
+    Acl::CAccessList* list = findOrCreateAccessList(words, line);
+    if (!list)
+        return;
+    // A running configuration replayed over itself brings its remarks again: each text is kept once.
+    for (int i = 0; i < list->getRemarkCount(); ++i) {
+        if (list->getRemarkAt(i) == text)
+            return;
+    }
+    list->addRemark(text);
 }
 
 void ipAccessListCallBack(const CWords& typed, CLine& line)
@@ -551,10 +556,8 @@ void ipAccessListCallBack(const CWords& typed, CLine& line)
         }
     }
     Acl::CAclProcess* store = aclStore(line);
-    if (!store) {
-        line.println(notBuiltText("Access lists"));
+    if (!store)
         return;
-    }
     Acl::CAccessList* list = store->findAccessList(name);
     if (!list) {
         auto made = std::make_unique<Acl::CAccessList>(name, extended);

@@ -4,7 +4,6 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
-#include "cli/sets/StandIns.h"
 #include "engine/core/IpAddress.h"
 #include "engine/devices/Router.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
@@ -89,10 +88,8 @@ Dhcp::CDhcpPool* currentDhcpPool(CLine& line)
 void ipDhcpExcludedAddressCallBack(const CWords& words, CLine& line)
 {
     Dhcp::CDhcpServerProcess* server = dhcpServer(line);
-    if (!server) {
-        line.println(notBuiltText("DHCP server"));
+    if (!server)
         return;
-    }
     CWords rest = words;
     const bool negated = !rest.empty() && rest.front() == "no";
     if (negated)
@@ -113,10 +110,8 @@ void ipDhcpExcludedAddressCallBack(const CWords& words, CLine& line)
 void ipDhcpPoolCallBack(const CWords& words, CLine& line)
 {
     Dhcp::CDhcpServerProcess* server = dhcpServer(line);
-    if (!server) {
-        line.println(notBuiltText("DHCP server"));
+    if (!server)
         return;
-    }
     if (words.empty())
         return;
     const std::string& name = words.back();

@@ -11,7 +11,6 @@
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
 #include "cli/sets/TftpCopy.h"
-#include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
 
 #include <string>

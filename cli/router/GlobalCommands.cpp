@@ -6,7 +6,6 @@
 #include "cli/engine/Type7.h"
 #include "cli/sets/Banner.h"
 #include "cli/sets/GlobalConfig.h"
-#include "cli/sets/StandIns.h"
 #include "engine/devices/Router.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/lnq/LnqProcess.h"

@@ -5,13 +5,9 @@
 namespace CommandSet {
 
 // The router's global configuration tree and their "no" forms: banner, boot, clock, config-register, enable,
-// end, exit, hostname, line, lnq, service, username, the name service under "ip", and for the commands whose
-// handlers are not built yet ("access-list", "ip access-list", "ip nat") nodes that say so. "interface" and
-// the routing commands are added by their own builders.
+// end, exit, hostname, line, lnq, service, username and the name service under "ip". "interface", the
+// access lists, address translation and the routing commands are added by their own builders.
 void addRouterGlobalCommands(CCommand* global);
-// "interface", "router", "ip route" and "ip default-network" with their "no" forms, each answering that it is
-// not built yet.
-void addGlobalEntryStandIns(CCommand* global);
 
 // "username WORD password [0] LINE": encoded when password encryption is on; "no username WORD" removes it.
 void usernamePasswordCallBack(const CWords& words, CLine& line);

@@ -4,7 +4,7 @@
 #include "cli/engine/Line.h"
 #include "cli/router/InterfaceAddress.h"
 #include "cli/router/InterfaceHandlers.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "engine/core/Conversions.h"
 #include "engine/core/Exception.h"
 #include "engine/devices/Router.h"

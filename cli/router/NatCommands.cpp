@@ -2,7 +2,6 @@
 
 #include "cli/engine/Line.h"
 #include "cli/router/InterfaceEntry.h"
-#include "cli/sets/StandIns.h"
 #include "engine/core/Conversions.h"
 #include "engine/core/IpAddress.h"
 #include "engine/devices/Router.h"
@@ -22,10 +21,7 @@ const char* const kNatInterfaceTypes[] = { "Ethernet", "FastEthernet", "GigabitE
 Nat::CNatProcess* natProcessOf(CLine& line)
 {
     auto* router = dynamic_cast<Device::CRouter*>(line.getDevice());
-    auto* nat = router ? dynamic_cast<Nat::CNatProcess*>(router->getNatProcess()) : nullptr;
-    if (!nat)
-        line.println(notBuiltText("Address translation"));
-    return nat;
+    return router ? dynamic_cast<Nat::CNatProcess*>(router->getNatProcess()) : nullptr;
 }
 
 Acl::CAclProcess* natAclOf(CLine& line)

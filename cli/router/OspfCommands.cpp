@@ -70,8 +70,11 @@ void addOspfNetworkArea(CCommand* parent)
 
 void addOspfOriginationAndLogging(CCommand* parent)
 {
-    parent->addCommand("default-information", "Control distribution of default information")
-        ->addCommand("originate", "Distribute a default route")
+    CCommand* originate = parent->addCommand("default-information", "Control distribution of default information")
+                              ->addCommand("originate", "Distribute a default route");
+    originate->setEnterHandler(&routerOspfDefaultInformationOriginateCallBack);
+    // The running configuration writes the "always" form; replaying it reads it back.
+    originate->addCommand("always", "Always advertise default route")
         ->setEnterHandler(&routerOspfDefaultInformationOriginateCallBack);
     CCommand* logging = parent->addCommand("log-adjacency-changes", "Log changes in adjacency state");
     logging->setEnterHandler(&logAdjacencyChangesCallBack);
@@ -157,8 +160,9 @@ void noAreaCallBack(const CWords& words, CLine& line)
 void routerOspfDefaultInformationOriginateCallBack(const CWords& words, CLine& line)
 {
     if (Ospf::COspfProcess* ospf = RoutingCli::currentOspfProcess(line))
-        ospf->setDefaultInformationOriginate(
-            isNoForm(words) ? Ospf::COspfProcess::kDefaultOff : Ospf::COspfProcess::kDefaultOriginate);
+        ospf->setDefaultInformationOriginate(isNoForm(words) ? Ospf::COspfProcess::kDefaultOff
+                : !words.empty() && words.back() == "always" ? Ospf::COspfProcess::kDefaultAlways
+                                                              : Ospf::COspfProcess::kDefaultOriginate);
 }
 
 void logAdjacencyChangesCallBack(const CWords& words, CLine& line)

@@ -14,7 +14,6 @@
 #include "cli/router/RoutingCommands.h"
 #include "cli/router/ShowTrees.h"
 #include "cli/sets/Histories.h"
-#include "cli/sets/StandIns.h"
 
 #include <string>
 

@@ -13,7 +13,6 @@
 #include "cli/router/ShowOspf.h"
 #include "cli/router/ShowProtocols.h"
 #include "cli/router/ShowRouterTables.h"
-#include "cli/sets/StandIns.h"
 
 #include <string>
 
@@ -53,7 +52,7 @@ void addIpInterface(CCommand* ip)
 }
 
 // The other listings.
-void addStandIns(CCommand* show, CCommand* ip)
+void addOtherListings(CCommand* show, CCommand* ip)
 {
     addRouterShowControllers(show);
     CCommand* node = show->addCommand("interfaces", "Interface status and configuration");
@@ -86,7 +85,7 @@ void addRouterShowCommands(CCommandMode* mode, bool privileged)
     CCommand* ip = showChild(show, "ip", "IP information");
     addIpRoute(ip, privileged);
     addIpInterface(ip);
-    addStandIns(show, ip);
+    addOtherListings(show, ip);
     buildShowIpOspf(mode);
 }
 

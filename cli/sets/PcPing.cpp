@@ -4,7 +4,6 @@
 #include "cli/sets/DnsLineCallback.h"
 #include "cli/sets/PcParts.h"
 #include "cli/sets/PcPrompt.h"
-#include "cli/sets/StandIns.h"
 #include "engine/devices/HalvoDevice.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "engine/protocols/ip/PingProcess.h"
@@ -91,14 +90,6 @@ void printTraceHeading(CLine& line, const std::string& target)
     line.flushOutput(-1);
 }
 
-// A device whose ICMP is still a stand-in cannot send: say so rather than hang the line.
-Icmp::CIcmpProcess* icmpOrComplain(CLine& line, const char* command)
-{
-    Icmp::CIcmpProcess* icmp = PcParts::icmp(line);
-    if (!icmp)
-        line.println(notBuiltText(command));
-    return icmp;
-}
 
 // A look-up's end that hands the line back: the command's listener shows the prompt when the answer came
 // inside the command, the callback otherwise.
@@ -217,7 +208,7 @@ void pcPingCallBack(const CWords& words, CLine& line)
     const std::string target = words[next++];
     readCount();
 
-    Icmp::CIcmpProcess* icmp = icmpOrComplain(line, "ping");
+    Icmp::CIcmpProcess* icmp = PcParts::icmp(line);
     if (!icmp)
         return;
     if (CIpAddress::isValidAddress(target)) {
@@ -233,7 +224,7 @@ void pcTracertCallBack(const CWords& words, CLine& line)
     if (words.size() < 2)
         return;
     const std::string& target = words.back();
-    Icmp::CIcmpProcess* icmp = icmpOrComplain(line, "tracert");
+    Icmp::CIcmpProcess* icmp = PcParts::icmp(line);
     if (!icmp)
         return;
     if (CIpAddress::isValidAddress(target)) {

@@ -3,7 +3,6 @@
 #include "cli/engine/CommandSet.h"
 #include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
-#include "cli/sets/StandIns.h"
 #include "cli/sets/TelnetCommands.h"
 #include "engine/devices/OsImage.h"
 #include "engine/devices/Pc.h"

@@ -7,7 +7,7 @@
 #include "cli/router/InterfaceModes.h"
 #include "cli/router/RouterImages.h"
 #include "cli/router/RoutingCommands.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "cli/switch/SwitchCommands.h"
 #include "cli/switch/SwitchModes.h"
 #include "engine/core/MacAddress.h"
@@ -79,7 +79,7 @@ void extendShows(CCommand& root)
     if (CCommand* interfaces = reach(*show, { "interfaces" })) {
         for (const char* kind : kEthernetKinds) {
             if (CCommand* sub = reach(*interfaces, { kind, "<0-9>", "<0-24>", "<0-4294967295>" }))
-                add(sub, "switchport", "Show interface switchport information", &switchShowInterfacesEthernetCallBack);
+                add(sub, "switchport", "Show interface switchport information", &showInterfacesInterfaceCallBack);
         }
         openKinds(interfaces);
         add(interfaces, "switchport", "Show interface switchport information", &showInterfacesSwitchportCallBack);
@@ -284,7 +284,7 @@ void extendRouterEnableMode(CCommand& root)
 {
     extendShows(root);
     if (CCommand* loopback = reach(root, { "show", "interfaces", "Loopback", "<0-2147483647>" }))
-        add(loopback, "switchport", "Show interface switchport information", &switchShowInterfacesEthernetCallBack);
+        add(loopback, "switchport", "Show interface switchport information", &showInterfacesInterfaceCallBack);
     if (CCommand* show = reach(root, { "show" })) {
         CCommand* table = add(show, "mac-address-table", "MAC forwarding table", &showMacAddressTableCallBack);
         add(table, "static", "static entry type", &showMacAddressTableStaticCallBack);

@@ -140,6 +140,8 @@ namespace CommandSet {
 void showDtpCallBack(const CWords& words, CLine& line);
 void switchShowInterfacesEthernetCallBack(const CWords& words, CLine& line);
 void showInterfacesSwitchportCallBack(const CWords& words, CLine& line);
+// "show interfaces <port> switchport" on a router with a switch module.
+void showInterfacesInterfaceCallBack(const CWords& words, CLine& line);
 void showInterfacesTrunkCallBack(const CWords& words, CLine& line);
 void switchShowInterfacesCallBack(const CWords& words, CLine& line);
 void showSwitchPortInterface(const CWords& words, CLine& line);

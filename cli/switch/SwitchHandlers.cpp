@@ -14,7 +14,7 @@
 #include "cli/sets/LineHandlers.h"
 #include "cli/sets/SetupDialogue.h"
 #include "cli/sets/ShowCommands.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "cli/sets/TelnetCommands.h"
 #include "cli/sets/TftpCopy.h"
 #include "cli/switch/SwitchCommands.h"
@@ -27,22 +27,11 @@
 namespace CommandSet {
 namespace {
 
-struct CBinding
+const std::map<std::string, Handler>& bindings()
 {
-    Handler handler;
-    bool standIn = false;
-};
-
-const std::map<std::string, CBinding>& bindings()
-{
-    static const std::map<std::string, CBinding> table = [] {
-        std::map<std::string, CBinding> map;
-        const auto bind = [&map](const char* name, Handler handler) {
-            map[name] = CBinding { std::move(handler), false };
-        };
-        [[maybe_unused]] const auto standIn = [&map](const char* name, const char* what) {
-            map[name] = CBinding { notBuilt(what), true };
-        };
+    static const std::map<std::string, Handler> table = [] {
+        std::map<std::string, Handler> map;
+        const auto bind = [&map](const char* name, Handler handler) { map[name] = std::move(handler); };
         // The switch's own handlers and those it shares with the routers.
         bind("arpTimeoutCallBack", &arpTimeoutCallBack);
         bind("bannerMotdCallBack", &bannerMotdCallBack);
@@ -264,17 +253,7 @@ Handler switchHandler(const std::string& name)
     const auto found = bindings().find(name);
     if (found == bindings().end())
         throw Util::CEngineException("switchHandler: no handler named " + name);
-    return found->second.handler;
-}
-
-std::vector<std::string> switchStandInNames()
-{
-    std::vector<std::string> names;
-    for (const auto& [name, binding] : bindings()) {
-        if (binding.standIn)
-            names.push_back(name);
-    }
-    return names;
+    return found->second;
 }
 
 } // namespace CommandSet

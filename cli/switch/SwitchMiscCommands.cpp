@@ -76,7 +76,7 @@ void listMacTable(CLine& line, bool staticOnly)
                  "-------------------------------------------\n"
                  "\n"
                  "Vlan    Mac Address       Type        Ports\n"
-                 "----    -----------       --------    -----");
+                 "----    -----------       --------    -----\n");
     const Switching::CVlanManager* vlans = lineVlanManager(line);
     for (int i = 0; vlans && i < vlans->getVlanCount(); ++i) {
         const Switching::CVlan* vlan = vlans->getVlanAt(i);

@@ -240,18 +240,17 @@ void switchportTrunkAllowedVlanCallBack(const CWords& words, CLine& line)
     if (!port || words.empty())
         return;
     const std::string& list = words.back();
+    // The parser stops at the first character that is not part of a list and keeps the items before it.
     CPairList ranges;
-    bool good = !list.empty() && list.find_first_not_of("0123456789,-") == std::string::npos;
-    if (good) {
-        try {
-            ranges = stringToVectorOfPairs(list);
-        } catch (const Util::CEngineException&) {
-            good = false;
-        }
+    bool good = true;
+    try {
+        ranges = stringToVectorOfPairs(list);
+    } catch (const Util::CEngineException&) {
+        good = false;
     }
     for (const auto& range : ranges)
         good = good && range.first >= 1 && range.first <= range.second && range.second <= kLastVlan;
-    if (!good || ranges.empty()) {
+    if (!good) {
         line.println("Command rejected: Bad VLAN list");
         return;
     }

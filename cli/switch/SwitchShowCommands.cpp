@@ -2,6 +2,7 @@
 
 #include "cli/engine/Line.h"
 #include "cli/engine/TextHelpers.h"
+#include "cli/router/InterfaceEntry.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
@@ -70,7 +71,8 @@ std::string allowedText(const CSwitchPort& port)
     return vectorOfPairsToString(ranges);
 }
 
-void printSwitchportListing(CLine& line, const CSwitchPort& port, bool ownNative)
+// The name, modes and encapsulation that open every switchport listing.
+void printSwitchportHead(CLine& line, const CSwitchPort& port)
 {
     line.println("Name: " + shortName(port));
     line.println("Switchport: Enabled");
@@ -80,6 +82,11 @@ void printSwitchportListing(CLine& line, const CSwitchPort& port, bool ownNative
                 : port.isAccessMode() ? "static access"
                                       : "trunk"));
     line.println("Administrative Trunking Encapsulation: dot1q");
+}
+
+void printSwitchportListing(CLine& line, const CSwitchPort& port, bool ownNative)
+{
+    printSwitchportHead(line, port);
     line.println(
         std::string("Operational Trunking Encapsulation: ") + (port.isAccessMode() ? "native" : "dot1q"));
     line.println(std::string("Negotiation of Trunking: ") + (port.isNonegotiate() ? "Off" : "On"));
@@ -249,6 +256,28 @@ void switchShowInterfacesEthernetCallBack(const CWords& words, CLine& line)
         return;
     }
     printSwitchportListing(line, *port, true);
+}
+
+void showInterfacesInterfaceCallBack(const CWords& words, CLine& line)
+{
+    CWords named(words.begin(), words.empty() ? words.end() : words.end() - 1);
+    const Port::CPort* found = findPortByName(named, line);
+    if (!found) {
+        line.println("%Invalid interface type and number");
+        return;
+    }
+    const auto* port = dynamic_cast<const CSwitchPort*>(found);
+    if (!port) {
+        line.println("% " + shortName(*found) + " is not a switchable port");
+        return;
+    }
+    printSwitchportHead(line, *port);
+    line.println("Negotiation of Trunking: Disabled");
+    line.println("Access Mode VLAN: " + accessVlanText(line, port->getAccessVlan()));
+    for (const char* text : { "Trunking Native Mode VLAN: 1 (default)", "Trunking VLANs Enabled: ALL",
+             "Trunking VLANs Active: none", "Priority for untagged frames: 0", "Override vlan tag priority: FALSE",
+             "Voice VLAN: none", "Appliance trust: none" })
+        line.println(text);
 }
 
 void showInterfacesSwitchportCallBack(const CWords&, CLine& line)

@@ -144,7 +144,10 @@ QDomElement CUserTraffic::serialize(QDomDocument& doc) const
     QDomElement type = textChild(doc, QStringLiteral("TYPE"), QString::number(m_type));
     type.setAttribute(QStringLiteral("patterned"), QStringLiteral("no"));
     element.appendChild(type);
-    element.appendChild(textChild(doc, QStringLiteral("SOURCE"), saveOrderText(m_source)));
+    QDomElement source = textChild(doc, QStringLiteral("SOURCE"), saveOrderText(m_source));
+    if (!m_sourceText.isEmpty())
+        source.setAttribute(QStringLiteral("text"), m_sourceText);
+    element.appendChild(source);
     element.appendChild(textChild(
         doc, QStringLiteral("PORT"), m_port ? QString::fromStdString(m_port->getName()) : QString()));
     QDomElement destination = textChild(doc, QStringLiteral("DESTINATION"), m_destinationText);
@@ -216,6 +219,7 @@ bool CUserTraffic::deserialize(
     m_source = source;
     m_port = port;
     m_destinationText = destinationElement.text();
+    m_sourceText = children[1].attribute(QStringLiteral("text"));
     m_destination = destination;
     m_color = *color;
     if (pdu)

@@ -112,6 +112,9 @@ public:
     void setDestinationDevice(Device::CDeviceBase* device) { m_destination = device; }
     const QString& getDestinationText() const { return m_destinationText; }
     void setDestinationText(const QString& text) { m_destinationText = text; }
+    // An activity's test may name its source by text (a variable, say) in place of the device.
+    const QString& getSourceText() const { return m_sourceText; }
+    void setSourceText(const QString& text) { m_sourceText = text; }
     CPdu* getPdu() const { return m_pdu; }
     // The caller keeps the PDU.
     void setPdu(CPdu* pdu);
@@ -131,6 +134,7 @@ private:
     Device::CDeviceBase* m_source = nullptr;
     Device::CDeviceBase* m_destination = nullptr;
     QString m_destinationText;
+    QString m_sourceText;
     CPdu* m_pdu = nullptr;
     std::unique_ptr<CPdu> m_ownedPdu; // set when m_pdu is the record's own
     Port::CPortBase* m_port = nullptr;

@@ -49,7 +49,7 @@ public:
     virtual void setServedPort(CProcess* port) = 0;
 };
 
-// Stands in for a process whose family is not built yet: it accepts any wiring, passes what comes up to its
+// Stands in for a process whose family is not registered: it accepts any wiring, passes what comes up to its
 // first higher process and what goes down to its first lower process, and changes nothing else.
 class CStandInProcess : public CProcess
 {

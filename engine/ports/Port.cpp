@@ -430,8 +430,14 @@ void CPort::endReceive(Param::CParam* delivery)
 
 void CPort::collideFrame(int)
 {
+    // The collision is the frame's last event at this device.
+    Hops::commitAndHandBack(takeCollidedFrame());
+}
+
+Traffic::CFrameInstance* CPort::takeCollidedFrame()
+{
     if (!m_incomingFrame)
-        return;
+        return nullptr;
     Traffic::CFrameInstance* frame = std::exchange(m_incomingFrame, nullptr);
     Hops::markReceived(frame, this);
     Hops::markCollided(frame);
@@ -439,8 +445,7 @@ void CPort::collideFrame(int)
     Hops::addCollisionStep(frame, this);
     m_incomingSignal.reset();
     m_receiving = false;
-    // The collision is the frame's last event at this device.
-    Hops::commitAndHandBack(frame);
+    return frame;
 }
 
 void CPort::dropIncoming()

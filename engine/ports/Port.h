@@ -79,8 +79,12 @@ public:
     virtual void setLink(Link::CLink* link, bool update);
     // Recomputes link and line protocol, raises the events, sets the light and wakes the far port.
     virtual void updateStatus();
-    // Drops the frame being received because it collided on the medium. The value is not used.
+    // Drops the frame being received because it collided on the medium and records its step at once. The
+    // value is not used.
     virtual void collideFrame(int value);
+    // Drops the frame being received because it collided and hands its step, not yet recorded, to the
+    // caller, who records it and hands it back; null when nothing is being received.
+    Traffic::CFrameInstance* takeCollidedFrame();
     virtual void setLinkLight(int light);
     virtual int getLinkLight() const { return m_linkLight; }
     virtual bool computeLinkUp();

@@ -9,29 +9,6 @@
 
 namespace {
 
-// The fixed item whose tick a per-device, per-port or per-scenario item follows.
-QString masterOf(const QString& id)
-{
-    static const std::pair<const char*, const char*> masters[] = {
-        { "Change Interface", "Change Interface" }, { "Device_Remove", "Remove Devices" },
-        { "Device_Toggle", "Toggle Power" }, { "Device_Config", "Configure Devices" },
-        { "Device Move", "Move Devices" }, { "Device Use CLI Tab", "Use CLI Tab" },
-        { "Device Use Desktop Tab", "Use Desktop Tab" }, { "Device Use Config Tab", "Use Config Tab" },
-        { "Device Tooltip", "Global Tooltip" }, { "Port_Remove", "Remove Interface" },
-        { "Port_Connect", "Connect Links" }, { "Port_Disconnect", "Disconnect Links" },
-        { "Remove Scenario", "Remove Scenarios" }, { "Rename Scenario", "Rename Scenarios" },
-        { "Create Simple Packet", "Create Simple Packets" }, { "Create Complex Packet", "Create Complex Packets" },
-        { "Remove Packet", "Remove Packets" }, { "PDU Info", "All PDU Info" },
-        { "Open PDU Info", "Open All PDU Info" }, { "Open OSI PDU Info", "Open All OSI PDU Info" },
-        { "Open InBound PDU Info", "Open All InBound PDU Info" },
-        { "Open OutBound PDU Info", "Open All OutBound PDU Info" } };
-    for (const auto& [child, master] : masters) {
-        if (id == QLatin1String(child))
-            return QLatin1String(master);
-    }
-    return QString();
-}
-
 QString nodeId(const QDomElement& node)
 {
     return node.firstChildElement().text();
@@ -90,20 +67,15 @@ bool CActivityLockQuery::isLocked(const QString& item, const QString& device, co
         if (!scope.isNull() && !port.isEmpty())
             scope = findBranch(scope, port, nullptr);
     }
-    QDomElement found = scope.isNull() ? QDomElement() : findNode(scope, item, nullptr);
-    bool locked = isOn(found);
-    if (!locked && !device.isEmpty()) {
-        // A per-object item follows its fixed item even where the file holds no branch for the object.
-        const QString master = masterOf(item);
-        locked = !master.isEmpty() && isOn(findNode(root, master, nullptr));
-    }
-    if (!locked)
+    // A device or port the tree has no branch for locks nothing.
+    const QDomElement found = scope.isNull() ? QDomElement() : findNode(scope, item, nullptr);
+    if (!isOn(found))
         return false;
     if (text) {
         static const std::pair<const char*, const char*> shown[] = { { "Device_Remove", "Remove" },
             { "Device Move", "Move" }, { "Device_Toggle", "Toggle Power" }, { "Device_Config", "Configure" },
             { "Port_Remove", "Remove" }, { "Port_Connect", "Connect" }, { "Port_Disconnect", "Disconnect" } };
-        *text = found.isNull() ? QString() : nodeText(found);
+        *text = nodeText(found);
         for (const auto& [id, label] : shown) {
             if (text->isEmpty() && item == QLatin1String(id))
                 *text = QLatin1String(label);

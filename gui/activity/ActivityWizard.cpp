@@ -444,6 +444,10 @@ void CActivityWizard::enterTestMode()
     if (main)
         main->activateWindow();
     const QString quiet = messageSuppressionToken();
+    if (main && isInterfaceLocked(QStringLiteral("Switching to Logical") + quiet)
+        && !isInterfaceLocked(QStringLiteral("Switching to Physical") + quiet) && main->getPLSwitch()
+        && main->getPLSwitch()->isLogical())
+        main->getPLSwitch()->physicalButton_released();
     if (main && isInterfaceLocked(QStringLiteral("Switching to Realtime") + quiet)
         && !isInterfaceLocked(QStringLiteral("Switching to Simulation") + quiet) && main->getRSSwitch()
         && main->getRSSwitch()->isRealtime())
@@ -829,7 +833,11 @@ void CActivityWizard::fillTestTable()
         static const char* const states[] = { "--", "In Progress", "Failed", "Successful" };
         const int state = traffic->getState();
         setCell(m_PDUTable, i, 1, state >= 0 && state < 4 ? (state == 0 ? QStringLiteral("--") : tr(states[state])) : QString());
-        setCell(m_PDUTable, i, 2, traffic->getSourceDevice() ? traffic->getSourceDevice()->getName() : QString());
+        // A typed source stands in for the device, as the check does.
+        setCell(m_PDUTable, i, 2,
+            !traffic->getSourceText().isEmpty() ? traffic->getSourceText()
+                : traffic->getSourceDevice()        ? traffic->getSourceDevice()->getName()
+                                                    : QString());
         setCell(m_PDUTable, i, 3, traffic->getDestinationDevice() ? traffic->getDestinationDevice()->getName()
                                                                    : traffic->getDestinationText());
         const int type = traffic->getType();
@@ -854,7 +862,7 @@ void CActivityWizard::fillTestTable()
 
 void CActivityWizard::m_PDUTable_valueChanged(int row, int column)
 {
-    if (m_filling || (column != 0 && column != 3))
+    if (m_filling || (column != 0 && column != 2 && column != 3))
         return;
     const QString num = cellText(m_PDUTable, row, 8);
     if (num.isEmpty())
@@ -869,6 +877,8 @@ void CActivityWizard::m_PDUTable_valueChanged(int row, int column)
         auto* combo = qobject_cast<QComboBox*>(m_PDUTable->cellWidget(row, 0));
         const int index = combo ? combo->currentIndex() : 0;
         traffic->setTestCondition(index == 1 ? Traffic::eExpectSuccess : index == 2 ? Traffic::eExpectFailure : Traffic::eNotTested);
+    } else if (column == 2) {
+        traffic->setSourceText(cellText(m_PDUTable, row, 2));
     } else {
         traffic->setDestinationText(cellText(m_PDUTable, row, 3));
     }

@@ -285,7 +285,10 @@ void CCheckAnswerPage::fillConnectivityTests()
             destinationLabel = variables->substituteVariables(test->getDestinationText());
             destinationAddress = CIpAddress(destinationLabel.toStdString());
         }
-        const QString answerSource = test->getSourceDevice() ? test->getSourceDevice()->getName() : QString();
+        const QString answerSource = !test->getSourceText().isEmpty()
+            ? variables->substituteVariables(test->getSourceText())
+            : test->getSourceDevice() ? test->getSourceDevice()->getName()
+                                      : QString();
         Device::CDevice* source = user->getDevice(answerSource);
         const QString sourceLabel = source ? source->getName() : answerSource;
 

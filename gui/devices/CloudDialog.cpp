@@ -488,15 +488,12 @@ CCloudDialog::CCloudDialog(Device::CDevice* device, QWidget* parent)
     : CFamilyDialog(device, parent)
 {
     build();
-    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
-    delete m_cliTab;
-    m_cliTab = nullptr;
-    m_consoleText = nullptr;
-    delete m_DeskTopTab;
-    m_DeskTopTab = nullptr;
-    delete m_guiTab;
-    m_guiTab = nullptr;
-    connectTabs();
+    keepPhysicalAndConfig();
+    // A Frame Relay page made with the window and kept hidden beside the Global page; the entry shows a fresh
+    // one each time.
+    m_initialFrameRelayPage = new CCloudConnections(m_device, m_menuCfgTab, "m_cloudConnections");
+    m_initialFrameRelayPage->hide();
+    fillSerialPortBoxes(m_initialFrameRelayPage);
     // The phone number applies when its field is left, however it is left.
     qApp->installEventFilter(this);
 }
@@ -900,19 +897,22 @@ void CCloudDialog::displayConnections()
     connect(page->m_dstPortBox, &QComboBox::activated, this, &CCloudDialog::updateSublinksDst);
     m_connectionPage = page;
     populateConnectionEntries();
-    {
-        Simulation::CEngineLock lock;
-        for (int i = 0; i < m_device->getPortCount(); ++i) {
-            Port::CPort* port = m_device->getOrderedPortAt(i);
-            if (port && port->getType() == Port::eSerial) {
-                page->m_srcPortBox->addItem(cldText(port->getName()));
-                page->m_dstPortBox->addItem(cldText(port->getName()));
-            }
-        }
-    }
+    fillSerialPortBoxes(page);
     fillSublinks(page->m_srcPortBox, page->m_srcSublinkBox);
     fillSublinks(page->m_dstPortBox, page->m_dstSublinkBox);
     showConnectionPage(page);
+}
+
+void CCloudDialog::fillSerialPortBoxes(CCloudConnections* page)
+{
+    Simulation::CEngineLock lock;
+    for (int i = 0; i < m_device->getPortCount(); ++i) {
+        Port::CPort* port = m_device->getOrderedPortAt(i);
+        if (port && port->getType() == Port::eSerial) {
+            page->m_srcPortBox->addItem(cldText(port->getName()));
+            page->m_dstPortBox->addItem(cldText(port->getName()));
+        }
+    }
 }
 
 void CCloudDialog::populateConnectionEntries()

@@ -172,6 +172,7 @@ public:
     QWidget* portPage() const { return m_portPage; }
     // The Frame Relay, DSL or cable connection page shown, if any.
     QWidget* connectionPage() const { return m_connectionPage; }
+    CCloudConnections* initialFrameRelayPage() const { return m_initialFrameRelayPage; }
 
     void displayIfPage(Port::CPort* port) override;
     void layoutInterfaceSection() override;
@@ -216,6 +217,8 @@ private:
     // DSL (true) or cable (false) rows of the modem connections.
     void populateModemConnectionEntries(bool dsl);
     void fillSublinks(QComboBox* portBox, QComboBox* subLinkBox);
+    // Both port boxes of a Frame Relay page list the cloud's serial ports.
+    void fillSerialPortBoxes(CCloudConnections* page);
     void showConnectionPage(QWidget* page);
     void addModemConnection(bool dsl);
     void removeModemConnection();
@@ -223,6 +226,7 @@ private:
     int getSublinkDlci(Port::CCloudSerialPort* port, const QString& name) const;
 
     CCloudGlobal* m_cloudGlobal = nullptr;
+    CCloudConnections* m_initialFrameRelayPage = nullptr; // a child of the Config page
     QPointer<QWidget> m_portPage;
     QPointer<QWidget> m_connectionPage;
     bool m_inCheck = false;

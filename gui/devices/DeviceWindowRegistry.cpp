@@ -11,6 +11,7 @@
 #include "gui/devices/WorkstationDialog.h"
 #include "gui/devices/ServerDialog.h"
 #include "gui/devices/ServerPages.h"
+#include "gui/devices/IPPhoneDialog.h"
 #include "gui/devices/PrinterDialog.h"
 #include "gui/devices/CloudDialog.h"
 #include "gui/devices/CommandLine.h"
@@ -104,12 +105,13 @@ CDeviceDialog* createWindow(Device::CDevice* device)
     case Device::eBridge:
     case Device::eHub:
     case Device::eRepeater:
-    case Device::eIpPhone:
     case Device::eDslModem:
     case Device::eCableModem:
         return CLanDeviceDialog::create(device);
     case Device::ePrinter:
         return new CPrinterDialog(device, nullptr);
+    case Device::eIpPhone:
+        return new CIPPhoneDialog(device, nullptr);
     case Device::eCloud:
         return new CCloudDialog(device, nullptr);
     default:

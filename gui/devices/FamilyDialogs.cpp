@@ -297,6 +297,19 @@ void CFamilyDialog::physButtonClicked(int id)
         m_moduleList[i]->widget->setVisible(record->isExpanded);
 }
 
+void CFamilyDialog::keepPhysicalAndConfig()
+{
+    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
+    delete m_cliTab;
+    m_cliTab = nullptr;
+    m_consoleText = nullptr;
+    delete m_DeskTopTab;
+    m_DeskTopTab = nullptr;
+    delete m_guiTab;
+    m_guiTab = nullptr;
+    connectTabs();
+}
+
 void CFamilyDialog::connectTabs()
 {
     connect(c_physicalTab, &QTabWidget::currentChanged, this, [this] { currentTabChanged(); });

@@ -85,6 +85,8 @@ protected:
     void build();
     // Listens to tab changes, once the class has removed the tabs it does not show.
     void connectTabs();
+    // The windows with only Physical and Config: errors in a box, the other tabs gone, then the tabs heard.
+    void keepPhysicalAndConfig();
     virtual void buildSections() = 0;
     virtual QWidget* makeGlobalPage() = 0;
     // The kind of the INTERFACE header; -1 for a class without one.

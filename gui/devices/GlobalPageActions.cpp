@@ -172,7 +172,7 @@ void eraseNvram(Device::CDevice* device, CCommandLine* view)
     typeInto(view, QStringLiteral("erase startup-config\r"));
     // The command waits for its confirmation while the box is open; no engine lock is held here.
     const QString question = CTranslationDB::instance()->text(Names::kEraseStartupConfig);
-    const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eQuestion, question, question,
+    const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eWarning, question, question,
         { MessageButton::Yes, MessageButton::No | MessageButton::Default | MessageButton::Escape });
     const bool yes = (answer & MessageButton::CodeMask) == MessageButton::Yes;
     typeInto(view, yes ? QStringLiteral("\r") : QStringLiteral("N\r"));

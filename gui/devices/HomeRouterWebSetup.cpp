@@ -20,6 +20,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextBrowser>
 
+#include <algorithm>
+
 namespace {
 // Off below warnings unless QT_LOGGING_RULES turns it on.
 Q_LOGGING_CATEGORY(lcWebSetup, "cx.gui.devices.web", QtWarningMsg)
@@ -335,11 +337,24 @@ CZanTrixBasicSetup::CZanTrixBasicSetup(QWidget* window, Device::CDevice* device,
     connect(btnCancel, &QPushButton::clicked, this, &CZanTrixBasicSetup::cancelChanges);
     m_octetMapper = new QSignalMapper(this);
     m_octetMapper->setObjectName(QStringLiteral("ValidateOctet"));
+    // The last box of the Internet address, of its mask and of the LAN address checks its octet first and
+    // then the whole address.
+    constexpr int kInternetLast = 3;
+    constexpr int kMaskLast = 7;
+    constexpr int kLanLast = 19;
     for (int i = 0; i < 20; ++i) {
         CLostFocusLineEdit* box = octetBox(i);
+        if (i == kInternetLast || i == kMaskLast || i == kLanLast)
+            continue;
         connect(box, &CLostFocusLineEdit::lostFocus, m_octetMapper, qOverload<>(&QSignalMapper::map));
         m_octetMapper->setMapping(box, i);
     }
+    connect(octetBox(kInternetLast), &CLostFocusLineEdit::lostFocus, this, &CZanTrixBasicSetup::ipLostFocus);
+    connect(octetBox(kMaskLast), &CLostFocusLineEdit::lostFocus, this, &CZanTrixBasicSetup::subnetLostFocus);
+    connect(octetBox(kLanLast), &CLostFocusLineEdit::lostFocus, this, [this] {
+        if (validateIPOctet(kLanLast))
+            ipHostLostFocus();
+    });
     connect(m_octetMapper, &QSignalMapper::mappedInt, this, &CZanTrixBasicSetup::validateIPOctet);
     connect(m_editStartIP, &CLostFocusLineEdit::lostFocus, this, &CZanTrixBasicSetup::validateStartIP);
     connect(m_editMaxUsers, &CLostFocusLineEdit::lostFocus, this, &CZanTrixBasicSetup::validateUsers);
@@ -349,6 +364,40 @@ CLostFocusLineEdit* CZanTrixBasicSetup::octetBox(int index) const
 {
     const Group* groups[] = { &m_editStaticIP, &m_editStaticMask, &m_editGateway, &m_editDNS1, &m_editIP };
     return (*groups[index / 4])[static_cast<std::size_t>(index % 4)];
+}
+
+bool CZanTrixBasicSetup::isComplete(const Group& group)
+{
+    return std::all_of(group.begin(), group.end(), [](const CLostFocusLineEdit* box) { return !box->text().isEmpty(); });
+}
+
+Port::CPort* CZanTrixBasicSetup::portNamed(const char* name) const
+{
+    Simulation::CEngineLock lock;
+    return m_device ? m_device->getPort(name) : nullptr;
+}
+
+// An address still being typed (a box left empty) waits: the check would refuse it half-made.
+void CZanTrixBasicSetup::ipLostFocus()
+{
+    if (!validateIPOctet(3) || !isComplete(m_editStaticIP))
+        return;
+    checkPortAddress(groupText(m_editStaticIP), QString(), portNamed("Internet"));
+}
+
+void CZanTrixBasicSetup::subnetLostFocus()
+{
+    if (!validateIPOctet(7) || !isComplete(m_editStaticIP))
+        return;
+    const QString mask = isComplete(m_editStaticMask) ? groupText(m_editStaticMask) : QString();
+    checkPortAddress(groupText(m_editStaticIP), mask, portNamed("Internet"));
+}
+
+void CZanTrixBasicSetup::ipHostLostFocus()
+{
+    if (!isComplete(m_editIP))
+        return;
+    checkPortAddress(groupText(m_editIP), comboMask->currentText(), portNamed("Vlan1"));
 }
 
 QString CZanTrixBasicSetup::groupText(const Group& group)

@@ -139,6 +139,11 @@ public slots:
     void slotConnectionType(const QString& text) override;
     void saveChanges();
     void cancelChanges();
+    // The Internet address, the Internet mask and the LAN address checked against their ports as the last box
+    // of each is left; the port check tells the user and the entry waits for Save.
+    void ipLostFocus();
+    void subnetLostFocus();
+    void ipHostLostFocus();
     bool gateChanged();
     void validateUsers();
     void validateStartIP();
@@ -150,6 +155,8 @@ signals:
 
 private:
     CLostFocusLineEdit* octetBox(int index) const;
+    static bool isComplete(const Group& group);
+    Port::CPort* portNamed(const char* name) const;
     void showPrefix();
     void showRangeEnd();
 

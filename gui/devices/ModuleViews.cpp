@@ -1,4 +1,5 @@
 #include "gui/devices/ModuleViews.h"
+#include "gui/devices/ModulePictures.h"
 
 #include "documents/Options.h"
 #include "documents/Prompt.h"
@@ -139,7 +140,17 @@ namespace ModuleArt {
 
 namespace {
 
-QPixmap drawn(const QString& label, QSize size, int kind)
+// Art files of our own beside the program, when there are any.
+QPixmap fileArt(const QString& art, double divisor)
+{
+    if (art.isEmpty() || !QFileInfo::exists(QDir(COptions::applicationDirectory()).filePath(art)))
+        return QPixmap();
+    const QPixmap file = Art::loadScaledPixmap(art, divisor > 0 ? 1.0 / divisor : 1.0);
+    return file.isNull() || Art::isPlaceholder(file) ? QPixmap() : file;
+}
+
+// The empty bay and the power switch.
+QPixmap drawn(QSize size, int kind)
 {
     size = size.expandedTo(QSize(4, 4));
     QPixmap pixmap(size);
@@ -148,35 +159,6 @@ QPixmap drawn(const QString& label, QSize size, int kind)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(pixmap.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     switch (kind) {
-    case 0: { // chassis: brushed metal with the model name
-        QLinearGradient metal(0, 0, 0, size.height());
-        metal.setColorAt(0, QColor(150, 158, 170));
-        metal.setColorAt(0.5, QColor(118, 126, 140));
-        metal.setColorAt(1, QColor(84, 90, 102));
-        painter.setBrush(metal);
-        painter.setPen(QColor(50, 54, 62));
-        painter.drawRoundedRect(box, 4, 4);
-        painter.setPen(QColor(235, 235, 240));
-        QFont font(QStringLiteral("Verdana"));
-        font.setPixelSize(std::max(7, size.height() / 9));
-        painter.setFont(font);
-        painter.drawText(box.adjusted(6, 2, -6, -2), Qt::AlignLeft | Qt::AlignBottom, label);
-        break;
-    }
-    case 1: { // module: a board with its name
-        painter.setBrush(QColor(40, 96, 70));
-        painter.setPen(QColor(20, 50, 36));
-        painter.drawRect(box);
-        painter.setBrush(QColor(190, 192, 196));
-        painter.setPen(Qt::NoPen);
-        painter.drawRect(QRectF(box.left() + 2, box.top() + 2, box.width() - 4, std::max(2.0, box.height() / 6)));
-        painter.setPen(QColor(240, 240, 230));
-        QFont font(QStringLiteral("Verdana"));
-        font.setPixelSize(std::clamp(size.height() / 4, 6, 14));
-        painter.setFont(font);
-        painter.drawText(box.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWrapAnywhere, label);
-        break;
-    }
     case 2: // empty bay: a dark opening
         painter.setBrush(QColor(30, 32, 36));
         painter.setPen(QColor(180, 184, 190));
@@ -205,16 +187,23 @@ QPixmap drawn(const QString& label, QSize size, int kind)
 
 } // namespace
 
-QPixmap picture(const QString& art, const QString& label, const QSize& fullSize, double divisor, int kind)
+QPixmap picture(const QString& art, const QSize& fullSize, double divisor, int kind)
 {
     const double factor = divisor > 0 ? 1.0 / divisor : 1.0;
-    // Art files of our own are taken when there are any; otherwise the picture is drawn here.
-    if (!art.isEmpty() && QFileInfo::exists(QDir(COptions::applicationDirectory()).filePath(art))) {
-        const QPixmap file = Art::loadScaledPixmap(art, factor);
-        if (!file.isNull() && !Art::isPlaceholder(file))
-            return file;
-    }
-    return drawn(label, QSize(int(fullSize.width() * factor), int(fullSize.height() * factor)), kind);
+    const QPixmap file = fileArt(art, divisor);
+    return !file.isNull() ? file : drawn(QSize(int(fullSize.width() * factor), int(fullSize.height() * factor)), kind);
+}
+
+QPixmap modulePicture(const QString& art, const Port::CModuleDescriptor& model, const QSize& fullSize, double divisor)
+{
+    const QPixmap file = fileArt(art, divisor);
+    return file.isNull() ? ModulePictures::module(model, fullSize, divisor) : file;
+}
+
+QPixmap chassisPicture(const QString& art, const Device::CDeviceDescriptor& device, const QSize& fullSize, double divisor)
+{
+    const QPixmap file = fileArt(art, divisor);
+    return file.isNull() ? ModulePictures::chassis(device, fullSize, divisor) : file;
 }
 
 } // namespace ModuleArt
@@ -303,11 +292,11 @@ void CModuleTarget::loadPicture()
     if (m_kind == ePort)
         m_picture = QPixmap(); // the port shows through
     else if (m_kind == ePowerSwitch)
-        m_picture = ModuleArt::picture(m_picturePath, QString(), full, m_divisor, m_powerOn ? 3 : 4);
+        m_picture = ModuleArt::picture(m_picturePath, full, m_divisor, m_powerOn ? 3 : 4);
     else if (m_module && m_module->getModel())
-        m_picture = ModuleArt::picture(m_picturePath, modelLabel(m_module), full, m_divisor, 1);
+        m_picture = ModuleArt::modulePicture(m_picturePath, *m_module->getModel(), full, m_divisor);
     else
-        m_picture = ModuleArt::picture(QString(), QString(), full, m_divisor, 2);
+        m_picture = ModuleArt::picture(QString(), full, m_divisor, 2);
     update();
 }
 
@@ -662,8 +651,10 @@ void CModuleContainer::rezoom(double divisor)
                 }
             }
         }
-    const QString label = m_device->getDescriptor() ? QString::fromStdString(m_device->getDescriptor()->getModel()) : QString();
-    m_picture = ModuleArt::picture(m_picturePath, label, full, divisor, 0);
+    if (Device::CDeviceDescriptor* descriptor = m_device->getDescriptor())
+        m_picture = ModuleArt::chassisPicture(m_picturePath, *descriptor, full, divisor);
+    else
+        m_picture = ModuleArt::picture(m_picturePath, full, divisor, 2);
     setFixedSize(m_picture.size());
     update();
 }
@@ -735,9 +726,11 @@ void CModuleListButton::setModuleDescriptor(Port::CModuleDescriptor* model)
     m_modelName = QString::fromStdString(model->getModelName());
     m_moduleType = model->getType();
     m_picturePath = QString::fromStdString(model->getPicturePath());
-    QPixmap picture = ModuleArt::picture(m_picturePath, m_modelName, QSize(160, 56), 1.0, 1);
+    // As it stands in a bay, reduced when a wide module would crowd the list.
+    const QSize natural = ModulePictures::naturalSize(*model);
+    QPixmap picture = ModuleArt::modulePicture(m_picturePath, *model, natural, 1.0);
     if (picture.width() > 250)
-        picture = ModuleArt::picture(m_picturePath, m_modelName, QSize(160, 56), 1.5, 1);
+        picture = ModuleArt::modulePicture(m_picturePath, *model, natural, double(picture.width()) / 250.0);
     setIcon(picture);
     setIconSize(picture.size());
 }
@@ -750,7 +743,7 @@ void CModuleListButton::mouseMoveEvent(QMouseEvent* event)
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(ModuleDrag::encodeModule(*m_model));
-    const QPixmap picture = ModuleArt::picture(m_picturePath, m_modelName, QSize(160, 56), 2.0, 1);
+    const QPixmap picture = ModuleArt::modulePicture(m_picturePath, *m_model, ModulePictures::naturalSize(*m_model), 2.0);
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
     QPointer<CModuleListButton> self(this);

@@ -14,6 +14,7 @@ class QDropEvent;
 class QMimeData;
 namespace Device {
 class CDevice;
+class CDeviceDescriptor;
 }
 namespace Port {
 class CModule;
@@ -169,13 +170,16 @@ public slots:
 
 signals:
     void powerState(bool on);
+    // The device picked on a rack or table while the workspace's move tool is on.
+    void moveDevice(Device::CDevice* device);
     void zoomedIn();
     void zoomedOut();
     void reset();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // On a rack or table, a click opens the device's window.
+    // On a rack or table, a click hands the device to the move tool when that is on, and otherwise opens the
+    // device's window.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -191,6 +195,7 @@ private:
     Device::CDevice* m_device;
     std::vector<Port::CModule*> m_litModules;
     bool m_pressed = false;
+    bool m_moveWired = false;
     std::vector<std::pair<Port::CPort*, QPointer<QWidget>>> m_lights;
     QString m_picturePath;
     QPixmap m_picture;
@@ -233,5 +238,9 @@ void installRackPictures();
 
 // The pictures of chassis, modules, empty bays and power switches, drawn when the art has no file.
 namespace ModuleArt {
-QPixmap picture(const QString& art, const QString& label, const QSize& fullSize, double divisor, int kind);
+// The art file when there is one, else the drawn picture: an empty bay (kind 2) or the power switch, on (3)
+// or off (4).
+QPixmap picture(const QString& art, const QSize& fullSize, double divisor, int kind);
+QPixmap modulePicture(const QString& art, const Port::CModuleDescriptor& model, const QSize& fullSize, double divisor);
+QPixmap chassisPicture(const QString& art, const Device::CDeviceDescriptor& device, const QSize& fullSize, double divisor);
 }

@@ -181,19 +181,21 @@ void CPrinterGlobal::hostNameChanged()
 
 // --- The window ------------------------------------------------------------------------------------------
 
-CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
+CHostFamilyDialog::CHostFamilyDialog(Device::CDevice* device, QWidget* parent)
     : CFamilyDialog(device, parent)
 {
+}
+
+CHostFamilyDialog::~CHostFamilyDialog()
+{
+    qApp->removeEventFilter(this);
+}
+
+CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
+    : CHostFamilyDialog(device, parent)
+{
     build();
-    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
-    delete m_cliTab;
-    m_cliTab = nullptr;
-    m_consoleText = nullptr;
-    delete m_DeskTopTab;
-    m_DeskTopTab = nullptr;
-    delete m_guiTab;
-    m_guiTab = nullptr;
-    connectTabs();
+    keepPhysicalAndConfig();
     m_currentPort = device->getPortCount() > 0 ? device->getPortAt(0) : nullptr;
     CPrinterGlobal* global = m_printerGlobal;
     connect(global->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
@@ -210,11 +212,6 @@ CPrinterDialog::CPrinterDialog(Device::CDevice* device, QWidget* parent)
     refreshGlobalPage();
     // The address checks see every press and Tab of the program; they act only in this window.
     qApp->installEventFilter(this);
-}
-
-CPrinterDialog::~CPrinterDialog()
-{
-    qApp->removeEventFilter(this);
 }
 
 void CPrinterDialog::buildSections()
@@ -287,7 +284,7 @@ void CPrinterDialog::refreshGlobalPage()
     global->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
 }
 
-void CPrinterDialog::clearEvents()
+void CHostFamilyDialog::clearEvents()
 {
     clearSimulationEventList();
 }
@@ -303,7 +300,7 @@ bool CPrinterDialog::firstPortWireless() const
     return first && first->isHostWireless();
 }
 
-CPrinterDialog::EPage CPrinterDialog::pageKind() const
+CHostFamilyDialog::EPage CHostFamilyDialog::ifPageKind() const
 {
     CHostPortPage* page = m_ifPage;
     if (!page || m_currentPage != page->form())
@@ -320,7 +317,7 @@ CPrinterDialog::EPage CPrinterDialog::pageKind() const
 
 // --- Interface pages -------------------------------------------------------------------------------------
 
-CHostPortPage* CPrinterDialog::interfacePage() const
+CHostPortPage* CHostFamilyDialog::interfacePage() const
 {
     return m_ifPage;
 }
@@ -332,13 +329,9 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
     const int type = port->getType();
     const bool fast = type == Port::eCopperFastEthernet;
     const bool wireless = Port::isHostWirelessType(type);
-    // A port of another kind has no page: the page shown stays.
-    if (!CHostPortPage::hasPage(type))
+    CHostPortPage* page = makeIfPage(port);
+    if (!page)
         return;
-    m_pageKind = 1;
-    m_currentPort = port;
-    CHostPortPage* page = CHostPortPage::create(type, m_menuCfgTab, "m_serverIfCfg");
-    m_ifPage = page;
     auto* host = dynamic_cast<Port::CHostPort*>(port);
     bool dhcp = false;
     {
@@ -346,17 +339,6 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
         auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
         dhcp = host && client && client->isEnabledOnPort(port);
     }
-    connect(page->m_portStatusCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changePortStatus);
-    if (page->isCopper()) {
-        for (QRadioButton* radio : page->speedRadios())
-            connect(radio, &QRadioButton::clicked, this, &CPrinterDialog::changeBandwidth);
-        connect(page->m_fullDuplexRadio, &QRadioButton::clicked, this, &CPrinterDialog::changeDuplex);
-        connect(page->m_halfDuplexRadio, &QRadioButton::clicked, this, &CPrinterDialog::changeDuplex);
-        connect(page->m_bandwidthCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changeAutoNegotiateBandwidth);
-        connect(page->m_duplexCheckBox, &QCheckBox::clicked, this, &CPrinterDialog::changeAutoNegotiateDuplex);
-    }
-    if (page->m_macAddrEdit)
-        connect(page->m_macAddrEdit, &CLostFocusLineEdit::lostFocus, this, [this] { validMac(); });
     if (fast || wireless) {
         page->radioDHCP->setEnabled(true);
         page->radioStatic->setEnabled(true);
@@ -402,7 +384,20 @@ void CPrinterDialog::displayIfPage(Port::CPort* port)
     page->form()->setFocus();
 }
 
-void CPrinterDialog::fillSpeedAndDuplex()
+CHostPortPage* CHostFamilyDialog::makeIfPage(Port::CPort* port)
+{
+    // A port of another kind has no page: the page shown stays.
+    if (!port || !CHostPortPage::hasPage(port->getType()))
+        return nullptr;
+    m_pageKind = 1;
+    m_currentPort = port;
+    CHostPortPage* page = CHostPortPage::create(port->getType(), m_menuCfgTab, "m_serverIfCfg");
+    m_ifPage = page;
+    page->connectPortControls(this);
+    return page;
+}
+
+void CHostFamilyDialog::fillSpeedAndDuplex()
 {
     if (!m_ifPage || !m_currentPort)
         return;
@@ -410,7 +405,7 @@ void CPrinterDialog::fillSpeedAndDuplex()
     m_ifPage->fillSpeedAndDuplex(m_currentPort);
 }
 
-void CPrinterDialog::changePortStatus()
+void CHostFamilyDialog::changePortStatus()
 {
     clearEvents();
     if (!m_ifPage || !m_currentPort)
@@ -419,7 +414,7 @@ void CPrinterDialog::changePortStatus()
     m_currentPort->setPower(m_ifPage->m_portStatusCheckBox->isChecked());
 }
 
-void CPrinterDialog::changeBandwidth()
+void CHostFamilyDialog::changeBandwidth()
 {
     clearEvents();
     const std::uint32_t kbps = m_ifPage ? m_ifPage->chosenBandwidth() : 0;
@@ -429,7 +424,7 @@ void CPrinterDialog::changeBandwidth()
     m_currentPort->setBandwidth(kbps);
 }
 
-void CPrinterDialog::changeDuplex()
+void CHostFamilyDialog::changeDuplex()
 {
     clearEvents();
     if (!m_ifPage || !m_currentPort || !m_ifPage->isCopper())
@@ -438,21 +433,21 @@ void CPrinterDialog::changeDuplex()
     m_currentPort->setFullDuplex(m_ifPage->m_fullDuplexRadio->isChecked());
 }
 
-void CPrinterDialog::changeAutoNegotiateBandwidth()
+void CHostFamilyDialog::changeAutoNegotiateBandwidth()
 {
     clearEvents();
     if (m_ifPage && m_ifPage->isCopper())
         setAutoNegotiation(m_ifPage->m_bandwidthCheckBox->isChecked());
 }
 
-void CPrinterDialog::changeAutoNegotiateDuplex()
+void CHostFamilyDialog::changeAutoNegotiateDuplex()
 {
     clearEvents();
     if (m_ifPage && m_ifPage->isCopper())
         setAutoNegotiation(m_ifPage->m_duplexCheckBox->isChecked());
 }
 
-void CPrinterDialog::setAutoNegotiation(bool on)
+void CHostFamilyDialog::setAutoNegotiation(bool on)
 {
     // The two Auto boxes are one switch.
     CHostPortPage* page = m_ifPage;
@@ -473,7 +468,7 @@ void CPrinterDialog::setAutoNegotiation(bool on)
         radio->setEnabled(!on);
 }
 
-void CPrinterDialog::powerStateChanged(bool on)
+void CHostFamilyDialog::powerStateChanged(bool on)
 {
     clearEvents();
     CFamilyDialog::powerStateChanged(on);
@@ -755,33 +750,26 @@ void CPrinterDialog::ssidEditlostfocus()
 
 // --- Address entries -------------------------------------------------------------------------------------
 
-bool CPrinterDialog::ipAddressChanged()
+bool CHostFamilyDialog::ipAddressChanged()
 {
     return addressEntry(false);
 }
 
-bool CPrinterDialog::subnetChanged()
+bool CHostFamilyDialog::subnetChanged()
 {
     return addressEntry(true);
 }
 
-bool CPrinterDialog::addressEntry(bool maskLeft)
+bool CHostFamilyDialog::addressEntry(bool maskLeft)
 {
     clearEvents();
-    const EPage kind = pageKind();
+    const EPage kind = ifPageKind();
     CHostPortPage* page = m_ifPage;
-    auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort);
+    Port::CHostPort* port = addressPort();
     if (kind == EPage::eNone || !page || !port)
         return true;
-    // The field's own loss of focus must not check again while a message box or a focus move runs.
-    const bool wasChecking = m_inCheck;
-    m_inCheck = true;
-    struct CRestore {
-        bool& flag;
-        bool value;
-        ~CRestore() { flag = value; }
-    } restore { m_inCheck, wasChecking };
-    const bool guarded = kind == EPage::eFastEthernet || kind == EPage::eWireless;
+    const CCheckScope checking(m_inCheck);
+    const bool guarded = guardsAddressFields() && (kind == EPage::eFastEthernet || kind == EPage::eWireless);
     const bool maskOnly = maskLeft && (kind == EPage::eWireless || kind == EPage::eModem);
     const QString addressText = page->m_ipAddrEdit->text();
     const QString maskText = page->m_subnetEdit->text();
@@ -834,6 +822,17 @@ bool CPrinterDialog::addressEntry(bool maskLeft)
     }
     if (maskText.isEmpty() && page)
         page->m_subnetEdit->setText(QString::fromStdString(mask.toString()));
+    addressApplied(kind, address, mask);
+    return true;
+}
+
+Port::CHostPort* CHostFamilyDialog::addressPort() const
+{
+    return dynamic_cast<Port::CHostPort*>(m_currentPort);
+}
+
+void CPrinterDialog::addressApplied(EPage kind, const CIpAddress& address, const CIpAddress& mask)
+{
     if (kind == EPage::eWireless)
         changeProfile(
             [address, mask](Wireless::CProfile& profile) {
@@ -841,7 +840,11 @@ bool CPrinterDialog::addressEntry(bool maskLeft)
                 profile.subnetMask = mask;
             },
             false);
-    return true;
+}
+
+QLineEdit* CPrinterDialog::gatewayField() const
+{
+    return m_printerGlobal->m_gatewayEdit;
 }
 
 bool CPrinterDialog::applyGlobalAddress(bool gateway)
@@ -849,13 +852,7 @@ bool CPrinterDialog::applyGlobalAddress(bool gateway)
     clearEvents();
     CLostFocusLineEdit* field = gateway ? m_printerGlobal->m_gatewayEdit : m_printerGlobal->m_DNSServerEdit;
     const QString text = field->text();
-    const bool wasChecking = m_inCheck;
-    m_inCheck = true;
-    struct CRestore {
-        bool& flag;
-        bool value;
-        ~CRestore() { flag = value; }
-    } restore { m_inCheck, wasChecking };
+    const CCheckScope checking(m_inCheck);
     auto store = [this, gateway](const CIpAddress& address) {
         Simulation::CEngineLock lock;
         if (gateway) {
@@ -901,7 +898,7 @@ bool CPrinterDialog::dnsChanged()
     return applyGlobalAddress(false);
 }
 
-bool CPrinterDialog::validMac()
+bool CHostFamilyDialog::validMac()
 {
     CHostPortPage* page = m_ifPage;
     if (!page || !page->m_macAddrEdit || !m_currentPort)
@@ -926,9 +923,29 @@ bool CPrinterDialog::validMac()
     return true;
 }
 
+bool CHostFamilyDialog::macChanged()
+{
+    clearEvents();
+    CHostPortPage* page = m_ifPage;
+    if (!page || m_currentPage != page->form() || !page->m_macAddrEdit || !m_currentPort)
+        return true;
+    const QString typed = page->m_macAddrEdit->text();
+    const QString refusal = AddressEntry::checkMacAddress(typed);
+    if (!refusal.isEmpty()) {
+        emit ErrorMessage(refusal);
+        if (page)
+            page->m_macAddrEdit->clear();
+        setFocus();
+        return false;
+    }
+    Simulation::CEngineLock lock;
+    m_currentPort->setMacAddress(CMacAddress(typed.toStdString()));
+    return true;
+}
+
 // --- Leaving a field -------------------------------------------------------------------------------------
 
-bool CPrinterDialog::eventFilter(QObject* watched, QEvent* event)
+bool CHostFamilyDialog::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     // The release of a press that was held back goes too, so that no click is made of it.
@@ -951,8 +968,9 @@ bool CPrinterDialog::eventFilter(QObject* watched, QEvent* event)
     if (!trigger || !focus)
         return CFamilyDialog::eventFilter(watched, event);
     bool accepted = true;
-    if (m_currentPage == m_printerGlobal) {
-        if (focus == m_printerGlobal->m_gatewayEdit && !m_printerGlobal->m_gatewayEdit->text().isEmpty())
+    if (m_currentPage == m_globalPage) {
+        QLineEdit* gateway = gatewayField();
+        if (focus == gateway && !gateway->text().isEmpty())
             accepted = gateChanged();
     } else if (CHostPortPage* page = m_ifPage; page && m_currentPage == page->form()) {
         QLineEdit* address = page->m_ipAddrEdit;
@@ -961,7 +979,7 @@ bool CPrinterDialog::eventFilter(QObject* watched, QEvent* event)
             accepted = ipAddressChanged();
         } else if (focus == address) {
             // An emptied address leaves the port without one; no message.
-            if (auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort)) {
+            if (Port::CHostPort* port = addressPort()) {
                 Simulation::CEngineLock lock;
                 if (port->getIpAddress().toString() != "0.0.0.0")
                     port->setIpAddress(CIpAddress(), CIpAddress());
@@ -985,7 +1003,7 @@ void CPrinterDialog::closeEvent(QCloseEvent* event)
     // Pending entries go in while the window is whole, and no longer as a filter: their messages run loops
     // of their own.
     qApp->removeEventFilter(this);
-    const EPage kind = pageKind();
+    const EPage kind = ifPageKind();
     if ((kind == EPage::eFastEthernet || kind == EPage::eWireless) && m_ifPage
         && !m_ifPage->m_subnetEdit->text().isEmpty())
         subnetChanged();

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class CIpAddress;
+
 class CLostFocusLineEdit;
 class CButtonGroupBox;
 class CDisplayNameField;
@@ -75,28 +77,88 @@ private:
     CDisplayNameField* m_nameField; // a child of the page
 };
 
+// The frame the printer and IP phone windows share: one page per port beside the Global page, the port
+// controls, and the address entries that apply when their field is left, a click or Tab that would leave a
+// refused address field being held back.
+class CHostFamilyDialog : public CFamilyDialog
+{
+    Q_OBJECT
+public:
+    ~CHostFamilyDialog() override;
+
+    CHostPortPage* interfacePage() const;
+
+public slots:
+    void changeAutoNegotiateBandwidth();
+    void changePortStatus();
+    void changeBandwidth();
+    void changeDuplex();
+    void changeAutoNegotiateDuplex();
+    // Each true when the entry was accepted.
+    bool ipAddressChanged();
+    bool subnetChanged();
+    virtual bool gateChanged() = 0;
+    // The MAC field left: a refusal puts the port's address back.
+    bool validMac();
+    // The same check for callers that want the field emptied on a refusal.
+    bool macChanged();
+    void powerStateChanged(bool on) override;
+
+protected:
+    enum class EPage { eNone, eFastEthernet, eWireless, eModem, eOther };
+
+    CHostFamilyDialog(Device::CDevice* device, QWidget* parent);
+    EPage ifPageKind() const;
+    void clearEvents();
+    // The port's page, its port controls and MAC field connected; null for a kind without a page.
+    CHostPortPage* makeIfPage(Port::CPort* port);
+    // The address and mask fields' check; `mask` tells which field was left.
+    bool addressEntry(bool mask);
+    void setAutoNegotiation(bool on);
+    void fillSpeedAndDuplex();
+    // The Global page's gateway field, which the filter watches.
+    virtual QLineEdit* gatewayField() const = 0;
+    // Whether the Fast Ethernet and wireless pages send a refused address back into its field.
+    virtual bool guardsAddressFields() const = 0;
+    // The port that holds the address the page's fields show.
+    virtual Port::CHostPort* addressPort() const;
+    virtual void addressApplied(EPage, const CIpAddress&, const CIpAddress&) { }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Marks a check in progress, so that the field's own loss of focus does not check again while a message
+    // box or a focus move runs.
+    struct CCheckScope {
+        explicit CCheckScope(bool& flag)
+            : m_flag(flag)
+            , m_was(flag)
+        {
+            flag = true;
+        }
+        ~CCheckScope() { m_flag = m_was; }
+        bool& m_flag;
+        bool m_was;
+    };
+
+    QPointer<CHostPortPage> m_ifPage;
+    bool m_inCheck = false;
+    bool m_swallowRelease = false;
+};
+
 // A printer's window: Physical and Config, with the Global page and one page per port. Every entry applies
-// when its field is left; a click or Tab that would leave a refused address field is held back.
-class CPrinterDialog : public CFamilyDialog
+// when its field is left.
+class CPrinterDialog : public CHostFamilyDialog
 {
     Q_OBJECT
 public:
     CPrinterDialog(Device::CDevice* device, QWidget* parent);
-    ~CPrinterDialog() override;
 
     CPrinterGlobal* printerGlobalPage() const { return m_printerGlobal; }
-    CHostPortPage* interfacePage() const;
 
     void displayIfPage(Port::CPort* port) override;
     void layoutInterfaceSection() override;
 
 public slots:
     void displaySettingsPage();
-    void changeAutoNegotiateBandwidth();
-    void changePortStatus();
-    void changeBandwidth();
-    void changeDuplex();
-    void changeAutoNegotiateDuplex();
     void fastEthPageDHCPtoggled(bool on);
     void fastEthPageStatictoggled(bool on);
     void globalPageStatictoggled(bool on);
@@ -110,13 +172,8 @@ public slots:
     void wirelessDisabletoggled(bool on);
     void keyEditlostfocus();
     void ssidEditlostfocus();
-    // Each true when the entry was accepted.
-    bool ipAddressChanged();
-    bool subnetChanged();
-    bool gateChanged();
+    bool gateChanged() override;
     bool dnsChanged();
-    bool validMac();
-    void powerStateChanged(bool on) override;
 
 protected:
     void buildSections() override;
@@ -124,33 +181,25 @@ protected:
     int interfaceKind() const override { return 1; }
     int fixedRowCount() const override { return 3; }
     void refreshConfigTab() override;
+    QLineEdit* gatewayField() const override;
+    bool guardsAddressFields() const override { return true; }
+    void addressApplied(EPage kind, const CIpAddress& address, const CIpAddress& mask) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class EPage { eNone, eFastEthernet, eWireless, eModem, eOther };
-    EPage pageKind() const;
     // The Global page again from the printer: DHCP or Static by the current port, the gateway and DNS server.
     void refreshGlobalPage();
-    void clearEvents();
     Port::CHostPort* firstHostPort() const;
     bool firstPortWireless() const;
     void requestDhcp(QWidget* page);
     void useStaticIp(QWidget* page);
     void showDhcpResult();
     void fillDhcpFields(CHostPortPage* page, Port::CHostPort* port);
-    // The address and mask fields' check; `mask` tells which field was left.
-    bool addressEntry(bool mask);
-    void setAutoNegotiation(bool on);
-    void fillSpeedAndDuplex();
     // The wireless client's current profile is looked up at each use: making another current deletes it.
     void changeProfile(const std::function<void(Wireless::CProfile&)>& change, bool reapply);
     bool applyGlobalAddress(bool gateway);
 
     CPrinterGlobal* m_printerGlobal = nullptr;
-    QPointer<CHostPortPage> m_ifPage;
     QPointer<QWidget> m_dhcpRequestPage;
-    bool m_inCheck = false;
-    bool m_swallowRelease = false;
 };

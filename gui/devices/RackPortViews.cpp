@@ -14,8 +14,10 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "gui/shell/DeviceWindows.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalCable.h"
 #include "gui/workspace/RackPictures.h"
+#include "gui/workspace/Workspace.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QMouseEvent>
@@ -215,6 +217,19 @@ void CModuleContainer::layoutCables(Port::CModule* module, int limit)
     }
 }
 
+namespace {
+
+// The workspace a rack or table picture stands in, if any.
+CWorkspace* workspaceOf(QWidget* widget)
+{
+    for (QWidget* up = widget; up; up = up->parentWidget())
+        if (auto* workspace = qobject_cast<CWorkspace*>(up))
+            return workspace;
+    return nullptr;
+}
+
+} // namespace
+
 void CModuleContainer::mousePressEvent(QMouseEvent* event)
 {
     if (m_mode != 1 || event->button() != Qt::LeftButton) {
@@ -232,7 +247,20 @@ void CModuleContainer::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_pressed = false;
-    if (m_mode == 1 && !deviceWindows()->hasActiveDeviceDialog() && RackPictures::isLiveDevice(m_device))
+    if (m_mode != 1 || !RackPictures::isLiveDevice(m_device))
+        return;
+    CWorkspace* workspace = workspaceOf(this);
+    if (workspace && workspace->logicalView() && workspace->logicalView()->getState() == CLogicalWorkspace::eHand) {
+        // Wired once the picture stands in its workspace; queued, since the move shows the place again, which
+        // deletes the picture that asked.
+        if (!m_moveWired)
+            connect(this, &CModuleContainer::moveDevice, workspace, qOverload<Device::CDevice*>(&CWorkspace::moveDevice),
+                Qt::QueuedConnection);
+        m_moveWired = true;
+        emit moveDevice(m_device);
+        return;
+    }
+    if (!deviceWindows()->hasActiveDeviceDialog())
         deviceWindows()->showDeviceDialog(m_device, parentWidget());
 }
 

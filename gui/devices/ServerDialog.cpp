@@ -59,15 +59,7 @@ CServerDialog::CServerDialog(Device::CDevice* device, QWidget* parent)
     : CFamilyDialog(device, parent)
 {
     build();
-    connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
-    delete m_cliTab;
-    m_cliTab = nullptr;
-    m_consoleText = nullptr;
-    delete m_DeskTopTab;
-    m_DeskTopTab = nullptr;
-    delete m_guiTab;
-    m_guiTab = nullptr;
-    connectTabs();
+    keepPhysicalAndConfig();
     connect(m_serverGlobal->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CServerDialog::gateChanged);
     // The address checks see every key and press of the application; they act only in this window.
     qApp->installEventFilter(this);
@@ -426,9 +418,9 @@ void CServerDialog::dhcpIpChanged()
         return;
     }
     Simulation::CEngineLock lock;
-    if (Dhcp::CDhcpPool* pool = serverPool()) {
-        pool->setStartIp(start);
-    }
+    // The page's start address is the first one the server hands out.
+    if (Dhcp::CDhcpPool* pool = serverPool())
+        pool->setStartHandedOutFirst(start);
 }
 
 void CServerDialog::dhcpMaxUsersChanged()

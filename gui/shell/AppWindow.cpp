@@ -42,7 +42,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFrame>
@@ -378,15 +377,6 @@ void CAppWindow::buildCentralArea()
     QBoxLayout* toolBoxLayout = fill(plToolBoxFrame, new QVBoxLayout, "m_pPLToolBoxLayout");
     m_toolBox = new CPLToolBox_Impl(plToolBoxFrame, QStringLiteral("Main Manipulation Toolbar"));
     toolBoxLayout->addWidget(m_toolBox);
-    // The tools' keys are shortcuts of the window rather than of the buttons, which would take the focus and
-    // click later. Escape and Delete are left to the workspace, which selects and deletes on them itself.
-    const std::pair<int, const char*> keys[] = { { CPLToolBox_Impl::eMove, "M" }, { CPLToolBox_Impl::eNote, "N" },
-        { CPLToolBox_Impl::eInspect, "I" }, { CPLToolBox_Impl::eAddSimplePDU, "P" },
-        { CPLToolBox_Impl::eAddComplexPDU, "C" } };
-    for (const auto& [tool, key] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
-        connect(shortcut, &QShortcut::activated, m_toolBox->button(tool), &QAbstractButton::click);
-    }
     grid->addWidget(plToolBoxFrame, 1, 1);
     m_RSFrame = bar("m_RSFrame", QColor(236, 31, 31));
     grid->addWidget(m_RSFrame, 2, 0, 1, 2);

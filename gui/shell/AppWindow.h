@@ -87,7 +87,6 @@ public:
     // Puts the widget into a new, shown dock window of the view area, labelled by the widget's object name.
     QDockWidget* createDockWindow(QWidget* widget, Qt::DockWidgetArea area, bool closable, bool resizable);
 
-    // The physical view is not built yet: the window stays logical.
     bool isSimulationMode() const;
     bool isRealtimeMode() const;
     bool isLogicalView() const;

@@ -8,6 +8,7 @@
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/PixmapStore.h"
 
+#include <QtGui/QKeySequence>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QShortcut>
@@ -17,6 +18,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <iterator>
 
 CDeviceButton::CDeviceButton(const QPixmap& picture, const QString& label, QWidget* parent, bool category)
     : QPushButton(parent)
@@ -41,6 +44,16 @@ void CDeviceButton::setArmed(bool armed)
     setText(armed ? tr("Cancel") : QString());
     // The "Cancel" text shows beside the picture.
     setFixedSize(armed ? QSize(96, 56) : QSize(56, 56));
+}
+
+bool CDeviceButton::event(QEvent* event)
+{
+    // The button's accelerator clicks it at once rather than after the button's animated press.
+    if (event->type() == QEvent::Shortcut) {
+        click();
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void CDeviceButton::mousePressEvent(QMouseEvent* event)
@@ -159,6 +172,16 @@ CNetworkComponentBox::CNetworkComponentBox(QWidget* parent)
 
     setFixedHeight(104);
     loadDeviceTemplates();
+    // The category buttons' accelerators, shown as their tool tips; the custom devices' only when templates
+    // were there at start.
+    const char* const keys[] = { "Alt+R", "Alt+S", "Alt+U", "Alt+W", "Alt+C", "Alt+D", "Alt+A", "Alt+T" };
+    for (std::size_t i = 0; i < m_categoryButtons.size() && i < std::size(keys); ++i) {
+        if (i + 1 == m_categories.size() && m_categories[i].entries.empty())
+            continue;
+        const QString key = QString::fromLatin1(keys[i]);
+        m_categoryButtons[i]->setShortcut(QKeySequence(key));
+        m_categoryButtons[i]->setToolTip(key);
+    }
     showCategory(0);
 }
 

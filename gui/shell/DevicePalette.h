@@ -40,6 +40,7 @@ signals:
     void dragged(Device::CDeviceDescriptor* model);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 

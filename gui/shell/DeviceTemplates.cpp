@@ -1,5 +1,7 @@
 #include "gui/shell/DeviceTemplates.h"
 
+#include "engine/devices/catalogue/PhysicalView.h"
+
 #include "documents/Container.h"
 #include "documents/XmlScan.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -17,6 +19,8 @@
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -35,7 +39,27 @@ int moduleTypeCode(const QString& text)
     return Port::moduleTypeFromString(text.toStdString(), type) ? int(type) : -1;
 }
 
-// A copy of a module model with its own lists: slots with their defaults, ports, picture and texts.
+// The bays (with the areas inside them), the port connectors and the fixed connectors of the model's picture,
+// so that a copy is drawn as the model is.
+void copyPictureRecords(const Port::CModuleDescriptor& base, Port::CModuleDescriptor& copy)
+{
+    std::map<const Port::CPhysicalView*, Port::CPhysicalView*> made;
+    for (int i = 0; i < base.getBayCount(); ++i) {
+        const Port::CPhysicalView* bay = base.getBayAt(i);
+        Port::CPhysicalView* own = copy.addBay(bay->cloneWithoutChildren());
+        made[bay] = own;
+    }
+    for (const auto& [bay, own] : made)
+        for (int child = 0; child < bay->getChildCount(); ++child)
+            if (const auto found = made.find(bay->getChildAt(child)); found != made.end())
+                own->addChild(found->second);
+    for (int i = 0; i < base.getPortViewCount(); ++i)
+        copy.addPortView(base.getPortViewAt(i)->clone());
+    for (int i = 0; i < base.getFixedPortViewCount(); ++i)
+        copy.addFixedPortView(base.getFixedPortViewAt(i)->clone());
+}
+
+// A copy of a module model with its own lists: slots with their defaults, ports, picture records and texts.
 std::unique_ptr<Port::CModuleDescriptor> copyModel(const Port::CModuleDescriptor& base, bool copyDefaults)
 {
     auto copy = std::make_unique<Port::CModuleDescriptor>(base.getType(), base.getModelName());
@@ -58,6 +82,7 @@ std::unique_ptr<Port::CModuleDescriptor> copyModel(const Port::CModuleDescriptor
         const Port::CPortDescriptor* descriptor = base.getPortDescriptorAt(port);
         copy->addPortDescriptor(descriptor ? new Port::CPortDescriptor(descriptor->getPortType(), descriptor->getClassName()) : nullptr);
     }
+    copyPictureRecords(base, *copy);
     return copy;
 }
 
@@ -188,9 +213,10 @@ void CDeviceTemplates::applyModules(CCustomDeviceTemplate& record, const std::st
         modem = modem || model == name;
     if (modem) {
         Port::CModuleDescriptor* board = tree->getSlotCount() > 0 ? tree->getDefaultModule(0) : nullptr;
-        for (std::size_t l = 0; board && l < slotList.size(); ++l) {
+        // The list opens with the board itself; its slots follow, as the bay's follow the bay's module.
+        for (std::size_t l = 1; board && l < slotList.size(); ++l) {
             if (slotList[l].second != QLatin1String("EMPTY"))
-                fit(board, int(l), slotList[l].first, slotList[l].second);
+                fit(board, int(l) - 1, slotList[l].first, slotList[l].second);
         }
         if (!bayList.empty() && tree->getSlotCount() > 1) {
             Port::CModuleDescriptor* found = Port::findModuleDescriptor(bayList.front().first, bayList.front().second.toStdString());

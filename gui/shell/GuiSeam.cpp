@@ -1,6 +1,8 @@
 #include "gui/shell/GuiSeam.h"
 
 #include "documents/Options.h"
+#include "engine/catalogue/Names.h"
+#include "engine/catalogue/TranslationDB.h"
 #include "gui/shell/FileDialogStart.h"
 #include "gui/shell/SoundBank.h"
 
@@ -44,14 +46,18 @@ QMessageBox::StandardButton standardButton(int code)
     }
 }
 
-// The codes the caller named, in order, without the marks and without unknown codes; OK when none is left.
+// The codes the caller named, in order, with their marks, without unknown codes and repeats; OK when none
+// is left.
 QList<int> buttonCodes(int button0, int button1, int button2)
 {
     QList<int> codes;
+    QList<int> plain;
     for (const int button : { button0, button1, button2 }) {
         const int code = button & MessageButton::CodeMask;
-        if (standardButton(code) != QMessageBox::NoButton && !codes.contains(code))
-            codes.push_back(code);
+        if (standardButton(code) != QMessageBox::NoButton && !plain.contains(code)) {
+            plain.push_back(code);
+            codes.push_back(button & (MessageButton::CodeMask | MessageButton::Default | MessageButton::Escape));
+        }
     }
     if (codes.isEmpty())
         codes.push_back(MessageButton::Ok);
@@ -164,15 +170,30 @@ int CGuiSeam::messageBox(
         : icon == EMessageIcon::eWarning                          ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
     QMessageBox box(shown, caption, text, QMessageBox::NoButton, parent);
-    for (const int code : buttons)
-        box.addButton(standardButton(code));
-    if (!buttons.isEmpty())
-        box.setDefaultButton(standardButton(buttons.front()));
+    // A code may carry the default and escape marks; the box's buttons are the plain codes.
+    QPushButton* defaultButton = nullptr;
+    QAbstractButton* escapeButton = nullptr;
+    for (const int marked : buttons) {
+        const QMessageBox::StandardButton kind = standardButton(marked & MessageButton::CodeMask);
+        if (kind == QMessageBox::NoButton)
+            continue;
+        QPushButton* made = box.addButton(kind);
+        if (kind == QMessageBox::Yes || kind == QMessageBox::No)
+            made->setText(CTranslationDB::instance()->text(kind == QMessageBox::Yes ? Names::kYes : Names::kNo));
+        if ((marked & MessageButton::Default) || !defaultButton)
+            defaultButton = made;
+        if (marked & MessageButton::Escape)
+            escapeButton = made;
+    }
+    if (defaultButton)
+        box.setDefaultButton(defaultButton);
+    if (escapeButton)
+        box.setEscapeButton(escapeButton);
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
-    for (const int code : buttons)
-        if (standardButton(code) == pressed)
-            return code;
+    for (const int marked : buttons)
+        if (pressed != QMessageBox::NoButton && standardButton(marked & MessageButton::CodeMask) == pressed)
+            return marked & MessageButton::CodeMask;
     return MessageButton::NoButton;
 }
 

@@ -40,7 +40,11 @@ enum EToolArt {
 };
 QPixmap toolPicture(int tool);
 QPixmap verticalGradient(int width, int height);
-// The drawn picture of a tool box art name ("../art/PLToolbox/iSelect.png"); null for other names.
+// The workspace tools' cursor pictures: 0 open hand, 1 closed hand, 2 connect, 3 delete, 4 add device,
+// 5 inspect, any other the add-packet envelope.
+QPixmap cursorPicture(int index);
+// The drawn picture of a tool box or cursor art name ("../art/PLToolbox/iSelect.png",
+// "../art/Cursors/cTargetX.xpm"); null for other names.
 QPixmap drawnToolArt(const QString& name);
 // The drawn pictures of the physical view's places and their icons; null for other names.
 QPixmap drawnPlaceArt(const QString& name);

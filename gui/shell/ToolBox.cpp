@@ -7,6 +7,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -18,21 +19,27 @@ struct CToolRow
     const char* name;
     const char* tip;
     const char* art;
+    const char* key; // the button's own shortcut
 };
 
 // In the order of the tool values.
 const CToolRow kTools[] = {
-    { "selectButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Select  (Esc)"), "../art/PLToolbox/iSelect.png" },
-    { "moveButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Move Layout (M)"), "../art/PLToolbox/iHand.png" },
-    { "noteButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Place Note (N)"), "../art/PLToolbox/iNote.png" },
-    { "deleteButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Delete (Del)"), "../art/PLToolbox/iDelete.png" },
-    { "inspectButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Inspect (I)"), "../art/PLToolbox/iInspect.png" },
+    { "selectButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Select  (Esc)"), "../art/PLToolbox/iSelect.png",
+        QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Esc") },
+    { "moveButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Move Layout (M)"), "../art/PLToolbox/iHand.png",
+        QT_TRANSLATE_NOOP("CPLToolBox_Impl", "M") },
+    { "noteButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Place Note (N)"), "../art/PLToolbox/iNote.png",
+        QT_TRANSLATE_NOOP("CPLToolBox_Impl", "N") },
+    { "deleteButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Delete (Del)"), "../art/PLToolbox/iDelete.png",
+        QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Del") },
+    { "inspectButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Inspect (I)"), "../art/PLToolbox/iInspect.png",
+        QT_TRANSLATE_NOOP("CPLToolBox_Impl", "I") },
     { "addSimplePDUButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Add Simple PDU (P)"),
-        "../art/PLToolbox/iAddSimplePDU.png" },
+        "../art/PLToolbox/iAddSimplePDU.png", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "P") },
     { "addComplexPDUButton", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Add Complex PDU (C)"),
-        "../art/userCreatedPDU/iAddComplexPacket.png" },
+        "../art/userCreatedPDU/iAddComplexPacket.png", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "C") },
     { "userCreatedTemplateDevice", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "Create Custom Device (D)"),
-        "../art/PLToolbox/Custom.png" },
+        "../art/PLToolbox/Custom.png", QT_TRANSLATE_NOOP("CPLToolBox_Impl", "D") },
 };
 constexpr int kToolCount = static_cast<int>(sizeof(kTools) / sizeof(kTools[0]));
 
@@ -63,6 +70,7 @@ CPLToolBox_Impl::CPLToolBox_Impl(QWidget* parent, const QString&)
         button->setObjectName(QString::fromLatin1(row.name));
         const QString tip = QCoreApplication::translate("CPLToolBox_Impl", row.tip);
         button->setToolTip(tip);
+        button->setShortcut(QKeySequence(QCoreApplication::translate("CPLToolBox_Impl", row.key)));
         if (accessible)
             button->setAccessibleName(tip);
         button->setIcon(QIcon(Art::cachedPixmap(QString::fromLatin1(row.art))));
@@ -86,8 +94,7 @@ CPLToolBox_Impl::CPLToolBox_Impl(QWidget* parent, const QString&)
         }
     }
     tools->addStretch(1);
-    // The custom-device tool is not offered in the bar.
-    button(eCustomDevice)->hide();
+    button(eCustomDevice)->setShortcut(QKeySequence(QStringLiteral("D")));
     button(eSelect)->setChecked(true);
 }
 
@@ -115,6 +122,7 @@ void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
         wireWorkspace(eNote, &CWorkspace::doNote);
         wireWorkspace(eDelete, &CWorkspace::doDelete);
         wireWorkspace(eInspect, &CWorkspace::doInspect);
+        wireWorkspace(eCustomDevice, &CWorkspace::doSaveTemplateManager);
         return;
     }
     wire(eSelect, &CLogicalWorkspace::doSelect, view);
@@ -122,6 +130,7 @@ void CPLToolBox_Impl::connectToWorkspace(CLogicalWorkspace* view)
     wire(eNote, &CLogicalWorkspace::doNote, view);
     wire(eDelete, &CLogicalWorkspace::doDelete, view);
     wire(eInspect, &CLogicalWorkspace::doInspect, view);
+    wire(eCustomDevice, &CLogicalWorkspace::doSaveTemplateManager, view);
     // The PDU tools belong to the user-created PDU panel, which arms the view's PDU state itself.
 }
 
@@ -152,6 +161,11 @@ bool CPLToolBox_Impl::eventFilter(QObject* watched, QEvent* event)
     if (auto* tool = qobject_cast<QToolButton*>(watched); tool && tool->parent() == this) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
             tool->setAutoRaise(event->type() == QEvent::Leave);
+            return true;
+        }
+        // A tool's key clicks its button at once, without the button's delayed press or a focus change.
+        if (event->type() == QEvent::Shortcut) {
+            tool->click();
             return true;
         }
         return false;

@@ -948,6 +948,7 @@ void CLogicalWorkspace::connection(Device::CDevice* a, Device::CDevice* b, CConn
     // A link to a device folded into a cluster is drawn to the cluster's icon.
     if (iconA->clusterId() != m_currentCluster->getId() || iconB->clusterId() != m_currentCluster->getId())
         relayoutLinks();
+    emit linksChanged();
 }
 
 void CLogicalWorkspace::connection(Link::CCable* cable)
@@ -975,6 +976,7 @@ void CLogicalWorkspace::disconnection(Device::CDevice* a, Device::CDevice* b)
                 net->removeLink(item->getLink());
             }
             delete item;
+            emit linksChanged();
         }
     }
 }
@@ -985,6 +987,8 @@ void CLogicalWorkspace::disconnection(Link::CLink* link)
     if (item)
         forgetItem(item);
     delete item;
+    if (item)
+        emit linksChanged();
 }
 
 // --- Deleting --------------------------------------------------------------------------------------------
@@ -1011,6 +1015,7 @@ bool CLogicalWorkspace::removeLinkItem(CConnectionItem* item)
         if (CNetwork* net = network(); net && net->hasLink(link))
             net->removeLink(link);
     }
+    emit linksChanged();
     return true;
 }
 
@@ -1600,6 +1605,14 @@ void CLogicalWorkspace::showEvent(QShowEvent* event)
 
 bool CLogicalWorkspace::event(QEvent* event)
 {
+    // Escape and Delete are the view's own while it has the focus, before the tool buttons' shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Delete) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == CLinkLightEvent::kType) {
         auto* lights = static_cast<CLinkLightEvent*>(event);
         CNetwork* net = network();

@@ -383,6 +383,8 @@ signals:
     void deviceRenamed(Device::CDevice* device);
     void connectionCreated(Link::CLink* link);
     void connectionDeleted(Link::CLink* link);
+    // A link was drawn or taken away, however it came or went.
+    void linksChanged();
     void reset();
     void signalClusterForward(const QString& id, const QString& name);
     void clusterCreated();

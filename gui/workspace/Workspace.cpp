@@ -64,6 +64,7 @@ CWorkspace::CWorkspace(QWidget* parent)
     connect(m_logical, &CLogicalWorkspace::deviceDeleted, this, &CWorkspace::deleteDevice);
     connect(m_logical, &CLogicalWorkspace::connectionCreated, this, &CWorkspace::addLink);
     connect(m_logical, &CLogicalWorkspace::connectionDeleted, this, &CWorkspace::deleteLink);
+    connect(m_logical, &CLogicalWorkspace::linksChanged, this, &CWorkspace::linksChanged);
 }
 
 QGraphicsScene* CWorkspace::getCanvas() const
@@ -441,6 +442,21 @@ void CWorkspace::zoomReset()
         m_logical->zoomReset();
     else if (isRackViewShown())
         setPhysicalZoomStep(200);
+}
+
+void CWorkspace::linksChanged()
+{
+    // Built again once the change is over: the change may come from inside the view's own event.
+    if (m_rackRebuildPending || !m_physicalShown || !m_rackView)
+        return;
+    m_rackRebuildPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rackRebuildPending = false;
+            rebuildRackView();
+        },
+        Qt::QueuedConnection);
 }
 
 void CWorkspace::rebuildRackView()

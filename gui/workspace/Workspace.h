@@ -183,6 +183,7 @@ private:
     QString m_logicalBackgroundPath;
     QStackedLayout* m_stack = nullptr;
     CRackView* m_rackView = nullptr;
+    bool m_rackRebuildPending = false;
     CGeoView* m_geoView = nullptr;
     CPhysicalObject* m_currentLocation = nullptr;
     CPhysicalObject* m_shownCloset = nullptr;
@@ -208,5 +209,7 @@ private:
         int depth) const;
     // A closet shown again after its racks or tables changed.
     void rebuildRackView();
+    // The closet's cables and lights follow a link made or taken away while it is shown.
+    void linksChanged();
     QStringList m_readWarnings;
 };

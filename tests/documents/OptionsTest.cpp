@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
+#include <QtCore/QTranslator>
 #include <QtCore/QFile>
 #include <QtXml/QDomDocument>
 
@@ -420,6 +421,23 @@ TEST_F(Options, OnlyABareLanguageNameOfTheLanguageFolderIsLoaded)
     EXPECT_TRUE(prompt.calls[0].text.startsWith("Cannot find translation file: "));
     EXPECT_TRUE(prompt.calls[0].text.endsWith(". Reverting to default language."));
     EXPECT_EQ(handler.getInstalled(), "default.cxl");
+    // A file of the folder that cannot be loaded is still installed as the language, without a warning.
+    prompt.calls.clear();
+    EXPECT_TRUE(handler.loadTranslation("nederlands.cxl"));
+    EXPECT_EQ(handler.getInstalled(), "nederlands.cxl");
+    EXPECT_TRUE(prompt.calls.empty());
+}
+
+// The build puts the program's own language file beside the program, where the Languages list finds it.
+TEST_F(Options, TheProgramsOwnLanguageFileStandsBesideTheProgramAndLoads)
+{
+    CLanguageHandler handler(QStringLiteral(CX_PROGRAM_DIR));
+    EXPECT_TRUE(handler.languageFiles().contains("default.cxl"));
+    QTranslator translator;
+    EXPECT_TRUE(translator.load("default.cxl", handler.getDirectory()));
+    EXPECT_TRUE(handler.loadTranslation("default.cxl"));
+    EXPECT_EQ(handler.getInstalled(), "default.cxl");
+    EXPECT_TRUE(prompt.calls.empty());
 }
 
 TEST_F(Options, TheCommandLineFilesLanguageIsTakenOnlyWhenItIsThere)

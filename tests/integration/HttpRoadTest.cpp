@@ -181,6 +181,23 @@ TEST_F(HttpRoad, MutatedUrlsEndWithOneReportOrAreRefused)
     EXPECT_EQ(browse("10.0.0.3"), 3);
 }
 
+// A request of the kind no server answers ends with the connect time-out's report once its answer is overdue.
+TEST_F(HttpRoad, ARequestNoServerAnswersEndsAsATimeOut)
+{
+    ASSERT_TRUE(lan.complete());
+    report = CBrowserReport();
+    ASSERT_TRUE(client()->browse("10.0.0.3", CBrowserCallback(report), false));
+    net.time.runFor(Http::CHttpClient::kAnswerTimeout - 1000);
+    EXPECT_EQ(report.reports, 0);
+    EXPECT_TRUE(client()->isBusy());
+    net.time.runFor(10000);
+    EXPECT_EQ(report.reports, 1);
+    EXPECT_EQ(report.status, Http::CHttpHeader::eRequestTimeout);
+    EXPECT_FALSE(client()->isBusy());
+    // The client serves the next request as before.
+    EXPECT_EQ(browse("10.0.0.3"), 3);
+}
+
 TEST_F(HttpRoad, TheIndexFallsBackToIndexAspAndAFileThatIsNoPageIsNotFound)
 {
     ASSERT_TRUE(lan.complete());

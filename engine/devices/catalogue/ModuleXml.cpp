@@ -265,24 +265,23 @@ public:
         return true;
     }
 
-    // A device sets a port up as it is fitted (a hub's negotiation); the file's negotiation then goes on
-    // again, so that the ports of new modules keep what was saved.
-    static void reapplyNegotiation(const CModulePlan& plan)
+    // A device sets a port up as it is fitted (a hub's negotiation, an access point's or phone's wiring
+    // class); the ports of new modules then read their PORT elements again, so that they keep what was saved.
+    bool rereadFreshPorts(const CModulePlan& plan)
     {
         for (const auto& [port, element] : plan.ports) {
             if (!plan.fresh)
                 continue;
-            const QDomElement bandwidth = element.firstChildElement(QStringLiteral("AUTONEGOTIATEBANDWIDTH"));
-            const QDomElement duplex = element.firstChildElement(QStringLiteral("AUTONEGOTIATEDUPLEX"));
-            if (!bandwidth.isNull())
-                port->setAutoNegotiateBandwidth(Util::elementText(bandwidth) == QLatin1String("true"));
-            if (!duplex.isNull())
-                port->setAutoNegotiateDuplex(Util::elementText(duplex) == QLatin1String("true"));
+            QString why;
+            if (!port->deserialize(element, &why))
+                return fail(m_error,
+                    "The port " + port->getName() + " could not read its PORT element: " + why.toStdString());
         }
         for (const CSlotPlan& slot : plan.slotPlans) {
-            if (slot.nested)
-                reapplyNegotiation(*slot.nested);
+            if (slot.nested && !rereadFreshPorts(*slot.nested))
+                return false;
         }
+        return true;
     }
 
     void undoPorts()
@@ -407,8 +406,7 @@ bool CModule::deserialize(const QDomNode& node, QString* error)
         return false;
     }
     CModuleReader::commit(plan);
-    CModuleReader::reapplyNegotiation(plan);
-    return true;
+    return reader.rereadFreshPorts(plan);
 }
 
 std::string CModule::getGenericModuleModel(const std::string& medium) const

@@ -20,6 +20,9 @@ public:
     CPhysicalView(int left, int right, int top, int bottom);
     virtual ~CPhysicalView() = default;
 
+    // The same area and marks, already in picture coordinates; the copy holds no child areas.
+    CPhysicalView* cloneWithoutChildren() const;
+
     int getLeft() const { return m_left; }
     int getRight() const { return m_right; }
     int getTop() const { return m_top; }
@@ -103,6 +106,9 @@ public:
     enum ECableDirection : int { eHeadDown = 0, eHeadUp = 1, eHeadSide = 2 };
 
     CPortView(int left, int right, int top, int bottom);
+
+    // The same connector with a light of its own, already in picture coordinates.
+    CPortView* clone() const;
 
     int getLeft() const { return m_left; }
     int getRight() const { return m_right; }

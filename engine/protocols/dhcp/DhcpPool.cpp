@@ -11,21 +11,17 @@ namespace Dhcp {
 using Activity::CTreeNode;
 using namespace Catalogue::Dhcp;
 
-namespace {
-
-// The cursor is the last address handed out; before the first one it stands just below the start, so
-// that the start address itself goes first.
-CIpAddress cursorBefore(const CIpAddress& start)
-{
-    return start.isValid() && start.toInt() > 0 ? CIpAddress(start.toInt() - 1u) : start;
-}
-
-} // namespace
-
 void CDhcpPool::setStartIp(const CIpAddress& address)
 {
     m_startIp = address;
-    m_nextIp = cursorBefore(address);
+    m_nextIp = address;
+}
+
+void CDhcpPool::setStartHandedOutFirst(const CIpAddress& address)
+{
+    setStartIp(address);
+    if (address.isValid() && address.toInt() > 0)
+        m_nextIp = CIpAddress(address.toInt() - 1u);
 }
 
 CDhcpBinding CDhcpPool::getBindingAt(int index) const
@@ -145,7 +141,7 @@ bool CDhcpPool::deserialize(const QDomElement& element)
         child = child.isNull() ? child : child.nextSiblingElement();
         *field = CIpAddress(child.isNull() ? std::string() : child.text().toStdString());
     }
-    m_nextIp = cursorBefore(m_startIp);
+    m_nextIp = m_startIp;
     return true;
 }
 

@@ -41,8 +41,10 @@ public:
     const CIpAddress& getDnsServer() const { return m_dnsServer; }
     void setDnsServer(const CIpAddress& server) { m_dnsServer = server; }
     const CIpAddress& getStartIp() const { return m_startIp; }
-    // Also moves the cursor there.
+    // Also moves the cursor there, so that the address after it is the first handed out.
     void setStartIp(const CIpAddress& address);
+    // The start address with the cursor just below it: the start address itself is handed out first.
+    void setStartHandedOutFirst(const CIpAddress& address);
     const CIpAddress& getEndIp() const { return m_endIp; }
     void setEndIp(const CIpAddress& address) { m_endIp = address; }
     const CIpAddress& getNextIp() const { return m_nextIp; }

@@ -70,6 +70,9 @@ bool CDhcpServerProcess::deserialize(const QDomElement& element, QString*)
     for (QDomElement child = pools.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         auto pool = std::make_unique<CDhcpPool>();
         pool->deserialize(child);
+        // A server's own pool hands out its start address first, as its page set it before saving.
+        if (dynamic_cast<const Device::CServer*>(m_device) && pool->getName() == "serverPool")
+            pool->setStartHandedOutFirst(pool->getStartIp());
         removePool(pool->getName());
         m_pools.push_back(std::move(pool));
     }

@@ -186,6 +186,17 @@ void CHttpClient::sendRequest()
     m_tcp->processSend(m_request.get(), nullptr, &param, this, frame);
     Traffic::closeOwnEvent(frame);
     Simulation::postEngineEvent(Simulation::eRefreshEventListEvent);
+    // A request no server answers (one of another kind than a page) still ends.
+    if (m_busy)
+        m_answerTimer.start(new CTimer<CHttpClient>(kAnswerTimeout, this, &CHttpClient::onAnswerTimer, false));
+}
+
+void CHttpClient::onAnswerTimer()
+{
+    if (!m_busy)
+        return;
+    report(CHttpHeader::eRequestTimeout);
+    cancelRequest();
 }
 
 void CHttpClient::processEvent(Device::CDeviceEvent* event)
@@ -242,6 +253,7 @@ bool CHttpClient::cancelRequest()
     if (!m_busy)
         return false;
     m_busy = false;
+    m_answerTimer.cancel();
     m_request.reset();
     m_callback.reset();
     if (CJob* lookup = m_lookup) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/IpAddress.h"
 #include "engine/core/Process.h"
+#include "engine/core/Timer.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,8 @@ class CHttpClient : public CProcess
 public:
     static constexpr const char* kClassName = "Http::CHttpClient";
     static constexpr std::uint32_t kConnectTimeout = 60000;
+    // How long a sent request waits for its answer before it ends as a connection that timed out.
+    static constexpr std::uint32_t kAnswerTimeout = kConnectTimeout;
 
     explicit CHttpClient(Device::CDevice* device);
     ~CHttpClient() override;
@@ -75,6 +78,7 @@ public:
 private:
     void report(int status);
     Tcp::CTcpConnection* liveConnection() const;
+    void onAnswerTimer();
 
     bool m_busy = false;
     std::uint16_t m_serverPort = 80;
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<CHttpRequest> m_request;
     std::unique_ptr<CHttpCallback> m_callback;
     CJob* m_lookup = nullptr; // owned by the DNS client
+    CTimerHandle m_answerTimer;
 };
 
 } // namespace Http

@@ -7,11 +7,13 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/FrameHops.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortEvent.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 
 #include <iostream>
+#include <utility>
 
 namespace Repeating {
 
@@ -45,6 +47,8 @@ CRepeaterProcess::CRepeaterProcess(Device::CDevice* device)
 CRepeaterProcess::~CRepeaterProcess()
 {
     m_jamTimer.cancel();
+    for (Traffic::CFrameInstance* collided : m_collided)
+        Port::Hops::handBack(collided);
 }
 
 void CRepeaterProcess::init()
@@ -152,10 +156,12 @@ bool CRepeaterProcess::detectCollision(Port::CPort* port, Traffic::CFrameInstanc
         // Only a frame still arriving meets the new one.
         if (!step || step->getCreationTime() + step->getDelay() <= now)
             continue;
-        other->collideFrame(0);
+        if (Traffic::CFrameInstance* collided = other->takeCollidedFrame())
+            m_collided.push_back(collided);
         m_collisionList.push_back(step);
     }
-    port->collideFrame(0);
+    if (Traffic::CFrameInstance* collided = port->takeCollidedFrame())
+        m_collided.push_back(collided);
     m_collisionList.push_back(frame);
     if (!m_jamTimer.isPending())
         startJamTimer(1);
@@ -194,6 +200,9 @@ void CRepeaterProcess::onJamTimer()
             lower->processSend(&jam, out, nullptr, this, first);
     }
     m_collisionList.clear();
+    // The collided frames were recorded with the jam; the ports gave them up.
+    for (Traffic::CFrameInstance* collided : std::exchange(m_collided, {}))
+        Port::Hops::handBack(collided);
 }
 
 CLoopBreaker::CLoopBreaker(Device::CDevice* device)

@@ -75,6 +75,8 @@ private:
 
     CLoopBreaker* m_loopBreaker = nullptr; // not owned
     std::vector<Traffic::CFrameInstance*> m_collisionList; // not owned
+    // The steps the ports gave up at the collision, each once, handed back after the jam.
+    std::vector<Traffic::CFrameInstance*> m_collided;
     CTimerHandle m_jamTimer;
     std::int64_t m_jamDelay = 0;
 };

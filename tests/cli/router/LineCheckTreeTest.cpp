@@ -103,7 +103,8 @@ TEST(LineCheckTree, SettingsAreComparedWithTheAnswerAndSetFromATree)
     }
     CommandSet::CLine& line = consoleOf(*mine.router);
     line.populate(&initial);
-    EXPECT_EQ(line.getSpeed(), 9600u);
+    // A value that is no number is applied as 0; a number out of the command's range leaves the setting.
+    EXPECT_EQ(line.getSpeed(), 0u);
     EXPECT_EQ(line.getDataBits(), 7);
     EXPECT_EQ(line.getParity(), 2);
     EXPECT_EQ(line.getStopBits(), "2");
@@ -113,6 +114,12 @@ TEST(LineCheckTree, SettingsAreComparedWithTheAnswerAndSetFromATree)
     EXPECT_EQ(line.getHistorySize(), 20);
     EXPECT_FALSE(line.isMotdBannerEnabled());
     EXPECT_EQ(line.getAccessClassInName(), "INSIDE");
+    Activity::CTreeNode dataBits(Activity::ePhysicalClass, "Console Line", "Console Line");
+    auto* bits = new Activity::CTreeNode(Activity::ePhysicalClass, "Data Bits", "Data Bits", "x", true);
+    bits->setVariableName(QStringLiteral("x"));
+    dataBits.addChild(bits);
+    line.populate(&dataBits);
+    EXPECT_EQ(line.getDataBits(), 0);
 }
 
 } // namespace

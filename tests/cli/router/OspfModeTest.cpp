@@ -108,8 +108,6 @@ TEST_F(OspfModeTest, AreasAreMadeByTheirFirstCommandAndGoOnlyWhenEmpty)
         const std::string screen = c.run(incomplete);
         EXPECT_NE(screen.find("% Incomplete command."), std::string::npos) << screen;
     }
-    const std::string extra = c.run("default-information originate always");
-    EXPECT_NE(extra.find("% Invalid input detected at '^' marker."), std::string::npos) << extra;
 }
 
 TEST_F(OspfModeTest, AdjacencyLoggingOriginationAndPassiveInterfaces)
@@ -136,6 +134,12 @@ TEST_F(OspfModeTest, AdjacencyLoggingOriginationAndPassiveInterfaces)
     c.run("default-information originate");
     EXPECT_EQ(ospf().getDefaultInformationOriginate(), 1u);
     EXPECT_EQ(body(), CLines { " default-information originate" });
+    c.run("no default-information originate");
+    EXPECT_EQ(ospf().getDefaultInformationOriginate(), 0u);
+    // The "always" form the running configuration writes is read back by the same command.
+    EXPECT_EQ(c.run("default-information originate always"), "default-information originate always\n" + kRouter);
+    EXPECT_EQ(ospf().getDefaultInformationOriginate(), 2u);
+    EXPECT_EQ(body(), CLines { " default-information originate always" });
     c.run("no default-information originate");
     EXPECT_EQ(ospf().getDefaultInformationOriginate(), 0u);
 

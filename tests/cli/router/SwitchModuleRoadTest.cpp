@@ -184,6 +184,33 @@ std::string outcome(const std::string& screen)
     return "run";
 }
 
+// One port's switchport view on the router: a module port lists itself, a router port is no switch port.
+TEST_F(SwitchModule, ShowInterfacesSwitchportListsOneModulePort)
+{
+    type("configure terminal\rinterface FastEthernet0/1/1\rswitchport mode access\rend\r");
+    EXPECT_EQ(type("show interfaces FastEthernet0/1/1 switchport\r"),
+        "show interfaces FastEthernet0/1/1 switchport\n"
+        "Name: Fa0/1/1\n"
+        "Switchport: Enabled\n"
+        "Administrative Mode: static access\n"
+        "Operational Mode: down\n"
+        "Administrative Trunking Encapsulation: dot1q\n"
+        "Negotiation of Trunking: Disabled\n"
+        "Access Mode VLAN: 1 (default)\n"
+        "Trunking Native Mode VLAN: 1 (default)\n"
+        "Trunking VLANs Enabled: ALL\n"
+        "Trunking VLANs Active: none\n"
+        "Priority for untagged frames: 0\n"
+        "Override vlan tag priority: FALSE\n"
+        "Voice VLAN: none\n"
+        "Appliance trust: none\n"
+        "R1#");
+    EXPECT_EQ(type("show interfaces FastEthernet0/1 switchport\r"),
+        "show interfaces FastEthernet0/1 switchport\n% Fa0/1 is not a switchable port\nR1#");
+    EXPECT_EQ(type("show interfaces FastEthernet0/1/9 switchport\r"),
+        "show interfaces FastEthernet0/1/9 switchport\n%Invalid interface type and number\nR1#");
+}
+
 // The trees of the image with switch modules take slot/subslot/port numbers, VLAN interfaces and the switch
 // commands; the base image's trees do not.
 TEST_F(SwitchModule, TheAdjustedTreesTakeTheWiderNumbersAndTheSwitchCommands)

@@ -190,6 +190,8 @@ TEST(WholeConfig, EachSectionComesBackThroughABoot)
         { "router ospf 5\rlog-adjacency-changes detail\rarea 0 authentication\rpassive-interface Serial0/0\r"
           "network 10.5.0.0 0.0.255.255 area 0\rdefault-information originate\r",
             " area 0 authentication" },
+        { "router ospf 6\rnetwork 10.6.0.0 0.0.255.255 area 0\rdefault-information originate always\r",
+            " default-information originate always" },
         { "ip access-list extended \"Web in\"\rremark only the web\rpermit tcp any host 10.0.0.5 eq 80\r"
           "deny icmp any any echo\r",
             " remark only the web" },
@@ -216,8 +218,10 @@ TEST(WholeConfig, EachSectionComesBackThroughABoot)
         EXPECT_TRUE(holds(text, row.line)) << joined(text);
         auto booted = routerWithCard("KRD-2G", text);
         EXPECT_EQ(joined(CommandSet::writeRouterRunningConfig(*booted->router)), joined(text));
-        // Read once more over itself (a copy to the running configuration), no line is refused.
+        // Read once more over itself (a copy to the running configuration), no line is refused and nothing
+        // doubles.
         EXPECT_EQ(CommandSet::CQelCommandSet::applyStartupConfig(booted->console(), text), CLines {});
+        EXPECT_EQ(joined(CommandSet::writeRouterRunningConfig(*booted->router)), joined(text));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "cli/sets/LogoutMode.h"
 #include "cli/sets/Rommon.h"
 #include "cli/sets/ShowCommands.h"
-#include "cli/sets/StandIns.h"
+#include "cli/sets/SharedHandlers.h"
 #include "engine/core/Random.h"
 #include "tests/cli/engine/CliTestSupport.h"
 
@@ -28,7 +28,6 @@ protected:
         router.setCurrentCommandSet(&set);
         commands.mode("user").addCommand("version", "")->setEnterHandler(&CommandSet::showVersionCallBack);
         commands.mode("interface").addCommand("leave", "")->setEnterHandler(&CommandSet::extNaclExitCallBack);
-        commands.mode("interface").addCommand("duplex", "")->setEnterHandler(CommandSet::notBuilt("duplex"));
     }
     ~LogoutModeTest() override { router.setCurrentCommandSet(nullptr); }
 
@@ -65,15 +64,15 @@ TEST_F(LogoutModeTest, ExitAnnouncesTheLineAndForgetsTheHistories)
     EXPECT_EQ(screen.take(), "\nPress RETURN to get started!\n\n");
 }
 
-TEST_F(LogoutModeTest, StandInsSayTheyAreNotBuilt)
+TEST_F(LogoutModeTest, TheSharedHandlersAnswerInTheSharedSet)
 {
     console().setMode("user", false);
     // A set that is no image has no version text to show.
     type("version\r");
     EXPECT_EQ(screen.take(), "version\nR1>");
     console().setMode("interface", false);
-    type("duplex\rleave\r");
-    EXPECT_EQ(screen.take(), "duplex\n% duplex is not built yet in Corvalumenix.\nR1(config-if)#leave\nR1(config)#");
+    type("leave\r");
+    EXPECT_EQ(screen.take(), "leave\nR1(config)#");
     CommandSet::rommonEnterCallBack(console());
     EXPECT_EQ(screen.take(), "");
 }

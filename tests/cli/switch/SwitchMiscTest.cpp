@@ -130,7 +130,8 @@ TEST(SwitchMacTable, StaticEntriesNeedTheirVlanAndAPortWithoutPortSecurity)
                              "-------------------------------------------\n"
                              "\n"
                              "Vlan    Mac Address       Type        Ports\n"
-                             "----    -----------       --------    -----\n";
+                             "----    -----------       --------    -----\n"
+                             "\n";
     EXPECT_EQ(s.type("show mac-address-table\r"),
         "show mac-address-table\n" + head
             + "   1    0002.0000.0007    DYNAMIC     Fa0/7\n"
@@ -146,6 +147,9 @@ TEST(SwitchMacTable, StaticEntriesNeedTheirVlanAndAPortWithoutPortSecurity)
     s.enter("global");
     EXPECT_EQ(s.type("no " + add + "\r"), "no " + add + "\nSwitch(config)#");
     EXPECT_EQ(vlans(s).getVlan(10)->getMacTable()->getEntryCount(), 0);
+    // The empty table keeps the header's closing empty line before the prompt.
+    s.enter("enable");
+    EXPECT_EQ(s.type("show mac-address-table\r"), "show mac-address-table\n" + head + "Switch#");
 }
 
 TEST(SwitchMisc, DebuggingGatewayAndNeighbourDiscovery)

@@ -131,6 +131,8 @@ TEST_F(SwitchPortMode, TheAllowedTrunkVlansTakeListsAndSingleChanges)
         { "switchport trunk allowed vlan 4,", "Command rejected: Bad VLAN list\n", "1-1,3-3,7-7,10-12" },
         { "switchport trunk allowed vlan 1006", "Command rejected: Bad VLAN list\n", "1-1,3-3,7-7,10-12" },
         { "switchport trunk allowed vlan abc", "Command rejected: Bad VLAN list\n", "1-1,3-3,7-7,10-12" },
+        { "switchport trunk allowed vlan 10,20x", "", "10-10" },
+        { "switchport trunk allowed vlan 1-5,3-10", "", "1-10" },
         { "switchport trunk allowed vlan none", "", "" },
         { "switchport trunk allowed vlan except 9", "", "1-8,10-1005" },
         { "no switchport trunk allowed vlan 10", "", "1-1005" },

@@ -304,14 +304,12 @@ TEST(SwitchTrees, AWordThatIsNoCommandOpensATelnetConnection)
     EXPECT_NE(s.type("10.0.0.2 extra\r").find("% Invalid input detected at '^' marker."), std::string::npos);
 }
 
-// The shared handlers that other work builds answer plainly until they land; none is silent.
-TEST(SwitchTrees, StandInsSayWhatIsNotBuilt)
+// Every name the trees bind is a handler of the table; an unknown name is a fault of the trees' data.
+TEST(SwitchTrees, TheTreesBindTheirHandlersByName)
 {
-    const std::vector<std::string> names = CommandSet::switchStandInNames();
-    EXPECT_EQ(std::find(names.begin(), names.end(), "showLnqCallBack"), names.end());
-    for (const char* shared :
-        { "enableCallBack", "lineVtyCallBack", "showRunningConfigCallBack", "globalVlanCallBack" })
-        EXPECT_EQ(std::find(names.begin(), names.end(), shared), names.end()) << shared;
+    for (const char* shared : { "enableCallBack", "lineVtyCallBack", "showRunningConfigCallBack",
+             "globalVlanCallBack", "showLnqCallBack" })
+        EXPECT_TRUE(CommandSet::switchHandler(shared)) << shared;
     EXPECT_THROW(CommandSet::switchHandler("noSuchCallBack"), std::exception);
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);

@@ -173,6 +173,15 @@ TEST_F(UserTrafficTest, EachKindReadsBackAsItWasWritten)
     EXPECT_TRUE(back->ownsPdu()) << "a PDU read from a file belongs to its record";
     ASSERT_NE(back->getPdu(), nullptr);
     EXPECT_EQ(back->getPdu()->getClassName(), QStringLiteral("CSegmentHeader"));
+    EXPECT_TRUE(back->getSourceText().isEmpty());
+
+    // An activity test's typed source is kept beside the device.
+    plain.setSourceText(QStringLiteral("$Source & <1>"));
+    EXPECT_TRUE(::Test::xmlRoundTrip(plain, reader));
+    const auto typed = read(plain.serialize(doc));
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->getSourceText(), QStringLiteral("$Source & <1>"));
+    EXPECT_EQ(typed->getSourceDevice(), m_pc);
 
     const auto patternBack = read(pattern.serialize(doc));
     const auto* asPattern = dynamic_cast<const CPatternedTraffic*>(patternBack.get());

@@ -161,6 +161,29 @@ TEST_F(DeviceKinds, HubPortsNegotiateBandwidthButNotDuplexRepeaterPortsKeepTheir
     EXPECT_EQ(hub->getRepeaterProcess()->getLowerProcessCount(), 5);
 }
 
+// An access point sets its copper port up as the board is fitted; a board that comes from the file as a new
+// module still keeps the saved settings of its port, since the whole PORT element is read again once it is in.
+TEST_F(DeviceKinds, AnAccessPointsNewBoardKeepsItsPortsSavedWiringClass)
+{
+    auto* saved = make<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX");
+    Port::CPort* port = saved->getPortAt(0);
+    ASSERT_TRUE(port->isCopperEthernet());
+    ASSERT_FALSE(port->getWiringClass());
+    port->setWiringClass(true);
+    port->setAutoNegotiateBandwidth(false);
+    QDomDocument doc;
+    const QDomElement element = saved->serialize(doc);
+    auto* opened = make<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX");
+    opened->getModuleTree()->removeModule(0);
+    ASSERT_EQ(opened->getModuleTree()->getSlotModuleAt(0), nullptr);
+    QString error;
+    ASSERT_TRUE(opened->deserialize(element, &error)) << error.toStdString();
+    Port::CPort* read = opened->getPort(port->getName());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->getWiringClass());
+    EXPECT_FALSE(read->isAutoNegotiateBandwidth());
+}
+
 TEST_F(DeviceKinds, AHubPortsNegotiationSurvivesSaveAndOpen)
 {
     auto* hub = make<Device::CHub>(Device::eHub, "Hub-CX");

@@ -506,14 +506,14 @@ QString lockNode(const char* id, bool on, const QString& children = QString(), c
         .arg(on ? "yes" : "no", id, text ? text : id, children);
 }
 
-// "Remove Devices" ticked under Topology / Global; PC0 has its own branch (saved ticked, as its master
-// leaves it), PC1 none; the "Activity" items come after the switching items, as older files keep them.
+// "Remove Devices" ticked under Topology / Global; PC1 has its own branch (saved ticked, as its master
+// leaves it), PC0 none, so nothing of PC0's is locked; the "Activity" items come after the switching items, as older files keep them.
 QString removeDevicesLocked()
 {
     const QString global = lockNode("Global", false, lockNode("Create Devices", false) + lockNode("Remove Devices", true));
-    const QString pc0 = lockNode("PC0", false, lockNode("Change Interface", false, QString(), "Add/Change Interfaces")
+    const QString pc1 = lockNode("PC1", false, lockNode("Change Interface", false, QString(), "Add/Change Interfaces")
         + lockNode("Device_Remove", true, QString(), "Remove"));
-    const QString topology = lockNode("Topology", false, global + lockNode("Existing Devices", false, pc0));
+    const QString topology = lockNode("Topology", false, global + lockNode("Existing Devices", false, pc1));
     const QString interface = lockNode("Interface", false, lockNode("Switching to Logical", false)
         + lockNode("Activity", false, lockNode("View Assessment Items", true) + lockNode("View Connectivity Tests", false)));
     return QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>").arg(lockNode("Locking", false, interface + topology));
@@ -526,25 +526,29 @@ TEST_F(ActivityWindow, ALockedRemovalIsRefusedWithItsMessageAndTheDeviceStays)
     CActivityFile* activity = openLab(writeLab(1, 60000, Traffic::eExpectSuccess, removeDevicesLocked()));
     ASSERT_NE(activity, nullptr);
     EXPECT_TRUE(activity->getLockingTree()->isEnabled());
-    for (const char* name : { "PC0", "PC1" }) {
+    Device::CDevice* device = userDevice(activity, "PC1");
+    CComponentItem* icon = view()->findComponentItem(device);
+    ASSERT_NE(icon, nullptr);
+    seam.informations.clear();
+    view()->doDelete();
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
+    ASSERT_EQ(seam.informations.size(), 1u);
+    EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
+    EXPECT_EQ(userDevice(activity, "PC1"), device);
+    EXPECT_EQ(view()->findComponentItem(device), icon);
+    // A device the tree has no branch for, in the network or not, is not locked, whatever its master says.
+    seam.informations.clear();
+    for (const char* name : { "PC0", "NoSuchDevice" }) {
         SCOPED_TRACE(name);
-        Device::CDevice* device = userDevice(activity, name);
-        CComponentItem* icon = view()->findComponentItem(device);
-        ASSERT_NE(icon, nullptr);
-        seam.informations.clear();
-        view()->doDelete();
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->sceneBoundingRect().center()));
-        ASSERT_EQ(seam.informations.size(), 1u);
-        EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
-        EXPECT_EQ(userDevice(activity, name), device);
-        EXPECT_EQ(view()->findComponentItem(device), icon);
+        EXPECT_FALSE(isInterfaceLocked("Device_Remove", name));
     }
+    EXPECT_TRUE(seam.informations.empty());
     // Unticked items and a plain network lock nothing.
     EXPECT_FALSE(isInterfaceLocked("Create Devices"));
-    EXPECT_FALSE(isInterfaceLocked("Device_Config", "PC0"));
+    EXPECT_FALSE(isInterfaceLocked("Device_Config", "PC1"));
     EXPECT_TRUE(isInterfaceLocked(QStringLiteral("View Assessment Items") + messageSuppressionToken()));
     activity->getLockingTree()->setEnabled(false);
-    EXPECT_FALSE(isInterfaceLocked("Device_Remove", "PC0"));
+    EXPECT_FALSE(isInterfaceLocked("Device_Remove", "PC1"));
 }
 
 TEST_F(ActivityWindow, ADeviceBranchSavedUnderAVariableNameLocksTheRenamedDevice)
@@ -591,8 +595,12 @@ TEST_F(ActivityWindow, LockedCreationAndMovesAreRefusedBeforeAnythingChanges)
 {
     const QString global = lockNode("Global", false, lockNode("Create Devices", true) + lockNode("Move Devices", true)
         + lockNode("Connect Links", true));
+    // A device's move is locked by its own item, which follows its master when the tree is built.
+    const QString devices = lockNode("Existing Devices", false,
+        lockNode("PC0", false, lockNode("Device Move", true, QString(), "Move"))
+            + lockNode("PC1", false, lockNode("Device Move", true, QString(), "Move")));
     const QString tree = QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
-        .arg(lockNode("Locking", false, lockNode("Topology", false, global)));
+        .arg(lockNode("Locking", false, lockNode("Topology", false, global + devices)));
     CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested, tree));
     ASSERT_NE(activity, nullptr);
 

@@ -17,6 +17,7 @@
 #include "gui/activity/LockingTree.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
+#include "gui/shell/ModeBars.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -46,6 +47,8 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 #include <QtXml/QDomDocument>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -530,6 +533,64 @@ TEST_F(ActivityWizardTest, TheTestTableAndTheViewFilterWorkOnTheAnswerNetwork)
     EXPECT_EQ(findCompareItem(wizard->m_comparatorTreeLV->topLevelItem(0), "PC0", "IP Address"), nullptr);
     clickBox(wizard->m_IPCBox);
     EXPECT_NE(findCompareItem(wizard->m_comparatorTreeLV->topLevelItem(0), "PC0", "IP Address"), nullptr);
+}
+
+// A typed Source names the test's source in place of the device, stays in the table and is saved.
+TEST_F(ActivityWizardTest, TheTestTableTakesATypedSourceThatTheTableAndTheFileKeep)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    CActivityFile* lab = activity();
+    CNetwork* answer = lab->getAnswerNetwork()->getNetwork();
+    auto* ping = new Traffic::COneTimeTraffic(0x00ff00, Traffic::eIcmpTraffic, answer->getDevice("PC0"),
+        answer->getDevice("PC1"), QString(), nullptr, nullptr, 2500);
+    lab->getAnswerNetwork()->getScenarioSet()->getScenarioAt(0)->addUserTraffic(ping);
+    QTest::mouseClick(wizard->m_answerNetworkBtn, Qt::LeftButton);
+    ASSERT_NE(wizard->m_PDUTable->item(0, 2), nullptr);
+    wizard->m_PDUTable->item(0, 2)->setText(QStringLiteral("$Host"));
+    EXPECT_EQ(ping->getSourceText(), "$Host");
+    EXPECT_EQ(ping->getSourceDevice(), answer->getDevice("PC0")) << "the device stays for the answer network";
+    // The Type column takes nothing.
+    wizard->m_PDUTable->item(0, 4)->setText(QStringLiteral("UDP"));
+    EXPECT_EQ(ping->getType(), Traffic::eIcmpTraffic);
+    // Shown again, the table keeps what was typed.
+    QTest::mouseClick(wizard->m_instructionsBtn, Qt::LeftButton);
+    QTest::mouseClick(wizard->m_answerNetworkBtn, Qt::LeftButton);
+    EXPECT_EQ(wizard->m_PDUTable->item(0, 2)->text(), "$Host");
+    QDomDocument doc;
+    const QDomElement saved = ping->serialize(doc);
+    EXPECT_EQ(saved.firstChildElement(QStringLiteral("SOURCE")).attribute(QStringLiteral("text")), "$Host");
+}
+
+// Test mode opens on the physical view when the activity locks the logical one and not the physical one.
+TEST_F(ActivityWizardTest, TestModeOpensOnThePhysicalViewWhenOnlyTheLogicalViewIsLocked)
+{
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    CActivityFile* lab = activity();
+    const auto node = [](const char* id, bool on, const QString& children = QString()) {
+        return QStringLiteral("<NODE on=\"%1\"><ID>%2</ID><TEXT>%2</TEXT>%3</NODE>").arg(on ? "yes" : "no", id, children);
+    };
+    for (const auto& [logical, physical, onPhysical] :
+        { std::tuple { true, false, true }, std::tuple { true, true, false }, std::tuple { false, false, false } }) {
+        SCOPED_TRACE(testing::Message() << logical << physical);
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
+                                       .arg(node("Locking", false,
+                                           node("Interface", false,
+                                               node("Switching to Logical", logical) + node("Switching to Physical", physical))))));
+        QString error;
+        ASSERT_TRUE(lab->getLockingTree()->deserialize(doc.documentElement(), &error)) << error.toStdString();
+        QTest::mouseClick(wizard->m_testActivityBtn, Qt::LeftButton);
+        ASSERT_TRUE(wizard->isTestMode());
+        EXPECT_EQ(!window->isLogicalView(), onPhysical);
+        EXPECT_TRUE(seam.warnings.empty());
+        prompt.answers = { 0 };
+        activateWizard(wizard);
+        ASSERT_FALSE(wizard->isTestMode());
+        window->getPLSwitch()->logicalButton_released();
+        ASSERT_TRUE(window->isLogicalView());
+    }
 }
 
 TEST_F(ActivityWizardTest, PoolsAndVariablesAreEditedInTheirTables)

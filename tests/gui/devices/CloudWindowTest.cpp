@@ -119,6 +119,34 @@ TEST_F(CloudWindowTest, TheConfigTreeHasGlobalConnectionsAndThePorts)
     EXPECT_EQ(dialog->currentPage(), dialog->cloudGlobalPage());
 }
 
+// Beside the Global page the window keeps a hidden Frame Relay page that lists the serial ports; choosing
+// the entry shows a fresh page and leaves the hidden one as it was.
+TEST_F(CloudWindowTest, AHiddenFrameRelayPageListsTheSerialPortsFromTheStart)
+{
+    CCloudConnections* initial = dialog->initialFrameRelayPage();
+    ASSERT_NE(initial, nullptr);
+    EXPECT_EQ(initial->objectName(), QStringLiteral("m_cloudConnections"));
+    EXPECT_EQ(initial->parentWidget(), dialog->m_menuCfgTab);
+    EXPECT_TRUE(initial->isHidden());
+    QStringList serials;
+    for (int i = 0; i < cloudDevice->getPortCount(); ++i)
+        if (cloudDevice->getOrderedPortAt(i)->getType() == Port::eSerial)
+            serials << QString::fromStdString(cloudDevice->getOrderedPortAt(i)->getName());
+    ASSERT_FALSE(serials.isEmpty());
+    for (QComboBox* box : { initial->m_srcPortBox, initial->m_dstPortBox }) {
+        QStringList listed;
+        for (int i = 0; i < box->count(); ++i)
+            listed << box->itemText(i);
+        EXPECT_EQ(listed, serials);
+    }
+    clickRow(QStringLiteral("Frame Relay"));
+    EXPECT_NE(dialog->connectionPage(), initial);
+    EXPECT_TRUE(initial->isHidden());
+    clickRow(QStringLiteral("Settings"));
+    EXPECT_EQ(dialog->initialFrameRelayPage(), initial);
+    EXPECT_TRUE(initial->isHidden());
+}
+
 TEST_F(CloudWindowTest, SerialPortsTakeTheirLmiTypeAndDlcis)
 {
     Port::CPort* serial0 = nthOfType(Port::eSerial, 0);

@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 
 #include <atomic>
 #include <thread>
@@ -77,6 +78,15 @@ void CDeviceWindowTest::clickIcon(Device::CDevice* device)
 CFamilyDialog* CDeviceWindowTest::windowOf(Device::CDevice* device) const
 {
     return dynamic_cast<CFamilyDialog*>(getDeviceDialog(device));
+}
+
+void CDeviceWindowTest::clickConfigRow(CFamilyDialog* dialog, const QString& text)
+{
+    QTreeWidget* tree = dialog->configColumn();
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    tree->scrollToItem(found.front());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.front()).center());
 }
 
 CCommandLine* CDeviceWindowTest::terminalOf(Device::CDevice* device) const

@@ -43,6 +43,8 @@ protected:
     static QString screen(CCommandLine* view);
     // The error boxes shown so far, then forgotten.
     std::vector<QString> takeErrors();
+    // A click on the row of the window's Config column that shows the text.
+    static void clickConfigRow(CFamilyDialog* dialog, const QString& text);
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;

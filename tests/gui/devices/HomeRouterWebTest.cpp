@@ -432,6 +432,52 @@ TEST_F(HomeRouterWebTest, FieldsAreCheckedWhenTheyLoseTheFocus)
     EXPECT_EQ(takeErrors(), std::vector<QString> { "The value out of range." });
 }
 
+// Leaving the last box of the Internet address, of its mask or of the LAN address checks the octet and then
+// the whole address against its port; the settings still wait for Save.
+TEST_F(HomeRouterWebTest, TheLastBoxOfEachAddressChecksItAgainstItsPortWhenLeft)
+{
+    chooseStatic();
+    struct Case {
+        const char* what;
+        const CBaseSetup::Group* group;
+        int box;
+        const char* address;
+        const char* mask;
+        std::vector<QString> messages;
+    };
+    const Case cases[] = {
+        { "internet refused", &setup()->m_editStaticIP, 3, "127.0.0.1", "", { "This IP Address is not allowed for use on a port." } },
+        { "internet overlapping the LAN", &setup()->m_editStaticIP, 3, "192.168.1.20", "",
+            { "192.168.1.20 255.255.255.0 overlaps with Vlan1" } },
+        { "internet bad octet", &setup()->m_editStaticIP, 3, "10.1.1.300", "", { "Value is out of range [0-255]" } },
+        { "internet fine", &setup()->m_editStaticIP, 3, "10.1.1.1", "", {} },
+        { "internet half typed", &setup()->m_editStaticIP, 3, "10..1.1", "", {} },
+        { "mask too short", &setup()->m_editStaticMask, 3, "192.168.5.1", "255.255.0.0",
+            { "This IP Address is not allowed for use on a port." } },
+        { "mask fine", &setup()->m_editStaticMask, 3, "192.168.5.1", "255.255.255.0", {} },
+        { "lan over the internet's", &setup()->m_editIP, 3, "172.16.3.3", "", { "172.16.3.3 255.255.255.0 overlaps with Internet" } },
+        { "lan bad octet", &setup()->m_editIP, 3, "192.168.1.x", "", { "Have illegal characters, must be [0-9]" } },
+        { "lan fine", &setup()->m_editIP, 3, "192.168.1.1", "", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Simulation::CEngineLock lock;
+            internet()->setIpAddress(CIpAddress("172.16.0.9"), CIpAddress("255.255.0.0"));
+        }
+        setup()->comboMask->setCurrentText(QStringLiteral("255.255.255.0"));
+        const bool mask = c.group == &setup()->m_editStaticMask;
+        setGroup(setup()->m_editStaticIP, mask ? QString::fromLatin1(c.address) : QStringLiteral("10.1.1.1"));
+        setGroup(setup()->m_editStaticMask, mask ? QString::fromLatin1(c.mask) : QStringLiteral("255.255.255.0"));
+        if (!mask)
+            setGroup(*c.group, QString::fromLatin1(c.address));
+        emit (*c.group)[static_cast<std::size_t>(c.box)]->lostFocus();
+        EXPECT_EQ(takeErrors(), c.messages);
+    }
+    // Nothing was saved: the LAN keeps its address.
+    EXPECT_EQ(lan()->getIpAddress().toString(), "192.168.1.1");
+}
+
 TEST_F(HomeRouterWebTest, WirelessPagesSetTheSsidAndSecurityAndShowWhatTheRouterHolds)
 {
     follow("Wireless_Basic.asp");

@@ -130,7 +130,7 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
     Device::CDevice* bridge = place(Device::eBridge, "Bridge-CX", QPointF(250, 100));
     Device::CDevice* hub = place(Device::eHub, "Hub-CX", QPointF(400, 100));
     Device::CDevice* repeater = place(Device::eRepeater, "Repeater-CX", QPointF(550, 100));
-    // The IP phone and the modems use the repeater's window.
+    // The modems use the repeater's window; the IP phone has its own.
     Device::CDevice* phone = place(Device::eIpPhone, "3815", QPointF(100, 250));
     Device::CDevice* dsl = place(Device::eDslModem, "DSL-Modem-CX", QPointF(250, 250));
     Device::CDevice* cable = place(Device::eCableModem, "Cable-Modem-CX", QPointF(400, 250));
@@ -146,7 +146,7 @@ TEST_F(LanWindowsTest, EachLanDeviceOpensPhysicalAndConfigWithItsSections)
         { bridge, true, "m_bridgeGlobalCfg", "CBridgeDialog", "CBridgeGlobalSettings" },
         { hub, false, "m_hubGlobalCfg", "CHubDialog", "CHubGlobalSettings" },
         { repeater, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
-        { phone, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
+        { phone, true, "m_IPPhoneGlobalCfg", "CIPPhoneDialog", "CIPPhoneGlobalSettings" },
         { dsl, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
         { cable, false, "m_repeaterGlobalCfg", "CRepeaterDialog", "CRepeaterGlobalSettings" },
     };

@@ -456,6 +456,73 @@ TEST_F(RackPicturesTest, AClickOnARackPictureOpensTheDeviceWindowAndItsSwitchWai
     EXPECT_EQ(windowOf(router), nullptr);
 }
 
+// With the move tool on, a click on a rack picture hands the device to the workspace's move menu instead of
+// opening its window.
+TEST_F(RackPicturesTest, WithTheMoveToolOnAClickOnARackPictureMovesTheDevice)
+{
+    buildCloset();
+    CRackView* closetView = showCloset();
+    ASSERT_NE(closetView, nullptr);
+    window->currentWorkspace()->doHand();
+    ASSERT_EQ(view()->getState(), CLogicalWorkspace::eHand);
+    CModuleContainer* picture = pictureOf(closetView, sw);
+    ASSERT_NE(picture, nullptr);
+    const std::size_t menusBefore = seam.menus.size();
+    // On a port area, which passes the click to the chassis.
+    ASSERT_FALSE(portAreasOf(picture).empty());
+    QTest::mouseClick(portAreasOf(picture).front(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowOf(sw), nullptr);
+    ASSERT_EQ(seam.menus.size(), menusBefore + 1);
+    EXPECT_EQ(seam.menuNames.back(), QStringLiteral("MoveMenu"));
+    // The menu was dismissed: the closet is shown again with the switch where it was.
+    ASSERT_NE(window->currentWorkspace()->rackView(), nullptr);
+    EXPECT_NE(pictureOf(window->currentWorkspace()->rackView(), sw), nullptr);
+
+    // With the select tool the same click opens the window.
+    window->currentWorkspace()->doSelect();
+    picture = pictureOf(window->currentWorkspace()->rackView(), sw);
+    ASSERT_NE(picture, nullptr);
+    QTest::mouseClick(portAreasOf(picture).front(), Qt::LeftButton);
+    EXPECT_NE(windowOf(sw), nullptr);
+    EXPECT_EQ(seam.menus.size(), menusBefore + 1);
+}
+
+// A link taken away or made while the closet is shown changes its cables and lights at once.
+TEST_F(RackPicturesTest, ALinkTakenAwayOrMadeWhileTheClosetIsShownChangesItsCablesAndLights)
+{
+    buildCloset();
+    CRackView* closetView = showCloset();
+    ASSERT_NE(closetView, nullptr);
+    const auto rackCables = [this] { return cablesOf(window->currentWorkspace()->rackView()->containers()[0]).size(); };
+    ASSERT_EQ(rackCables(), 4u);
+    Port::CPort* routerPort = portTo(router, sw);
+    Port::CPort* switchPort = portTo(sw, router);
+    ASSERT_TRUE(routerPort && switchPort);
+    ASSERT_NE(closetView->lightOf(routerPort), nullptr);
+
+    // Deleted as the delete tool would, while the closet is on the screen.
+    ASSERT_TRUE(view()->removeLinkItem(view()->findLinkItem(routerPort->getLink())));
+    QCoreApplication::sendPostedEvents();
+    CRackView* shown = window->currentWorkspace()->rackView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(rackCables(), 2u);
+    EXPECT_EQ(shown->lightOf(routerPort), nullptr);
+    EXPECT_EQ(shown->lightOf(switchPort), nullptr);
+    EXPECT_FALSE(routerPort->hasLightWidget());
+
+    // Undone, the cable is back on the rack with its lights.
+    view()->undo();
+    QCoreApplication::sendPostedEvents();
+    shown = window->currentWorkspace()->rackView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(rackCables(), 4u);
+    ASSERT_NE(routerPort->getLink(), nullptr);
+    EXPECT_NE(shown->lightOf(routerPort), nullptr);
+    EXPECT_NE(shown->lightOf(switchPort), nullptr);
+}
+
 TEST_F(RackPicturesTest, LightsTakeTheStateTheyAreBuiltWithAndLetGoWhenThePictureGoes)
 {
     Device::CDevice* device = place(Device::eSwitch, "7134-86", QPointF(200, 100));

@@ -297,6 +297,7 @@ TEST_F(RouterPagesTest, NvramIsSavedAndErasedOnlyWhenTheUserSaysYes)
     markCommands(dialog);
     QTest::mouseClick(page->m_nvramEraseBtn, Qt::LeftButton);
     ASSERT_FALSE(files.boxes.empty());
+    EXPECT_EQ(files.boxes.back().icon, EMessageIcon::eWarning);
     EXPECT_EQ(files.boxes.back().caption, QStringLiteral("Erase the startup-config file?"));
     EXPECT_EQ(files.boxes.back().text, QStringLiteral("Erase the startup-config file?"));
     EXPECT_EQ(files.boxes.back().buttons,

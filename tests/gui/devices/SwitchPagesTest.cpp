@@ -306,7 +306,10 @@ TEST_F(SwitchPagesTest, NvramIsSavedFromAnyModeAndErasedOnlyWhenConfirmed)
     files.boxAnswers.push_back(MessageButton::No);
     QTest::mouseClick(page->m_nvramEraseBtn, Qt::LeftButton);
     ASSERT_FALSE(files.boxes.empty());
+    EXPECT_EQ(files.boxes.back().icon, EMessageIcon::eWarning);
     EXPECT_EQ(files.boxes.back().text, QStringLiteral("Erase the startup-config file?"));
+    EXPECT_EQ(files.boxes.back().buttons,
+        (QList<int> { MessageButton::Yes, MessageButton::No | MessageButton::Default | MessageButton::Escape }));
     EXPECT_FALSE(sw->getStartupConfig().empty());
     files.boxAnswers.push_back(MessageButton::Yes);
     QTest::mouseClick(page->m_nvramEraseBtn, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "engine/core/Scheduler.h"
+#include "gui/workspace/DeviceTemplateManager.h"
 #include "engine/core/Timer.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
@@ -234,21 +235,29 @@ TEST_F(AppWindowTest, DescriptionsFindTheirPicturesBesideTheFilesSavedOrOpened)
     EXPECT_EQ(shown.size(), QSize(5, 3));
 }
 
-TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesTheCustomDeviceTool)
+TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTheCustomDeviceTool)
 {
-    const std::pair<const char*, const char*> tips[] = { { "selectButton", "Select  (Esc)" },
-        { "moveButton", "Move Layout (M)" }, { "noteButton", "Place Note (N)" },
-        { "deleteButton", "Delete (Del)" }, { "inspectButton", "Inspect (I)" },
-        { "addSimplePDUButton", "Add Simple PDU (P)" }, { "addComplexPDUButton", "Add Complex PDU (C)" },
-        { "userCreatedTemplateDevice", "Create Custom Device (D)" } };
-    for (const auto& [name, tip] : tips) {
-        QToolButton* button = window->toolButton(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tip));
-        EXPECT_TRUE(button->autoRaise()) << name;
+    struct CTool
+    {
+        const char* name;
+        const char* tip;
+        Qt::Key key;
+    };
+    const CTool tips[] = { { "selectButton", "Select  (Esc)", Qt::Key_Escape },
+        { "moveButton", "Move Layout (M)", Qt::Key_M }, { "noteButton", "Place Note (N)", Qt::Key_N },
+        { "deleteButton", "Delete (Del)", Qt::Key_Delete }, { "inspectButton", "Inspect (I)", Qt::Key_I },
+        { "addSimplePDUButton", "Add Simple PDU (P)", Qt::Key_P },
+        { "addComplexPDUButton", "Add Complex PDU (C)", Qt::Key_C },
+        { "userCreatedTemplateDevice", "Create Custom Device (D)", Qt::Key_D } };
+    for (const CTool& tool : tips) {
+        QToolButton* button = window->toolButton(QString::fromLatin1(tool.name));
+        ASSERT_NE(button, nullptr) << tool.name;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(tool.tip));
+        EXPECT_EQ(button->shortcut(), QKeySequence(tool.key)) << tool.name;
+        EXPECT_TRUE(button->autoRaise()) << tool.name;
     }
     QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
-    EXPECT_TRUE(custom->isHidden());
+    EXPECT_FALSE(custom->isHidden());
     EXPECT_EQ(custom->parentWidget()->width(), 80);
     emit view()->changePLToolBoxState(7);
     EXPECT_TRUE(custom->isChecked());
@@ -265,6 +274,14 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesThe
         EXPECT_EQ(view()->getState(), state) << key;
     }
     EXPECT_TRUE(window->toolButton(QStringLiteral("inspectButton"))->isChecked());
+    // Outside the workspace Delete and Escape are the buttons' keys as well.
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eDeleteTool);
+    EXPECT_TRUE(window->toolButton(QStringLiteral("deleteButton"))->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    QTest::keyClick(window.get(), Qt::Key_N);
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eNote);
     // Escape is the workspace's own.
     QTest::keyClick(view(), Qt::Key_Escape);
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
@@ -284,6 +301,25 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesThe
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(move, &leave);
     EXPECT_TRUE(move->autoRaise());
+}
+
+// The custom-device tool opens the template manager, from its button and from its key, which the button holds.
+TEST_F(AppWindowTest, TheCustomDeviceToolOpensTheTemplateManagerFromItsButtonAndItsKey)
+{
+    QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->shortcut(), QKeySequence(QStringLiteral("D")));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    ASSERT_EQ(view()->templateManager(), nullptr);
+    // The key presses the button at once; the button's click follows as Qt animates it.
+    QTest::keyClick(window.get(), Qt::Key_D);
+    EXPECT_TRUE(custom->isDown());
+    QTest::mouseClick(custom, Qt::LeftButton);
+    ASSERT_NE(view()->templateManager(), nullptr);
+    EXPECT_TRUE(view()->templateManager()->isVisible());
+    view()->templateManager()->hide();
 }
 
 TEST_F(AppWindowTest, BarsSwitchesAndDocksSitWhereTheyBelong)

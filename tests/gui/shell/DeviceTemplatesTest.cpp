@@ -4,6 +4,9 @@
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/catalogue/ModuleType.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/devices/catalogue/PhysicalView.h"
+#include "engine/core/Scheduler.h"
 #include "gui/shell/ComponentDrag.h"
 #include "gui/shell/DeviceTemplates.h"
 #include "gui/shell/DevicePalette.h"
@@ -375,6 +378,104 @@ TEST_F(TemplateManagerTest, APickedDeviceIsSavedPackedAsATemplateAndJoinsThePale
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Second.cxd")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Second.cxd.cxd")));
     EXPECT_EQ(window->componentBox()->getTemplateDescription(QStringLiteral("Second")), "Typed");
+}
+
+// The picture records of a model and of the defaults in its slots, as text, so that two trees compare.
+QStringList pictureOf(const Port::CModuleDescriptor* model, const QString& at = QStringLiteral("chassis"))
+{
+    QStringList lines;
+    if (!model)
+        return lines;
+    lines << QStringLiteral("%1 %2 ports %3").arg(at, QString::fromStdString(model->getModelName())).arg(model->getPortDescriptorCount());
+    for (int i = 0; i < model->getBayCount(); ++i) {
+        const Port::CPhysicalView* bay = model->getBayAt(i);
+        lines << QStringLiteral("%1 bay %2,%3,%4,%5 slot %6 switch %7 children %8")
+                     .arg(at)
+                     .arg(bay->getLeft())
+                     .arg(bay->getRight())
+                     .arg(bay->getTop())
+                     .arg(bay->getBottom())
+                     .arg(bay->getSlotIndex())
+                     .arg(bay->isPowerSwitch())
+                     .arg(bay->getChildCount());
+    }
+    const auto views = [&](const char* kind, int count, auto get) {
+        for (int i = 0; i < count; ++i) {
+            const Port::CPortView* view = get(i);
+            const Port::CLightView* light = view->getLinkLight();
+            lines << QStringLiteral("%1 %2 %3,%4,%5,%6 type %7 light %8")
+                         .arg(at, QString::fromLatin1(kind))
+                         .arg(view->getLeft())
+                         .arg(view->getRight())
+                         .arg(view->getTop())
+                         .arg(view->getBottom())
+                         .arg(view->getPortType())
+                         .arg(light ? light->getLeft() : -1);
+        }
+    };
+    views("port", model->getPortViewCount(), [&](int i) { return model->getPortViewAt(i); });
+    views("fixed", model->getFixedPortViewCount(), [&](int i) { return model->getFixedPortViewAt(i); });
+    for (int slot = 0; slot < model->getSlotCount(); ++slot)
+        lines << pictureOf(model->getDefaultModule(slot), at + QStringLiteral("/%1").arg(slot));
+    return lines;
+}
+
+// A router with a card in its board and a module in its bay, saved as a template: the template's model keeps
+// the base's bays and connectors at every level, with the fitted modules, and places routers drawn so.
+TEST_F(TemplateManagerTest, ARouterWithModulesIsSavedAndReadBackWithTheBaysAndPortViewsOfItsBase)
+{
+    startWindow();
+    Device::CDeviceDescriptor* base = Device::findDeviceDescriptor(Device::eRouter, "5453QV");
+    ASSERT_NE(base, nullptr);
+    Device::CDevice* router = view()->placeDevice(QPointF(200, 150), QPixmap(), base);
+    ASSERT_NE(router, nullptr);
+    Port::CModuleDescriptor* card = Port::findModuleDescriptor(Port::eInterfaceCard, "KRD-1G");
+    ASSERT_NE(card, nullptr);
+    Port::CModuleDescriptor* bayModule = nullptr;
+    for (const auto& [name, model] : Port::getModuleRegistry().at(Port::eNetworkModule))
+        if (!bayModule && model->getBayCount() == 0 && model->getPortDescriptorCount() > 0)
+            bayModule = model.get();
+    ASSERT_NE(bayModule, nullptr);
+    {
+        Simulation::CEngineLock lock(Simulation::CEngineLock::Pause);
+        Simulation::CEngineLock held;
+        Port::CModule* tree = router->getModuleTree();
+        ASSERT_TRUE(tree && tree->getSlotModuleAt(0));
+        ASSERT_TRUE(tree->getSlotModuleAt(0)->insertModule(card->createModule(), 0));
+        ASSERT_TRUE(tree->getSlotModuleAt(0)->insertModule(card->createModule(), 1));
+        ASSERT_TRUE(tree->insertModule(bayModule->createModule(), 1));
+    }
+    seam->fileNames.push_back(folder + QStringLiteral("/Fitted"));
+    save(router, QStringLiteral("Fitted"));
+    ASSERT_EQ(custom().entries.size(), 1u);
+    Device::CDeviceDescriptor* copy = custom().entries[0].descriptor;
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->getChassisModel(), base->getChassisModel());
+
+    // The base's picture with the two modules in their places.
+    QStringList expected = pictureOf(base->getChassisModel());
+    expected.removeAll(QString());
+    const QStringList got = pictureOf(copy->getChassisModel());
+    for (const QString& line : expected)
+        if (!line.startsWith(QStringLiteral("chassis/1")) && !line.startsWith(QStringLiteral("chassis/0/")))
+            EXPECT_TRUE(got.contains(line)) << line.toStdString();
+    for (const char* slot : { "chassis/0/0", "chassis/0/1" })
+        EXPECT_TRUE(got.contains(QStringLiteral("%1 KRD-1G ports %2").arg(QLatin1String(slot)).arg(card->getPortDescriptorCount())))
+            << slot << "\n" << got.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(got.contains(QStringLiteral("chassis/1 %1 ports %2")
+                                 .arg(QString::fromStdString(bayModule->getModelName()))
+                                 .arg(bayModule->getPortDescriptorCount())))
+        << got.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(copy->getChassisModel()->getBayCount(), 0);
+    EXPECT_EQ(copy->getChassisModel()->getBayCount(), base->getChassisModel()->getBayCount());
+
+    // Placed from the palette, the router has its modules and its ports.
+    Device::CDevice* placed = view()->placeDevice(QPointF(400, 150), QPixmap(), copy);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getPortCount(), router->getPortCount());
+    ASSERT_NE(placed->getModuleTree()->getSlotModuleAt(1), nullptr);
+    ASSERT_NE(placed->getModuleTree()->getSlotModuleAt(0)->getSlotModuleAt(0), nullptr);
+    ASSERT_NE(placed->getModuleTree()->getSlotModuleAt(0)->getSlotModuleAt(1), nullptr);
 }
 
 TEST_F(TemplateManagerTest, AUsedNameAsksTwiceAndTheOldFileGoesOnlyAfterYesToOverwrite)

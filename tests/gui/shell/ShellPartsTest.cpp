@@ -44,6 +44,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace ShellPartsCases {
@@ -55,6 +56,20 @@ class ShellPartsTest : public ::testing::Test
 protected:
     void SetUp() override { GuiKit::startOnce(); }
 };
+
+// Hands the message box shown next to `answer`, from the box's own event loop.
+void answerNextBox(const std::function<void(QMessageBox*)>& answer)
+{
+    QTimer::singleShot(0, [answer] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible()) {
+                answer(box);
+                return;
+            }
+        }
+    });
+}
 
 TEST_F(ShellPartsTest, TheProgramsOwnSoundsAreWavFilesOfTheirRecipesLength)
 {
@@ -444,6 +459,26 @@ TEST_F(ShellPartsTest, PaletteListsTheCategoriesAndSendsModelsAndCables)
     EXPECT_EQ(chosen.size(), 2u);
 }
 
+// Each category button has its accelerator, shown as its tool tip; the custom devices' only with templates.
+TEST_F(ShellPartsTest, PaletteCategoriesHaveTheirAcceleratorsAsToolTips)
+{
+    CNetworkComponentBox box;
+    const char* const keys[] = { "Alt+R", "Alt+S", "Alt+U", "Alt+W", "Alt+C", "Alt+D", "Alt+A" };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(keys[i]);
+        ASSERT_NE(box.categoryButton(i), nullptr);
+        EXPECT_EQ(box.categoryButton(i)->shortcut(), QKeySequence(QString::fromLatin1(keys[i])));
+        EXPECT_EQ(box.categoryButton(i)->toolTip(), QString::fromLatin1(keys[i]));
+    }
+    EXPECT_TRUE(box.categoryButton(7)->shortcut().isEmpty());
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QTest::keyClick(&box, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(box.currentCategory(), 2);
+    QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(box.currentCategory(), 5);
+}
+
 TEST_F(ShellPartsTest, DraggingAPaletteButtonCarriesItsModelPastEightPixels)
 {
     struct CSeen
@@ -566,22 +601,16 @@ TEST_F(ShellPartsTest, TheMessageBoxPromptShowsEachQuestionWithTheIconOfItsKind)
         QMessageBox::Icon seen = QMessageBox::NoIcon;
         QString caption;
         // Answered from the event loop of the box itself, with its No button.
-        QTimer::singleShot(0, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(widget);
-                if (!box || !box->isVisible())
-                    continue;
-                seen = box->icon();
-                caption = box->windowTitle();
-                for (QAbstractButton* button : box->buttons()) {
-                    if (button->text() == QStringLiteral("&No")) {
-                        button->click();
-                        return;
-                    }
+        answerNextBox([&](QMessageBox* box) {
+            seen = box->icon();
+            caption = box->windowTitle();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&No")) {
+                    button->click();
+                    return;
                 }
-                box->reject();
-                return;
             }
+            box->reject();
         });
         const int answer = row.kind == CPrompt::EBoxKind::eWarning
             ? boxes.question(QStringLiteral("Exit"), QStringLiteral("Save?"), { "&Yes", "&No" }, 0, 0)
@@ -631,7 +660,7 @@ TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSou
     EXPECT_EQ(seam.boxes[0].icon, EMessageIcon::eQuestion);
     EXPECT_EQ(seam.boxes[0].caption, QStringLiteral("Delete"));
     EXPECT_EQ(seam.boxes[0].text, QStringLiteral("Delete it?"));
-    EXPECT_EQ(seam.boxes[0].buttons, (QList<int> { Yes, No }));
+    EXPECT_EQ(seam.boxes[0].buttons, (QList<int> { Yes | Default, No | Escape }));
     EXPECT_TRUE(seam.sounds.empty());
 
     EXPECT_EQ(showInformationBox(QStringLiteral("Saved"), nullptr, QStringLiteral("Save")), Ok);
@@ -655,6 +684,59 @@ TEST_F(ShellPartsTest, BoxesTakeTheCallersCaptionAndButtonsAndOnlyTheErrorBoxSou
     EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Ok }));
     showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Odd"), Yes, Yes, Cancel);
     EXPECT_EQ(seam.boxes.back().buttons, (QList<int> { Yes, Cancel }));
+}
+
+// The real seam's box: the marks choose the default and the Escape button and are no buttons themselves.
+TEST_F(ShellPartsTest, TheRealBoxTakesTheDefaultAndEscapeMarksOfItsButtons)
+{
+    using namespace MessageButton;
+    struct Row
+    {
+        const char* name;
+        QList<int> buttons;
+        Qt::Key key;
+        QStringList texts;
+        QString defaultText;
+        QString escapeText;
+        int answer;
+    };
+    const Row rows[] = {
+        { "escape answers the marked No", { Yes, No | Default | Escape }, Qt::Key_Escape, { "&Yes", "&No" },
+            "&No", "&No", No },
+        { "enter answers the marked No", { Yes, No | Default | Escape }, Qt::Key_Return, { "&Yes", "&No" },
+            "&No", "&No", No },
+        { "unmarked: the first is the default", { Ok, Cancel }, Qt::Key_Return, { "OK", "Cancel" }, "OK", "",
+            Ok },
+        { "a marked default further on", { Retry, Ignore | Default, Abort | Escape }, Qt::Key_Return,
+            { "Retry", "Ignore", "Abort" }, "Ignore", "Abort", Ignore },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QStringList texts;
+        QString defaultText;
+        QString escapeText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerNextBox([&](QMessageBox* box) {
+            icon = box->icon();
+            const QList<QAbstractButton*> buttons = box->buttons();
+            for (QAbstractButton* button : buttons)
+                texts.push_back(button->text());
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+            QTest::keyClick(box, row.key);
+        });
+        const int answer = guiSeam()->messageBox(nullptr, EMessageIcon::eWarning, QStringLiteral("Erase?"),
+            QStringLiteral("Erase?"), row.buttons);
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        QStringList sorted = texts;
+        QStringList wanted = row.texts;
+        sorted.sort();
+        wanted.sort();
+        EXPECT_EQ(sorted, wanted);
+        EXPECT_EQ(defaultText, row.defaultText);
+        EXPECT_EQ(escapeText, row.escapeText);
+        EXPECT_EQ(answer, row.answer);
+    }
 }
 
 TEST_F(ShellPartsTest, GridDialogStartsUncheckedAtItsDefaultsAndKeepsSpacingsInRange)

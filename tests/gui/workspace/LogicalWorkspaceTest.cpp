@@ -692,6 +692,18 @@ TEST_F(LogicalViewTest, ToolsShowTheirOwnCursors)
         EXPECT_FALSE(bank.getCursor(i)->pixmap().isNull());
     }
     EXPECT_NE(bank.getCursor(0)->pixmap().toImage(), bank.getCursor(1)->pixmap().toImage());
+    // Each cursor's art name has its drawn picture, as every model's has, wherever it is fetched.
+    const char* const names[] = { "../art/Cursors/cOpenHand.xpm", "../art/Cursors/cClosedHand.xpm",
+        "../art/Cursors/cConnect.xpm", "../art/Cursors/cTargetX.xpm", "../art/Cursors/cAddDevice.xpm",
+        "../art/Cursors/cInspect.xpm", "../art/Cursors/cAddPacket.xpm" };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(names[i]);
+        const QPixmap art = Art::cachedPixmap(QString::fromLatin1(names[i]));
+        EXPECT_FALSE(Art::isPlaceholder(art));
+        EXPECT_EQ(art.toImage(), bank.getCursor(i)->pixmap().toImage());
+        if (i > 0)
+            EXPECT_NE(art.toImage(), Art::cachedPixmap(QString::fromLatin1(names[i - 1])).toImage());
+    }
     EXPECT_EQ(bank.getCursor(7), nullptr);
     EXPECT_EQ(bank.getCursor(2)->hotSpot(), QPoint(1, 1));
     view->doDelete();

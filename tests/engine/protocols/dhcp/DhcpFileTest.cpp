@@ -66,6 +66,33 @@ TEST_F(DhcpFileTest, ElementRoundTripReplacesThePoolOfTheSameName)
     EXPECT_EQ(dhcp(b)->getPoolCount(), 1);
 }
 
+// The server's page makes its start address the first handed out; a saved network keeps that, while a
+// router's pool read from the same element has its cursor at the start.
+TEST_F(DhcpFileTest, ASavedServerPoolStillHandsOutItsStartAddressFirst)
+{
+    ASSERT_TRUE(a && b && r1 && dhcp(a) && dhcp(b) && dhcp(r1));
+    Dhcp::CDhcpPool* pool = dhcp(a)->findPool("serverPool");
+    pool->setNetwork(ip("192.168.0.0"));
+    pool->setMask(ip("255.255.255.0"));
+    pool->setStartHandedOutFirst(ip("192.168.0.100"));
+    pool->setEndIp(ip("192.168.0.149"));
+    QDomDocument doc;
+    const QDomElement element = dhcp(a)->serialize(doc);
+    EXPECT_EQ(pool->getNextAddress(), ip("192.168.0.100"));
+
+    ASSERT_TRUE(dhcp(b)->deserialize(element, nullptr));
+    Dhcp::CDhcpPool* read = dhcp(b)->findPool("serverPool");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->getNextAddress(), ip("192.168.0.100"));
+    EXPECT_EQ(read->getNextAddress(), ip("192.168.0.101"));
+
+    ASSERT_TRUE(dhcp(r1)->deserialize(element, nullptr));
+    Dhcp::CDhcpPool* routers = dhcp(r1)->findPool("serverPool");
+    ASSERT_NE(routers, nullptr);
+    EXPECT_EQ(routers->getNextIp(), ip("192.168.0.100"));
+    EXPECT_EQ(routers->getNextAddress(), ip("192.168.0.101"));
+}
+
 TEST_F(DhcpFileTest, ServerFormShowsMaxUsersAndAppliesIt)
 {
     ASSERT_TRUE(a && dhcp(a));

@@ -71,10 +71,14 @@ TEST_F(DhcpPoolTest, HandsOutInOrderSkippingBoundAddresses)
     pool.addBinding(ip("192.168.1.3"), mac("0000.0000.0003"));
     EXPECT_EQ(pool.getNextAddress(), ip("192.168.1.2"));
     EXPECT_EQ(pool.getNextAddress(), ip("192.168.1.4"));
-    // A new start address is itself the first handed out.
+    // The address after a new start address is the first handed out, unless the start itself is asked for.
     pool.setStartIp(ip("192.168.1.100"));
-    EXPECT_EQ(pool.getNextAddress(), ip("192.168.1.100"));
+    EXPECT_EQ(pool.getNextIp(), ip("192.168.1.100"));
     EXPECT_EQ(pool.getNextAddress(), ip("192.168.1.101"));
+    pool.setStartHandedOutFirst(ip("192.168.1.150"));
+    EXPECT_EQ(pool.getStartIp(), ip("192.168.1.150"));
+    EXPECT_EQ(pool.getNextAddress(), ip("192.168.1.150"));
+    EXPECT_EQ(pool.getNextAddress(), ip("192.168.1.151"));
 }
 
 TEST_F(DhcpPoolTest, GoesRoundToTheFreeAddressesBelowTheCursor)
@@ -95,7 +99,7 @@ TEST_F(DhcpPoolTest, FullPoolAnswersInvalidAndKeepsItsCursor)
     small.addBinding(ip("10.0.0.1"), mac("0000.0000.0001"));
     small.addBinding(ip("10.0.0.2"), mac("0000.0000.0002"));
     EXPECT_FALSE(small.getNextAddress().isValid());
-    EXPECT_EQ(small.getNextIp(), ip("9.255.255.255"));
+    EXPECT_EQ(small.getNextIp(), ip("10.0.0.0"));
     small.releaseBinding(mac("0000.0000.0002"));
     EXPECT_EQ(small.getNextAddress(), ip("10.0.0.2"));
 }
@@ -111,7 +115,7 @@ TEST_F(DhcpPoolTest, ReleaseMovesTheCursorBackAndRebindingReplaces)
     pool.setStartIp(ip("192.168.1.10"));
     pool.addBinding(ip("192.168.1.10"), mac("0000.0000.000a"));
     pool.releaseBinding(mac("0000.0000.000a"));
-    EXPECT_EQ(pool.getNextIp(), ip("192.168.1.9")); // still just below the start: nothing handed out
+    EXPECT_EQ(pool.getNextIp(), ip("192.168.1.10")); // start minus 1 is below the range
 
     pool.addBinding(ip("192.168.1.20"), mac("0000.0000.0001"));
     pool.addBinding(ip("192.168.1.21"), mac("0000.0000.0001"));
@@ -139,8 +143,9 @@ TEST_F(DhcpPoolTest, PoolElementRoundTripAndPositionalReading)
     EXPECT_TRUE(read.isEqual(pool));
     EXPECT_EQ(read.getStartIp(), ip("192.168.1.50"));
     EXPECT_EQ(read.getEndIp(), ip("192.168.1.99"));
-    // A pool read from a file hands out its start address first, as the one it was saved from.
-    EXPECT_EQ(read.getNextAddress(), ip("192.168.1.50"));
+    // The cursor of a pool read from a file stands at its start address.
+    EXPECT_EQ(read.getNextIp(), ip("192.168.1.50"));
+    EXPECT_EQ(read.getNextAddress(), ip("192.168.1.51"));
 
     // Missing children and texts that are no address read as not valid; a nameless element changes nothing.
     QDomDocument bad;

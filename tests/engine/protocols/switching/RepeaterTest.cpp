@@ -226,7 +226,7 @@ TEST_F(RepeatingFixture, TwoFramesArrivingAtOnceCollideAndOneJamGoesToEveryPort)
     EXPECT_FALSE(hub->repeater.isJamPending());
 }
 
-TEST_F(RepeatingFixture, TheCollidedFramesAreRecordedAtTheCollisionAndTheJamAMillisecondLater)
+TEST_F(RepeatingFixture, TheCollidedFramesAreRecordedWithTheJamAMillisecondAfterTheCollision)
 {
     build(Device::eHub);
     connect(0);
@@ -255,12 +255,13 @@ TEST_F(RepeatingFixture, TheCollidedFramesAreRecordedAtTheCollisionAndTheJamAMil
                 found.push_back(hop);
         return found;
     };
+    // Nothing is recorded before the jam goes out.
+    EXPECT_TRUE(collidedAtHub().empty());
+    time.runFor(1000);
     const std::vector<Traffic::CFrameInstance*> recorded = collidedAtHub();
     ASSERT_EQ(recorded.size(), 2u);
     for (Traffic::CFrameInstance* hop : recorded)
-        EXPECT_EQ(hop->getTime(), collisionTime);
-    time.runFor(1000);
-    EXPECT_EQ(collidedAtHub(), recorded); // the jam records them no second time
+        EXPECT_EQ(hop->getTime(), collisionTime + 1);
     // The jam leaves a millisecond after the collision and reaches every host after its cable's delay.
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -268,7 +269,7 @@ TEST_F(RepeatingFixture, TheCollidedFramesAreRecordedAtTheCollisionAndTheJamAMil
         for (const auto& reception : hosts[i]->receptions)
             if (dynamic_cast<Ethernet::CJamSignal*>(reception.signal.get()))
                 jamTime = reception.time;
-        EXPECT_GT(jamTime, collisionTime + 1);
+        EXPECT_EQ(jamTime, collisionTime + 2);
     }
     EXPECT_GE(collisionTime, start);
 }

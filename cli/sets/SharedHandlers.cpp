@@ -1,0 +1,12 @@
+#include "cli/sets/SharedHandlers.h"
+
+#include "cli/engine/Line.h"
+
+namespace CommandSet {
+
+void extNaclExitCallBack(const CWords&, CLine& line)
+{
+    line.setMode("global", false);
+}
+
+} // namespace CommandSet
