@@ -81,3 +81,6 @@ picture CX_COMPLEX_PDU_SCREENSHOT "$shots/complex-pdu.png" gui/simulation/test_g
 # The routing table of the ping road's router in its floating window, opened with the inspect tool.
 picture CX_DEVICE_TABLE_SCREENSHOT "$shots/routing-table.png" gui/simulation/test_gui_simulation \
   'DeviceTableTest.PictureOfTheRoutingTableWindowIsNotBlank'
+# The program's own help window on the contents page, as it opens where the desktop has no viewer.
+picture CX_HELP_SCREENSHOT "$shots/help-window.png" gui/shell/test_gui_shell \
+  'HelpWindowTest.PictureOfTheHelpWindowIsNotBlank'

@@ -1,4 +1,6 @@
 #include "gui/shell/AppWindow.h"
+
+#include "gui/simulation/AnimationController.h"
 #include "gui/shell/WizardEntry.h"
 
 #include "documents/ActivityFile.h"
@@ -165,6 +167,8 @@ CAppWindow::~CAppWindow()
         if (document->getScheduler())
             document->getScheduler()->pause();
         deviceWindows()->closeAllDeviceDialogs();
+        // The PDUs on screen own pictures on the view's canvas: they go before the canvas deletes its items.
+        CAnimationController::instance()->clear();
         setNetworkFile(nullptr);
         delete document;
     }

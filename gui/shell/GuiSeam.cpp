@@ -147,9 +147,9 @@ void CGuiSeam::playSoundFile(const QString& path, int loops)
         bank->playFile(path, loops);
 }
 
-void CGuiSeam::openUrl(const QUrl& url)
+bool CGuiSeam::openUrl(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)
@@ -292,14 +292,13 @@ QString messageSuppressionToken()
     return QStringLiteral("!@#SurpressMessage!@#");
 }
 
-void openWithShell(const QString& pathOrAddress)
+bool openWithShell(const QString& pathOrAddress)
 {
     // A drive letter ("C:/...") is a path, not a scheme.
     const QUrl address(pathOrAddress);
     if (address.isValid() && address.scheme().size() > 1)
-        guiSeam()->openUrl(address);
-    else
-        guiSeam()->openUrl(QUrl::fromLocalFile(pathOrAddress));
+        return guiSeam()->openUrl(address);
+    return guiSeam()->openUrl(QUrl::fromLocalFile(pathOrAddress));
 }
 
 void playOptionSound(const QString& file)

@@ -66,8 +66,8 @@ public:
     virtual QColor chooseColour(const QColor& initial);
     // A wave file of the user's own (an absolute path), played `loops` times, whatever the options say.
     virtual void playSoundFile(const QString& path, int loops);
-    // Hands a web address or a local file to the desktop's viewer for it.
-    virtual void openUrl(const QUrl& url);
+    // Hands a web address or a local file to the desktop's viewer for it; false when no viewer could be started.
+    virtual bool openUrl(const QUrl& url);
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps
@@ -105,8 +105,9 @@ int showInformationBox(const QString& text, QWidget* parent, const QString& capt
 QString applicationBanner();
 QString messageSuppressionToken();
 
-// Opens a web address ("http://...") or a local file with the desktop's viewer, through the seam.
-void openWithShell(const QString& pathOrAddress);
+// Opens a web address ("http://...") or a local file with the desktop's viewer, through the seam; false when
+// no viewer could be started.
+bool openWithShell(const QString& pathOrAddress);
 
 // Plays the sound through the seam when the preferences have sounds on.
 void playOptionSound(const QString& file);

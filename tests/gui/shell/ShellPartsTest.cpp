@@ -15,6 +15,7 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
@@ -868,6 +869,36 @@ TEST(HelpPages, ThePagesTheProgramOpensExistAndTheirLinksLeadToPagesOfTheFolder)
             EXPECT_TRUE(QFileInfo(folder.filePath(target)).isFile()) << target.toStdString();
         }
     }
+}
+
+// Every page of the guide, in every folder, has its title and leads only to pages and pictures of the folder
+// that are there.
+TEST(HelpPages, EveryPageOfTheGuideLeadsOnlyToPagesAndPicturesOfTheFolder)
+{
+    const QDir folder(QStringLiteral(CX_HELP_DIR));
+    const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
+    int pages = 0;
+    QDirIterator walk(folder.path(), { QStringLiteral("*.htm") }, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        SCOPED_TRACE(path.toStdString());
+        ++pages;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String("<title>")));
+        const QDir here = QFileInfo(path).dir();
+        for (auto match = link.globalMatch(text); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            if (target.isEmpty())
+                continue;
+            EXPECT_FALSE(target.contains(QLatin1Char(':'))) << target.toStdString();
+            const QString resolved = QDir::cleanPath(here.filePath(target));
+            EXPECT_TRUE(resolved.startsWith(folder.path())) << target.toStdString();
+            EXPECT_TRUE(QFileInfo(resolved).isFile()) << target.toStdString();
+        }
+    }
+    EXPECT_GT(pages, 20);
 }
 
 } // namespace HelpPageCases

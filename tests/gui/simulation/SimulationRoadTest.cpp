@@ -408,6 +408,27 @@ TEST_F(SimulationRoadTest, ShiftSTheEnvelopeAndCaptureForwardDrawThePduAndItsPic
         QStringLiteral("Successful"));
 }
 
+// Closing the main window while simulation mode shows PDUs on their links, as a student closes the program,
+// takes the pictures away with their view.
+TEST_F(SimulationRoadTest, TheWindowClosesInSimulationModeWithPdusOnTheirLinks)
+{
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ShiftModifier);
+    Simulation::CSimulation* simulation = Simulation::getSimulation();
+    ASSERT_TRUE(simulation->isSimulationMode());
+    QTest::mouseClick(window->toolBox()->button(CPLToolBox_Impl::eAddSimplePDU), Qt::LeftButton);
+    clickDevice(pc0);
+    clickDevice(pc1);
+    CSimulationPanel* panel = window->getSimulationPanel();
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(panel->m_forwardBtn, Qt::LeftButton);
+    ASSERT_FALSE(CAnimationController::instance()->stillAnimations().empty()
+        && CAnimationController::instance()->runningAnimations().empty());
+    window.reset();
+    EXPECT_TRUE(CAnimationController::instance()->stillAnimations().empty());
+    EXPECT_TRUE(CAnimationController::instance()->runningAnimations().empty());
+}
+
 } // namespace
 
 } // namespace SimulationRoadCases

@@ -117,7 +117,13 @@ public:
         return chosen;
     }
     void playSoundFile(const QString& path, int loops) override { soundFiles.push_back({ path, loops }); }
-    void openUrl(const QUrl& url) override { openedUrls.push_back(url); }
+    // Records the address; answers `viewerStarts`, as the desktop answers whether it found a viewer.
+    bool openUrl(const QUrl& url) override
+    {
+        openedUrls.push_back(url);
+        return viewerStarts;
+    }
+    bool viewerStarts = true;
 
     struct CBox {
         EMessageIcon icon;

@@ -1,0 +1,446 @@
+#include "cli/engine/ConsoleLine.h"
+#include "cli/engine/DisplaySink.h"
+#include "cli/engine/Line.h"
+#include "documents/NetworkFile.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/Pc.h"
+#include "engine/ports/HostPort.h"
+#include "engine/core/IpAddress.h"
+#include "engine/core/Simulation.h"
+#include "gui/simulation/SimulationPanel.h"
+#include "gui/shell/ModeBars.h"
+#include "engine/devices/TerminalLineDevice.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/Port.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/DevicePalette.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
+#include "tests/gui/support/GuiKit.h"
+#include "tests/gui/support/ShownWindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The guide's labs (help/default/labs): each saved network opens at the lab's start, and typing the lab's
+// steps gives what its page promises. CX_WRITE_LABS=1 (scripts/lab-networks.sh) builds the start networks
+// again and saves them there.
+namespace LabsCases {
+
+namespace {
+
+// What a device's terminal shows, kept as text.
+class CTextScreen : public CommandSet::CDisplaySink
+{
+public:
+    void moveLeft() override { }
+    void moveRight() override { }
+    void backSpace() override
+    {
+        if (!text.empty())
+            text.pop_back();
+    }
+    void deleteCurrent() override { }
+    void toEnd() override { }
+    void textColor(int, int, int) override { }
+    void output(const std::string& more) override { text += more; }
+    std::string text;
+};
+
+struct CPlaced {
+    int type;
+    const char* model;
+    const char* name;
+    QPointF point;
+};
+
+// Keys typed at a device's first terminal line (a PC's Command Prompt, a router's or switch's console),
+// then simulated seconds run; the screen must then show `expect` and not `absent` when they are given.
+// The device "Simulation" stands for the mode switch ("on" enters simulation mode) and the Capture / Forward
+// button (a number of presses); its screen is the Type column of the event list.
+struct CStep {
+    const char* device;
+    const char* keys;
+    int seconds;
+    const char* expect = nullptr;
+    const char* absent = nullptr;
+};
+
+// An address the start network already has, on the device's first cabled port.
+struct CAddress {
+    const char* device;
+    const char* address;
+    const char* mask;
+    const char* gateway;
+};
+
+struct CLab {
+    const char* file;
+    std::vector<CPlaced> devices;
+    // In order: the automatic cable, or the cross-over between the named ports ("Router0:FastEthernet1/0").
+    std::vector<std::pair<const char*, const char*>> cables;
+    std::vector<CStep> steps;
+    // What the start network already holds: addresses, and commands typed before it was saved.
+    std::vector<CAddress> addresses = {};
+    std::vector<CStep> setup = {};
+};
+
+const std::vector<CPlaced> kRow { { Device::ePc, "PC-CX", "PC0", { 120, 320 } },
+    { Device::eRouter, "Router-CX", "Router0", { 280, 160 } }, { Device::eRouter, "Router-CX", "Router1", { 480, 160 } },
+    { Device::ePc, "PC-CX", "PC1", { 640, 320 } } };
+const std::vector<std::pair<const char*, const char*>> kRowCables { { "PC0", "Router0" },
+    { "Router0:FastEthernet1/0", "Router1:FastEthernet0/0" }, { "Router1", "PC1" } };
+const CStep kPc0 { "PC0", "ipconfig 192.168.1.10 255.255.255.0 192.168.1.1\r", 1 };
+const CStep kPc1 { "PC1", "ipconfig 192.168.3.10 255.255.255.0 192.168.3.1\r", 1 };
+#define CX_ROUTER0_PORTS                                                                                               \
+    "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"     \
+    "interface FastEthernet1/0\rip address 192.168.2.1 255.255.255.0\rno shutdown\rexit\r"
+#define CX_ROUTER1_PORTS                                                                                               \
+    "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.2.2 255.255.255.0\rno shutdown\r"     \
+    "interface FastEthernet1/0\rip address 192.168.3.1 255.255.255.0\rno shutdown\rexit\r"
+const CStep kStatic0 { "Router0", CX_ROUTER0_PORTS "ip route 192.168.3.0 255.255.255.0 192.168.2.2\rend\r", 1 };
+const CStep kStatic1 { "Router1", CX_ROUTER1_PORTS "ip route 192.168.1.0 255.255.255.0 192.168.2.1\rend\r", 5 };
+
+const CLab kLabs[] = {
+    { "first-lan.cxn",
+        { { Device::ePc, "PC-CX", "PC0", { 200, 320 } }, { Device::ePc, "PC-CX", "PC1", { 520, 320 } },
+            { Device::eSwitch, "7134-86", "Switch0", { 360, 160 } } },
+        { { "PC0", "Switch0" }, { "PC1", "Switch0" } },
+        { { "PC0", "ipconfig 192.168.1.1 255.255.255.0\r", 1 }, { "PC1", "ipconfig 192.168.1.2 255.255.255.0\r", 40 },
+            { "PC0", "ping 192.168.1.2\r", 25, "Reply from 192.168.1.2: bytes=32" },
+            { "PC0", "arp -a\r", 1, "192.168.1.2" } } },
+    { "static-routes.cxn", kRow, kRowCables,
+        { kPc0, kPc1, kStatic0, kStatic1,
+            { "Router0", "show ip route\r", 1, "S    192.168.3.0/24 [1/0] via 192.168.2.2" },
+            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" } } },
+    { "rip.cxn", kRow, kRowCables,
+        { kPc0, kPc1,
+            { "Router0", CX_ROUTER0_PORTS "router rip\rversion 2\rnetwork 192.168.1.0\rnetwork 192.168.2.0\rend\r", 1 },
+            { "Router1", CX_ROUTER1_PORTS "router rip\rversion 2\rnetwork 192.168.2.0\rnetwork 192.168.3.0\rend\r", 60 },
+            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" },
+            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" },
+            // The cut: Router1 poisons its lost LAN at once, and Router0 marks the route possibly down; the
+            // port back up brings the route back at the next update.
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rshutdown\rend\r", 5 },
+            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno shutdown\rend\r", 40 },
+            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" } } },
+    { "ospf.cxn", kRow, kRowCables,
+        { kPc0, kPc1,
+            { "Router0",
+                CX_ROUTER0_PORTS "router ospf 1\rnetwork 192.168.1.0 0.0.0.255 area 0\r"
+                                 "network 192.168.2.0 0.0.0.255 area 0\rend\r",
+                1 },
+            { "Router1",
+                CX_ROUTER1_PORTS "router ospf 1\rnetwork 192.168.2.0 0.0.0.255 area 0\r"
+                                 "network 192.168.3.0 0.0.0.255 area 0\rend\r",
+                90 },
+            { "Router0", "show ip ospf neighbor\r", 1, "FULL" },
+            { "Router0", "show ip route\r", 1, "O    192.168.3.0/24 [110/2] via 192.168.2.2" },
+            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" } } },
+    { "dhcp.cxn",
+        { { Device::eRouter, "Router-CX", "Router0", { 360, 100 } },
+            { Device::eSwitch, "7134-86", "Switch0", { 360, 220 } }, { Device::ePc, "PC-CX", "PC0", { 220, 360 } },
+            { Device::ePc, "PC-CX", "PC1", { 500, 360 } } },
+        { { "Router0", "Switch0" }, { "PC0", "Switch0" }, { "PC1", "Switch0" } },
+        { { "Router0",
+              "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.10.1 255.255.255.0\r"
+              "no shutdown\rexit\rip dhcp excluded-address 192.168.10.1 192.168.10.9\rip dhcp pool LAN\r"
+              "network 192.168.10.0 255.255.255.0\rdefault-router 192.168.10.1\rend\r",
+              40 },
+            { "PC0", "ipconfig /renew\r", 10, "192.168.10.10" }, { "PC1", "ipconfig /renew\r", 10, "192.168.10.11" },
+            { "Router0", "show ip dhcp binding\r", 1, "192.168.10.10" },
+            { "PC1", "ping 192.168.10.1\r", 25, "Reply from 192.168.10.1: bytes=32" } } },
+    { "nat.cxn",
+        { { Device::ePc, "PC-CX", "PC0", { 150, 300 } }, { Device::eRouter, "Router-CX", "Router0", { 360, 160 } },
+            { Device::eServer, "Server-CX", "Server0", { 580, 300 } } },
+        { { "PC0", "Router0" }, { "Router0", "Server0" } },
+        { { "PC0", "ping 203.0.113.10\r", 25, "Received = 0", "Reply from 203.0.113.10" },
+            { "Router0",
+                "enable\rconfigure terminal\rinterface FastEthernet0/0\rip nat inside\rinterface FastEthernet1/0\r"
+                "ip nat outside\rexit\raccess-list 1 permit 192.168.1.0 0.0.0.255\r"
+                "ip nat inside source list 1 interface FastEthernet1/0 overload\rend\r",
+                1 },
+            { "PC0", "ping 203.0.113.10\r", 25, "Reply from 203.0.113.10: bytes=32" },
+            { "Router0", "show ip nat translations\r", 1, "icmp 203.0.113.1:" },
+            { "Router0", "show ip nat translations\r", 1, "192.168.1.10:" } },
+        { { "PC0", "192.168.1.10", "255.255.255.0", "192.168.1.1" }, { "Server0", "203.0.113.10", "255.255.255.0", "" } },
+        { { "Router0",
+            "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"
+            "interface FastEthernet1/0\rip address 203.0.113.1 255.255.255.0\rno shutdown\rend\r",
+            1 } } },
+    { "vlans.cxn",
+        { { Device::ePc, "PC-CX", "PC0", { 100, 340 } }, { Device::ePc, "PC-CX", "PC1", { 260, 340 } },
+            { Device::eSwitch, "7134-86", "Switch0", { 180, 180 } }, { Device::eSwitch, "7134-86", "Switch1", { 520, 180 } },
+            { Device::ePc, "PC-CX", "PC2", { 440, 340 } }, { Device::ePc, "PC-CX", "PC3", { 600, 340 } } },
+        { { "PC0", "Switch0" }, { "PC1", "Switch0" }, { "Switch0", "Switch1" }, { "PC2", "Switch1" },
+            { "PC3", "Switch1" } },
+        { { "Switch0",
+              "enable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
+              "interface FastEthernet0/1\rswitchport mode access\rswitchport access vlan 10\r"
+              "interface FastEthernet0/2\rswitchport mode access\rswitchport access vlan 20\r"
+              "interface FastEthernet0/3\rswitchport mode trunk\rend\r",
+              1 },
+            { "Switch1",
+                "enable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
+                "interface FastEthernet0/1\rswitchport mode trunk\r"
+                "interface FastEthernet0/2\rswitchport mode access\rswitchport access vlan 10\r"
+                "interface FastEthernet0/3\rswitchport mode access\rswitchport access vlan 20\rend\r",
+                60 },
+            { "Switch0", "show vlan brief\r", 1, "Sales" },
+            { "Switch0", "show interfaces trunk\r", 1, "Fa0/3" },
+            { "PC0", "ping 192.168.1.3\r", 25, "Reply from 192.168.1.3: bytes=32" },
+            { "PC0", "ping 192.168.1.4\r", 25, "Received = 0", "Reply from 192.168.1.4" },
+            { "PC1", "ping 192.168.1.4\r", 25, "Reply from 192.168.1.4: bytes=32" } },
+        { { "PC0", "192.168.1.1", "255.255.255.0", "" }, { "PC1", "192.168.1.2", "255.255.255.0", "" },
+            { "PC2", "192.168.1.3", "255.255.255.0", "" }, { "PC3", "192.168.1.4", "255.255.255.0", "" } } },
+    { "acl.cxn", kRow, kRowCables,
+        { { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" },
+            { "Router1",
+                "enable\rconfigure terminal\raccess-list 1 deny host 192.168.1.10\raccess-list 1 permit any\r"
+                "interface FastEthernet1/0\rip access-group 1 out\rend\r",
+                1 },
+            { "PC0", "ping 192.168.3.10\r", 25, "Received = 0", "Reply from 192.168.3.10" },
+            { "Router1", "show access-lists\r", 1, "Standard IP access list 1" },
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno ip access-group 1 out\rend\r", 1 },
+            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" } },
+        {}, { kPc0, kPc1, kStatic0, kStatic1 } },
+    { "arp-tcp.cxn",
+        { { Device::ePc, "PC-CX", "PC0", { 160, 300 } }, { Device::eSwitch, "7134-86", "Switch0", { 360, 200 } },
+            { Device::eRouter, "Router-CX", "Router0", { 560, 100 } } },
+        { { "PC0", "Switch0" }, { "Router0", "Switch0" } },
+        { { "Simulation", "on", 0 }, { "PC0", "telnet 192.168.1.1\r", 0 }, { "Simulation", "", 30, "ARP\nTELNET\n" } },
+        { { "PC0", "192.168.1.10", "255.255.255.0", "192.168.1.1" } },
+        { { "Router0",
+            "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"
+            "exit\rline vty 0 4\rpassword lab\rlogin\rend\r",
+            1 } } },
+};
+
+class LabsTest : public GuiKit::CShownWindowTest
+{
+protected:
+    static Device::CDeviceDescriptor* model(int type, const char* name)
+    {
+        for (int i = 0; i < Device::getDeviceDescriptorCountOfType(type); ++i)
+            if (Device::getDeviceDescriptorOfTypeAt(type, i)->getModel() == name)
+                return Device::getDeviceDescriptorOfTypeAt(type, i);
+        return nullptr;
+    }
+
+    // Fires, in order, every timer of the installed document due within the span (its clock stands still
+    // while paused).
+    void runSeconds(int seconds)
+    {
+        window->getNetworkFile()->getScheduler()->advance(static_cast<std::uint32_t>(seconds) * 1000);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void build(const CLab& lab)
+    {
+        for (const CPlaced& row : lab.devices) {
+            Device::CDeviceDescriptor* descriptor = model(row.type, row.model);
+            ASSERT_NE(descriptor, nullptr) << row.model;
+            Device::CDevice* device = view()->placeDevice(row.point, QPixmap(), descriptor);
+            ASSERT_NE(device, nullptr) << row.model;
+            device->setName(QString::fromLatin1(row.name));
+        }
+        for (const auto& [a, b] : lab.cables)
+            cable(a, b);
+        ASSERT_EQ(network()->getNumberOfLinks(), lab.cables.size());
+    }
+
+    // "PC0" and "Switch0": the automatic cable; "Router0:FastEthernet1/0" and "Router1:FastEthernet0/0": the
+    // cross-over, its ports chosen in the port menus.
+    void cable(const QString& from, const QString& to)
+    {
+        const QStringList a = from.split(QLatin1Char(':'));
+        const QStringList b = to.split(QLatin1Char(':'));
+        Device::CDevice* first = network()->getDevice(a.front());
+        Device::CDevice* second = network()->getDevice(b.front());
+        ASSERT_TRUE(first && second) << from.toStdString() << " " << to.toStdString();
+        if (a.size() == 1) {
+            autoCable(first, second);
+            return;
+        }
+        CNetworkComponentBox* box = window->componentBox();
+        box->showCategory(4);
+        QTest::mouseClick(box->modelButtons().at(3), Qt::LeftButton);
+        seam.menuChoices = { a.back(), b.back() };
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(first)->centrePoint()));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(second)->centrePoint()));
+        EXPECT_TRUE(seam.menuChoices.empty());
+    }
+
+    // Every link as "device port - device port", to keep the pages' port names true.
+    std::vector<std::string> links() const
+    {
+        std::vector<std::string> out;
+        for (unsigned int i = 0; i < network()->getNumberOfLinks(); ++i) {
+            auto* cable = dynamic_cast<Link::CCable*>(network()->getLinkAt(i));
+            if (cable)
+                out.push_back(cable->getFromPort()->getDevice()->getName().toStdString() + " "
+                    + cable->getFromPort()->getName() + " - " + cable->getToPort()->getDevice()->getName().toStdString()
+                    + " " + cable->getToPort()->getName());
+        }
+        return out;
+    }
+
+    // The start network's own addresses, on each device's first cabled port.
+    void address(const CAddress& row)
+    {
+        auto* pc = dynamic_cast<Device::CPc*>(network()->getDevice(row.device));
+        ASSERT_NE(pc, nullptr) << row.device;
+        Port::CHostPort* port = nullptr;
+        for (int i = 0; i < pc->getPortCount() && !port; ++i)
+            if (pc->getPortAt(i)->getLink())
+                port = dynamic_cast<Port::CHostPort*>(pc->getPortAt(i));
+        ASSERT_NE(port, nullptr) << row.device;
+        port->setIpAddress(CIpAddress(row.address), CIpAddress(row.mask));
+        if (*row.gateway)
+            pc->setDefaultGateway(CIpAddress(row.gateway));
+    }
+
+    // "on" enters simulation mode; otherwise Capture / Forward is pressed `presses` times. Answers the Type
+    // column of the event list, one row a line.
+    std::string simulate(const char* keys, int presses)
+    {
+        if (std::string(keys) == "on") {
+            window->getRSSwitch()->simulationButton_released();
+            QCoreApplication::sendPostedEvents();
+        }
+        for (int i = 0; i < presses; ++i) {
+            Simulation::getSimulation()->captureForward();
+            QCoreApplication::sendPostedEvents();
+        }
+        auto* list = window->getSimulationPanel()->findChild<QTreeWidget*>(QStringLiteral("m_eventListView"));
+        if (!list)
+            return "no event list";
+        std::string types;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            types += list->topLevelItem(row)->text(4).toStdString() + "\n";
+        return types;
+    }
+
+    // The keys at the device's first line, then the seconds; what its screen showed meanwhile.
+    std::string typeAt(const char* name, const char* keys, int seconds)
+    {
+        if (std::string(name) == "Simulation")
+            return simulate(keys, seconds);
+        auto* device = dynamic_cast<Device::CTerminalLineDevice*>(network()->getDevice(name));
+        auto* line = device ? dynamic_cast<CommandSet::CConsoleLine*>(device->getLineAt(0)) : nullptr;
+        if (!line)
+            return "no line on " + std::string(name);
+        CTextScreen screen;
+        line->setDisplay(&screen);
+        for (const char* key = keys; *key; ++key)
+            line->keyPressed(static_cast<unsigned char>(*key), 0);
+        runSeconds(seconds);
+        line->setDisplay(nullptr);
+        return screen.text;
+    }
+
+    // A router or switch past its boot, at its user prompt as after Return.
+    void wake()
+    {
+        for (unsigned int i = 0; i < network()->getNumberOfDevices(); ++i) {
+            auto* device = dynamic_cast<Device::CTerminalLineDevice*>(network()->getDeviceByIndex(i));
+            if (!device || device->getDeviceType() == Device::ePc || device->getDeviceType() == Device::eServer)
+                continue;
+            if (auto* line = dynamic_cast<CommandSet::CLine*>(device->getLineAt(0)))
+                line->setMode("user", true);
+        }
+    }
+
+    static QString labPath(const char* file) { return QStringLiteral(CX_HELP_DIR "/labs/") + QLatin1String(file); }
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+};
+
+} // namespace
+
+// Builds each lab's start network as a student would and saves it with the program's own writer.
+TEST_F(LabsTest, TheLabNetworksAreWrittenByTheProgramWhenAsked)
+{
+    if (!qEnvironmentVariableIsSet("CX_WRITE_LABS"))
+        GTEST_SKIP() << "CX_WRITE_LABS=1 writes help/default/labs again";
+    QDir().mkpath(QStringLiteral(CX_HELP_DIR "/labs"));
+    for (const CLab& lab : kLabs) {
+        SCOPED_TRACE(lab.file);
+        prompt.answers.push_back(1);
+        window->fileNew();
+        build(lab);
+        for (const CAddress& row : lab.addresses)
+            address(row);
+        if (!lab.setup.empty()) {
+            runSeconds(60);
+            wake();
+        }
+        for (const CStep& step : lab.setup) {
+            const std::string screen = typeAt(step.device, step.keys, step.seconds);
+            EXPECT_EQ(screen.find("% "), std::string::npos) << step.keys << screen;
+        }
+        for (const std::string& link : links())
+            std::printf("%s: %s\n", lab.file, link.c_str());
+        // Written afresh, not over the old file (which would ask first).
+        QFile::remove(labPath(lab.file));
+        QString path = labPath(lab.file);
+        path.chop(4);
+        seam.fileNames.push_back(path);
+        ASSERT_TRUE(window->fileSaveAs());
+    }
+}
+
+// Each lab file opens through File > Open, and its steps give the replies, routes and leases its page names.
+TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
+{
+    for (const CLab& lab : kLabs) {
+        SCOPED_TRACE(lab.file);
+        prompt.answers.push_back(1);
+        window->fileNew();
+        ASSERT_TRUE(window->fileOpen(labPath(lab.file)));
+        ASSERT_EQ(network()->getNumberOfDevices(), lab.devices.size());
+        ASSERT_EQ(network()->getNumberOfLinks(), lab.cables.size());
+        runSeconds(60);
+        wake();
+        for (const CStep& step : lab.steps) {
+            SCOPED_TRACE(std::string(step.device) + ": " + step.keys);
+            const std::string screen = typeAt(step.device, step.keys, step.seconds);
+            if (step.expect)
+                EXPECT_NE(screen.find(step.expect), std::string::npos) << screen;
+            if (step.absent)
+                EXPECT_EQ(screen.find(step.absent), std::string::npos) << screen;
+        }
+        // Back to real time, as a student leaves simulation mode (Shift+R) before the next lab.
+        if (Simulation::getSimulation()->isSimulationMode())
+            window->getRSSwitch()->realtimeButton_released();
+    }
+}
+
+// Every lab page of the guide opens a lab file that is there, and every lab file has its page.
+TEST_F(LabsTest, EveryLabPageNamesItsSavedNetwork)
+{
+    for (const CLab& lab : kLabs) {
+        SCOPED_TRACE(lab.file);
+        EXPECT_TRUE(QFile::exists(labPath(lab.file)));
+        QString page = labPath(lab.file);
+        page.chop(4);
+        QFile text(page + QStringLiteral(".htm"));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QLatin1String(lab.file)));
+    }
+}
+
+} // namespace LabsCases
