@@ -9,8 +9,8 @@
 #include "gui/workspace/ComponentItem.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
-#include <QtGui/QShortcut>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -20,6 +20,35 @@
 #include <vector>
 
 namespace {
+
+// Escape closes a floating table. A floating dock shares its main window's shortcuts, and the tool box holds
+// Escape too, so the table takes the key before any shortcut sees it.
+class CEscapeCloses : public QObject
+{
+public:
+    explicit CEscapeCloses(QDockWidget* dock)
+        : QObject(dock)
+        , m_dock(dock)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            m_dock->close();
+        return true;
+    }
+
+private:
+    QDockWidget* m_dock;
+};
 
 // Wide enough for every column of the table, as high as its form asks.
 QSize tableSize(const CDeviceTable* table)
@@ -101,9 +130,11 @@ void CLogicalWorkspace::inspectDevice(CComponentItem* icon)
     const int titleBar = dock->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dock);
     const QSize wanted = tableSize(table) + QSize(2 * frame, titleBar + 2 * frame);
     // Escape closes it, as the close button does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), dock);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, dock, &QDockWidget::close);
+    auto* escape = new CEscapeCloses(dock);
+    dock->installEventFilter(escape);
+    table->installEventFilter(escape);
+    for (QWidget* child : table->findChildren<QWidget*>())
+        child->installEventFilter(escape);
     dock->show();
     // Placed once shown, when the frame it is drawn with is known.
     const QRect placed = placeOnScreen(corner, wanted.expandedTo(dock->minimumSizeHint()), screen->availableGeometry(), toolBox);

@@ -220,7 +220,7 @@ const CLab kLabs[] = {
         { { Device::ePc, "PC-CX", "PC0", { 160, 300 } }, { Device::eSwitch, "7134-86", "Switch0", { 360, 200 } },
             { Device::eRouter, "Router-CX", "Router0", { 560, 100 } } },
         { { "PC0", "Switch0" }, { "Router0", "Switch0" } },
-        { { "Simulation", "on", 0 }, { "PC0", "telnet 192.168.1.1\r", 0 }, { "Simulation", "", 30, "ARP\nTELNET\n" } },
+        { { "Simulation", "on", 0 }, { "PC0", "telnet 192.168.1.1\r", 0 }, { "Simulation", "", 30, "ARP\nTCP\n" } },
         { { "PC0", "192.168.1.10", "255.255.255.0", "192.168.1.1" } },
         { { "Router0",
             "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"
