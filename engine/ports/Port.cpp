@@ -649,7 +649,11 @@ std::uint64_t CPort::currentSecond() const
 
 void CPort::recordSample(std::vector<CRateSample>& samples, std::uint64_t amount)
 {
-    const std::uint64_t now = currentSecond();
+    recordSample(samples, amount, currentSecond());
+}
+
+void CPort::recordSample(std::vector<CRateSample>& samples, std::uint64_t amount, std::uint64_t now)
+{
     // Samples go in by time, so this second's is the last one; expired ones leave when a second begins
     // (and whenever the rate is read).
     if (!samples.empty() && samples.back().second == now) {
@@ -714,6 +718,24 @@ void CPort::recordOutputBytes(std::uint32_t bytes)
 {
     recordSample(m_outputBitSamples, static_cast<std::uint64_t>(bytes) * 8);
     m_outputBytes += bytes;
+}
+
+void CPort::recordInputFrame(std::uint32_t bytes)
+{
+    const std::uint64_t now = currentSecond();
+    recordSample(m_inputBitSamples, static_cast<std::uint64_t>(bytes) * 8, now);
+    m_inputBytes += bytes;
+    recordSample(m_inputPacketSamples, 1, now);
+    ++m_inputPackets;
+}
+
+void CPort::recordOutputFrame(std::uint32_t bytes)
+{
+    const std::uint64_t now = currentSecond();
+    recordSample(m_outputBitSamples, static_cast<std::uint64_t>(bytes) * 8, now);
+    m_outputBytes += bytes;
+    recordSample(m_outputPacketSamples, 1, now);
+    ++m_outputPackets;
 }
 
 std::uint32_t CPort::getInputPacketRate()

@@ -211,6 +211,9 @@ public:
     void recordOutputPacket(std::uint32_t count);
     void recordInputBytes(std::uint32_t bytes);
     void recordOutputBytes(std::uint32_t bytes);
+    // One packet of so many bytes each way, the clock read once for both counts.
+    void recordInputFrame(std::uint32_t bytes);
+    void recordOutputFrame(std::uint32_t bytes);
     std::uint32_t getInputPacketRate(); // packets/s
     std::uint32_t getOutputPacketRate();
     std::uint32_t getInputBitRate(); // bits/s
@@ -247,6 +250,7 @@ protected:
     void dropIncoming();
     std::uint64_t currentSecond() const;
     void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount);
+    void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount, std::uint64_t now);
     std::uint32_t rateOf(std::vector<CRateSample>& samples);
 
     int m_type;
