@@ -10,6 +10,23 @@ namespace Util {
 // last two types that were a T and the last two that were not (a protocol's packets take turns: hellos,
 // updates, acknowledgements), and answers those by comparing type_info addresses.
 // Same dynamic type, same answer: the result is always the one dynamic_cast gives.
+struct CSeenTypes
+{
+    const std::type_info* is[2] = {};
+    const std::type_info* isNot[2] = {};
+};
+
+// The walk, with the answer remembered: kept out of line, so that the test inlined at every cast stays small.
+template <class T, class S>
+[[gnu::noinline]] T* typeCastMissed(S* object, const std::type_info* type, CSeenTypes& seen)
+{
+    T* result = dynamic_cast<T*>(object);
+    const std::type_info** kept = result ? seen.is : seen.isNot;
+    kept[1] = kept[0];
+    kept[0] = type;
+    return result;
+}
+
 template <class T, class S>
 T* typeCast(S* object)
 {
@@ -17,22 +34,13 @@ T* typeCast(S* object)
         "a downcast within one hierarchy");
     if (!object)
         return nullptr;
-    struct CSeen
-    {
-        const std::type_info* is[2] = {};
-        const std::type_info* isNot[2] = {};
-    };
-    static thread_local CSeen seen;
+    static thread_local CSeenTypes seen;
     const std::type_info* type = &typeid(*object);
     if (type == seen.is[0] || type == seen.is[1])
         return static_cast<T*>(object);
     if (type == seen.isNot[0] || type == seen.isNot[1])
         return nullptr;
-    T* result = dynamic_cast<T*>(object);
-    const std::type_info** kept = result ? seen.is : seen.isNot;
-    kept[1] = kept[0];
-    kept[0] = type;
-    return result;
+    return typeCastMissed<T>(object, type, seen);
 }
 
 } // namespace Util
