@@ -17,7 +17,6 @@ std::shared_ptr<CSignal> share(CSignal* owned)
     return std::shared_ptr<CSignal>(owned, std::default_delete<CSignal>(), Util::CSmallAllocator<CSignal>());
 }
 
-
 namespace
 {
 

@@ -402,7 +402,8 @@ void CPort::beginReceive(Traffic::CSignal* signal, Traffic::CFrameInstance* fram
     beginReceive(Traffic::share(signal), frame, delivery);
 }
 
-void CPort::beginReceive(std::shared_ptr<Traffic::CSignal> arriving, Traffic::CFrameInstance* frame, Param::CParam*)
+void CPort::beginReceive(
+    std::shared_ptr<Traffic::CSignal> arriving, Traffic::CFrameInstance* frame, Param::CParam*)
 {
     Traffic::CSignal* signal = arriving.get();
     if (!m_linkUp && m_type != eModem) {

@@ -242,8 +242,8 @@ protected:
     void negotiateWithPeer();
     void onTransmitTimer();
     // The common part of processSend and sendShared, with the shared copy when there is one.
-    bool startTransmission(
-        Traffic::CSignal* signal, const std::shared_ptr<Traffic::CSignal>* shared, Traffic::CFrameInstance* frame);
+    bool startTransmission(Traffic::CSignal* signal, const std::shared_ptr<Traffic::CSignal>* shared,
+        Traffic::CFrameInstance* frame);
     void fireDeviceEvent(int kind);
     void sendToHigher(int kind);
     // Deletes the signal being received and hands its frame instance back.

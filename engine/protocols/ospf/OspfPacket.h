@@ -209,7 +209,8 @@ protected:
 
 private:
     // An update and its list are made for every flood: both come from the small blocks.
-    using CLsaList = std::vector<std::shared_ptr<const COspfLSA>, Util::CSmallAllocator<std::shared_ptr<const COspfLSA>>>;
+    using CLsaList = std::vector<std::shared_ptr<const COspfLSA>,
+        Util::CSmallAllocator<std::shared_ptr<const COspfLSA>>>;
     const CLsaList& lsas() const;
     CLsaList& ownLsas();
 
