@@ -723,20 +723,22 @@ void CPort::recordOutputBytes(std::uint32_t bytes)
 
 void CPort::recordInputFrame(std::uint32_t bytes)
 {
-    const std::uint64_t now = currentSecond();
-    recordSample(m_inputBitSamples, static_cast<std::uint64_t>(bytes) * 8, now);
-    m_inputBytes += bytes;
-    recordSample(m_inputPacketSamples, 1, now);
-    ++m_inputPackets;
+    recordFrame(m_inputBitSamples, m_inputPacketSamples, m_inputBytes, m_inputPackets, bytes);
 }
 
 void CPort::recordOutputFrame(std::uint32_t bytes)
 {
+    recordFrame(m_outputBitSamples, m_outputPacketSamples, m_outputBytes, m_outputPackets, bytes);
+}
+
+void CPort::recordFrame(std::vector<CRateSample>& bitSamples, std::vector<CRateSample>& packetSamples,
+    std::uint32_t& byteCount, std::uint32_t& packetCount, std::uint32_t bytes)
+{
     const std::uint64_t now = currentSecond();
-    recordSample(m_outputBitSamples, static_cast<std::uint64_t>(bytes) * 8, now);
-    m_outputBytes += bytes;
-    recordSample(m_outputPacketSamples, 1, now);
-    ++m_outputPackets;
+    recordSample(bitSamples, static_cast<std::uint64_t>(bytes) * 8, now);
+    byteCount += bytes;
+    recordSample(packetSamples, 1, now);
+    ++packetCount;
 }
 
 std::uint32_t CPort::getInputPacketRate()

@@ -251,6 +251,9 @@ protected:
     std::uint64_t currentSecond() const;
     void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount);
     void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount, std::uint64_t now);
+    // One packet of so many bytes into one direction's samples and counts.
+    void recordFrame(std::vector<CRateSample>& bitSamples, std::vector<CRateSample>& packetSamples,
+        std::uint32_t& byteCount, std::uint32_t& packetCount, std::uint32_t bytes);
     std::uint32_t rateOf(std::vector<CRateSample>& samples);
 
     int m_type;
