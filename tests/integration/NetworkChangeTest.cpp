@@ -45,8 +45,9 @@ void startEigrp(CRouterGrid& grid)
 }
 
 // Per router and /30 of the grid, the next hops its routing table holds, sorted, against those it should
-// hold: one per neighbour on a shortest path (the links are alike, so every shortest path costs the same).
-std::string nextHopReport(const CRouterGrid& grid, char code)
+// hold: one per neighbour on a shortest path (the links are alike, so every shortest path costs the same),
+// each with the metric of a path that many hops long.
+std::string nextHopReport(const CRouterGrid& grid, char code, std::uint32_t (*metricOf)(int hops))
 {
     std::string report;
     for (const CRouterGrid::CLinkEnds& link : grid.links) {
@@ -70,8 +71,12 @@ std::string nextHopReport(const CRouterGrid& grid, char code)
             const Routing::CRoutingNetwork* entry
                 = routing->getRoutingTable()->findNetwork(ip(link.subnet), ip("255.255.255.252"));
             for (int i = 0; entry && i < entry->getEntryCount(); ++i) {
-                if (entry->getEntryAt(i)->getType() == code)
-                    held.push_back(entry->getEntryAt(i)->getNextHop().toString());
+                const Routing::CRoutingEntry* route = entry->getEntryAt(i);
+                if (route->getType() != code)
+                    continue;
+                held.push_back(route->getNextHop().toString());
+                if (route->getMetric() != metricOf(hops))
+                    held.back() += "(metric " + std::to_string(route->getMetric()) + ")";
             }
             std::sort(expected.begin(), expected.end());
             std::sort(held.begin(), held.end());
@@ -132,9 +137,15 @@ TEST(NetworkChange, EveryEqualCostPathIsInstalledAfterACutAndAfterTheRepair)
         const char* protocol;
         void (*start)(CRouterGrid&);
         char code;
+        std::uint32_t (*metricOf)(int hops);
         std::uint64_t converge;
-        bool cutSubnetLeaves;
-    } rows[] = { { "EIGRP", &startEigrp, 'D', 30000, false }, { "OSPF", &startOspf, 'O', 120000, true } };
+    } rows[] = {
+        // Fast Ethernet all the way: 256 * (10^7 / 100000 + 10 per hop, the /30's own included).
+        { "EIGRP", &startEigrp, 'D',
+            [](int hops) { return 28160u + 2560u * static_cast<std::uint32_t>(hops); }, 30000 },
+        // Cost 1 per link, the /30's own included.
+        { "OSPF", &startOspf, 'O', [](int hops) { return static_cast<std::uint32_t>(hops) + 1; }, 120000 },
+    };
     for (const auto& row : rows) {
         for (std::size_t l = 0; l < 12; ++l) {
             SCOPED_TRACE(std::string(row.protocol) + " link " + std::to_string(l));
@@ -143,17 +154,16 @@ TEST(NetworkChange, EveryEqualCostPathIsInstalledAfterACutAndAfterTheRepair)
             ASSERT_TRUE(grid.build());
             row.start(grid);
             net.time.runFor(row.converge);
-            ASSERT_EQ(nextHopReport(grid, row.code), "");
+            ASSERT_EQ(nextHopReport(grid, row.code, row.metricOf), "");
             grid.setLink(grid.links[l], false);
             net.time.runFor(30000);
-            EXPECT_EQ(nextHopReport(grid, row.code), "") << "after the cut";
-            if (row.cutSubnetLeaves)
-                EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
+            EXPECT_EQ(nextHopReport(grid, row.code, row.metricOf), "") << "after the cut";
+            EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
             net.time.runFor(600000);
-            EXPECT_EQ(nextHopReport(grid, row.code), "") << "long after the cut";
+            EXPECT_EQ(nextHopReport(grid, row.code, row.metricOf), "") << "long after the cut";
             grid.setLink(grid.links[l], true);
             net.time.runFor(row.converge);
-            EXPECT_EQ(nextHopReport(grid, row.code), "") << "after the repair";
+            EXPECT_EQ(nextHopReport(grid, row.code, row.metricOf), "") << "after the repair";
         }
     }
 }
@@ -228,3 +238,4 @@ TEST(NetworkChange, ArpMacAndSpanningTreeReachTheSameStateWhateverTheStep)
 }
 
 } // namespace NetworkChangeCases
+
