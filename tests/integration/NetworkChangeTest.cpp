@@ -199,7 +199,8 @@ std::string shortestPathReport(const CRouterGraph& graph, const CCosts& costs)
     std::vector<CTarget> targets;
     for (const CRouterGraph::CLinkEnds& link : graph.links) {
         if (link.up)
-            targets.push_back({ link.subnet, "255.255.255.252", { graph.indexOf(link.a), graph.indexOf(link.b) }, false });
+            targets.push_back(
+                { link.subnet, "255.255.255.252", { graph.indexOf(link.a), graph.indexOf(link.b) }, false });
     }
     for (std::size_t i = 0; i < graph.routers.size(); ++i) {
         targets.push_back({ "10.200." + std::to_string(i) + (costs.loopbackAsHost ? ".1" : ".0"),
@@ -217,7 +218,8 @@ std::string shortestPathReport(const CRouterGraph& graph, const CCosts& costs)
                 const std::uint32_t metric
                     = target.loopback ? costs.toLoopback(graph, hops) : costs.toLink(graph, hops);
                 for (const CRouterGraph::CLinkEnds* link : graph.linksTowards(here, distance))
-                    expected.push_back(graph.addressOf(*link, graph.farEnd(*link, here)) + " " + std::to_string(metric));
+                    expected.push_back(
+                        graph.addressOf(*link, graph.farEnd(*link, here)) + " " + std::to_string(metric));
             }
             Device::CRouter* router = routerOf(graph, here);
             auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
@@ -254,7 +256,7 @@ struct CGraphCase
 
 const CGraphCase graphCases[] = {
     { "a ring of five", 5, [] { return CRouterGraph::ring(5); } },
-    { "a random connected graph of ten", 10, [] { return CRouterGraph::randomConnected(10, 5, 7); } },
+    { "a random connected graph of ten", 10, [] { return CRouterGraph::randomConnected(10, 6, 11); } },
 };
 
 struct CProtocolCase

@@ -852,9 +852,11 @@ bool CEigrpProcess::findFeasibleSuccessor(
             print(m_debugFsm, "\nDUAL:  \t0.0.0.0 metric 4294967295/4294967295 not found Dmin is 4294967295");
         Traffic::addStep(frame, CEigrpProcess_unreachable_or_no_feasible_successor);
         bool queried = false;
-        if (!afterActive && queryNeighbors(entry, neighbor, frame, announced->getTlv())) {
+        // A destination that was out of reach already has nothing to ask about: asking would have every
+        // neighbour without it ask all of theirs in turn.
+        if (!afterActive && oldMetric != kInfinity && queryNeighbors(entry, neighbor, frame, announced->getTlv())) {
             entry->getReplyTable()->hearPath(announced.get());
-            queried = newMetric != kInfinity || oldMetric != kInfinity;
+            queried = true;
         }
         if (queried) {
             result = true;

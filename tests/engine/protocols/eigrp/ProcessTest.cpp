@@ -442,6 +442,25 @@ const SActiveEnd activeEnds[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, EigrpActiveEnd, ::testing::ValuesIn(activeEnds),
     [](const ::testing::TestParamInfo<SActiveEnd>& info) { return std::string(info.param.name); });
 
+// Word that a destination this router never reached is unreachable asks nobody: otherwise every router
+// without it would ask all its neighbours in turn, and they theirs.
+TEST_F(EigrpProcess, AnUnknownDestinationReportedUnreachableStartsNoQueries)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("99.0.0.0", 0xFFFFFFFFu, 0) }));
+    auto asked = packet(CEigrpPacket::kQuery, 2);
+    asked->addTlv(route("98.0.0.0", 0xFFFFFFFFu, 0));
+    ASSERT_TRUE(deliver(*asked, 0, "10.0.0.2"));
+    EXPECT_EQ(process()->getCounter(CEigrpProcess::eQueriesSent), 0u);
+    EXPECT_EQ(lastQueued(neighbor("20.0.0.2"), CEigrpPacket::kQuery), nullptr);
+    EXPECT_EQ(entry("99.0.0.0"), nullptr);
+    EXPECT_EQ(entry("98.0.0.0"), nullptr);
+    const Eigrp::CEigrpInternal* told = lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->getDelay(), 0xFFFFFFFFu);
+}
+
 TEST_F(EigrpProcess, QueriesAreAnsweredWithInfinityWhileActiveAndNeverWithAPathThroughTheAsker)
 {
     adjacency(0, "10.0.0.2");
