@@ -149,6 +149,16 @@ Port::CRouterPort* portOf(Device::CRouter* router, const std::string& name)
     return dynamic_cast<Port::CRouterPort*>(router->getPort(name));
 }
 
+// A loopback of the graph, all alike: the first router's that is on.
+const Port::CRouterPort* aLoopback(const CRouterGraph& graph)
+{
+    for (Device::CRouter* router : graph.routers) {
+        if (const Port::CRouterPort* loopback = portOf(router, "Loopback0"))
+            return loopback;
+    }
+    return nullptr;
+}
+
 // The composite metric of a path: the lowest bandwidth and the sum of the delays of its ports.
 std::uint32_t eigrpMetric(std::uint32_t bandwidth, std::uint64_t delay)
 {
@@ -164,7 +174,7 @@ std::uint32_t eigrpToLink(const CRouterGraph& graph, int hops)
 std::uint32_t eigrpToLoopback(const CRouterGraph& graph, int hops)
 {
     const Port::CRouterPort* link = portOf(graph.links[0].a, graph.links[0].portA);
-    const Port::CRouterPort* loopback = portOf(graph.routers[0], "Loopback0");
+    const Port::CRouterPort* loopback = aLoopback(graph);
     return eigrpMetric(std::min(link->getMetricBandwidth(), loopback->getMetricBandwidth()),
         loopback->getDelay() + std::uint64_t(link->getDelay()) * static_cast<unsigned>(hops));
 }
@@ -177,7 +187,7 @@ std::uint32_t ospfToLink(const CRouterGraph& graph, int hops)
 std::uint32_t ospfToLoopback(const CRouterGraph& graph, int hops)
 {
     return portOf(graph.links[0].a, graph.links[0].portA)->getOspfCost() * static_cast<std::uint32_t>(hops)
-        + portOf(graph.routers[0], "Loopback0")->getOspfCost();
+        + aLoopback(graph)->getOspfCost();
 }
 
 const CCosts eigrpCosts { 'D', &eigrpToLink, &eigrpToLoopback, false };
