@@ -442,6 +442,29 @@ const SActiveEnd activeEnds[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, EigrpActiveEnd, ::testing::ValuesIn(activeEnds),
     [](const ::testing::TestParamInfo<SActiveEnd>& info) { return std::string(info.param.name); });
 
+TEST_F(EigrpProcess, ASuccessorAskingWithAWorseDistanceKeepsItsPathAndHearsInfinityBack)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    drain("10.0.0.2");
+    // RD 256*(100+100) = 51200 is above FD: the successor itself is in doubt, so the other neighbour is asked.
+    auto worse = packet(CEigrpPacket::kQuery, 2);
+    worse->addTlv(route("30.0.0.0", 1000));
+    ASSERT_TRUE(deliver(*worse, 0, "10.0.0.2"));
+    ASSERT_TRUE(entry("30.0.0.0")->isActive());
+    EXPECT_EQ(lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply), nullptr);
+    auto none = packet(CEigrpPacket::kReply, 2);
+    none->addTlv(route("30.0.0.0", 0xFFFFFFFFu, 0));
+    ASSERT_TRUE(deliver(*none, 1, "20.0.0.2"));
+    // The successor's worse path is the only one left; telling it so would hand it a path through itself.
+    EXPECT_EQ(table("30.0.0.0"), "D via 10.0.0.2 [90/53760]");
+    const Eigrp::CEigrpInternal* told = lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->getDelay(), 0xFFFFFFFFu);
+    EXPECT_EQ(told->getBandwidth(), 0u);
+}
+
 // Word that a destination this router never reached is unreachable asks nobody: otherwise every router
 // without it would ask all its neighbours in turn, and they theirs.
 TEST_F(EigrpProcess, AnUnknownDestinationReportedUnreachableStartsNoQueries)
