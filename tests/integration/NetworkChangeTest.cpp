@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -260,13 +261,23 @@ std::string shortestPathReport(const CRouterGraph& graph, const CCosts& costs)
 struct CGraphCase
 {
     const char* name;
-    int routers;
-    std::vector<CRouterGraph::CEdge> (*edges)();
+    std::unique_ptr<CRouterGraph> (*make)(CWiredNetwork& net);
+    // The link cut and the router switched off when the clock is driven every way.
+    std::size_t cut;
+    std::size_t switchedOff;
 };
 
+const CGraphCase gridCase { "the 3 x 3 grid", [](CWiredNetwork& net) -> std::unique_ptr<CRouterGraph> {
+    return std::make_unique<CRouterGrid>(net, 3);
+}, 7, 2 };
 const CGraphCase graphCases[] = {
-    { "a ring of five", 5, [] { return CRouterGraph::ring(5); } },
-    { "a random connected graph of ten", 10, [] { return CRouterGraph::randomConnected(10, 6, 11); } },
+    { "a ring of five",
+        [](CWiredNetwork& net) { return std::make_unique<CRouterGraph>(net, 5, CRouterGraph::ring(5)); }, 1, 2 },
+    { "a random connected graph of ten",
+        [](CWiredNetwork& net) {
+            return std::make_unique<CRouterGraph>(net, 10, CRouterGraph::randomConnected(10, 6, 11));
+        },
+        1, 2 },
 };
 
 struct CProtocolCase
@@ -293,7 +304,8 @@ TEST(NetworkChange, EveryTableFollowsEachCutAndRepairOnARingAndARandomGraph)
         for (const CGraphCase& shape : graphCases) {
             SCOPED_TRACE(std::string(protocol.name) + " on " + shape.name);
             CWiredNetwork net;
-            CRouterGraph graph(net, shape.routers, shape.edges());
+            const std::unique_ptr<CRouterGraph> made = shape.make(net);
+            CRouterGraph& graph = *made;
             ASSERT_TRUE(graph.build());
             protocol.start(graph);
             net.time.runFor(protocol.converge);
@@ -308,38 +320,6 @@ TEST(NetworkChange, EveryTableFollowsEachCutAndRepairOnARingAndARandomGraph)
                 net.time.runFor(protocol.converge);
                 EXPECT_EQ(shortestPathReport(graph, *protocol.costs), "") << "after the repair";
             }
-        }
-    }
-}
-
-// The same graphs, a link cut and repaired and a router switched off and on: every way of driving the clock
-// reaches the same tables with the same ages.
-TEST(NetworkChange, RingAndRandomGraphReachTheSameStateWhateverTheStep)
-{
-    for (const CProtocolCase& protocol : protocolCases) {
-        for (const CGraphCase& shape : graphCases) {
-            SCOPED_TRACE(std::string(protocol.name) + " on " + shape.name);
-            const auto scenario = [&](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
-                CRouterGraph graph(net, shape.routers, shape.edges());
-                if (!graph.build())
-                    return std::string("the graph was not built");
-                protocol.start(graph);
-                const std::uint64_t start = net.time.now();
-                to(start + 120000);
-                graph.setLink(graph.links[1], false);
-                to(start + 180000);
-                std::string state = ::Test::networkState(net);
-                graph.setLink(graph.links[1], true);
-                to(start + 300000);
-                state += ::Test::networkState(net);
-                graph.routers[2]->setPower(false);
-                to(start + 360000);
-                state += ::Test::networkState(net);
-                graph.routers[2]->setPower(true);
-                to(start + 480000);
-                return state + ::Test::networkState(net);
-            };
-            EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
         }
     }
 }
@@ -385,39 +365,38 @@ TEST(NetworkChange, EveryEqualCostPathIsInstalledAfterACutAndAfterTheRepair)
     }
 }
 
-// EIGRP and OSPF on the grid, each with a link shut and brought back and a router switched off and on: every
-// way of driving the clock reaches the same tables with the same ages.
+// EIGRP and OSPF on the grid, a ring and a random graph, each with a link shut and brought back and a router
+// switched off and on: every way of driving the clock reaches the same tables with the same ages.
 TEST(NetworkChange, EigrpAndOspfReachTheSameStateWhateverTheStep)
 {
-    using CStart = void (*)(CRouterGraph&);
-    const struct
-    {
-        const char* protocol;
-        CStart start;
-    } rows[] = { { "EIGRP", &startEigrp }, { "OSPF", &startOspf } };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.protocol);
-        const auto scenario = [&row](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
-            CRouterGrid grid(net, 3);
-            if (!grid.build())
-                return std::string("the grid was not built");
-            row.start(grid);
-            const std::uint64_t start = net.time.now();
-            to(start + 120000);
-            grid.setLink(grid.links[7], false);
-            to(start + 180000);
-            std::string state = ::Test::networkState(net);
-            grid.setLink(grid.links[7], true);
-            to(start + 300000);
-            state += ::Test::networkState(net);
-            grid.at(0, 2)->setPower(false);
-            to(start + 360000);
-            state += ::Test::networkState(net);
-            grid.at(0, 2)->setPower(true);
-            to(start + 420000);
-            return state + ::Test::networkState(net);
-        };
-        EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
+    std::vector<const CGraphCase*> shapes { &gridCase };
+    for (const CGraphCase& shape : graphCases)
+        shapes.push_back(&shape);
+    for (const CProtocolCase& protocol : protocolCases) {
+        for (const CGraphCase* shape : shapes) {
+            SCOPED_TRACE(std::string(protocol.name) + " on " + shape->name);
+            const auto scenario = [&](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+                const std::unique_ptr<CRouterGraph> graph = shape->make(net);
+                if (!graph->build())
+                    return std::string("the routers were not built");
+                protocol.start(*graph);
+                const std::uint64_t start = net.time.now();
+                to(start + 120000);
+                graph->setLink(graph->links[shape->cut], false);
+                to(start + 180000);
+                std::string state = ::Test::networkState(net);
+                graph->setLink(graph->links[shape->cut], true);
+                to(start + 300000);
+                state += ::Test::networkState(net);
+                graph->routers[shape->switchedOff]->setPower(false);
+                to(start + 360000);
+                state += ::Test::networkState(net);
+                graph->routers[shape->switchedOff]->setPower(true);
+                to(start + 420000);
+                return state + ::Test::networkState(net);
+            };
+            EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
+        }
     }
 }
 

@@ -360,6 +360,13 @@ const Eigrp::CEigrpInternal* lastQueued(Eigrp::CEigrpNeighbor* to, std::uint8_t 
     return found;
 }
 
+// The last packet of that kind queued for the neighbour says the destination is out of reach.
+bool queuedUnreachable(Eigrp::CEigrpNeighbor* to, std::uint8_t opcode)
+{
+    const Eigrp::CEigrpInternal* tlv = lastQueued(to, opcode);
+    return tlv && tlv->getBandwidth() == 0 && tlv->getDelay() == 0xFFFFFFFFu;
+}
+
 TEST_F(EigrpProcess, ANeighbourReportingOurOwnDistanceIsNoFeasibleSuccessor)
 {
     adjacency(0, "10.0.0.2");
@@ -374,10 +381,7 @@ TEST_F(EigrpProcess, ANeighbourReportingOurOwnDistanceIsNoFeasibleSuccessor)
     ASSERT_TRUE(entry("30.0.0.0")->isActive());
     EXPECT_EQ(table("30.0.0.0"), "");
     // The query tells the distance through the lost successor, not the one through the path in doubt.
-    const Eigrp::CEigrpInternal* asked = lastQueued(neighbor("20.0.0.2"), CEigrpPacket::kQuery);
-    ASSERT_NE(asked, nullptr);
-    EXPECT_EQ(asked->getBandwidth(), 0u);
-    EXPECT_EQ(asked->getDelay(), 0xFFFFFFFFu);
+    EXPECT_TRUE(queuedUnreachable(neighbor("20.0.0.2"), CEigrpPacket::kQuery));
     // The neighbour's reply ends it; the path keeps the distance the neighbour reported.
     auto reply = packet(CEigrpPacket::kReply, 2);
     reply->addTlv(route("30.0.0.0", 200));
@@ -459,10 +463,7 @@ TEST_F(EigrpProcess, ASuccessorAskingWithAWorseDistanceKeepsItsPathAndHearsInfin
     ASSERT_TRUE(deliver(*none, 1, "20.0.0.2"));
     // The successor's worse path is the only one left; telling it so would hand it a path through itself.
     EXPECT_EQ(table("30.0.0.0"), "D via 10.0.0.2 [90/53760]");
-    const Eigrp::CEigrpInternal* told = lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply);
-    ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->getDelay(), 0xFFFFFFFFu);
-    EXPECT_EQ(told->getBandwidth(), 0u);
+    EXPECT_TRUE(queuedUnreachable(neighbor("10.0.0.2"), CEigrpPacket::kReply));
 }
 
 // Word that a destination this router never reached is unreachable asks nobody: otherwise every router
@@ -479,9 +480,7 @@ TEST_F(EigrpProcess, AnUnknownDestinationReportedUnreachableStartsNoQueries)
     EXPECT_EQ(lastQueued(neighbor("20.0.0.2"), CEigrpPacket::kQuery), nullptr);
     EXPECT_EQ(entry("99.0.0.0"), nullptr);
     EXPECT_EQ(entry("98.0.0.0"), nullptr);
-    const Eigrp::CEigrpInternal* told = lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply);
-    ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->getDelay(), 0xFFFFFFFFu);
+    EXPECT_TRUE(queuedUnreachable(neighbor("10.0.0.2"), CEigrpPacket::kReply));
 }
 
 TEST_F(EigrpProcess, QueriesAreAnsweredWithInfinityWhileActiveAndNeverWithAPathThroughTheAsker)
@@ -496,20 +495,14 @@ TEST_F(EigrpProcess, QueriesAreAnsweredWithInfinityWhileActiveAndNeverWithAPathT
     same->addTlv(route("30.0.0.0", 100));
     ASSERT_TRUE(deliver(*same, 0, "10.0.0.2"));
     ASSERT_FALSE(entry("30.0.0.0")->isActive());
-    const Eigrp::CEigrpInternal* told = lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply);
-    ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->getDelay(), 0xFFFFFFFFu);
-    EXPECT_EQ(told->getBandwidth(), 0u);
+    EXPECT_TRUE(queuedUnreachable(neighbor("10.0.0.2"), CEigrpPacket::kReply));
     // Active: nothing is known until the replies are in, whatever paths the entry still lists.
     ASSERT_TRUE(update(0, "10.0.0.2", 3, { route("30.0.0.0", 0xFFFFFFFFu, 0) }));
     ASSERT_TRUE(entry("30.0.0.0")->isActive());
     auto asked = packet(CEigrpPacket::kQuery, 2);
     asked->addTlv(route("30.0.0.0", 0xFFFFFFFFu, 0));
     ASSERT_TRUE(deliver(*asked, 1, "20.0.0.3"));
-    told = lastQueued(neighbor("20.0.0.3"), CEigrpPacket::kReply);
-    ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->getDelay(), 0xFFFFFFFFu);
-    EXPECT_EQ(told->getBandwidth(), 0u);
+    EXPECT_TRUE(queuedUnreachable(neighbor("20.0.0.3"), CEigrpPacket::kReply));
 }
 
 TEST_F(EigrpProcess, ChangingASettingResetsEveryAdjacency)
