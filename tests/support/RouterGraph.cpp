@@ -132,7 +132,7 @@ bool CRouterGraph::join(const CEdge& edge)
     } else if (!net.cable(a, portA, b, portB, true)) {
         return false;
     }
-    links.push_back({ a, portA, b, portB, prefix + "0" });
+    links.push_back({ a, portA, b, portB, prefix + "0", true, edge.a, edge.b });
     return true;
 }
 
@@ -180,14 +180,12 @@ int CRouterGraph::farEnd(const CLinkEnds& link, int here) const
 {
     if (!link.up)
         return -1;
-    const int a = indexOf(link.a);
-    const int b = indexOf(link.b);
-    return a == here ? b : b == here ? a : -1;
+    return link.indexA == here ? link.indexB : link.indexB == here ? link.indexA : -1;
 }
 
 std::string CRouterGraph::addressOf(const CLinkEnds& link, int here) const
 {
-    return link.subnet.substr(0, link.subnet.size() - 1) + (indexOf(link.a) == here ? "1" : "2");
+    return link.subnet.substr(0, link.subnet.size() - 1) + (link.indexA == here ? "1" : "2");
 }
 
 std::vector<int> CRouterGraph::distancesFrom(const std::vector<int>& sources) const
@@ -218,7 +216,7 @@ int CRouterGraph::hopsTo(const Device::CRouter* router, const CLinkEnds& link) c
 {
     if (!link.up)
         return -1;
-    return distancesFrom({ indexOf(link.a), indexOf(link.b) })[static_cast<std::size_t>(indexOf(router))];
+    return distancesFrom({ link.indexA, link.indexB })[static_cast<std::size_t>(indexOf(router))];
 }
 
 std::vector<const CRouterGraph::CLinkEnds*> CRouterGraph::linksTowards(
@@ -241,7 +239,7 @@ std::vector<Device::CRouter*> CRouterGraph::nextRouters(
     if (!target.up)
         return next;
     const int here = indexOf(router);
-    for (const CLinkEnds* link : linksTowards(here, distancesFrom({ indexOf(target.a), indexOf(target.b) })))
+    for (const CLinkEnds* link : linksTowards(here, distancesFrom({ target.indexA, target.indexB })))
         next.push_back(routers[static_cast<std::size_t>(farEnd(*link, here))]);
     return next;
 }

@@ -36,6 +36,8 @@ struct CRouterGraph
         std::string portB;
         std::string subnet; // the /30's network address
         bool up = true;
+        int indexA = -1; // the routers' places in `routers`
+        int indexB = -1;
     };
 
     // The routers of the model, with empty module bays by default.
