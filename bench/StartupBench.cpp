@@ -4,6 +4,7 @@
 // same machine in the same run: the ratio to it travels between machines better than a time does.
 //
 //     bench_startup [ROUNDS]       the program beside the control, taking turns (5 rounds by default)
+//     bench_startup --write-lab=FILE  only writes the lab, to open it as `./run.sh FILE` does
 //
 // The program is found beside this one's folder. Without a display the offscreen platform is used. The program
 // prints the number of devices of its network and "shown" after its first paint when CX_STARTUP_PROBE is set,
@@ -91,9 +92,9 @@ bool writeLab(const QString& path)
             Device::CSwitch* sw = pc < kLabPcsPerGroup / 2 ? first : second;
             const int port = pc < kLabPcsPerGroup / 2 ? 2 + pc : 1 + pc - kLabPcsPerGroup / 2;
             made = host
-                && Test::CWiredNetwork::setAddress(host, "FastEthernet0", (net + std::to_string(10 + pc)).c_str(),
+                && Test::CWiredNetwork::setAddress(host, "FastEthernet", (net + std::to_string(10 + pc)).c_str(),
                     "255.255.255.0")
-                && cable(host->getPort("FastEthernet0"), Test::switchPortAt(sw, port), false);
+                && cable(host->getPort("FastEthernet"), Test::switchPortAt(sw, port), false);
         }
     }
     made = made && network.getNumberOfDevices() == static_cast<unsigned int>(kLabDevices) && document->saveFile(path);
@@ -224,6 +225,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0)
         return bareWindow(argc, argv);
+    if (argc > 1 && std::strncmp(argv[1], "--write-lab=", 12) == 0)
+        return writeLab(QString::fromLocal8Bit(argv[1] + 12)) ? 0 : 1;
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::error_code failed;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
@@ -279,5 +282,7 @@ int main(int argc, char** argv)
         std::printf("%-34s %7.3f s to the first paint (median of %d), process CPU %7.3f s, over the control %.2f\n",
             names[c], median(shown[c]), rounds, median(cpu[c]), median(shown[c]) / control);
     }
+    std::printf("%-34s %.2f (wall), %.2f (CPU)\n", "200-device lab over main window", median(shown[2]) / median(shown[1]),
+        median(cpu[2]) / median(cpu[1]));
     return 0;
 }
