@@ -152,7 +152,7 @@ private:
         const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error);
     bool readLink(
         const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error);
-    bool readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error);
+    bool readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error);
     // Removes every device and cable after a failed one-pass read; the first `shown` devices had their icons.
     void discardRead(CNetworkViews& views, std::size_t shown, CNetworkWorkspace* workspace);
 

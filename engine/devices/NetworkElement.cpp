@@ -274,7 +274,7 @@ bool CNetwork::deserialize(Util::CXmlStream& stream, const QDomElement& outline,
 bool CNetwork::deserialize(
     Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error)
 {
-    if (readStream(stream, workspace, &views, error))
+    if (readStream(stream, workspace, views, error))
         return true;
     discardRead(views, 0, workspace);
     return false;
@@ -287,13 +287,14 @@ void CNetwork::discardRead(CNetworkViews& views, std::size_t shown, CNetworkWork
         workspace->forgetDevice(views.devices[i].device);
     views.devices.clear();
     views.cables.clear();
-    while (!m_devices.empty())
-        removeDevice(m_devices.items().back());
+    const std::vector<Device::CDevice*> devices = m_devices.items();
+    for (auto device = devices.rbegin(); device != devices.rend(); ++device)
+        removeDevice(*device);
     while (!m_links.empty())
         removeLink(m_links.items().back());
 }
 
-bool CNetwork::readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error)
+bool CNetwork::readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error)
 {
     qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
     const QString tag = stream.tagName();
@@ -302,11 +303,9 @@ bool CNetwork::readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace
         structure = QStringLiteral("A NETWORK element was expected, not %1.").arg(tag);
     else if (!m_devices.empty() || !m_links.empty())
         structure = QStringLiteral("A network is read only into an empty network.");
-    QDomDocument outlineDoc;
-    QDomDocument& outlines = views ? views->doc : outlineDoc;
+    QDomDocument& outlines = views.doc;
     QDomElement outline = outlines.createElement(tag);
-    if (views)
-        views->outline = outline;
+    views.outline = outline;
     if (!structure.isEmpty()) {
         stream.skip();
         Util::setReadError(error, structure);
@@ -341,8 +340,8 @@ bool CNetwork::readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace
             }
             // A device kind or the catalogue may throw while it builds or reads a device; the reader answers.
             try {
-                building = devices ? readDevice(element, entry, workspace, views, &fault)
-                                   : readLink(element, entry, workspace, views, &fault);
+                building = devices ? readDevice(element, entry, workspace, &views, &fault)
+                                   : readLink(element, entry, workspace, &views, &fault);
             } catch (const Util::CEngineException& exception) {
                 Util::setReadError(&fault, QString::fromStdString(exception.what()));
                 building = false;
