@@ -148,5 +148,27 @@ function(cx_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} cx_test_support GTest::gtest GTest::gtest_main)
   cx_test_options(${name})
   cx_test_pch(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  cx_add_suites(${name})
+endfunction()
+
+# The tests of an executable are listed when ctest starts, after the build (a link runs nothing), into one entry
+# per suite (cmake/CxSuites.cmake); the list is made again when the executable or that script changes.
+function(cx_add_suites target)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/CxSuites.cmake")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+"set(cx_exe [==[$<TARGET_FILE:${target}>]==])
+set(cx_list [==[${base}_suites.cmake]==])
+if(NOT EXISTS \"\${cx_exe}\")
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+  return()
+endif()
+if(NOT EXISTS \"\${cx_list}\" OR NOT \"\${cx_list}\" IS_NEWER_THAN \"\${cx_exe}\"
+   OR NOT \"\${cx_list}\" IS_NEWER_THAN [==[${script}]==])
+  include([==[${script}]==])
+  cx_write_suites(\"\${cx_exe}\" \"\${cx_list}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+endif()
+include(\"\${cx_list}\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
