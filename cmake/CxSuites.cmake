@@ -25,10 +25,12 @@ function(cx_write_suites exe list_file dir)
     WORKING_DIRECTORY "${dir}" TIMEOUT 60
     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    # The listing's failure shows as a failing entry of its own rather than as tests that vanish.
+    # The listing's failure shows as a failing entry of its own rather than as tests that vanish, and the next
+    # run lists again.
     file(WRITE "${list_file}"
       "add_test(${target}.ListsItsTests ${q_exe} --gtest_list_tests)\n"
       "set_tests_properties(${target}.ListsItsTests PROPERTIES WORKING_DIRECTORY ${q_dir})\n")
+    set(cx_list_failed ON PARENT_SCOPE)
     return()
   endif()
 
