@@ -30,6 +30,7 @@
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -310,7 +311,7 @@ protected:
         EXPECT_GT(seen.firings, 100);
         EXPECT_EQ(seen.elsewhere, 0);
         EXPECT_TRUE(scheduler->isPaused());
-        EXPECT_LE(scheduler->currentTime(), before + Simulation::CSimulation::kSettleTime + 15000);
+        EXPECT_EQ(scheduler->currentTime(), before + Simulation::CSimulation::kSettleTime + 15000);
         return page;
     }
 
@@ -421,6 +422,8 @@ TEST_F(ActivityWindow, TopKeepsTheInstructionsAboveAndAProgrammedCloseOnlyMinimi
 
 TEST_F(ActivityWindow, CheckResultsListsTheItemsRunsTheTestsAndGivesTheVerdict)
 {
+    // Any moment the activity's clock followed the wall would show on it.
+    ::Test::CTickingWallClocks ticking;
     CActivityFile* activity = openLab(writeLab(1, 60000));
     ASSERT_NE(activity, nullptr);
     ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
@@ -1078,6 +1081,7 @@ TEST_F(ActivityWindow, TheInstructionsAndDeviceWindowsStayAboveTheMainWindow)
 // stands still until the test steps it.
 TEST_F(ActivityWindow, TheActivitysSchedulerFollowsTheMainWindowsClockPolicy)
 {
+    ::Test::CTickingWallClocks ticking;
     CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
     ASSERT_NE(activity, nullptr);
     EXPECT_TRUE(activity->getScheduler()->isPaused());
