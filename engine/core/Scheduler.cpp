@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <mutex>
 
 namespace Simulation {
 namespace {
@@ -26,11 +27,26 @@ std::uint64_t steadyMilliseconds()
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+std::mutex g_defaultWallClockLock;
+CScheduler::WallClock g_defaultWallClock;
+
+CScheduler::WallClock defaultWallClock()
+{
+    std::lock_guard<std::mutex> guard(g_defaultWallClockLock);
+    return g_defaultWallClock;
+}
+
 } // namespace
 
 CScheduler::CScheduler(QObject* parent)
-    : CScheduler(WallClock(), parent)
+    : CScheduler(defaultWallClock(), parent)
 {
+}
+
+void CScheduler::setDefaultWallClock(WallClock wallClock)
+{
+    std::lock_guard<std::mutex> guard(g_defaultWallClockLock);
+    g_defaultWallClock = std::move(wallClock);
 }
 
 CScheduler::CScheduler(WallClock wallClock, QObject* parent)

@@ -31,6 +31,10 @@ public:
     explicit CScheduler(WallClock wallClock, QObject* parent = nullptr);
     ~CScheduler() override;
 
+    // The wall clock of the schedulers made from now on without one of their own (a document's); an empty
+    // one gives the steady clock back. Tests set it before opening the documents whose clocks they watch.
+    static void setDefaultWallClock(WallClock wallClock);
+
     // The scheduler of the installed document, on which timers start and whose clock the engine reads.
     static CScheduler* currentScheduler();
     static void setCurrentScheduler(CScheduler* scheduler);

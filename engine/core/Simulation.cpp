@@ -58,7 +58,7 @@ CSimulation::~CSimulation()
 // ---- Modes
 // -------------------------------------------------------------------------------------------------
 
-void CSimulation::setSimulationMode(bool on)
+void CSimulation::setSimulationMode(bool on, bool resumeOnLeaving)
 {
     Guard guard(m_lock);
     if (on == isSimulationMode())
@@ -74,7 +74,7 @@ void CSimulation::setSimulationMode(bool on)
     } else {
         leaveSimulationMode();
         m_simulationMode.store(false, std::memory_order_release);
-        if (current)
+        if (current && resumeOnLeaving)
             current->resume();
     }
 }

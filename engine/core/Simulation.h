@@ -50,8 +50,10 @@ public:
     // GUI entry points.
 
     // Entering pauses the current scheduler and starts recording; leaving frees what was recorded, cancels
-    // the waiting one-time traffic and resumes the scheduler.
-    void setSimulationMode(bool on);
+    // the waiting one-time traffic and resumes the scheduler, unless told to leave it standing still: a
+    // caller that entered only to step a scheduler which stood still before, so that no wall time reaches
+    // its clock.
+    void setSimulationMode(bool on, bool resumeOnLeaving = true);
     bool isSimulationMode() const { return m_simulationMode.load(std::memory_order_acquire); }
     // Starts the recording again from the current network state (the scheduler is already paused): everything
     // due within kSettleTime happens unrecorded, the lists are emptied and the scenario's traffic is

@@ -12,8 +12,8 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
         return Traffic::eStateFailed;
     }
     const bool wasSimulating = simulation->isSimulationMode();
-    // Read before simulation mode pauses it: leaving the mode resumes the scheduler, and one that stood still
-    // (the tests step theirs) must stand still again afterwards.
+    // Read before simulation mode pauses it: one that stood still (the tests step theirs) stands still
+    // throughout, even while the mode is left, so that no wall time reaches its clock.
     const bool wasRunning = !scheduler->isPaused();
     if (!wasSimulating)
         simulation->setSimulationMode(true);
@@ -35,7 +35,7 @@ int runConnectivityTest(Traffic::CUserTraffic* traffic, Simulation::CScheduler* 
     }
     const int state = traffic->getState();
     if (!wasSimulating)
-        simulation->setSimulationMode(false);
+        simulation->setSimulationMode(false, wasRunning);
     if (wasRunning)
         scheduler->resume();
     else

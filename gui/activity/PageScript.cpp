@@ -257,11 +257,13 @@ bool CPageScript::execute(const QString& command)
         Simulation::CScheduler* scheduler = m_activity->getScheduler();
         if (simulation && scheduler) {
             const bool wasSimulating = simulation->isSimulationMode();
+            // A scheduler that stood still stands still afterwards: the span alone moves its clock.
+            const bool wasRunning = !scheduler->isPaused();
             if (!wasSimulating)
                 simulation->setSimulationMode(true);
             scheduler->advance(words[1].toUInt());
             if (!wasSimulating)
-                simulation->setSimulationMode(false);
+                simulation->setSimulationMode(false, wasRunning);
         }
         return completed();
     }

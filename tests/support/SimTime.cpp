@@ -4,11 +4,25 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Timer.h"
 
+#include <atomic>
+
 namespace Test {
 
 void seedRandom(std::uint32_t seed)
 {
     Util::seedRandom(seed);
+}
+
+CTickingWallClocks::CTickingWallClocks()
+{
+    // Read from a scheduler's own thread too, when one runs.
+    auto now = std::make_shared<std::atomic<std::uint64_t>>(0);
+    Simulation::CScheduler::setDefaultWallClock([now] { return ++*now; });
+}
+
+CTickingWallClocks::~CTickingWallClocks()
+{
+    Simulation::CScheduler::setDefaultWallClock({});
 }
 
 CSimTime::CSimTime(std::uint32_t seed)

@@ -29,6 +29,18 @@ private:
     std::shared_ptr<std::uint64_t> m_now = std::make_shared<std::uint64_t>(0);
 };
 
+// While it lives, every scheduler made without a wall clock of its own (a document's) gets one that moves
+// 1 ms at each reading, so that any moment a scheduler follows the wall clock shows on its clock however fast
+// the machine is. Schedulers made afterwards get the steady clock again.
+class CTickingWallClocks
+{
+public:
+    CTickingWallClocks();
+    CTickingWallClocks(const CTickingWallClocks&) = delete;
+    CTickingWallClocks& operator=(const CTickingWallClocks&) = delete;
+    ~CTickingWallClocks();
+};
+
 // Deterministic simulated time for a test: a paused scheduler whose thread never starts is made current, the
 // random source is seeded, and the test drives the clock. The previous current scheduler is restored on
 // destruction.

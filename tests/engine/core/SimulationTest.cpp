@@ -521,4 +521,19 @@ TEST_F(SimulationTest, LeavingFreesTheKeptInstancesAndResumesTheScheduler)
     EXPECT_EQ(m_framesDeleted, 6);
 }
 
+// A caller that entered only to step a scheduler which stood still leaves it standing still: the recording
+// goes as on any leaving, and the clock keeps what the steps gave it.
+TEST_F(SimulationTest, LeavingCanLeaveAStillSchedulerStandingStill)
+{
+    simulation().setSimulationMode(true);
+    record(m_pc);
+    time().advance(5000);
+    const std::uint64_t stepped = time().now();
+    simulation().setSimulationMode(false, false);
+    EXPECT_FALSE(simulation().isSimulationMode());
+    EXPECT_TRUE(time().scheduler().isPaused());
+    EXPECT_EQ(m_framesDeleted, 1);
+    EXPECT_EQ(time().now(), stepped);
+}
+
 } // namespace SimulationCases

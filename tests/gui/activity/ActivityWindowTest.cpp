@@ -22,6 +22,7 @@
 #include "gui/activity/PageScript.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Simulation.h"
+#include "engine/core/Timer.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/workspace/ComponentItem.h"
@@ -29,11 +30,12 @@
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtCore/QSet>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
@@ -71,6 +73,39 @@ public:
 
 private:
     qint64 m_start = g_now;
+};
+
+// Fires every 100 ms of simulated time, up to a limit, and counts the firings that came from anywhere but the
+// test's own thread or while its scheduler ran on the wall clock.
+class CFiringProbe : public CNTTimer
+{
+public:
+    struct CSeen
+    {
+        int firings = 0;
+        int elsewhere = 0;
+    };
+
+    CFiringProbe(Simulation::CScheduler* scheduler, CTimerHandle* handle, CSeen* seen)
+        : CNTTimer(100, false, false)
+        , m_scheduler(scheduler)
+        , m_handle(handle)
+        , m_seen(seen)
+    {
+    }
+    void fire() override
+    {
+        ++m_seen->firings;
+        if (QThread::currentThread() != qApp->thread() || !m_scheduler->isPaused())
+            ++m_seen->elsewhere;
+        if (m_seen->firings < 400)
+            m_handle->start(new CFiringProbe(m_scheduler, m_handle, m_seen));
+    }
+
+private:
+    Simulation::CScheduler* m_scheduler;
+    CTimerHandle* m_handle;
+    CSeen* m_seen;
 };
 
 Port::CPort* freeCopperPort(Device::CDevice* device)
@@ -252,6 +287,34 @@ protected:
         return window->findChild<CCheckAnswerPage*>("CCheckAnswerPage");
     }
 
+    // Check Results with a probe ticking in the activity's network. Simulation mode's settling and the
+    // connectivity tests step simulated time themselves: every tick fires on this thread while the scheduler
+    // stands still, and the clock moves by their steps alone (the settling and three tries of 5 s), however
+    // slow the machine is.
+    CCheckAnswerPage* checkResultsInSimulatedTime(CActivityFile* activity)
+    {
+        Simulation::CScheduler* scheduler = activity->getScheduler();
+        EXPECT_EQ(Simulation::CScheduler::currentScheduler(), scheduler);
+        EXPECT_TRUE(scheduler->isPaused());
+        const std::uint64_t before = scheduler->currentTime();
+        CFiringProbe::CSeen seen;
+        CTimerHandle probe;
+        {
+            Simulation::CEngineLock lock;
+            EXPECT_TRUE(probe.start(new CFiringProbe(scheduler, &probe, &seen)));
+        }
+        CCheckAnswerPage* page = checkResults();
+        {
+            Simulation::CEngineLock lock;
+            probe.cancel();
+        }
+        EXPECT_GT(seen.firings, 100);
+        EXPECT_EQ(seen.elsewhere, 0);
+        EXPECT_TRUE(scheduler->isPaused());
+        EXPECT_EQ(scheduler->currentTime(), before + Simulation::CSimulation::kSettleTime + 15000);
+        return page;
+    }
+
     QString cellText(CCheckAnswerPage* page, int row, int column) const
     {
         QTableWidgetItem* item = page->m_PDUTable->item(row, column);
@@ -359,13 +422,12 @@ TEST_F(ActivityWindow, TopKeepsTheInstructionsAboveAndAProgrammedCloseOnlyMinimi
 
 TEST_F(ActivityWindow, CheckResultsListsTheItemsRunsTheTestsAndGivesTheVerdict)
 {
+    // Any moment the activity's clock followed the wall would show on it.
+    ::Test::CTickingWallClocks ticking;
     CActivityFile* activity = openLab(writeLab(1, 60000));
     ASSERT_NE(activity, nullptr);
     ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
-    QElapsedTimer wall;
-    wall.start();
-    CCheckAnswerPage* page = checkResults();
-    EXPECT_LT(wall.elapsed(), 1000);
+    CCheckAnswerPage* page = checkResultsInSimulatedTime(activity);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(CCheckAnswerPage::current(), page);
     EXPECT_TRUE(page->isVisible());
@@ -408,9 +470,7 @@ TEST_F(ActivityWindow, CheckResultsListsTheItemsRunsTheTestsAndGivesTheVerdict)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     ASSERT_TRUE(setAddress(userDevice(activity, "PC1"), "10.0.0.2", "255.0.0.0"));
-    wall.restart();
-    page = checkResults();
-    EXPECT_LT(wall.elapsed(), 1000);
+    page = checkResultsInSimulatedTime(activity);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_compCompText->text(), ": 4");
     EXPECT_EQ(cellText(page, 0, 0), "Correct");
@@ -1021,6 +1081,7 @@ TEST_F(ActivityWindow, TheInstructionsAndDeviceWindowsStayAboveTheMainWindow)
 // stands still until the test steps it.
 TEST_F(ActivityWindow, TheActivitysSchedulerFollowsTheMainWindowsClockPolicy)
 {
+    ::Test::CTickingWallClocks ticking;
     CActivityFile* activity = openLab(writeLab(0, 0, Traffic::eNotTested));
     ASSERT_NE(activity, nullptr);
     EXPECT_TRUE(activity->getScheduler()->isPaused());

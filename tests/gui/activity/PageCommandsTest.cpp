@@ -26,6 +26,7 @@
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -386,6 +387,8 @@ TEST_F(PageCommands, ForwardSimulationTimeFiresWhatFallsDueAndKeepsTheMode)
         void fire() override { ++*count; }
         int* count;
     };
+    // Any moment the activity's clock followed the wall would show on it.
+    ::Test::CTickingWallClocks ticking;
     ASSERT_NE(openLab(), nullptr);
     Simulation::CScheduler* scheduler = activity->getScheduler();
     ASSERT_NE(scheduler, nullptr);
