@@ -16,6 +16,7 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/simulation/SimulationRoad.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -83,6 +84,16 @@ TEST(TrafficTypeText, NamesEveryCodeAndLeavesOthersEmpty)
     EXPECT_EQ(trafficTypeText(17), QStringLiteral("DNS"));
     EXPECT_EQ(trafficTypeText(18), QString());
     EXPECT_EQ(trafficTypeText(-1), QString());
+}
+
+// The object's pending timers fire now, as they would once their time had passed.
+void fireTimersOf(QObject* object)
+{
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(object);
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(object, &event);
+    }
 }
 
 class SimulationPanelTest : public CSimulationWindowTest
@@ -250,6 +261,8 @@ TEST_F(SimulationPanelTest, TheVisibilityColumnStaysInViewAfterAPduWindowIsOpene
     QCoreApplication::processEvents();
     ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
     clickInfo(1);
+    // A view scrolls to a clicked cell only once the double-click time has passed.
+    fireTimersOf(list);
     ASSERT_NE(qobject_cast<CPDUInfo*>(window->getPduInfoDock()->widget()), nullptr);
     EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
     QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
