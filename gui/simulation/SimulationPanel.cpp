@@ -109,6 +109,12 @@ CSimulationPanel::CSimulationPanel(QWidget* parent, const QString& name, Qt::Win
     m_eventListView->setIconSize(QSize(20, 20));
     // A click in the Info cell would scroll the list sideways and keep the "Vis." column out of view.
     m_eventListView->setAutoScroll(false);
+    // The stretched Info column never shrinks below the width it had when it began to stretch: that is its
+    // heading's width, so that an empty list fits without a sideways scroll bar.
+    QHeaderView* columns = m_eventListView->header();
+    columns->setStretchLastSection(false);
+    columns->resizeSection(columns->count() - 1, columns->sectionSizeHint(columns->count() - 1));
+    columns->setStretchLastSection(true);
     m_eventListView->clear();
     m_clearEventListBtn->hide();
     m_filterMenu = new CFilterMenu(mainWindow() ? static_cast<QWidget*>(mainWindow()) : this,

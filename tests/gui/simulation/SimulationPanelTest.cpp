@@ -270,6 +270,36 @@ TEST_F(SimulationPanelTest, TheVisibilityColumnStaysInViewAfterAPduWindowIsOpene
     EXPECT_FALSE(list->topLevelItem(list->topLevelItemCount() - 1)->icon(0).isNull());
 }
 
+TEST_F(SimulationPanelTest, TheEventListsColumnsFitItsWidthEmptyAndWithRows)
+{
+    QTreeWidget* list = panel()->m_eventListView;
+    auto expectColumnsFit = [list](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        int columns = 0;
+        for (int i = 0; i < list->columnCount(); ++i)
+            columns += list->header()->sectionSize(i);
+        EXPECT_LE(columns, list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    };
+    typeShift(Qt::Key_S);
+    ASSERT_EQ(list->topLevelItemCount(), 0);
+    expectColumnsFit("empty");
+
+    typeShift(Qt::Key_R);
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    expectColumnsFit("with rows");
+
+    QTest::mouseClick(panel()->m_resetSimulationBtn, Qt::LeftButton);
+    ASSERT_EQ(list->topLevelItemCount(), 0);
+    expectColumnsFit("emptied again");
+}
+
 TEST_F(SimulationPanelTest, AStepMarksItsGroupWithTheEyeAndCapturesOnlyAtTheEnd)
 {
     buildRoad();
