@@ -16,6 +16,7 @@
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
+#include "gui/shell/ScreenPlacement.h"
 #include "gui/simulation/FilterMenu.h"
 #include "gui/simulation/PanelAnimation.h"
 #include "gui/simulation/PDUInfo.h"
@@ -37,6 +38,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -450,9 +453,33 @@ void CSimulationPanel::showPDUInfoWindow(Traffic::CFrameInstance* frame)
     dock->hide();
     closePDUInfoWindow();
     auto* info = new CPDUInfo(dock, frame, QStringLiteral("PDU Info"));
+    const QSize drawn = info->size();
     dock->setWidget(info);
     dock->show();
+    fitPduWindow(dock, info, drawn, window);
     dock->raise();
+}
+
+void CSimulationPanel::fitPduWindow(QDockWidget* dock, CPDUInfo* info, const QSize& drawn, QWidget* window)
+{
+    // At least as large as the window is drawn, then grown until every layer box shows its whole text, as far
+    // as the screen's free part allows.
+    const QSize room = availableArea(window).size();
+    const QSize titleBar = dock->size() - info->size();
+    dock->resize(dock->size().expandedTo(drawn + titleBar).boundedTo(room));
+    for (int i = 0; i < 8; ++i) {
+        const QSize shortfall = info->layerTextShortfall();
+        const QSize grown = (dock->size() + QSize(2 * shortfall.width(), shortfall.height())).boundedTo(room);
+        if (shortfall.isNull() || grown == dock->size())
+            break;
+        dock->resize(grown);
+    }
+    // Over the main window the first time; later where the last one was left, on the screen either way.
+    std::optional<QPoint> corner;
+    if (m_pduWindowPlaced)
+        corner = dock->pos();
+    placeOnScreen(dock, window, corner);
+    m_pduWindowPlaced = true;
 }
 
 void CSimulationPanel::closePDUInfoWindow()

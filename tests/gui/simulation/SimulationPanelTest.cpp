@@ -17,10 +17,13 @@
 #include "tests/gui/simulation/SimulationRoad.h"
 
 #include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -35,6 +38,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace SimulationPanelCases {
 
@@ -534,6 +538,69 @@ int colourCount(const QImage& shot)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     return colours.size();
+}
+
+// What of the label's text its box cannot show, as words cut at the side or lines cut at the bottom.
+std::string cutText(const QLabel* label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    const QString plain = document.toPlainText();
+    const QFontMetrics metrics(label->font());
+    std::string cut;
+    for (const QString& word : plain.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > label->contentsRect().width())
+            cut += " word '" + word.toStdString() + "'";
+    if (label->heightForWidth(label->width()) > label->height())
+        cut += " lines below " + std::to_string(label->height()) + " px";
+    return cut;
+}
+
+TEST_F(SimulationPanelTest, ThePduWindowOpensOnTheScreenOverTheMainWindowShowingEveryLayerText)
+{
+    buildRoad();
+    const QRect area = window->screen()->availableGeometry();
+    window->resize(area.width() * 9 / 10, area.height() * 9 / 10);
+    window->move(area.topLeft());
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    forwardUntilNothingNew();
+    // The echo at the router, with its frame, packet and ports on both sides; then the reply back at PC0.
+    std::vector<int> opened;
+    for (const char* hop : { "Switch0>Router0 ICMP", "Switch0>PC0 ICMP" }) {
+        const std::vector<std::string> listed = rows();
+        const auto found = std::find(listed.begin(), listed.end(), hop);
+        ASSERT_NE(found, listed.end()) << hop;
+        opened.push_back(static_cast<int>(found - listed.begin()));
+    }
+    QDockWidget* dock = window->getPduInfoDock();
+    const QPoint middle = window->frameGeometry().center();
+    const QPoint leftAt = area.topLeft() + QPoint(13, 17);
+    for (int row : opened) {
+        SCOPED_TRACE(row);
+        clickInfo(row);
+        auto* info = qobject_cast<CPDUInfo*>(dock->widget());
+        ASSERT_NE(info, nullptr);
+        QCoreApplication::processEvents();
+        const QRect frame = dock->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+        if (row == opened.front()) {
+            EXPECT_LE(std::abs(frame.center().x() - middle.x()), 1) << frame.center().x() << " " << middle.x();
+            EXPECT_LE(std::abs(frame.center().y() - middle.y()), 1) << frame.center().y() << " " << middle.y();
+        } else {
+            EXPECT_EQ(frame.topLeft(), leftAt) << "the next window opens where the last was left";
+        }
+        int shown = 0;
+        for (QLabel* label : info->layerSequence()) {
+            if (label->isVisible() && info->layerInfo(label)->active) {
+                ++shown;
+                EXPECT_EQ(cutText(label), std::string()) << label->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(shown, 3);
+        dock->move(leftAt);
+    }
 }
 
 TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)
