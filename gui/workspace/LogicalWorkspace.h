@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -357,6 +358,11 @@ public slots:
     void zoomIn();
     void zoomOut();
     void zoomReset();
+    // A panel took part of the view: scrolls, and zooms out by the zoom steps where need be, so that every
+    // shown device is in view. The zoom the view had comes back with the panel's going, unless it was changed
+    // meanwhile.
+    void bringDevicesIntoView();
+    void giveBackFittedZoom();
     void showClusterContents();
     void showClusterContents(const QString& id);
     void showRootClusterContents();
@@ -503,6 +509,9 @@ private:
     int m_zoomPercent = 100;
     // Where the view was scrolled when it last left 100 per cent, for Zoom Reset to go back to.
     QPoint m_unzoomedScroll;
+    // The zoom and scroll position before bringDevicesIntoView zoomed out; none once given back or changed.
+    std::optional<int> m_zoomBeforeFit;
+    QPoint m_scrollBeforeFit;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 
