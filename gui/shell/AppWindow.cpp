@@ -602,14 +602,10 @@ void CAppWindow::showEvent(QShowEvent* event)
 bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* dock = qobject_cast<QDockWidget*>(watched); dock && dock->parent() == m_viewArea) {
-        // The docked panel takes the right of the workspace: the devices stay in view, also once the dock has
-        // settled at its width.
-        if (dock == m_simulationPanelDock && !dock->isFloating() && !event->spontaneous()) {
-            if (event->type() == QEvent::Show || (event->type() == QEvent::Resize && dock->isVisible()))
-                keepDevicesInView(true);
-            else if (event->type() == QEvent::Hide)
-                keepDevicesInView(false);
-        }
+        // The docked panel takes the right of the workspace: the devices stay in view.
+        if (dock == m_simulationPanelDock && !event->spontaneous()
+            && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            keepDevicesInView(event->type() == QEvent::Show && !dock->isFloating());
         if (event->type() == QEvent::Paint)
             m_currentDock = dock;
         else if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && m_currentDock == dock)
@@ -627,14 +623,11 @@ bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
 void CAppWindow::keepDevicesInView(bool panelShown)
 {
     CLogicalWorkspace* view = currentWorkspace() ? currentWorkspace()->logicalView() : nullptr;
-    if (!view || !view->isVisible())
+    if (!view)
         return;
     // The view takes its new width now, not when the layout's posted request comes.
     m_viewArea->layout()->activate();
-    if (panelShown)
-        view->bringDevicesIntoView();
-    else
-        view->giveBackFittedZoom();
+    view->keepDevicesInView(panelShown);
 }
 
 QAction* CAppWindow::action(const QString& objectName) const

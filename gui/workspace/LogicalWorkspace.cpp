@@ -483,8 +483,13 @@ void CLogicalWorkspace::bringDevicesIntoView()
     ensureVisible(devices, 0, 0);
 }
 
-void CLogicalWorkspace::giveBackFittedZoom()
+void CLogicalWorkspace::keepDevicesInView(bool on)
 {
+    m_keepDevicesInView = on;
+    if (on) {
+        bringDevicesIntoView();
+        return;
+    }
     if (!m_zoomBeforeFit)
         return;
     m_zoomPercent = *m_zoomBeforeFit;
@@ -1636,6 +1641,13 @@ void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
     }
     if (!handled)
         QGraphicsView::keyPressEvent(event);
+}
+
+void CLogicalWorkspace::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_keepDevicesInView)
+        bringDevicesIntoView();
 }
 
 void CLogicalWorkspace::showEvent(QShowEvent* event)

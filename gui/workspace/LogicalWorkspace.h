@@ -358,11 +358,10 @@ public slots:
     void zoomIn();
     void zoomOut();
     void zoomReset();
-    // A panel took part of the view: scrolls, and zooms out by the zoom steps where need be, so that every
-    // shown device is in view. The zoom the view had comes back with the panel's going, unless it was changed
-    // meanwhile.
-    void bringDevicesIntoView();
-    void giveBackFittedZoom();
+    // While a panel takes part of the view, the view scrolls, and zooms out by the zoom steps where need be, so
+    // that every shown device stays in view whatever its width. The zoom the view had comes back with the
+    // panel's going, unless it was changed meanwhile.
+    void keepDevicesInView(bool on);
     void showClusterContents();
     void showClusterContents(const QString& id);
     void showRootClusterContents();
@@ -400,6 +399,7 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -411,6 +411,7 @@ protected:
 private:
     // Notes the scroll position while the view is at 100 per cent, before a zoom step leaves it.
     void keepUnzoomedScroll();
+    void bringDevicesIntoView();
     // The visible links in the order the keyboard steps through them, gathered once; false when there are none.
     bool fillLinkCycle();
     // Chooses the cycle's current link and draws its highlight.
@@ -512,6 +513,7 @@ private:
     // The zoom and scroll position before bringDevicesIntoView zoomed out; none once given back or changed.
     std::optional<int> m_zoomBeforeFit;
     QPoint m_scrollBeforeFit;
+    bool m_keepDevicesInView = false;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 
