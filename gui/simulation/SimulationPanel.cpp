@@ -39,6 +39,7 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -128,6 +129,9 @@ CSimulationPanel::CSimulationPanel(QWidget* parent, const QString& name, Qt::Win
     setFocusPolicy(Qt::StrongFocus);
     updateFonts();
     updateCaptureMsg();
+    // Its two lines show when the panel is shorter than it would like: the list gives way instead.
+    const int twoLines = m_capTillLbl->minimumSizeHint().height();
+    m_capTillLbl->setMinimumHeight(std::max(m_capTillLbl->minimumHeight(), twoLines));
     Simulation::setEventReceiver(Simulation::eRefreshEventListEvent, this);
     Simulation::setEventReceiver(Simulation::eResetSimulationEvent, this);
 }

@@ -304,6 +304,23 @@ TEST_F(SimulationPanelTest, TheEventListsColumnsFitItsWidthEmptyAndWithRows)
     expectColumnsFit("emptied again");
 }
 
+TEST_F(SimulationPanelTest, TheCaptureLabelShowsBothItsLinesWhenThePanelIsShort)
+{
+    // The main window's height leaves the panel less than it would like: the list gives way, not the label.
+    typeShift(Qt::Key_S);
+    QCoreApplication::processEvents();
+    QLabel* label = panel()->m_capTillLbl;
+    ASSERT_LT(panel()->height(), panel()->sizeHint().height());
+    for (const char* step : { "empty", "captured" }) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(label->text().contains(QLatin1Char('\n'))) << label->text().toStdString();
+        const int lines = label->fontMetrics().boundingRect(QRect(), Qt::AlignRight, label->text()).height();
+        EXPECT_GE(label->contentsRect().height(), lines);
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SimulationPanelTest, AStepMarksItsGroupWithTheEyeAndCapturesOnlyAtTheEnd)
 {
     buildRoad();
