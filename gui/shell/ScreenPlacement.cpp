@@ -1,5 +1,6 @@
 #include "gui/shell/ScreenPlacement.h"
 
+#include <QtCore/QMargins>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
@@ -24,6 +25,9 @@ QRect availableArea(const QWidget* widget)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+namespace {
+
+// The frame that the window manager draws around the shown top-level widget; none before it is shown.
 QMargins windowFrameMargins(const QWidget* window)
 {
     if (!window || !window->isVisible())
@@ -33,6 +37,8 @@ QMargins windowFrameMargins(const QWidget* window)
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
         frame.bottom() - inner.bottom());
 }
+
+} // namespace
 
 void placeOnScreen(QWidget* window, const QWidget* anchor, std::optional<QPoint> framePosition)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QMargins>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 
@@ -17,10 +16,7 @@ QRect placeInside(const QRect& wanted, const QRect& area);
 // The free part (without panels and docks of the desktop) of the widget's screen, or of the primary screen.
 QRect availableArea(const QWidget* widget);
 
-// The frame that the window manager draws around the shown top-level widget; none before it is shown.
-QMargins windowFrameMargins(const QWidget* window);
-
-// Sizes and moves a top-level window before it is shown: no larger than the free part of the anchor's screen
-// and wholly on it, its frame taken to be as wide as the anchor's. The window goes to the frame position
-// given, else it is centred on the anchor.
+// Sizes and moves a top-level window, before it is shown or after: no larger than the free part of the
+// anchor's screen and wholly on it, its frame taken to be as wide as the shown anchor's. The window goes to
+// the frame position given, else it is centred on the anchor.
 void placeOnScreen(QWidget* window, const QWidget* anchor, std::optional<QPoint> framePosition = std::nullopt);
