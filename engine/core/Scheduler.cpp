@@ -255,6 +255,11 @@ void CScheduler::advance(std::uint32_t milliseconds)
     const std::uint64_t end = clockLocked() + milliseconds;
     for (settleFront(); !m_queue.empty() && m_queue.front().getDueTime() <= end; settleFront())
         fireNextLocked();
+    // The span has passed whether or not a timer fell due at its end: two advances of half the span reach
+    // the same time as one advance of the whole.
+    m_clock = std::max(m_clock, end);
+    if (!m_paused)
+        m_reference = m_wallClock();
 }
 
 CNTTimer* CScheduler::peekNextTimer() const

@@ -86,8 +86,8 @@ public:
 
     void fireDueTimers();
     void fireNextTimer();
-    // Fires every timer due within the given time, one due time after the other. The clock ends at the due
-    // time of the last timer fired, not at the end of the span.
+    // Fires every timer due within the given time, one due time after the other, each at its due time; the
+    // clock then stands at the end of the span.
     void advance(std::uint32_t milliseconds);
 
     CNTTimer* peekNextTimer() const;

@@ -49,8 +49,8 @@ public:
     std::uint64_t now();
     bool isIdle();
 
-    // The scheduler's own stepping: fires every timer due within the span, and the clock stops at the due
-    // time of the last one fired (unchanged when none was due), not at the end of the span.
+    // The scheduler's own stepping: fires every timer due within the span, each at its due time, and leaves
+    // the clock at the end of the span.
     void advance(std::uint32_t milliseconds);
     // Fires the earliest timer and every other timer due at the same time; false when none is queued.
     bool fireNext();

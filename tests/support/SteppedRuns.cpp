@@ -82,8 +82,9 @@ bool driveTo(CSimTime& time, std::uint64_t until, EDrive drive)
     const std::uint64_t start = time.now();
     if (until <= start)
         return until == start;
+    // The scheduler's own advance, as the program's windows and scripts drive it.
     if (drive == EDrive::OneAdvance) {
-        time.runUntil(until);
+        time.advance(static_cast<std::uint32_t>(std::min<std::uint64_t>(until - start, UINT32_MAX)));
     } else if (drive == EDrive::TimerByTimer) {
         Simulation::CScheduler& scheduler = time.scheduler();
         for (CNTTimer* next = scheduler.peekNextTimer(); next && next->getDueTime() <= until;
@@ -94,7 +95,7 @@ bool driveTo(CSimTime& time, std::uint64_t until, EDrive drive)
         // As many steps as the span holds: a clock that stands still on the way does not get there.
         const std::uint64_t step = stepOf(drive);
         for (std::uint64_t steps = (until - start + step - 1) / step; steps > 0 && time.now() < until; --steps)
-            time.runFor(std::min(step, until - time.now()));
+            time.advance(static_cast<std::uint32_t>(std::min(step, until - time.now())));
     }
     return time.now() == until;
 }

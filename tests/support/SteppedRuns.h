@@ -17,8 +17,8 @@ namespace Test {
 // The ways a test can drive simulated time to a moment. A simulated network must reach the same state in
 // each of them.
 enum class EDrive {
-    OneAdvance, // one run to the moment
-    FiveSecondSteps, // runs of 5 s, the last one shorter
+    OneAdvance, // one advance of the scheduler to the moment
+    FiveSecondSteps, // advances of 5 s, the last one shorter
     ThirtySecondSteps,
     MinuteSteps,
     TimerByTimer, // one due time after the other, then the clock is carried to the moment

@@ -299,6 +299,14 @@ void CRipProcess::updateLearnedRoute(
     addLearnedRoute(received, entry, port, changes, entry->getRouteCount() < m_maximumPaths);
 }
 
+bool CRipProcess::dropExpiredPath(CRipRoutingEntry* route)
+{
+    if (!keepsAnotherPath(findDatabaseEntry(route->getNetwork(), route->getSubnetMask()), nullptr, route))
+        return false;
+    removeRoute(route, true);
+    return true;
+}
+
 void CRipProcess::onFlushTimer(CRipRoutingEntry* route)
 {
     if (!route)

@@ -411,16 +411,33 @@ void CRipProcess::leavePort(Port::CRouterPort* port, const CIpAddress& address, 
     if (lost)
         poisoned.push_back(lost.get());
     for (CNetworkRoutes* entry : m_database) {
-        for (int i = 0; i < entry->getRouteCount(); ++i) {
+        const bool otherPath = keepsAnotherPath(entry, port, nullptr);
+        for (int i = 0; i < entry->getRouteCount();) {
             CRipRoutingEntry* route = ripRoute(entry->getRouteAt(i));
-            if (route->getPort() != port)
-                continue;
-            poisonRoute(route);
-            poisoned.push_back(route);
+            if (route->getPort() != port) {
+                ++i;
+            } else if (otherPath) {
+                removeRoute(route, true);
+            } else {
+                poisonRoute(route);
+                poisoned.push_back(route);
+                ++i;
+            }
         }
     }
     if (!poisoned.empty())
         sendTriggeredUpdate(poisoned, port);
+}
+
+bool CRipProcess::keepsAnotherPath(
+    const CNetworkRoutes* entry, const Port::CPort* lostPort, const CRipRoutingEntry* lostRoute)
+{
+    for (int i = 0; entry && i < entry->getRouteCount(); ++i) {
+        const CRoutingEntry* route = entry->getRouteAt(i);
+        if (route != lostRoute && (!lostPort || route->getPort() != lostPort) && route->getMetric() < kInfinity)
+            return true;
+    }
+    return false;
 }
 
 void CRipProcess::poisonRoute(CRipRoutingEntry* route)

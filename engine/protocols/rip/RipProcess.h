@@ -153,6 +153,9 @@ public:
         Port::CRouterPort* port, RouteList& changes);
     // The flush timer's callback.
     void onFlushTimer(CRipRoutingEntry* route);
+    // An expired path of a network that another path still reaches leaves the database and the table (the
+    // route is deleted); true when so.
+    bool dropExpiredPath(CRipRoutingEntry* route);
 
     // Sending.
     void sendPeriodicUpdate();
@@ -185,6 +188,11 @@ private:
     void leavePort(Port::CRouterPort* port, const CIpAddress& address, const CIpAddress& mask);
     // Metric 16, possibly down and in hold-down, its flush timer running.
     void poisonRoute(CRipRoutingEntry* route);
+    // True when a path of the entry other than the lost one (or those through the lost port) still reaches
+    // the network. Such a network only loses the path: a path left at metric 16 beside the good ones would
+    // take traffic to a neighbour that is gone, and stay at 16 when the neighbour is heard again.
+    static bool keepsAnotherPath(
+        const Routing::CNetworkRoutes* entry, const Port::CPort* lostPort, const CRipRoutingEntry* lostRoute);
     void sendRequest(Port::CRouterPort* port);
     // Asks the caches for the database entries a received update names, their first routes and those routes'
     // ageing timers, all at once: in a large network each is a miss, and fetched together they overlap.

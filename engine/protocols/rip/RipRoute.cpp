@@ -93,6 +93,10 @@ void CRipRoutingEntry::stopTimers()
 
 void CRipRoutingEntry::onInvalidTimer(CRipProcess* process)
 {
+    // One of several paths has stopped coming while the others still do: only that path goes, and this
+    // route with it.
+    if (process && process->dropExpiredPath(this))
+        return;
     setPossiblyDown(true);
     setMetric(CRipProcess::kInfinity);
     startFlushTimer(process);

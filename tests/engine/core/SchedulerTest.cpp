@@ -9,10 +9,14 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace SchedulerCases {
 
@@ -41,23 +45,51 @@ TEST(Scheduler, ZeroDelayTimerStartedByACallbackFiresInTheSameCall)
     EXPECT_EQ(sim.scheduler().peekNextTimer()->getDueTime(), 101u);
 }
 
-TEST(Scheduler, AdvanceFiresWhatIsDueAndStopsAtTheLastFiredDueTime)
+TEST(Scheduler, AdvanceFiresWhatIsDueEachAtItsTimeAndEndsAtTheEndOfTheSpan)
 {
     CSimTime sim;
     CProbe probe;
     probe.noteTimer(5000, 1)->start();
     probe.noteTimer(12000, 2)->start();
+    std::uint64_t seen = 0;
+    probe.startAction(5000, [&] { seen = sim.now(); });
 
     sim.advance(10000);
     EXPECT_EQ(probe.m_fired, (std::vector<int> { 1 }));
-    EXPECT_EQ(sim.now(), 5000u);
-    sim.advance(1000); // nothing due by 6000: the clock does not move
-    EXPECT_EQ(sim.now(), 5000u);
-    sim.advance(7000);
+    EXPECT_EQ(seen, 5000u) << "a timer fires at its own due time";
+    EXPECT_EQ(sim.now(), 10000u);
+    sim.advance(1000); // nothing due by 11000: the clock moves all the same
+    EXPECT_EQ(sim.now(), 11000u);
+    sim.advance(1000); // due exactly at the end
     EXPECT_EQ(probe.m_fired, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(sim.now(), 12000u);
     sim.scheduler().fireNextTimer(); // empty queue: nothing happens
     EXPECT_EQ(sim.now(), 12000u);
+}
+
+// A timer that starts the next one a while after it fires, as every periodic update does: however the
+// 300 s are cut into advances, the same timers fire at the same times and the clock ends at 300 s.
+TEST(Scheduler, AdvancesOfAnyLengthReachTheTimeAndFiringsOfOneAdvance)
+{
+    const std::uint32_t steps[] = { 300000, 60000, 30000, 7000, 1000, 999 };
+    for (const std::uint32_t step : steps) {
+        SCOPED_TRACE("steps of " + std::to_string(step) + " ms");
+        CSimTime sim;
+        CProbe probe;
+        std::vector<std::uint64_t> firings;
+        std::function<void()> tick = [&] {
+            firings.push_back(sim.now());
+            if (firings.size() < 20)
+                probe.startAction(17000, tick);
+        };
+        probe.startAction(17000, tick);
+        for (std::uint32_t done = 0; done < 300000; done += std::min(step, 300000 - done))
+            sim.advance(std::min(step, 300000 - done));
+        EXPECT_EQ(sim.now(), 300000u);
+        ASSERT_EQ(firings.size(), 17u);
+        for (std::size_t i = 0; i < firings.size(); ++i)
+            EXPECT_EQ(firings[i], 17000u * (i + 1));
+    }
 }
 
 TEST(Scheduler, PurgesCancelledTimersAtTheInsertionAfterThe200thCancellation)

@@ -27,7 +27,7 @@ TEST(SimTime, RunUntilFiresEverythingDueAndLeavesTheClockThere)
 
     sim.runFor(500);
     EXPECT_EQ(probe.m_fired, (std::vector<int> { 1, 2, 3, 4 }));
-    EXPECT_EQ(sim.now(), 1500u) << "unlike advance, which would stop at 1001";
+    EXPECT_EQ(sim.now(), 1500u);
     sim.runUntil(200); // an earlier time leaves the clock alone
     EXPECT_EQ(sim.now(), 1500u);
     EXPECT_TRUE(sim.isIdle());

@@ -103,7 +103,7 @@ TEST_F(SimulationTest, EnteringFiresTheNextTenSecondsUnrecordedAndStartsTheClock
     simulation().setSimulationMode(true);
 
     EXPECT_TRUE(time().scheduler().isPaused());
-    EXPECT_EQ(simulation().getStartTime(), 3000u);
+    EXPECT_EQ(simulation().getStartTime(), 10000u) << "the ten seconds have passed";
     EXPECT_TRUE(simulation().getAllEvents().isEmpty()) << "events of the settling time are discarded";
     EXPECT_EQ(m_framesDeleted, 1) << "and their instances freed";
 
@@ -112,7 +112,7 @@ TEST_F(SimulationTest, EnteringFiresTheNextTenSecondsUnrecordedAndStartsTheClock
     simulation().captureForward();
     EXPECT_EQ(simulation().getCurrentEventIndex(), 0);
     EXPECT_EQ(currentDevices(), (std::vector<std::string> { "Switch0" }));
-    EXPECT_EQ(simulation().getAllEvents().getEventAt(0)->getTime(), 9000u);
+    EXPECT_EQ(simulation().getAllEvents().getEventAt(0)->getTime(), 2000u);
     EXPECT_FALSE(simulation().isCaptureStopped());
 
     simulation().captureForward();
@@ -494,7 +494,7 @@ TEST_F(SimulationTest, ResetPowerCyclesThePoweredDevicesInOrderAndRestartsRecord
 
     simulation().resetSimulation();
     EXPECT_EQ(log, (std::vector<std::string> { "PC0 off", "Router0 off", "PC0 on", "Router0 on" }));
-    EXPECT_EQ(simulation().getStartTime(), 700u) << "no settling time on reset";
+    EXPECT_EQ(simulation().getStartTime(), 10700u) << "no settling time on reset";
     EXPECT_TRUE(simulation().getAllEvents().isEmpty());
     EXPECT_EQ(m_framesDeleted, 1);
     EXPECT_EQ(simulation().getRegisteredFrameInstanceCount(), 0);

@@ -120,8 +120,7 @@ TEST(Timer, CancelledTimerNeverFiresEvenWhenAlreadyDue)
     EXPECT_TRUE(probe.m_fired.empty());
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(sim.isIdle());
-    // The dropped timer still moved the clock to its due time.
-    EXPECT_EQ(sim.now(), 80u);
+    EXPECT_EQ(sim.now(), 1000u);
 }
 
 TEST(Timer, NullOwnerOrCallbackFiresWithoutEffect)
@@ -365,9 +364,9 @@ TEST(TimerHandle, RestartMovesAPendingTimerLaterInPlaceAsANewTimerWould)
     EXPECT_EQ(sim.scheduler().peekNextTimer()->getDueTime(), 1400u);
 
     sim.advance(999);
-    EXPECT_TRUE(probe.m_fired.empty());
-    EXPECT_EQ(sim.now(), 400u);
-    sim.advance(1000);
+    EXPECT_TRUE(probe.m_fired.empty()) << "its old due time has passed";
+    EXPECT_EQ(sim.now(), 1399u);
+    sim.scheduler().fireNextTimer();
     EXPECT_EQ(probe.m_fired, (std::vector<int> { 2, 1, 3 }));
     EXPECT_EQ(sim.now(), 1400u);
     EXPECT_FALSE(handle.isPending());

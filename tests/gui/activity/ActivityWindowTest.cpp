@@ -1031,8 +1031,9 @@ TEST_F(ActivityWindow, TheActivitysSchedulerFollowsTheMainWindowsClockPolicy)
     const std::uint64_t before = activity->getScheduler()->currentTime();
     EXPECT_EQ(script->testConnectivity("PC0", "PC1"), Traffic::eStateSuccessful);
     EXPECT_TRUE(activity->getScheduler()->isPaused());
-    // Only the test's own steps moved the clock.
-    EXPECT_LE(activity->getScheduler()->currentTime(), before + 20000);
+    // Only the test's own steps moved the clock: the settling seconds of simulation mode and three tries of
+    // 5 s each.
+    EXPECT_EQ(activity->getScheduler()->currentTime(), before + Simulation::CSimulation::kSettleTime + 15000);
     prompt.answers.push_back(0);
     QTest::mouseClick(part<QPushButton>(instructions(), "m_resetButton"), Qt::LeftButton);
     EXPECT_TRUE(activity->getScheduler()->isPaused());

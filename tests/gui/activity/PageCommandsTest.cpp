@@ -11,6 +11,7 @@
 #include "gui/activity/PageTransfers.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/core/Timer.h"
 #include "gui/shell/HelpPages.h"
 #include "gui/shell/InfoDialog.h"
@@ -408,8 +409,9 @@ TEST_F(PageCommands, ForwardSimulationTimeFiresWhatFallsDueAndKeepsTheMode)
         EXPECT_FALSE(script->execute("{{ForwardSimulationTime:60000}}"));
         EXPECT_EQ(soon, 1);
         EXPECT_EQ(late, 0);
-        EXPECT_GE(scheduler->currentTime(), before + 20000);
-        EXPECT_LE(scheduler->currentTime(), before + 60000);
+        // Entering simulation mode lets its settling seconds pass first.
+        const std::uint64_t settle = simulation ? 0 : Simulation::CSimulation::kSettleTime;
+        EXPECT_EQ(scheduler->currentTime(), before + settle + 60000);
         EXPECT_EQ(window->isSimulationMode(), simulation);
         EXPECT_FALSE(script->execute("{{ForwardSimulationTime:90000}}"));
         EXPECT_EQ(late, 1);

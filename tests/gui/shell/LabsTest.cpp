@@ -130,10 +130,14 @@ const CLab kLabs[] = {
             { "Router1", CX_ROUTER1_PORTS "router rip\rversion 2\rnetwork 192.168.2.0\rnetwork 192.168.3.0\rend\r", 60 },
             { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" },
             { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" },
-            // The cut: Router1 poisons its lost LAN at once, and Router0 marks the route possibly down; the
-            // port back up brings the route back at the next update.
+            // The cut: Router1 poisons its lost LAN at once, and Router0 marks the route possibly down (5 s
+            // after the cut, and still at 237 s); the port back up brings the route back at the next update.
             { "Router1", "configure terminal\rinterface FastEthernet1/0\rshutdown\rend\r", 5 },
-            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            { "Router0", "show ip route\r", 232, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            // Its flush timer ends 240 s after the cut: four minutes and a few seconds after it only the
+            // connected networks stay.
+            { "Router0", "show ip route\r", 6, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            { "Router0", "show ip route\r", 1, "C    192.168.2.0/24", "192.168.3.0" },
             { "Router1", "configure terminal\rinterface FastEthernet1/0\rno shutdown\rend\r", 40 },
             { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" } } },
     { "ospf.cxn", kRow, kRowCables,
@@ -239,8 +243,8 @@ protected:
         return nullptr;
     }
 
-    // Fires, in order, every timer of the installed document due within the span (its clock stands still
-    // while paused).
+    // Fires, in order, every timer of the installed document due within the span, each at its due time, and
+    // leaves its clock at the end of the span.
     void runSeconds(int seconds)
     {
         window->getNetworkFile()->getScheduler()->advance(static_cast<std::uint32_t>(seconds) * 1000);

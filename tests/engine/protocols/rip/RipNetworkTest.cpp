@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 #include <memory>
@@ -603,5 +605,39 @@ TEST_F(RipNetwork, UpdatesCarryEventsOnlyInSimulationMode)
 }
 
 } // namespace
+
+// R3's LAN shut as in the guide's RIP lab, the clock driven as the program's windows and scripts drive it:
+// by the scheduler's own advances, of the whole span at once or of a few seconds each. Every way R1 still
+// holds the LAN possibly down 237 s after the cut, has flushed it 243 s after, and learns it back at once
+// when the port comes up again.
+class RipNetworkAdvances : public RipNetwork, public ::testing::WithParamInterface<std::uint32_t>
+{
+protected:
+    void advanceBy(std::uint32_t span)
+    {
+        for (std::uint32_t done = 0; done < span; done += std::min(GetParam(), span - done))
+            net.time.advance(std::min(GetParam(), span - done));
+    }
+};
+
+TEST_P(RipNetworkAdvances, AShutLanIsFlushedFourMinutesAfterTheCutHoweverTheClockIsAdvanced)
+{
+    startVersion2();
+    advanceBy(120000);
+    ASSERT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+    const std::uint64_t cut = net.time.now();
+    r3->getPort("FastEthernet1/0")->setPower(false);
+    advanceBy(237000);
+    EXPECT_EQ(net.time.now(), cut + 237000);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/16] via 10.0.0.2 possibly down");
+    advanceBy(6000);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "none");
+    r3->getPort("FastEthernet1/0")->setPower(true);
+    advanceBy(1000);
+    EXPECT_EQ(routeText(r1, "192.168.3.0"), "R [120/2] via 10.0.0.2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RipNetworkAdvances, ::testing::Values(400000u, 60000u, 30000u, 5000u, 1000u),
+    [](const ::testing::TestParamInfo<std::uint32_t>& info) { return std::to_string(info.param) + "ms"; });
 
 } // namespace RipNetworkCases

@@ -260,8 +260,9 @@ TEST_F(RepeatingFixture, TheCollidedFramesAreRecordedWithTheJamAMillisecondAfter
     time.runFor(1000);
     const std::vector<Traffic::CFrameInstance*> recorded = collidedAtHub();
     ASSERT_EQ(recorded.size(), 2u);
+    // Events count from the start of the recording.
     for (Traffic::CFrameInstance* hop : recorded)
-        EXPECT_EQ(hop->getTime(), collisionTime + 1);
+        EXPECT_EQ(hop->getTime(), collisionTime - simulation.getStartTime() + 1);
     // The jam leaves a millisecond after the collision and reaches every host after its cable's delay.
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
