@@ -1,6 +1,7 @@
 #include "engine/core/IpNetwork.h"
 #include "engine/devices/Router.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/RouterPort.h"
 #include "engine/protocols/eigrp/EigrpMainProcess.h"
 #include "engine/protocols/eigrp/EigrpProcess.h"
 #include "engine/protocols/eigrp/EigrpTopology.h"
@@ -9,11 +10,13 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
+#include "tests/support/RouterGraph.h"
 #include "tests/support/RouterGrid.h"
 #include "tests/support/SteppedRuns.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ namespace NetworkChangeCases {
 
 namespace {
 
+using Test::CRouterGraph;
 using Test::CRouterGrid;
 using Test::CWiredNetwork;
 
@@ -35,7 +39,7 @@ Eigrp::CEigrpProcess* eigrp(Device::CRouter* router)
     return main ? main->findProcess(100) : nullptr;
 }
 
-void startEigrp(CRouterGrid& grid)
+void startEigrp(CRouterGraph& grid)
 {
     for (Device::CRouter* router : grid.routers) {
         auto* main = dynamic_cast<Eigrp::CEigrpMainProcess*>(router->getEigrpMainProcess());
@@ -45,8 +49,9 @@ void startEigrp(CRouterGrid& grid)
 }
 
 // Per router and /30 of the grid, the next hops its routing table holds, sorted, against those it should
-// hold: one per neighbour on a shortest path (the links are alike, so every shortest path costs the same).
-std::string nextHopReport(const CRouterGrid& grid, char code)
+// hold: one per neighbour on a shortest path (the links are alike, so every shortest path costs the same),
+// each with the metric of a path that many hops long.
+std::string nextHopReport(const CRouterGrid& grid, char code, std::uint32_t (*metricOf)(int hops))
 {
     std::string report;
     for (const CRouterGrid::CLinkEnds& link : grid.links) {
@@ -70,8 +75,12 @@ std::string nextHopReport(const CRouterGrid& grid, char code)
             const Routing::CRoutingNetwork* entry
                 = routing->getRoutingTable()->findNetwork(ip(link.subnet), ip("255.255.255.252"));
             for (int i = 0; entry && i < entry->getEntryCount(); ++i) {
-                if (entry->getEntryAt(i)->getType() == code)
-                    held.push_back(entry->getEntryAt(i)->getNextHop().toString());
+                const Routing::CRoutingEntry* route = entry->getEntryAt(i);
+                if (route->getType() != code)
+                    continue;
+                held.push_back(route->getNextHop().toString());
+                if (route->getMetric() != metricOf(hops))
+                    held.back() += "(metric " + std::to_string(route->getMetric()) + ")";
             }
             std::sort(expected.begin(), expected.end());
             std::sort(held.begin(), held.end());
@@ -97,7 +106,7 @@ Ospf::COspfProcess* ospf(Device::CRouter* router)
     return main ? main->findProcess(1) : nullptr;
 }
 
-void startOspf(CRouterGrid& grid)
+void startOspf(CRouterGraph& grid)
 {
     for (Device::CRouter* router : grid.routers) {
         auto* main = dynamic_cast<Ospf::COspfMainProcess*>(router->getOspfMainProcess());
@@ -107,7 +116,7 @@ void startOspf(CRouterGrid& grid)
 }
 
 // What each router's table holds for every /30: the cut one must be gone from all but its own ends.
-std::string cutSubnetReport(const CRouterGrid& grid, const CRouterGrid::CLinkEnds& cut)
+std::string cutSubnetReport(const CRouterGraph& grid, const CRouterGraph::CLinkEnds& cut)
 {
     std::string report;
     for (Device::CRouter* router : grid.routers) {
@@ -120,7 +129,200 @@ std::string cutSubnetReport(const CRouterGrid& grid, const CRouterGrid::CLinkEnd
     return report;
 }
 
+Device::CRouter* routerOf(const CRouterGraph& graph, int index)
+{
+    return graph.routers[static_cast<std::size_t>(index)];
+}
+
+// What a protocol's route to a destination `hops` links away should cost: over the graph's links, all
+// alike, to a /30 (its own link counted) or to a router's loopback.
+struct CCosts
+{
+    char code;
+    std::uint32_t (*toLink)(const CRouterGraph& graph, int hops);
+    std::uint32_t (*toLoopback)(const CRouterGraph& graph, int hops);
+    // The loopback's route: its /24, or the host route of its address.
+    bool loopbackAsHost;
+};
+
+Port::CRouterPort* portOf(Device::CRouter* router, const std::string& name)
+{
+    return dynamic_cast<Port::CRouterPort*>(router->getPort(name));
+}
+
+// A loopback of the graph, all alike: the first router's that is on.
+const Port::CRouterPort* aLoopback(const CRouterGraph& graph)
+{
+    for (Device::CRouter* router : graph.routers) {
+        if (const Port::CRouterPort* loopback = portOf(router, "Loopback0"))
+            return loopback;
+    }
+    return nullptr;
+}
+
+// The composite metric of a path: the lowest bandwidth and the sum of the delays of its ports.
+std::uint32_t eigrpMetric(std::uint32_t bandwidth, std::uint64_t delay)
+{
+    return static_cast<std::uint32_t>(256 * (10000000 / bandwidth + delay / 10));
+}
+
+std::uint32_t eigrpToLink(const CRouterGraph& graph, int hops)
+{
+    const Port::CRouterPort* link = portOf(graph.links[0].a, graph.links[0].portA);
+    return eigrpMetric(link->getMetricBandwidth(), std::uint64_t(link->getDelay()) * static_cast<unsigned>(hops + 1));
+}
+
+std::uint32_t eigrpToLoopback(const CRouterGraph& graph, int hops)
+{
+    const Port::CRouterPort* link = portOf(graph.links[0].a, graph.links[0].portA);
+    const Port::CRouterPort* loopback = aLoopback(graph);
+    return eigrpMetric(std::min(link->getMetricBandwidth(), loopback->getMetricBandwidth()),
+        loopback->getDelay() + std::uint64_t(link->getDelay()) * static_cast<unsigned>(hops));
+}
+
+std::uint32_t ospfToLink(const CRouterGraph& graph, int hops)
+{
+    return portOf(graph.links[0].a, graph.links[0].portA)->getOspfCost() * static_cast<std::uint32_t>(hops + 1);
+}
+
+std::uint32_t ospfToLoopback(const CRouterGraph& graph, int hops)
+{
+    return portOf(graph.links[0].a, graph.links[0].portA)->getOspfCost() * static_cast<std::uint32_t>(hops)
+        + aLoopback(graph)->getOspfCost();
+}
+
+const CCosts eigrpCosts { 'D', &eigrpToLink, &eigrpToLoopback, false };
+const CCosts ospfCosts { 'O', &ospfToLink, &ospfToLoopback, true };
+
+// Every router against a shortest-path computation over the links that are up, for every /30 and every
+// loopback: no route where the destination is out of reach, otherwise one route per neighbour on a
+// shortest path, through that neighbour's address, at the cost of that many links. One line per router and
+// destination that differ.
+std::string shortestPathReport(const CRouterGraph& graph, const CCosts& costs)
+{
+    struct CTarget
+    {
+        std::string network;
+        std::string mask;
+        std::vector<int> attached;
+        bool loopback;
+    };
+    std::vector<CTarget> targets;
+    for (const CRouterGraph::CLinkEnds& link : graph.links) {
+        if (link.up)
+            targets.push_back(
+                { link.subnet, "255.255.255.252", { graph.indexOf(link.a), graph.indexOf(link.b) }, false });
+    }
+    for (std::size_t i = 0; i < graph.routers.size(); ++i) {
+        targets.push_back({ "10.200." + std::to_string(i) + (costs.loopbackAsHost ? ".1" : ".0"),
+            costs.loopbackAsHost ? "255.255.255.255" : "255.255.255.0", { static_cast<int>(i) }, true });
+    }
+    std::string report;
+    for (const CTarget& target : targets) {
+        const std::vector<int> distance = graph.distancesFrom(target.attached);
+        for (int here = 0; here < static_cast<int>(graph.routers.size()); ++here) {
+            const int hops = distance[static_cast<std::size_t>(here)];
+            if (hops == 0)
+                continue;
+            std::vector<std::string> expected;
+            if (hops > 0) {
+                const std::uint32_t metric
+                    = target.loopback ? costs.toLoopback(graph, hops) : costs.toLink(graph, hops);
+                for (const CRouterGraph::CLinkEnds* link : graph.linksTowards(here, distance))
+                    expected.push_back(
+                        graph.addressOf(*link, graph.farEnd(*link, here)) + " " + std::to_string(metric));
+            }
+            Device::CRouter* router = routerOf(graph, here);
+            auto* routing = dynamic_cast<Routing::CRoutingProcess*>(router->getRoutingProcess());
+            const Routing::CRoutingNetwork* entry
+                = routing->getRoutingTable()->findNetwork(ip(target.network), ip(target.mask));
+            std::vector<std::string> held;
+            for (int i = 0; entry && i < entry->getEntryCount(); ++i) {
+                const Routing::CRoutingEntry* route = entry->getEntryAt(i);
+                if (route->getType() == costs.code)
+                    held.push_back(route->getNextHop().toString() + " " + std::to_string(route->getMetric()));
+            }
+            std::sort(expected.begin(), expected.end());
+            std::sort(held.begin(), held.end());
+            if (held == expected)
+                continue;
+            std::string line = router->getName().toStdString() + " " + target.network + ": holds";
+            for (const std::string& hop : held)
+                line += " [" + hop + "]";
+            line += ", should hold";
+            for (const std::string& hop : expected)
+                line += " [" + hop + "]";
+            report += line + "\n";
+        }
+    }
+    return report;
+}
+
+struct CGraphCase
+{
+    const char* name;
+    std::unique_ptr<CRouterGraph> (*make)(CWiredNetwork& net);
+    // The link cut and the router switched off when the clock is driven every way.
+    std::size_t cut;
+    std::size_t switchedOff;
+};
+
+const CGraphCase gridCase { "the 3 x 3 grid", [](CWiredNetwork& net) -> std::unique_ptr<CRouterGraph> {
+    return std::make_unique<CRouterGrid>(net, 3);
+}, 7, 2 };
+const CGraphCase graphCases[] = {
+    { "a ring of five",
+        [](CWiredNetwork& net) { return std::make_unique<CRouterGraph>(net, 5, CRouterGraph::ring(5)); }, 1, 2 },
+    { "a random connected graph of ten",
+        [](CWiredNetwork& net) {
+            return std::make_unique<CRouterGraph>(net, 10, CRouterGraph::randomConnected(10, 6, 11));
+        },
+        1, 2 },
+};
+
+struct CProtocolCase
+{
+    const char* name;
+    void (*start)(CRouterGraph&);
+    const CCosts* costs;
+    std::uint64_t converge;
+};
+
+const CProtocolCase protocolCases[] = {
+    { "EIGRP", &startEigrp, &eigrpCosts, 30000 },
+    { "OSPF", &startOspf, &ospfCosts, 120000 },
+};
+
 } // namespace
+
+// On a ring and on a random connected graph, under EIGRP and under OSPF, each link in turn is cut (both ends
+// shut) and repaired on one running network: after each cut and each repair every router's table is the
+// shortest-path one, every equal-cost path included, and the cut /30 is nowhere.
+TEST(NetworkChange, EveryTableFollowsEachCutAndRepairOnARingAndARandomGraph)
+{
+    for (const CProtocolCase& protocol : protocolCases) {
+        for (const CGraphCase& shape : graphCases) {
+            SCOPED_TRACE(std::string(protocol.name) + " on " + shape.name);
+            CWiredNetwork net;
+            const std::unique_ptr<CRouterGraph> made = shape.make(net);
+            CRouterGraph& graph = *made;
+            ASSERT_TRUE(graph.build());
+            protocol.start(graph);
+            net.time.runFor(protocol.converge);
+            ASSERT_EQ(shortestPathReport(graph, *protocol.costs), "");
+            for (CRouterGraph::CLinkEnds& link : graph.links) {
+                SCOPED_TRACE("link " + link.subnet);
+                graph.setLink(link, false);
+                net.time.runFor(30000);
+                EXPECT_EQ(shortestPathReport(graph, *protocol.costs), "") << "after the cut";
+                EXPECT_EQ(cutSubnetReport(graph, link), "");
+                graph.setLink(link, true);
+                net.time.runFor(protocol.converge);
+                EXPECT_EQ(shortestPathReport(graph, *protocol.costs), "") << "after the repair";
+            }
+        }
+    }
+}
 
 // Each link of the 3 x 3 grid is cut and brought back under EIGRP and under OSPF: after the cut (a new
 // SPF, or DUAL's queries), long after it and again after the repair, every router holds every equal-cost
@@ -130,11 +332,17 @@ TEST(NetworkChange, EveryEqualCostPathIsInstalledAfterACutAndAfterTheRepair)
     const struct
     {
         const char* protocol;
-        void (*start)(CRouterGrid&);
+        void (*start)(CRouterGraph&);
         char code;
+        std::uint32_t (*metricOf)(int hops);
         std::uint64_t converge;
-        bool cutSubnetLeaves;
-    } rows[] = { { "EIGRP", &startEigrp, 'D', 30000, false }, { "OSPF", &startOspf, 'O', 120000, true } };
+    } rows[] = {
+        // Fast Ethernet all the way: 256 * (10^7 / 100000 + 10 per hop, the /30's own included).
+        { "EIGRP", &startEigrp, 'D',
+            [](int hops) { return 28160u + 2560u * static_cast<std::uint32_t>(hops); }, 30000 },
+        // Cost 1 per link, the /30's own included.
+        { "OSPF", &startOspf, 'O', [](int hops) { return static_cast<std::uint32_t>(hops) + 1; }, 120000 },
+    };
     for (const auto& row : rows) {
         for (std::size_t l = 0; l < 12; ++l) {
             SCOPED_TRACE(std::string(row.protocol) + " link " + std::to_string(l));
@@ -143,54 +351,52 @@ TEST(NetworkChange, EveryEqualCostPathIsInstalledAfterACutAndAfterTheRepair)
             ASSERT_TRUE(grid.build());
             row.start(grid);
             net.time.runFor(row.converge);
-            ASSERT_EQ(nextHopReport(grid, row.code), "");
+            ASSERT_EQ(nextHopReport(grid, row.code, row.metricOf), "");
             grid.setLink(grid.links[l], false);
             net.time.runFor(30000);
-            EXPECT_EQ(nextHopReport(grid, row.code), "") << "after the cut";
-            if (row.cutSubnetLeaves)
-                EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
+            EXPECT_EQ(nextHopReport(grid, row.code, row.metricOf), "") << "after the cut";
+            EXPECT_EQ(cutSubnetReport(grid, grid.links[l]), "");
             net.time.runFor(600000);
-            EXPECT_EQ(nextHopReport(grid, row.code), "") << "long after the cut";
+            EXPECT_EQ(nextHopReport(grid, row.code, row.metricOf), "") << "long after the cut";
             grid.setLink(grid.links[l], true);
             net.time.runFor(row.converge);
-            EXPECT_EQ(nextHopReport(grid, row.code), "") << "after the repair";
+            EXPECT_EQ(nextHopReport(grid, row.code, row.metricOf), "") << "after the repair";
         }
     }
 }
 
-// EIGRP and OSPF on the grid, each with a link shut and brought back and a router switched off and on: every
-// way of driving the clock reaches the same tables with the same ages.
+// EIGRP and OSPF on the grid, a ring and a random graph, each with a link shut and brought back and a router
+// switched off and on: every way of driving the clock reaches the same tables with the same ages.
 TEST(NetworkChange, EigrpAndOspfReachTheSameStateWhateverTheStep)
 {
-    using CStart = void (*)(CRouterGrid&);
-    const struct
-    {
-        const char* protocol;
-        CStart start;
-    } rows[] = { { "EIGRP", &startEigrp }, { "OSPF", &startOspf } };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.protocol);
-        const auto scenario = [&row](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
-            CRouterGrid grid(net, 3);
-            if (!grid.build())
-                return std::string("the grid was not built");
-            row.start(grid);
-            const std::uint64_t start = net.time.now();
-            to(start + 120000);
-            grid.setLink(grid.links[7], false);
-            to(start + 180000);
-            std::string state = ::Test::networkState(net);
-            grid.setLink(grid.links[7], true);
-            to(start + 300000);
-            state += ::Test::networkState(net);
-            grid.at(0, 2)->setPower(false);
-            to(start + 360000);
-            state += ::Test::networkState(net);
-            grid.at(0, 2)->setPower(true);
-            to(start + 420000);
-            return state + ::Test::networkState(net);
-        };
-        EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
+    std::vector<const CGraphCase*> shapes { &gridCase };
+    for (const CGraphCase& shape : graphCases)
+        shapes.push_back(&shape);
+    for (const CProtocolCase& protocol : protocolCases) {
+        for (const CGraphCase* shape : shapes) {
+            SCOPED_TRACE(std::string(protocol.name) + " on " + shape->name);
+            const auto scenario = [&](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+                const std::unique_ptr<CRouterGraph> graph = shape->make(net);
+                if (!graph->build())
+                    return std::string("the routers were not built");
+                protocol.start(*graph);
+                const std::uint64_t start = net.time.now();
+                to(start + 120000);
+                graph->setLink(graph->links[shape->cut], false);
+                to(start + 180000);
+                std::string state = ::Test::networkState(net);
+                graph->setLink(graph->links[shape->cut], true);
+                to(start + 300000);
+                state += ::Test::networkState(net);
+                graph->routers[shape->switchedOff]->setPower(false);
+                to(start + 360000);
+                state += ::Test::networkState(net);
+                graph->routers[shape->switchedOff]->setPower(true);
+                to(start + 420000);
+                return state + ::Test::networkState(net);
+            };
+            EXPECT_EQ(::Test::differencesBetweenDrives(::Test::runEveryWay(scenario)), "");
+        }
     }
 }
 
@@ -228,3 +434,4 @@ TEST(NetworkChange, ArpMacAndSpanningTreeReachTheSameStateWhateverTheStep)
 }
 
 } // namespace NetworkChangeCases
+

@@ -710,6 +710,7 @@ void CEigrpProcess::linkDown(CEigrpNeighbor* neighbor)
             CEigrpReplyTable* replies = entry->getReplyTable();
             replies->removeExpectedReply(key);
             replies->removeQueryOrigin(key);
+            replies->forgetPathsVia(address);
             if (replies->getExpectedReplies().empty()) {
                 Traffic::CFrameInstance* frame = openEvent(std::string());
                 fillInAddress(Traffic::addStep(frame, CEigrpProcess_last_neighbor_removed), "[[NEIGHBOR_IP]]",
@@ -798,6 +799,9 @@ bool CEigrpProcess::findFeasibleSuccessor(
     CEigrpTopologyEntry* entry = m_topology->findEntry(network, mask);
     if (entry && entry->isActive()) {
         Traffic::addStep(frame, CEigrpProcess_active_ignore_update);
+        // The successors stay as they are until the replies are in, but what the neighbour says now is
+        // what it says at the end: an older reply of its no longer counts.
+        entry->getReplyTable()->hearPath(route.get());
         return false;
     }
     std::uint32_t oldMetric = kInfinity;
@@ -823,6 +827,8 @@ bool CEigrpProcess::findFeasibleSuccessor(
         print(m_debugFsm, "\nDUAL: Find FS for dest: " + prefix + ". FD is " + std::to_string(oldMetric) + ", RD is "
             + std::to_string(entry ? oldRd : oldMetric));
     const bool learned = route->isLearned();
+    // The distance through the path's next hop, which a query tells the neighbours when no path is feasible.
+    const std::unique_ptr<CEigrpRoutingEntry> announced(route->copyPath());
     CEigrpRoutingEntry* added = route.release();
     // Only a path the topology keeps is stamped; nothing reads it before, and the clock stands still meanwhile.
     if (m_topology->addRoute(added)) {
@@ -836,8 +842,9 @@ bool CEigrpProcess::findFeasibleSuccessor(
     const std::uint32_t newMetric = newBest->getMetric();
     const std::uint32_t newDistance = newBest->getAdminDistance();
     const std::uint16_t newFlags = newBest->getTlv()->getFlags();
+    // A neighbour that reports our own distance or more may be routing through us.
     const bool feasible = newMetric != kInfinity
-        && (newDistance < oldDistance || (newDistance == oldDistance && newBest->getReportedDistance() <= oldMetric));
+        && (newDistance < oldDistance || (newDistance == oldDistance && newBest->getReportedDistance() < oldMetric));
 
     bool result = false;
     if (!feasible) {
@@ -845,8 +852,12 @@ bool CEigrpProcess::findFeasibleSuccessor(
             print(m_debugFsm, "\nDUAL:  \t0.0.0.0 metric 4294967295/4294967295 not found Dmin is 4294967295");
         Traffic::addStep(frame, CEigrpProcess_unreachable_or_no_feasible_successor);
         bool queried = false;
-        if (!afterActive)
-            queried = queryNeighbors(entry, neighbor, frame) && (newMetric != kInfinity || oldMetric != kInfinity);
+        // A destination that was out of reach already has nothing to ask about: asking would have every
+        // neighbour without it ask all of theirs in turn.
+        if (!afterActive && oldMetric != kInfinity && queryNeighbors(entry, neighbor, frame, announced->getTlv())) {
+            entry->getReplyTable()->hearPath(announced.get());
+            queried = true;
+        }
         if (queried) {
             result = true;
         } else if (newMetric != kInfinity) {
@@ -944,14 +955,20 @@ bool CEigrpProcess::processQuery(
         = m_topology->findEntry(tlv->getDestination(), CIpAddress::fromMaskBits(tlv->getPrefixLength()));
     CEigrpPacket reply(CEigrpPacket::kReply, m_nextSequence, neighbor->getLastSequence(), m_asNumber);
     incrementSequenceNumber();
-    if (!entry || entry->getEigrpRoutingEntryCount() == 0) {
+    // An active destination has no distance to tell until its own replies are in.
+    if (!entry || entry->getEigrpRoutingEntryCount() == 0 || entry->isActive()) {
         Traffic::addStep(frame, CEigrpProcess_no_entry_in_topology_table_infinity_reply);
         tlv->setNextHop(CIpAddress::nullAddress());
         tlv->makeUnreachable();
         reply.addTlv(tlv->clone());
     } else {
         Traffic::addStep(frame, CEigrpProcess_has_route_reply);
-        reply.addTlv(entry->getEigrpRoutingEntryAt(0)->getTlv()->clone());
+        const CEigrpRoutingEntry* best = entry->getEigrpRoutingEntryAt(0);
+        auto* answer = static_cast<CEigrpInternal*>(best->getTlv()->clone());
+        // A path through the asking neighbour is no path for it (split horizon).
+        if (best->getNextHop() == address)
+            answer->makeUnreachable();
+        reply.addTlv(answer);
     }
     neighbor->sendReliable(&reply, frame);
     return true;
@@ -1002,10 +1019,8 @@ bool CEigrpProcess::processReply(
     if (!replies->getBestReply() || beats(route.get(), replies->getBestReply())) {
         Traffic::addStep(frame, CEigrpProcess_better_reply_route);
         replies->setBestReply(route.get());
-    } else if (!beats(replies->getBestReply(), route.get())
-        && route->getMetric() != CEigrpInternal::kUnreachable) {
-        replies->addTiedReply(route.get());
     }
+    replies->hearPath(route.get());
     if (replies->getExpectedReplies().empty()) {
         Traffic::addStep(frame, CEigrpProcess_last_expected_reply);
         finishActive(entry, frame);
@@ -1013,7 +1028,8 @@ bool CEigrpProcess::processReply(
     return true;
 }
 
-bool CEigrpProcess::queryNeighbors(CEigrpTopologyEntry* entry, CEigrpNeighbor* origin, Traffic::CFrameInstance* frame)
+bool CEigrpProcess::queryNeighbors(CEigrpTopologyEntry* entry, CEigrpNeighbor* origin, Traffic::CFrameInstance* frame,
+    const CEigrpInternal* announced)
 {
     if (!entry)
         return false;
@@ -1052,12 +1068,17 @@ bool CEigrpProcess::queryNeighbors(CEigrpTopologyEntry* entry, CEigrpNeighbor* o
                 replies->addQueryOrigin(origin);
             for (CEigrpNeighbor* neighbor : expected)
                 replies->addExpectedReply(neighbor);
+            // Neighbours that are not asked (on the origin's port) keep what they said last.
+            for (int i = 0; i < entry->getEigrpRoutingEntryCount(); ++i)
+                replies->hearPath(entry->getEigrpRoutingEntryAt(i));
             replies->setExpectedCount(static_cast<std::uint32_t>(expected.size()));
             replies->setActiveSince(getDevice() ? getDevice()->getUpTime() : 0);
             Traffic::addStep(frame, CEigrpProcess_create_query);
             CEigrpPacket query(CEigrpPacket::kQuery, m_nextSequence, 0, m_asNumber);
             incrementSequenceNumber();
-            auto* tlv = static_cast<CEigrpInternal*>(entry->getEigrpRoutingEntryAt(0)->getTlv()->clone());
+            // The distance through the lost successor, not through a path that failed the feasibility test.
+            auto* tlv = static_cast<CEigrpInternal*>(
+                (announced ? announced : entry->getEigrpRoutingEntryAt(0)->getTlv())->clone());
             tlv->setNextHop(CIpAddress::nullAddress());
             query.addTlv(tlv);
             std::vector<Port::CPort*> excluded;
@@ -1079,11 +1100,13 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
     if (!entry || entry->getEigrpRoutingEntryCount() == 0)
         return;
     CEigrpReplyTable* replies = entry->getReplyTable();
+    // The best of what the neighbours said last, replies and updates alike.
+    const CEigrpRoutingEntry* best = replies->getBestHeardPath();
     CEigrpRoutingEntry* use = nullptr;
     std::unique_ptr<CEigrpInternal> reported;
-    if (replies->getBestReply()) {
+    if (best) {
         Traffic::addStep(frame, CEigrpProcess_reply_table_best_route);
-        use = replies->getBestReply()->cloneRoute();
+        use = best->copyPath();
         reported.reset(static_cast<CEigrpInternal*>(use->getTlv()->clone()));
     } else {
         Traffic::addStep(frame, CEigrpProcess_reply_table_no_best_route);
@@ -1092,6 +1115,9 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
         reported->makeUnreachable();
         use = routeFromTlv(*reported, entry->getEigrpRoutingEntryAt(0)->getPort());
     }
+    const auto tiesWithBest = [best](const CEigrpRoutingEntry* path) {
+        return best && best->getMetric() != kInfinity && !beats(best, path) && !beats(path, best);
+    };
     const std::vector<CEigrpNeighbor*> origins = replies->getQueryOrigins();
     if (!origins.empty()) {
         Traffic::addStep(frame, CEigrpProcess_send_reply_to_queriers);
@@ -1107,36 +1133,48 @@ void CEigrpProcess::finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInst
             incrementSequenceNumber();
             auto* tlv = static_cast<CEigrpInternal*>(reported->clone());
             tlv->setNextHop(CIpAddress::nullAddress());
+            // A successor through the origin itself is no path for it (split horizon).
+            for (const CEigrpRoutingEntry* heard : replies->getHeardPaths()) {
+                if (heard->getNextHop() == origin->getAddress() && tiesWithBest(heard))
+                    tlv->makeUnreachable();
+            }
             reply.addTlv(tlv);
             origin->sendReliable(&reply, event);
             closeEvent(event);
         }
         refreshEventList();
     }
-    // Every neighbour that replied with the best metric is a path of that cost: they all become successors.
-    std::vector<std::unique_ptr<CEigrpRoutingEntry>> tied;
-    for (const CEigrpRoutingEntry* each : replies->getTiedReplies())
-        tied.emplace_back(each->cloneRoute());
+    // Every other reachable path heard joins the entry: those that tie with the best become successors too.
+    std::vector<std::unique_ptr<CEigrpRoutingEntry>> others;
+    for (const CEigrpRoutingEntry* heard : replies->getHeardPaths()) {
+        if (heard != best && heard->getMetric() != kInfinity)
+            others.emplace_back(heard->copyPath());
+    }
     const CIpAddress network = entry->getNetwork();
     const CIpAddress mask = entry->getSubnetMask();
     Traffic::addStep(frame, CEigrpProcess_set_route_to_passive);
     entry->setState(CEigrpTopologyEntry::ePassive);
+    // The paths kept from before the active phase are stale (an unreachable connected network among them
+    // would outrank every learned path): the entry starts again from what was heard.
+    entry->setChanging(true);
+    while (entry->getEigrpRoutingEntryCount() > 0) {
+        CEigrpRoutingEntry* old = entry->getEigrpRoutingEntryAt(0);
+        unlinkPath(entry, old);
+        entry->removeEigrpRoutingEntry(old);
+    }
+    entry->setChanging(false);
     findFeasibleSuccessor(use, nullptr, true, true, frame);
-    addTiedPaths(m_topology->findEntry(network, mask), tied);
+    addHeardPaths(m_topology->findEntry(network, mask), others);
 }
 
-void CEigrpProcess::addTiedPaths(
-    CEigrpTopologyEntry* entry, std::vector<std::unique_ptr<CEigrpRoutingEntry>>& tied)
+void CEigrpProcess::addHeardPaths(
+    CEigrpTopologyEntry* entry, std::vector<std::unique_ptr<CEigrpRoutingEntry>>& heard)
 {
     if (!entry || entry->isActive() || entry->getEigrpRoutingEntryCount() == 0)
         return;
-    const CEigrpRoutingEntry* best = entry->getEigrpRoutingEntryAt(0);
-    if (best->getMetric() == CEigrpInternal::kUnreachable)
+    if (entry->getEigrpRoutingEntryAt(0)->getMetric() == CEigrpInternal::kUnreachable)
         return;
-    for (std::unique_ptr<CEigrpRoutingEntry>& path : tied) {
-        best = entry->getEigrpRoutingEntryAt(0);
-        if (path->getAdminDistance() != best->getAdminDistance() || path->getMetric() != best->getMetric())
-            continue;
+    for (std::unique_ptr<CEigrpRoutingEntry>& path : heard) {
         removePathsVia(entry, path->getNextHop());
         CEigrpRoutingEntry* added = path.release();
         if (entry->addEigrpRoutingEntry(added)) {

@@ -37,6 +37,7 @@ void fillInAddress(Traffic::CDecision* decision, const char* token, const CIpAdd
 void fillInPortName(Traffic::CDecision* decision, const char* token, const Port::CPort* port);
 
 class CEigrpHelloProtocol;
+class CEigrpInternal;
 class CEigrpNeighbor;
 class CEigrpNeighborTable;
 class CEigrpPacket;
@@ -107,7 +108,9 @@ public:
         Traffic::CFrameInstance* frame);
     bool processReply(Port::CRouterPort* port, CEigrpPacket* reply, CEigrpNeighbor* neighbor,
         Traffic::CFrameInstance* frame);
-    bool queryNeighbors(CEigrpTopologyEntry* entry, CEigrpNeighbor* origin, Traffic::CFrameInstance* frame);
+    // `announced` is the distance the query tells, the best path's when null.
+    bool queryNeighbors(CEigrpTopologyEntry* entry, CEigrpNeighbor* origin, Traffic::CFrameInstance* frame,
+        const CEigrpInternal* announced = nullptr);
     void finishActive(CEigrpTopologyEntry* entry, Traffic::CFrameInstance* frame);
 
     // Update propagation.
@@ -194,8 +197,8 @@ private:
     void offerSuccessors(CEigrpTopologyEntry* entry);
     // Takes every path through the next hop out of the routing table and the entry.
     void removePathsVia(CEigrpTopologyEntry* entry, const CIpAddress& nextHop);
-    // After an active phase: the replies that tied with the best one join the entry as paths.
-    void addTiedPaths(CEigrpTopologyEntry* entry, std::vector<std::unique_ptr<CEigrpRoutingEntry>>& tied);
+    // After an active phase: the other paths heard join the entry, those that tie with the best as successors.
+    void addHeardPaths(CEigrpTopologyEntry* entry, std::vector<std::unique_ptr<CEigrpRoutingEntry>>& heard);
     void removeSuccessors(CEigrpTopologyEntry* entry);
     CEigrpRoutingEntry* routeFromTlv(const class CEigrpInternal& tlv, Port::CPort* port);
     void unicastPacket(CEigrpPacket* packet, CEigrpNeighbor* neighbor);

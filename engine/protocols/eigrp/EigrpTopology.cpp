@@ -44,6 +44,13 @@ CEigrpRoutingEntry::~CEigrpRoutingEntry()
     delete m_tlv;
 }
 
+CEigrpRoutingEntry* CEigrpRoutingEntry::copyPath() const
+{
+    CEigrpRoutingEntry* copy = cloneRoute();
+    copy->setReportedDistance(m_reportedDistance);
+    return copy;
+}
+
 void CEigrpRoutingEntry::copyFrom(const CEigrpRoutingEntry& other)
 {
     setOwner(other.getOwner());
@@ -87,9 +94,9 @@ void CEigrpReplyTable::clear()
     m_activeSince = 0;
     delete m_bestReply;
     m_bestReply = nullptr;
-    for (CEigrpRoutingEntry* tied : m_tied)
-        delete tied;
-    m_tied.clear();
+    for (CEigrpRoutingEntry* heard : m_heard)
+        delete heard;
+    m_heard.clear();
 }
 
 void CEigrpReplyTable::setBestReply(const CEigrpRoutingEntry* route)
@@ -97,15 +104,43 @@ void CEigrpReplyTable::setBestReply(const CEigrpRoutingEntry* route)
     CEigrpRoutingEntry* copy = route ? route->cloneRoute() : nullptr;
     delete m_bestReply;
     m_bestReply = copy;
-    for (CEigrpRoutingEntry* tied : m_tied)
-        delete tied;
-    m_tied.clear();
 }
 
-void CEigrpReplyTable::addTiedReply(const CEigrpRoutingEntry* route)
+void CEigrpReplyTable::hearPath(const CEigrpRoutingEntry* route)
 {
-    if (route)
-        m_tied.push_back(route->cloneRoute());
+    if (!route)
+        return;
+    CEigrpRoutingEntry* copy = route->copyPath();
+    for (CEigrpRoutingEntry*& heard : m_heard) {
+        if (heard->getNextHop() == route->getNextHop()) {
+            delete heard;
+            heard = copy;
+            return;
+        }
+    }
+    m_heard.push_back(copy);
+}
+
+void CEigrpReplyTable::forgetPathsVia(const CIpAddress& nextHop)
+{
+    for (auto it = m_heard.begin(); it != m_heard.end();) {
+        if ((*it)->getNextHop() == nextHop) {
+            delete *it;
+            it = m_heard.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const CEigrpRoutingEntry* CEigrpReplyTable::getBestHeardPath() const
+{
+    const CEigrpRoutingEntry* best = nullptr;
+    for (const CEigrpRoutingEntry* heard : m_heard) {
+        if (!best || isBetter(heard, best))
+            best = heard;
+    }
+    return best;
 }
 
 bool CEigrpReplyTable::removeQueryOrigin(const CEigrpNeighbor* neighbor)

@@ -27,6 +27,8 @@ public:
     CRoutingEntry* clone() const override { return new CEigrpRoutingEntry(*this); }
     CEigrpRoutingEntry* cloneRoute() const { return new CEigrpRoutingEntry(*this); }
 
+    // A copy that keeps the reported distance (the copy constructor recomputes it from the TLV).
+    CEigrpRoutingEntry* copyPath() const;
     void copyFrom(const CEigrpRoutingEntry& other);
     // Keeps a copy; metric and reported distance become its metric with the owner's weights.
     void setTlv(const CEigrpInternal& tlv);
@@ -55,13 +57,18 @@ public:
     CEigrpReplyTable& operator=(const CEigrpReplyTable&) = delete;
 
     void clear();
-    // A copy becomes the best reply; the replies that tied with the previous one go.
+    // A copy becomes the best reply.
     void setBestReply(const CEigrpRoutingEntry* route);
     CEigrpRoutingEntry* getBestReply() const { return m_bestReply; }
-    // A copy of a reply as good as the best one (same distance and metric, another neighbour): its path
-    // costs the same and joins the successors when the active phase ends.
-    void addTiedReply(const CEigrpRoutingEntry* route);
-    const std::vector<CEigrpRoutingEntry*>& getTiedReplies() const { return m_tied; }
+    // The latest path heard through each next hop while the destination is active, from replies, updates
+    // and queries alike: the active phase ends on what the neighbours said last, not on an older reply. A
+    // copy replaces the one through the same next hop.
+    void hearPath(const CEigrpRoutingEntry* route);
+    // The next hop is gone: nothing it said counts any more.
+    void forgetPathsVia(const CIpAddress& nextHop);
+    const std::vector<CEigrpRoutingEntry*>& getHeardPaths() const { return m_heard; }
+    // The best heard path, the first of equals; null when none was heard.
+    const CEigrpRoutingEntry* getBestHeardPath() const;
     void addQueryOrigin(CEigrpNeighbor* neighbor) { m_origins.push_back(neighbor); }
     void addExpectedReply(CEigrpNeighbor* neighbor) { m_expected.push_back(neighbor); }
     bool removeQueryOrigin(const CEigrpNeighbor* neighbor);
@@ -78,7 +85,7 @@ private:
     std::vector<CEigrpNeighbor*> m_expected; // not owned
     std::uint32_t m_expectedCount = 0;
     CEigrpRoutingEntry* m_bestReply = nullptr; // owned
-    std::vector<CEigrpRoutingEntry*> m_tied; // owned
+    std::vector<CEigrpRoutingEntry*> m_heard; // owned
     std::uint64_t m_activeSince = 0;
 };
 

@@ -348,6 +348,163 @@ TEST_F(EigrpProcess, AQueryFromTheOnlyPortWithNeighboursIsAnsweredAtOnce)
     EXPECT_TRUE(replied);
 }
 
+// The TLV of the last packet of that kind queued for the neighbour (unacknowledged), or null.
+const Eigrp::CEigrpInternal* lastQueued(Eigrp::CEigrpNeighbor* to, std::uint8_t opcode)
+{
+    const Eigrp::CEigrpInternal* found = nullptr;
+    for (int i = 0; to && i < to->getPacketInQueueCount(); ++i) {
+        const CEigrpPacket* queued = to->getPacketInQueueAt(i)->getPacket();
+        if (queued->getOpcode() == opcode && queued->getTlvCount() == 1)
+            found = static_cast<const Eigrp::CEigrpInternal*>(queued->getTlvAt(0));
+    }
+    return found;
+}
+
+// The last packet of that kind queued for the neighbour says the destination is out of reach.
+bool queuedUnreachable(Eigrp::CEigrpNeighbor* to, std::uint8_t opcode)
+{
+    const Eigrp::CEigrpInternal* tlv = lastQueued(to, opcode);
+    return tlv && tlv->getBandwidth() == 0 && tlv->getDelay() == 0xFFFFFFFFu;
+}
+
+TEST_F(EigrpProcess, ANeighbourReportingOurOwnDistanceIsNoFeasibleSuccessor)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    // RD 256*(100+20) = 30720 is FD itself: the neighbour may be routing through us.
+    ASSERT_TRUE(update(1, "20.0.0.2", 1, { route("30.0.0.0", 200) }));
+    ASSERT_EQ(entry("30.0.0.0")->getEigrpRoutingEntryCount(), 2);
+    drain("10.0.0.2");
+    drain("20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 2, { route("30.0.0.0", 0xFFFFFFFFu, 0) }));
+    ASSERT_TRUE(entry("30.0.0.0")->isActive());
+    EXPECT_EQ(table("30.0.0.0"), "");
+    // The query tells the distance through the lost successor, not the one through the path in doubt.
+    EXPECT_TRUE(queuedUnreachable(neighbor("20.0.0.2"), CEigrpPacket::kQuery));
+    // The neighbour's reply ends it; the path keeps the distance the neighbour reported.
+    auto reply = packet(CEigrpPacket::kReply, 2);
+    reply->addTlv(route("30.0.0.0", 200));
+    EXPECT_TRUE(deliver(*reply, 1, "20.0.0.2"));
+    EXPECT_EQ(table("30.0.0.0"), "D via 20.0.0.2 [90/33280]");
+    ASSERT_EQ(entry("30.0.0.0")->getEigrpRoutingEntryCount(), 1);
+    EXPECT_EQ(entry("30.0.0.0")->getEigrpRoutingEntryAt(0)->getReportedDistance(), 30720u);
+}
+
+// An active destination ends on what each neighbour said last: a reply that a later update or the loss of
+// the neighbour overtook does not count, and an update from the neighbour that withdrew the route does.
+struct SActiveEnd
+{
+    const char* name;
+    void (*whileActive)(Test::CEigrpFixture&);
+    const char* installed;
+};
+
+class EigrpActiveEnd : public EigrpProcess, public ::testing::WithParamInterface<SActiveEnd>
+{
+};
+
+TEST_P(EigrpActiveEnd, WhatTheNeighboursSayLastEndsTheActivePhase)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    adjacency(1, "20.0.0.3");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    ASSERT_TRUE(update(0, "10.0.0.2", 2, { route("30.0.0.0", 0xFFFFFFFFu, 0) }));
+    ASSERT_TRUE(entry("30.0.0.0")->isActive());
+    auto first = packet(CEigrpPacket::kReply, 2);
+    first->addTlv(route("30.0.0.0", 1000, 10000));
+    ASSERT_TRUE(deliver(*first, 1, "20.0.0.2"));
+    GetParam().whileActive(*this);
+    ASSERT_TRUE(entry("30.0.0.0")->isActive());
+    auto last = packet(CEigrpPacket::kReply, 2);
+    last->addTlv(route("30.0.0.0", 0xFFFFFFFFu, 0));
+    ASSERT_TRUE(deliver(*last, 1, "20.0.0.3"));
+    EXPECT_EQ(table("30.0.0.0"), GetParam().installed);
+    EXPECT_EQ(entry("30.0.0.0") != nullptr, *GetParam().installed != 0);
+}
+
+void advertise(Test::CEigrpFixture& test, int port, const char* source, Eigrp::CEigrpInternal* tlv)
+{
+    auto made = Test::CEigrpFixture::packet(CEigrpPacket::kUpdate, 3);
+    made->addTlv(tlv);
+    test.deliver(*made, port, source);
+}
+
+const SActiveEnd activeEnds[] = {
+    { "TheReplierWithdrawsByUpdate",
+        [](Test::CEigrpFixture& test) {
+            advertise(test, 1, "20.0.0.2", CEigrpFixture::route("30.0.0.0", 0xFFFFFFFFu, 0));
+        },
+        "" },
+    { "TheReplierIsLost", [](Test::CEigrpFixture& test) { test.process()->linkDown(test.neighbor("20.0.0.2")); }, "" },
+    { "TheSuccessorAdvertisesItAgain",
+        [](Test::CEigrpFixture& test) { advertise(test, 0, "10.0.0.2", CEigrpFixture::route("30.0.0.0", 300)); },
+        "D via 10.0.0.2 [90/35840]" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EigrpActiveEnd, ::testing::ValuesIn(activeEnds),
+    [](const ::testing::TestParamInfo<SActiveEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(EigrpProcess, ASuccessorAskingWithAWorseDistanceKeepsItsPathAndHearsInfinityBack)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    drain("10.0.0.2");
+    // RD 256*(100+100) = 51200 is above FD: the successor itself is in doubt, so the other neighbour is asked.
+    auto worse = packet(CEigrpPacket::kQuery, 2);
+    worse->addTlv(route("30.0.0.0", 1000));
+    ASSERT_TRUE(deliver(*worse, 0, "10.0.0.2"));
+    ASSERT_TRUE(entry("30.0.0.0")->isActive());
+    EXPECT_EQ(lastQueued(neighbor("10.0.0.2"), CEigrpPacket::kReply), nullptr);
+    auto none = packet(CEigrpPacket::kReply, 2);
+    none->addTlv(route("30.0.0.0", 0xFFFFFFFFu, 0));
+    ASSERT_TRUE(deliver(*none, 1, "20.0.0.2"));
+    // The successor's worse path is the only one left; telling it so would hand it a path through itself.
+    EXPECT_EQ(table("30.0.0.0"), "D via 10.0.0.2 [90/53760]");
+    EXPECT_TRUE(queuedUnreachable(neighbor("10.0.0.2"), CEigrpPacket::kReply));
+}
+
+// Word that a destination this router never reached is unreachable asks nobody: otherwise every router
+// without it would ask all its neighbours in turn, and they theirs.
+TEST_F(EigrpProcess, AnUnknownDestinationReportedUnreachableStartsNoQueries)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("99.0.0.0", 0xFFFFFFFFu, 0) }));
+    auto asked = packet(CEigrpPacket::kQuery, 2);
+    asked->addTlv(route("98.0.0.0", 0xFFFFFFFFu, 0));
+    ASSERT_TRUE(deliver(*asked, 0, "10.0.0.2"));
+    EXPECT_EQ(process()->getCounter(CEigrpProcess::eQueriesSent), 0u);
+    EXPECT_EQ(lastQueued(neighbor("20.0.0.2"), CEigrpPacket::kQuery), nullptr);
+    EXPECT_EQ(entry("99.0.0.0"), nullptr);
+    EXPECT_EQ(entry("98.0.0.0"), nullptr);
+    EXPECT_TRUE(queuedUnreachable(neighbor("10.0.0.2"), CEigrpPacket::kReply));
+}
+
+TEST_F(EigrpProcess, QueriesAreAnsweredWithInfinityWhileActiveAndNeverWithAPathThroughTheAsker)
+{
+    adjacency(0, "10.0.0.2");
+    adjacency(1, "20.0.0.2");
+    adjacency(1, "20.0.0.3");
+    ASSERT_TRUE(update(0, "10.0.0.2", 1, { route("30.0.0.0", 100) }));
+    ASSERT_TRUE(update(1, "20.0.0.2", 1, { route("30.0.0.0", 200) }));
+    // Asked by the successor about the distance it gave us: the answer would be a path through itself.
+    auto same = packet(CEigrpPacket::kQuery, 2);
+    same->addTlv(route("30.0.0.0", 100));
+    ASSERT_TRUE(deliver(*same, 0, "10.0.0.2"));
+    ASSERT_FALSE(entry("30.0.0.0")->isActive());
+    EXPECT_TRUE(queuedUnreachable(neighbor("10.0.0.2"), CEigrpPacket::kReply));
+    // Active: nothing is known until the replies are in, whatever paths the entry still lists.
+    ASSERT_TRUE(update(0, "10.0.0.2", 3, { route("30.0.0.0", 0xFFFFFFFFu, 0) }));
+    ASSERT_TRUE(entry("30.0.0.0")->isActive());
+    auto asked = packet(CEigrpPacket::kQuery, 2);
+    asked->addTlv(route("30.0.0.0", 0xFFFFFFFFu, 0));
+    ASSERT_TRUE(deliver(*asked, 1, "20.0.0.3"));
+    EXPECT_TRUE(queuedUnreachable(neighbor("20.0.0.3"), CEigrpPacket::kReply));
+}
+
 TEST_F(EigrpProcess, ChangingASettingResetsEveryAdjacency)
 {
     adjacency(0, "10.0.0.2");
