@@ -1,4 +1,6 @@
 #include "app/Program.h"
+#include "documents/DocumentHost.h"
+#include "documents/NetworkFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -10,8 +12,9 @@
 
 namespace {
 
-// With CX_STARTUP_PROBE set, as the start-up benchmark runs the program, it prints "shown" once the main window
-// has painted for the first time and leaves: the time to that line is the time a user waits for the window.
+// With CX_STARTUP_PROBE set, as the start-up benchmark runs the program, it prints the number of devices of the
+// network shown and "shown" once the main window has painted for the first time, and leaves: the time to that
+// line is the time a user waits for the window (a file given to open is opened before the window shows).
 class CShownProbe : public QObject
 {
 public:
@@ -29,6 +32,8 @@ protected:
             m_fired = true;
             // The rest of the window paints in the same pass, before the timer's turn comes.
             QTimer::singleShot(0, this, [] {
+                const CNetworkFile* document = documentHost()->getNetworkFile();
+                std::printf("devices %d\n", document ? document->getDeviceCount() : 0);
                 std::fputs("shown\n", stdout);
                 std::fflush(stdout);
                 // Straight out of the loop: closing the windows could ask questions.

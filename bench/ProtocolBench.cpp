@@ -17,6 +17,7 @@
 #include "engine/core/XmlInput.h"
 #include "engine/core/XmlSink.h"
 #include "engine/core/XmlStream.h"
+#include "engine/devices/NetworkViews.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
@@ -341,22 +342,17 @@ double peakBytes(const std::function<void()>& work)
     return reset && before >= 0 && peak >= 0 ? 1024.0 * static_cast<double>(peak - before) : -1;
 }
 
-// Opens as a network file is opened: one pass that checks the whole text and outlines the network, then each
-// device read as it streams by a second time.
+// Opens as a network file is opened: one pass over the text that checks it and builds each device as it
+// streams by.
 bool openText(const QByteArray& text, CNetwork& opened, int count)
 {
     Util::CXmlStream stream(text);
     // BENCH, then NETWORK.
     if (!stream.nextChild() || !stream.nextChild())
         return false;
-    Util::CXmlStream network(stream);
-    QDomDocument outlineDoc;
-    int depth = 0;
-    const QDomElement outline = stream.outline(outlineDoc, [](const QString&) { return false; }, &depth);
-    if (!stream.finish())
-        return false;
     QString error;
-    return opened.deserialize(network, outline, depth, nullptr, &error)
+    CNetworkViews views;
+    return opened.deserialize(stream, nullptr, views, &error) && stream.finish()
         && opened.getNumberOfDevices() == static_cast<unsigned int>(count);
 }
 

@@ -64,12 +64,37 @@ set(CX_TEST_DEBUG_OPT -O0)
 # The sanitised test build compiles the sources of each target eight at a time as one file: each file alone pays
 # about a second for loading its precompiled header and generates the same inline code again. The optimised build
 # keeps one file per source, so it still shows a file that does not include what it uses. Test files keep their
-# code in a namespace of their own, so that files compiled together do not clash.
+# code in a namespace of their own, so that files compiled together do not clash, and compile sixteen at a time,
+# which saves about a tenth of their compile; the helpers of a library folder's files may still share names.
 option(CX_UNITY "Compile the sources of each target eight at a time" OFF)
 if(CX_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
+
+# moc runs only for targets whose sources declare a Qt meta-object: most targets have none, and each moc step
+# still cost a scan and a compile of an empty file with the precompiled header. Sources added later with
+# target_sources are not scanned (a class moc missed fails to link for want of its vtable).
+function(cx_automoc target)
+  set(found OFF)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX REPLACE "\\.(cpp|cxx|cc)$" ".h" header "${path}")
+    foreach(file IN ITEMS "${path}" "${header}")
+      if(EXISTS "${file}")
+        file(STRINGS "${file}" meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(meta)
+          set(found ON)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(found)
+      break()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${found})
+endfunction()
 
 # Qt headers are heavy. One precompiled header serves every library and another every test target: one per
 # target cost a compile each and about 140 MB of disk each. The owners build with the same options as their users,
@@ -77,6 +102,7 @@ endif()
 function(cx_qt_pch target)
   if(NOT TARGET cx_pch_library)
     add_library(cx_pch_library STATIC ${PROJECT_SOURCE_DIR}/cmake/PchOwner.cpp)
+    set_target_properties(cx_pch_library PROPERTIES AUTOMOC OFF)
     target_link_libraries(cx_pch_library PRIVATE Qt6::Core)
     cx_library_options(cx_pch_library)
     target_precompile_headers(cx_pch_library PRIVATE
@@ -94,6 +120,7 @@ endfunction()
 function(cx_test_pch target)
   if(NOT TARGET cx_pch_test)
     add_library(cx_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/PchOwner.cpp)
+    set_target_properties(cx_pch_test PROPERTIES AUTOMOC OFF)
     target_link_libraries(cx_pch_test PRIVATE Qt6::Core GTest::gtest)
     cx_test_options(cx_pch_test)
     target_precompile_headers(cx_pch_test PRIVATE
@@ -114,6 +141,7 @@ endfunction()
 
 function(cx_test_options target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:${CX_TEST_DEBUG_OPT}>)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   # A test file compiled together with others is no longer the main file, where GCC accepts tests whose fixture
   # lives in an anonymous namespace.
   if(CX_UNITY)
@@ -125,6 +153,7 @@ endfunction()
 function(cx_test_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  cx_automoc(${name} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} GTest::gtest)
   cx_test_options(${name})
@@ -135,6 +164,7 @@ endfunction()
 function(cx_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  cx_automoc(${name} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   cx_library_options(${name})
@@ -145,8 +175,36 @@ endfunction()
 function(cx_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  cx_automoc(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} cx_test_support GTest::gtest GTest::gtest_main)
   cx_test_options(${name})
   cx_test_pch(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  cx_add_suites(${name})
+endfunction()
+
+# The tests of an executable are listed when ctest starts, after the build (a link runs nothing), into one entry
+# per suite (cmake/CxSuites.cmake); the list is made again when the executable or that script changes.
+function(cx_add_suites target)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/CxSuites.cmake")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+"set(cx_exe [==[$<TARGET_FILE:${target}>]==])
+set(cx_list [==[${base}_suites.cmake]==])
+if(NOT EXISTS \"\${cx_exe}\")
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+  return()
+endif()
+if(NOT EXISTS \"\${cx_list}\" OR NOT \"\${cx_list}\" IS_NEWER_THAN \"\${cx_exe}\"
+   OR NOT \"\${cx_list}\" IS_NEWER_THAN [==[${script}]==])
+  set(cx_list_failed OFF)
+  include([==[${script}]==])
+  cx_write_suites(\"\${cx_exe}\" \"\${cx_list}\" [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+endif()
+include(\"\${cx_list}\")
+if(cx_list_failed)
+  file(REMOVE \"\${cx_list}\")
+  set(cx_list_failed OFF)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()

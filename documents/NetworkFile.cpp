@@ -15,6 +15,7 @@
 #include "engine/core/XmlStream.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/NetworkViews.h"
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/ports/SavedElement.h"
 
@@ -229,19 +230,33 @@ bool CNetworkFile::deserialize(const QDomElement& root)
         [&](QString* error) { return m_network->deserialize(children[1], m_workspace, error); });
 }
 
-// The root's tag, its first ten children (null where missing; the second, the network, in outline with its
-// description) and a reader standing at the network's start tag, to read it after the views.
+// One pass over a network file's text: the root's tag, its first ten children (null where missing; the second,
+// the network, in outline with its description), and, in a file of this release, the network itself read into
+// the document's as it streams by, its devices' icons and places kept for after the views.
 struct CNetworkFile::SDocumentPass
 {
     bool read(const QByteArray& text, QString* error);
 
+    CNetwork* network = nullptr;
+    CNetworkWorkspace* workspace = nullptr;
     QByteArray text;
     QString rootTag;
     QDomDocument parts;
     QDomElement children[10];
-    int networkDepth = 0;
-    std::unique_ptr<Util::CXmlStream> network;
+    // Whether the network was read, and why not.
+    bool networkRead = false;
+    QString networkError;
+    CNetworkViews views;
 };
+
+namespace {
+
+bool isReadVersion(const QString& version)
+{
+    return version == QLatin1String("4.0") || version == QLatin1String("4.1");
+}
+
+} // namespace
 
 bool CNetworkFile::SDocumentPass::read(const QByteArray& document, QString* error)
 {
@@ -257,10 +272,12 @@ bool CNetworkFile::SDocumentPass::read(const QByteArray& document, QString* erro
     if (stream.nextChild()) {
         rootTag = stream.tagName();
         for (int i = 0; stream.nextChild(); ++i) {
-            if (i == 1) {
-                network = std::make_unique<Util::CXmlStream>(stream);
+            if (i == 1 && rootTag == kRoot && isReadVersion(Util::elementText(children[0]))) {
+                networkRead = network->deserialize(stream, workspace, views, &networkError);
+                children[1] = views.outline;
+            } else if (i == 1) {
                 children[1] = stream.outline(
-                    parts, [](const QString& tag) { return tag == QLatin1String("DESCRIPTION"); }, &networkDepth);
+                    parts, [](const QString& tag) { return tag == QLatin1String("DESCRIPTION"); }, nullptr);
             } else if (i < 10) {
                 children[i] = stream.take(parts);
             } else {
@@ -268,7 +285,7 @@ bool CNetworkFile::SDocumentPass::read(const QByteArray& document, QString* erro
             }
         }
     }
-    // To the end of the text: a fault anywhere refuses the file before any of it is read.
+    // To the end of the text: a fault anywhere refuses the file, whatever was read before it.
     if (!stream.finish()) {
         *error = QStringLiteral("The document cannot be read: %1").arg(stream.error());
         return false;
@@ -283,7 +300,11 @@ bool CNetworkFile::deserialize(SDocumentPass& pass)
         return fail(QStringLiteral("The root element is %1, not %2.").arg(pass.rootTag, kRoot));
     return deserializeParts(pass.children, [&](QString* error) {
         // Reached only with all five first children there.
-        return m_network->deserialize(*pass.network, pass.children[1], pass.networkDepth, m_workspace, error);
+        if (!pass.networkRead) {
+            *error = pass.networkError;
+            return false;
+        }
+        return m_network->placeViews(pass.views, m_workspace, error);
     });
 }
 
@@ -466,9 +487,19 @@ bool CNetworkFile::readFile(const QString& path, QDomDocument& doc)
 
 bool CNetworkFile::readDocument(const QString& path, std::unique_ptr<SDocumentPass>& pass)
 {
-    return readText(path, [&pass](const QByteArray& text, QString* why) {
+    QString plainWhy;
+    return readText(path, [&](const QByteArray& text, QString* why) {
+        // A text that failed after devices were read from it is no stored file: its own fault is the answer.
+        if (pass && (m_network->getNumberOfDevices() > 0 || m_network->getNumberOfLinks() > 0)) {
+            *why = plainWhy;
+            return false;
+        }
         pass = std::make_unique<SDocumentPass>();
-        return pass->read(text, why);
+        pass->network = m_network;
+        pass->workspace = m_workspace;
+        const bool read = pass->read(text, why);
+        plainWhy = *why;
+        return read;
     });
 }
 
@@ -508,7 +539,7 @@ bool CNetworkFile::openFile(const QString& path)
     if (first.isNull())
         return restore(fail(QStringLiteral("%1 holds no VERSION element.").arg(path)));
     m_version = Util::elementText(first);
-    if (m_version == QLatin1String("4.0") || m_version == QLatin1String("4.1")) {
+    if (isReadVersion(m_version)) {
         qCDebug(lcNetworkFile).noquote() << "Corvalumenix 4.1 file";
         return restore(deserialize(*pass));
     }

@@ -185,33 +185,29 @@ int CXmlStream::build(QDomDocument* doc, QDomElement parent)
     }
 }
 
-QDomElement CXmlStream::take(QDomDocument& doc)
+QDomElement CXmlStream::take(QDomDocument& doc, int* depth)
 {
     QDomElement element = startElement(doc);
-    build(&doc, element);
+    const int deepest = build(&doc, element);
+    if (depth)
+        *depth = deepest;
     return element;
 }
 
-void CXmlStream::skip()
+int CXmlStream::skip()
 {
-    build(nullptr, QDomElement());
+    return build(nullptr, QDomElement());
 }
 
-QDomElement CXmlStream::outline(
-    QDomDocument& doc, const std::function<bool(const QString& tag)>& whole, int* depth)
+int CXmlStream::walk(
+    const std::function<int()>& element, QDomDocument* doc, const std::function<void(const QDomNode&)>& other)
 {
-    QDomElement element = startElement(doc);
     int deepest = 0;
-    for (bool inside = true; inside;) {
+    for (;;) {
         switch (step()) {
-        case QXmlStreamReader::StartElement: {
-            const QString tag = tagName();
-            const bool built = whole(tag);
-            QDomElement child = built ? startElement(doc) : doc.createElement(tag);
-            element.appendChild(child);
-            deepest = std::max(deepest, 1 + build(built ? &doc : nullptr, child));
+        case QXmlStreamReader::StartElement:
+            deepest = std::max(deepest, 1 + element());
             break;
-        }
         case QXmlStreamReader::Characters:
             if (!keptText())
                 break;
@@ -220,17 +216,31 @@ QDomElement CXmlStream::outline(
         case QXmlStreamReader::ProcessingInstruction:
         case QXmlStreamReader::EntityReference:
             deepest = std::max(deepest, 1);
-            element.appendChild(leaf(doc));
+            if (doc && other)
+                other(leaf(*doc));
             break;
         case QXmlStreamReader::EndElement:
         case QXmlStreamReader::EndDocument:
         case QXmlStreamReader::Invalid:
-            inside = false;
-            break;
+            return deepest;
         default:
             break;
         }
     }
+}
+
+QDomElement CXmlStream::outline(
+    QDomDocument& doc, const std::function<bool(const QString& tag)>& whole, int* depth)
+{
+    QDomElement element = startElement(doc);
+    const int deepest = walk(
+        [&] {
+            const bool built = whole(tagName());
+            QDomElement child = built ? startElement(doc) : doc.createElement(tagName());
+            element.appendChild(child);
+            return build(built ? &doc : nullptr, child);
+        },
+        &doc, [&element](const QDomNode& node) { element.appendChild(node); });
     if (depth)
         *depth = deepest;
     return element;

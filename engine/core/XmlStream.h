@@ -35,14 +35,21 @@ public:
     QString tagName() const { return m_reader.qualifiedName().toString(); }
 
     // The element the stream stands at with all below it, built in `doc` (not appended to anything); the stream
-    // then stands at its end.
-    QDomElement take(QDomDocument& doc);
+    // then stands at its end. `depth`, when given, becomes the deepest level of a node below it (as outline's).
+    QDomElement take(QDomDocument& doc, int* depth = nullptr);
     // The same element with only the children for which `whole` answers true built whole; every other child
     // element is an empty element of its tag. `depth`, when given, becomes the deepest level of a node below
     // the element, whole or not, as its DOM would hold it (its children are level 1, a text is a level).
     QDomElement outline(QDomDocument& doc, const std::function<bool(const QString& tag)>& whole, int* depth);
-    // Passes over the element the stream stands at; it then stands at its end.
-    void skip();
+    // Walks what the element the stream stands at holds, to its end: `element` is called at each child element's
+    // start tag and must leave the stream at that child's end (take, skip or a walk of its own), answering the
+    // deepest level of a node below the child; every other node the DOM keeps is built in `doc` and handed to
+    // `other` when both are given. The deepest level of a node below the element.
+    int walk(const std::function<int()>& element, QDomDocument* doc = nullptr,
+        const std::function<void(const QDomNode&)>& other = {});
+    // Passes over the element the stream stands at; it then stands at its end. The deepest level of a node
+    // below it.
+    int skip();
 
     // Reads on to the end of the document; false, as failed(), when the text up to there is faulty.
     bool finish();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CNetworkWorkspace;
+struct CNetworkViews;
 namespace Util {
 class CElementSink;
 class CXmlStream;
@@ -120,6 +121,16 @@ public:
     // nodes below it, found by a pass over the text before.
     bool deserialize(Util::CXmlStream& stream, const QDomElement& outline, int depth, CNetworkWorkspace* workspace,
         QString* error = nullptr);
+    // The same read in one pass, as a document reads its file: each device and cable is built as it streams
+    // by, its element in one scratch document, and its icon and place wait in `views` for placeViews (the
+    // views stand after the network in the file). After the first fault the rest of the element is only passed
+    // over, so that a fault of its nesting, of its children's names or of the text is the one reported, as
+    // the tree reader reports it; a read that fails, here or in placeViews, leaves the network empty. The
+    // stream then stands at the end of NETWORK; `views` holds its outline.
+    bool deserialize(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error);
+    // Gives the devices of such a read their icons and places, then draws its cables, in file order; false,
+    // with the message of the first that fails.
+    bool placeViews(CNetworkViews& views, CNetworkWorkspace* workspace, QString* error);
     // The NETWORK element of a 3.1 or 3.2 file (devices of sixteen children named by old kinds, cables that
     // name devices and module slots by number), into this empty network; the same failure rules.
     bool deserialize32(const QDomElement& network, CNetworkWorkspace* workspace, QString* error = nullptr);
@@ -136,8 +147,14 @@ private:
 
     QDomElement writeElement(QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
     void write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
-    bool readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
-    bool readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error);
+    // With `views` the workspace parts wait there; without, they go to the workspace at once.
+    bool readDevice(
+        const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error);
+    bool readLink(
+        const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error);
+    bool readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error);
+    // Removes every device and cable after a failed one-pass read; the first `shown` devices had their icons.
+    void discardRead(CNetworkViews& views, std::size_t shown, CNetworkWorkspace* workspace);
 
     // A name with its hash kept beside it: the index compares and rehashes its names without reading their
     // text, which at thousands of devices lies all over memory. Seeded like Qt's own, so that names a file

@@ -11,6 +11,7 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/NetworkViews.h"
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/LinkElement.h"
@@ -184,12 +185,12 @@ bool CNetwork::deserialize(const QDomElement& network, CNetworkWorkspace* worksp
         [&] {
             Util::CChildReader deviceReader(devices, Util::CChildReader::eByName, error);
             for (int number = 0; !deviceReader.atEnd(); ++number) {
-                if (!readDevice(deviceReader.next("DEVICE"), number, workspace, error))
+                if (!readDevice(deviceReader.next("DEVICE"), number, workspace, nullptr, error))
                     return false;
             }
             Util::CChildReader linkReader(links, Util::CChildReader::eByName, error);
             for (int number = 0; !links.isNull() && !linkReader.atEnd(); ++number) {
-                if (!readLink(linkReader.next("LINK"), number, workspace, error))
+                if (!readLink(linkReader.next("LINK"), number, workspace, nullptr, error))
                     return false;
             }
             return true;
@@ -260,17 +261,169 @@ bool CNetwork::deserialize(Util::CXmlStream& stream, const QDomElement& outline,
         [&] {
             stream.nextChild();
             const bool devicesRead = readChildren(QStringLiteral("DEVICES"), "DEVICE",
-                [&](const QDomElement& entry, int number) { return readDevice(entry, number, workspace, error); });
+                [&](const QDomElement& entry, int number) { return readDevice(entry, number, workspace, nullptr, error); });
             if (!devicesRead || !withLinks)
                 return devicesRead;
             stream.nextChild();
             return readChildren(QStringLiteral("LINKS"), "LINK",
-                [&](const QDomElement& entry, int number) { return readLink(entry, number, workspace, error); });
+                [&](const QDomElement& entry, int number) { return readLink(entry, number, workspace, nullptr, error); });
         },
         error);
 }
 
-bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)
+bool CNetwork::deserialize(
+    Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error)
+{
+    if (readStream(stream, workspace, views, error))
+        return true;
+    discardRead(views, 0, workspace);
+    return false;
+}
+
+void CNetwork::discardRead(CNetworkViews& views, std::size_t shown, CNetworkWorkspace* workspace)
+{
+    // The network was empty before the read: all it holds now goes.
+    for (std::size_t i = 0; workspace && i < shown && i < views.devices.size(); ++i)
+        workspace->forgetDevice(views.devices[i].device);
+    views.devices.clear();
+    views.cables.clear();
+    const std::vector<Device::CDevice*> devices = m_devices.items();
+    for (auto device = devices.rbegin(); device != devices.rend(); ++device)
+        removeDevice(*device);
+    while (!m_links.empty())
+        removeLink(m_links.items().back());
+}
+
+bool CNetwork::readStream(Util::CXmlStream& stream, CNetworkWorkspace* workspace, CNetworkViews& views, QString* error)
+{
+    qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() ... ";
+    const QString tag = stream.tagName();
+    QString structure; // a fault of the element itself, found before anything is built
+    if (tag != QLatin1String("NETWORK"))
+        structure = QStringLiteral("A NETWORK element was expected, not %1.").arg(tag);
+    else if (!m_devices.empty() || !m_links.empty())
+        structure = QStringLiteral("A network is read only into an empty network.");
+    QDomDocument& outlines = views.doc;
+    QDomElement outline = outlines.createElement(tag);
+    views.outline = outline;
+    if (!structure.isEmpty()) {
+        stream.skip();
+        Util::setReadError(error, structure);
+        return false;
+    }
+
+    // One document holds each device's or cable's element while it is read.
+    QDomDocument scratch;
+    QString fault; // the first device or cable that could not be read
+    bool building = true;
+    int number = 0;
+    const auto readEntries = [&](const QString& parent, const char* name, bool devices) {
+        const QString expected = QString::fromLatin1(name);
+        number = 0;
+        return stream.walk([&]() -> int {
+            const int entry = number++;
+            if (building && stream.tagName() != expected) {
+                fault = QStringLiteral("%1 element: child %2 should be %3, not %4.")
+                            .arg(parent)
+                            .arg(entry + 1)
+                            .arg(expected, stream.tagName());
+                building = false;
+            }
+            if (!building)
+                return stream.skip();
+            int depth = 0;
+            const QDomElement element = stream.take(scratch, &depth);
+            // NETWORK, DEVICES (or LINKS) and the entry itself stand above what it holds.
+            if (stream.failed() || 2 + depth > kNetworkNesting) {
+                building = false;
+                return depth;
+            }
+            // A device kind or the catalogue may throw while it builds or reads a device; the reader answers.
+            try {
+                building = devices ? readDevice(element, entry, workspace, &views, &fault)
+                                   : readLink(element, entry, workspace, &views, &fault);
+            } catch (const Util::CEngineException& exception) {
+                Util::setReadError(&fault, QString::fromStdString(exception.what()));
+                building = false;
+            }
+            return depth;
+        });
+    };
+
+    int deepest = 0;
+    {
+        Simulation::CEngineLock pause(Simulation::CEngineLock::Pause);
+        int child = 0;
+        deepest = stream.walk(
+            [&]() -> int {
+                const int position = child++;
+                const QString childTag = stream.tagName();
+                const bool whole = childTag == QLatin1String("DESCRIPTION");
+                if (whole) {
+                    int depth = 0;
+                    outline.appendChild(stream.take(outlines, &depth));
+                    return depth;
+                }
+                outline.appendChild(outlines.createElement(childTag));
+                // The devices come first and the cables second, or the element's names are wrong (said below).
+                if (position == 0 && childTag == QLatin1String("DEVICES"))
+                    return readEntries(childTag, "DEVICE", true);
+                if (position == 1 && childTag == QLatin1String("LINKS") && building)
+                    return readEntries(childTag, "LINK", false);
+                building = building && position > 1;
+                return stream.skip();
+            },
+            &outlines, [&outline](const QDomNode& node) { outline.appendChild(node); });
+    }
+    if (stream.failed()) {
+        Util::setReadError(error, stream.error());
+        return false;
+    }
+    Util::CChildReader reader(outline, Util::CChildReader::eByName, error);
+    if (deepest > kNetworkNesting) {
+        reader.fail(QStringLiteral("NETWORK element: elements nest deeper than %1 levels.").arg(kNetworkNesting));
+        return false;
+    }
+    reader.next("DEVICES");
+    if (!reader.atEnd())
+        reader.next("LINKS");
+    if (reader.failed())
+        return false;
+    if (!fault.isEmpty()) {
+        Util::setReadError(error, fault);
+        return false;
+    }
+    qCDebug(lcNetworkElement).noquote().nospace() << "  END ENGINE CNetwork::deserialize() ... ";
+    return true;
+}
+
+bool CNetwork::placeViews(CNetworkViews& views, CNetworkWorkspace* workspace, QString* error)
+{
+    if (!workspace)
+        return true;
+    for (std::size_t i = 0; i < views.devices.size(); ++i) {
+        const CNetworkViews::SDevice& entry = views.devices[i];
+        if (!workspace->deserializeDeviceItem(entry.logical, entry.device)) {
+            Util::setReadError(error, QStringLiteral("DEVICE %1: The device's icon could not be read.").arg(entry.number));
+            discardRead(views, i, workspace);
+            return false;
+        }
+        if (!entry.path.isEmpty() && !workspace->placeDevice(entry.path, entry.device)) {
+            Util::setReadError(error,
+                QStringLiteral("DEVICE %1: There is no place \"%2\" in the physical view.").arg(entry.number).arg(entry.path));
+            discardRead(views, i + 1, workspace);
+            return false;
+        }
+    }
+    for (Link::CCable* cable : views.cables)
+        workspace->connection(cable);
+    views.devices.clear();
+    views.cables.clear();
+    return true;
+}
+
+bool CNetwork::readDevice(
+    const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error)
 {
     if (entry.isNull())
         return false;
@@ -322,7 +475,7 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
     if (device->getDeviceType() != typeCode)
         return fail(
             QStringLiteral("The model \"%1\" is no %2.").arg(QString::fromStdString(model), typeText));
-    if (workspace) {
+    if (workspace && !views) {
         device.get_deleter().shownInViews = true;
         if (!workspace->deserializeDeviceItem(logical, device.get()))
             return fail(QStringLiteral("The device's icon could not be read."));
@@ -332,6 +485,14 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
         return fail(why.isEmpty() ? QStringLiteral("The device's element could not be read.") : why);
     qCDebug(lcNetworkElement).noquote().nospace() << "  ENGINE CNetwork::deserialize() 1... ";
     const QString path = Util::elementText(physical);
+    if (views) {
+        // The views are read after the network: the icon and the place wait for them.
+        Device::CDevice* added = device.release();
+        addDevice(added);
+        if (workspace)
+            views->devices.push_back({ added, views->doc.importNode(logical, true).toElement(), path, number });
+        return true;
+    }
     if (workspace && !path.isEmpty()) {
         qCDebug(lcNetworkElement).noquote().nospace() << "getFromPath of " << path;
         if (!workspace->placeDevice(path, device.get()))
@@ -342,7 +503,8 @@ bool CNetwork::readDevice(const QDomElement& entry, int number, CNetworkWorkspac
     return true;
 }
 
-bool CNetwork::readLink(const QDomElement& entry, int number, CNetworkWorkspace* workspace, QString* error)
+bool CNetwork::readLink(
+    const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error)
 {
     if (entry.isNull())
         return false;
@@ -365,7 +527,9 @@ bool CNetwork::readLink(const QDomElement& entry, int number, CNetworkWorkspace*
         return fail(why.isEmpty() ? QStringLiteral("The cable could not be read.") : why);
     Link::CCable* added = cable.release();
     addLink(added);
-    if (workspace)
+    if (workspace && views)
+        views->cables.push_back(added);
+    else if (workspace)
         workspace->connection(added);
     return true;
 }

@@ -19,6 +19,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcLogicalFile, "cx.workspace.file", QtWarningMsg)
 
 const QString kRootClusterId = QStringLiteral("1-1");
+// Devices read without a place in this view stand in rows of this many, this far apart.
+constexpr int kUnplacedOrigin = 60;
+constexpr int kUnplacedPerRow = 20;
+constexpr int kUnplacedSpacing = 80;
 // Coordinates beyond this are no place on any canvas; an item there is read at the edge.
 constexpr double kCoordinateLimit = 1.0e6;
 // Each of LINES, RECTANGLES, ELLIPSES and NOTES: more items than any drawing holds are not read.
@@ -422,8 +426,16 @@ bool CLogicalWorkspace::deserializeLogical(const QDomElement& logical, Device::C
     const std::vector<QDomElement> fields = fieldsOf(logical);
     bool okX = true;
     bool okY = true;
-    const int x = logical.isNull() ? 0 : fieldText(fields, 0).toInt(&okX);
-    const int y = logical.isNull() ? 0 : fieldText(fields, 1).toInt(&okY);
+    int x = logical.isNull() ? 0 : fieldText(fields, 0).toInt(&okX);
+    int y = logical.isNull() ? 0 : fieldText(fields, 1).toInt(&okY);
+    if (!logical.isNull() && fields.empty()) {
+        // A document written without this view gives its devices no place: they stand in rows from the top
+        // left, in the order they are read, rather than on one another.
+        const int index = static_cast<int>(m_icons.size());
+        x = kUnplacedOrigin + index % kUnplacedPerRow * kUnplacedSpacing;
+        y = kUnplacedOrigin + index / kUnplacedPerRow * kUnplacedSpacing;
+        okX = okY = true;
+    }
     if (!okX || !okY) {
         if (error)
             *error = QStringLiteral("The icon's position \"%1\", \"%2\" is not a pair of whole numbers.")
@@ -529,14 +541,8 @@ void CLogicalWorkspace::deserializeEllipses(const QDomElement& first)
     }
 }
 
-bool CLogicalWorkspace::deserializeClusters(const QDomElement& clusters, QString* error)
+bool CLogicalWorkspace::deserializeClusters(const QDomElement& clusters, QString*)
 {
-    const QDomElement rootElement = clusters.firstChildElement();
-    if (rootElement.isNull()) {
-        if (error)
-            *error = QStringLiteral("The CLUSTERS element holds no root cluster.");
-        return false;
-    }
     // The old tree goes with its icons; devices, notes and shapes keep their ids and are filed again.
     deleteClusterTree();
     delete m_rootCluster;
@@ -544,6 +550,8 @@ bool CLogicalWorkspace::deserializeClusters(const QDomElement& clusters, QString
     m_rootCluster->setName(QStringLiteral("Root"));
     m_rootCluster->setId(kRootClusterId);
     m_currentCluster = m_rootCluster;
+    // A document written without this view holds no root cluster: it keeps the one a new workspace has.
+    const QDomElement rootElement = clusters.firstChildElement();
     for (QDomElement child = rootElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("NAME")) {
             m_rootCluster->setName(child.text());

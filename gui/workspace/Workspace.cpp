@@ -854,6 +854,9 @@ bool CWorkspace::deserialize(const QDomElement& physicalWorkspace, QString* erro
     for (QDomElement child = physicalWorkspace.firstChildElement(); !child.isNull() && children.size() < 4;
          child = child.nextSiblingElement())
         children.push_back(child);
+    // A document written without this workspace holds none of its parts: the tree stays as a new one is.
+    if (children.empty())
+        return true;
     if (children.size() < 3) {
         if (error)
             *error = QStringLiteral("PHYSICALWORKSPACE holds %1 of its first three elements (HOMERACK, NODE, BGPATH).")

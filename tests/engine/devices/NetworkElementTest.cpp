@@ -2,6 +2,7 @@
 #include "engine/core/XmlStream.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/NetworkViews.h"
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
@@ -103,17 +104,22 @@ protected:
         workspace.places["PC1"] = kCloset;
     }
 
-    // As a tree, or (`streamed`) as a network file is read: a stream that builds one device at a time.
+    // As a tree, or (`streamed`) from a stream that builds one device at a time, or (`onePass`) as a network
+    // file is read: in one pass, the icons and places given after it.
     bool read(CNetwork& network, const QString& xml)
     {
         error.clear();
-        if (streamed) {
+        if (streamed || onePass) {
             const QByteArray text = xml.toUtf8();
             Util::CXmlStream stream(text, piece);
             // A file's own bound lies above the network's.
             stream.setMaxNesting(1000);
             stream.nextChild();
-            return network.deserialize(stream, &workspace, &error);
+            if (!onePass)
+                return network.deserialize(stream, &workspace, &error);
+            CNetworkViews views;
+            return network.deserialize(stream, &workspace, views, &error)
+                && network.placeViews(views, &workspace, &error);
         }
         QDomDocument doc;
         const QDomElement element = ::Test::parseElement(doc, xml);
@@ -125,6 +131,7 @@ protected:
     CFakeWorkspace workspace;
     QString error;
     bool streamed = false;
+    bool onePass = false;
     qsizetype piece = 64 * 1024; // of the text handed to the stream's reader at a time
 };
 
@@ -196,17 +203,24 @@ TEST_F(NetworkElement, AStreamedNetworkComesBackAsTheTreeReadsIt)
     file.appendChild(file.importNode(element, true));
     const QByteArray text = file.toByteArray(1);
 
-    streamed = true;
     piece = 16;
-    CNetwork back;
-    ASSERT_TRUE(read(back, QString::fromUtf8(text))) << error.toStdString();
-    ASSERT_EQ(back.getNumberOfDevices(), 3u);
-    ASSERT_EQ(back.getNumberOfLinks(), 1u);
-    EXPECT_EQ(back.getDeviceByIndex(2)->getDescription(), "edge");
-    EXPECT_EQ(workspace.placed[back.getDeviceByIndex(1)], kCloset);
-    QDomDocument again;
-    QDomDocument first;
-    EXPECT_EQ(xmlText(back.serialize(again, &workspace)), xmlText(network.serialize(first, &workspace)));
+    for (const bool pass : { false, true }) {
+        SCOPED_TRACE(pass ? "one pass" : "streamed");
+        streamed = !pass;
+        onePass = pass;
+        workspace.drawn.clear();
+        CNetwork back;
+        ASSERT_TRUE(read(back, QString::fromUtf8(text))) << error.toStdString();
+        ASSERT_EQ(back.getNumberOfDevices(), 3u);
+        ASSERT_EQ(back.getNumberOfLinks(), 1u);
+        EXPECT_EQ(back.getDeviceByIndex(2)->getDescription(), "edge");
+        EXPECT_EQ(workspace.icons[back.getDeviceByIndex(0)], "PC0");
+        EXPECT_EQ(workspace.placed[back.getDeviceByIndex(1)], kCloset);
+        EXPECT_EQ(workspace.drawn, std::vector<Link::CCable*> { dynamic_cast<Link::CCable*>(back.getLinkAt(0)) });
+        QDomDocument again;
+        QDomDocument first;
+        EXPECT_EQ(xmlText(back.serialize(again, &workspace)), xmlText(network.serialize(first, &workspace)));
+    }
 }
 
 TEST_F(NetworkElement, WithoutLinksTheSelectionCountsTheDevices)
@@ -384,14 +398,16 @@ TEST_F(NetworkElement, BadInputFailsWithAMessageAndKeepsWhatWasReadBefore)
         { "truncated text", [](QString& xml) { xml.truncate(xml.size() / 2); },
             "A NETWORK element was expected, not .", 0 },
     };
-    for (const bool stream : { false, true })
+    // The tree, the stream and the one pass of a file; the one pass gives the same message and keeps nothing.
+    for (const int mode : { 0, 1, 2 })
     for (const CBadNetwork& row : rows) {
-        SCOPED_TRACE(std::string(row.name) + (stream ? ", streamed" : ""));
-        streamed = stream;
+        SCOPED_TRACE(std::string(row.name) + (mode == 1 ? ", streamed" : mode == 2 ? ", one pass" : ""));
+        streamed = mode == 1;
+        onePass = mode == 2;
         QString xml = good;
         row.edit(xml);
         // A file's text is checked whole before it is streamed.
-        if (stream && !Util::scanXmlDocument(xml.toUtf8())) {
+        if (mode > 0 && !Util::scanXmlDocument(xml.toUtf8())) {
             EXPECT_STREQ(row.name, "truncated text");
             continue;
         }
@@ -400,11 +416,12 @@ TEST_F(NetworkElement, BadInputFailsWithAMessageAndKeepsWhatWasReadBefore)
         CNetwork back;
         EXPECT_FALSE(read(back, xml));
         EXPECT_EQ(error.toStdString(), row.message);
-        EXPECT_EQ(back.getNumberOfDevices(), row.devicesKept);
-        EXPECT_EQ(back.getNumberOfLinks(), row.linksKept);
-        EXPECT_EQ(workspace.forgotten, row.forgotten);
+        EXPECT_EQ(back.getNumberOfDevices(), onePass ? 0u : row.devicesKept);
+        EXPECT_EQ(back.getNumberOfLinks(), onePass ? 0u : row.linksKept);
+        if (!onePass)
+            EXPECT_EQ(workspace.forgotten, row.forgotten);
         // Only devices of the network keep an icon.
-        EXPECT_EQ(workspace.icons.size(), row.devicesKept);
+        EXPECT_EQ(workspace.icons.size(), onePass ? 0u : row.devicesKept);
     }
 }
 
@@ -413,8 +430,10 @@ TEST_F(NetworkElement, DeepNestingIsRefusedBeforeAnythingIsRead)
     QString deep = "x";
     for (int i = 0; i < 200; ++i)
         deep = "<L>" + deep + "</L>";
-    for (const bool stream : { false, true }) {
-        streamed = stream;
+    for (const int mode : { 0, 1, 2 }) {
+        SCOPED_TRACE(mode);
+        streamed = mode == 1;
+        onePass = mode == 2;
         CNetwork network;
         EXPECT_FALSE(read(network,
             "<NETWORK><DEVICES><DEVICE><ENGINE><TYPE model=\"PC-CX\">Pc</TYPE></ENGINE><WORKSPACE><LOGICAL>"

@@ -1,6 +1,7 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/DisplaySink.h"
 #include "cli/engine/Line.h"
+#include "documents/Container.h"
 #include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
@@ -24,12 +25,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,6 +235,30 @@ const CLab kLabs[] = {
             1 } } },
 };
 
+// The text with the attributes of each start tag in name order: the order a document writes them in follows
+// the process's hash seed, and nothing reads it.
+std::string attributesInOrder(const QByteArray& text)
+{
+    static const QRegularExpression tag(QStringLiteral("<([A-Za-z_][\\w.-]*)((?:\\s+[\\w:.-]+=\"[^\"]*\")+)(\\s*/?)>"));
+    static const QRegularExpression attribute(QStringLiteral("[\\w:.-]+=\"[^\"]*\""));
+    const QString source = QString::fromUtf8(text);
+    QString out;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = tag.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QStringList attributes;
+        for (QRegularExpressionMatchIterator a = attribute.globalMatch(match.captured(2)); a.hasNext();)
+            attributes.append(a.next().captured(0));
+        attributes.sort();
+        out += source.mid(at, match.capturedStart() - at);
+        out += QLatin1Char('<') + match.captured(1) + QLatin1Char(' ') + attributes.join(QLatin1Char(' '))
+            + match.captured(3) + QLatin1Char('>');
+        at = match.capturedEnd();
+    }
+    out += source.mid(at);
+    return out.toStdString();
+}
+
 class LabsTest : public GuiKit::CShownWindowTest
 {
 protected:
@@ -404,6 +431,27 @@ TEST_F(LabsTest, TheLabNetworksAreWrittenByTheProgramWhenAsked)
         path.chop(4);
         seam.fileNames.push_back(path);
         ASSERT_TRUE(window->fileSaveAs());
+    }
+}
+
+// Each lab file, opened, writes back byte for byte the text it was read from: every part the program wrote
+// is read and written again exactly.
+TEST_F(LabsTest, EveryLabFileOpenedWritesBackTheTextItWasReadFrom)
+{
+    for (const CLab& lab : kLabs) {
+        SCOPED_TRACE(lab.file);
+        QFile file(labPath(lab.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString error;
+        const std::optional<QByteArray> stored
+            = Documents::unpack(file.readAll(), Documents::EContainer::eDocument, &error);
+        ASSERT_TRUE(stored) << error.toStdString();
+        prompt.answers.push_back(1);
+        window->fileNew();
+        ASSERT_TRUE(window->fileOpen(labPath(lab.file)));
+        const QByteArray written = window->getNetworkFile()->serializeText();
+        EXPECT_EQ(attributesInOrder(Documents::textBeforeZero(written)),
+            attributesInOrder(Documents::textBeforeZero(*stored)));
     }
 }
 

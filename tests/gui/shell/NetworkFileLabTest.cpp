@@ -1,5 +1,6 @@
 #include "cli/engine/Line.h"
 #include "documents/Container.h"
+#include "documents/DocumentHost.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
 #include "engine/core/IpAddress.h"
@@ -14,6 +15,7 @@
 #include "engine/ports/Port.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/workspace/ClusterItem.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -286,6 +288,80 @@ TEST_F(NetworkFileLab, TheLabIsSavedAsLabCxnInTheStoredFormAndOpensAgainInEveryF
     writeAll(directory + "/plain.cxn", text);
     ASSERT_TRUE(reopen(directory + "/plain.cxn"));
     expectSame(picture(), saved);
+}
+
+// A network document written without the program's workspace, as a tool or a benchmark writes one, opens in
+// the program: the devices stand in rows at the top of the logical view, cabled, in a tree of clusters as new.
+TEST_F(NetworkFileLab, AFileWrittenWithoutTheProgramsWorkspaceOpensWithItsDevicesInRows)
+{
+    const QString path = directory + QStringLiteral("/headless.cxn");
+    {
+        // The window is the host again however this block ends, once the document has gone.
+        struct CHeadless : CDocumentHost
+        {
+            explicit CHeadless(CDocumentHost* window)
+                : window(window)
+            {
+                setDocumentHost(this);
+            }
+            ~CHeadless() override
+            {
+                document.reset();
+                setDocumentHost(window);
+            }
+            CDocumentHost* window;
+            std::unique_ptr<CNetworkFile> document;
+        } headless(window.get());
+        headless.document = std::make_unique<CNetworkFile>();
+        CNetworkFile& document = *headless.document;
+        installEngineParts(&document);
+        CNetwork& built = *document.getNetwork();
+        const std::pair<int, const char*> rows[] = { { Device::eRouter, "Router-CX" }, { Device::eSwitch, "7134-86" },
+            { Device::ePc, "PC-CX" } };
+        for (const auto& [type, name] : rows) {
+            Device::CDevice* device = Device::createDevice(type, name);
+            ASSERT_NE(device, nullptr) << name;
+            built.addDevice(device);
+        }
+        const auto firstFast = [](Device::CDevice* device) -> Port::CPort* {
+            for (int i = 0; i < device->getPortCount(); ++i)
+                if (device->getPortAt(i)->getName().rfind("FastEthernet", 0) == 0)
+                    return device->getPortAt(i);
+            return nullptr;
+        };
+        Port::CPort* pcPort = firstFast(built.getDeviceByIndex(2));
+        Port::CPort* switchPort = firstFast(built.getDeviceByIndex(1));
+        ASSERT_TRUE(pcPort && switchPort);
+        auto cable = std::make_unique<Link::CCopper>(Link::CCopper::eStraightThrough, 0);
+        ASSERT_TRUE(cable->connectPorts(pcPort, switchPort)) << pcPort->getName() << " " << switchPort->getName();
+        built.addLink(cable.release());
+        auto* host = dynamic_cast<Port::CHostPort*>(pcPort);
+        ASSERT_NE(host, nullptr);
+        host->setIpAddress(CIpAddress("10.0.0.2"), CIpAddress("255.255.255.0"));
+        const bool saved = document.saveFile(path);
+        installEngineParts(nullptr);
+        ASSERT_TRUE(saved);
+    }
+    ASSERT_TRUE(reopen(path)) << (prompt.calls.empty() ? std::string() : prompt.calls.back().text.toStdString());
+    ASSERT_EQ(network()->getNumberOfDevices(), 3u);
+    ASSERT_EQ(network()->getNumberOfLinks(), 1u);
+    EXPECT_EQ(view()->rootCluster()->getId(), QStringLiteral("1-1"));
+    EXPECT_EQ(view()->rootCluster()->getName(), QStringLiteral("Root"));
+    std::vector<QPointF> centres;
+    for (unsigned int i = 0; i < 3; ++i) {
+        CComponentItem* icon = view()->findComponentItem(network()->getDeviceByIndex(i));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->isVisible());
+        centres.push_back(icon->centrePoint());
+    }
+    EXPECT_EQ(centres, (std::vector<QPointF> { { 60, 60 }, { 140, 60 }, { 220, 60 } }));
+    auto* cable = dynamic_cast<Link::CCable*>(network()->getLinkAt(0));
+    ASSERT_NE(cable, nullptr);
+    auto* pc = dynamic_cast<Port::CHostPort*>(cable->getFromPort());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->getDevice(), network()->getDeviceByIndex(2));
+    EXPECT_EQ(pc->getIpAddress(), CIpAddress("10.0.0.2"));
+    EXPECT_EQ(view()->linkItems().size(), 1u);
 }
 
 TEST_F(NetworkFileLab, AFileItRefusesLeavesTheLabInstalled)

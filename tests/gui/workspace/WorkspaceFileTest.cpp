@@ -9,6 +9,7 @@
 #include "gui/workspace/Workspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/support/SimTime.h"
+#include "tests/support/XmlRoundTrip.h"
 
 #include <QtXml/QDomDocument>
 
@@ -272,7 +273,48 @@ TEST_F(WorkspaceFileTest, ClusterTreeIsRebuiltUnderTheClusterItsHolderIdNames)
     const QDomElement written = view->serializeClusters(out).firstChildElement();
     EXPECT_EQ(written.firstChildElement(QStringLiteral("NAME")).text(), QStringLiteral("Root"));
     EXPECT_EQ(written.firstChildElement(QStringLiteral("CLUSTERID")).text(), QStringLiteral("1-1"));
-    EXPECT_FALSE(view->deserializeClusters(parse(doc, "<CLUSTERS/>"), &error));
+    // A document written without this view holds no root cluster: the tree is the one of a new workspace.
+    ASSERT_TRUE(view->deserializeClusters(parse(doc, "<CLUSTERS/>"), &error)) << error.toStdString();
+    EXPECT_EQ(view->rootCluster()->getName(), QStringLiteral("Root"));
+    EXPECT_EQ(view->rootCluster()->getId(), QStringLiteral("1-1"));
+    EXPECT_EQ(view->rootCluster()->getChildCount(), 0);
+}
+
+// A document written without this workspace holds an empty PHYSICALWORKSPACE: the tree stays that of a new
+// workspace, its home closet too; a part of the three is still refused.
+TEST_F(WorkspaceFileTest, AnEmptyPhysicalWorkspaceKeepsTheTreeOfANewOne)
+{
+    QDomDocument before;
+    const QString fresh = ::Test::xmlText(workspace->serialize(before));
+    QDomDocument doc;
+    QString error;
+    ASSERT_TRUE(workspace->deserialize(parse(doc, "<PHYSICALWORKSPACE/>"), &error)) << error.toStdString();
+    QDomDocument after;
+    EXPECT_EQ(::Test::xmlText(workspace->serialize(after)), fresh);
+    EXPECT_TRUE(workspace->takeReadWarnings().isEmpty());
+    EXPECT_FALSE(workspace->deserialize(parse(doc, "<PHYSICALWORKSPACE><HOMERACK>x</HOMERACK></PHYSICALWORKSPACE>"), &error));
+    EXPECT_EQ(error.toStdString(), "PHYSICALWORKSPACE holds 1 of its first three elements (HOMERACK, NODE, BGPATH).");
+}
+
+TEST_F(WorkspaceFileTest, IconsWrittenWithoutAPlaceStandInRowsInTheOrderTheyAreRead)
+{
+    QDomDocument doc;
+    std::vector<QPointF> centres;
+    for (int i = 0; i < 22; ++i) {
+        Device::CDevice* device = Device::createDevice(Device::ePc, GuiKit::firstModel(Device::ePc)->getModel());
+        ASSERT_NE(device, nullptr);
+        network.addDevice(device);
+        ASSERT_TRUE(workspace->deserializeDeviceItem(parse(doc, "<LOGICAL/>"), device));
+        CComponentItem* icon = workspace->logicalView()->findComponentItem(device);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->clusterId(), QStringLiteral("1-1"));
+        centres.push_back(icon->centrePoint());
+    }
+    EXPECT_EQ(centres[0], QPointF(60, 60));
+    EXPECT_EQ(centres[1], QPointF(140, 60));
+    EXPECT_EQ(centres[19], QPointF(60 + 19 * 80, 60));
+    EXPECT_EQ(centres[20], QPointF(60, 140));
+    EXPECT_EQ(centres[21], QPointF(140, 140));
 }
 
 } // namespace
