@@ -6,6 +6,9 @@
 //     bench_engine_protocols            the full sizes: a 10 x 10 grid, 1,000 and 10,000 routers
 //     bench_engine_protocols --smoke    small sizes, to show that every step still runs
 //     bench_engine_protocols --only=rip one step alone (ping, rip, eigrp, ospf or files)
+//     bench_engine_protocols --state=F  writes each grid's end state to F (tables with their ages, ARP,
+//                                       every port's counts), to show that a change to the engine's speed
+//                                       changed nothing the network did
 //
 // The files step times saving and opening each size, and measures their peak memory, each size in a process of
 // its own (the program runs itself with --files-time=N and --files-memory=N), so that the heap one size left does
@@ -30,6 +33,7 @@
 #include "engine/protocols/rip/RipProcess.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 #include "engine/protocols/routing/RoutingTable.h"
+#include "tests/support/SteppedRuns.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <QtCore/QXmlStreamReader>
@@ -54,6 +58,8 @@
 namespace {
 
 using Test::CWiredNetwork;
+
+std::string g_stateFile; // --state=F: where each grid's end state goes
 
 double seconds(const std::function<void()>& work)
 {
@@ -153,6 +159,25 @@ struct CGrid
     bool full() const { return filled() >= 1.0; }
 };
 
+// Appends the grid's state to the --state file: every router's tables with their ages and ARP entries, and
+// each port's packet and byte counts, which count the frames every protocol sent.
+void writeState(const char* name, CGrid& grid)
+{
+    if (g_stateFile.empty())
+        return;
+    std::ofstream out(g_stateFile, std::ios::app);
+    out << "== " << name << '\n' << Test::networkState(grid.net);
+    for (Device::CRouter* router : grid.routers) {
+        for (int i = 0; i < router->getPortCount(); ++i) {
+            const Port::CPort* port = router->getPortAt(i);
+            if (port->getInputPackets() || port->getOutputPackets())
+                out << router->getName().toStdString() << ' ' << port->getName() << " in "
+                    << port->getInputPackets() << '/' << port->getInputBytes() << " out "
+                    << port->getOutputPackets() << '/' << port->getOutputBytes() << '\n';
+        }
+    }
+}
+
 void printRun(const char* name, double real, double simulated, double filled)
 {
     std::printf("%-34s %8.3f s real for %7.1f s simulated: real/simulated %.4f, tables %5.1f%% full\n", name, real,
@@ -178,6 +203,7 @@ bool ripGrid(int side, std::uint64_t span)
     // RIP's periodic updates carry a route one hop per 30 s: the span fills the tables only partly.
     const double filled = grid.filled();
     printRun(name.c_str(), real, span / 1000.0, filled);
+    writeState(name.c_str(), grid);
     return filled > 0;
 }
 
@@ -196,6 +222,7 @@ bool untilFull(CGrid& grid, const char* name, const std::function<void(Device::C
     const std::string label = std::string(name) + " " + std::to_string(grid.side) + "x"
         + std::to_string(grid.side) + " to full tables";
     printRun(label.c_str(), real, (grid.net.time.now() - begin) / 1000.0, grid.filled());
+    writeState(label.c_str(), grid);
     return grid.full();
 }
 
@@ -605,6 +632,8 @@ int main(int argc, char** argv)
             smoke = true;
         else if (std::strncmp(argv[i], "--only=", 7) == 0)
             only = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--state=", 8) == 0)
+            g_stateFile = argv[i] + 8;
         else if (std::strncmp(argv[i], "--files-document=", 17) == 0)
             return documentFiles(std::atoi(argv[i] + 17));
         else if (std::strncmp(argv[i], "--files-memory=", 15) == 0)

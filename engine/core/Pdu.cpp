@@ -10,6 +10,13 @@
 namespace Traffic
 {
 
+std::shared_ptr<CSignal> share(CSignal* owned)
+{
+    if (!owned)
+        return nullptr;
+    return std::shared_ptr<CSignal>(owned, std::default_delete<CSignal>(), Util::CSmallAllocator<CSignal>());
+}
+
 namespace
 {
 

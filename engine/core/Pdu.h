@@ -6,6 +6,7 @@
 #include <QtXml/QDomElement>
 
 #include <cstdint>
+#include <memory>
 
 class QDomDocument;
 
@@ -123,6 +124,10 @@ private:
     std::uint32_t m_destinationPort = 0;
     std::uint32_t m_checksum = 0; // saved as "CHK"
 };
+
+// Shares a signal the caller owned (null gives null), its count kept in a small block: a frame the sender
+// keeps for a resend travels the link without a copy of its own.
+std::shared_ptr<CSignal> share(CSignal* owned);
 
 // The payload when the signal is a header of class H (or derived from it), else the signal itself: how the
 // event filters look under the headers that wrap what they are after.

@@ -351,14 +351,35 @@ void CScheduler::popEarliest()
 
 void CScheduler::CQueue::push(CNTTimer* timer)
 {
+    const CNTTimerPointer entry(timer);
+    // Only in order behind the line's last: then the line stays in firing order without a heap.
+    if (timer->getDelay() == 0 && (m_nowHead == m_now.size() || entry < m_now.back())) {
+        if (m_nowHead == m_now.size()) {
+            m_now.clear();
+            m_nowHead = 0;
+        }
+        m_now.push_back(entry);
+        return;
+    }
     std::vector<CNTTimerPointer>& heap = timer->getDelay() >= kLongDelay ? m_long : m_short;
-    heap.emplace_back(timer);
+    heap.push_back(entry);
     std::push_heap(heap.begin(), heap.end());
 }
 
 void CScheduler::CQueue::pop()
 {
-    std::vector<CNTTimerPointer>& heap = m_short.empty() || longFirst() ? m_long : m_short;
+    const CNTTimerPointer* top = first();
+    if (!top)
+        return;
+    if (m_nowHead < m_now.size() && top == &m_now[m_nowHead]) {
+        // The line is left behind by its front: the vector is emptied when the line is.
+        if (++m_nowHead == m_now.size()) {
+            m_now.clear();
+            m_nowHead = 0;
+        }
+        return;
+    }
+    std::vector<CNTTimerPointer>& heap = !m_long.empty() && top == &m_long.front() ? m_long : m_short;
     std::pop_heap(heap.begin(), heap.end());
     heap.pop_back();
 }
@@ -366,13 +387,19 @@ void CScheduler::CQueue::pop()
 std::vector<CNTTimerPointer> CScheduler::CQueue::takeCancelled()
 {
     std::vector<CNTTimerPointer> cancelled;
+    const auto live = [](const CNTTimerPointer& entry) { return !entry->isCancelled(); };
     for (std::vector<CNTTimerPointer>* heap : { &m_short, &m_long }) {
-        const auto dropped = std::partition(
-            heap->begin(), heap->end(), [](const CNTTimerPointer& entry) { return !entry->isCancelled(); });
+        const auto dropped = std::partition(heap->begin(), heap->end(), live);
         cancelled.insert(cancelled.end(), dropped, heap->end());
         heap->erase(dropped, heap->end());
         std::make_heap(heap->begin(), heap->end());
     }
+    // The line keeps its order.
+    m_now.erase(m_now.begin(), m_now.begin() + static_cast<std::ptrdiff_t>(m_nowHead));
+    m_nowHead = 0;
+    const auto dropped = std::stable_partition(m_now.begin(), m_now.end(), live);
+    cancelled.insert(cancelled.end(), dropped, m_now.end());
+    m_now.erase(dropped, m_now.end());
     return cancelled;
 }
 
@@ -381,7 +408,10 @@ std::vector<CNTTimerPointer> CScheduler::CQueue::takeAll()
     std::vector<CNTTimerPointer> all;
     all.swap(m_short);
     all.insert(all.end(), m_long.begin(), m_long.end());
+    all.insert(all.end(), m_now.begin() + static_cast<std::ptrdiff_t>(m_nowHead), m_now.end());
     m_long.clear();
+    m_now.clear();
+    m_nowHead = 0;
     return all;
 }
 

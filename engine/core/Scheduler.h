@@ -117,15 +117,17 @@ private:
     bool m_firing = false;
     bool m_paused = true;
     // Two heaps, earliest due on top of each: short timers (frames on their way) pop from a small one, not
-    // from under the many long ones (route ageing) that rarely fall due.
+    // from under the many long ones (route ageing) that rarely fall due. Timers due at once (a frame's halves
+    // on a cable without length) are made in the order they fall due, so they wait in a line of their own:
+    // made later than every timer in it, each goes to its end and leaves from its front without a heap.
     class CQueue
     {
     public:
         static constexpr std::uint64_t kLongDelay = 5000;
 
-        bool empty() const { return m_short.empty() && m_long.empty(); }
-        std::size_t size() const { return m_short.size() + m_long.size(); }
-        const CNTTimerPointer& front() const { return m_short.empty() || longFirst() ? m_long.front() : m_short.front(); }
+        bool empty() const { return m_short.empty() && m_long.empty() && m_nowHead == m_now.size(); }
+        std::size_t size() const { return m_short.size() + m_long.size() + (m_now.size() - m_nowHead); }
+        const CNTTimerPointer& front() const { return *first(); }
         void push(CNTTimer* timer);
         void pop();
         // Takes out the cancelled timers, for the caller to delete.
@@ -133,10 +135,21 @@ private:
         std::vector<CNTTimerPointer> takeAll();
 
     private:
-        bool longFirst() const { return !m_long.empty() && m_short.front() < m_long.front(); }
+        // The entry due first of the three tops (a max-heap's order: a < b when a falls due after b).
+        const CNTTimerPointer* first() const
+        {
+            const CNTTimerPointer* best = m_nowHead < m_now.size() ? &m_now[m_nowHead] : nullptr;
+            if (!m_short.empty() && (!best || *best < m_short.front()))
+                best = &m_short.front();
+            if (!m_long.empty() && (!best || *best < m_long.front()))
+                best = &m_long.front();
+            return best;
+        }
 
         std::vector<CNTTimerPointer> m_short;
         std::vector<CNTTimerPointer> m_long;
+        std::vector<CNTTimerPointer> m_now; // in firing order from m_nowHead on
+        std::size_t m_nowHead = 0;
     };
     CQueue m_queue;
     int m_cancelledCount = 0; // cancelled timers still queued

@@ -7,8 +7,26 @@ namespace Util {
 
 // dynamic_cast for the casts every packet takes at every layer. A hierarchy walk compares type names
 // with strcmp; a packet road sees the same few dynamic types over and over, so each thread remembers the
-// last type that was a T and the last that was not, and answers those by comparing type_info addresses.
+// last two types that were a T and the last two that were not (a protocol's packets take turns: hellos,
+// updates, acknowledgements), and answers those by comparing type_info addresses.
 // Same dynamic type, same answer: the result is always the one dynamic_cast gives.
+struct CSeenTypes
+{
+    const std::type_info* is[2] = {};
+    const std::type_info* isNot[2] = {};
+};
+
+// The walk, with the answer remembered: kept out of line, so that the test inlined at every cast stays small.
+template <class T, class S>
+[[gnu::noinline]] T* typeCastMissed(S* object, const std::type_info* type, CSeenTypes& seen)
+{
+    T* result = dynamic_cast<T*>(object);
+    const std::type_info** kept = result ? seen.is : seen.isNot;
+    kept[1] = kept[0];
+    kept[0] = type;
+    return result;
+}
+
 template <class T, class S>
 T* typeCast(S* object)
 {
@@ -16,20 +34,13 @@ T* typeCast(S* object)
         "a downcast within one hierarchy");
     if (!object)
         return nullptr;
-    struct CSeen
-    {
-        const std::type_info* is = nullptr;
-        const std::type_info* isNot = nullptr;
-    };
-    static thread_local CSeen seen;
+    static thread_local CSeenTypes seen;
     const std::type_info* type = &typeid(*object);
-    if (type == seen.is)
+    if (type == seen.is[0] || type == seen.is[1])
         return static_cast<T*>(object);
-    if (type == seen.isNot)
+    if (type == seen.isNot[0] || type == seen.isNot[1])
         return nullptr;
-    T* result = dynamic_cast<T*>(object);
-    (result ? seen.is : seen.isNot) = type;
-    return result;
+    return typeCastMissed<T>(object, type, seen);
 }
 
 } // namespace Util

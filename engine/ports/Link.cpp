@@ -16,7 +16,7 @@ namespace Link {
 // the far device's frame instance until it is handed on or back.
 struct CCable::CDelivery
 {
-    CDelivery(bool isBegin, Port::CPort* from, Port::CPort* to, std::unique_ptr<Traffic::CSignal> signal,
+    CDelivery(bool isBegin, Port::CPort* from, Port::CPort* to, std::shared_ptr<Traffic::CSignal> signal,
         Traffic::CFrameInstance* frame)
         : begin(isBegin)
         , param(from, to, signal.get(), frame, 0)
@@ -26,14 +26,14 @@ struct CCable::CDelivery
 
     bool begin;
     Param::CCableParam param;
-    std::unique_ptr<Traffic::CSignal> copy;
+    std::shared_ptr<Traffic::CSignal> copy; // the sender may share it
     CTimerHandle timer;
 };
 
 namespace {
 
 // Deletes the copy and hands the frame instance of a delivery that will not arrive back.
-void discard(std::unique_ptr<Traffic::CSignal>& copy, bool begin, Traffic::CFrameInstance* frame)
+void discard(std::shared_ptr<Traffic::CSignal>& copy, bool begin, Traffic::CFrameInstance* frame)
 {
     copy.reset();
     if (begin)
@@ -159,21 +159,27 @@ void CCable::beginTransmit(Port::CPort* from, Traffic::CSignal* signal, Traffic:
     Port::CPort* to = peerOf(from, m_endA, m_endB);
     if (!to || !signal)
         return;
-    schedule(true, from, to, std::unique_ptr<Traffic::CSignal>(signal->clone()), nullptr, 0);
+    schedule(true, from, to, Traffic::share(signal->clone()), nullptr, 0);
 }
 
 void CCable::transmit(
     Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame, std::int64_t delay)
 {
+    if (signal)
+        transmitShared(from, Traffic::share(signal->clone()), frame, delay);
+}
+
+void CCable::transmitShared(Port::CPort* from, const std::shared_ptr<Traffic::CSignal>& copy,
+    Traffic::CFrameInstance* frame, std::int64_t delay)
+{
     // Every frame passes here: the far end without a list.
     Port::CPort* to = peerOf(from, m_endA, m_endB);
-    if (!to || !signal)
+    if (!to || !copy)
         return;
-    std::unique_ptr<Traffic::CSignal> copy(signal->clone());
     Traffic::CFrameInstance* next = nullptr;
     if (frame)
         next = Port::Hops::createNextHop(frame, from->getDevice(), to, copy.get(), delay + m_delay);
-    schedule(true, from, to, std::move(copy), next, m_delay);
+    schedule(true, from, to, copy, next, m_delay);
 }
 
 void CCable::endTransmit(Port::CPort* from, Traffic::CSignal*, Traffic::CFrameInstance*)
@@ -202,7 +208,7 @@ void CCable::collideAtPeer(Port::CPort* from, int value)
         peers.front()->collideFrame(value);
 }
 
-void CCable::schedule(bool begin, Port::CPort* from, Port::CPort* to, std::unique_ptr<Traffic::CSignal> copy,
+void CCable::schedule(bool begin, Port::CPort* from, Port::CPort* to, std::shared_ptr<Traffic::CSignal> copy,
     Traffic::CFrameInstance* frame, std::int64_t delay)
 {
     // Kept in its list node, which never moves: the timer only borrows it.
@@ -232,7 +238,7 @@ void CCable::onDeliveryTimer(CDelivery* delivery)
     CDelivery& done = fired.front();
     Port::CPort* to = done.param.getReceivingPort();
     if (done.begin)
-        to->beginReceive(done.copy.release(), done.param.getFrameInstance(), &done.param);
+        to->beginReceive(std::move(done.copy), done.param.getFrameInstance(), &done.param);
     else
         to->endReceive(&done.param);
 }

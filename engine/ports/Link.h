@@ -53,6 +53,12 @@ public:
     virtual void transmit(
         Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame, std::int64_t delay)
         = 0;
+    // The same with a copy the sender shares: the link keeps it rather than a copy of its own.
+    virtual void transmitShared(Port::CPort* from, const std::shared_ptr<Traffic::CSignal>& signal,
+        Traffic::CFrameInstance* frame, std::int64_t delay)
+    {
+        transmit(from, signal.get(), frame, delay);
+    }
     // The sender's transmission is over: ends the reception at the far end.
     virtual void endTransmit(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame) = 0;
     // Hands the signal at once to the far port's higher process, without a copy.
@@ -119,6 +125,8 @@ public:
     void beginTransmit(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame) override;
     void transmit(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame,
         std::int64_t delay) override;
+    void transmitShared(Port::CPort* from, const std::shared_ptr<Traffic::CSignal>& signal,
+        Traffic::CFrameInstance* frame, std::int64_t delay) override;
     void endTransmit(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame) override;
     void deliverToPeer(Port::CPort* from, Traffic::CSignal* signal, Traffic::CFrameInstance* frame) override;
     void collideAtPeer(Port::CPort* from, int value) override;
@@ -157,7 +165,7 @@ private:
     struct CDelivery;
 
     bool attach(Port::CPort*& end, Port::CPort* port);
-    void schedule(bool begin, Port::CPort* from, Port::CPort* to, std::unique_ptr<Traffic::CSignal> copy,
+    void schedule(bool begin, Port::CPort* from, Port::CPort* to, std::shared_ptr<Traffic::CSignal> copy,
         Traffic::CFrameInstance* frame, std::int64_t delay);
     void onDeliveryTimer(CDelivery* delivery);
     // Drops the deliveries from or to the port (all of them for null).

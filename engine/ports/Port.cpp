@@ -111,6 +111,21 @@ bool CPort::processSend(
         m_link->deliverToPeer(this, signal, frame);
         return true;
     }
+    return startTransmission(signal, nullptr, frame);
+}
+
+bool CPort::sendShared(const std::shared_ptr<Traffic::CSignal>& signal, Traffic::CFrameInstance* frame)
+{
+    if (!signal)
+        return false;
+    if (!signal->asPdu())
+        return processSend(signal.get(), this, nullptr, nullptr, frame);
+    return startTransmission(signal.get(), &signal, frame);
+}
+
+bool CPort::startTransmission(
+    Traffic::CSignal* signal, const std::shared_ptr<Traffic::CSignal>* shared, Traffic::CFrameInstance* frame)
+{
     if (!isReadyToSend())
         return false;
     if (!m_protocolPossible && m_type != eModem) {
@@ -122,7 +137,10 @@ bool CPort::processSend(
     if (frame)
         Hops::markSent(frame, signal, this);
     const std::int64_t time = getTransmissionTime(signal, frame);
-    m_link->transmit(this, signal, frame, time);
+    if (shared)
+        m_link->transmitShared(this, *shared, frame, time);
+    else
+        m_link->transmit(this, signal, frame, time);
     if (!m_transmitTimer.start(new CTimer<CPort>(time, this, &CPort::onTransmitTimer)))
         m_sending = false; // no scheduler runs: the transmission can never end
     return true;
@@ -379,9 +397,15 @@ bool CPort::isReadyToSend() const
     return (m_linkUp || m_type == eModem) && !m_sending && (!m_receiving || m_fullDuplex) && m_link;
 }
 
-void CPort::beginReceive(Traffic::CSignal* signal, Traffic::CFrameInstance* frame, Param::CParam*)
+void CPort::beginReceive(Traffic::CSignal* signal, Traffic::CFrameInstance* frame, Param::CParam* delivery)
 {
-    std::unique_ptr<Traffic::CSignal> arriving(signal);
+    beginReceive(Traffic::share(signal), frame, delivery);
+}
+
+void CPort::beginReceive(
+    std::shared_ptr<Traffic::CSignal> arriving, Traffic::CFrameInstance* frame, Param::CParam*)
+{
+    Traffic::CSignal* signal = arriving.get();
     if (!m_linkUp && m_type != eModem) {
         arriving.reset();
         Hops::handBack(frame);
@@ -415,7 +439,11 @@ void CPort::endReceive(Param::CParam* delivery)
         return;
     m_receiving = false;
     // Taken over before passing up, so that nothing the higher process does can reach them twice.
-    std::unique_ptr<Traffic::CSignal> signal = std::move(m_incomingSignal);
+    std::shared_ptr<Traffic::CSignal> signal = std::move(m_incomingSignal);
+    // A sender that still keeps the frame (for a resend after a collision) shares it: the higher processes,
+    // which may change what they are given, get a copy of their own.
+    if (signal.use_count() > 1)
+        signal = Traffic::share(signal->clone());
     Traffic::CFrameInstance* frame = std::exchange(m_incomingFrame, nullptr);
     if (frame)
         Hops::markReceived(frame, this);
@@ -622,7 +650,11 @@ std::uint64_t CPort::currentSecond() const
 
 void CPort::recordSample(std::vector<CRateSample>& samples, std::uint64_t amount)
 {
-    const std::uint64_t now = currentSecond();
+    recordSample(samples, amount, currentSecond());
+}
+
+void CPort::recordSample(std::vector<CRateSample>& samples, std::uint64_t amount, std::uint64_t now)
+{
     // Samples go in by time, so this second's is the last one; expired ones leave when a second begins
     // (and whenever the rate is read).
     if (!samples.empty() && samples.back().second == now) {
@@ -687,6 +719,26 @@ void CPort::recordOutputBytes(std::uint32_t bytes)
 {
     recordSample(m_outputBitSamples, static_cast<std::uint64_t>(bytes) * 8);
     m_outputBytes += bytes;
+}
+
+void CPort::recordInputFrame(std::uint32_t bytes)
+{
+    recordFrame(m_inputBitSamples, m_inputPacketSamples, m_inputBytes, m_inputPackets, bytes);
+}
+
+void CPort::recordOutputFrame(std::uint32_t bytes)
+{
+    recordFrame(m_outputBitSamples, m_outputPacketSamples, m_outputBytes, m_outputPackets, bytes);
+}
+
+void CPort::recordFrame(std::vector<CRateSample>& bitSamples, std::vector<CRateSample>& packetSamples,
+    std::uint32_t& byteCount, std::uint32_t& packetCount, std::uint32_t bytes)
+{
+    const std::uint64_t now = currentSecond();
+    recordSample(bitSamples, static_cast<std::uint64_t>(bytes) * 8, now);
+    byteCount += bytes;
+    recordSample(packetSamples, 1, now);
+    ++packetCount;
 }
 
 std::uint32_t CPort::getInputPacketRate()

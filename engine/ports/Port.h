@@ -56,6 +56,9 @@ public:
     // retries on event 6 or 7), and after event 6 when the line protocol is not possible (the frame is gone).
     bool processSend(Traffic::CSignal* signal, CPort* port, Param::CParam* param, CProcess* caller,
         Traffic::CFrameInstance* frame) override;
+    // The same for a frame the caller keeps for a resend and shares with the link, which then carries it
+    // without a copy of its own: nobody may change it while it is shared.
+    bool sendShared(const std::shared_ptr<Traffic::CSignal>& signal, Traffic::CFrameInstance* frame);
     void processEvent(Device::CDeviceEvent*) override { }
 
     // The port's check tree: its name at the root, then the settings its type has and the link; the kinds
@@ -168,6 +171,8 @@ public:
     // The two halves of a reception, called by the link. beginReceive takes the signal over; a delivery that
     // the port cannot take (link down) is dropped, the signal deleted and the frame instance handed back.
     void beginReceive(Traffic::CSignal* signal, Traffic::CFrameInstance* frame, Param::CParam* delivery);
+    void beginReceive(
+        std::shared_ptr<Traffic::CSignal> signal, Traffic::CFrameInstance* frame, Param::CParam* delivery);
     // Passes the signal kept since beginReceive up, with the delivery record as parameter.
     void endReceive(Param::CParam* delivery);
 
@@ -206,6 +211,9 @@ public:
     void recordOutputPacket(std::uint32_t count);
     void recordInputBytes(std::uint32_t bytes);
     void recordOutputBytes(std::uint32_t bytes);
+    // One packet of so many bytes each way, the clock read once for both counts.
+    void recordInputFrame(std::uint32_t bytes);
+    void recordOutputFrame(std::uint32_t bytes);
     std::uint32_t getInputPacketRate(); // packets/s
     std::uint32_t getOutputPacketRate();
     std::uint32_t getInputBitRate(); // bits/s
@@ -233,12 +241,19 @@ protected:
     CPort* getCablePeer() const;
     void negotiateWithPeer();
     void onTransmitTimer();
+    // The common part of processSend and sendShared, with the shared copy when there is one.
+    bool startTransmission(Traffic::CSignal* signal, const std::shared_ptr<Traffic::CSignal>* shared,
+        Traffic::CFrameInstance* frame);
     void fireDeviceEvent(int kind);
     void sendToHigher(int kind);
     // Deletes the signal being received and hands its frame instance back.
     void dropIncoming();
     std::uint64_t currentSecond() const;
     void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount);
+    void recordSample(std::vector<CRateSample>& samples, std::uint64_t amount, std::uint64_t now);
+    // One packet of so many bytes into one direction's samples and counts.
+    void recordFrame(std::vector<CRateSample>& bitSamples, std::vector<CRateSample>& packetSamples,
+        std::uint32_t& byteCount, std::uint32_t& packetCount, std::uint32_t bytes);
     std::uint32_t rateOf(std::vector<CRateSample>& samples);
 
     int m_type;
@@ -264,7 +279,7 @@ protected:
     bool m_sending = false;
     bool m_receiving = false;
     int m_linkLight = eLightOff;
-    std::unique_ptr<Traffic::CSignal> m_incomingSignal;
+    std::shared_ptr<Traffic::CSignal> m_incomingSignal; // the sender may still share it
     Traffic::CFrameInstance* m_incomingFrame = nullptr; // handed back to the simulation, never deleted here
     CTimerHandle m_transmitTimer;
     CProcess* m_encapsulationProcess = nullptr; // not owned

@@ -103,6 +103,8 @@ CRecordingProcess::CRecordingProcess(Device::CDevice* device)
 bool CRecordingProcess::processReceive(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param,
     CProcess*, Traffic::CFrameInstance* frame)
 {
+    if (onReceive && signal)
+        onReceive(signal);
     CReception reception;
     reception.time = clockNow();
     reception.signal.reset(signal ? signal->clone() : nullptr);

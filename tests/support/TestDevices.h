@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,8 @@ public:
 
     std::vector<CReception> receptions;
     std::vector<CEventRecord> events;
+    // Called with each received signal before it is recorded, as a layer that works on what it is given.
+    std::function<void(Traffic::CSignal*)> onReceive;
 
     // The kinds recorded so far, in order.
     std::vector<int> eventKinds() const;

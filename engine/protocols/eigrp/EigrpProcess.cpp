@@ -255,17 +255,18 @@ void CEigrpProcess::print(bool enabled, const std::string& text) const
 
 Traffic::CFrameInstance* CEigrpProcess::openEvent(const std::string& text) const
 {
-    // In real-time mode nothing shows the event: neither its steps nor its destination are written.
-    const bool recorded = Traffic::isRecordingFrames();
-    return Traffic::openOwnEvent(
-        getDevice(), kTrafficType, kTrafficColor, recorded ? QString::fromStdString(text) : QString(), recorded);
+    // In real-time mode nothing shows the event, so the packet travels without one, as OSPF's do.
+    if (!Traffic::isRecordingFrames())
+        return nullptr;
+    return Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor, QString::fromStdString(text));
 }
 
 Traffic::CFrameInstance* CEigrpProcess::openEventTo(const CIpAddress& destination) const
 {
-    const bool recorded = Traffic::isRecordingFrames();
-    return Traffic::openOwnEvent(getDevice(), kTrafficType, kTrafficColor,
-        recorded ? QString::fromStdString(destination.toString()) : QString(), recorded);
+    if (!Traffic::isRecordingFrames())
+        return nullptr;
+    return Traffic::openOwnEvent(
+        getDevice(), kTrafficType, kTrafficColor, QString::fromStdString(destination.toString()));
 }
 
 void CEigrpProcess::closeEvent(Traffic::CFrameInstance* frame)

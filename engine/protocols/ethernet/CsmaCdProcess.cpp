@@ -4,6 +4,7 @@
 #include "engine/catalogue/steps/Ethernet.h"
 #include "engine/core/Exception.h"
 #include "engine/core/FrameInstance.h"
+#include "engine/core/Pdu.h"
 #include "engine/core/Random.h"
 #include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
@@ -56,14 +57,14 @@ bool CCsmaCdProcess::processSend(
     if (m_queue.size() > kQueueLimit)
         return false;
     CEntry entry;
-    entry.frame.reset(signal->clone());
+    entry.frame = Traffic::share(signal->clone());
     entry.traffic = frame ? frame->getUserTraffic() : nullptr;
     if (Simulation::CSimulation* simulation = Simulation::getSimulation())
         entry.counted = simulation->addReference(entry.traffic);
     m_queue.push_back(std::move(entry));
     if (m_port->isReadyToSend() && !m_backOffTimer.isPending() && m_queue.size() == 1) {
         m_attemptCount = 1;
-        return m_port->processSend(signal, port ? port : m_port, nullptr, this, frame);
+        return m_port->sendShared(m_queue.front().frame, frame);
     }
     Traffic::addStep(frame, Steps::CCsmaCdProcess_buffer_frame);
     if (frame)
@@ -143,7 +144,7 @@ bool CCsmaCdProcess::sendNextFrame()
             simulation->registerFrameInstance(instance);
         Traffic::addStep(instance, Steps::CCsmaCdProcess_send_frame);
     }
-    const bool sent = m_port->processSend(front.frame.get(), m_port, nullptr, this, instance);
+    const bool sent = m_port->sendShared(front.frame, instance);
     if (instance) {
         if (simulation) {
             simulation->addEvent(instance);

@@ -56,7 +56,7 @@ public:
 private:
     struct CEntry
     {
-        std::unique_ptr<Traffic::CSignal> frame; // our copy
+        std::shared_ptr<Traffic::CSignal> frame; // our copy, shared with the link while it is sent
         Traffic::CUserTraffic* traffic = nullptr; // the record the copy's events belong to, or null
         bool counted = false; // we hold a reference on it
     };

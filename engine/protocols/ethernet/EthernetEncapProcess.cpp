@@ -91,7 +91,7 @@ void CEthernetEncapProcess::releaseFrame(CEthernetHeader* frame)
 bool CEthernetEncapProcess::processSend(
     Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess* caller, Traffic::CFrameInstance* frame)
 {
-    auto* encap = dynamic_cast<Param::CEthernetEncapParam*>(param);
+    auto* encap = Util::typeCast<Param::CEthernetEncapParam>(param);
     if (!encap)
         fail("Exception in CEthernetEncapProcess::processSend(): no CEthernetEncapParam", true);
     const std::optional<CEthernetTypeKey> key = findTypeKey(caller);

@@ -234,9 +234,9 @@ const COspfLSUPacket::CLsaList& COspfLSUPacket::lsas() const
 COspfLSUPacket::CLsaList& COspfLSUPacket::ownLsas()
 {
     if (!m_lsas)
-        m_lsas = std::make_shared<CLsaList>();
+        m_lsas = std::allocate_shared<CLsaList>(Util::CSmallAllocator<CLsaList>());
     else if (m_lsas.use_count() > 1)
-        m_lsas = std::make_shared<CLsaList>(*m_lsas);
+        m_lsas = std::allocate_shared<CLsaList>(Util::CSmallAllocator<CLsaList>(), *m_lsas);
     return *m_lsas;
 }
 
@@ -271,12 +271,12 @@ COspfLSAckPacket* COspfLSAckPacket::clone() const
     return new COspfLSAckPacket(*this);
 }
 
-std::vector<COspfLSAHeader>& COspfLSAckPacket::ownHeaders()
+COspfLSAckPacket::CHeaderList& COspfLSAckPacket::ownHeaders()
 {
     if (!m_headers)
-        m_headers = std::make_shared<std::vector<COspfLSAHeader>>();
+        m_headers = std::allocate_shared<CHeaderList>(Util::CSmallAllocator<CHeaderList>());
     else if (m_headers.use_count() > 1)
-        m_headers = std::make_shared<std::vector<COspfLSAHeader>>(*m_headers);
+        m_headers = std::allocate_shared<CHeaderList>(Util::CSmallAllocator<CHeaderList>(), *m_headers);
     return *m_headers;
 }
 

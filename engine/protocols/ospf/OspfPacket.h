@@ -208,7 +208,9 @@ protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    using CLsaList = std::vector<std::shared_ptr<const COspfLSA>>;
+    // An update and its list are made for every flood: both come from the small blocks.
+    using CLsaList = std::vector<std::shared_ptr<const COspfLSA>,
+        Util::CSmallAllocator<std::shared_ptr<const COspfLSA>>>;
     const CLsaList& lsas() const;
     CLsaList& ownLsas();
 
@@ -234,10 +236,11 @@ protected:
     void encodeBody(std::uint8_t* buffer) const override;
 
 private:
-    std::vector<COspfLSAHeader>& ownHeaders();
+    using CHeaderList = std::vector<COspfLSAHeader, Util::CSmallAllocator<COspfLSAHeader>>;
+    CHeaderList& ownHeaders();
 
     // Shared between copies until one of them adds a header.
-    std::shared_ptr<std::vector<COspfLSAHeader>> m_headers;
+    std::shared_ptr<CHeaderList> m_headers;
 };
 
 } // namespace Ospf

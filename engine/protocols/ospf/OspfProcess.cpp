@@ -164,7 +164,9 @@ bool COspfProcess::sendOwnPacket(COspfPacket& packet, Port::CRouterPort* port, c
         Traffic::addStep(frame, *second);
     const bool sent = processSend(&packet, port, &param, nullptr, frame);
     Traffic::closeOwnEvent(frame);
-    Simulation::postEngineEvent(Simulation::eRefreshEventListEvent);
+    // Without an event there is nothing new for an event list to show.
+    if (frame)
+        Simulation::postEngineEvent(Simulation::eRefreshEventListEvent);
     return sent;
 }
 

@@ -240,14 +240,13 @@ bool CDefaultNetworks::isDefaultNetwork(const CIpAddress& network) const
     CRoutingTable* table = m_owner ? m_owner->getRoutingTable() : nullptr;
     if (!table)
         return false;
-    table->lock();
-    bool found = false;
-    for (int i = 0; i < table->getNetworkCount() && !found; ++i) {
-        const CRoutingNetwork* candidate = table->getNetworkAt(i);
-        found = candidate->getNetworkAddress().toInt() == network.toInt() && candidate->isExterior();
+    std::lock_guard<CRoutingTable> guard(*table);
+    // Asked for the major network of every route EIGRP installs: only the networks of that address.
+    for (const CRoutingNetwork* candidate : table->networksAtLocked(network)) {
+        if (candidate->isExterior())
+            return true;
     }
-    table->unlock();
-    return found;
+    return false;
 }
 
 bool CDefaultNetworks::hasDirectlyConnectedCandidate(bool countDefaultRoute) const

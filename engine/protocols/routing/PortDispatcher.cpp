@@ -32,8 +32,7 @@ bool CPortDispatcher::processReceive(
 {
     if (port) {
         if (const Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr) {
-            port->recordInputBytes(static_cast<std::uint32_t>(pdu->getSize()));
-            port->recordInputPacket(1);
+            port->recordInputFrame(static_cast<std::uint32_t>(pdu->getSize()));
             const auto* ip = Util::typeCast<const Ip::CIpHeader>(pdu);
             if (ip && ip->getDestinationAddress() == CIpAddress::broadcastAddress())
                 port->addInputBroadcasts(1);
@@ -56,8 +55,7 @@ bool CPortDispatcher::processSend(
     if (!lower->processSend(signal, port, param, this, frame))
         return false;
     if (const Traffic::CPdu* pdu = signal ? signal->asPdu() : nullptr) {
-        port->recordOutputBytes(static_cast<std::uint32_t>(pdu->getSize()));
-        port->recordOutputPacket(1);
+        port->recordOutputFrame(static_cast<std::uint32_t>(pdu->getSize()));
     }
     return true;
 }

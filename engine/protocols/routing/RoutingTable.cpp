@@ -239,6 +239,15 @@ CRoutingNetwork* CRoutingTable::getNetworkAt(int index) const
     return m_networks[static_cast<std::size_t>(index)];
 }
 
+std::span<CRoutingNetwork* const> CRoutingTable::networksAtLocked(const CIpAddress& address) const
+{
+    const std::uint64_t first = keyOf(address, CIpAddress(0u));
+    const auto begin = std::lower_bound(m_keys.begin(), m_keys.end(), first);
+    const auto end = std::upper_bound(begin, m_keys.end(), first | 0xffffffffu);
+    const auto at = static_cast<std::size_t>(begin - m_keys.begin());
+    return { m_networks.data() + at, static_cast<std::size_t>(end - begin) };
+}
+
 void CRoutingTable::insertKey(std::size_t at, std::uint64_t key)
 {
     m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), key);

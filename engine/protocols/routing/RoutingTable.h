@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     int getNetworkCount() const;
     // Every network in order, for a caller that holds the table's lock across its walk.
     const std::vector<CRoutingNetwork*>& networksLocked() const { return m_networks; }
+    // The networks of this address, whatever their masks, for a caller that holds the table's lock.
+    std::span<CRoutingNetwork* const> networksAtLocked(const CIpAddress& address) const;
     // Throws std::out_of_range past the end.
     CRoutingNetwork* getNetworkAt(int index) const;
     // Longest prefix; advances that network's rotation.

@@ -45,6 +45,77 @@ TEST(Scheduler, ZeroDelayTimerStartedByACallbackFiresInTheSameCall)
     EXPECT_EQ(sim.scheduler().peekNextTimer()->getDueTime(), 101u);
 }
 
+// Timers due at once wait apart from the heaps; among every timer due at the same time they still fire in
+// the order they were made, whatever the order they were started or cancelled in.
+TEST(Scheduler, TimersDueAtOnceFireInConstructionOrderAmongAllDueThen)
+{
+    struct CCase
+    {
+        const char* name;
+        std::function<void(CProbe&, std::vector<CTimerHandle>&)> setUp;
+        std::vector<int> fired;
+    };
+    const std::vector<CCase> cases = {
+        { "made at 100 by a callback, after two made before for 100",
+            [](CProbe& probe, std::vector<CTimerHandle>&) {
+                probe.startAction(100, [&probe] {
+                    probe.m_fired.push_back(1);
+                    probe.noteTimer(0, 4)->start();
+                    probe.noteTimer(0, 5)->start();
+                });
+                probe.noteTimer(100, 2)->start();
+                probe.noteTimer(100, 3)->start();
+            },
+            { 1, 2, 3, 4, 5 } },
+        { "started in the other order than made",
+            [](CProbe& probe, std::vector<CTimerHandle>&) {
+                CNTTimer* first = probe.noteTimer(0, 1);
+                CNTTimer* second = probe.noteTimer(0, 2);
+                CNTTimer* third = probe.noteTimer(0, 3);
+                third->start();
+                second->start();
+                first->start();
+            },
+            { 1, 2, 3 } },
+        { "a timer with a delay made between two due at once",
+            [](CProbe& probe, std::vector<CTimerHandle>&) {
+                probe.noteTimer(0, 1)->start();
+                probe.noteTimer(1, 3)->start();
+                probe.noteTimer(0, 2)->start();
+            },
+            { 1, 2, 3 } },
+        // 240 of 300 cancelled: the next start sweeps the queue, and the line keeps its order.
+        { "swept while most are cancelled",
+            [](CProbe& probe, std::vector<CTimerHandle>& handles) {
+                handles.resize(300);
+                for (int i = 0; i < 300; ++i)
+                    handles[i].start(probe.noteTimer(0, i));
+                for (int i = 0; i < 300; ++i) {
+                    if (i % 5 != 0)
+                        handles[i].cancel();
+                }
+                probe.noteTimer(0, 1000)->start();
+            },
+            [] {
+                std::vector<int> kept;
+                for (int i = 0; i < 300; i += 5)
+                    kept.push_back(i);
+                kept.push_back(1000);
+                return kept;
+            }() },
+    };
+    for (const CCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        CSimTime sim;
+        CProbe probe;
+        std::vector<CTimerHandle> handles;
+        each.setUp(probe, handles);
+        sim.runFor(200);
+        EXPECT_EQ(probe.m_fired, each.fired);
+        EXPECT_TRUE(sim.isIdle());
+    }
+}
+
 TEST(Scheduler, AdvanceFiresWhatIsDueEachAtItsTimeAndEndsAtTheEndOfTheSpan)
 {
     CSimTime sim;

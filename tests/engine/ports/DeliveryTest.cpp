@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace DeliveryCases {
@@ -79,6 +80,43 @@ TEST(Delivery, TakesTheTransmissionTimePlusThePropagationDelay)
             timesOf(*net.upperB, Port::eReceptionOver), std::vector<std::uint64_t> { 1000 + row.arrival });
         EXPECT_FALSE(net.portA->isSending());
         EXPECT_FALSE(net.portB->isReceiving());
+        EXPECT_EQ(net.cable->getPendingDeliveryCount(), 0);
+    }
+}
+
+// A frame with a mark the receiving layer sets, as layers change what they are given.
+class CMarkedPdu : public Traffic::CPdu
+{
+public:
+    CMarkedPdu* clone() const override { return new CMarkedPdu(*this); }
+    int getSize() const override { return 64; }
+    int mark = 0;
+};
+
+// A sender that keeps its frame for a resend shares it with the cable instead of copying it. While it still
+// keeps it when the frame arrives, the receiver works on a copy of its own; once it has let go, the frame
+// arrives whole all the same.
+TEST(Delivery, AFrameTheSenderSharesReachesTheReceiverWithoutChangingTheKeptOne)
+{
+    for (const bool kept : { true, false }) {
+        SCOPED_TRACE(kept ? "kept by the sender" : "let go after sending");
+        CTwoDevices net;
+        net.upperB->onReceive = [](Traffic::CSignal* signal) { static_cast<CMarkedPdu*>(signal)->mark = 2; };
+        auto frame = std::make_shared<CMarkedPdu>();
+        frame->mark = 1;
+        std::shared_ptr<Traffic::CSignal> shared = frame;
+        ASSERT_TRUE(net.portA->sendShared(shared, nullptr));
+        shared.reset();
+        std::weak_ptr<CMarkedPdu> watched = frame;
+        if (!kept)
+            frame.reset();
+        net.time.runFor(100);
+
+        ASSERT_EQ(net.upperB->receptions.size(), 1u);
+        EXPECT_EQ(static_cast<const CMarkedPdu*>(net.upperB->receptions[0].signal.get())->mark, 2);
+        if (kept)
+            EXPECT_EQ(frame->mark, 1) << "the receiver changed the sender's frame";
+        EXPECT_EQ(watched.expired(), !kept) << "the cable keeps nothing once the frame is received";
         EXPECT_EQ(net.cable->getPendingDeliveryCount(), 0);
     }
 }

@@ -32,6 +32,7 @@ struct CSent
     Port::CPort* port;
     CIpAddress nextHop;
     Port::CPort* arrival;
+    Traffic::CFrameInstance* frame = nullptr; // for identity only: the sender's, gone after the send
     Ip::CIpHeader* ip() const { return dynamic_cast<Ip::CIpHeader*>(signal.get()); }
 };
 
@@ -45,11 +46,11 @@ public:
         return false;
     }
     bool processSend(Traffic::CSignal* signal, Port::CPort* port, Param::CParam* param, CProcess*,
-        Traffic::CFrameInstance*) override
+        Traffic::CFrameInstance* frame) override
     {
         auto* arp = dynamic_cast<Param::CArpParam*>(param);
         sent.push_back(CSent { std::unique_ptr<Traffic::CSignal>(signal->clone()), port,
-            arp ? arp->getAddress() : CIpAddress(), param ? param->getArrivalPort() : nullptr });
+            arp ? arp->getAddress() : CIpAddress(), param ? param->getArrivalPort() : nullptr, frame });
         return accept;
     }
     void processEvent(Device::CDeviceEvent*) override { }
