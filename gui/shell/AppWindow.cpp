@@ -602,6 +602,10 @@ void CAppWindow::showEvent(QShowEvent* event)
 bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* dock = qobject_cast<QDockWidget*>(watched); dock && dock->parent() == m_viewArea) {
+        // The docked panel takes the right of the workspace: the devices stay in view.
+        if (dock == m_simulationPanelDock && !event->spontaneous()
+            && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            keepDevicesInView(event->type() == QEvent::Show && !dock->isFloating());
         if (event->type() == QEvent::Paint)
             m_currentDock = dock;
         else if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) && m_currentDock == dock)
@@ -614,6 +618,16 @@ bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
             }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CAppWindow::keepDevicesInView(bool panelShown)
+{
+    CLogicalWorkspace* view = currentWorkspace() ? currentWorkspace()->logicalView() : nullptr;
+    if (!view)
+        return;
+    // The view takes its new width now, not when the layout's posted request comes.
+    m_viewArea->layout()->activate();
+    view->keepDevicesInView(panelShown);
 }
 
 QAction* CAppWindow::action(const QString& objectName) const

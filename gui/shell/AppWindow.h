@@ -159,6 +159,9 @@ private:
     void initDockWindows();
     QDockWidget* addDock(QWidget* widget, const QString& label, Qt::DockWidgetArea area, bool floating);
     void placeSwitches();
+    // The simulation panel's dock came or went: the workspace brings its devices into view or gives its zoom
+    // back.
+    void keepDevicesInView(bool panelShown);
     // Whether the installed network holds anything worth a question.
     bool hasUnsavedWork() const;
     // The question of New and Open; false when the operation should end, with its result in `result`.

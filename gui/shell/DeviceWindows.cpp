@@ -42,6 +42,7 @@ bool CDeviceWindows::isReadOnly() const
 namespace {
 QPoint g_nextPosition(0, 0);
 QSize g_nextSize(400, 500);
+bool g_remembered = false;
 } // namespace
 
 QPoint nextDeviceWindowPosition()
@@ -58,6 +59,19 @@ void rememberDeviceWindowGeometry(const QPoint& position, const QSize& size)
 {
     g_nextPosition = position;
     g_nextSize = size;
+    g_remembered = true;
+}
+
+bool isDeviceWindowGeometryRemembered()
+{
+    return g_remembered;
+}
+
+void forgetDeviceWindowGeometry()
+{
+    g_nextPosition = QPoint(0, 0);
+    g_nextSize = QSize(400, 500);
+    g_remembered = false;
 }
 
 CDeviceWindows* deviceWindows()

@@ -48,5 +48,8 @@ CDeviceWindows* deviceWindows();
 // (0, 0) and 400 x 500 until a window has closed.
 QPoint nextDeviceWindowPosition();
 QSize nextDeviceWindowSize();
+// Whether a window has closed and left its geometry; forgetting it puts the defaults back.
+bool isDeviceWindowGeometryRemembered();
+void forgetDeviceWindowGeometry();
 void rememberDeviceWindowGeometry(const QPoint& position, const QSize& size);
 void setDeviceWindows(CDeviceWindows* windows);

@@ -17,6 +17,7 @@
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -30,6 +31,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -152,6 +154,30 @@ CPDUInfo::~CPDUInfo() = default;
 void CPDUInfo::languageChange()
 {
     setWindowTitle(tr("PDU Info Dialog"));
+}
+
+QSize CPDUInfo::layerTextShortfall() const
+{
+    int wider = 0;
+    int taller = 0;
+    // The sequence runs up the In Layers and down the Out Layers: layer i's pair is i and 13 - i.
+    for (std::size_t i = 0; i < 7; ++i) {
+        int row = 0;
+        for (QLabel* label : { m_sequence[i], m_sequence[13 - i] }) {
+            if (!label->isVisible())
+                continue;
+            QTextDocument text;
+            text.setDefaultFont(label->font());
+            text.setDocumentMargin(0);
+            text.setHtml(label->text());
+            text.setTextWidth(0);
+            const int longestWord = static_cast<int>(std::ceil(text.idealWidth()));
+            wider = std::max(wider, longestWord - label->contentsRect().width());
+            row = std::max(row, label->heightForWidth(label->width()) - label->height());
+        }
+        taller += row;
+    }
+    return QSize(std::max(0, wider), taller);
 }
 
 const CPDUInfo::CLayerInfo* CPDUInfo::layerInfo(QLabel* label) const

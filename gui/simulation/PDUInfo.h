@@ -46,6 +46,9 @@ public:
     Traffic::CSignal* outboundCopy() const { return m_outboundCopy.get(); }
     // The covers laid over locked pages.
     QList<QWidget*> pageCovers() const;
+    // How much wider (for the longest word) and taller (over the layer rows) the shown layer boxes would have
+    // to be to show their whole texts; nothing when every text shows.
+    QSize layerTextShortfall() const;
     // The boxes of the details pages, which hold one view per header, outermost first.
     QWidget* inboundDetails() const { return m_inBox; }
     QWidget* outboundDetails() const { return m_outBox; }

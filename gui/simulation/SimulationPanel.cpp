@@ -16,6 +16,7 @@
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
+#include "gui/shell/ScreenPlacement.h"
 #include "gui/simulation/FilterMenu.h"
 #include "gui/simulation/PanelAnimation.h"
 #include "gui/simulation/PDUInfo.h"
@@ -37,6 +38,9 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -109,6 +113,12 @@ CSimulationPanel::CSimulationPanel(QWidget* parent, const QString& name, Qt::Win
     m_eventListView->setIconSize(QSize(20, 20));
     // A click in the Info cell would scroll the list sideways and keep the "Vis." column out of view.
     m_eventListView->setAutoScroll(false);
+    // The stretched Info column never shrinks below the width it had when it began to stretch: that is its
+    // heading's width, so that an empty list fits without a sideways scroll bar.
+    QHeaderView* columns = m_eventListView->header();
+    columns->setStretchLastSection(false);
+    columns->resizeSection(columns->count() - 1, columns->sectionSizeHint(columns->count() - 1));
+    columns->setStretchLastSection(true);
     m_eventListView->clear();
     m_clearEventListBtn->hide();
     m_filterMenu = new CFilterMenu(mainWindow() ? static_cast<QWidget*>(mainWindow()) : this,
@@ -119,6 +129,9 @@ CSimulationPanel::CSimulationPanel(QWidget* parent, const QString& name, Qt::Win
     setFocusPolicy(Qt::StrongFocus);
     updateFonts();
     updateCaptureMsg();
+    // Its two lines show when the panel is shorter than it would like: the list gives way instead.
+    const int twoLines = m_capTillLbl->minimumSizeHint().height();
+    m_capTillLbl->setMinimumHeight(std::max(m_capTillLbl->minimumHeight(), twoLines));
     Simulation::setEventReceiver(Simulation::eRefreshEventListEvent, this);
     Simulation::setEventReceiver(Simulation::eResetSimulationEvent, this);
 }
@@ -444,9 +457,33 @@ void CSimulationPanel::showPDUInfoWindow(Traffic::CFrameInstance* frame)
     dock->hide();
     closePDUInfoWindow();
     auto* info = new CPDUInfo(dock, frame, QStringLiteral("PDU Info"));
+    const QSize drawn = info->size();
     dock->setWidget(info);
     dock->show();
+    fitPduWindow(dock, info, drawn, window);
     dock->raise();
+}
+
+void CSimulationPanel::fitPduWindow(QDockWidget* dock, CPDUInfo* info, const QSize& drawn, QWidget* window)
+{
+    // At least as large as the window is drawn, then grown until every layer box shows its whole text, as far
+    // as the screen's free part allows.
+    const QSize room = availableArea(window).size();
+    const QSize titleBar = dock->size() - info->size();
+    dock->resize(dock->size().expandedTo(drawn + titleBar).boundedTo(room));
+    for (int i = 0; i < 8; ++i) {
+        const QSize shortfall = info->layerTextShortfall();
+        const QSize grown = (dock->size() + QSize(2 * shortfall.width(), shortfall.height())).boundedTo(room);
+        if (shortfall.isNull() || grown == dock->size())
+            break;
+        dock->resize(grown);
+    }
+    // Over the main window the first time; later where the last one was left, on the screen either way.
+    std::optional<QPoint> corner;
+    if (m_pduWindowPlaced)
+        corner = dock->pos();
+    placeOnScreen(dock, window, corner);
+    m_pduWindowPlaced = true;
 }
 
 void CSimulationPanel::closePDUInfoWindow()

@@ -3,6 +3,8 @@
 #include "gui/simulation/SimulationPanelForm.h"
 
 class CFilterMenu;
+class CPDUInfo;
+class QDockWidget;
 class QTimer;
 class QTreeWidgetItem;
 namespace Traffic {
@@ -73,10 +75,13 @@ private:
     // The play interval of the current speed, in whole milliseconds.
     static int playInterval();
     void setLamp(const QColor& colour);
+    // Sizes the shown PDU window so that its texts show and places it on the main window's screen.
+    void fitPduWindow(QDockWidget* dock, CPDUInfo* info, const QSize& drawn, QWidget* window);
 
     QTimer* m_playTimer;
     QTimer* m_captureTimer;
     CFilterMenu* m_filterMenu = nullptr;
+    bool m_pduWindowPlaced = false;
 };
 
 // The text of the Type column for a user-traffic type code; empty for an unknown code.

@@ -4,6 +4,7 @@
 #include "engine/devices/Device.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
+#include "gui/shell/ScreenPlacement.h"
 #include "gui/simulation/DeviceTable.h"
 #include "gui/shell/ToolBox.h"
 #include "gui/workspace/ComponentItem.h"
@@ -62,17 +63,10 @@ QSize tableSize(const CDeviceTable* table)
 
 // The window's rectangle for a wish at a place: inside the screen's free area, and beside the main window's
 // tool box rather than over it when there is room on its left.
-QRect placeOnScreen(const QPoint& wish, QSize size, const QRect& area, const QRect& toolBox)
+QRect placeBesideToolBox(const QPoint& wish, QSize size, const QRect& area, const QRect& toolBox)
 {
-    size = size.boundedTo(area.size());
-    QRect placed(wish, size);
-    if (placed.right() > area.right())
-        placed.moveRight(area.right());
-    if (placed.bottom() > area.bottom())
-        placed.moveBottom(area.bottom());
-    placed.moveLeft(qMax(placed.left(), area.left()));
-    placed.moveTop(qMax(placed.top(), area.top()));
-    if (toolBox.isValid() && placed.intersects(toolBox) && toolBox.left() - area.left() >= size.width())
+    QRect placed = placeInside(QRect(wish, size), area);
+    if (toolBox.isValid() && placed.intersects(toolBox) && toolBox.left() - area.left() >= placed.width())
         placed.moveRight(toolBox.left() - 2);
     return placed;
 }
@@ -137,7 +131,8 @@ void CLogicalWorkspace::inspectDevice(CComponentItem* icon)
         child->installEventFilter(escape);
     dock->show();
     // Placed once shown, when the frame it is drawn with is known.
-    const QRect placed = placeOnScreen(corner, wanted.expandedTo(dock->minimumSizeHint()), screen->availableGeometry(), toolBox);
+    const QRect placed = placeBesideToolBox(
+        corner, wanted.expandedTo(dock->minimumSizeHint()), screen->availableGeometry(), toolBox);
     dock->resize(placed.size() - (dock->frameGeometry().size() - dock->size()));
     dock->move(placed.topLeft());
     dock->raise();

@@ -415,6 +415,7 @@ void CLogicalWorkspace::zoomIn()
     if (m_state != eSelect || m_zoomPercent >= 140)
         return;
     keepUnzoomedScroll();
+    m_zoomBeforeFit.reset();
     m_zoomPercent += 10;
     setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
@@ -424,6 +425,7 @@ void CLogicalWorkspace::zoomOut()
     if (m_state != eSelect || m_zoomPercent <= 60)
         return;
     keepUnzoomedScroll();
+    m_zoomBeforeFit.reset();
     m_zoomPercent -= 10;
     setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
 }
@@ -432,6 +434,7 @@ void CLogicalWorkspace::zoomReset()
 {
     cancelItem();
     const bool zoomed = m_zoomPercent != 100;
+    m_zoomBeforeFit.reset();
     m_zoomPercent = 100;
     setTransform(QTransform());
     // Scaling keeps the view's centre, which a scene smaller than the view had moved: the view goes back to
@@ -446,6 +449,54 @@ void CLogicalWorkspace::keepUnzoomedScroll()
 {
     if (m_zoomPercent == 100)
         m_unzoomedScroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CLogicalWorkspace::bringDevicesIntoView()
+{
+    QRectF devices;
+    for (CComponentItem* icon : m_icons) {
+        if (!icon->isVisible())
+            continue;
+        devices |= icon->sceneBoundingRect();
+        for (QGraphicsItem* part : icon->childItems())
+            if (part->isVisible())
+                devices |= part->sceneBoundingRect();
+    }
+    if (devices.isEmpty())
+        return;
+    devices.adjust(-10, -10, 10, 10);
+    // From the zoom the student chose, so that a view that grew again zooms back in as far as it can.
+    const int own = m_zoomBeforeFit.value_or(m_zoomPercent);
+    const QSize room = viewport()->size();
+    int zoom = own;
+    while (zoom > 60 && (devices.width() * zoom > room.width() * 100 || devices.height() * zoom > room.height() * 100))
+        zoom -= 10;
+    if (zoom != own && !m_zoomBeforeFit) {
+        m_zoomBeforeFit = own;
+        m_scrollBeforeFit = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    }
+    if (zoom != m_zoomPercent) {
+        keepUnzoomedScroll();
+        m_zoomPercent = zoom;
+        setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
+    }
+    ensureVisible(devices, 0, 0);
+}
+
+void CLogicalWorkspace::keepDevicesInView(bool on)
+{
+    m_keepDevicesInView = on;
+    if (on) {
+        bringDevicesIntoView();
+        return;
+    }
+    if (!m_zoomBeforeFit)
+        return;
+    m_zoomPercent = *m_zoomBeforeFit;
+    m_zoomBeforeFit.reset();
+    setTransform(QTransform::fromScale(zoomScale(), zoomScale()));
+    horizontalScrollBar()->setValue(m_scrollBeforeFit.x());
+    verticalScrollBar()->setValue(m_scrollBeforeFit.y());
 }
 
 // --- Placing ---------------------------------------------------------------------------------------------
@@ -1590,6 +1641,13 @@ void CLogicalWorkspace::keyPressEvent(QKeyEvent* event)
     }
     if (!handled)
         QGraphicsView::keyPressEvent(event);
+}
+
+void CLogicalWorkspace::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_keepDevicesInView)
+        bringDevicesIntoView();
 }
 
 void CLogicalWorkspace::showEvent(QShowEvent* event)

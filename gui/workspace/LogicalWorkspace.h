@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -357,6 +358,10 @@ public slots:
     void zoomIn();
     void zoomOut();
     void zoomReset();
+    // While a panel takes part of the view, the view scrolls, and zooms out by the zoom steps where need be, so
+    // that every shown device stays in view whatever its width. The zoom the view had comes back with the
+    // panel's going, unless it was changed meanwhile.
+    void keepDevicesInView(bool on);
     void showClusterContents();
     void showClusterContents(const QString& id);
     void showRootClusterContents();
@@ -394,6 +399,7 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -405,6 +411,7 @@ protected:
 private:
     // Notes the scroll position while the view is at 100 per cent, before a zoom step leaves it.
     void keepUnzoomedScroll();
+    void bringDevicesIntoView();
     // The visible links in the order the keyboard steps through them, gathered once; false when there are none.
     bool fillLinkCycle();
     // Chooses the cycle's current link and draws its highlight.
@@ -503,6 +510,10 @@ private:
     int m_zoomPercent = 100;
     // Where the view was scrolled when it last left 100 per cent, for Zoom Reset to go back to.
     QPoint m_unzoomedScroll;
+    // The zoom and scroll position before bringDevicesIntoView zoomed out; none once given back or changed.
+    std::optional<int> m_zoomBeforeFit;
+    QPoint m_scrollBeforeFit;
+    bool m_keepDevicesInView = false;
     bool m_shownOnce = false;
     QPoint m_panFrom;
 

@@ -19,6 +19,7 @@
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
+#include "gui/shell/ScreenPlacement.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -29,6 +30,7 @@
 #include <QtWidgets/QTextEdit>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -212,8 +214,14 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
     removeHiddenTabs(window, o);
     applyReadOnly(window);
     // A tool window of the main window: a click on the workspace does not send it behind.
-    if (CAppWindow* main = mainWindow())
+    CAppWindow* main = mainWindow();
+    if (main)
         window->setParent(main, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    // Where the last window was left, else over the main window; wholly on its screen either way.
+    std::optional<QPoint> corner;
+    if (isDeviceWindowGeometryRemembered())
+        corner = nextDeviceWindowPosition();
+    placeOnScreen(window, main, corner);
     window->show();
 }
 

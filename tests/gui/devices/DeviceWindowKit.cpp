@@ -27,6 +27,8 @@ void CDeviceWindowTest::SetUp()
 {
     CShownWindowTest::SetUp();
     installDeviceWindows();
+    // As at start: no window has closed yet.
+    forgetDeviceWindowGeometry();
 }
 
 void CDeviceWindowTest::TearDown()

@@ -10,6 +10,8 @@
 #include "gui/shell/ModeBars.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/simulation/SimulationToolbar.h"
+#include "gui/workspace/ComponentItem.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/simulation/SimulationRoad.h"
 
 #include <QtCore/QEvent>
@@ -117,6 +119,49 @@ TEST_F(ModeSwitchTest, ShiftSEntersSimulationAndShiftRLeavesIt)
     typeShift(Qt::Key_R);
     EXPECT_TRUE(rs->isRealtime());
     EXPECT_TRUE(prompt.calls.empty());
+}
+
+// The docked panel takes the right of the workspace; the devices placed across it stay in view, and the view
+// gets its own zoom back when the panel goes, unless the student zoomed meanwhile.
+TEST_F(ModeSwitchTest, TheWorkspaceKeepsItsDevicesInViewBesideThePanel)
+{
+    buildRoad();
+    QCoreApplication::processEvents();
+    const std::vector<Device::CDevice*> devices { pc0, sw, router, pc1 };
+    auto outOfView = [this, &devices]() {
+        std::string out;
+        const QRect room = view()->viewport()->rect();
+        for (Device::CDevice* device : devices) {
+            CComponentItem* icon = view()->findComponentItem(device);
+            const QRect shown = view()->mapFromScene(icon->sceneBoundingRect()).boundingRect();
+            if (!room.contains(shown))
+                out += " " + device->getName().toStdString();
+        }
+        return out;
+    };
+    ASSERT_EQ(outOfView(), std::string());
+    const int before = view()->zoomPercent();
+    const struct {
+        bool zoomsMeanwhile;
+        int zoomAfter;
+    } rows[] = { { false, before }, { true, 0 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.zoomsMeanwhile);
+        typeShift(Qt::Key_S);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window->getSimulationDock()->isHidden());
+        EXPECT_EQ(outOfView(), std::string());
+        int zoomed = 0;
+        if (row.zoomsMeanwhile) {
+            view()->zoomIn();
+            zoomed = view()->zoomPercent();
+        }
+        typeShift(Qt::Key_R);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->getSimulationDock()->isHidden());
+        EXPECT_EQ(view()->zoomPercent(), row.zoomsMeanwhile ? zoomed : row.zoomAfter);
+        view()->zoomReset();
+    }
 }
 
 TEST_F(ModeSwitchTest, TheShapedButtonsSwitchAndALockedModeStays)

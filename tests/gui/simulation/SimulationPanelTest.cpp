@@ -16,10 +16,14 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/simulation/SimulationRoad.h"
 
+#include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -34,6 +38,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace SimulationPanelCases {
 
@@ -83,6 +88,16 @@ TEST(TrafficTypeText, NamesEveryCodeAndLeavesOthersEmpty)
     EXPECT_EQ(trafficTypeText(17), QStringLiteral("DNS"));
     EXPECT_EQ(trafficTypeText(18), QString());
     EXPECT_EQ(trafficTypeText(-1), QString());
+}
+
+// The object's pending timers fire now, as they would once their time had passed.
+void fireTimersOf(QObject* object)
+{
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(object);
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(object, &event);
+    }
 }
 
 class SimulationPanelTest : public CSimulationWindowTest
@@ -250,11 +265,60 @@ TEST_F(SimulationPanelTest, TheVisibilityColumnStaysInViewAfterAPduWindowIsOpene
     QCoreApplication::processEvents();
     ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
     clickInfo(1);
+    // A view scrolls to a clicked cell only once the double-click time has passed.
+    fireTimersOf(list);
     ASSERT_NE(qobject_cast<CPDUInfo*>(window->getPduInfoDock()->widget()), nullptr);
     EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
     QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
     EXPECT_EQ(list->header()->sectionViewportPosition(0), 0);
     EXPECT_FALSE(list->topLevelItem(list->topLevelItemCount() - 1)->icon(0).isNull());
+}
+
+TEST_F(SimulationPanelTest, TheEventListsColumnsFitItsWidthEmptyAndWithRows)
+{
+    QTreeWidget* list = panel()->m_eventListView;
+    auto expectColumnsFit = [list](const char* when) {
+        SCOPED_TRACE(when);
+        QCoreApplication::processEvents();
+        int columns = 0;
+        for (int i = 0; i < list->columnCount(); ++i)
+            columns += list->header()->sectionSize(i);
+        EXPECT_LE(columns, list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    };
+    typeShift(Qt::Key_S);
+    ASSERT_EQ(list->topLevelItemCount(), 0);
+    expectColumnsFit("empty");
+
+    typeShift(Qt::Key_R);
+    buildRoad();
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    expectColumnsFit("with rows");
+
+    QTest::mouseClick(panel()->m_resetSimulationBtn, Qt::LeftButton);
+    ASSERT_EQ(list->topLevelItemCount(), 0);
+    expectColumnsFit("emptied again");
+}
+
+TEST_F(SimulationPanelTest, TheCaptureLabelShowsBothItsLinesWhenThePanelIsShort)
+{
+    // The main window's height leaves the panel less than it would like: the list gives way, not the label.
+    typeShift(Qt::Key_S);
+    QCoreApplication::processEvents();
+    QLabel* label = panel()->m_capTillLbl;
+    ASSERT_LT(panel()->height(), panel()->sizeHint().height());
+    for (const char* step : { "empty", "captured" }) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(label->text().contains(QLatin1Char('\n'))) << label->text().toStdString();
+        const int lines = label->fontMetrics().boundingRect(QRect(), Qt::AlignRight, label->text()).height();
+        EXPECT_GE(label->contentsRect().height(), lines);
+        QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SimulationPanelTest, AStepMarksItsGroupWithTheEyeAndCapturesOnlyAtTheEnd)
@@ -491,6 +555,69 @@ int colourCount(const QImage& shot)
         for (int x = 0; x < shot.width(); x += 3)
             colours.insert(shot.pixel(x, y));
     return colours.size();
+}
+
+// What of the label's text its box cannot show, as words cut at the side or lines cut at the bottom.
+std::string cutText(const QLabel* label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    const QString plain = document.toPlainText();
+    const QFontMetrics metrics(label->font());
+    std::string cut;
+    for (const QString& word : plain.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > label->contentsRect().width())
+            cut += " word '" + word.toStdString() + "'";
+    if (label->heightForWidth(label->width()) > label->height())
+        cut += " lines below " + std::to_string(label->height()) + " px";
+    return cut;
+}
+
+TEST_F(SimulationPanelTest, ThePduWindowOpensOnTheScreenOverTheMainWindowShowingEveryLayerText)
+{
+    buildRoad();
+    const QRect area = window->screen()->availableGeometry();
+    window->resize(area.width() * 9 / 10, area.height() * 9 / 10);
+    window->move(area.topLeft());
+    typeShift(Qt::Key_S);
+    ASSERT_TRUE(startPing(pc0, "192.168.1.2", 1));
+    forwardUntilNothingNew();
+    // The echo at the router, with its frame, packet and ports on both sides; then the reply back at PC0.
+    std::vector<int> opened;
+    for (const char* hop : { "Switch0>Router0 ICMP", "Switch0>PC0 ICMP" }) {
+        const std::vector<std::string> listed = rows();
+        const auto found = std::find(listed.begin(), listed.end(), hop);
+        ASSERT_NE(found, listed.end()) << hop;
+        opened.push_back(static_cast<int>(found - listed.begin()));
+    }
+    QDockWidget* dock = window->getPduInfoDock();
+    const QPoint middle = window->frameGeometry().center();
+    const QPoint leftAt = area.topLeft() + QPoint(13, 17);
+    for (int row : opened) {
+        SCOPED_TRACE(row);
+        clickInfo(row);
+        auto* info = qobject_cast<CPDUInfo*>(dock->widget());
+        ASSERT_NE(info, nullptr);
+        QCoreApplication::processEvents();
+        const QRect frame = dock->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+        if (row == opened.front()) {
+            EXPECT_LE(std::abs(frame.center().x() - middle.x()), 1) << frame.center().x() << " " << middle.x();
+            EXPECT_LE(std::abs(frame.center().y() - middle.y()), 1) << frame.center().y() << " " << middle.y();
+        } else {
+            EXPECT_EQ(frame.topLeft(), leftAt) << "the next window opens where the last was left";
+        }
+        int shown = 0;
+        for (QLabel* label : info->layerSequence()) {
+            if (label->isVisible() && info->layerInfo(label)->active) {
+                ++shown;
+                EXPECT_EQ(cutText(label), std::string()) << label->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(shown, 3);
+        dock->move(leftAt);
+    }
 }
 
 TEST_F(SimulationPanelTest, PictureOfThePanelWithEventsAndAPduWindowIsNotBlank)

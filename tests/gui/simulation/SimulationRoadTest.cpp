@@ -166,6 +166,8 @@ protected:
     void enterSimulationWithAPing()
     {
         Simulation::CSimulation* simulation = Simulation::getSimulation();
+        // Wide enough that the road stands beside the panel at full size, its pictures unscaled.
+        window->resize(1400, 760);
         QApplication::setActiveWindow(window.get());
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ShiftModifier);
         ASSERT_TRUE(simulation->isSimulationMode());

@@ -16,9 +16,11 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QTabWidget>
 
 #include <atomic>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -210,6 +212,77 @@ TEST_F(CDeviceWindowTest, OpeningIsRefusedWhenLockedOrWhenEveryTabOfTheTypeIsHid
             EXPECT_EQ(dialog->c_physicalTab->indexOf(dialog->m_physicalTab), -1) << "the hidden tab is removed";
             closeDeviceDialog(row.device);
         }
+    }
+}
+
+// Every kind of device window opens over the main window, or where the last one was left, and wholly on the
+// free part of the screen however the main window stands.
+TEST_F(CDeviceWindowTest, EveryDeviceWindowOpensWhollyOnTheScreenOverTheMainWindowOrWhereTheLastWasLeft)
+{
+    const QRect area = window->screen()->availableGeometry();
+    window->resize(area.width() / 2, area.height() / 2);
+    window->move(area.left() + area.width() / 2, area.top() + area.height() / 2);
+    QCoreApplication::processEvents();
+    const QPoint middle = window->frameGeometry().center();
+    const struct {
+        int type;
+        const char* model;
+    } rows[] = {
+        { Device::eRouter, "Router-CX" },
+        { Device::eSwitch, "7134-86" },
+        { Device::ePc, "PC-CX" },
+        { Device::eServer, "Server-CX" },
+        { Device::eWirelessRouter, "Zantrix-HKS857V" },
+        { Device::eAccessPoint, "AccessPoint-CX" },
+        { Device::ePrinter, "Printer-CX" },
+        { Device::eIpPhone, "3815" },
+        { Device::eCloud, "Cloud-CX" },
+    };
+    std::vector<Device::CDevice*> devices;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.model);
+        Device::CDevice* device = place(row.type, row.model, QPointF(100 + 60 * devices.size(), 200));
+        ASSERT_NE(device, nullptr);
+        devices.push_back(device);
+        showDeviceDialog(device);
+        CDeviceDialog* opened = getDeviceDialog(device);
+        ASSERT_NE(opened, nullptr);
+        QCoreApplication::processEvents();
+        const QRect frame = opened->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height() << " on " << area.width() << "x" << area.height();
+        // Centred on the main window, unless that would take it past an edge of the screen.
+        EXPECT_TRUE(std::abs(frame.center().x() - middle.x()) <= 1 || frame.right() == area.right()
+            || frame.left() == area.left())
+            << frame.center().x() << " " << middle.x();
+        EXPECT_TRUE(std::abs(frame.center().y() - middle.y()) <= 1 || frame.bottom() == area.bottom()
+            || frame.top() == area.top())
+            << frame.center().y() << " " << middle.y();
+        closeDeviceDialog(device);
+    }
+
+    // A window left partly off the screen: the next one comes back just inside it; one left on the screen
+    // brings the next one to the same place.
+    const QPoint corner(area.left() + 17, area.top() + 23);
+    const struct {
+        QPoint leftAt;
+        bool kept;
+    } closings[] = { { area.bottomRight() - QPoint(50, 40), false }, { corner, true } };
+    for (const auto& closing : closings) {
+        showDeviceDialog(devices[0]);
+        getDeviceDialog(devices[0])->move(closing.leftAt);
+        getDeviceDialog(devices[0])->close();
+        showDeviceDialog(devices[2]);
+        CDeviceDialog* next = getDeviceDialog(devices[2]);
+        ASSERT_NE(next, nullptr);
+        QCoreApplication::processEvents();
+        const QRect frame = next->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
+        if (closing.kept)
+            EXPECT_EQ(frame.topLeft(), corner);
+        else
+            EXPECT_EQ(frame.bottomRight(), area.bottomRight());
+        closeDeviceDialog(devices[2]);
     }
 }
 
