@@ -21,6 +21,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QShowEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
@@ -363,6 +364,23 @@ void CWorkstationIPSettings::show()
     readEngine(false);
 }
 
+void CWorkstationIPSettings::showEvent(QShowEvent* event)
+{
+    CWorkstationIPConfigBase::showEvent(event);
+    // Shown again with the Desktop tab: the Config tab or the prompt may have changed the PC meanwhile. While
+    // a request runs its answer fills the boxes.
+    if (event->spontaneous() || !radioStatic->isChecked())
+        return;
+    readEngine(false);
+    CIpAddress dns;
+    {
+        Simulation::CEngineLock lock;
+        if (auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>())
+            dns = client->getServerAddress();
+    }
+    m_dnsServeredit->setText(dns.isValid() ? dottedInApp(dns) : QString());
+}
+
 void CWorkstationIPSettings::setEditsEnabled(bool on)
 {
     for (QLineEdit* edit : { static_cast<QLineEdit*>(m_subnetEdit), static_cast<QLineEdit*>(m_gatewayEdit),
@@ -431,6 +449,8 @@ bool CWorkstationIPSettings::ipChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    m_ipAddressEdit->markTaken();
+    m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
     Port::CHostPort* port = firstPort();
     if (!port)
@@ -473,6 +493,8 @@ bool CWorkstationIPSettings::subnetChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    m_ipAddressEdit->markTaken();
+    m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
     Port::CHostPort* port = firstPort();
     if (!port)
@@ -512,6 +534,7 @@ bool CWorkstationIPSettings::gatewayChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    m_gatewayEdit->markTaken();
     m_window->clearSimulationEvents();
     auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice());
     if (!pc)
@@ -558,6 +581,7 @@ bool CWorkstationIPSettings::dnsChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    m_dnsServeredit->markTaken();
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();
     const QString text = m_dnsServeredit->text().trimmed();
@@ -600,7 +624,10 @@ bool CWorkstationIPSettings::dnsChanged()
 
 void CWorkstationIPSettings::killWindow()
 {
-    if (gatewayChanged() && ipChanged())
+    // Only what the user typed goes in: a box not touched may show what the PC had before the Config tab or
+    // the prompt changed it.
+    const bool addressTyped = m_ipAddressEdit->isUserEdit() || m_subnetEdit->isUserEdit();
+    if ((!m_gatewayEdit->isUserEdit() || gatewayChanged()) && addressTyped && ipChanged())
         subnetChanged();
     // The panel goes now: no check of it may run while it is being taken apart.
     m_checking = true;

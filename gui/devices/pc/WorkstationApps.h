@@ -119,6 +119,9 @@ public slots:
     void getIp(int id);
     virtual bool dnsChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Port::CHostPort* firstPort() const;
     void readEngine(bool withDns);

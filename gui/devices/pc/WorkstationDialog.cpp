@@ -202,27 +202,18 @@ QWidget* CWorkstationDialog::ifForm() const
 
 void CWorkstationDialog::closeEvent(QCloseEvent* event)
 {
-    // What was typed but not yet applied goes in while the window is still whole.
+    // What the user typed but did not leave goes in while the window is whole. A box the user did not edit
+    // stays out: the prompt, DHCP or another page may have changed the PC since the box was filled.
     if (m_ifPage && ifForm() == m_currentPage
         && (qobject_cast<CPcFastEth*>(ifForm()) || qobject_cast<CWirelessIp*>(ifForm()))
+        && (m_ifPage->m_ipAddrEdit->isUserEdit() || m_ifPage->m_subnetEdit->isUserEdit())
         && !m_ifPage->m_subnetEdit->text().trimmed().isEmpty())
         subnetChanged();
-    // The Global page's boxes, when typed into and not left: only a changed static entry goes in, so that
-    // closing never clears what DHCP or the prompt set meanwhile.
     CAppWindow* main = mainWindow();
     if ((!main || !main->isClosing()) && m_workstationGlobal && m_workstationGlobal->radioStatic->isChecked()) {
-        CIpAddress gateway;
-        CIpAddress dns;
-        {
-            Simulation::CEngineLock lock;
-            if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-                gateway = pc->getDefaultGateway();
-            if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-                dns = resolver->getServerAddress();
-        }
-        if (m_workstationGlobal->m_gatewayEdit->text().trimmed() != dottedOfPc(gateway, true))
+        if (m_workstationGlobal->m_gatewayEdit->isUserEdit())
             gateChanged();
-        if (m_workstationGlobal->m_DNSServerEdit->text().trimmed() != dottedOfPc(dns, true))
+        if (m_workstationGlobal->m_DNSServerEdit->isUserEdit())
             dnsChanged();
     }
     CFamilyDialog::closeEvent(event);
@@ -404,7 +395,7 @@ void CWorkstationDialog::refreshConfigTab()
 {
     if (m_workstationGlobal)
         m_workstationGlobal->refresh();
-    // The shown page's address boxes follow the port, when the port holds an address.
+    // The shown page's address boxes follow the port, also when the prompt or DHCP took its address away.
     if (m_ifPage && m_currentPort && m_currentPage == ifForm()) {
         auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort);
         CIpAddress address;
@@ -414,9 +405,9 @@ void CWorkstationDialog::refreshConfigTab()
             address = port->getIpAddress();
             mask = port->getSubnetMask();
         }
-        if (port && address.isValid()) {
-            m_ifPage->m_ipAddrEdit->setText(QString::fromStdString(address.toString()));
-            m_ifPage->m_subnetEdit->setText(QString::fromStdString(mask.toString()));
+        if (port) {
+            m_ifPage->m_ipAddrEdit->setText(address.isValid() ? QString::fromStdString(address.toString()) : QString());
+            m_ifPage->m_subnetEdit->setText(address.isValid() ? QString::fromStdString(mask.toString()) : QString());
         }
     }
 }
@@ -436,8 +427,8 @@ bool CWorkstationDialog::applyGlobalEntry(bool gateway)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
     clearSimulationEvents();
-    QLineEdit* box = gateway ? static_cast<QLineEdit*>(m_workstationGlobal->m_gatewayEdit)
-                             : static_cast<QLineEdit*>(m_workstationGlobal->m_DNSServerEdit);
+    CLostFocusLineEdit* box = gateway ? m_workstationGlobal->m_gatewayEdit : m_workstationGlobal->m_DNSServerEdit;
+    box->markTaken();
     auto* pc = dynamic_cast<Device::CPc*>(m_device);
     auto* resolver = m_device->getProcess<Dns::CDnsClient>();
     const auto store = [&](const CIpAddress& value) {
@@ -525,6 +516,8 @@ bool CWorkstationDialog::ipAddressChanged()
         return true;
     // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
     const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
+    page->m_ipAddrEdit->markTaken();
+    page->m_subnetEdit->markTaken();
     const bool addressFocus = qobject_cast<CPcFastEth*>(formOf(page)) || qobject_cast<CWirelessIp*>(formOf(page));
     const QString addressText = page->m_ipAddrEdit->text();
     if (const QString refusal = PcAddressEntry::checkIpAddressText(addressText); !refusal.isEmpty()) {
@@ -577,6 +570,8 @@ bool CWorkstationDialog::subnetChanged()
     if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
+    page->m_ipAddrEdit->markTaken();
+    page->m_subnetEdit->markTaken();
     const bool fastEthernet = qobject_cast<CPcFastEth*>(formOf(page)) != nullptr;
     const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(formOf(page));
     const QString maskText = page->m_subnetEdit->text();
@@ -621,8 +616,8 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
     if (!leaving || !page || formOf(page) != m_currentPage)
         return CFamilyDialog::eventFilter(watched, event);
     QWidget* focus = QApplication::focusWidget();
-    QLineEdit* address = page->m_ipAddrEdit;
-    QLineEdit* mask = page->m_subnetEdit;
+    CLostFocusLineEdit* address = page->m_ipAddrEdit;
+    CLostFocusLineEdit* mask = page->m_subnetEdit;
     if (focus == address && !address->text().isEmpty())
         return ipAddressChanged() ? CFamilyDialog::eventFilter(watched, event) : true;
     if (focus == address) {
@@ -635,6 +630,7 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
         }
         syncWirelessProfile();
         mask->clear();
+        address->markTaken();
         return CFamilyDialog::eventFilter(watched, event);
     }
     if (focus == mask && !mask->text().isEmpty())

@@ -769,6 +769,8 @@ bool CHostFamilyDialog::addressEntry(bool maskLeft)
     if (kind == EPage::eNone || !page || !port)
         return true;
     const CCheckScope checking(m_inCheck);
+    page->m_ipAddrEdit->markTaken();
+    page->m_subnetEdit->markTaken();
     const bool guarded = guardsAddressFields() && (kind == EPage::eFastEthernet || kind == EPage::eWireless);
     const bool maskOnly = maskLeft && (kind == EPage::eWireless || kind == EPage::eModem);
     const QString addressText = page->m_ipAddrEdit->text();
@@ -852,6 +854,7 @@ bool CPrinterDialog::applyGlobalAddress(bool gateway)
     clearEvents();
     CLostFocusLineEdit* field = gateway ? m_printerGlobal->m_gatewayEdit : m_printerGlobal->m_DNSServerEdit;
     const QString text = field->text();
+    field->markTaken();
     const CCheckScope checking(m_inCheck);
     auto store = [this, gateway](const CIpAddress& address) {
         Simulation::CEngineLock lock;
@@ -1004,14 +1007,18 @@ void CPrinterDialog::closeEvent(QCloseEvent* event)
     // of their own.
     qApp->removeEventFilter(this);
     const EPage kind = ifPageKind();
+    // Only what the user typed: a box not touched may show what the printer had before it changed elsewhere.
     if ((kind == EPage::eFastEthernet || kind == EPage::eWireless) && m_ifPage
-        && !m_ifPage->m_subnetEdit->text().isEmpty())
+        && !m_ifPage->m_subnetEdit->text().isEmpty()
+        && (m_ifPage->m_ipAddrEdit->isUserEdit() || m_ifPage->m_subnetEdit->isUserEdit()))
         subnetChanged();
     CAppWindow* app = mainWindow();
     // Under DHCP the fields show what the client learned: nothing to apply.
     if ((!app || !app->isClosing()) && !m_printerGlobal->radioDHCP->isChecked()) {
-        gateChanged();
-        dnsChanged();
+        if (m_printerGlobal->m_gatewayEdit->isUserEdit())
+            gateChanged();
+        if (m_printerGlobal->m_DNSServerEdit->isUserEdit())
+            dnsChanged();
     }
     CFamilyDialog::closeEvent(event);
 }

@@ -158,10 +158,12 @@ void CServerDialog::closeEvent(QCloseEvent* event)
     // Pending entries go in while the window is whole: their messages may run a loop of their own. The
     // address checks stop here, before deletion begins.
     qApp->removeEventFilter(this);
-    if (m_ifPage && m_currentPage == m_ifPage->form() && !m_ifPage->m_subnetEdit->text().isEmpty())
+    // Only boxes the user edited: one not touched may show what the server had before it changed elsewhere.
+    if (m_ifPage && m_currentPage == m_ifPage->form() && !m_ifPage->m_subnetEdit->text().isEmpty()
+        && (m_ifPage->m_ipAddrEdit->isUserEdit() || m_ifPage->m_subnetEdit->isUserEdit()))
         subnetChanged();
     CAppWindow* app = mainWindow();
-    if (!app || !app->isClosing())
+    if ((!app || !app->isClosing()) && m_serverGlobal->m_gatewayEdit->isUserEdit())
         gateChanged();
     CFamilyDialog::closeEvent(event);
 }
@@ -172,6 +174,7 @@ void CServerDialog::gateChanged()
 {
     clearSimulationEventList();
     CLostFocusLineEdit* edit = m_serverGlobal->m_gatewayEdit;
+    edit->markTaken();
     const QString text = edit->text().trimmed();
     CIpAddress gateway;
     if (!text.isEmpty() && !srvParses(text, &gateway)) {
@@ -470,6 +473,9 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         // The client replaces its profile whenever another becomes current: it is read afresh here.
         page->fill(port, page->isWireless() ? currentProfile() : nullptr);
     }
+    // A server has no DHCP client: its address is static, which the page says without offering a choice.
+    if (page->radioStatic)
+        page->radioStatic->setChecked(true);
     page->connectPortControls(this);
     connect(page->m_ipAddrEdit, &CLostFocusLineEdit::lostFocus, this, [this] {
         if (!m_inAddressCheck)
@@ -717,6 +723,8 @@ bool CServerDialog::ipAddressChanged()
     clearSimulationEventList();
     if (!m_ifPage)
         return true;
+    m_ifPage->m_ipAddrEdit->markTaken();
+    m_ifPage->m_subnetEdit->markTaken();
     const QString text = m_ifPage->m_ipAddrEdit->text().trimmed();
     if (text.isEmpty()) {
         // An emptied address unsets the port: a valid 0.0.0.0 would overlap every other port's network.
@@ -737,6 +745,8 @@ bool CServerDialog::subnetChanged()
     clearSimulationEventList();
     if (!m_ifPage)
         return true;
+    m_ifPage->m_ipAddrEdit->markTaken();
+    m_ifPage->m_subnetEdit->markTaken();
     CIpAddress address;
     if (!srvParses(m_ifPage->m_ipAddrEdit->text(), &address))
         return m_ifPage->m_ipAddrEdit->text().trimmed().isEmpty() || refuseEntry(tr("Invalid IP address entered."));

@@ -186,7 +186,10 @@ TEST_F(WorkstationPagesTest, ClosingTheWindowAppliesATypedMask)
         port()->setIpAddress(CIpAddress("10.1.1.1"), CIpAddress("255.0.0.0"));
     }
     CPcInterfacePage::of(page)->refresh();
-    page->m_subnetEdit->setText("255.255.0.0"); // typed, not yet left
+    // Typed, not yet left.
+    page->m_subnetEdit->setFocus();
+    page->m_subnetEdit->selectAll();
+    QTest::keyClicks(page->m_subnetEdit, "255.255.0.0");
     dialog->close();
     EXPECT_EQ(port()->getSubnetMask().toString(), "255.255.0.0");
     EXPECT_EQ(port()->getIpAddress().toString(), "10.1.1.1");

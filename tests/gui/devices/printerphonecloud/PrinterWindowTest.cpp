@@ -351,8 +351,10 @@ TEST_F(PrinterWindowTest, TheGlobalPageRenamesAndAppliesGatewayAndDns)
     EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
     EXPECT_FALSE(printer->getDnsServer().isValid());
 
-    // Closing the window applies what the gateway field holds.
-    global->m_gatewayEdit->setText(QStringLiteral("10.0.0.1"));
+    // Closing the window applies what the user typed into the gateway field and did not leave.
+    global->m_gatewayEdit->setFocus();
+    global->m_gatewayEdit->selectAll();
+    QTest::keyClicks(global->m_gatewayEdit, QStringLiteral("10.0.0.1"));
     dialog->close();
     EXPECT_EQ(printer->getDefaultGateway(), ip("10.0.0.1"));
 }

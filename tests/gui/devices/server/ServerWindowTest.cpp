@@ -681,7 +681,9 @@ TEST_F(CServerWindowTest, TheInterfacePageSetsStatusSpeedDuplexAndMac)
     EXPECT_TRUE(page->m_ethRadio->isEnabled());
     ASSERT_NE(page->radioDHCP, nullptr);
     EXPECT_FALSE(page->radioDHCP->isEnabled() || page->radioDHCP->isChecked());
-    EXPECT_FALSE(page->radioStatic->isEnabled() || page->radioStatic->isChecked());
+    // The server's address is static and no choice is offered: Static shows checked, greyed.
+    EXPECT_FALSE(page->radioStatic->isEnabled());
+    EXPECT_TRUE(page->radioStatic->isChecked());
 
     clickBox(page->m_ethRadio);
     EXPECT_EQ(port->getBandwidth(), 10000u);
