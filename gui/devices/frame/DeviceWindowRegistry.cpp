@@ -189,6 +189,8 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
         open->showNormal();
         open->raise();
         open->activateWindow();
+        if (auto* family = dynamic_cast<CFamilyDialog*>(open))
+            family->raisedAgain();
         return;
     }
     const int type = device->getDeviceType();

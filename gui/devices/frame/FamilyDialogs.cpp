@@ -448,6 +448,12 @@ void CFamilyDialog::refreshConfigTab()
         displayGlobalPage();
 }
 
+void CFamilyDialog::raisedAgain()
+{
+    if (refreshesWhenRaised() && m_device->isPowerOn() && c_physicalTab->currentWidget() == m_menuCfgTab)
+        refreshConfigTab();
+}
+
 void CFamilyDialog::makeConsoleViews()
 {
     CommandSet::CConsoleLine* line = consoleLineOf(m_device);

@@ -62,6 +62,9 @@ public:
     void layoutInterfaceSection() override;
     void createModulesPage() override;
     const std::vector<SDialogConfg*>& moduleList() const { return m_moduleList; }
+    // Brought up again by a click on its device: an end device's Config page shows the device's values as
+    // they are now, whatever changed them while the window stood open.
+    void raisedAgain();
 
 public slots:
     void confButtonClicked(int id);
@@ -100,6 +103,8 @@ protected:
     bool prepareManagedConsole();
     // The Config tab shown again, rebuilt from the device.
     virtual void refreshConfigTab();
+    // The windows whose Config pages hold the device's addressing in boxes.
+    virtual bool refreshesWhenRaised() const { return false; }
     // The tabs that follow the power switch besides Config.
     virtual QWidget* poweredTab() const { return nullptr; }
 

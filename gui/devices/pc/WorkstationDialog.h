@@ -95,6 +95,7 @@ protected:
     int fixedRowCount() const override { return 3; }
     QWidget* poweredTab() const override { return m_DeskTopTab; }
     void refreshConfigTab() override;
+    bool refreshesWhenRaised() const override { return true; }
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

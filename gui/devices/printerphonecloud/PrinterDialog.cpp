@@ -239,10 +239,14 @@ void CPrinterDialog::layoutInterfaceSection()
 
 void CPrinterDialog::refreshConfigTab()
 {
-    if (m_pageKind == 1 && m_currentPort)
+    if (m_pageKind == 1 && m_currentPort) {
         displayIfPage(m_currentPort);
-    else
-        displaySettingsPage();
+        return;
+    }
+    // Shown again, the page shows the printer as it is now.
+    if (m_currentPage == m_printerGlobal)
+        refreshGlobalPage();
+    displaySettingsPage();
 }
 
 void CPrinterDialog::displaySettingsPage()
@@ -277,9 +281,10 @@ void CPrinterDialog::refreshGlobalPage()
     if (dhcp) {
         global->radioDHCP->setChecked(true);
         getGlobalIp(0);
-        return;
+    } else {
+        global->radioStatic->setChecked(true);
     }
-    global->radioStatic->setChecked(true);
+    // Under DHCP too: what the printer learned shows until an answer brings more.
     global->m_gatewayEdit->setText(prtDottedOrEmpty(gateway));
     global->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
 }

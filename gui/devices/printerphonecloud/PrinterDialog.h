@@ -181,6 +181,7 @@ protected:
     int interfaceKind() const override { return 1; }
     int fixedRowCount() const override { return 3; }
     void refreshConfigTab() override;
+    bool refreshesWhenRaised() const override { return true; }
     QLineEdit* gatewayField() const override;
     bool guardsAddressFields() const override { return true; }
     void addressApplied(EPage kind, const CIpAddress& address, const CIpAddress& mask) override;

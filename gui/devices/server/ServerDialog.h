@@ -90,6 +90,7 @@ protected:
     int interfaceKind() const override { return 2; }
     int fixedRowCount() const override { return 8; }
     void refreshConfigTab() override;
+    bool refreshesWhenRaised() const override { return true; }
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -427,6 +427,13 @@ TEST_P(UntouchedBoxesTest, AValueTheDeviceTookSurvivesTheWindowAndShowsWhenItOpe
         return;
     const QString changed = valueOf(device, row.field);
     ASSERT_NE(changed, old) << "the way changes the field";
+    if (dialog && dialog->c_physicalTab->currentWidget() == dialog->m_menuCfgTab) {
+        // Brought up again by a click on its device, the open window shows what the device took.
+        clickIcon(device);
+        QLineEdit* shown = fieldBox(dialog, row.field);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text(), changed);
+    }
 
     if (dialog)
         closeWindow(dialog);
