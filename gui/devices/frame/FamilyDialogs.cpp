@@ -16,6 +16,7 @@
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/homerouter/HomeRouterWebFrame.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/devices/frame/ModuleViews.h"
 #include "gui/devices/frame/PortPages.h"
 #include "gui/devices/router/RouterPages.h"
@@ -450,8 +451,14 @@ void CFamilyDialog::refreshConfigTab()
 
 void CFamilyDialog::raisedAgain()
 {
-    if (refreshesWhenRaised() && m_device->isPowerOn() && c_physicalTab->currentWidget() == m_menuCfgTab)
-        refreshConfigTab();
+    if (!refreshesWhenRaised() || !m_currentPage || !m_device->isPowerOn()
+        || c_physicalTab->currentWidget() != m_menuCfgTab)
+        return;
+    // What the user is typing and has not yet left stays as typed.
+    for (const CLostFocusLineEdit* box : m_currentPage->findChildren<CLostFocusLineEdit*>())
+        if (box->isUserEdit())
+            return;
+    refreshConfigTab();
 }
 
 void CFamilyDialog::makeConsoleViews()

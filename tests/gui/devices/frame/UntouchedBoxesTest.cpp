@@ -128,7 +128,7 @@ std::vector<SRow> rows()
     return all;
 }
 
-class UntouchedBoxesTest : public CDeviceWindowTest, public ::testing::WithParamInterface<SRow>
+class CBoxesKit : public CDeviceWindowTest
 {
 protected:
     Device::CDevice* placeDevice(EWindow window)
@@ -397,7 +397,57 @@ protected:
     }
 };
 
+class UntouchedBoxesTest : public CBoxesKit, public ::testing::WithParamInterface<SRow>
+{
+};
+
+// A box typed into and not yet left, in a window brought up again by a click on its device.
+struct STyped {
+    EWindow window;
+    EField field;
+};
+
+class TypedBoxesTest : public CBoxesKit, public ::testing::WithParamInterface<STyped>
+{
+};
+
+std::string typedName(const ::testing::TestParamInfo<STyped>& info)
+{
+    return std::string(windowName(info.param.window)) + fieldName(info.param.field);
+}
+
 } // namespace
+
+TEST_P(TypedBoxesTest, WhatTheUserTypedStaysWhenTheWindowIsRaisedAndGoesInWhenItCloses)
+{
+    const STyped row = GetParam();
+    Device::CDevice* device = placeDevice(row.window);
+    ASSERT_NE(device, nullptr);
+    setOldValues(device);
+    CFamilyDialog* dialog = openWindow(device);
+    ASSERT_NE(dialog, nullptr);
+    showFieldPage(dialog, row.field);
+    QLineEdit* box = fieldBox(dialog, row.field);
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, newValue(row.field));
+
+    clickIcon(device);
+    box = fieldBox(dialog, row.field);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), newValue(row.field));
+    closeWindow(dialog);
+    EXPECT_EQ(valueOf(device, row.field), newValue(row.field));
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowWithAddressBoxes, TypedBoxesTest,
+    ::testing::Values(STyped { EWindow::ePc, EField::eAddress }, STyped { EWindow::ePc, EField::eGateway },
+        STyped { EWindow::ePc, EField::eDns }, STyped { EWindow::eServer, EField::eAddress },
+        STyped { EWindow::eServer, EField::eGateway }, STyped { EWindow::ePrinter, EField::eAddress },
+        STyped { EWindow::ePrinter, EField::eGateway }),
+    typedName);
 
 TEST_P(UntouchedBoxesTest, AValueTheDeviceTookSurvivesTheWindowAndShowsWhenItOpensAgain)
 {
