@@ -243,9 +243,9 @@ void CPrinterDialog::refreshConfigTab()
         displayIfPage(m_currentPort);
         return;
     }
-    // Shown again, the page shows the printer as it is now.
+    // Shown again, the page shows the printer's gateway and DNS server as they are now.
     if (m_currentPage == m_printerGlobal)
-        refreshGlobalPage();
+        showGlobalValues();
     displaySettingsPage();
 }
 
@@ -281,12 +281,26 @@ void CPrinterDialog::refreshGlobalPage()
     if (dhcp) {
         global->radioDHCP->setChecked(true);
         getGlobalIp(0);
-    } else {
-        global->radioStatic->setChecked(true);
+        return;
     }
-    // Under DHCP too: what the printer learned shows until an answer brings more.
+    global->radioStatic->setChecked(true);
     global->m_gatewayEdit->setText(prtDottedOrEmpty(gateway));
     global->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
+}
+
+void CPrinterDialog::showGlobalValues()
+{
+    CIpAddress gateway;
+    CIpAddress dns;
+    {
+        Simulation::CEngineLock lock;
+        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+            gateway = pc->getDefaultGateway();
+        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+            dns = resolver->getServerAddress();
+    }
+    m_printerGlobal->m_gatewayEdit->setText(prtDottedOrEmpty(gateway));
+    m_printerGlobal->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
 }
 
 void CHostFamilyDialog::clearEvents()

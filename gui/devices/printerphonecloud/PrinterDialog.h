@@ -191,6 +191,8 @@ protected:
 private:
     // The Global page again from the printer: DHCP or Static by the current port, the gateway and DNS server.
     void refreshGlobalPage();
+    // The gateway and DNS boxes from the printer, the address mode left as it is.
+    void showGlobalValues();
     Port::CHostPort* firstHostPort() const;
     bool firstPortWireless() const;
     void requestDhcp(QWidget* page);
