@@ -379,7 +379,9 @@ public:
     {
         const CName& name = m_names.at(mode);
         if (name.by.empty())
-            return mode == "user" ? "The console starts here, after \"Press RETURN to get started.\"" : std::string();
+            return mode == "user" ? "The console starts here: press Return at \"Press RETURN to get started!\" after a "
+                                    "boot, or at \"Press RETURN to get started.\" after logging out."
+                                  : std::string();
         if (name.from.empty())
             return "Reached by <code>" + escaped(name.by) + "</code>.";
         return "Reached from " + link(name.from) + " by typing <code>" + escaped(name.by) + "</code>"
