@@ -794,6 +794,10 @@ TEST(CommandReference, FormsReadAsTheyAreTypedAndModesAsTheirPrompts)
             }
         }
 
+        // Every link to a mode leads to its section.
+        for (const std::string& target : elements(page, "href=\"#", "\""))
+            EXPECT_NE(page.find("id=\"" + target + "\""), std::string::npos) << "no section #" << target;
+
         std::vector<std::string> forms = elements(page, "<li><code>", "</code>");
         for (const std::string& typed : elements(page, "by typing <code>", "</code>"))
             forms.push_back(typed);
