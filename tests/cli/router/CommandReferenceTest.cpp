@@ -491,6 +491,11 @@ std::string referencePage(const CReferenceDevice& kind)
             page << "<p>" << reached << "</p>\n";
         if (!mode->getHelpHeader().empty())
             page << "<p>" << escaped(mode->getHelpHeader()) << "</p>\n";
+        // The logged-out screen takes no commands: only Return.
+        if (tables[index].empty()) {
+            page << "<p>No commands: press Return.</p>\n";
+            continue;
+        }
         page << "<table class=\"commands\">\n<tr><th>Command</th><th>Help</th><th>\"no\" form</th><th>Leads to</th></tr>\n";
         for (const CRow& row : tables[index]) {
             const std::string& keyword = row.command->getKeyword();
