@@ -21,6 +21,8 @@ picture() {
 }
 shots="$root/build/test"
 picture CX_SCREENSHOT "$shots/window.png" gui/shell/test_gui_shell 'AppWindowTest.PictureOfTheWorkedNetworkIsNotBlank'
+# The tool box with its seven tools, Select on.
+picture CX_SCREENSHOT "$shots/tool-box.png" gui/shell/test_gui_shell 'AppWindowTest.PictureOfTheToolBoxShowsItsSevenTools'
 # The home wiring closet with its rack and table, the cables hanging from the ports.
 picture CX_SCREENSHOT "$shots/wiring-closet.png" gui/devices/test_gui_devices \
   'RackPicturesTest.TheClosetViewShowsTheRackAndTableWithCablesAndLightsThatFollowTheEngine'

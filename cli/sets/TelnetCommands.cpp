@@ -96,8 +96,9 @@ public:
     void onLookupAborted() override
     {
         CLine& line = getLine();
+        // The prompt that follows starts a line of its own.
         if (onHalvoDevice(line))
-            line.print(" % Name lookup aborted");
+            line.println(" % Name lookup aborted");
         line.flushOutput(-1);
         line.setCommandMode(line.getCurrentMode(), true);
         line.clearInput();

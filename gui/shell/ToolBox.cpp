@@ -94,7 +94,9 @@ CPLToolBox_Impl::CPLToolBox_Impl(QWidget* parent, const QString&)
         }
     }
     tools->addStretch(1);
-    button(eCustomDevice)->setShortcut(QKeySequence(QStringLiteral("D")));
+    // The custom-device tool is not offered in the bar; its key sleeps with it. The template manager is the
+    // main window's Custom Devices Dialog.
+    button(eCustomDevice)->hide();
     button(eSelect)->setChecked(true);
 }
 

@@ -43,8 +43,10 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -235,7 +237,7 @@ TEST_F(AppWindowTest, DescriptionsFindTheirPicturesBesideTheFilesSavedOrOpened)
     EXPECT_EQ(shown.size(), QSize(5, 3));
 }
 
-TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTheCustomDeviceTool)
+TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndHidesTheCustomDeviceTool)
 {
     struct CTool
     {
@@ -257,7 +259,7 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTh
         EXPECT_TRUE(button->autoRaise()) << tool.name;
     }
     QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
-    EXPECT_FALSE(custom->isHidden());
+    EXPECT_TRUE(custom->isHidden());
     EXPECT_EQ(custom->parentWidget()->width(), 80);
     emit view()->changePLToolBoxState(7);
     EXPECT_TRUE(custom->isChecked());
@@ -303,22 +305,31 @@ TEST_F(AppWindowTest, ToolBoxNamesItsToolsRaisesTheOneUnderThePointerAndOffersTh
     EXPECT_TRUE(move->autoRaise());
 }
 
-// The custom-device tool opens the template manager, from its button and from its key, which the button holds.
-TEST_F(AppWindowTest, TheCustomDeviceToolOpensTheTemplateManagerFromItsButtonAndItsKey)
+// The bar offers seven tools; its hidden custom-device tool answers neither a click nor its key, and the
+// template manager is the tool bar's Custom Devices Dialog.
+TEST_F(AppWindowTest, TheBarOffersSevenToolsAndTheCustomDevicesDialogOpensTheTemplateManager)
 {
-    QToolButton* custom = window->toolButton(QStringLiteral("userCreatedTemplateDevice"));
-    ASSERT_NE(custom, nullptr);
-    EXPECT_EQ(custom->shortcut(), QKeySequence(QStringLiteral("D")));
     window->show();
     QApplication::setActiveWindow(window.get());
+    QStringList offered;
+    for (QToolButton* button : window->toolBox()->findChildren<QToolButton*>())
+        if (button->isVisible() && button->geometry().intersects(window->toolBox()->rect()))
+            offered << button->objectName();
+    EXPECT_EQ(offered, (QStringList { "selectButton", "moveButton", "noteButton", "deleteButton",
+                           "inspectButton", "addSimplePDUButton", "addComplexPDUButton" }));
+
     view()->setFocus();
-    ASSERT_EQ(view()->templateManager(), nullptr);
-    // The key clicks the button at once.
     QTest::keyClick(window.get(), Qt::Key_D);
-    ASSERT_NE(view()->templateManager(), nullptr);
-    EXPECT_TRUE(view()->templateManager()->isVisible());
-    view()->templateManager()->hide();
-    QTest::mouseClick(custom, Qt::LeftButton);
+    EXPECT_EQ(view()->templateManager(), nullptr) << "D is no tool's key";
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    EXPECT_TRUE(window->toolButton(QStringLiteral("selectButton"))->isChecked());
+
+    auto* bar = window->findChild<QToolBar*>(QStringLiteral("Main Toolbar"));
+    ASSERT_NE(bar, nullptr);
+    QWidget* dialog = bar->widgetForAction(window->action("Custom Devices Box Action"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog, Qt::LeftButton);
     ASSERT_NE(view()->templateManager(), nullptr);
     EXPECT_TRUE(view()->templateManager()->isVisible());
     view()->templateManager()->hide();
@@ -606,6 +617,26 @@ TEST_F(AppWindowTest, PictureOfTheWorkedNetworkIsNotBlank)
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(GuiKit::colourCount(shot, 3), 20);
+    EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SCREENSHOT"));
+}
+
+// The guide's picture of the tool box: its seven tools over the gradient, Select on.
+TEST_F(AppWindowTest, PictureOfTheToolBoxShowsItsSevenTools)
+{
+    window->resize(1000, 720);
+    QCoreApplication::processEvents();
+    CPLToolBox_Impl* box = window->toolBox();
+    int bottom = 0;
+    int shown = 0;
+    for (QToolButton* button : box->findChildren<QToolButton*>())
+        if (button->isVisible()) {
+            ++shown;
+            bottom = std::max(bottom, button->geometry().bottom());
+        }
+    EXPECT_EQ(shown, 7);
+    const QImage shot = box->grab(QRect(0, 0, box->width(), bottom + 8)).toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(GuiKit::colourCount(shot, 2), 20);
     EXPECT_TRUE(GuiKit::saveWhereAsked(shot, "CX_SCREENSHOT"));
 }
 

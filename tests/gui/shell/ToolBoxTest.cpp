@@ -117,7 +117,7 @@ TEST_F(ToolBoxTest, PointerOverAButtonRaisesItAndOtherEventsPassOn)
     QTest::mouseClick(box.button(CPLToolBox_Impl::eNote), Qt::LeftButton);
     EXPECT_TRUE(box.button(CPLToolBox_Impl::eNote)->isChecked());
     EXPECT_FALSE(box.button(CPLToolBox_Impl::eSelect)->isChecked());
-    EXPECT_FALSE(box.button(CPLToolBox_Impl::eCustomDevice)->isHidden());
+    EXPECT_TRUE(box.button(CPLToolBox_Impl::eCustomDevice)->isHidden());
 }
 
 TEST_F(ToolBoxTest, AccessibleNamesAreTheToolTipsOnlyWithTheAccessibilityOption)
