@@ -377,6 +377,7 @@ void drawIpPhone(QPainter& p)
     p.setBrush(shell.darker(140));
     p.drawRoundedRect(QRectF(52, 104, 150, 290), 30, 30);
     QPainterPath grip;
+    grip.setFillRule(Qt::WindingFill);
     grip.addRoundedRect(QRectF(62, 112, 130, 78), 36, 36);
     grip.addRoundedRect(QRectF(94, 160, 66, 180), 24, 24);
     grip.addRoundedRect(QRectF(62, 310, 130, 76), 36, 36);
