@@ -1,8 +1,15 @@
 #include "gui/simulation/HeaderPageKit.h"
 
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace HeaderPage {
 
@@ -35,6 +42,80 @@ QLineEdit* ruler(QWidget* form, const char* name, const QRect& geometry, Qt::Ali
     label->setDragEnabled(false);
     label->setReadOnly(true);
     return label;
+}
+
+// Whether the document, laid out this wide, shows every line whole: no line runs past the width, and the text
+// is no taller than the room or than it is unwrapped.
+bool showsAll(QTextDocument& document, qreal width, qreal height, qreal unwrappedHeight)
+{
+    document.setTextWidth(width);
+    const qreal tall = document.size().height();
+    if (tall > height + 0.5 && tall > unwrappedHeight + 0.5)
+        return false;
+    // A word too long for its line overflows it rather than wraps.
+    const qreal room = width - 2 * document.documentMargin();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            if (layout->lineAt(i).naturalTextWidth() > room + 0.5)
+                return false;
+    }
+    return true;
+}
+
+// The inner width at which the box shows its text whole, at least the width it has.
+int widthShowingAll(const QTextEdit* box)
+{
+    std::unique_ptr<QTextDocument> document(box->document()->clone());
+    document->setDefaultFont(box->font());
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(box->wordWrapMode());
+    document->setDefaultTextOption(option);
+    const QRect inside = box->contentsRect();
+    document->setTextWidth(-1);
+    const int unwrapped = int(std::ceil(document->idealWidth()));
+    const qreal unwrappedHeight = document->size().height();
+    int width = inside.width();
+    while (width < unwrapped && !showsAll(*document, width, inside.height(), unwrappedHeight))
+        ++width;
+    return width;
+}
+
+bool stretches(const QWidget* child)
+{
+    return qobject_cast<const QTextEdit*>(child)
+        || (child->height() == 1 && qobject_cast<const QFrame*>(child));
+}
+
+// Opens the page by a strip of the width at the box's right edge: what stands right of it moves over, what
+// reaches the edge from the left grows across it, so rows and rulers stay aligned.
+void openStrip(QTextEdit* box, int extra)
+{
+    QWidget* form = box->parentWidget();
+    if (!form)
+        return;
+    const int edge = box->geometry().x() + box->width();
+    for (QObject* object : form->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow())
+            continue;
+        QRect place = child->geometry();
+        // Neighbours drawn a pixel or two over the edge share the border line: they move, they do not grow.
+        if (child == box || (place.x() < edge - 2 && place.x() + place.width() >= edge && stretches(child))) {
+            if (child->maximumWidth() < QWIDGETSIZE_MAX)
+                child->setMaximumWidth(std::min(QWIDGETSIZE_MAX, child->maximumWidth() + extra));
+            place.setWidth(place.width() + extra);
+        } else if (place.x() >= edge - 2
+            || (qobject_cast<QLineEdit*>(child) && place.x() + place.width() / 2 >= edge)) {
+            // A ruler's number stands on the boundary it names.
+            place.translate(extra, 0);
+        }
+        child->setGeometry(place);
+    }
+    form->setMinimumWidth(form->minimumWidth() + extra);
+    if (form->maximumWidth() < QWIDGETSIZE_MAX)
+        form->setMaximumWidth(std::min(QWIDGETSIZE_MAX, form->maximumWidth() + extra));
+    form->resize(form->width() + extra, form->height());
 }
 
 } // namespace
@@ -201,6 +282,12 @@ void setValue(QTextEdit* box, const QString& value, const QString& wrapper)
     html.replace(QStringLiteral("%1"), escaped);
     box->setProperty("cxMarkup", html);
     box->setHtml(html);
+    // A value is never cut off: a box too narrow for it widens, and the page with it.
+    if (box->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+        const int extra = widthShowingAll(box) - box->contentsRect().width();
+        if (extra > 0)
+            openStrip(box, extra);
+    }
 }
 
 QString markupOf(const QTextEdit* box)

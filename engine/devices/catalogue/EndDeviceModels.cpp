@@ -48,8 +48,9 @@ void buildPrinter(Port::CModuleDescriptor* chassis)
 void buildIpPhone(Port::CModuleDescriptor* chassis)
 {
     Port::CModuleDescriptor* board = Table::newBoard();
-    T::addPort(board, { Port::eCopperFastEthernet, "CSwitchPort", { 20, 60, 40, 70 }, std::nullopt });
-    T::addPort(board, { Port::eCopperFastEthernet, "CSwitchPort", { 70, 110, 40, 70 }, std::nullopt });
+    // On the rear panel of the phone's picture: the network port marked SW, then the PC port.
+    T::addPort(board, { Port::eCopperFastEthernet, "CSwitchPort", { 652, 780, 48, 152 }, std::nullopt });
+    T::addPort(board, { Port::eCopperFastEthernet, "CSwitchPort", { 892, 1020, 48, 152 }, std::nullopt });
     T::addBoardSlot(chassis, board);
     T::addBay(chassis, 0, { 93, 120, 72, 98 }, true);
 }

@@ -615,6 +615,12 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
         m_cliTab = nullptr;
         m_consoleText = nullptr;
         embedZanTrixGUI(this, m_device, m_guiTab, m_guiTabLayout);
+        // The tabs' own least size is below the web page's: the window opens, and stays, wide enough to show
+        // the page whole.
+        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+        const int wide = c_physicalTab->minimumSizeHint().width() + margins.left() + margins.right();
+        setMinimumWidth(std::max(minimumWidth(), wide));
+        resize(std::max(width(), wide), height());
     } else {
         delete m_guiTab;
         m_guiTab = nullptr;

@@ -315,6 +315,141 @@ void drawPlate(QPainter& p, const QRectF& plate, const QColor& face, bool remova
     }
 }
 
+// The desk phone, seen from above in full-art pixels: its body with the rear panel the cables plug into, the
+// handset in its cradle on the left with its coiled cord, the display with its soft keys and the keypad.
+constexpr QSize kPhoneSize(600, 420);
+
+void drawKey(QPainter& p, const QRectF& key, const QColor& cap, const QString& mark)
+{
+    QLinearGradient shade(key.topLeft(), key.bottomLeft());
+    shade.setColorAt(0, cap.lighter(118));
+    shade.setColorAt(1, cap.darker(112));
+    p.setPen(QPen(cap.darker(170), 1.5));
+    p.setBrush(shade);
+    p.drawRoundedRect(key, key.height() * 0.25, key.height() * 0.25);
+    if (mark.isEmpty())
+        return;
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, int(key.height() * 0.62)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(40, 42, 48));
+    p.drawText(key, Qt::AlignCenter, mark);
+}
+
+void drawIpPhone(QPainter& p)
+{
+    const QColor shell(52, 56, 64);
+    const QColor handset(34, 36, 42);
+    // The body: wider toward the user, as a desk phone on its stand.
+    QPainterPath body;
+    body.moveTo(40, 40);
+    body.lineTo(560, 40);
+    body.quadTo(574, 40, 576, 56);
+    body.lineTo(594, 392);
+    body.quadTo(596, 414, 574, 414);
+    body.lineTo(26, 414);
+    body.quadTo(4, 414, 6, 392);
+    body.lineTo(24, 56);
+    body.quadTo(26, 40, 40, 40);
+    QLinearGradient plastic(0, 40, 0, 414);
+    plastic.setColorAt(0, shell.lighter(135));
+    plastic.setColorAt(1, shell);
+    p.setPen(QPen(shell.darker(180), 3));
+    p.setBrush(plastic);
+    p.drawPath(body);
+
+    // The rear panel, raised behind the body, where the network and PC cables plug in.
+    const QRectF rear(240, 8, 336, 84);
+    p.setPen(QPen(QColor(24, 26, 30), 2));
+    p.setBrush(QColor(70, 74, 84));
+    p.drawRoundedRect(rear, 10, 10);
+    QFont label = p.font();
+    label.setPixelSize(20);
+    label.setBold(true);
+    p.setFont(label);
+    p.setPen(QColor(230, 232, 236));
+    p.drawText(QRectF(268, 30, 56, 40), Qt::AlignCenter, QStringLiteral("SW"));
+    p.drawText(QRectF(400, 30, 40, 40), Qt::AlignCenter, QStringLiteral("PC"));
+
+    // The handset lying in its cradle, earpiece up, with the cord looping from its foot to the body.
+    p.setPen(Qt::NoPen);
+    p.setBrush(shell.darker(140));
+    p.drawRoundedRect(QRectF(52, 104, 150, 290), 30, 30);
+    QPainterPath grip;
+    grip.setFillRule(Qt::WindingFill);
+    grip.addRoundedRect(QRectF(62, 112, 130, 78), 36, 36);
+    grip.addRoundedRect(QRectF(94, 160, 66, 180), 24, 24);
+    grip.addRoundedRect(QRectF(62, 310, 130, 76), 36, 36);
+    QLinearGradient gloss(62, 0, 192, 0);
+    gloss.setColorAt(0, handset.lighter(170));
+    gloss.setColorAt(0.4, handset);
+    gloss.setColorAt(1, handset.darker(130));
+    p.setPen(QPen(QColor(12, 12, 14), 2));
+    p.setBrush(gloss);
+    p.drawPath(grip.simplified());
+    p.setBrush(QColor(20, 20, 24));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            p.drawEllipse(QPointF(110 + 17 * j, 136 + 16 * i), 4, 4);
+            p.drawEllipse(QPointF(110 + 17 * j, 332 + 16 * i), 3.5, 3.5);
+        }
+    // The coiled cord, from the handset's foot up the body's left margin.
+    QPainterPath cord;
+    const QPointF foot(64, 392);
+    const QPointF entry(36, 120);
+    const QPointF along = entry - foot;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF across(-along.y() / length, along.x() / length);
+    cord.moveTo(foot);
+    for (int i = 1; i <= 180; ++i) {
+        const double t = i / 180.0;
+        cord.lineTo(foot + along * t + across * (7 * std::sin(t * 2 * M_PI * 16)));
+    }
+    p.setPen(QPen(QColor(20, 20, 24), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cord);
+
+    // The display in its bezel, with lines of text and the soft keys under it.
+    p.setPen(QPen(QColor(20, 22, 26), 2));
+    p.setBrush(QColor(28, 30, 36));
+    p.drawRoundedRect(QRectF(222, 104, 346, 112), 8, 8);
+    const QRectF screen(234, 114, 322, 92);
+    QLinearGradient lit(screen.topLeft(), screen.bottomLeft());
+    lit.setColorAt(0, QColor(196, 218, 200));
+    lit.setColorAt(1, QColor(160, 186, 166));
+    p.setPen(Qt::NoPen);
+    p.setBrush(lit);
+    p.drawRect(screen);
+    p.setBrush(QColor(60, 80, 66));
+    p.drawRect(QRectF(246, 124, 120, 10));
+    p.drawRect(QRectF(476, 124, 68, 10));
+    p.drawRect(QRectF(246, 150, 200, 8));
+    p.drawRect(QRectF(246, 168, 160, 8));
+    for (int i = 0; i < 4; ++i)
+        p.drawRect(QRectF(246 + i * 78, 188, 64, 10));
+    for (int i = 0; i < 4; ++i)
+        drawKey(p, QRectF(238 + i * 80, 224, 66, 20), QColor(176, 180, 188), QString());
+
+    // The keypad, the navigation ring beside it and the line keys.
+    static const char* const marks[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#" };
+    for (int i = 0; i < 12; ++i)
+        drawKey(p, QRectF(262 + (i % 3) * 64, 258 + (i / 3) * 38, 54, 32), QColor(214, 216, 222),
+            QString::fromLatin1(marks[i]));
+    p.setPen(QPen(QColor(22, 24, 28), 2));
+    p.setBrush(QColor(150, 154, 164));
+    p.drawEllipse(QPointF(500, 290), 36, 36);
+    p.setBrush(QColor(196, 200, 208));
+    p.drawEllipse(QPointF(500, 290), 15, 15);
+    drawKey(p, QRectF(462, 340, 76, 24), QColor(80, 170, 96), QString());
+    drawKey(p, QRectF(462, 372, 76, 24), QColor(200, 70, 60), QString());
+    // The message light on the body, beside the rear panel.
+    p.setPen(QPen(QColor(90, 10, 10), 1.5));
+    p.setBrush(QColor(226, 40, 40));
+    p.drawEllipse(QPointF(212, 70), 7, 7);
+}
+
 // A clear picture of the full size at the divisor, and the outline drawn on its pixel centres.
 QPixmap blank(QSize full, double divisor)
 {
@@ -367,6 +502,19 @@ QPixmap chassis(const Device::CDeviceDescriptor& device, QSize fullSize, double 
     case Device::eIpPhone: face = QColor(64, 64, 72); break;
     default: face = QColor(132, 136, 146); break;
     }
+    if (device.getTypeCode() == Device::eIpPhone) {
+        // A phone of its own shape; its ports, placed by its table, on the rear panel.
+        p.save();
+        p.scale(1.0 / d, 1.0 / d);
+        drawIpPhone(p);
+        p.restore();
+        if (const Port::CModuleDescriptor* tree = device.getChassisModel())
+            for (int slot = 0; slot < tree->getSlotCount(); ++slot)
+                if (const Port::CModuleDescriptor* board = tree->getDefaultModule(slot))
+                    drawPorts(p, *board, d, QPointF(), QSizeF());
+        p.end();
+        return pixmap;
+    }
     drawPlate(p, body, face, false, false);
     // Rack ears with their holes on the boxes that stand in racks.
     if (device.getTypeCode() == Device::eRouter || device.getTypeCode() == Device::eSwitch) {
@@ -389,6 +537,11 @@ QPixmap chassis(const Device::CDeviceDescriptor& device, QSize fullSize, double 
     }
     p.end();
     return pixmap;
+}
+
+QSize chassisSize(const Device::CDeviceDescriptor& device, QSize reach)
+{
+    return device.getTypeCode() == Device::eIpPhone ? reach.expandedTo(kPhoneSize) : reach;
 }
 
 QSize naturalSize(const Port::CModuleDescriptor& model)

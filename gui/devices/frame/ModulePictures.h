@@ -18,6 +18,9 @@ namespace ModulePictures {
 QPixmap module(const Port::CModuleDescriptor& model, QSize fullSize, double divisor);
 // The chassis body with the connectors of its fixed boards and its fixed ports; bays are the targets' own.
 QPixmap chassis(const Device::CDeviceDescriptor& device, QSize fullSize, double divisor);
+// The full size of the chassis picture: what reaches past every bay, or more where the model's drawing has a
+// shape of its own.
+QSize chassisSize(const Device::CDeviceDescriptor& device, QSize reach);
 // The size a module is drawn at outside a bay: the first bay of its type in the catalogue, or what its
 // connectors need.
 QSize naturalSize(const Port::CModuleDescriptor& model);

@@ -652,7 +652,8 @@ void CModuleContainer::rezoom(double divisor)
             }
         }
     if (Device::CDeviceDescriptor* descriptor = m_device->getDescriptor())
-        m_picture = ModuleArt::chassisPicture(m_picturePath, *descriptor, full, divisor);
+        m_picture = ModuleArt::chassisPicture(
+            m_picturePath, *descriptor, ModulePictures::chassisSize(*descriptor, full), divisor);
     else
         m_picture = ModuleArt::picture(m_picturePath, full, divisor, 2);
     setFixedSize(m_picture.size());

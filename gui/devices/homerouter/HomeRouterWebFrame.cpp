@@ -9,6 +9,8 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -312,6 +314,10 @@ CZanTrixGUI* embedZanTrixGUI(QWidget* window, Device::CDevice* device, QWidget* 
     auto* frame = new CZanTrixGUI(window, device, inside, "ZanTrixGUI");
     column->addWidget(frame, 0, Qt::AlignHCenter | Qt::AlignTop);
     view->setWidget(inside);
+    // Never narrower than the page with its scroll bar, so that the window opens showing the page's whole
+    // width, banner and tab bar, and never scrolls it sideways.
+    view->setMinimumWidth(frame->minimumWidth() + 2 * view->frameWidth()
+        + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar()));
     // Stretched, so that the tab's own spacer after it keeps no room.
     box->insertWidget(0, view, 1);
     return frame;

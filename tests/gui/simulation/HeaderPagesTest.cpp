@@ -1,3 +1,4 @@
+#include "engine/protocols/ethernet/Dot1qHeader.h"
 #include "gui/simulation/HeaderPageKit.h"
 #include "gui/simulation/PDUDHCPForm.h"
 #include "gui/simulation/PDUEIGRPForm.h"
@@ -31,6 +32,7 @@
 #include "gui/simulation/PDUVTP_SubsetForm.h"
 #include "gui/simulation/PDUVTP_SummaryForm.h"
 #include "gui/simulation/PDUVTP_VLAN_InformationForm.h"
+#include "gui/simulation/PDULinkViews.h"
 #include "gui/simulation/PDU_DNSForms.h"
 #include "gui/simulation/PDU_DTPForm.h"
 #include "gui/simulation/PDU_OSPFPacketForms.h"
@@ -49,6 +51,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -649,20 +652,27 @@ TEST_F(HeaderPagesTest, RipStpAndWirelessPagesStandAtTheirSizes)
     EXPECT_EQ(tagged.m_txtTPID->toPlainText(), QStringLiteral("TPID"));
 }
 
-// The Ethernet II, IP and ICMP pages stacked as the PDU window shows them.
+// The Ethernet II, IP and ICMP pages stacked as the PDU window shows them, under a tagged frame's page with
+// its values written in.
 TEST_F(HeaderPagesTest, PictureOfTheEthernetIpAndIcmpPagesIsNotBlank)
 {
     QWidget stack;
     stack.setObjectName(QStringLiteral("stack"));
+    const Switching::CDot1qHeader frame(
+        nullptr, CMacAddress("0001.4321.ABCD"), CMacAddress("FFFF.FFFF.FFFF"), 10, 0x0800);
+    auto* tagged = new CPDUEthernet802_1q(&stack, &frame);
     auto* ethernet = new CBasePDUEthernetII(&stack);
     auto* ip = new CBasePDUIP(&stack);
     auto* icmp = new CBasePDUICMPHeader(&stack);
     int y = 0;
-    for (QWidget* page : std::initializer_list<QWidget*> { ethernet, ip, icmp }) {
+    int width = 470;
+    for (QWidget* page : std::initializer_list<QWidget*> { tagged, ethernet, ip, icmp }) {
         page->move(0, y);
         y += page->height() + 6;
+        width = std::max(width, page->width());
     }
-    stack.resize(470, y);
+    EXPECT_EQ(tagged->m_txtTPID->toPlainText(), QStringLiteral("TPID:\n0x8100"));
+    stack.resize(width, y);
     stack.show();
     QCoreApplication::processEvents();
     const QImage picture = stack.grab().toImage();

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -239,6 +240,7 @@ TEST_F(CDeviceWindowTest, EveryDeviceWindowOpensWhollyOnTheScreenOverTheMainWind
         { Device::eCloud, "Cloud-CX" },
     };
     std::vector<Device::CDevice*> devices;
+    std::optional<int> lastLeft;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.model);
         Device::CDevice* device = place(row.type, row.model, QPointF(100 + 60 * devices.size(), 200));
@@ -251,10 +253,12 @@ TEST_F(CDeviceWindowTest, EveryDeviceWindowOpensWhollyOnTheScreenOverTheMainWind
         const QRect frame = opened->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                           << frame.height() << " on " << area.width() << "x" << area.height();
-        // Centred on the main window, unless that would take it past an edge of the screen.
+        // Centred on the main window, unless that would take it past an edge of the screen, or where the last
+        // one was left (a wider one before it may have stood further left).
         EXPECT_TRUE(std::abs(frame.center().x() - middle.x()) <= 1 || frame.right() == area.right()
-            || frame.left() == area.left())
+            || frame.left() == area.left() || frame.left() == lastLeft)
             << frame.center().x() << " " << middle.x();
+        lastLeft = frame.left();
         EXPECT_TRUE(std::abs(frame.center().y() - middle.y()) <= 1 || frame.bottom() == area.bottom()
             || frame.top() == area.top())
             << frame.center().y() << " " << middle.y();

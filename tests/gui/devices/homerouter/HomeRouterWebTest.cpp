@@ -22,6 +22,8 @@
 #include "gui/devices/pc/WorkstationDialog.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -31,6 +33,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 
@@ -715,7 +719,48 @@ TEST_F(HomeRouterWebTest, MacFilterAndDiagnosticsPagesOfferNothingThatCouldAct)
     EXPECT_EQ(diagnostics->m_editIP->text(), "192.168.1.100") << "never refreshed";
 }
 
-// The home router's window carries the frame in its GUI tab; a picture of it on Basic Setup is not blank.
+// At the size the window opens at, every page of the frame shows its whole width: no sideways scrolling, the
+// tab bar's last tab and the banner's model name inside the view.
+TEST_F(HomeRouterWebTest, TheWindowOpensWideEnoughForTheWholePageOnEveryTab)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_NE(view, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    const QSize opened = dialog->size();
+    for (const char* link : { "index.asp", "Wireless_Basic.asp", "SingleForward.asp", "Management.asp",
+             "Status_Router.asp", "Status_Lan.asp" }) {
+        SCOPED_TRACE(link);
+        embedded->slotLinkClicked(QString::fromLatin1(link));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->size(), opened);
+        QWidget* port = view->viewport();
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << port->width() << " px for " << embedded->width();
+        EXPECT_LE(embedded->width(), port->width());
+        // The view itself inside its tab and the window, its scroll bar included.
+        const QRect inTab(view->mapTo(dialog->m_guiTab, QPoint(0, 0)), view->size());
+        EXPECT_TRUE(dialog->m_guiTab->rect().contains(inTab));
+        EXPECT_TRUE(dialog->rect().contains(QRect(view->mapTo(dialog, QPoint(0, 0)), view->size())));
+        // The banner, whose right end names the model.
+        const QRect banner(embedded->frameLogo->mapTo(port, QPoint(0, 0)), embedded->frameLogo->size());
+        EXPECT_GE(banner.left(), 0);
+        EXPECT_LE(banner.right(), port->width() - 1);
+        // The Status tab of the tab bar.
+        CZanTrixHeaderView* header = embedded->m_TabHeader;
+        const QTextCursor status = header->document()->find(QStringLiteral("Status"));
+        ASSERT_FALSE(status.isNull());
+        const QRect inHeader = header->cursorRect(status);
+        EXPECT_LE(inHeader.right(), header->viewport()->width() - 1);
+        EXPECT_LE(header->viewport()->mapTo(port, inHeader.topRight()).x(), port->width() - 1);
+    }
+}
+
+// The home router's window carries the frame in its GUI tab; a picture of it on Basic Setup, at the window's
+// opening size, is not blank.
 TEST_F(HomeRouterWebTest, PictureOfTheWebFrameOnBasicSetupInTheRouterWindowIsNotBlank)
 {
     clickIcon(router);
@@ -728,7 +773,7 @@ TEST_F(HomeRouterWebTest, PictureOfTheWebFrameOnBasicSetupInTheRouterWindowIsNot
     EXPECT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_guiTab);
     EXPECT_EQ(embedded->currentPage(), embedded->m_basicSetup);
     EXPECT_EQ(CZanTrixBasicSetup::groupText(embedded->m_basicSetup->m_editIP), "192.168.1.1");
-    dialog->resize(760, 700);
+    // At the size the window opens at.
     QCoreApplication::processEvents();
     const QImage shot = dialog->grab().toImage();
     ASSERT_FALSE(shot.isNull());

@@ -1,12 +1,16 @@
 #include "tests/gui/devices/DeviceWindowKit.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/catalogue/PhysicalView.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Switch.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/SubInterface.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/HostPortPages.h"
+#include "gui/devices/frame/ModuleViews.h"
 #include "gui/devices/printerphonecloud/IPPhoneDialog.h"
 #include "gui/forms/LostFocusLineEdit.h"
 #include "tests/gui/support/GuiKit.h"
@@ -181,13 +185,90 @@ TEST_F(IPPhoneWindowTest, AnAddressOnAPortPageIsThePhonesOwnWithAClassfulMaskAnd
     EXPECT_EQ(dialog->currentPort()->getMacAddress().toString(), "00E0.F7AA.0001");
 }
 
+// The mean colour of a rectangle of the picture.
+QColor meanOf(const QImage& image, const QRect& rect)
+{
+    const QRect inside = rect.intersected(image.rect());
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+// The phone's Physical tab shows a desk phone of its own shape, not the box the catalogue's other models are
+// drawn on, at every zoom, with both ports on its rear panel where the model's table puts them.
+TEST_F(IPPhoneWindowTest, ThePhysicalTabShowsADeskPhoneWithItsPortsOnItsRearPanel)
+{
+    Device::CDevice* phone = placePhone();
+    ASSERT_NE(phone, nullptr);
+    CIPPhoneDialog* dialog = open(phone);
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_physicalTab);
+    QCoreApplication::processEvents();
+    CModuleContainer* view = dialog->moduleContainer();
+    ASSERT_NE(view, nullptr);
+    const Port::CModuleDescriptor* board = phone->getDescriptor()->getChassisModel()->getDefaultModule(0);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->getPortViewCount(), 2);
+    for (const int zoom : { 0, 1, -1 }) {
+        if (zoom > 0)
+            view->zoomIn();
+        else if (zoom < 0)
+            view->zoomOut();
+        const double divisor = view->divisor();
+        SCOPED_TRACE(divisor);
+        QImage image(view->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto at = [divisor](int left, int top, int right, int bottom) {
+            return QRect(QPoint(int(left / divisor), int(top / divisor)),
+                QPoint(int(right / divisor) - 1, int(bottom / divisor) - 1));
+        };
+        // A phone's outline, taller than the flat box: the view's ground above its body on the left, the body
+        // in its middle.
+        EXPECT_EQ(view->size(), QSize(int(600 / divisor), int(420 / divisor)));
+        const QColor ground = view->palette().color(view->backgroundRole());
+        EXPECT_EQ(image.pixelColor(at(0, 0, 200, 30).center()), ground);
+        EXPECT_EQ(image.pixelColor(at(0, 0, 20, 20).center()), ground);
+        EXPECT_EQ(image.pixelColor(at(0, 400, 10, 420).center()), ground);
+        EXPECT_NE(image.pixelColor(at(200, 200, 400, 400).center()), ground);
+        // The dark handset on the left, the lit green display and the light keypad keys.
+        const QColor handset = meanOf(image, at(100, 200, 150, 300));
+        EXPECT_LT(handset.lightness(), 60);
+        const QColor display = meanOf(image, at(250, 136, 540, 148));
+        EXPECT_GT(display.lightness(), 140);
+        EXPECT_GT(display.green(), display.red());
+        EXPECT_GT(display.green(), display.blue());
+        EXPECT_GT(meanOf(image, at(330, 260, 340, 266)).lightness(), 180) << "the 2 key";
+        // Each port: on the phone's rear panel, its opening dark.
+        for (int i = 0; i < board->getPortViewCount(); ++i) {
+            SCOPED_TRACE(i);
+            const Port::CPortView* port = board->getPortViewAt(i);
+            const QRect place = at(port->getLeft(), port->getTop(), port->getRight(), port->getBottom());
+            EXPECT_TRUE(image.rect().contains(place.adjusted(-4, -4, 4, 4)));
+            const QRect opening(place.center() - QPoint(2, 2), QSize(5, 4));
+            EXPECT_LT(meanOf(image, opening).lightness(), 50);
+            for (const QPoint& beside : { place.topLeft() - QPoint(3, 0), place.topRight() + QPoint(3, 0),
+                     place.bottomLeft() + QPoint(0, 3), place.topLeft() - QPoint(0, 3) })
+                EXPECT_NE(image.pixelColor(beside), ground) << beside.x() << "," << beside.y();
+        }
+    }
+}
+
 TEST_F(IPPhoneWindowTest, PictureOfTheIpPhoneWindowIsNotBlank)
 {
     Device::CDevice* phone = placePhone();
     ASSERT_NE(phone, nullptr);
     CIPPhoneDialog* dialog = open(phone);
     ASSERT_NE(dialog, nullptr);
-    clickRow(dialog, QStringLiteral("Switch"));
+    // On its Physical tab, with the phone's own picture.
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_physicalTab);
     dialog->resize(760, 560);
     QCoreApplication::processEvents();
     const QImage shot = dialog->grab().toImage();
