@@ -336,6 +336,9 @@ TEST_F(HelpWindowOnScreenTest, TheHelpWindowOpensWhollyOnScreensOfEverySizeOverT
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
         environment.insert(QStringLiteral("CX_HELP_SCREEN"), size);
+        // The child runs its one test, whatever shard or report the parent was asked for.
+        for (const char* own : { "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER", "GTEST_OUTPUT" })
+            environment.remove(QLatin1String(own));
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
