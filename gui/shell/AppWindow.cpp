@@ -16,6 +16,7 @@
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/DeviceTableWindows.h"
 #include "gui/shell/DeviceWindows.h"
+#include "gui/shell/FileDialogStart.h"
 #include "gui/shell/PaletteDialog.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/HelpPages.h"
@@ -944,10 +945,16 @@ bool CAppWindow::fileOpen()
     if (!askToSave(tr("Open"), &result))
         return result;
     QString folder = QStringLiteral("../SAVES");
+    const QString labs = labsDirectory();
     if (CNetworkFile* document = getNetworkFile(); document && !document->getFilePath().isEmpty())
         folder = QFileInfo(document->getFilePath()).absolutePath();
+    else if (!QFileInfo(folder).isDir() && FileDialogStart::lastFolder().isEmpty() && QFileInfo(labs).isDir())
+        folder = labs; // a newcomer's first network is a lab of the guide
+    QList<QUrl> places;
+    if (QFileInfo(labs).isDir())
+        places.push_back(QUrl::fromLocalFile(labs));
     const QString name = guiSeam()->openFileName(this, tr("Choose a file to open"), folder,
-        tr("Corvalumenix 4 File (*.cxa *.cxn)"));
+        tr("Corvalumenix 4 File (*.cxa *.cxn)"), places);
     if (name.isEmpty())
         return false;
     return fileOpen(name);

@@ -7,6 +7,8 @@
 #include "gui/shell/SoundBank.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QThread>
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -66,9 +68,26 @@ QList<int> buttonCodes(int button0, int button1, int button2)
 
 } // namespace
 
-QString CGuiSeam::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+QString CGuiSeam::openFileName(
+    QWidget* parent, const QString& caption, const QString& folder, const QString& filter, const QList<QUrl>& places)
 {
-    const QString chosen = QFileDialog::getOpenFileName(parent, caption, FileDialogStart::startFor(folder), filter);
+    QFileDialog dialog(parent, caption, FileDialogStart::startFor(folder), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The desktop's own dialog has no room for the program's places, and a page tells students to click them.
+    if (!places.isEmpty())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QUrl> own = dialog.sidebarUrls();
+    QList<QUrl> sideBar = own;
+    for (const QUrl& place : places)
+        if (!sideBar.contains(place))
+            sideBar.push_back(place);
+    dialog.setSidebarUrls(sideBar);
+    const QString chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+        ? dialog.selectedFiles().front()
+        : QString();
+    // The dialog keeps its side bar in the user's settings when it goes: the places stay this dialog's.
+    dialog.setSidebarUrls(own);
     FileDialogStart::remember(chosen);
     return chosen;
 }
@@ -147,9 +166,38 @@ void CGuiSeam::playSoundFile(const QString& path, int loops)
         bank->playFile(path, loops);
 }
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcDesktop, "cx.gui.shell.desktop", QtWarningMsg)
+
+QtMessageHandler g_passedOn = nullptr;
+QStringList* g_desktopSays = nullptr;
+
+// What the GUI thread is told while the desktop looks for a viewer; other threads' messages go on as usual.
+void keepDesktopMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_desktopSays && QThread::currentThread() == QCoreApplication::instance()->thread())
+        g_desktopSays->push_back(text);
+    else if (g_passedOn)
+        g_passedOn(type, context, text);
+}
+
+} // namespace
+
 bool CGuiSeam::openUrl(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    // A machine without a viewer ("Unable to detect a launcher for ...") is answered by the caller, with the
+    // program's own window: what the desktop says while it looks goes to the debug log, not the terminal.
+    QStringList said;
+    g_desktopSays = &said;
+    g_passedOn = qInstallMessageHandler(keepDesktopMessage);
+    const bool started = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(g_passedOn);
+    g_desktopSays = nullptr;
+    g_passedOn = nullptr;
+    for (const QString& line : said)
+        qCDebug(lcDesktop).noquote() << line;
+    return started;
 }
 
 void CGuiSeam::information(QWidget* parent, const QString& caption, const QString& text)

@@ -6,11 +6,11 @@
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtGui/QColor>
 #include <QtGui/QPixmap>
 
 class QPrinter;
-class QUrl;
 class QWidget;
 
 // The button codes of the program's message boxes.
@@ -38,9 +38,9 @@ class CGuiSeam
 public:
     virtual ~CGuiSeam() = default;
 
-    // Empty: cancelled.
+    // Empty: cancelled. `places`: folders the dialog offers in its side bar, besides its own.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
-        const QString& filter);
+        const QString& filter, const QList<QUrl>& places = {});
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& start,
         const QString& filter);
     // Pops up the entries at the screen point, each with its picture when one is given (a null picture: none);

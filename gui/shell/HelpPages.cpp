@@ -5,12 +5,16 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/shell/ScreenPlacement.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QSplitter>
@@ -18,6 +22,10 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 QString helpDirectory()
 {
@@ -27,6 +35,14 @@ QString helpDirectory()
     if (language.size() > 4 && QFileInfo(folder).isDir())
         return folder;
     return COptions::applicationDirectory() + QStringLiteral("/../help/default/");
+}
+
+QString labsDirectory()
+{
+    const QString language = QDir::cleanPath(helpDirectory() + QStringLiteral("labs"));
+    if (QFileInfo(language).isDir())
+        return language;
+    return QDir::cleanPath(COptions::applicationDirectory() + QStringLiteral("/../help/default/labs"));
 }
 
 namespace {
@@ -47,10 +63,15 @@ void openHelpPage(const QString& page)
     if (openWithShell(path))
         return;
     // No viewer on this machine (no desktop browser): the program's own window, so help never fails silently.
-    if (!g_helpWindow)
+    // Over the main window the first time; later where it was left, on the screen either way.
+    std::optional<QPoint> corner;
+    if (g_helpWindow)
+        corner = g_helpWindow->pos();
+    else
         g_helpWindow = new CHelpWindow(mainWindow());
     g_helpWindow->fillContents();
     g_helpWindow->showPage(path);
+    placeOnScreen(g_helpWindow, mainWindow(), corner);
     g_helpWindow->show();
     g_helpWindow->raise();
     g_helpWindow->activateWindow();
@@ -113,6 +134,7 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     connect(m_contents, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* item) { showPage(item->data(Qt::UserRole).toString()); });
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& source) {
+        showPicturesAtTheirSize();
         const QString path = source.toLocalFile();
         for (int row = 0; row < m_contents->count(); ++row) {
             if (m_contents->item(row)->data(Qt::UserRole).toString() == path) {
@@ -136,6 +158,32 @@ void CHelpWindow::showPage(const QString& path)
     const QUrl page = QUrl::fromLocalFile(path);
     if (m_browser->source() != page)
         m_browser->setSource(page);
+}
+
+void CHelpWindow::showPicturesAtTheirSize()
+{
+    // A page sizes its pictures for a browser's column; shrunk to that, a screenshot's text cannot be read.
+    // Here each is drawn pixel for pixel, and the page scrolls where the window is narrower.
+    QTextDocument* document = m_browser->document();
+    std::vector<std::pair<int, int>> sized;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()
+                && (format.hasProperty(QTextFormat::ImageWidth) || format.hasProperty(QTextFormat::ImageHeight)))
+                sized.emplace_back(fragment.position(), fragment.length());
+        }
+    }
+    for (const auto& [position, length] : sized) {
+        QTextCursor cursor(document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        QTextImageFormat picture = cursor.charFormat().toImageFormat();
+        picture.clearProperty(QTextFormat::ImageWidth);
+        picture.clearProperty(QTextFormat::ImageHeight);
+        cursor.setCharFormat(picture);
+    }
 }
 
 void CHelpWindow::fillContents()

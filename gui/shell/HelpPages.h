@@ -13,6 +13,9 @@ class QToolButton;
 // The folder "../help/<language>/" of the application directory, the language being the options' language
 // file without its extension; "../help/default/" when that folder is missing. Ends with "/".
 QString helpDirectory();
+// The folder of the labs' saved networks: "labs" of the help folder, else that of "../help/default/". No
+// "/" at the end.
+QString labsDirectory();
 // Opens the page of the help folder ("index.htm") with the desktop's viewer; where none can be started, in
 // the program's own help window.
 void openHelpPage(const QString& page);
@@ -33,6 +36,7 @@ public:
 
 private:
     void follow(const QUrl& link);
+    void showPicturesAtTheirSize();
 
     QTextBrowser* m_browser;
     QListWidget* m_contents;

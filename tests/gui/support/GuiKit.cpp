@@ -123,7 +123,15 @@ void CRecordingPrompt::critical(const QString& caption, const QString& text)
     calls.push_back({ "critical", caption, text, {} });
 }
 
-QString CRecordingSeam::openFileName(QWidget*, const QString&, const QString&, const QString& filter)
+QString CRecordingSeam::openFileName(
+    QWidget*, const QString&, const QString& folder, const QString& filter, const QList<QUrl>& places)
+{
+    openFolders.push_back(folder);
+    openPlaces.push_back(places);
+    return nextFileName(filter);
+}
+
+QString CRecordingSeam::nextFileName(const QString& filter)
 {
     fileFilters.push_back(filter);
     if (fileNames.empty())
@@ -133,9 +141,9 @@ QString CRecordingSeam::openFileName(QWidget*, const QString&, const QString&, c
     return name;
 }
 
-QString CRecordingSeam::saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+QString CRecordingSeam::saveFileName(QWidget*, const QString&, const QString&, const QString& filter)
 {
-    return openFileName(parent, caption, start, filter);
+    return nextFileName(filter);
 }
 
 int CRecordingSeam::popupMenu(

@@ -64,7 +64,7 @@ class CRecordingSeam : public CGuiSeam
 public:
     CRecordingSeam() { setGuiSeam(this); }
     ~CRecordingSeam() override { setGuiSeam(nullptr); }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override;
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&, const QList<QUrl>& = {}) override;
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override;
     // Chooses the entry named by the front of `menuChoices` (an empty text or none dismisses the menu).
     int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures = {},
@@ -136,6 +136,9 @@ public:
     std::deque<QString> fileNames;
     // The filter of each file dialog asked, open or save.
     std::vector<QString> fileFilters;
+    // The start folder and the side bar's added places of each open dialog asked.
+    std::vector<QString> openFolders;
+    std::vector<QList<QUrl>> openPlaces;
     std::deque<QString> menuChoices;
     std::vector<QStringList> menus;
     std::vector<QList<QPixmap>> menuPictures;
@@ -152,6 +155,10 @@ public:
     std::vector<std::pair<QString, int>> soundFiles;
     std::vector<QUrl> openedUrls;
     std::vector<QString> warnings;
+
+private:
+    // The front of `fileNames` (cancelled when none is left), the filter recorded.
+    QString nextFileName(const QString& filter);
 };
 
 } // namespace GuiKit
