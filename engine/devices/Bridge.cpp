@@ -8,6 +8,9 @@
 #include "engine/devices/catalogue/Module.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/ports/SavedElement.h"
+
+#include <QtXml/QDomDocument>
 
 namespace Device {
 
@@ -43,6 +46,91 @@ void CBridge::setPower(bool on)
     if (on == m_power)
         return;
     CDevice::setPower(on);
+}
+
+namespace {
+
+QString savedAddress(const CIpAddress& address)
+{
+    const QString text = QString::fromStdString(address.toString());
+    return address.isValid() && text != QLatin1String("0.0.0.0") ? text : QString();
+}
+
+CIpAddress readAddress(const QDomElement& parent, const char* name)
+{
+    const std::string text = Util::elementText(parent.firstChildElement(QString::fromLatin1(name))).trimmed().toStdString();
+    return CIpAddress::isValidAddress(text) ? CIpAddress(text) : CIpAddress();
+}
+
+CDhcpClientService* dhcpClientOf(const std::map<std::type_index, CProcess*>& processes)
+{
+    for (const auto& [type, process] : processes) {
+        if (auto* dhcp = dynamic_cast<CDhcpClientService*>(process))
+            return dhcp;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QDomElement CBridge::serialize(QDomDocument& doc) const
+{
+    QDomElement engine = CSwitch::serialize(doc);
+    Port::CVlanDatabase* vlans = getVlanDatabase();
+    Port::CVlanInterface* active = vlans ? vlans->getActiveVlanInterface() : nullptr;
+    if (!active && vlans)
+        active = vlans->getVlanInterface(1);
+    const CDhcpClientService* dhcp = dhcpClientOf(m_processes);
+    const bool byDhcp = active && dhcp && dhcp->usesDhcp(active);
+    const auto* holder = dynamic_cast<const CDefaultGatewayHolder*>(getHostIp());
+    QDomElement management = doc.createElement(QStringLiteral("MANAGEMENT"));
+    Util::appendTextChild(doc, management, QStringLiteral("VOICE_VLAN"), QString::number(savedVoiceVlan()));
+    Util::appendTextChild(doc, management, QStringLiteral("DHCP"), Util::boolText(byDhcp));
+    // What DHCP gave is asked for again, not kept.
+    Util::appendTextChild(doc, management, QStringLiteral("IP"),
+        active && !byDhcp ? savedAddress(active->getIpAddress()) : QString());
+    Util::appendTextChild(doc, management, QStringLiteral("SUBNET"),
+        active && !byDhcp ? savedAddress(active->getSubnetMask()) : QString());
+    Util::appendTextChild(doc, management, QStringLiteral("GATEWAY"),
+        holder && !byDhcp ? savedAddress(holder->getDefaultGateway()) : QString());
+    engine.appendChild(management);
+    return engine;
+}
+
+bool CBridge::deserialize(const QDomElement& engine, QString* error)
+{
+    if (!CSwitch::deserialize(engine, error))
+        return false;
+    // Older files have none: the management interface then stays as the switch's element left it.
+    const QDomElement management = engine.firstChildElement(QStringLiteral("MANAGEMENT"));
+    if (management.isNull())
+        return true;
+    Simulation::CEngineLock lock;
+    const std::optional<std::uint32_t> voice
+        = Util::readUnsigned(Util::elementText(management.firstChildElement(QStringLiteral("VOICE_VLAN"))));
+    const bool dhcp = Util::elementText(management.firstChildElement(QStringLiteral("DHCP"))) == Util::boolText(true);
+    restoreManagement(voice && *voice <= 4094 ? *voice : 0, dhcp, readAddress(management, "IP"),
+        readAddress(management, "SUBNET"));
+    const CIpAddress gateway = readAddress(management, "GATEWAY");
+    if (auto* holder = dynamic_cast<CDefaultGatewayHolder*>(getHostIp()); holder && gateway.isValid())
+        holder->setDefaultGateway(gateway);
+    return true;
+}
+
+void CBridge::restoreManagement(std::uint32_t, bool dhcp, const CIpAddress& address, const CIpAddress& mask)
+{
+    Port::CVlanDatabase* vlans = getVlanDatabase();
+    Port::CVlanInterface* active = vlans ? vlans->getActiveVlanInterface() : nullptr;
+    if (!active && vlans)
+        active = vlans->getVlanInterface(1);
+    if (!active)
+        return;
+    if (dhcp) {
+        if (CDhcpClientService* client = dhcpClientOf(m_processes))
+            client->startOnPort(active);
+    } else if (address.isValid() && mask.isValid()) {
+        active->setIpAddress(address, mask);
+    }
 }
 
 std::int64_t CBridge::processingDelayFor(int random)
@@ -149,6 +237,19 @@ void CIPPhone::setVoiceVlan(std::int32_t vlan)
             joinVoiceVlan(*vlans, static_cast<std::uint32_t>(vlan), keptAddress, keptMask);
     }
     m_voiceVlan = vlan;
+}
+
+void CIPPhone::restoreManagement(
+    std::uint32_t voiceVlan, bool dhcp, const CIpAddress& address, const CIpAddress& mask)
+{
+    Port::CVlanDatabase* vlans = getVlanDatabase();
+    if (!vlans || voiceVlan == 0) {
+        CBridge::restoreManagement(voiceVlan, dhcp, address, mask);
+        return;
+    }
+    // Back in the voice VLAN it had joined, as the advertisement that put it there would leave it.
+    m_voiceVlan = static_cast<std::int32_t>(voiceVlan);
+    joinVoiceVlan(*vlans, voiceVlan, dhcp ? CIpAddress() : address, mask);
 }
 
 void CIPPhone::joinVoiceVlan(

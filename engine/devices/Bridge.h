@@ -17,6 +17,11 @@ public:
     explicit CBridge(const QString& name = QString());
     ~CBridge() override;
 
+    // The switch's element and "MANAGEMENT": with no boot there is no running configuration to carry the
+    // management address and default gateway.
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+
     // The device's own items only.
     Activity::CTreeNode* compare() override;
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
@@ -30,6 +35,13 @@ public:
     std::int64_t getProcessingDelay() override;
 
     static std::int64_t processingDelayFor(int random);
+
+protected:
+    // The voice VLAN to write with the management settings; 0 for none.
+    virtual std::int32_t savedVoiceVlan() const { return 0; }
+    // Puts the read address on the management interface (or starts DHCP there).
+    virtual void restoreManagement(std::uint32_t voiceVlan, bool dhcp, const CIpAddress& address,
+        const CIpAddress& mask);
 };
 
 // A two-port bridge ("Switch" uplink, "PC" port) that moves its management interface into the voice VLAN
@@ -52,6 +64,11 @@ public:
     // the number.
     void setVoiceVlan(std::int32_t vlan);
     std::int32_t getVoiceVlan() const { return m_voiceVlan; }
+
+protected:
+    std::int32_t savedVoiceVlan() const override { return m_voiceVlan; }
+    void restoreManagement(std::uint32_t voiceVlan, bool dhcp, const CIpAddress& address,
+        const CIpAddress& mask) override;
 
 private:
     // The n-th switch port (0 "Switch", 1 "PC"), or null.

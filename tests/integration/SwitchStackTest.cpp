@@ -5,6 +5,7 @@
 #include "engine/ports/Port.h"
 #include "engine/ports/SubInterface.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/lnq/LnqProcess.h"
 #include "engine/protocols/ip/HostIp.h"
 #include "engine/protocols/ip/HostPortAccess.h"
@@ -13,6 +14,9 @@
 #include "engine/protocols/switching/Vlan.h"
 #include "tests/support/FakeActivity.h"
 #include "tests/support/WiredNetwork.h"
+#include "tests/support/XmlRoundTrip.h"
+
+#include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +266,82 @@ TEST(SwitchCheckTree, ItHoldsTheVlansTheGatewayVtpAndSpanningTree)
     answer->populate(tree.get());
     EXPECT_EQ(dynamic_cast<Switching::CVlanManager*>(answer->getVlanManager())->getVlan(10), nullptr)
         << "not created";
+}
+
+} // namespace
+
+namespace {
+
+using Test::CWiredNetwork;
+
+// Neither boots, so no running configuration carries what the window or DHCP gave a bridge or a phone: its
+// management address, default gateway, voice VLAN and DHCP go through the file themselves.
+TEST(BridgeFile, TheManagementAddressGatewayAndVoiceVlanOfABridgeOrPhoneSurviveTheFile)
+{
+    const struct {
+        const char* name;
+        int type;
+        const char* model;
+        std::uint32_t voiceVlan;
+        bool dhcp;
+        const char* address;
+        const char* gateway;
+    } rows[] = {
+        { "a phone's address and gateway", Device::eIpPhone, "3815", 0, false, "10.1.1.5", "10.1.1.1" },
+        { "a bridge's", Device::eBridge, "Bridge-CX", 0, false, "192.168.5.2", "192.168.5.254" },
+        { "a phone in its voice VLAN", Device::eIpPhone, "3815", 10, false, "10.1.10.5", "10.1.10.1" },
+        { "a phone by DHCP", Device::eIpPhone, "3815", 0, true, nullptr, nullptr },
+        { "a phone with nothing set", Device::eIpPhone, "3815", 0, false, nullptr, nullptr },
+    };
+    const auto management = [](Device::CSwitch* device) {
+        auto* vlans = device->getVlanDatabase();
+        Port::CVlanInterface* active = vlans->getActiveVlanInterface();
+        return active ? active : vlans->getVlanInterface(1);
+    };
+    const auto dhcpClient = [](Device::CDevice* device) { return device->getProcess<Dhcp::CDhcpClientProcess>(); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDomDocument doc;
+        QDomElement saved;
+        {
+            CWiredNetwork net;
+            auto* device = dynamic_cast<Device::CSwitch*>(net.add(row.type, row.model, "D0"));
+            ASSERT_NE(device, nullptr);
+            if (row.voiceVlan)
+                dynamic_cast<Device::CIPPhone*>(device)->setVoiceVlan(static_cast<std::int32_t>(row.voiceVlan));
+            Port::CVlanInterface* port = management(device);
+            ASSERT_NE(port, nullptr);
+            ASSERT_EQ(port->getVlanNumber(), row.voiceVlan ? row.voiceVlan : 1u);
+            // As the window does: a typed address ends DHCP on the port.
+            if (row.address) {
+                dhcpClient(device)->stopOnPort(port);
+                port->setIpAddress(CIpAddress(row.address), CIpAddress("255.255.255.0"));
+            }
+            if (row.gateway)
+                dynamic_cast<Ip::CHostIp*>(device->getHostIp())->setDefaultGateway(CIpAddress(row.gateway));
+            if (row.dhcp)
+                dhcpClient(device)->startOnPort(port);
+            saved = net.network.serialize(doc, nullptr);
+        }
+        CWiredNetwork net;
+        QString error;
+        ASSERT_TRUE(net.network.deserialize(saved, nullptr, &error)) << error.toStdString();
+        auto* read = dynamic_cast<Device::CSwitch*>(net.network.getDeviceByIndex(0));
+        ASSERT_NE(read, nullptr);
+        Port::CVlanInterface* port = management(read);
+        ASSERT_NE(port, nullptr);
+        EXPECT_EQ(port->getVlanNumber(), row.voiceVlan ? row.voiceVlan : 1u);
+        if (auto* phone = dynamic_cast<Device::CIPPhone*>(read)) {
+            EXPECT_EQ(phone->getVoiceVlan(), static_cast<std::int32_t>(row.voiceVlan));
+        }
+        EXPECT_EQ(dhcpClient(read)->usesDhcp(port), row.dhcp);
+        const CIpAddress gateway = dynamic_cast<Ip::CHostIp*>(read->getHostIp())->getDefaultGateway();
+        EXPECT_EQ(gateway.isValid() ? gateway.toString() : "none", row.gateway ? row.gateway : "none");
+        const CIpAddress address = port->getIpAddress();
+        EXPECT_EQ(address.isValid() ? address.toString() : "none", row.address ? row.address : "none");
+        QDomDocument again;
+        EXPECT_EQ(::Test::xmlText(net.network.serialize(again, nullptr)), ::Test::xmlText(saved));
+    }
 }
 
 } // namespace
