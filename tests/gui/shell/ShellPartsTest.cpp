@@ -829,6 +829,7 @@ TEST_F(ShellPartsTest, GradientRunsInHsvFromTheFirstColourToTheSecond)
 
 TEST_F(ShellPartsTest, ToolTipsWakeUpAfterTheStartUpDelay)
 {
+    const GuiKit::CKeptProgramState kept;
     setToolTipWakeUpDelay(500);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     // Everything else is the platform style's.
