@@ -15,13 +15,25 @@
 #include "gui/shell/PixmapStore.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QThread>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSplashScreen>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+std::chrono::milliseconds g_displayWait { 10000 };
 
 // Off below warnings unless QT_LOGGING_RULES turns it on ("cx.app.debug=true").
 Q_LOGGING_CATEGORY(lcApp, "cx.app", QtWarningMsg)
@@ -41,12 +53,93 @@ QPixmap splashPicture()
     return pixmap;
 }
 
+// The platform the application object will start: "-platform NAME", else QT_QPA_PLATFORM, else X.
+QString platformName(int argc, char* argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return named.isEmpty() ? QStringLiteral("xcb") : named;
+}
+
+// The X platform ends the process with an abort when its display takes no connection, as a display just
+// started does for a moment on a loaded machine: the program waits for it a while first. False when the
+// display never took one.
+bool waitForDisplay(const QString& platform)
+{
+    if (!platform.startsWith(QLatin1String("xcb")))
+        return true;
+    const QString socket = App::displaySocket(qEnvironmentVariable("DISPLAY"));
+    if (socket.isEmpty())
+        return true;
+    const auto until = std::chrono::steady_clock::now() + g_displayWait;
+    while (!App::socketAccepts(socket)) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QtMessageHandler g_messages = nullptr;
+
+// A platform that fails to start ends the program with a failure, said as Qt says it, not with an abort and
+// its core.
+void platformFailure(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_messages)
+        g_messages(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 } // namespace
+
+QString App::displaySocket(const QString& display)
+{
+    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
+    const QRegularExpressionMatch match = local.match(display);
+    return match.hasMatch() ? QStringLiteral("/tmp/.X11-unix/X") + match.captured(1) : QString();
+}
+
+bool App::socketAccepts(const QString& path)
+{
+    const QByteArray name = path.toLocal8Bit();
+    sockaddr_un address {};
+    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+void App::setDisplayWait(std::chrono::milliseconds wait)
+{
+    g_displayWait = wait;
+}
 
 int App::runProgram(int argc, char* argv[], const std::function<void(QWidget*)>& shown)
 {
     Shell::installCrashHandler("Corvalumenix 4.11");
+    if (!waitForDisplay(platformName(argc, argv))) {
+        std::fprintf(stderr, "Corvalumenix 4.11: cannot open the display %s: no X server takes connections there.\n",
+            qgetenv("DISPLAY").constData());
+        return EXIT_FAILURE;
+    }
+    g_messages = qInstallMessageHandler(platformFailure);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_messages);
     const QStringList libraryPaths = QApplication::libraryPaths();
     if (!libraryPaths.isEmpty() && libraryPaths.first().contains(QLatin1String("plugins")))
         QApplication::removeLibraryPath(libraryPaths.first());

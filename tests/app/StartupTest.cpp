@@ -10,7 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace StartupCases {
@@ -80,6 +85,110 @@ TEST(Startup, TheProgramStartedAndQuitPrintsNothing)
     QStringList lines = QString::fromLocal8Bit(output.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("This plugin does not support")); });
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A socket bound at the path; listening or not, as asked. Closed and removed when it goes.
+class CUnixSocket
+{
+public:
+    CUnixSocket(const QString& path, bool listening)
+        : m_path(path.toLocal8Bit())
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", m_path.constData());
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        m_bound = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
+            && (!listening || ::listen(m_fd, 1) == 0);
+    }
+    ~CUnixSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        ::unlink(m_path.constData());
+    }
+    bool bound() const { return m_bound; }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_bound = false;
+};
+
+TEST(Startup, TheDisplaysSocketIsFoundFromItsName)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        { ":0", "/tmp/.X11-unix/X0" },
+        { ":25", "/tmp/.X11-unix/X25" },
+        { ":125.0", "/tmp/.X11-unix/X125" },
+        { "unix:3", "/tmp/.X11-unix/X3" },
+        // Another host is reached over the network; these are no display names.
+        { "remote:0", "" },
+        { "", "" },
+        { ":x", "" },
+        { ":1.", "" },
+    };
+    for (const auto& [display, socket] : rows)
+        EXPECT_EQ(App::displaySocket(QString::fromLatin1(display)).toStdString(), socket) << display;
+}
+
+// A display is waited for until its server listens: a socket file left by a server that has gone, or none
+// at all, takes no connection.
+TEST(Startup, OnlyASocketWithAServerListeningAcceptsAConnection)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("X0"));
+    EXPECT_FALSE(App::socketAccepts(path));
+    {
+        const CUnixSocket listening(path, true);
+        ASSERT_TRUE(listening.bound());
+        EXPECT_TRUE(App::socketAccepts(path));
+    }
+    const CUnixSocket gone(path, false);
+    ASSERT_TRUE(gone.bound());
+    EXPECT_FALSE(App::socketAccepts(path));
+}
+
+// Started on an X display that never takes a connection, the program says so and ends with a failure: not
+// with an abort, no window and a core, as the X platform ends a process it cannot start.
+TEST(Startup, ADisplayThatTakesNoConnectionEndsTheProgramWithAFailureNotAnAbort)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A display number that no server on this machine has.
+    int number = 6000 + static_cast<int>(::getpid() % 3000);
+    struct stat info;
+    while (::stat(App::displaySocket(QStringLiteral(":%1").arg(number)).toLocal8Bit().constData(), &info) == 0)
+        ++number;
+    const QString display = QStringLiteral(":%1").arg(number);
+    const QString outputPath = folder.filePath(QStringLiteral("output.txt"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int output = ::open(outputPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(output, 2);
+        ::setenv("DISPLAY", display.toLocal8Bit().constData(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        App::setDisplayWait(std::chrono::milliseconds(300));
+        static char name[] = "corvalumenix";
+        char* argv[] = { name, nullptr };
+        const int result = App::runProgram(1, argv);
+        std::fflush(stderr);
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    QFile output(outputPath);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(output.readAll()).toStdString(),
+        "Corvalumenix 4.11: cannot open the display " + display.toStdString()
+            + ": no X server takes connections there.\n");
 }
 
 } // namespace
