@@ -6,7 +6,9 @@
 #     scripts/launch-loop.sh [RUNS [AT_ONCE [BUSY]]]     200 runs, 6 at once, 4 busy loops by default
 #
 # CX_LAUNCH_BINARY   the program (build/release/app/corvalumenix, as ./run.sh builds it)
-# CX_LAUNCH_PLATFORM xcb (default: on an Xvfb of its own at CX_LAUNCH_DISPLAY, :25 by default) or offscreen
+# CX_LAUNCH_PLATFORM xcb (default: on an Xvfb of its own at CX_LAUNCH_DISPLAY, :25 by default), offscreen, or
+#                    xcb-fresh: every run on an Xvfb started at the same moment as the program, so that the
+#                    program meets a display still starting (displays :125 to :140, AT_ONCE at most 16)
 # CX_LAUNCH_OUT      where the runs' folders go (a new folder under /tmp by default)
 # CX_LAUNCH_LIMIT    seconds a run may take before it counts as hung (60)
 # CX_LAUNCH_HOME     "fresh" (default): every run a first start with an empty home of its own, as bench_startup
@@ -42,7 +44,7 @@ if [[ $platform == xcb ]]; then
   for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   export DISPLAY=$display
 fi
-export QT_QPA_PLATFORM=$platform
+export QT_QPA_PLATFORM=${platform%-fresh}
 for _ in $(seq "$busy"); do
   (while :; do :; done) &
   helpers+=($!)
@@ -56,8 +58,20 @@ launch() {
     cd "$dir" || exit
     ulimit -c unlimited
     [[ $home == fresh ]] && mkdir -p home && export HOME=$dir/home
+    local server=
+    if [[ $platform == xcb-fresh ]]; then
+      local number=$((125 + ($1 - 1) % 16))
+      while [[ -e /tmp/.X$number-lock ]]; do sleep 0.1; done
+      Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >xvfb.log 2>&1 &
+      server=$!
+      export DISPLAY=:$number
+    fi
     CX_STARTUP_PROBE=1 timeout -k 5 "$limit" "$binary" "${file[@]}" >stdout.txt 2>stderr.txt
     echo $? >status.txt
+    if [[ -n $server ]]; then
+      kill "$server"
+      wait "$server"
+    fi
   )
 }
 

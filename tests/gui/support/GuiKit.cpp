@@ -5,6 +5,7 @@
 #include "documents/Options.h"
 #include "documents/Startup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "cli/engine/History.h"
 
@@ -31,10 +32,18 @@ QTemporaryDir& root()
     return dir;
 }
 
+// Every test draws the same random numbers (jitter, back-off, addresses) whichever tests ran before it and
+// whenever the process started: the engine's start seeds them from the clock.
+void seedForTest()
+{
+    Util::seedRandom(1);
+}
+
 // Fails a test that leaves the process changed, and gives the next test the state it would have found.
 class CProgramStateCheck : public ::testing::EmptyTestEventListener
 {
 public:
+    void OnTestStart(const ::testing::TestInfo&) override { seedForTest(); }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         // Typing at a prompt adds to the command log, as it should: the log is emptied between tests instead.
@@ -78,6 +87,8 @@ void startOnce()
     // The command sets and the rest of the engine go at exit, before the leak check.
     std::atexit([] { Simulation::stopEngine(); });
     ::testing::UnitTest::GetInstance()->listeners().Append(new CProgramStateCheck);
+    // The check seeds the tests after this one as they start.
+    seedForTest();
 }
 
 CProgramState CProgramState::now()
