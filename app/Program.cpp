@@ -15,15 +15,12 @@
 #include "gui/shell/PixmapStore.h"
 
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSplashScreen>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdio>
@@ -65,23 +62,46 @@ QString platformName(int argc, char* argv[])
 }
 
 // The X platform ends the process with an abort when its display takes no connection, as a display just
-// started does for a moment on a loaded machine: the program waits for it a while first. False when the
-// display never took one.
-bool waitForDisplay(const QString& platform)
+// started does for a moment on a loaded machine. This connects first, as the platform will, and waits for
+// the display a while; the connection is held until the platform has its own, since a server that its last
+// client leaves resets itself.
+class CDisplayWait
 {
-    if (!platform.startsWith(QLatin1String("xcb")))
-        return true;
-    const QString socket = App::displaySocket(qEnvironmentVariable("DISPLAY"));
-    if (socket.isEmpty())
-        return true;
-    const auto until = std::chrono::steady_clock::now() + g_displayWait;
-    while (!App::socketAccepts(socket)) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        QThread::msleep(100);
+public:
+    CDisplayWait(const CDisplayWait&) = delete;
+    CDisplayWait& operator=(const CDisplayWait&) = delete;
+    explicit CDisplayWait(const QString& platform)
+    {
+        // Without a display named, the platform says so itself.
+        if (!platform.startsWith(QLatin1String("xcb")) || qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+        const auto until = std::chrono::steady_clock::now() + g_displayWait;
+        for (;;) {
+            m_connection = xcb_connect(nullptr, nullptr);
+            if (!xcb_connection_has_error(m_connection))
+                return;
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            if (std::chrono::steady_clock::now() >= until)
+                break;
+            QThread::msleep(100);
+        }
+        m_failed = true;
     }
-    return true;
-}
+    ~CDisplayWait() { release(); }
+    // False when the display never took a connection.
+    bool reached() const { return !m_failed; }
+    void release()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    bool m_failed = false;
+};
 
 QtMessageHandler g_messages = nullptr;
 
@@ -101,29 +121,6 @@ void platformFailure(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
-QString App::displaySocket(const QString& display)
-{
-    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
-    const QRegularExpressionMatch match = local.match(display);
-    return match.hasMatch() ? QStringLiteral("/tmp/.X11-unix/X") + match.captured(1) : QString();
-}
-
-bool App::socketAccepts(const QString& path)
-{
-    const QByteArray name = path.toLocal8Bit();
-    sockaddr_un address {};
-    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return accepted;
-}
-
 void App::setDisplayWait(std::chrono::milliseconds wait)
 {
     g_displayWait = wait;
@@ -132,7 +129,8 @@ void App::setDisplayWait(std::chrono::milliseconds wait)
 int App::runProgram(int argc, char* argv[], const std::function<void(QWidget*)>& shown)
 {
     Shell::installCrashHandler("Corvalumenix 4.11");
-    if (!waitForDisplay(platformName(argc, argv))) {
+    CDisplayWait display(platformName(argc, argv));
+    if (!display.reached()) {
         std::fprintf(stderr, "Corvalumenix 4.11: cannot open the display %s: no X server takes connections there.\n",
             qgetenv("DISPLAY").constData());
         return EXIT_FAILURE;
@@ -140,6 +138,7 @@ int App::runProgram(int argc, char* argv[], const std::function<void(QWidget*)>&
     g_messages = qInstallMessageHandler(platformFailure);
     QApplication app(argc, argv);
     qInstallMessageHandler(g_messages);
+    display.release();
     const QStringList libraryPaths = QApplication::libraryPaths();
     if (!libraryPaths.isEmpty() && libraryPaths.first().contains(QLatin1String("plugins")))
         QApplication::removeLibraryPath(libraryPaths.first());

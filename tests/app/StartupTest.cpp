@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,69 +85,6 @@ TEST(Startup, TheProgramStartedAndQuitPrintsNothing)
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), "");
 }
 
-// A socket bound at the path; listening or not, as asked. Closed and removed when it goes.
-class CUnixSocket
-{
-public:
-    CUnixSocket(const QString& path, bool listening)
-        : m_path(path.toLocal8Bit())
-    {
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", m_path.constData());
-        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        m_bound = m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0
-            && (!listening || ::listen(m_fd, 1) == 0);
-    }
-    ~CUnixSocket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        ::unlink(m_path.constData());
-    }
-    bool bound() const { return m_bound; }
-
-private:
-    QByteArray m_path;
-    int m_fd = -1;
-    bool m_bound = false;
-};
-
-TEST(Startup, TheDisplaysSocketIsFoundFromItsName)
-{
-    const std::pair<const char*, const char*> rows[] = {
-        { ":0", "/tmp/.X11-unix/X0" },
-        { ":25", "/tmp/.X11-unix/X25" },
-        { ":125.0", "/tmp/.X11-unix/X125" },
-        { "unix:3", "/tmp/.X11-unix/X3" },
-        // Another host is reached over the network; these are no display names.
-        { "remote:0", "" },
-        { "", "" },
-        { ":x", "" },
-        { ":1.", "" },
-    };
-    for (const auto& [display, socket] : rows)
-        EXPECT_EQ(App::displaySocket(QString::fromLatin1(display)).toStdString(), socket) << display;
-}
-
-// A display is waited for until its server listens: a socket file left by a server that has gone, or none
-// at all, takes no connection.
-TEST(Startup, OnlyASocketWithAServerListeningAcceptsAConnection)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("X0"));
-    EXPECT_FALSE(App::socketAccepts(path));
-    {
-        const CUnixSocket listening(path, true);
-        ASSERT_TRUE(listening.bound());
-        EXPECT_TRUE(App::socketAccepts(path));
-    }
-    const CUnixSocket gone(path, false);
-    ASSERT_TRUE(gone.bound());
-    EXPECT_FALSE(App::socketAccepts(path));
-}
-
 // Started on an X display that never takes a connection, the program says so and ends with a failure: not
 // with an abort, no window and a core, as the X platform ends a process it cannot start.
 TEST(Startup, ADisplayThatTakesNoConnectionEndsTheProgramWithAFailureNotAnAbort)
@@ -159,7 +94,7 @@ TEST(Startup, ADisplayThatTakesNoConnectionEndsTheProgramWithAFailureNotAnAbort)
     // A display number that no server on this machine has.
     int number = 6000 + static_cast<int>(::getpid() % 3000);
     struct stat info;
-    while (::stat(App::displaySocket(QStringLiteral(":%1").arg(number)).toLocal8Bit().constData(), &info) == 0)
+    while (::stat(QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLocal8Bit().constData(), &info) == 0)
         ++number;
     const QString display = QStringLiteral(":%1").arg(number);
     const QString outputPath = folder.filePath(QStringLiteral("output.txt"));
