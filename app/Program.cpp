@@ -15,13 +15,22 @@
 #include "gui/shell/PixmapStore.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QThread>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSplashScreen>
 
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+std::chrono::milliseconds g_displayWait { 10000 };
 
 // Off below warnings unless QT_LOGGING_RULES turns it on ("cx.app.debug=true").
 Q_LOGGING_CATEGORY(lcApp, "cx.app", QtWarningMsg)
@@ -41,12 +50,95 @@ QPixmap splashPicture()
     return pixmap;
 }
 
+// The platform the application object will start: "-platform NAME", else QT_QPA_PLATFORM, else X.
+QString platformName(int argc, char* argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return named.isEmpty() ? QStringLiteral("xcb") : named;
+}
+
+// The X platform ends the process with an abort when its display takes no connection, as a display just
+// started does for a moment on a loaded machine. This connects first, as the platform will, and waits for
+// the display a while; the connection is held until the platform has its own, since a server that its last
+// client leaves resets itself.
+class CDisplayWait
+{
+public:
+    CDisplayWait(const CDisplayWait&) = delete;
+    CDisplayWait& operator=(const CDisplayWait&) = delete;
+    explicit CDisplayWait(const QString& platform)
+    {
+        // Without a display named, the platform says so itself.
+        if (!platform.startsWith(QLatin1String("xcb")) || qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+        const auto until = std::chrono::steady_clock::now() + g_displayWait;
+        for (;;) {
+            m_connection = xcb_connect(nullptr, nullptr);
+            if (!xcb_connection_has_error(m_connection))
+                return;
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+            if (std::chrono::steady_clock::now() >= until)
+                break;
+            QThread::msleep(100);
+        }
+        m_failed = true;
+    }
+    ~CDisplayWait() { release(); }
+    // False when the display never took a connection.
+    bool reached() const { return !m_failed; }
+    void release()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+        m_connection = nullptr;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    bool m_failed = false;
+};
+
+QtMessageHandler g_messages = nullptr;
+
+// A platform that fails to start ends the program with a failure, said as Qt says it, not with an abort and
+// its core.
+void platformFailure(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_messages)
+        g_messages(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 } // namespace
+
+void App::setDisplayWait(std::chrono::milliseconds wait)
+{
+    g_displayWait = wait;
+}
 
 int App::runProgram(int argc, char* argv[], const std::function<void(QWidget*)>& shown)
 {
     Shell::installCrashHandler("Corvalumenix 4.11");
+    CDisplayWait display(platformName(argc, argv));
+    if (!display.reached()) {
+        std::fprintf(stderr, "Corvalumenix 4.11: cannot open the display %s: no X server takes connections there.\n",
+            qgetenv("DISPLAY").constData());
+        return EXIT_FAILURE;
+    }
+    g_messages = qInstallMessageHandler(platformFailure);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_messages);
+    display.release();
     const QStringList libraryPaths = QApplication::libraryPaths();
     if (!libraryPaths.isEmpty() && libraryPaths.first().contains(QLatin1String("plugins")))
         QApplication::removeLibraryPath(libraryPaths.first());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -10,5 +11,8 @@ namespace App {
 // loop, then the shut-down in order; the exit code. `shown`, when given, is called with the main window once
 // it shows (a test closes it from there).
 int runProgram(int argc, char* argv[], const std::function<void(QWidget*)>& shown = {});
+// How long the program waits at its start for an X display that takes no connections yet (one started just
+// before it); 10 s unless set.
+void setDisplayWait(std::chrono::milliseconds wait);
 
 } // namespace App

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 jobs="${CX_JOBS:-$(nproc)}"
-targets=(test_engine_core test_engine_devices test_protocols_routing test_protocols_rip test_gui_simulation
-  test_gui_shell)
+targets=(test_engine_core test_engine_devices test_protocols_routing test_protocols_rip test_gui_shell
+  test_gui_workspace test_gui_devices test_gui_forms test_gui_simulation test_gui_simulation_traffic test_gui_activity)
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCX_TSAN=ON \
   -DCX_UNITY=ON -DCX_BUILD_TESTS=ON >/dev/null
 cmake --build build/tsan -j "$jobs" --target "${targets[@]}"

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace StartupCases {
@@ -80,6 +83,47 @@ TEST(Startup, TheProgramStartedAndQuitPrintsNothing)
     QStringList lines = QString::fromLocal8Bit(output.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("This plugin does not support")); });
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Started on an X display that never takes a connection, the program says so and ends with a failure: not
+// with an abort, no window and a core, as the X platform ends a process it cannot start.
+TEST(Startup, ADisplayThatTakesNoConnectionEndsTheProgramWithAFailureNotAnAbort)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A display number that no server on this machine has.
+    int number = 6000 + static_cast<int>(::getpid() % 3000);
+    struct stat info;
+    while (::stat(QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLocal8Bit().constData(), &info) == 0)
+        ++number;
+    const QString display = QStringLiteral(":%1").arg(number);
+    const QString outputPath = folder.filePath(QStringLiteral("output.txt"));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int output = ::open(outputPath.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(output, 2);
+        ::setenv("DISPLAY", display.toLocal8Bit().constData(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        App::setDisplayWait(std::chrono::milliseconds(300));
+        static char name[] = "corvalumenix";
+        char* argv[] = { name, nullptr };
+        const int result = App::runProgram(1, argv);
+        std::fflush(stderr);
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_FAILURE);
+    QFile output(outputPath);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(output.readAll()).toStdString(),
+        "Corvalumenix 4.11: cannot open the display " + display.toStdString()
+            + ": no X server takes connections there.\n");
 }
 
 } // namespace

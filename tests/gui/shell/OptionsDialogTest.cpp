@@ -97,6 +97,8 @@ protected:
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
+    // Apply writes the fonts, the tool tips' among them, and the options file.
+    GuiKit::CKeptProgramState kept;
 };
 
 // On the box's indicator: a check box takes clicks on its indicator and text only.

@@ -1,4 +1,5 @@
 #include "documents/Options.h"
+#include "engine/core/Random.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/PortType.h"
@@ -46,6 +47,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace ShellPartsCases {
 
@@ -829,10 +832,37 @@ TEST_F(ShellPartsTest, GradientRunsInHsvFromTheFirstColourToTheSecond)
 
 TEST_F(ShellPartsTest, ToolTipsWakeUpAfterTheStartUpDelay)
 {
+    const GuiKit::CKeptProgramState kept;
     setToolTipWakeUpDelay(500);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
     // Everything else is the platform style's.
     EXPECT_GT(QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin), -1);
+}
+
+// Jitter, back-off and made addresses come from the one random source: a test draws the same numbers
+// whichever tests ran before it and whenever the process started, so that its network behaves the same.
+// Two tests, in whichever order they run: the second draws what the first drew.
+std::optional<std::vector<int>> g_firstDraws;
+
+void expectTheDrawsOfTheFirst()
+{
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(Util::random());
+    if (!g_firstDraws)
+        g_firstDraws = draws;
+    else
+        EXPECT_EQ(draws, *g_firstDraws);
+}
+
+TEST_F(ShellPartsTest, ATestDrawsTheSameRandomNumbersAsAnother)
+{
+    expectTheDrawsOfTheFirst();
+}
+
+TEST_F(ShellPartsTest, AnotherTestDrawsTheSameRandomNumbersAsTheFirst)
+{
+    expectTheDrawsOfTheFirst();
 }
 
 TEST_F(ShellPartsTest, CrashHandlerKeepsItsTitle)

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
+#include <QtGui/QPalette>
 
 #include <deque>
 #include <string>
@@ -32,6 +33,45 @@ Device::CDeviceDescriptor* firstModel(int typeCode);
 int colourCount(const QImage& image, int step = 3);
 // Saves the picture where the environment variable names, when it names a place; false when that fails.
 bool saveWhereAsked(const QImage& image, const char* variable);
+
+// What a test can change for the whole process: the options store and its file, the application's and the
+// tool tips' fonts and palettes, the style, an override cursor and the command log's switch. Each test gives
+// them back as it found them, so that none depends on the tests run before it; a check run after every test
+// fails one that does not, and puts them back.
+class CProgramState
+{
+public:
+    static CProgramState now();
+    // What differs from `before`, a phrase each; empty when nothing does.
+    QStringList changedSince(const CProgramState& before) const;
+    void restore() const;
+
+private:
+    static QString optionsPath();
+
+    QString m_options; // the store, as its file holds it
+    bool m_challengeMode = false;
+    bool m_optionsFileExists = false;
+    QByteArray m_optionsFile;
+    QString m_applicationFont;
+    QString m_toolTipFont;
+    QPalette m_applicationPalette;
+    QPalette m_toolTipPalette;
+    QString m_style;
+    int m_toolTipDelay = 0;
+    bool m_overrideCursor = false;
+    bool m_commandLog = false;
+};
+
+// Puts the process back as it was when this was made, when it goes: a fixture member for tests that change it.
+class CKeptProgramState
+{
+public:
+    ~CKeptProgramState() { m_state.restore(); }
+
+private:
+    const CProgramState m_state = CProgramState::now();
+};
 
 // Answers the prompt's questions from a queue (the escape answer when empty) and records what it was told.
 class CRecordingPrompt : public CPrompt
