@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian 12 machine, when it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ lld ccache qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth)
+packages=(cmake ninja-build g++ lld ccache qt6-base-dev qt6-multimedia-dev libx11-dev libxcb1-dev libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
