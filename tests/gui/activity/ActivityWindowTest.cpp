@@ -25,6 +25,7 @@
 #include "engine/core/Timer.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/ScreenPlacement.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -35,6 +36,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QSet>
 #include <QtGui/QAction>
@@ -1126,6 +1128,70 @@ TEST_F(ActivityWindow, TheInstructionsAndDeviceWindowsStayAboveTheMainWindow)
     ASSERT_NE(instructions(), nullptr);
     ASSERT_NE(instructions()->windowHandle(), nullptr);
     EXPECT_EQ(instructions()->windowHandle()->transientParent(), window->windowHandle());
+}
+
+// The instruction window opens over the workspace's lower right, wholly on the screen: it covers neither the
+// menus, the tool bar, the mode bars nor their switches.
+TEST_F(ActivityWindow, TheInstructionWindowOpensOverTheWorkspaceClearOfTheMenusAndBars)
+{
+    window->setGeometry(0, 0, 780, 580);
+    QCoreApplication::processEvents();
+    ASSERT_NE(openLab(writeLab(1, 60000)), nullptr);
+    ASSERT_NE(instructions(), nullptr);
+    ASSERT_TRUE(instructions()->isVisible());
+    const QRect frame = instructions()->frameGeometry();
+    EXPECT_TRUE(availableArea(window.get()).contains(frame));
+    EXPECT_TRUE(GuiKit::globalRect(window->findChild<QWidget*>(QStringLiteral("m_pWorkSpaceWnd"))).contains(frame));
+    for (const auto& [name, control] : GuiKit::mainWindowControls(*window))
+        EXPECT_FALSE(frame.intersects(control)) << name.toStdString();
+}
+
+// A device window stays above the main window, and so above the results laid over it: while the results are
+// shown, by Check Results or at the end of the count-down, the open device windows are out of the way, and
+// closing the results brings back those still open.
+TEST_F(ActivityWindow, TheResultsComeAboveTheOpenDeviceWindows)
+{
+    installDeviceWindows();
+    const QString lab = writeLab(1, 10000);
+    for (const bool timeUp : { false, true }) {
+        SCOPED_TRACE(timeUp ? "the count-down ends" : "Check Results");
+        prompt.answers = { 1 }; // the activity open before is left unsaved
+        CActivityFile* activity = openLab(lab);
+        ASSERT_NE(activity, nullptr);
+        deviceWindows()->showDeviceDialog(userDevice(activity, "PC0"), window.get());
+        const QPointer<CDeviceDialog> device = getDeviceDialog(userDevice(activity, "PC0"));
+        ASSERT_TRUE(device && device->isVisible());
+        CCheckAnswerPage* page = nullptr;
+        if (timeUp) {
+            g_now += 10000;
+            instructions()->tick();
+            page = CCheckAnswerPage::current();
+        } else {
+            page = checkResults();
+        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_FALSE(device && device->isVisible());
+        if (timeUp) {
+            // Kept open ("No" to the restart), the results stay above.
+            prompt.answers = { 1 };
+            QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+            ASSERT_EQ(CCheckAnswerPage::current(), page);
+            EXPECT_FALSE(device && device->isVisible());
+            prompt.answers = { 0 };
+        }
+        QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+        ASSERT_EQ(CCheckAnswerPage::current(), nullptr);
+        if (!timeUp) {
+            ASSERT_FALSE(device.isNull());
+            EXPECT_TRUE(device->isVisible());
+        }
+        for (const auto& [name, open] : deviceWindows()->openDeviceDialogs())
+            EXPECT_TRUE(open->isVisible()) << name.toStdString();
+        EXPECT_TRUE(instructions()->isVisible());
+    }
+    closeAllDeviceDialogs();
+    setDeviceWindows(nullptr);
 }
 
 // The connectivity test runs in simulated time alone, whatever the machine's pace: the activity's clock
