@@ -5,6 +5,7 @@
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 
 #include <QtCore/QFile>
@@ -94,7 +95,8 @@ TEST(Startup, TheProgramStartedAndQuitPrintsNothing)
 
 // The program ends when its main window closes, whatever else is open: File > Exit with an activity open,
 // "No" to the save question, and the event loop returns, though the activity's instruction window was shown
-// and counting down. Should the program stay, the loop is ended after a few hundred turns and the test fails.
+// and counting down and a device window was open. Should the program stay, the loop is ended after a few
+// hundred turns and the test fails.
 TEST(Startup, TheProgramEndsWhenItsMainWindowClosesWithAnActivityOpen)
 {
     QTemporaryDir folder;
@@ -104,7 +106,7 @@ TEST(Startup, TheProgramEndsWhenItsMainWindowClosesWithAnActivityOpen)
     const QString lab = folder.filePath(QStringLiteral("quit.cxa"));
     static char name[] = "corvalumenix";
     char* argv[] = { name, nullptr };
-    bool instructionsShown = false;
+    bool othersShown = false;
     bool asked = false;
     int turnsAfterClose = -1;
     QStringList shownAfterClose;
@@ -121,15 +123,19 @@ TEST(Startup, TheProgramEndsWhenItsMainWindowClosesWithAnActivityOpen)
             }
             window->setNetworkFile(blank);
             ASSERT_TRUE(window->fileOpen(lab));
+            Device::CDevice* pc = Device::createDevice(Device::ePc, "PC-CX");
+            ASSERT_NE(pc, nullptr);
             {
                 // The student's work, which the save question offers to keep.
                 Simulation::CEngineLock lock;
-                Device::CDevice* pc = Device::createDevice(Device::ePc, "PC-CX");
-                ASSERT_NE(pc, nullptr);
                 window->getNetworkFile()->getNetwork()->addDevice(pc);
             }
+            deviceWindows()->showDeviceDialog(pc, window);
+            int shown = 0;
             for (QWidget* other : QApplication::topLevelWidgets())
-                instructionsShown = instructionsShown || (other->objectName() == "Activity Instructions" && other->isVisible());
+                shown += other != window && other->isVisible()
+                    && (other->objectName() == "Activity Instructions" || other->windowTitle() == pc->getName());
+            othersShown = shown == 2;
             // Each turn of the loop answers a save question "No", and counts the turns once the main window went.
             auto* turns = new QTimer(qApp);
             QObject::connect(turns, &QTimer::timeout, [&, window] {
@@ -158,7 +164,7 @@ TEST(Startup, TheProgramEndsWhenItsMainWindowClosesWithAnActivityOpen)
             exit->trigger();
         });
     });
-    EXPECT_TRUE(instructionsShown);
+    EXPECT_TRUE(othersShown);
     EXPECT_EQ(result, 0) << "still shown: " << shownAfterClose.join(QStringLiteral(", ")).toStdString();
     EXPECT_LT(turnsAfterClose, 300);
     EXPECT_TRUE(asked);
