@@ -14,8 +14,10 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/PixmapStore.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QThread>
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QSplashScreen>
@@ -119,6 +121,39 @@ void platformFailure(QtMsgType type, const QMessageLogContext& context, const QS
     }
 }
 
+// The program ends when its main window closes, whatever else of it is open: no other window (the
+// activity's instructions, the results, a device, PDU or help window, the wizard) keeps it running.
+class CQuitWithMainWindow : public QObject
+{
+public:
+    explicit CQuitWithMainWindow(QWidget* window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Checked once the window went: a close may be refused (the save question's Cancel) or wait for an
+        // answer, and a window made again is hidden only for a moment. It ends the loop outright: a quit would
+        // first ask every window to close, and one that refuses (the instruction window minimises instead)
+        // would keep the program running with no main window.
+        if (watched == m_window && event->type() == QEvent::Hide) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_window && !m_window->isVisible())
+                        QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
 
 void App::setDisplayWait(std::chrono::milliseconds wait)
@@ -164,10 +199,13 @@ int App::runProgram(int argc, char* argv[], const std::function<void(QWidget*)>&
     auto window = std::make_unique<CAppWindow>(fileToOpen);
     window->show();
     QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    CQuitWithMainWindow quitWithMainWindow(window.get());
     splash->finish(window.get());
     if (shown)
         shown(window.get());
     const int result = app.exec();
+    // Windows closed on the way out (the wizard's) go before the main window does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The art cache goes while the application object still exists.
     Art::clearPixmapCache();
     window.reset();

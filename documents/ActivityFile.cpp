@@ -6,6 +6,7 @@
 #include "documents/Container.h"
 #include "documents/DocumentHost.h"
 #include "documents/InstructionWindow.h"
+#include "documents/LockingBranches.h"
 #include "documents/Options.h"
 #include "documents/Prompt.h"
 #include "engine/catalogue/Names.h"
@@ -16,13 +17,16 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Network.h"
+#include "engine/ports/Port.h"
 #include "engine/ports/SavedElement.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 
 #include <array>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -106,6 +110,148 @@ std::optional<std::int32_t> readAttributeNumber(const QString& text)
     return static_cast<std::int32_t>(*value);
 }
 
+// The locking tree as saved: NODE elements whose first child holds the identifier and second the text.
+QString lockId(const QDomElement& node)
+{
+    return node.firstChildElement().text();
+}
+
+bool lockOn(const QDomElement& node)
+{
+    return node.attribute(QStringLiteral("on")) == QLatin1String("yes");
+}
+
+QDomElement lockChild(const QDomElement& parent, const QString& id)
+{
+    for (QDomElement child = parent.firstChildElement(QStringLiteral("NODE")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("NODE"))) {
+        if (lockId(child) == id)
+            return child;
+    }
+    return QDomElement();
+}
+
+// The first node with the identifier from `start` on, depth first, as the wizard's tree finds a master.
+QDomElement findLockNode(const QDomElement& start, const QString& id)
+{
+    if (lockId(start) == id)
+        return start;
+    for (QDomElement child = start.firstChildElement(QStringLiteral("NODE")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("NODE"))) {
+        const QDomElement found = findLockNode(child, id);
+        if (!found.isNull())
+            return found;
+    }
+    return QDomElement();
+}
+
+QDomElement makeLockNode(QDomDocument& doc, const QString& id, const QString& text, bool on, bool translate)
+{
+    QDomElement node = doc.createElement(QStringLiteral("NODE"));
+    node.setAttribute(QStringLiteral("on"), on ? QStringLiteral("yes") : QStringLiteral("no"));
+    QDomElement idElement = doc.createElement(QStringLiteral("ID"));
+    idElement.appendChild(doc.createTextNode(id));
+    if (translate)
+        idElement.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
+    node.appendChild(idElement);
+    QDomElement textElement = doc.createElement(QStringLiteral("TEXT"));
+    textElement.appendChild(doc.createTextNode(text));
+    node.appendChild(textElement);
+    return node;
+}
+
+QString lockText(const char* text)
+{
+    return QCoreApplication::translate("CLockingTree", text);
+}
+
+// A branch item built in the state of its fixed item.
+QDomElement makeLinkedNode(QDomDocument& doc, const QDomElement& root, const Locking::CBranchItem& item)
+{
+    const QDomElement master = findLockNode(root, QLatin1String(item.master));
+    return makeLockNode(doc, QLatin1String(item.id), lockText(item.text), !master.isNull() && lockOn(master), false);
+}
+
+// The saved ticks and texts of `old` go into the freshly built `built`; its children are matched by identifier,
+// and those that the old one lacks keep the ticks they were built with.
+void keepTicks(QDomElement built, const QDomElement& old)
+{
+    const QDomElement oldText = old.firstChildElement().nextSiblingElement();
+    QDomElement text = built.firstChildElement().nextSiblingElement();
+    if (!oldText.isNull() && !text.isNull()) {
+        while (text.hasChildNodes())
+            text.removeChild(text.firstChild());
+        text.appendChild(built.ownerDocument().createTextNode(oldText.text()));
+    }
+    if (built.firstChildElement(QStringLiteral("NODE")).isNull())
+        built.setAttribute(QStringLiteral("on"), lockOn(old) ? QStringLiteral("yes") : QStringLiteral("no"));
+    std::vector<QDomElement> taken;
+    for (QDomElement oldChild = old.firstChildElement(QStringLiteral("NODE")); !oldChild.isNull();
+         oldChild = oldChild.nextSiblingElement(QStringLiteral("NODE"))) {
+        for (QDomElement child = built.firstChildElement(QStringLiteral("NODE")); !child.isNull();
+             child = child.nextSiblingElement(QStringLiteral("NODE"))) {
+            if (lockId(child) == lockId(oldChild) && std::find(taken.begin(), taken.end(), child) == taken.end()) {
+                taken.push_back(child);
+                keepTicks(child, oldChild);
+                break;
+            }
+        }
+    }
+}
+
+// An item with children is ticked when all of them are, as the wizard's check boxes show it.
+void deriveFromChildren(QDomElement node)
+{
+    QDomElement child = node.firstChildElement(QStringLiteral("NODE"));
+    if (child.isNull())
+        return;
+    bool all = true;
+    for (; !child.isNull(); child = child.nextSiblingElement(QStringLiteral("NODE")))
+        all = all && lockOn(child);
+    node.setAttribute(QStringLiteral("on"), all ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+void deriveOn(QDomElement node)
+{
+    for (QDomElement child = node.firstChildElement(QStringLiteral("NODE")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("NODE")))
+        deriveOn(child);
+    deriveFromChildren(node);
+}
+
+// Replaces the branch `branchId` under `parentId` (after its "Global") by the one `build` makes, keeping
+// the saved ticks of the objects that stay.
+template <typename Build>
+void refreshBranch(QDomDocument& doc, QDomElement root, const char* parentId, const char* branchId, Build build)
+{
+    QDomElement parent = lockChild(root, QLatin1String(parentId));
+    if (parent.isNull())
+        return;
+    const QDomElement old = lockChild(parent, QLatin1String(branchId));
+    // Out of the tree while the new branch is built, so that only fixed items serve as masters.
+    if (!old.isNull())
+        parent.removeChild(old);
+    const QDomElement oldText = old.firstChildElement().nextSiblingElement();
+    QDomElement fresh = makeLockNode(doc, QLatin1String(branchId),
+        oldText.isNull() ? lockText(branchId) : oldText.text(), false, false);
+    build(fresh);
+    for (QDomElement object = fresh.firstChildElement(QStringLiteral("NODE")); !object.isNull();
+         object = object.nextSiblingElement(QStringLiteral("NODE"))) {
+        const QDomElement kept = old.isNull() ? QDomElement() : lockChild(old, lockId(object));
+        if (!kept.isNull())
+            keepTicks(object, kept);
+    }
+    const QDomElement global = lockChild(parent, QStringLiteral("Global"));
+    if (global.isNull())
+        parent.appendChild(fresh);
+    else
+        parent.insertAfter(fresh, global);
+    deriveOn(fresh);
+    // Empty, the branch says nothing of the objects: it keeps the tick it had.
+    if (fresh.firstChildElement(QStringLiteral("NODE")).isNull())
+        fresh.setAttribute(QStringLiteral("on"), !old.isNull() && lockOn(old) ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
 } // namespace
 
 CInstructionWindow::~CInstructionWindow() = default;
@@ -146,6 +292,59 @@ bool CSavedLockingTree::deserialize(const QDomElement& element, QString* error)
     m_kept = kept;
     m_enabled = element.attribute(QStringLiteral("enabled")) == QLatin1String("yes");
     return true;
+}
+
+void CSavedLockingTree::refreshFromNetwork(const CNetworkFile* network)
+{
+    QDomElement root = m_kept.documentElement().firstChildElement(QStringLiteral("NODE"));
+    if (root.isNull())
+        return;
+    CNetwork* engine = network ? network->getNetwork() : nullptr;
+    refreshBranch(m_kept, root, "Topology", "Existing Devices", [&](QDomElement& devices) {
+        for (unsigned int d = 0; engine && d < engine->getNumberOfDevices(); ++d) {
+            const Device::CDevice* device = engine->getDeviceByIndex(d);
+            if (!device)
+                continue;
+            QDomElement item = makeLockNode(m_kept, device->getName(), device->getName(), false, true);
+            for (const Locking::CBranchItem& child : Locking::kDeviceItems) {
+                if (Locking::deviceHasItem(device->getDeviceType(), child))
+                    item.appendChild(makeLinkedNode(m_kept, root, child));
+            }
+            QDomElement ports = makeLockNode(m_kept, QStringLiteral("Ports"), lockText("Ports"), false, false);
+            for (int p = 0; p < device->getPortCount(); ++p) {
+                const QString name = QString::fromStdString(device->getPortAt(p)->getName());
+                QDomElement port = makeLockNode(m_kept, name, name, false, false);
+                for (const Locking::CBranchItem& child : Locking::kPortItems)
+                    port.appendChild(makeLinkedNode(m_kept, root, child));
+                ports.appendChild(port);
+            }
+            item.appendChild(ports);
+            devices.appendChild(item);
+        }
+    });
+    CScenarioSet* set = network ? network->getScenarioSet() : nullptr;
+    refreshBranch(m_kept, root, "Simulation", "Existing Scenarios", [&](QDomElement& scenarios) {
+        for (int s = 0; set && s < set->getScenarioCount(); ++s) {
+            const CScenario* scenario = set->getScenarioAt(s);
+            if (!scenario)
+                continue;
+            QDomElement item = makeLockNode(m_kept, scenario->getName(), scenario->getName(), false, true);
+            for (const Locking::CBranchItem& child : Locking::kScenarioItems)
+                item.appendChild(makeLinkedNode(m_kept, root, child));
+            QDomElement info = makeLinkedNode(m_kept, root, Locking::kPduInfoItem);
+            for (const Locking::CBranchItem& child : Locking::kPduInfoItems)
+                info.appendChild(makeLinkedNode(m_kept, root, child));
+            item.appendChild(info);
+            scenarios.appendChild(item);
+        }
+    });
+    // The branches' parents show them; nothing else of the fixed tree is touched.
+    for (const char* id : { "Topology", "Simulation" }) {
+        QDomElement branch = lockChild(root, QLatin1String(id));
+        if (!branch.isNull())
+            deriveFromChildren(branch);
+    }
+    deriveFromChildren(root);
 }
 
 // Everything a file holds, read aside before the activity takes it over.
@@ -795,6 +994,7 @@ bool CActivityFile::readAll(const QDomElement& root, CRead& read)
     why.clear();
     if (!read.lockingTree->deserialize(lockingElement, &why))
         return refuse("locking tree deserialize failed", QStringLiteral("The locking tree cannot be read: %1").arg(why));
+    read.lockingTree->refreshFromNetwork(read.initial.get());
 
     if (current) {
         read.pagesRead = true;

@@ -29,6 +29,9 @@ public:
     QDomElement serialize(QDomDocument& doc) const;
     // False, with the reason, unless the element is a LOCKINGTREE.
     bool deserialize(const QDomElement& element, QString* error);
+    // The device and scenario branches rebuilt from the network: those that stay keep their ticks, new ones
+    // take the ticks of their fixed items, those gone lose their items.
+    void refreshFromNetwork(const CNetworkFile* network);
 
 private:
     QDomDocument m_kept;

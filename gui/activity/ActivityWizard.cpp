@@ -17,6 +17,7 @@
 #include "engine/devices/Network.h"
 #include "gui/activity/CheckAnswerPage.h"
 #include "gui/activity/LockingTree.h"
+#include "gui/activity/WorkspaceCorners.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
@@ -275,12 +276,10 @@ CActivityWizard::CActivityWizard(QWidget* parent, CActivityFile* activity, const
 
     if (CAppWindow* main = mainWin()) {
         m_icon = new CActivityWizardIcon(main);
-        QPoint top(0, main->height() / 2);
-        if (auto* frame = main->findChild<QWidget*>(QStringLiteral("m_PLFrame")))
-            top = frame->mapTo(main, QPoint(0, 0));
-        // Below the menu bar, never over its menus.
-        const int below = main->menuBar() ? main->menuBar()->geometry().bottom() + 1 : 0;
-        m_icon->move(10, std::max(below, top.y() - m_icon->height()));
+        placeBadge();
+        // The badge keeps its corner of the workspace as the main window changes size.
+        if (auto* workspace = main->findChild<QWidget*>(QStringLiteral("m_pWorkSpaceWnd")))
+            workspace->installEventFilter(this);
         m_icon->show();
         m_icon->raise();
         connect(m_icon, &CActivityWizardIcon::iconClicked, this, &CActivityWizard::deIconize);
@@ -361,8 +360,19 @@ CActivityWizard::~CActivityWizard()
     delete m_icon;
 }
 
+void CActivityWizard::placeBadge()
+{
+    if (CAppWindow* main = mainWin(); main && m_icon)
+        m_icon->move(badgePosition(main, m_icon->size()));
+}
+
 bool CActivityWizard::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        && watched->objectName() == QLatin1String("m_pWorkSpaceWnd")) {
+        placeBadge();
+        return false;
+    }
     if (auto* button = qobject_cast<QPushButton*>(watched); button && m_navigationBtnGrp->buttons().contains(button)) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
             button->setFlat(event->type() == QEvent::Leave);
@@ -464,6 +474,7 @@ void CActivityWizard::iconize(const QString& text)
     if (!m_icon)
         return;
     m_icon->setLabel(text);
+    placeBadge();
     m_icon->show();
     m_icon->raise();
 }

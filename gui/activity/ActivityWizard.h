@@ -107,6 +107,8 @@ protected:
     void languageChange() override { }
 
 private:
+    // The badge in the workspace's top right corner, clear of the tool bar and the mode bar.
+    void placeBadge();
     void windowActivationChange();
     void enterTestMode();
     void refreshInstructionPage();

@@ -14,6 +14,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/protocols/ip/IpHeader.h"
 #include "gui/activity/ConnectivityRun.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/InterfaceLocks.h"
 
 #include <QtGui/QGuiApplication>
@@ -197,6 +198,27 @@ CCheckAnswerPage::~CCheckAnswerPage()
 {
     if (g_openResults == this)
         g_openResults = nullptr;
+    uncoverDeviceWindows();
+}
+
+void CCheckAnswerPage::coverDeviceWindows()
+{
+    for (const auto& [name, window] : deviceWindows()->openDeviceDialogs()) {
+        if (window && window->isVisible()) {
+            m_coveredWindows.emplace_back(window);
+            window->hide();
+        }
+    }
+}
+
+void CCheckAnswerPage::uncoverDeviceWindows()
+{
+    std::vector<QPointer<QWidget>> covered;
+    covered.swap(m_coveredWindows);
+    for (const QPointer<QWidget>& window : covered) {
+        if (window)
+            window->show();
+    }
 }
 
 void CCheckAnswerPage::checkResults()
@@ -389,8 +411,9 @@ void CCheckAnswerPage::closeAnswerPage()
             m_activity->resetActivity();
     }
     g_openResults = nullptr;
+    hide();
+    uncoverDeviceWindows();
     if (m_activity)
         m_activity->showInstructions();
-    hide();
     deleteLater();
 }

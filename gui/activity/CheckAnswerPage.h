@@ -2,7 +2,10 @@
 
 #include "gui/activity/ActivityForms.h"
 
+#include <QtCore/QPointer>
+
 #include <memory>
+#include <vector>
 
 class CActivityFile;
 class QTreeWidgetItem;
@@ -29,6 +32,9 @@ public:
     bool isCompleted() const { return m_completed; }
     int getFailedTests() const { return m_failedTests; }
     CActivityFile* activity() const { return m_activity; }
+    // The open device windows, which stay above the main window and so above this one, go out of the way
+    // while the results are shown; they come back as the results close.
+    void coverDeviceWindows();
 
 public slots:
     virtual void closeAnswerPage();
@@ -45,7 +51,9 @@ private:
     void addChildItems(const Activity::CTreeNode* node, QTreeWidgetItem* parent);
     void fillConnectivityTests();
     void showCompletion();
+    void uncoverDeviceWindows();
 
+    std::vector<QPointer<QWidget>> m_coveredWindows;
     bool m_timeLimitReached;
     bool m_completed = false;
     int m_failedTests = 0;

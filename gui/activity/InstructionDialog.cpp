@@ -8,6 +8,7 @@
 #include "gui/activity/ActivityLocks.h"
 #include "gui/activity/CheckAnswerPage.h"
 #include "gui/activity/PageScript.h"
+#include "gui/activity/WorkspaceCorners.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PixmapStore.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QShowEvent>
 #include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -305,6 +307,7 @@ void CInstructionDialog::showAnswerPage(bool timeLimitReached)
         }
         page->show();
         page->raise();
+        page->coverDeviceWindows();
         if (m_activity->getTimerType() == 0)
             page->updateTime(m_elapsedMs);
         else if (m_activity->getTimerType() == 1)
@@ -332,6 +335,21 @@ void CInstructionDialog::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     showMinimized();
+}
+
+void CInstructionDialog::showEvent(QShowEvent* event)
+{
+    // The first time over the workspace's lower right, where it covers neither the menus, the tool bar nor
+    // the wizard's badge; the frame is taken to be as wide as the main window's.
+    QWidget* top = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!m_placed && top && top->isVisible()) {
+        const QRect frame = top->frameGeometry();
+        const QRect inner = top->geometry();
+        const QSize extra(frame.width() - inner.width(), frame.height() - inner.height());
+        move(instructionWindowFrame(top, size() + extra).topLeft());
+        m_placed = true;
+    }
+    CBaseInstructionDialog::showEvent(event);
 }
 
 void CInstructionDialog::m_txtInstruction_textChanged()

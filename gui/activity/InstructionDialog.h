@@ -67,6 +67,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void m_txtInstruction_textChanged();
@@ -85,6 +86,8 @@ private:
     std::int64_t m_continuedFrom = 0;
     std::int64_t m_stoppedAt = 0;
     bool m_frozeWindows = false;
+    // Placed over the shown main window once; later the window stays where the student left it.
+    bool m_placed = false;
     int m_elapsedMs = 0;
     int m_remainingMs = 0;
     int m_completionDelay = 0;

@@ -1,6 +1,7 @@
 #include "gui/activity/LockingTree.h"
 
 #include "documents/ActivityFile.h"
+#include "documents/LockingBranches.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Scenario.h"
 #include "engine/devices/Device.h"
@@ -11,37 +12,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtXml/QDomDocument>
 
-namespace {
-
-struct CBranchItem {
-    const char* text;
-    const char* id;
-    const char* master;
-};
-
-const CBranchItem g_deviceItems[] = { { "Add/Change Interfaces", "Change Interface", "Change Interface" },
-    { "Remove", "Device_Remove", "Remove Devices" }, { "Toggle Power", "Device_Toggle", "Toggle Power" },
-    { "Configure", "Device_Config", "Configure Devices" }, { "Move", "Device Move", "Move Devices" },
-    { "Use CLI Tab", "Device Use CLI Tab", "Use CLI Tab" },
-    { "Use Desktop Tab", "Device Use Desktop Tab", "Use Desktop Tab" },
-    { "Use Config Tab", "Device Use Config Tab", "Use Config Tab" },
-    { "Device Tooltip", "Device Tooltip", "Global Tooltip" } };
-
-const CBranchItem g_portItems[] = { { "Remove", "Port_Remove", "Remove Interface" },
-    { "Connect", "Port_Connect", "Connect Links" }, { "Disconnect", "Port_Disconnect", "Disconnect Links" } };
-
-const CBranchItem g_scenarioItems[] = { { "Remove Scenario", "Remove Scenario", "Remove Scenarios" },
-    { "Rename Scenario", "Rename Scenario", "Rename Scenarios" },
-    { "Create Simple PDU", "Create Simple Packet", "Create Simple Packets" },
-    { "Create Custom PDU", "Create Complex Packet", "Create Complex Packets" },
-    { "Remove PDU", "Remove Packet", "Remove Packets" } };
-
-const CBranchItem g_pduInfoItems[] = { { "Open PDU Info", "Open PDU Info", "Open All PDU Info" },
-    { "View OSI Model Detail", "Open OSI PDU Info", "Open All OSI PDU Info" },
-    { "View Inbound Detail", "Open InBound PDU Info", "Open All InBound PDU Info" },
-    { "View Outbound Detail", "Open OutBound PDU Info", "Open All OutBound PDU Info" } };
-
-} // namespace
+using Locking::CBranchItem;
 
 CCheckListLockItem::CCheckListLockItem(QTreeWidgetItem* parent, const QString& text, const QString& id)
     : QTreeWidgetItem(parent, QStringList { text })
@@ -259,18 +230,15 @@ void CLockingTree::buildDevices(CNetworkFile* network)
         auto* item = new CCheckListLockItem(m_devices, device->getName(), device->getName());
         item->setTranslate(true);
         const int type = device->getDeviceType();
-        for (const CBranchItem& child : g_deviceItems) {
-            const QString id = QLatin1String(child.id);
-            if ((id == QLatin1String("Device Use CLI Tab") && type != Device::eRouter && type != Device::eSwitch)
-                || (id == QLatin1String("Device Use Desktop Tab") && type != Device::ePc))
-                continue;
-            addLinked(item, tr(child.text), id, QLatin1String(child.master));
+        for (const CBranchItem& child : Locking::kDeviceItems) {
+            if (Locking::deviceHasItem(type, child))
+                addLinked(item, tr(child.text), QLatin1String(child.id), QLatin1String(child.master));
         }
         auto* ports = new CCheckListLockItem(item, tr("Ports"), QStringLiteral("Ports"));
         for (int p = 0; p < device->getPortCount(); ++p) {
             const QString name = QString::fromStdString(device->getPortAt(p)->getName());
             auto* port = new CCheckListLockItem(ports, name, name);
-            for (const CBranchItem& child : g_portItems)
+            for (const CBranchItem& child : Locking::kPortItems)
                 addLinked(port, tr(child.text), QLatin1String(child.id), QLatin1String(child.master));
         }
     }
@@ -311,10 +279,11 @@ void CLockingTree::buildScenarios(CNetworkFile* network)
             continue;
         auto* item = new CCheckListLockItem(m_scenarios, scenario->getName(), scenario->getName());
         item->setTranslate(true);
-        for (const CBranchItem& child : g_scenarioItems)
+        for (const CBranchItem& child : Locking::kScenarioItems)
             addLinked(item, tr(child.text), QLatin1String(child.id), QLatin1String(child.master));
-        CCheckListLockItem* info = addLinked(item, tr("PDU Info"), QStringLiteral("PDU Info"), QStringLiteral("All PDU Info"));
-        for (const CBranchItem& child : g_pduInfoItems)
+        CCheckListLockItem* info = addLinked(item, tr(Locking::kPduInfoItem.text),
+            QLatin1String(Locking::kPduInfoItem.id), QLatin1String(Locking::kPduInfoItem.master));
+        for (const CBranchItem& child : Locking::kPduInfoItems)
             addLinked(info, tr(child.text), QLatin1String(child.id), QLatin1String(child.master));
     }
     if (!old.isNull()) {

@@ -4,6 +4,7 @@
 #include "documents/InstructionWindow.h"
 #include "documents/Options.h"
 #include "engine/core/Assessment.h"
+#include "engine/core/Scenario.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
@@ -299,6 +300,97 @@ TEST_F(ActivityFile, TheWorkedActivityIsSavedOpenedScoredAndSavedAgainToTheSameB
     EXPECT_EQ(answer->getDeviceByIndex(0)->getName(), "Hub0");
     EXPECT_EQ(answer->getDeviceByIndex(1)->getName(), "PC0");
     EXPECT_EQ(answer->getDeviceByIndex(2)->getName(), "PC1");
+}
+
+namespace {
+
+QString lockNode(const QString& id, bool on, const QString& children = QString())
+{
+    return QStringLiteral("<NODE on=\"%1\"><ID>%2</ID><TEXT>%2</TEXT>%3</NODE>").arg(on ? "yes" : "no", id, children);
+}
+
+// The node reached through the identifiers, each found depth first below the one before; null when one is
+// missing.
+QDomElement lockPath(const QDomElement& from, const QStringList& ids)
+{
+    QDomElement at = from;
+    for (const QString& id : ids) {
+        std::function<QDomElement(const QDomElement&)> find = [&](const QDomElement& under) {
+            for (QDomElement child = under.firstChildElement("NODE"); !child.isNull(); child = child.nextSiblingElement("NODE")) {
+                if (child.firstChildElement().text() == id)
+                    return child;
+                if (const QDomElement below = find(child); !below.isNull())
+                    return below;
+            }
+            return QDomElement();
+        };
+        at = find(at);
+        if (at.isNull())
+            break;
+    }
+    return at;
+}
+
+} // namespace
+
+// Opened, an activity builds the locking branch of every device, port and scenario of its initial network:
+// one the file holds keeps its ticks, a new one takes the ticks of its fixed items, and the branch of a device
+// the network no longer has goes. The fixed items stay as saved.
+TEST_F(ActivityFile, AnOpenedActivityBuildsTheLockingBranchesOfItsInitialNetwork)
+{
+    {
+        CActivityFile authored;
+        buildLab(authored);
+        const QString scenario = authored.getInitialNetwork()->getScenarioSet()->getScenarioAt(0)->getName();
+        const QString topology = lockNode("Topology", false,
+            lockNode("Global", false, lockNode("Remove Devices", true) + lockNode("Connect Links", true))
+                + lockNode("Existing Devices", false,
+                    lockNode("PC1", false,
+                        lockNode("Device_Remove", false)
+                            + lockNode("Ports", false, lockNode("FastEthernet", false, lockNode("Port_Connect", false))))
+                        + lockNode("Gone", false, lockNode("Device_Remove", true))));
+        const QString simulation = lockNode("Simulation", false, lockNode("Global", false, lockNode("Remove Scenarios", true)));
+        QDomDocument tree;
+        ASSERT_TRUE(tree.setContent(QStringLiteral("<LOCKINGTREE enabled=\"yes\">%1</LOCKINGTREE>")
+                                        .arg(lockNode("Locking", false, topology + simulation))));
+        ASSERT_TRUE(authored.getLockingTree()->deserialize(tree.documentElement(), nullptr));
+        ASSERT_TRUE(authored.saveFile(path("locks")));
+        ASSERT_FALSE(scenario.isEmpty());
+    }
+    CActivityFile opened;
+    ASSERT_TRUE(opened.openFile(path("locks.cxa"))) << opened.getLastError().toStdString();
+    const QString scenario = opened.getInitialNetwork()->getScenarioSet()->getScenarioAt(0)->getName();
+    QDomDocument doc;
+    const QDomElement root = opened.getLockingTree()->serialize(doc);
+    struct Row {
+        QStringList path;
+        const char* on; // "yes", "no", or null for no such node
+    };
+    const Row rows[] = {
+        { { "Existing Devices", "PC0", "Device_Remove" }, "yes" }, // no branch in the file: the master's tick
+        { { "Existing Devices", "PC0", "FastEthernet", "Port_Connect" }, "yes" },
+        { { "Existing Devices", "PC0", "Device_Config" }, "no" },
+        { { "Existing Devices", "PC0", "Device Use Desktop Tab" }, "no" },
+        { { "Existing Devices", "PC0", "Device Use CLI Tab" }, nullptr }, // a PC's branch has no CLI tab
+        { { "Existing Devices", "PC1", "Device_Remove" }, "no" }, // its own tick, against the master
+        { { "Existing Devices", "PC1", "FastEthernet", "Port_Connect" }, "no" },
+        { { "Existing Devices", "Hub0", "Device_Remove" }, "yes" },
+        { { "Existing Devices", "Gone" }, nullptr }, // no such device in the network
+        { { "Existing Scenarios", scenario, "Remove Scenario" }, "yes" },
+        { { "Topology", "Global", "Remove Devices" }, "yes" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path.join(QStringLiteral(" / ")).toStdString());
+        const QDomElement node = lockPath(root, row.path);
+        if (!row.on) {
+            EXPECT_TRUE(node.isNull());
+            continue;
+        }
+        ASSERT_FALSE(node.isNull());
+        EXPECT_EQ(node.attribute("on"), QLatin1String(row.on));
+    }
+    EXPECT_EQ(lockPath(root, { "Existing Devices", "PC0" }).firstChildElement("ID").attribute("translate"), "true");
+    EXPECT_TRUE(opened.getLockingTree()->isEnabled());
 }
 
 TEST_F(ActivityFile, AReplacementThatCannotBeReadKeepsTheOldNetwork)

@@ -1,10 +1,21 @@
 #include "app/Program.h"
+#include "documents/ActivityFile.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/shell/AppWindow.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/GuiSeam.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -124,6 +135,83 @@ TEST(Startup, ADisplayThatTakesNoConnectionEndsTheProgramWithAFailureNotAnAbort)
     EXPECT_EQ(QString::fromLocal8Bit(output.readAll()).toStdString(),
         "Corvalumenix 4.11: cannot open the display " + display.toStdString()
             + ": no X server takes connections there.\n");
+}
+
+// The program ends when its main window closes, whatever else is open: File > Exit with an activity open,
+// "No" to the save question, and the event loop returns, though the activity's instruction window was shown
+// and counting down and a device window was open. Should the program stay, the loop is ended after a few
+// hundred turns and the test fails.
+TEST(Startup, TheProgramEndsWhenItsMainWindowClosesWithAnActivityOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString lab = folder.filePath(QStringLiteral("quit.cxa"));
+    static char name[] = "corvalumenix";
+    char* argv[] = { name, nullptr };
+    bool othersShown = false;
+    bool asked = false;
+    int turnsAfterClose = -1;
+    QStringList shownAfterClose;
+    const int result = App::runProgram(1, argv, [&](QWidget* top) {
+        auto* window = static_cast<CAppWindow*>(top);
+        QTimer::singleShot(0, window, [&, window] {
+            CNetworkFile* blank = window->getNetworkFile();
+            {
+                CActivityFile authored;
+                authored.setTimerType(1);
+                authored.setCountdown(60000);
+                authored.setCurrentPageText(QStringLiteral("Wait."));
+                ASSERT_TRUE(authored.saveFile(lab));
+            }
+            window->setNetworkFile(blank);
+            ASSERT_TRUE(window->fileOpen(lab));
+            Device::CDevice* pc = Device::createDevice(Device::ePc, "PC-CX");
+            ASSERT_NE(pc, nullptr);
+            {
+                // The student's work, which the save question offers to keep.
+                Simulation::CEngineLock lock;
+                window->getNetworkFile()->getNetwork()->addDevice(pc);
+            }
+            deviceWindows()->showDeviceDialog(pc, window);
+            int shown = 0;
+            for (QWidget* other : QApplication::topLevelWidgets())
+                shown += other != window && other->isVisible()
+                    && (other->objectName() == "Activity Instructions" || other->windowTitle() == pc->getName());
+            othersShown = shown == 2;
+            // Each turn of the loop answers a save question "No", and counts the turns once the main window went.
+            auto* turns = new QTimer(qApp);
+            QObject::connect(turns, &QTimer::timeout, [&, window] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    for (QAbstractButton* button : box->buttons()) {
+                        if (button->text() == QLatin1String("&No")) {
+                            asked = true;
+                            button->click();
+                            return;
+                        }
+                    }
+                }
+                if (window->isVisible())
+                    return;
+                if (++turnsAfterClose == 300) {
+                    for (QWidget* other : QApplication::topLevelWidgets()) {
+                        if (other->isVisible())
+                            shownAfterClose << other->objectName();
+                    }
+                    QCoreApplication::exit(3);
+                }
+            });
+            turns->start(0);
+            QAction* exit = window->findChild<QAction*>(QStringLiteral("fileExitAction"));
+            ASSERT_NE(exit, nullptr);
+            exit->trigger();
+        });
+    });
+    EXPECT_TRUE(othersShown);
+    EXPECT_EQ(result, 0) << "still shown: " << shownAfterClose.join(QStringLiteral(", ")).toStdString();
+    EXPECT_LT(turnsAfterClose, 300);
+    EXPECT_TRUE(asked);
 }
 
 } // namespace

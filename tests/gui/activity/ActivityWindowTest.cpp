@@ -25,6 +25,7 @@
 #include "engine/core/Timer.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/ScreenPlacement.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/Workspace.h"
@@ -35,6 +36,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QSet>
 #include <QtGui/QAction>
@@ -56,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace ActivityWindowCases {
@@ -580,17 +583,23 @@ QString lockNode(const char* id, bool on, const QString& children = QString(), c
         .arg(on ? "yes" : "no", id, text ? text : id, children);
 }
 
-// "Remove Devices" ticked under Topology / Global; PC1 has its own branch (saved ticked, as its master
-// leaves it), PC0 none, so nothing of PC0's is locked; the "Activity" items come after the switching items, as older files keep them.
-QString removeDevicesLocked()
+// "Remove Devices" ticked or not under Topology / Global; PC1 has its own branch with its "Remove" saved as
+// given, PC0 none; the "Activity" items come after the switching items, as older files keep them.
+QString removeDevicesTree(bool removeDevices, bool pc1Remove)
 {
-    const QString global = lockNode("Global", false, lockNode("Create Devices", false) + lockNode("Remove Devices", true));
+    const QString global = lockNode("Global", false, lockNode("Create Devices", false) + lockNode("Remove Devices", removeDevices));
     const QString pc1 = lockNode("PC1", false, lockNode("Change Interface", false, QString(), "Add/Change Interfaces")
-        + lockNode("Device_Remove", true, QString(), "Remove"));
+        + lockNode("Device_Remove", pc1Remove, QString(), "Remove"));
     const QString topology = lockNode("Topology", false, global + lockNode("Existing Devices", false, pc1));
     const QString interface = lockNode("Interface", false, lockNode("Switching to Logical", false)
         + lockNode("Activity", false, lockNode("View Assessment Items", true) + lockNode("View Connectivity Tests", false)));
     return QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>").arg(lockNode("Locking", false, interface + topology));
+}
+
+// PC1's removal locked by its own item, as its master leaves it.
+QString removeDevicesLocked()
+{
+    return removeDevicesTree(true, true);
 }
 
 } // namespace
@@ -610,19 +619,60 @@ TEST_F(ActivityWindow, ALockedRemovalIsRefusedWithItsMessageAndTheDeviceStays)
     EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
     EXPECT_EQ(userDevice(activity, "PC1"), device);
     EXPECT_EQ(view()->findComponentItem(device), icon);
-    // A device the tree has no branch for, in the network or not, is not locked, whatever its master says.
-    seam.informations.clear();
-    for (const char* name : { "PC0", "NoSuchDevice" }) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(isInterfaceLocked("Device_Remove", name));
-    }
-    EXPECT_TRUE(seam.informations.empty());
     // Unticked items and a plain network lock nothing.
+    seam.informations.clear();
     EXPECT_FALSE(isInterfaceLocked("Create Devices"));
     EXPECT_FALSE(isInterfaceLocked("Device_Config", "PC1"));
     EXPECT_TRUE(isInterfaceLocked(QStringLiteral("View Assessment Items") + messageSuppressionToken()));
     activity->getLockingTree()->setEnabled(false);
     EXPECT_FALSE(isInterfaceLocked("Device_Remove", "PC1"));
+}
+
+// Opened, an activity builds the branch of every device of its initial network: a device the file holds no
+// branch for takes its master's tick, one with a branch keeps its own, and a name in no tree locks nothing.
+TEST_F(ActivityWindow, AnOpenedActivityLocksEachDeviceByItsBranchOrItsMaster)
+{
+    struct Row {
+        bool removeDevices;
+        const char* device;
+        bool locked;
+    };
+    const Row rows[] = {
+        { true, "PC1", false }, // its own tick, saved the other way
+        { false, "PC1", true },
+        { true, "PC0", true }, // no branch in the file: the master's
+        { false, "PC0", false },
+        { true, "NoSuchDevice", false },
+        { false, "NoSuchDevice", false },
+    };
+    std::map<bool, QString> labs;
+    for (bool removeDevices : { true, false }) {
+        const QString written = writeLab(0, 0, Traffic::eNotTested, removeDevicesTree(removeDevices, !removeDevices));
+        labs[removeDevices] = directory + (removeDevices ? QStringLiteral("/ticked.cxa") : QStringLiteral("/unticked.cxa"));
+        ASSERT_TRUE(QFile::rename(written, labs[removeDevices]));
+    }
+    for (bool removeDevices : { true, false }) {
+        SCOPED_TRACE(removeDevices ? "Remove Devices ticked" : "Remove Devices not ticked");
+        // The activity open before is left unsaved.
+        prompt.answers = { 1 };
+        CActivityFile* activity = openLab(labs[removeDevices]);
+        ASSERT_NE(activity, nullptr);
+        ASSERT_EQ(activity->getFilePath(), labs[removeDevices]);
+        ASSERT_TRUE(activity->getLockingTree()->isEnabled());
+        for (const Row& row : rows) {
+            if (row.removeDevices != removeDevices)
+                continue;
+            SCOPED_TRACE(row.device);
+            seam.informations.clear();
+            EXPECT_EQ(isInterfaceLocked("Device_Remove", row.device), row.locked);
+            ASSERT_EQ(seam.informations.size(), row.locked ? 1u : 0u);
+            if (row.locked) {
+                EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: Remove is locked.");
+            }
+        }
+        // The fixed item itself stays as saved.
+        EXPECT_EQ(isInterfaceLocked(QStringLiteral("Remove Devices") + messageSuppressionToken()), removeDevices);
+    }
 }
 
 TEST_F(ActivityWindow, ADeviceBranchSavedUnderAVariableNameLocksTheRenamedDevice)
@@ -631,6 +681,9 @@ TEST_F(ActivityWindow, ADeviceBranchSavedUnderAVariableNameLocksTheRenamedDevice
         Activity::CVariableManager* variables = activity.getVariableManager();
         ASSERT_TRUE(variables->addStringPool("HOSTS", { "PC0" }));
         ASSERT_TRUE(variables->setVariable("HOST", Activity::eRandom, "HOSTS", ""));
+        // The initial network names the device by the variable; the student's network has it applied.
+        Simulation::CEngineLock lock;
+        activity.getInitialNetwork()->getNetwork()->getDevice("PC0")->setName(QStringLiteral("[[HOST]]"));
     };
     const QString branch = lockNode("[[HOST]]", false, lockNode("Device_Config", true, QString(), "Configure"));
     const QString tree = QStringLiteral("<LOCKINGTREE enabled=\"no\">%1</LOCKINGTREE>")
@@ -1075,6 +1128,70 @@ TEST_F(ActivityWindow, TheInstructionsAndDeviceWindowsStayAboveTheMainWindow)
     ASSERT_NE(instructions(), nullptr);
     ASSERT_NE(instructions()->windowHandle(), nullptr);
     EXPECT_EQ(instructions()->windowHandle()->transientParent(), window->windowHandle());
+}
+
+// The instruction window opens over the workspace's lower right, wholly on the screen: it covers neither the
+// menus, the tool bar, the mode bars nor their switches.
+TEST_F(ActivityWindow, TheInstructionWindowOpensOverTheWorkspaceClearOfTheMenusAndBars)
+{
+    window->setGeometry(0, 0, 780, 580);
+    QCoreApplication::processEvents();
+    ASSERT_NE(openLab(writeLab(1, 60000)), nullptr);
+    ASSERT_NE(instructions(), nullptr);
+    ASSERT_TRUE(instructions()->isVisible());
+    const QRect frame = instructions()->frameGeometry();
+    EXPECT_TRUE(availableArea(window.get()).contains(frame));
+    EXPECT_TRUE(GuiKit::globalRect(window->findChild<QWidget*>(QStringLiteral("m_pWorkSpaceWnd"))).contains(frame));
+    for (const auto& [name, control] : GuiKit::mainWindowControls(*window))
+        EXPECT_FALSE(frame.intersects(control)) << name.toStdString();
+}
+
+// A device window stays above the main window, and so above the results laid over it: while the results are
+// shown, by Check Results or at the end of the count-down, the open device windows are out of the way, and
+// closing the results brings back those still open.
+TEST_F(ActivityWindow, TheResultsComeAboveTheOpenDeviceWindows)
+{
+    installDeviceWindows();
+    const QString lab = writeLab(1, 10000);
+    for (const bool timeUp : { false, true }) {
+        SCOPED_TRACE(timeUp ? "the count-down ends" : "Check Results");
+        prompt.answers = { 1 }; // the activity open before is left unsaved
+        CActivityFile* activity = openLab(lab);
+        ASSERT_NE(activity, nullptr);
+        deviceWindows()->showDeviceDialog(userDevice(activity, "PC0"), window.get());
+        const QPointer<CDeviceDialog> device = getDeviceDialog(userDevice(activity, "PC0"));
+        ASSERT_TRUE(device && device->isVisible());
+        CCheckAnswerPage* page = nullptr;
+        if (timeUp) {
+            g_now += 10000;
+            instructions()->tick();
+            page = CCheckAnswerPage::current();
+        } else {
+            page = checkResults();
+        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_FALSE(device && device->isVisible());
+        if (timeUp) {
+            // Kept open ("No" to the restart), the results stay above.
+            prompt.answers = { 1 };
+            QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+            ASSERT_EQ(CCheckAnswerPage::current(), page);
+            EXPECT_FALSE(device && device->isVisible());
+            prompt.answers = { 0 };
+        }
+        QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+        ASSERT_EQ(CCheckAnswerPage::current(), nullptr);
+        if (!timeUp) {
+            ASSERT_FALSE(device.isNull());
+            EXPECT_TRUE(device->isVisible());
+        }
+        for (const auto& [name, open] : deviceWindows()->openDeviceDialogs())
+            EXPECT_TRUE(open->isVisible()) << name.toStdString();
+        EXPECT_TRUE(instructions()->isVisible());
+    }
+    closeAllDeviceDialogs();
+    setDeviceWindows(nullptr);
 }
 
 // The connectivity test runs in simulated time alone, whatever the machine's pace: the activity's clock

@@ -1008,6 +1008,41 @@ TEST_F(ActivityWizardTest, SavingKeepsTheWizardActiveAndTheBadgeClearOfTheMenus)
     EXPECT_EQ(CActivityWizard::current(), wizard);
 }
 
+// The badge stands in the workspace's top right corner and the test mode's instruction window in its lower
+// right: neither covers the menus, the tool bar, the mode bars, their switches or the tool box, nor the one
+// the other, also once the main window was made narrower.
+TEST_F(ActivityWizardTest, TheBadgeAndTheTestModesInstructionsCoverNoControlNorEachOther)
+{
+    window->setGeometry(0, 0, 780, 580);
+    QCoreApplication::processEvents();
+    CActivityWizard* wizard = openWizardOnHubNetwork();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(wizard->icon(), nullptr);
+    const auto expectClear = [&](const QRect& shown, const char* what) {
+        for (const auto& [name, control] : GuiKit::mainWindowControls(*window))
+            EXPECT_FALSE(shown.intersects(control)) << what << " over " << name.toStdString();
+        EXPECT_TRUE(GuiKit::globalRect(window->findChild<QWidget*>(QStringLiteral("m_pWorkSpaceWnd"))).contains(shown))
+            << what;
+    };
+    expectClear(GuiKit::globalRect(wizard->icon()), "the badge");
+    QTest::mouseClick(wizard->m_testActivityBtn, Qt::LeftButton);
+    ASSERT_TRUE(wizard->isTestMode());
+    EXPECT_EQ(wizard->icon()->label(), "Test Activity");
+    const QRect badge = GuiKit::globalRect(wizard->icon());
+    expectClear(badge, "the badge");
+    auto* instructions = dynamic_cast<QWidget*>(activity()->getInstructionDialog());
+    ASSERT_NE(instructions, nullptr);
+    ASSERT_TRUE(instructions->isVisible());
+    expectClear(instructions->frameGeometry(), "the instructions");
+    EXPECT_FALSE(instructions->frameGeometry().intersects(badge));
+    window->setGeometry(0, 0, 700, 580);
+    QCoreApplication::processEvents();
+    expectClear(GuiKit::globalRect(wizard->icon()), "the badge of the narrower window");
+    prompt.answers = { 0 };
+    activateWizard(wizard);
+    EXPECT_FALSE(wizard->isTestMode());
+}
+
 TEST_F(ActivityWizardTest, PictureOfTheWizardOnItsAnswerNetworkPageIsNotBlank)
 {
     CActivityWizard* wizard = openWizardOnHubNetwork();

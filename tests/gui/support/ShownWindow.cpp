@@ -7,6 +7,7 @@
 #include "gui/workspace/Workspace.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QMenuBar>
 
 namespace GuiKit {
 
@@ -40,6 +41,23 @@ void CShownWindowTest::autoCable(Device::CDevice* a, Device::CDevice* b)
     QTest::mouseClick(box->modelButtons().front(), Qt::LeftButton);
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(a)->centrePoint()));
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(b)->centrePoint()));
+}
+
+QRect globalRect(const QWidget* widget)
+{
+    return widget ? QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) : QRect();
+}
+
+std::vector<std::pair<QString, QRect>> mainWindowControls(const CAppWindow& window)
+{
+    std::vector<std::pair<QString, QRect>> controls { { QStringLiteral("menu bar"), globalRect(window.menuBar()) } };
+    for (const char* name : { "Main Toolbar", "m_PLFrame", "Physical/Logical Switch", "m_pPLToolBox", "m_RSFrame",
+             "Realtime/Simulation Switch" }) {
+        const auto* widget = window.findChild<const QWidget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        controls.emplace_back(QLatin1String(name), globalRect(widget));
+    }
+    return controls;
 }
 
 } // namespace GuiKit

@@ -7,7 +7,12 @@
 #include <QtCore/QPointF>
 #include <gtest/gtest.h>
 
+#include <QtCore/QRect>
+#include <QtCore/QString>
+
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CLogicalWorkspace;
 class CNetwork;
@@ -32,5 +37,12 @@ protected:
 
     std::unique_ptr<CAppWindow> window;
 };
+
+// The widget's rectangle on the screen.
+QRect globalRect(const QWidget* widget);
+
+// What a window opened over the main window must leave free, by name, on the screen: the menu bar, the tool
+// bar, the mode bars and their switches, the tool box.
+std::vector<std::pair<QString, QRect>> mainWindowControls(const CAppWindow& window);
 
 } // namespace GuiKit
