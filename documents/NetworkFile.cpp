@@ -1,5 +1,7 @@
 #include "documents/NetworkFile.h"
 
+#include "engine/core/Simulation.h"
+
 #include "documents/Container.h"
 #include "documents/DocumentHost.h"
 #include "documents/Options.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/core/XmlSink.h"
 #include "engine/core/XmlStream.h"
 #include "engine/devices/Device.h"
@@ -93,6 +96,10 @@ void CNetworkFile::deleteParts()
         CNetwork::setCurrentNetwork(nullptr);
     if (Simulation::currentDocument() == this)
         Simulation::setCurrentDocument(nullptr);
+    // The simulation is the program's, not the document's: it would still filter with our list.
+    if (Simulation::CSimulation* simulation = Simulation::getSimulation();
+        simulation && simulation->getEventFilter() == m_filters)
+        simulation->setEventFilter(nullptr);
     host->removeWorkspaceWidget(m_workspace);
     delete m_workspace;
     m_workspace = nullptr;

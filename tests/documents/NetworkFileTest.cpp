@@ -4,6 +4,7 @@
 #include "engine/core/EventFilter.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/Link.h"
@@ -145,8 +146,14 @@ TEST_F(NetworkFile, ANewDocumentHasItsParts)
 
 TEST_F(NetworkFile, DestroyingTheInstalledDocumentLeavesNothingPointingAtIt)
 {
+    Simulation::CSimulation simulation;
+    Simulation::CSimulation* before = Simulation::getSimulation();
+    Simulation::setSimulation(&simulation);
     auto document = std::make_unique<CNetworkFile>();
     host.setNetworkFile(document.get());
+    // The simulation panel hands the shown document's filters to the simulation, which every recorded event
+    // then passes through.
+    simulation.setEventFilter(document->getFilters());
     EXPECT_EQ(Simulation::CScheduler::currentScheduler(), document->getScheduler());
     EXPECT_EQ(CNetwork::currentNetwork(), document->getNetwork());
     EXPECT_TRUE(document->getScheduler()->isPaused());
@@ -156,6 +163,16 @@ TEST_F(NetworkFile, DestroyingTheInstalledDocumentLeavesNothingPointingAtIt)
     EXPECT_EQ(Simulation::CScheduler::currentScheduler(), nullptr);
     EXPECT_EQ(CNetwork::currentNetwork(), nullptr);
     EXPECT_EQ(host.keptCount, -1); // no copied selection to hand over
+    EXPECT_EQ(simulation.getEventFilter(), nullptr);
+    // Another document's filters stay where they are.
+    CNetworkFile other;
+    simulation.setEventFilter(other.getFilters());
+    {
+        CNetworkFile gone;
+    }
+    EXPECT_EQ(simulation.getEventFilter(), other.getFilters());
+    simulation.setEventFilter(nullptr);
+    Simulation::setSimulation(before);
 
     // A base part owns nothing.
     CNetworkFile base(true);
