@@ -178,10 +178,12 @@ void CCsmaCdProcess::processEvent(Device::CDeviceEvent* event)
         if (!m_collision) {
             popFront();
             m_attemptCount = 0;
-            if (!m_queue.empty())
-                sendNextFrame();
         }
         m_collision = false;
+        // A back-off that ran out while the collided frame was still going out found the port busy: the
+        // resend is due now. While the back-off still runs, or a frame arrives, this sends nothing.
+        if (!m_queue.empty())
+            sendNextFrame();
         break;
     case Port::eReceptionOver:
         if (!m_queue.empty())

@@ -278,6 +278,35 @@ TEST(CsmaCd, EachBackOffWaitsTheDelayOfItsOwnDraw)
     }
 }
 
+TEST(CsmaCd, ABackOffThatRunsOutBeforeTheCollidedTransmissionEndsResendsAtItsEnd)
+{
+    // The collided frame takes 2 ms to go out. A draw of 0 backs off 0 ms with no jitter, so the back-off
+    // runs out while the port still sends; one of 32767 waits 3 + 4 ms, after the transmission.
+    const struct
+    {
+        int draw;
+        std::uint64_t done; // when the resend has gone out, from the first send
+    } rows[] = { { 0, 4 }, { 32767, 9 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.draw);
+        ::Test::CEthernetPair pair;
+        Util::CScopedRandomSource fixed([draw = row.draw] { return draw; });
+        const std::uint64_t start = pair.time.now();
+        CEthernetIIHeader frame = makeFrame();
+        pair.upperA->send(&frame);
+        pair.csmaA->setCollisionDetected();
+        CJamSignal jam;
+        pair.csmaA->processReceive(&jam, pair.portA, nullptr, pair.portA, nullptr);
+        pair.time.runFor(0);
+        EXPECT_TRUE(pair.portA->isSending());
+        EXPECT_EQ(pair.csmaA->isBackingOff(), row.draw != 0);
+        ASSERT_TRUE(pair.time.runUntilDone([&] { return pair.csmaA->getQueueSize() == 0; }, 1000));
+        EXPECT_EQ(pair.time.now() - start, row.done);
+        EXPECT_EQ(pair.csmaA->getAttemptCount(), 0u);
+        EXPECT_EQ(pair.upperB->receptions.size(), 2u);
+    }
+}
+
 TEST(CsmaCd, LinkDownEmptiesTheQueue)
 {
     ::Test::CEthernetPair pair;
