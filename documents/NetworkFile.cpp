@@ -17,6 +17,7 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkViews.h"
 #include "engine/devices/NetworkWorkspace.h"
+#include "engine/ports/Port.h"
 #include "engine/ports/SavedElement.h"
 
 #include <QtCore/QCryptographicHash>
@@ -431,9 +432,48 @@ bool CNetworkFile::saveFile(const QString& requested)
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;
     }
-    m_savedDigest = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+    setUnmodified();
     host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
     return true;
+}
+
+void CNetworkFile::keepBootBaselines(CNetworkFile* part)
+{
+    if (!part || !part->m_network)
+        return;
+    Simulation::CEngineLock lock(part->m_scheduler, Simulation::CEngineLock::Lock);
+    for (unsigned int i = 0; i < part->m_network->getNumberOfDevices(); ++i)
+        part->m_network->getDeviceByIndex(i)->keepBootBaseline();
+}
+
+void CNetworkFile::settleBoots(const QDomElement& root, CNetworkFile* part)
+{
+    if (!part || !part->m_network)
+        return;
+    Simulation::CEngineLock lock(part->m_scheduler, Simulation::CEngineLock::Lock);
+    const QDomElement devices = root.firstChildElement(QStringLiteral("NETWORK")).firstChildElement(QStringLiteral("DEVICES"));
+    unsigned int index = 0;
+    for (QDomElement entry = devices.firstChildElement(QStringLiteral("DEVICE")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("DEVICE")), ++index) {
+        if (index >= part->m_network->getNumberOfDevices())
+            return;
+        const QDomElement engine = entry.firstChildElement();
+        if (!engine.isNull() && part->m_network->getDeviceByIndex(index)->showsOnlyBaselineBoot(engine))
+            entry.replaceChild(entry.ownerDocument().createElement(QStringLiteral("BOOTING")), engine);
+    }
+}
+
+void CNetworkFile::keepBootBaselines()
+{
+    keepBootBaselines(this);
+}
+
+QByteArray CNetworkFile::workText()
+{
+    const std::unique_ptr<QDomDocument> doc = serialize();
+    Port::CPort::clearNegotiatedValues(doc->documentElement());
+    settleBoots(doc->documentElement(), this);
+    return Documents::documentText(*doc);
 }
 
 bool CNetworkFile::isModified()
@@ -441,9 +481,22 @@ bool CNetworkFile::isModified()
     if (m_savedDigest.isEmpty() || !m_network)
         return true;
     try {
-        return QCryptographicHash::hash(serializeText(), QCryptographicHash::Sha256) != m_savedDigest;
+        return QCryptographicHash::hash(workText(), QCryptographicHash::Sha256) != m_savedDigest;
     } catch (const Util::CEngineException&) {
         return true;
+    }
+}
+
+void CNetworkFile::setUnmodified()
+{
+    m_savedDigest.clear();
+    if (!m_network)
+        return;
+    try {
+        keepBootBaselines();
+        m_savedDigest = QCryptographicHash::hash(workText(), QCryptographicHash::Sha256);
+    } catch (const Util::CEngineException&) {
+        // Unreadable now: it counts as modified, and the question is asked.
     }
 }
 
@@ -516,8 +569,11 @@ bool CNetworkFile::openFile(const QString& path)
         m_scheduler->pause();
     qCDebug(lcNetworkFile).noquote() << "CNetworkFile::openFile ...... ";
 
-    // Whatever the outcome, the document that was installed is installed again.
+    // Whatever the outcome, the document that was installed is installed again. A document just read holds
+    // what its file holds.
     auto restore = [&](bool result) {
+        if (result)
+            setUnmodified();
         if (previous != this) {
             host->setNetworkFile(previous);
             if (previous)

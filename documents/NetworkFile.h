@@ -93,8 +93,11 @@ public:
     Traffic::CFilterList* getFilters() const { return m_filters; }
     QString getVersion() const { return m_version; }
     const QString& getFilePath() const { return m_filePath; }
-    // False while the document would write what its last save wrote; true before any save.
+    // False while the document would write what it last wrote or was read from; true for a document never
+    // saved or opened.
     bool isModified();
+    // What the document holds now counts as saved: the last step of a save and of an open.
+    void setUnmodified();
     const QString& getLastError() const { return m_lastError; }
     int getCopiedDeviceCount() const { return m_copiedDeviceCount; }
     const QDomDocument* getCopyDocument() const { return m_copyDocument.get(); }
@@ -132,7 +135,15 @@ protected:
     int m_copiedDeviceCount = 0;
     QString m_version;
     QString m_lastError;
-    // A digest of the text the last save wrote; empty before any save.
+    // The text the modified check compares: the document as a save would write it, with each device that
+    // shows only a boot under way at the last save or open written alike (settleBoots).
+    virtual QByteArray workText();
+    // Every device of the document's networks keeps its element when a boot is under way (keepBootBaseline).
+    virtual void keepBootBaselines();
+    static void keepBootBaselines(CNetworkFile* part);
+    // In a network document's root element (CORVALUMENIX) written from the part.
+    static void settleBoots(const QDomElement& root, CNetworkFile* part);
+    // A digest of the work text at the last save or open; empty before either.
     QByteArray m_savedDigest;
 
 private:
