@@ -16,7 +16,6 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Network.h"
-#include "engine/ports/Port.h"
 #include "engine/ports/SavedElement.h"
 
 #include <QtCore/QFileInfo>
@@ -621,7 +620,6 @@ QByteArray CActivityFile::workText()
 {
     const std::unique_ptr<QDomDocument> doc = serialize();
     const QDomElement root = doc->documentElement();
-    Port::CPort::clearNegotiatedValues(root);
     QDomElement part = root.firstChildElement().nextSiblingElement();
     for (CNetworkFile* network : { m_user.get(), m_initial.get(), m_answer.get() }) {
         settleBoots(part, network);

@@ -166,14 +166,14 @@ QByteArray CNetworkFile::serializeText()
     return Documents::terminated(std::move(text));
 }
 
-void CNetworkFile::write(Util::CElementSink& sink)
+void CNetworkFile::write(Util::CElementSink& sink, const std::function<void(QDomElement&, const Device::CDevice*)>& adjust)
 {
     sink.open(kRoot);
     sink.element([](QDomDocument& doc) {
         return Util::createTextElement(doc, QStringLiteral("VERSION"), kWrittenVersion);
     });
     sink.open(QStringLiteral("NETWORK"));
-    m_network->serialize(sink, m_workspace);
+    m_network->serialize(sink, m_workspace, adjust);
     sink.element([this](QDomDocument& doc) {
         QDomElement description = Util::createTextElement(doc, QStringLiteral("DESCRIPTION"), getDescription());
         description.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
@@ -446,6 +446,14 @@ void CNetworkFile::keepBootBaselines(CNetworkFile* part)
         part->m_network->getDeviceByIndex(i)->keepBootBaseline();
 }
 
+void CNetworkFile::workForm(QDomElement& entry, const Device::CDevice* device)
+{
+    Port::CPort::clearNegotiatedValues(entry);
+    const QDomElement engine = entry.firstChildElement();
+    if (!engine.isNull() && device->showsOnlyBaselineBoot(engine))
+        entry.replaceChild(entry.ownerDocument().createElement(QStringLiteral("BOOTING")), engine);
+}
+
 void CNetworkFile::settleBoots(const QDomElement& root, CNetworkFile* part)
 {
     if (!part || !part->m_network)
@@ -453,14 +461,10 @@ void CNetworkFile::settleBoots(const QDomElement& root, CNetworkFile* part)
     Simulation::CEngineLock lock(part->m_scheduler, Simulation::CEngineLock::Lock);
     const QDomElement devices = root.firstChildElement(QStringLiteral("NETWORK")).firstChildElement(QStringLiteral("DEVICES"));
     unsigned int index = 0;
-    for (QDomElement entry = devices.firstChildElement(QStringLiteral("DEVICE")); !entry.isNull();
-         entry = entry.nextSiblingElement(QStringLiteral("DEVICE")), ++index) {
-        if (index >= part->m_network->getNumberOfDevices())
-            return;
-        const QDomElement engine = entry.firstChildElement();
-        if (!engine.isNull() && part->m_network->getDeviceByIndex(index)->showsOnlyBaselineBoot(engine))
-            entry.replaceChild(entry.ownerDocument().createElement(QStringLiteral("BOOTING")), engine);
-    }
+    for (QDomElement entry = devices.firstChildElement(QStringLiteral("DEVICE"));
+         !entry.isNull() && index < part->m_network->getNumberOfDevices();
+         entry = entry.nextSiblingElement(QStringLiteral("DEVICE")), ++index)
+        workForm(entry, part->m_network->getDeviceByIndex(index));
 }
 
 void CNetworkFile::keepBootBaselines()
@@ -470,10 +474,13 @@ void CNetworkFile::keepBootBaselines()
 
 QByteArray CNetworkFile::workText()
 {
-    const std::unique_ptr<QDomDocument> doc = serialize();
-    Port::CPort::clearNegotiatedValues(doc->documentElement());
-    settleBoots(doc->documentElement(), this);
-    return Documents::documentText(*doc);
+    // Written as a save writes, element by element: a large network never stands as one tree.
+    CWaitCursor wait;
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    QByteArray text;
+    Util::CTextSink sink(text, Documents::kDocumentIndent);
+    write(sink, &CNetworkFile::workForm);
+    return text;
 }
 
 bool CNetworkFile::isModified()

@@ -19,6 +19,9 @@ class CElementSink;
 class CXmlStream;
 }
 
+namespace Device {
+class CDevice;
+}
 namespace Simulation {
 class CScheduler;
 }
@@ -135,20 +138,25 @@ protected:
     int m_copiedDeviceCount = 0;
     QString m_version;
     QString m_lastError;
-    // The text the modified check compares: the document as a save would write it, with each device that
-    // shows only a boot under way at the last save or open written alike (settleBoots).
+    // The text the modified check compares: the document as a save would write it, each DEVICE element in
+    // its work form (workForm).
     virtual QByteArray workText();
     // Every device of the document's networks keeps its element when a boot is under way (keepBootBaseline).
     virtual void keepBootBaselines();
     static void keepBootBaselines(CNetworkFile* part);
-    // In a network document's root element (CORVALUMENIX) written from the part.
+    // A DEVICE element without what the user did not make: the negotiated speed and duplex of its ports, and
+    // its ENGINE element while it shows only the boot that was under way at the last save or open. Under the
+    // engine lock.
+    static void workForm(QDomElement& entry, const Device::CDevice* device);
+    // Every DEVICE element in a network document's root element (CORVALUMENIX) written from the part, in
+    // its work form.
     static void settleBoots(const QDomElement& root, CNetworkFile* part);
     // A digest of the work text at the last save or open; empty before either.
     QByteArray m_savedDigest;
 
 private:
     // The whole document, the network under the engine lock the caller holds.
-    void write(Util::CElementSink& sink);
+    void write(Util::CElementSink& sink, const std::function<void(QDomElement&, const Device::CDevice*)>& adjust = {});
     // A 4.x document from the pass over its text: the network is read device by device from the text.
     bool deserialize(SDocumentPass& pass);
     // Reads the first ten children of the root (null where missing); the network through `readNetwork`.
