@@ -166,7 +166,8 @@ QByteArray CNetworkFile::serializeText()
     return Documents::terminated(std::move(text));
 }
 
-void CNetworkFile::write(Util::CElementSink& sink, const std::function<void(QDomElement&, const Device::CDevice*)>& adjust)
+void CNetworkFile::write(
+    Util::CElementSink& sink, const std::function<void(QDomElement&, const Device::CDevice*)>& adjust)
 {
     sink.open(kRoot);
     sink.element([](QDomDocument& doc) {
@@ -459,7 +460,8 @@ void CNetworkFile::settleBoots(const QDomElement& root, CNetworkFile* part)
     if (!part || !part->m_network)
         return;
     Simulation::CEngineLock lock(part->m_scheduler, Simulation::CEngineLock::Lock);
-    const QDomElement devices = root.firstChildElement(QStringLiteral("NETWORK")).firstChildElement(QStringLiteral("DEVICES"));
+    const QDomElement devices
+        = root.firstChildElement(QStringLiteral("NETWORK")).firstChildElement(QStringLiteral("DEVICES"));
     unsigned int index = 0;
     for (QDomElement entry = devices.firstChildElement(QStringLiteral("DEVICE"));
          !entry.isNull() && index < part->m_network->getNumberOfDevices();

@@ -156,7 +156,8 @@ protected:
 
 private:
     // The whole document, the network under the engine lock the caller holds.
-    void write(Util::CElementSink& sink, const std::function<void(QDomElement&, const Device::CDevice*)>& adjust = {});
+    void write(Util::CElementSink& sink,
+        const std::function<void(QDomElement&, const Device::CDevice*)>& adjust = {});
     // A 4.x document from the pass over its text: the network is read device by device from the text.
     bool deserialize(SDocumentPass& pass);
     // Reads the first ten children of the root (null where missing); the network through `readNetwork`.

@@ -110,7 +110,8 @@ public:
     // network is written without the tree of the whole element. `adjust`, when given, sees each DEVICE
     // element before it is written.
     using CDeviceAdjust = std::function<void(QDomElement&, const Device::CDevice*)>;
-    void serialize(Util::CElementSink& sink, CNetworkWorkspace* workspace, const CDeviceAdjust& adjust = {}) const;
+    void serialize(
+        Util::CElementSink& sink, CNetworkWorkspace* workspace, const CDeviceAdjust& adjust = {}) const;
     // The same without LINKS, for as many of the first devices as the logical view has selected entries.
     QDomElement serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const;
     // Reads a NETWORK element into this network, which must be empty, creating the devices from the

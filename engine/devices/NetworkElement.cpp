@@ -85,7 +85,8 @@ QDomElement CNetwork::serialize(QDomDocument& doc, CNetworkWorkspace* workspace)
     return writeElement(doc, workspace, static_cast<int>(m_devices.size()), true);
 }
 
-void CNetwork::serialize(Util::CElementSink& sink, CNetworkWorkspace* workspace, const CDeviceAdjust& adjust) const
+void CNetwork::serialize(
+    Util::CElementSink& sink, CNetworkWorkspace* workspace, const CDeviceAdjust& adjust) const
 {
     write(sink, workspace, static_cast<int>(m_devices.size()), true, adjust);
 }

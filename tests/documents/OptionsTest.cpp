@@ -8,10 +8,10 @@
 #include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QStringList>
-#include <QtCore/QTranslator>
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QStringList>
+#include <QtCore/QTranslator>
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
@@ -132,7 +132,8 @@ private:
     {
         s_lines << text;
         const char* level = type == QtDebugMsg ? "debug" : type == QtWarningMsg ? "warning" : "other";
-        s_entries << QStringLiteral("%1 %2: %3").arg(QLatin1String(context.category), QLatin1String(level), text);
+        s_entries
+            << QStringLiteral("%1 %2: %3").arg(QLatin1String(context.category), QLatin1String(level), text);
     }
     static inline QStringList s_lines;
     static inline QStringList s_entries;
@@ -144,7 +145,8 @@ private:
 TEST_F(Options, AFileThatCannotBeOpenedWritesOpenFailedAndItsPath)
 {
     const QString directory = freshDirectory();
-    struct CRow {
+    struct CRow
+    {
         const char* what;
         QString path;
         const char* level;
@@ -156,12 +158,13 @@ TEST_F(Options, AFileThatCannotBeOpenedWritesOpenFailedAndItsPath)
     QLoggingCategory::setFilterRules(QStringLiteral("cx.documents.options.debug=true"));
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.what);
-        COptions options(QString{}, freshDirectory());
+        COptions options(QString {}, freshDirectory());
         options.setAnimationOn(false);
         CLogRecorder log;
         EXPECT_FALSE(options.load(row.path));
         EXPECT_EQ(log.entries(),
-            (QStringList { QStringLiteral("cx.documents.options %1: Open failed").arg(QLatin1String(row.level)),
+            (QStringList {
+                QStringLiteral("cx.documents.options %1: Open failed").arg(QLatin1String(row.level)),
                 QStringLiteral("cx.documents.options debug: ") + row.path }));
         EXPECT_FALSE(options.isAnimationOn());
     }

@@ -1022,7 +1022,8 @@ TEST_F(ActivityWindow, AnActivityOpenedOrSavedAsAsksNothingUntilTheStudentChange
         activity->getScheduler()->advance(5000);
         QCoreApplication::sendPostedEvents();
     };
-    struct CRow {
+    struct CRow
+    {
         const char* what;
         bool saveAs;
         bool change;
@@ -1053,7 +1054,8 @@ TEST_F(ActivityWindow, AnActivityOpenedOrSavedAsAsksNothingUntilTheStudentChange
         EXPECT_TRUE(window->fileNew());
         EXPECT_EQ(prompt.calls.size(), row.change ? 1u : 0u);
         if (!prompt.calls.empty())
-            EXPECT_EQ(prompt.calls[0].text, "Any unsaved changes will be lost. Do you want to save your network?");
+            EXPECT_EQ(
+                prompt.calls[0].text, "Any unsaved changes will be lost. Do you want to save your network?");
     }
 
     // File > Exit right after a Save As.

@@ -487,9 +487,11 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
 // opening another file ask nothing. Only a change the student makes asks.
 TEST_F(LabsTest, ALabOpenedAndNotChangedAsksNothingOnNewOrOpen)
 {
-    const QStringList files = QDir(QStringLiteral(CX_HELP_DIR "/labs")).entryList({ QStringLiteral("*.cxn") }, QDir::Files, QDir::Name);
+    const QStringList files = QDir(QStringLiteral(CX_HELP_DIR "/labs"))
+                                  .entryList({ QStringLiteral("*.cxn") }, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), static_cast<qsizetype>(std::size(kLabs)));
-    struct CLeave {
+    struct CLeave
+    {
         const char* how;
         std::function<bool()> leave;
     };
@@ -515,7 +517,8 @@ TEST_F(LabsTest, ALabOpenedAndNotChangedAsksNothingOnNewOrOpen)
 
     // A change after the open asks, whether made on the canvas, at a device's prompt or to a router that
     // is still booting.
-    struct CChange {
+    struct CChange
+    {
         const char* what;
         int secondsBefore;
         std::function<void()> make;
@@ -528,7 +531,9 @@ TEST_F(LabsTest, ALabOpenedAndNotChangedAsksNothingOnNewOrOpen)
         { "a PC's gateway typed at its prompt", 60,
             [this] { typeAt("PC0", "ipconfig 192.168.1.10 255.255.255.0 192.168.1.254\r", 1); } },
         { "a booting router described", 2,
-            [this] { network()->getDevice(QStringLiteral("Router0"))->setDescription(QStringLiteral("Edge")); } },
+            [this] {
+                network()->getDevice(QStringLiteral("Router0"))->setDescription(QStringLiteral("Edge"));
+            } },
     };
     for (const CChange& change : changes) {
         SCOPED_TRACE(change.what);
@@ -543,7 +548,8 @@ TEST_F(LabsTest, ALabOpenedAndNotChangedAsksNothingOnNewOrOpen)
         prompt.answers = { 1 }; // No
         EXPECT_TRUE(window->fileNew());
         ASSERT_EQ(prompt.calls.size(), 1u);
-        EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Any unsaved changes will be lost. Do you want to save your network?"));
+        EXPECT_EQ(prompt.calls[0].text,
+            QStringLiteral("Any unsaved changes will be lost. Do you want to save your network?"));
     }
 }
 

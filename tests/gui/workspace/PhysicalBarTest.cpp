@@ -10,8 +10,8 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -183,10 +183,12 @@ TEST_F(PhysicalBarTest, ShiftNTogglesTheLocationsAndShiftMTheMoveMode)
     EXPECT_FALSE(bar()->m_moveObjBtn->isDown());
 }
 
-// Opening the template manager ends a mode of the physical view: the move button comes up and the cursor goes.
+// Opening the template manager ends a mode of the physical view: the move button comes up and the cursor
+// goes.
 TEST_F(PhysicalBarTest, TheTemplateManagerEndsMoveAndDeleteLocationModes)
 {
-    struct CRow {
+    struct CRow
+    {
         const char* mode;
         std::function<void()> enter;
         int tool;
