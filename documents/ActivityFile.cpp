@@ -616,6 +616,8 @@ void CActivityFile::startActivity()
     showInstructions();
     m_instructions->continueTime(m_timeUsed);
     applyVariables();
+    // Started as its file left it: nothing yet to save.
+    setUnmodified();
 }
 
 bool CActivityFile::resetActivity()
@@ -813,6 +815,25 @@ std::unique_ptr<QDomDocument> CActivityFile::serialize()
     return doc;
 }
 
+QByteArray CActivityFile::workText()
+{
+    const std::unique_ptr<QDomDocument> doc = serialize();
+    const QDomElement root = doc->documentElement();
+    QDomElement part = root.firstChildElement().nextSiblingElement();
+    for (CNetworkFile* network : { m_user.get(), m_initial.get(), m_answer.get() }) {
+        settleBoots(part, network);
+        part = part.nextSiblingElement();
+    }
+    root.firstChildElement(QStringLiteral("ACTIVITY")).removeAttribute(QStringLiteral("TIMEUSEDMS"));
+    return Documents::documentText(*doc);
+}
+
+void CActivityFile::keepBootBaselines()
+{
+    for (CNetworkFile* network : { m_user.get(), m_initial.get(), m_answer.get() })
+        CNetworkFile::keepBootBaselines(network);
+}
+
 bool CActivityFile::saveFile(const QString& requested)
 {
     const QString path = requested.endsWith(QLatin1String(".cxa")) ? requested : requested + QStringLiteral(".cxa");
@@ -849,6 +870,7 @@ bool CActivityFile::saveFile(const QString& requested)
     m_filePath = path;
     host->addRichTextSearchPath(activityFolderOf(path));
     host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
+    setUnmodified();
     return true;
 }
 
@@ -884,6 +906,7 @@ bool CActivityFile::openFile(const QString& path)
         return restore(false);
     m_filePath = path;
     host->addRichTextSearchPath(activityFolderOf(path));
+    setUnmodified();
     return restore(true);
 }
 

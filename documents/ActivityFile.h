@@ -152,6 +152,11 @@ public:
     const QString& getIncompleteFeedback() const { return m_incompleteFeedback; }
     void setIncompleteFeedback(const QString& text) { m_incompleteFeedback = text; }
 
+protected:
+    // The whole activity but the time its clock has run: time passing changes no work.
+    QByteArray workText() override;
+    void keepBootBaselines() override;
+
 private:
     struct CRead;
     bool replaceNetwork(std::unique_ptr<CNetworkFile>& member, CNetworkFile* source);

@@ -20,6 +20,7 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/NetworkViews.h"
 #include "engine/devices/NetworkWorkspace.h"
+#include "engine/ports/Port.h"
 #include "engine/ports/SavedElement.h"
 
 #include <QtCore/QCryptographicHash>
@@ -172,14 +173,15 @@ QByteArray CNetworkFile::serializeText()
     return Documents::terminated(std::move(text));
 }
 
-void CNetworkFile::write(Util::CElementSink& sink)
+void CNetworkFile::write(
+    Util::CElementSink& sink, const std::function<void(QDomElement&, const Device::CDevice*)>& adjust)
 {
     sink.open(kRoot);
     sink.element([](QDomDocument& doc) {
         return Util::createTextElement(doc, QStringLiteral("VERSION"), kWrittenVersion);
     });
     sink.open(QStringLiteral("NETWORK"));
-    m_network->serialize(sink, m_workspace);
+    m_network->serialize(sink, m_workspace, adjust);
     sink.element([this](QDomDocument& doc) {
         QDomElement description = Util::createTextElement(doc, QStringLiteral("DESCRIPTION"), getDescription());
         description.setAttribute(QStringLiteral("translate"), QStringLiteral("true"));
@@ -438,9 +440,56 @@ bool CNetworkFile::saveFile(const QString& requested)
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;
     }
-    m_savedDigest = QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+    setUnmodified();
     host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
     return true;
+}
+
+void CNetworkFile::keepBootBaselines(CNetworkFile* part)
+{
+    if (!part || !part->m_network)
+        return;
+    Simulation::CEngineLock lock(part->m_scheduler, Simulation::CEngineLock::Lock);
+    for (unsigned int i = 0; i < part->m_network->getNumberOfDevices(); ++i)
+        part->m_network->getDeviceByIndex(i)->keepBootBaseline();
+}
+
+void CNetworkFile::workForm(QDomElement& entry, const Device::CDevice* device)
+{
+    Port::CPort::clearNegotiatedValues(entry);
+    const QDomElement engine = entry.firstChildElement();
+    if (!engine.isNull() && device->showsOnlyBaselineBoot(engine))
+        entry.replaceChild(entry.ownerDocument().createElement(QStringLiteral("BOOTING")), engine);
+}
+
+void CNetworkFile::settleBoots(const QDomElement& root, CNetworkFile* part)
+{
+    if (!part || !part->m_network)
+        return;
+    Simulation::CEngineLock lock(part->m_scheduler, Simulation::CEngineLock::Lock);
+    const QDomElement devices
+        = root.firstChildElement(QStringLiteral("NETWORK")).firstChildElement(QStringLiteral("DEVICES"));
+    unsigned int index = 0;
+    for (QDomElement entry = devices.firstChildElement(QStringLiteral("DEVICE"));
+         !entry.isNull() && index < part->m_network->getNumberOfDevices();
+         entry = entry.nextSiblingElement(QStringLiteral("DEVICE")), ++index)
+        workForm(entry, part->m_network->getDeviceByIndex(index));
+}
+
+void CNetworkFile::keepBootBaselines()
+{
+    keepBootBaselines(this);
+}
+
+QByteArray CNetworkFile::workText()
+{
+    // Written as a save writes, element by element: a large network never stands as one tree.
+    CWaitCursor wait;
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    QByteArray text;
+    Util::CTextSink sink(text, Documents::kDocumentIndent);
+    write(sink, &CNetworkFile::workForm);
+    return text;
 }
 
 bool CNetworkFile::isModified()
@@ -448,9 +497,22 @@ bool CNetworkFile::isModified()
     if (m_savedDigest.isEmpty() || !m_network)
         return true;
     try {
-        return QCryptographicHash::hash(serializeText(), QCryptographicHash::Sha256) != m_savedDigest;
+        return QCryptographicHash::hash(workText(), QCryptographicHash::Sha256) != m_savedDigest;
     } catch (const Util::CEngineException&) {
         return true;
+    }
+}
+
+void CNetworkFile::setUnmodified()
+{
+    m_savedDigest.clear();
+    if (!m_network)
+        return;
+    try {
+        keepBootBaselines();
+        m_savedDigest = QCryptographicHash::hash(workText(), QCryptographicHash::Sha256);
+    } catch (const Util::CEngineException&) {
+        // Unreadable now: it counts as modified, and the question is asked.
     }
 }
 
@@ -523,8 +585,11 @@ bool CNetworkFile::openFile(const QString& path)
         m_scheduler->pause();
     qCDebug(lcNetworkFile).noquote() << "CNetworkFile::openFile ...... ";
 
-    // Whatever the outcome, the document that was installed is installed again.
+    // Whatever the outcome, the document that was installed is installed again. A document just read holds
+    // what its file holds.
     auto restore = [&](bool result) {
+        if (result)
+            setUnmodified();
         if (previous != this) {
             host->setNetworkFile(previous);
             if (previous)

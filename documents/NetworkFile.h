@@ -19,6 +19,9 @@ class CElementSink;
 class CXmlStream;
 }
 
+namespace Device {
+class CDevice;
+}
 namespace Simulation {
 class CScheduler;
 }
@@ -93,8 +96,11 @@ public:
     Traffic::CFilterList* getFilters() const { return m_filters; }
     QString getVersion() const { return m_version; }
     const QString& getFilePath() const { return m_filePath; }
-    // False while the document would write what its last save wrote; true before any save.
+    // False while the document would write what it last wrote or was read from; true for a document never
+    // saved or opened.
     bool isModified();
+    // What the document holds now counts as saved: the last step of a save and of an open.
+    void setUnmodified();
     const QString& getLastError() const { return m_lastError; }
     int getCopiedDeviceCount() const { return m_copiedDeviceCount; }
     const QDomDocument* getCopyDocument() const { return m_copyDocument.get(); }
@@ -132,12 +138,26 @@ protected:
     int m_copiedDeviceCount = 0;
     QString m_version;
     QString m_lastError;
-    // A digest of the text the last save wrote; empty before any save.
+    // The text the modified check compares: the document as a save would write it, each DEVICE element in
+    // its work form (workForm).
+    virtual QByteArray workText();
+    // Every device of the document's networks keeps its element when a boot is under way (keepBootBaseline).
+    virtual void keepBootBaselines();
+    static void keepBootBaselines(CNetworkFile* part);
+    // A DEVICE element without what the user did not make: the negotiated speed and duplex of its ports, and
+    // its ENGINE element while it shows only the boot that was under way at the last save or open. Under the
+    // engine lock.
+    static void workForm(QDomElement& entry, const Device::CDevice* device);
+    // Every DEVICE element in a network document's root element (CORVALUMENIX) written from the part, in
+    // its work form.
+    static void settleBoots(const QDomElement& root, CNetworkFile* part);
+    // A digest of the work text at the last save or open; empty before either.
     QByteArray m_savedDigest;
 
 private:
     // The whole document, the network under the engine lock the caller holds.
-    void write(Util::CElementSink& sink);
+    void write(Util::CElementSink& sink,
+        const std::function<void(QDomElement&, const Device::CDevice*)>& adjust = {});
     // A 4.x document from the pass over its text: the network is read device by device from the text.
     bool deserialize(SDocumentPass& pass);
     // Reads the first ten children of the root (null where missing); the network through `readNetwork`.

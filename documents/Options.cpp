@@ -371,7 +371,8 @@ bool COptions::load(const QString& path)
         if (file.exists())
             qCWarning(lcOptions).noquote() << "Open failed";
         else
-            qCDebug(lcOptions).noquote() << "Open failed:" << path << "does not exist";
+            qCDebug(lcOptions).noquote() << "Open failed";
+        qCDebug(lcOptions).noquote() << path;
         return false;
     }
     QString why;

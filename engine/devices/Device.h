@@ -133,6 +133,13 @@ public:
     virtual bool deserialize(const QDomElement& engine, QString* error = nullptr);
     // The same for a device element of the older (3.x) layout, read by position.
     virtual bool deserialize32(const QDomElement& element, QString* error = nullptr);
+    // A boot under way when the document was saved or opened is no change to it. Called under the engine
+    // lock as the document counts as saved: a kind that boots keeps its element when a boot is under way,
+    // and forgets an earlier one otherwise.
+    virtual void keepBootBaseline() { }
+    // Under the engine lock: true when the element, this device's own as just written, differs from the one
+    // kept by keepBootBaseline only by that boot (still under way, or ended with nothing changed since).
+    virtual bool showsOnlyBaselineBoot(const QDomElement&) const { return false; }
 
     const QString& getName() const override { return m_name; }
     // Renames the device; the network that lists it looks it up by the new name from then on.

@@ -18,7 +18,9 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStringList>
+#include <QtCore/QTextStream>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
@@ -372,9 +374,54 @@ void CHalvoDevice::onBootTick(COsImage* image)
     m_bootTimer.start(new CTimer<CHalvoDevice, COsImage>(kBootTickMs, this, next, borrowedData(image), true));
 }
 
+namespace {
+
+// The element as the modified check compares it: negotiated port values left out.
+QString savedText(const QDomElement& element)
+{
+    Port::CPort::clearNegotiatedValues(element);
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, 0);
+    return text;
+}
+
+} // namespace
+
+void CHalvoDevice::keepBootBaseline()
+{
+    m_bootedBaseline.clear();
+    m_bootBaseline.clear();
+    if (isPowerOn() && (isBooting() || m_bootTimer.isPending())) {
+        QDomDocument doc;
+        m_bootBaseline = savedText(serialize(doc));
+    }
+}
+
+bool CHalvoDevice::showsOnlyBaselineBoot(const QDomElement& engine) const
+{
+    if (m_bootBaseline.isEmpty())
+        return false;
+    const QString text = savedText(engine);
+    return text == m_bootBaseline || (!m_bootedBaseline.isEmpty() && text == m_bootedBaseline);
+}
+
 void CHalvoDevice::completeBoot(COsImage* image)
 {
     Simulation::CEngineLock lock;
+    // The first boot to end after the document counted as saved: what it makes is no change, unless the
+    // device was changed while it booted.
+    if (!m_bootBaseline.isEmpty() && m_bootedBaseline.isEmpty()) {
+        QDomDocument doc;
+        if (savedText(serialize(doc)) != m_bootBaseline)
+            m_bootBaseline.clear();
+    }
+    const auto keepBooted = qScopeGuard([this] {
+        if (!m_bootBaseline.isEmpty() && m_bootedBaseline.isEmpty()) {
+            QDomDocument doc;
+            m_bootedBaseline = savedText(serialize(doc));
+        }
+    });
     setCurrentImage(image);
     cancelBootTimer();
     consolePrintln("####################### [OK]");

@@ -61,6 +61,8 @@ public:
     // Saving, loading and the check tree of what this part keeps.
     QDomElement serialize(QDomDocument& doc) const override;
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
+    void keepBootBaseline() override;
+    bool showsOnlyBaselineBoot(const QDomElement& engine) const override;
     Activity::CTreeNode* compare() override;
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
     void populate(Activity::CTreeNode* node) override;
@@ -187,6 +189,10 @@ protected:
     bool m_passwordEncryption = false;
     COsImage* m_currentImage = nullptr; // registered, not owned
     COsImage* m_bootingImage = nullptr; // the image the pending boot timer carries
+    // The element as the document last counted as saved, mid-boot, and as that boot ended; empty when no
+    // boot was under way then.
+    QString m_bootBaseline;
+    QString m_bootedBaseline;
 };
 
 } // namespace Device

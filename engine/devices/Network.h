@@ -10,6 +10,7 @@
 #include <QtCore/QVarLengthArray>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -106,8 +107,11 @@ public:
     // are empty.
     QDomElement serialize(QDomDocument& doc, CNetworkWorkspace* workspace) const;
     // The NETWORK element's DEVICES and LINKS, into the sink's open container: as a stream of text, a large
-    // network is written without the tree of the whole element.
-    void serialize(Util::CElementSink& sink, CNetworkWorkspace* workspace) const;
+    // network is written without the tree of the whole element. `adjust`, when given, sees each DEVICE
+    // element before it is written.
+    using CDeviceAdjust = std::function<void(QDomElement&, const Device::CDevice*)>;
+    void serialize(
+        Util::CElementSink& sink, CNetworkWorkspace* workspace, const CDeviceAdjust& adjust = {}) const;
     // The same without LINKS, for as many of the first devices as the logical view has selected entries.
     QDomElement serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const;
     // Reads a NETWORK element into this network, which must be empty, creating the devices from the
@@ -146,7 +150,8 @@ private:
     void removeCablesOf(Device::CDevice* device);
 
     QDomElement writeElement(QDomDocument& doc, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
-    void write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const;
+    void write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks,
+        const CDeviceAdjust& adjust = {}) const;
     // With `views` the workspace parts wait there; without, they go to the workspace at once.
     bool readDevice(
         const QDomElement& entry, int number, CNetworkWorkspace* workspace, CNetworkViews* views, QString* error);

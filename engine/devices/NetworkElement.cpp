@@ -85,9 +85,10 @@ QDomElement CNetwork::serialize(QDomDocument& doc, CNetworkWorkspace* workspace)
     return writeElement(doc, workspace, static_cast<int>(m_devices.size()), true);
 }
 
-void CNetwork::serialize(Util::CElementSink& sink, CNetworkWorkspace* workspace) const
+void CNetwork::serialize(
+    Util::CElementSink& sink, CNetworkWorkspace* workspace, const CDeviceAdjust& adjust) const
 {
-    write(sink, workspace, static_cast<int>(m_devices.size()), true);
+    write(sink, workspace, static_cast<int>(m_devices.size()), true, adjust);
 }
 
 QDomElement CNetwork::serializeWithoutLinks(QDomDocument& doc, CNetworkWorkspace* workspace) const
@@ -105,18 +106,21 @@ QDomElement CNetwork::writeElement(
     return network;
 }
 
-void CNetwork::write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks) const
+void CNetwork::write(Util::CElementSink& sink, CNetworkWorkspace* workspace, int deviceCount, bool withLinks,
+    const CDeviceAdjust& adjust) const
 {
     sink.open(QStringLiteral("DEVICES"));
     std::vector<Device::CDevice*> written = m_devices.items();
     written.resize(static_cast<std::size_t>(deviceCount));
     for (int i = 0; i < deviceCount; ++i) {
         Device::CDevice* device = written[i];
-        sink.element([device, workspace](QDomDocument& doc) {
+        sink.element([device, workspace, &adjust](QDomDocument& doc) {
             QDomElement entry = doc.createElement(QStringLiteral("DEVICE"));
             entry.appendChild(device->serialize(doc));
             entry.appendChild(
                 workspace ? workspace->createWorkspaceElement(doc, device) : emptyWorkspaceElement(doc));
+            if (adjust)
+                adjust(entry, device);
             return entry;
         });
         device->setSaveOrder(i);

@@ -96,6 +96,9 @@ public:
     virtual bool announceLinkState();
     // The PORT element of the network file: the settings every kind shares. A kind appends its own children.
     virtual QDomElement serialize(QDomDocument& doc) const;
+    // Empties BANDWIDTH and FULLDUPLEX of every PORT in the element (itself or below it) that negotiates
+    // them: those follow the link, not the user, when a document is compared with what it saved.
+    static void clearNegotiatedValues(const QDomElement& element);
     // Reads the PORT element back; the file's TYPE does not change the port's type. A malformed element
     // answers false with a message and leaves the port as it was. A kind reads its own children only after a
     // true result.

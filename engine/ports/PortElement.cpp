@@ -6,6 +6,8 @@
 
 #include <QtXml/QDomDocument>
 
+#include <utility>
+
 namespace Port {
 namespace {
 
@@ -63,6 +65,25 @@ QDomElement CPort::serialize(QDomDocument& doc) const
     Util::appendTextChild(doc, port, QStringLiteral("CLOCKRATE"), QString::number(m_clockRate));
     Util::appendTextChild(doc, port, QStringLiteral("DESCRIPTION"), m_description);
     return port;
+}
+
+void CPort::clearNegotiatedValues(const QDomElement& element)
+{
+    const auto clear = [](const QDomElement& port) {
+        for (const auto& [flag, value] : { std::pair { "AUTONEGOTIATEBANDWIDTH", "BANDWIDTH" },
+                 std::pair { "AUTONEGOTIATEDUPLEX", "FULLDUPLEX" } }) {
+            if (Util::elementText(port.firstChildElement(QLatin1String(flag))) != QLatin1String("true"))
+                continue;
+            QDomElement negotiated = port.firstChildElement(QLatin1String(value));
+            while (!negotiated.firstChild().isNull())
+                negotiated.removeChild(negotiated.firstChild());
+        }
+    };
+    if (element.tagName() == QLatin1String("PORT"))
+        clear(element);
+    const QDomNodeList ports = element.elementsByTagName(QStringLiteral("PORT"));
+    for (int i = 0; i < ports.count(); ++i)
+        clear(ports.at(i).toElement());
 }
 
 bool CPort::deserialize(const QDomElement& element, QString* error)

@@ -1038,6 +1038,7 @@ bool CWorkspace::isDeviceNameUsed(const QString& name) const
 
 void CWorkspace::doSaveTemplateManager()
 {
+    resetState();
     if (m_logical)
         m_logical->doSaveTemplateManager();
 }

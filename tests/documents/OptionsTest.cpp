@@ -8,9 +8,10 @@
 #include "tests/support/SimTime.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QStringList>
 #include <QtCore/QTranslator>
-#include <QtCore/QFile>
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
@@ -112,19 +113,63 @@ TEST_F(Options, AFirstStartWritesTheDefaultsAndReadsThemBack)
     EXPECT_EQ(static_cast<unsigned char>(~plain[0]) & 0xFF, 0); // the length field's high byte
 }
 
-// Records the log lines written while it lives.
+// Records the log lines written while it lives; `entries` has each as "category level: text".
 class CLogRecorder
 {
 public:
-    CLogRecorder() { s_lines.clear(); m_previous = qInstallMessageHandler(&CLogRecorder::record); }
+    CLogRecorder()
+    {
+        s_lines.clear();
+        s_entries.clear();
+        m_previous = qInstallMessageHandler(&CLogRecorder::record);
+    }
     ~CLogRecorder() { qInstallMessageHandler(m_previous); }
     const QStringList& lines() const { return s_lines; }
+    const QStringList& entries() const { return s_entries; }
 
 private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& text) { s_lines << text; }
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_lines << text;
+        const char* level = type == QtDebugMsg ? "debug" : type == QtWarningMsg ? "warning" : "other";
+        s_entries
+            << QStringLiteral("%1 %2: %3").arg(QLatin1String(context.category), QLatin1String(level), text);
+    }
     static inline QStringList s_lines;
+    static inline QStringList s_entries;
     QtMessageHandler m_previous = nullptr;
 };
+
+// An options file that cannot be opened says "Open failed" in the options log, its path on the next line;
+// a first start's missing file is no fault, so only the debug log has it.
+TEST_F(Options, AFileThatCannotBeOpenedWritesOpenFailedAndItsPath)
+{
+    const QString directory = freshDirectory();
+    struct CRow
+    {
+        const char* what;
+        QString path;
+        const char* level;
+    };
+    const CRow rows[] = {
+        { "missing", directory + QStringLiteral("/none/CX4.conf"), "debug" },
+        { "a folder", directory, "warning" },
+    };
+    QLoggingCategory::setFilterRules(QStringLiteral("cx.documents.options.debug=true"));
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        COptions options(QString {}, freshDirectory());
+        options.setAnimationOn(false);
+        CLogRecorder log;
+        EXPECT_FALSE(options.load(row.path));
+        EXPECT_EQ(log.entries(),
+            (QStringList {
+                QStringLiteral("cx.documents.options %1: Open failed").arg(QLatin1String(row.level)),
+                QStringLiteral("cx.documents.options debug: ") + row.path }));
+        EXPECT_FALSE(options.isAnimationOn());
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
 
 TEST_F(Options, APlainEmptyOrDamagedOptionsFileIsReplacedByTheDefaults)
 {

@@ -1064,6 +1064,66 @@ TEST_F(ActivityWindow, ASavedActivityKeepsItsTimeLeftAndTimeUpFreezesTheNetwork)
     setDeviceWindows(nullptr);
 }
 
+// An activity opened, or saved under another name, has nothing to save while its clock and network run on:
+// New and Exit ask nothing. A change the student makes asks.
+TEST_F(ActivityWindow, AnActivityOpenedOrSavedAsAsksNothingUntilTheStudentChangesIt)
+{
+    const QString lab = writeLab(1, 600000);
+    const auto runOn = [this](CActivityFile* activity) {
+        g_now += 5000;
+        instructions()->tick();
+        activity->getScheduler()->advance(5000);
+        QCoreApplication::sendPostedEvents();
+    };
+    struct CRow
+    {
+        const char* what;
+        bool saveAs;
+        bool change;
+    };
+    const CRow rows[] = {
+        { "opened", false, false },
+        { "opened and saved as", true, false },
+        { "opened and an address given", false, true },
+        { "saved as and an address given", true, true },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        prompt.answers = { 1 }; // "No", should opening ask
+        CActivityFile* activity = openLab(lab);
+        ASSERT_NE(activity, nullptr);
+        runOn(activity);
+        if (row.saveAs) {
+            const QString copy = directory + QStringLiteral("/copy.cxa");
+            QFile::remove(copy);
+            seam.fileNames = { copy };
+            ASSERT_TRUE(window->fileSaveAs());
+            runOn(activity);
+        }
+        if (row.change)
+            ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+        prompt.calls.clear();
+        prompt.answers = { 1 };
+        EXPECT_TRUE(window->fileNew());
+        EXPECT_EQ(prompt.calls.size(), row.change ? 1u : 0u);
+        if (!prompt.calls.empty())
+            EXPECT_EQ(
+                prompt.calls[0].text, "Any unsaved changes will be lost. Do you want to save your network?");
+    }
+
+    // File > Exit right after a Save As.
+    CActivityFile* activity = openLab(lab);
+    ASSERT_NE(activity, nullptr);
+    runOn(activity);
+    seam.fileNames = { directory + QStringLiteral("/exit.cxa") };
+    ASSERT_TRUE(window->fileSaveAs());
+    runOn(activity);
+    prompt.calls.clear();
+    prompt.answers = { 2 }; // Cancel, should it ask
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(prompt.calls.empty()) << prompt.calls.front().text.toStdString();
+}
+
 // The author's wizard over a running activity: its clock and its results wait for the author.
 TEST_F(ActivityWindow, TheWizardHoldsARunningActivityStill)
 {

@@ -773,6 +773,36 @@ TEST_F(AppWindowTest, ClosingRightAfterASaveAsksNothingUntilTheNetworkChanges)
     EXPECT_TRUE(prompt.calls.empty()) << prompt.calls.front().text.toStdString();
 }
 
+// Saved while its router and switch still boot: the boots ending and the links coming up change nothing the
+// student made, so New asks nothing; a change after them asks.
+TEST_F(AppWindowTest, ASaveWhileTheDevicesBootHoldsOnceTheyHaveBooted)
+{
+    Device::CDevice* router = dragFromPalette(0, Device::eRouter, QPointF(200, 200));
+    Device::CDevice* lanSwitch = dragFromPalette(1, Device::eSwitch, QPointF(400, 200));
+    Device::CDevice* pc = dragFromPalette(5, Device::ePc, QPointF(600, 200));
+    ASSERT_TRUE(router && lanSwitch && pc);
+    autoCable(router, lanSwitch);
+    autoCable(pc, lanSwitch);
+    const QString path = GuiKit::scratchFolder() + QStringLiteral("/booting.cxn");
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileSaveAs());
+    runSeconds(90);
+    prompt.calls.clear();
+    prompt.answers = { 2 }; // Cancel, should it ask
+    EXPECT_TRUE(window->fileNew());
+    EXPECT_TRUE(prompt.calls.empty()) << prompt.calls.front().text.toStdString();
+
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileOpen());
+    runSeconds(90);
+    network()->getDevice(QStringLiteral("PC0"))->setDescription(QStringLiteral("By the window"));
+    prompt.calls.clear();
+    prompt.answers = { 2 };
+    EXPECT_TRUE(window->fileNew());
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(network()->getNumberOfDevices(), 3u);
+}
+
 TEST_F(AppWindowTest, ClosingAsksAboutUnsavedWork)
 {
     dragFromPalette(5, Device::ePc, QPointF(200, 200));

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -478,6 +480,76 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         // Back to real time, as a student leaves simulation mode (Shift+R) before the next lab.
         if (Simulation::getSimulation()->isSimulationMode())
             window->getRSSwitch()->realtimeButton_released();
+    }
+}
+
+// Every lab file of the guide, opened through File > Open and left to run, holds nothing to save: New and
+// opening another file ask nothing. Only a change the student makes asks.
+TEST_F(LabsTest, ALabOpenedAndNotChangedAsksNothingOnNewOrOpen)
+{
+    const QStringList files = QDir(QStringLiteral(CX_HELP_DIR "/labs"))
+                                  .entryList({ QStringLiteral("*.cxn") }, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), static_cast<qsizetype>(std::size(kLabs)));
+    struct CLeave
+    {
+        const char* how;
+        std::function<bool()> leave;
+    };
+    const CLeave leaves[] = {
+        { "New", [this] { return window->fileNew(); } },
+        { "Open", [this] { return window->fileOpen(); } },
+    };
+    for (const QString& file : files) {
+        for (const CLeave& leave : leaves) {
+            SCOPED_TRACE(file.toStdString() + ", then " + leave.how);
+            const QString path = QStringLiteral(CX_HELP_DIR "/labs/") + file;
+            seam.fileNames = { path, path };
+            prompt.answers = { 1, 1 }; // "No", should it ask
+            ASSERT_TRUE(window->fileOpen());
+            runSeconds(60);
+            wake();
+            runSeconds(1);
+            prompt.calls.clear();
+            EXPECT_TRUE(leave.leave());
+            EXPECT_TRUE(prompt.calls.empty()) << prompt.calls.front().text.toStdString();
+        }
+    }
+
+    // A change after the open asks, whether made on the canvas, at a device's prompt or to a router that
+    // is still booting.
+    struct CChange
+    {
+        const char* what;
+        int secondsBefore;
+        std::function<void()> make;
+    };
+    const CChange changes[] = {
+        { "a device placed", 60,
+            [this] { view()->placeDevice(QPointF(600, 400), QPixmap(), model(Device::ePc, "PC-CX")); } },
+        { "a router renamed at its prompt", 60,
+            [this] { typeAt("Router0", "enable\rconfigure terminal\rhostname Edge\rend\r", 1); } },
+        { "a PC's gateway typed at its prompt", 60,
+            [this] { typeAt("PC0", "ipconfig 192.168.1.10 255.255.255.0 192.168.1.254\r", 1); } },
+        { "a booting router described", 2,
+            [this] {
+                network()->getDevice(QStringLiteral("Router0"))->setDescription(QStringLiteral("Edge"));
+            } },
+    };
+    for (const CChange& change : changes) {
+        SCOPED_TRACE(change.what);
+        seam.fileNames = { labPath("static-routes.cxn") };
+        ASSERT_TRUE(window->fileOpen());
+        runSeconds(change.secondsBefore);
+        if (change.secondsBefore >= 60)
+            wake();
+        change.make();
+        runSeconds(60);
+        prompt.calls.clear();
+        prompt.answers = { 1 }; // No
+        EXPECT_TRUE(window->fileNew());
+        ASSERT_EQ(prompt.calls.size(), 1u);
+        EXPECT_EQ(prompt.calls[0].text,
+            QStringLiteral("Any unsaved changes will be lost. Do you want to save your network?"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/ModeBars.h"
+#include "gui/workspace/DeviceTemplateManager.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "gui/workspace/PhysicalObject.h"
 #include "gui/workspace/PhysicalToolbar.h"
 #include "gui/workspace/Workspace.h"
@@ -8,10 +10,14 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace PhysicalBarCases {
 
@@ -175,6 +181,45 @@ TEST_F(PhysicalBarTest, ShiftNTogglesTheLocationsAndShiftMTheMoveMode)
     QTest::mouseClick(bar()->m_moveObjBtn, Qt::LeftButton);
     EXPECT_EQ(workspace()->getPhysicalTool(), 0);
     EXPECT_FALSE(bar()->m_moveObjBtn->isDown());
+}
+
+// Opening the template manager ends a mode of the physical view: the move button comes up and the cursor
+// goes.
+TEST_F(PhysicalBarTest, TheTemplateManagerEndsMoveAndDeleteLocationModes)
+{
+    struct CRow
+    {
+        const char* mode;
+        std::function<void()> enter;
+        int tool;
+    };
+    const CRow rows[] = {
+        { "move object", [this] { typeShift(Qt::Key_M); }, 1 },
+        { "delete location",
+            [this] {
+                auto* remove = window->toolBox()->findChild<QToolButton*>(QStringLiteral("deleteButton"));
+                ASSERT_NE(remove, nullptr);
+                QTest::mouseClick(remove, Qt::LeftButton);
+            },
+            2 },
+    };
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.mode);
+        workspace()->switchToInterCity();
+        row.enter();
+        ASSERT_EQ(workspace()->getPhysicalTool(), row.tool);
+        EXPECT_TRUE(workspace()->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(bar()->m_moveObjBtn->isDown(), row.tool == 1);
+
+        window->action(QStringLiteral("Custom Devices Box Action"))->trigger();
+        EXPECT_EQ(workspace()->getPhysicalTool(), 0);
+        EXPECT_FALSE(bar()->m_moveObjBtn->isDown());
+        EXPECT_FALSE(workspace()->testAttribute(Qt::WA_SetCursor));
+        QDialog* manager = workspace()->logicalView()->templateManager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_TRUE(manager->isVisible());
+        manager->hide();
+    }
 }
 
 } // namespace PhysicalBarCases
