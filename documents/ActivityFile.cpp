@@ -21,6 +21,7 @@
 #include "engine/ports/SavedElement.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
@@ -815,7 +816,7 @@ std::unique_ptr<QDomDocument> CActivityFile::serialize()
     return doc;
 }
 
-QByteArray CActivityFile::workText()
+QByteArray CActivityFile::workDigest()
 {
     const std::unique_ptr<QDomDocument> doc = serialize();
     const QDomElement root = doc->documentElement();
@@ -825,7 +826,7 @@ QByteArray CActivityFile::workText()
         part = part.nextSiblingElement();
     }
     root.firstChildElement(QStringLiteral("ACTIVITY")).removeAttribute(QStringLiteral("TIMEUSEDMS"));
-    return Documents::documentText(*doc);
+    return QCryptographicHash::hash(Documents::documentText(*doc), QCryptographicHash::Sha256);
 }
 
 void CActivityFile::keepBootBaselines()

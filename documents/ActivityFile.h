@@ -154,7 +154,7 @@ public:
 
 protected:
     // The whole activity but the time its clock has run: time passing changes no work.
-    QByteArray workText() override;
+    QByteArray workDigest() override;
     void keepBootBaselines() override;
 
 private:

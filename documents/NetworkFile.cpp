@@ -28,7 +28,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
+#include <QtCore/QStringList>
 #include <QtXml/QDomDocument>
+#include <QtXml/QDomNamedNodeMap>
 
 namespace {
 
@@ -170,6 +172,138 @@ QByteArray CNetworkFile::serializeText()
     QByteArray text;
     Util::CTextSink sink(text, Documents::kDocumentIndent);
     write(sink);
+    return Documents::terminated(std::move(text));
+}
+
+namespace {
+
+void addText(QCryptographicHash& digest, char kind, const QString& text)
+{
+    const auto size = static_cast<quint32>(text.size());
+    digest.addData(QByteArrayView(&kind, 1));
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+    digest.addData(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+}
+
+// The element's names, attributes (in the order of their names) and texts: two trees that a save would write
+// alike have one digest, without the cost of writing their text.
+void addNode(QCryptographicHash& digest, const QDomNode& node)
+{
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        addText(digest, '<', element.tagName());
+        const QDomNamedNodeMap attributes = element.attributes();
+        QStringList names;
+        for (int i = 0; i < attributes.count(); ++i)
+            names.append(attributes.item(i).nodeName());
+        names.sort();
+        for (const QString& name : names) {
+            addText(digest, '@', name);
+            addText(digest, '=', element.attribute(name));
+        }
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            addNode(digest, child);
+        addText(digest, '>', QString());
+    } else if (node.isCharacterData()) {
+        addText(digest, '"', node.nodeValue());
+    }
+}
+
+// The digest of the document as the modified check compares it: each DEVICE element in its work form.
+class CDigestSink : public Util::CElementSink
+{
+public:
+    using WorkForm = std::function<void(QDomElement&, const Device::CDevice*)>;
+
+    explicit CDigestSink(WorkForm workForm)
+        : m_workForm(std::move(workForm))
+    {
+    }
+
+    void open(const QString& tag) override { addText(m_digest, '[', tag); }
+    void close() override { addText(m_digest, ']', QString()); }
+    void element(const Build& build) override
+    {
+        m_device = nullptr;
+        QDomElement built = build(m_scratch);
+        add(built, m_device);
+        for (QDomNode child = m_scratch.firstChild(); !child.isNull(); child = m_scratch.firstChild())
+            m_scratch.removeChild(child);
+    }
+    // Told by the network's writer which device the element being built is.
+    void setDevice(const Device::CDevice* device) { m_device = device; }
+    // An element built elsewhere; it takes its work form here.
+    void add(QDomElement& element, const Device::CDevice* device)
+    {
+        if (element.isNull())
+            return;
+        if (device)
+            m_workForm(element, device);
+        addNode(m_digest, element);
+    }
+    QByteArray result() const { return m_digest.result(); }
+
+protected:
+    const Device::CDevice* m_device = nullptr;
+
+private:
+    WorkForm m_workForm;
+    QDomDocument m_scratch;
+    QCryptographicHash m_digest { QCryptographicHash::Sha256 };
+};
+
+// A save's one pass: the file's text, and the digest of the same elements in their work form.
+class CSaveSink : public CDigestSink
+{
+public:
+    CSaveSink(QByteArray& saved, WorkForm workForm)
+        : CDigestSink(std::move(workForm))
+        , m_saved(saved, Documents::kDocumentIndent)
+    {
+    }
+
+    void open(const QString& tag) override
+    {
+        m_saved.open(tag);
+        CDigestSink::open(tag);
+    }
+    void close() override
+    {
+        m_saved.close();
+        CDigestSink::close();
+    }
+    void element(const Build& build) override
+    {
+        QDomElement built;
+        const Device::CDevice* device = nullptr;
+        m_saved.element([&](QDomDocument& doc) {
+            m_device = nullptr;
+            built = build(doc);
+            device = m_device;
+            return built;
+        });
+        // Its text is written: the work form may change it now.
+        add(built, device);
+    }
+
+private:
+    Util::CTextSink m_saved;
+};
+
+} // namespace
+
+QByteArray CNetworkFile::serializeText(QByteArray* workDigest)
+{
+    if (!workDigest)
+        return serializeText();
+    CWaitCursor wait;
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    // The boots under way keep the element this pass writes of them.
+    keepBootBaselines();
+    QByteArray text;
+    CSaveSink sink(text, &CNetworkFile::workForm);
+    write(sink, [&sink](QDomElement&, const Device::CDevice* device) { sink.setDevice(device); });
+    *workDigest = sink.result();
     return Documents::terminated(std::move(text));
 }
 
@@ -424,8 +558,9 @@ bool CNetworkFile::saveFile(const QString& requested)
     // written: a failure on the way leaves the saved work as it was.
     QByteArray text;
     QByteArray stored;
+    QByteArray workDigest;
     try {
-        text = serializeText();
+        text = serializeText(&workDigest);
         stored = Documents::pack(text);
     } catch (const Util::CEngineException& exception) {
         m_lastError.clear();
@@ -440,7 +575,7 @@ bool CNetworkFile::saveFile(const QString& requested)
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;
     }
-    setUnmodified();
+    m_savedDigest = workDigest;
     host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
     return true;
 }
@@ -481,15 +616,14 @@ void CNetworkFile::keepBootBaselines()
     keepBootBaselines(this);
 }
 
-QByteArray CNetworkFile::workText()
+QByteArray CNetworkFile::workDigest()
 {
-    // Written as a save writes, element by element: a large network never stands as one tree.
+    // Built as a save builds, element by element: a large network never stands as one tree.
     CWaitCursor wait;
     Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
-    QByteArray text;
-    Util::CTextSink sink(text, Documents::kDocumentIndent);
-    write(sink, &CNetworkFile::workForm);
-    return text;
+    CDigestSink sink(&CNetworkFile::workForm);
+    write(sink, [&sink](QDomElement&, const Device::CDevice* device) { sink.setDevice(device); });
+    return sink.result();
 }
 
 bool CNetworkFile::isModified()
@@ -497,7 +631,7 @@ bool CNetworkFile::isModified()
     if (m_savedDigest.isEmpty() || !m_network)
         return true;
     try {
-        return QCryptographicHash::hash(workText(), QCryptographicHash::Sha256) != m_savedDigest;
+        return workDigest() != m_savedDigest;
     } catch (const Util::CEngineException&) {
         return true;
     }
@@ -510,7 +644,7 @@ void CNetworkFile::setUnmodified()
         return;
     try {
         keepBootBaselines();
-        m_savedDigest = QCryptographicHash::hash(workText(), QCryptographicHash::Sha256);
+        m_savedDigest = workDigest();
     } catch (const Util::CEngineException&) {
         // Unreadable now: it counts as modified, and the question is asked.
     }

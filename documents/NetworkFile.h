@@ -82,6 +82,9 @@ public:
     // The same document's text as it is stored (Documents::documentText of it), written element by element
     // without the tree of the whole document.
     QByteArray serializeText();
+    // The same, with the work digest (workDigest) taken in the same pass, the devices' boot baselines kept
+    // first (keepBootBaselines).
+    QByteArray serializeText(QByteArray* workDigest);
     // Only VERSION and the devices (no links), for as many devices as the logical view has selected.
     virtual std::unique_ptr<QDomDocument> serializeNetwork();
     // Reads the children of the root by position. False, with the reason in getLastError, when the root is
@@ -138,9 +141,9 @@ protected:
     int m_copiedDeviceCount = 0;
     QString m_version;
     QString m_lastError;
-    // The text the modified check compares: the document as a save would write it, each DEVICE element in
-    // its work form (workForm).
-    virtual QByteArray workText();
+    // The digest the modified check compares: of the document as a save would build it, each DEVICE element
+    // in its work form (workForm); its names, attributes and texts, not its written text.
+    virtual QByteArray workDigest();
     // Every device of the document's networks keeps its element when a boot is under way (keepBootBaseline).
     virtual void keepBootBaselines();
     static void keepBootBaselines(CNetworkFile* part);
@@ -151,7 +154,7 @@ protected:
     // Every DEVICE element in a network document's root element (CORVALUMENIX) written from the part, in
     // its work form.
     static void settleBoots(const QDomElement& root, CNetworkFile* part);
-    // A digest of the work text at the last save or open; empty before either.
+    // The work digest at the last save or open; empty before either.
     QByteArray m_savedDigest;
 
 private:
