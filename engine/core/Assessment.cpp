@@ -3,7 +3,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/XmlInput.h"
 
-#include <QtCore/QHash>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QStringView>
 #include <QtCore/QVarLengthArray>
 #include <QtXml/QDomDocument>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Activity
 {
@@ -187,17 +188,21 @@ std::vector<const CTreeNode*> CTreeNode::matchChildren(const CTreeNode* other) c
         return matches;
     // Their children's positions under each key, ascending, built once: each of ours then finds the first
     // position after the previous match, or wraps round to the first, by one search. Keys are viewed, not
-    // copied, and a key's first position is kept inline: no allocation or reference count per child.
-    QHash<QStringView, QVarLengthArray<int, 1>> positions;
-    positions.reserve(static_cast<qsizetype>(other->m_children.size()));
+    // copied, and a key's first position is kept inline. Seeded like Qt's own hashes: the keys come from files.
+    struct CViewHash
+    {
+        size_t operator()(QStringView key) const noexcept { return qHash(key, QHashSeed::globalSeed()); }
+    };
+    std::unordered_map<QStringView, QVarLengthArray<int, 1>, CViewHash> positions;
+    positions.reserve(other->m_children.size());
     for (int j = 0; j < other->getChildCount(); ++j)
         positions[QStringView(other->m_children[j]->m_key)].push_back(j);
     int previous = -1;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        const auto found = positions.constFind(QStringView(m_children[i]->m_key));
-        if (found == positions.constEnd())
+        const auto found = positions.find(QStringView(m_children[i]->m_key));
+        if (found == positions.end())
             continue;
-        const QVarLengthArray<int, 1>& at = *found;
+        const QVarLengthArray<int, 1>& at = found->second;
         const auto next = std::upper_bound(at.begin(), at.end(), previous);
         const int j = next == at.end() ? at.front() : *next;
         matches[i] = other->m_children[j].get();
