@@ -15,8 +15,8 @@ class CDevice;
 
 // The device kinds build their protocol processes by class name ("Repeating::CRepeaterProcess",
 // "Wireless::CWirelessServerProcess", ...), so that the device library needs none of the protocol libraries.
-// Each protocol family registers its classes at engine start-up; a name that no family has registered yet
-// gets a stand-in.
+// Each protocol family registers its classes at engine start-up; a name that no family has registered gets a
+// stand-in, so that a device is whole also where a test builds it without the families it does not test.
 // Processes made for one port (the LMI and telephone signalling) get it; others get null.
 using ProcessCreator = std::function<CProcess*(CDevice* device, Port::CPort* port)>;
 
