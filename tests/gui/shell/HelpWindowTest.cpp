@@ -26,8 +26,9 @@ protected:
         GuiKit::startOnce();
         QDir().mkpath(COptions::applicationDirectory() + QStringLiteral("/../help"));
         m_link = QDir::cleanPath(COptions::applicationDirectory() + QStringLiteral("/../help/default"));
-        if (!QFileInfo(m_link).exists())
+        if (!QFileInfo(m_link).exists()) {
             ASSERT_TRUE(QFile::link(QStringLiteral(CX_HELP_DIR), m_link));
+        }
     }
     void TearDown() override { delete helpWindow(); }
 
