@@ -2,10 +2,87 @@
 
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/SavedElement.h"
 
 #include <algorithm>
 
 namespace Test {
+
+CStandInSavedProcess::CStandInSavedProcess(
+    const std::string& className, Device::CDevice* device, const QString& elementName)
+    : Device::CStandInProcess(className, device)
+    , m_elementName(elementName)
+{
+}
+
+QDomElement CStandInSavedProcess::serialize(QDomDocument& doc) const
+{
+    const QDomElement kept = m_kept.documentElement();
+    if (kept.isNull())
+        return doc.createElement(m_elementName);
+    return doc.importNode(kept, true).toElement();
+}
+
+bool CStandInSavedProcess::deserialize(const QDomElement& element, QString* error)
+{
+    if (element.tagName() != m_elementName) {
+        Util::setReadError(error,
+            QStringLiteral("A %1 element was expected, not %2.").arg(m_elementName, element.tagName()));
+        return false;
+    }
+    if (Util::nestsDeeperThan(element, Util::kMaxElementNesting)) {
+        Util::setReadError(error,
+            QStringLiteral("%1 element: elements nest deeper than %2 levels.")
+                .arg(m_elementName)
+                .arg(Util::kMaxElementNesting));
+        return false;
+    }
+    QDomDocument kept;
+    kept.appendChild(kept.importNode(element, true));
+    m_kept = kept;
+    return true;
+}
+
+CStandInWirelessServer::CStandInWirelessServer(Device::CDevice* device)
+    : CStandInSavedProcess("Wireless::CWirelessServerProcess", device, QStringLiteral("WIRELESS_SERVER"))
+{
+}
+
+QDomElement CStandInWirelessServer::serialize(QDomDocument& doc) const
+{
+    // WIRELESS_SERVER > WIRELESS_COMMON > SSID, AUTHEN_TYPE, WEP_PROCESS > KEY; only the SSID is ours.
+    QDomElement element = CStandInSavedProcess::serialize(doc);
+    QDomElement common = element.firstChildElement();
+    if (common.isNull()) {
+        common = doc.createElement(QStringLiteral("WIRELESS_COMMON"));
+        element.appendChild(common);
+        common.appendChild(doc.createElement(QStringLiteral("SSID")));
+        Util::appendTextChild(doc, common, QStringLiteral("AUTHEN_TYPE"), QStringLiteral("0"));
+        QDomElement wep = doc.createElement(QStringLiteral("WEP_PROCESS"));
+        common.appendChild(wep);
+        wep.appendChild(doc.createElement(QStringLiteral("KEY")));
+    }
+    QDomElement ssid = common.firstChildElement();
+    if (ssid.isNull()) {
+        ssid = doc.createElement(QStringLiteral("SSID"));
+        common.appendChild(ssid);
+    }
+    while (ssid.hasChildNodes())
+        ssid.removeChild(ssid.firstChild());
+    if (!m_ssid.isEmpty())
+        ssid.appendChild(doc.createTextNode(m_ssid));
+    return element;
+}
+
+bool CStandInWirelessServer::deserialize(const QDomElement& element, QString* error)
+{
+    if (!CStandInSavedProcess::deserialize(element, error))
+        return false;
+    const QDomElement ssid = element.firstChildElement().firstChildElement();
+    if (!ssid.isNull())
+        m_ssid = Util::elementText(ssid);
+    return true;
+}
 
 CStandInHostIp::CStandInHostIp(Device::CDevice* device)
     : Device::CStandInProcess("Ip::CHostIp", device)
@@ -13,7 +90,7 @@ CStandInHostIp::CStandInHostIp(Device::CDevice* device)
 }
 
 CStandInDhcpClient::CStandInDhcpClient(Device::CDevice* device)
-    : Device::CStandInSavedProcess("Dhcp::CDhcpClientProcess", device, QStringLiteral("DHCP_CLIENT"))
+    : CStandInSavedProcess("Dhcp::CDhcpClientProcess", device, QStringLiteral("DHCP_CLIENT"))
 {
 }
 
@@ -44,12 +121,12 @@ void CStandInDhcpClient::releaseAddress(Port::CPort* port)
 }
 
 CStandInDnsClient::CStandInDnsClient(Device::CDevice* device)
-    : Device::CStandInSavedProcess("Dns::CDnsClient", device, QStringLiteral("DNS_CLIENT"))
+    : CStandInSavedProcess("Dns::CDnsClient", device, QStringLiteral("DNS_CLIENT"))
 {
 }
 
 CStandInWirelessClient::CStandInWirelessClient(Device::CDevice* device)
-    : Device::CStandInSavedProcess("Wireless::CWirelessClientProcess", device, QStringLiteral("WIRELESS_CLIENT"))
+    : CStandInSavedProcess("Wireless::CWirelessClientProcess", device, QStringLiteral("WIRELESS_CLIENT"))
 {
 }
 
@@ -61,13 +138,13 @@ void CStandInWirelessClient::addCurrentProfile(const QString& name, const QStrin
 
 CStandInService::CStandInService(
     const std::string& className, Device::CDevice* device, const QString& elementName, bool enabled)
-    : Device::CStandInSavedProcess(className, device, elementName)
+    : CStandInSavedProcess(className, device, elementName)
     , m_enabled(enabled)
 {
 }
 
 CStandInDhcpServer::CStandInDhcpServer(Device::CDevice* device)
-    : Device::CStandInSavedProcess("Dhcp::CDhcpServerProcess", device, QStringLiteral("DHCP_SERVER"))
+    : CStandInSavedProcess("Dhcp::CDhcpServerProcess", device, QStringLiteral("DHCP_SERVER"))
 {
 }
 
@@ -78,7 +155,7 @@ void CStandInDhcpServer::addPool(const std::string& name)
 }
 
 CStandInFileManager::CStandInFileManager(Device::CDevice* device)
-    : Device::CStandInSavedProcess("File::CFileManager", device, QStringLiteral("FILE_MANAGER"))
+    : CStandInSavedProcess("File::CFileManager", device, QStringLiteral("FILE_MANAGER"))
 {
 }
 
@@ -138,6 +215,10 @@ CProcess* createHostStandIn(const std::string& className, Device::CDevice* devic
 void installHostStandIns()
 {
     Device::setHostStandInCreator(&createHostStandIn);
+    const std::string wireless = "Wireless::CWirelessServerProcess";
+    if (!Device::isProcessClassRegistered(wireless))
+        Device::registerProcessClass(
+            wireless, [](Device::CDevice* device, Port::CPort*) { return new CStandInWirelessServer(device); });
 }
 
 } // namespace Test

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/devices/HostServices.h"
+#include "engine/devices/ProcessFactory.h"
 
 #include <QtCore/QString>
+#include <QtXml/QDomDocument>
 
 #include <cstdint>
 #include <string>
@@ -16,6 +18,44 @@ namespace Test {
 // services' switches, the web login, DHCP pools, the stores and files of a new server) and saves its element
 // unchanged.
 
+// Stands in for a saved process: it keeps the element it last read and writes it back unchanged, so that a
+// file passes through a test without losing what the missing family would read; before any read it writes an empty
+// element of its name. Its check subtree is empty.
+class CStandInSavedProcess : public Device::CStandInProcess, public Device::CSavedProcess
+{
+public:
+    CStandInSavedProcess(const std::string& className, Device::CDevice* device, const QString& elementName);
+
+    QDomElement serialize(QDomDocument& doc) const override;
+    // Any element of its name is kept; another name is refused.
+    bool deserialize(const QDomElement& element, QString* error) override;
+    const QString& getElementName() const { return m_elementName; }
+
+private:
+    QString m_elementName;
+    QDomDocument m_kept;
+};
+
+// The wireless server's stand-in: its SSID and port as settings, saved in its element.
+class CStandInWirelessServer : public CStandInSavedProcess, public Device::CWirelessServerSettings
+{
+public:
+    explicit CStandInWirelessServer(Device::CDevice* device);
+
+    void setSsid(const QString& ssid) override { m_ssid = ssid; }
+    QString getSsid() const override { return m_ssid; }
+    void setServedPort(CProcess* port) override { m_port = port; }
+    CProcess* getServedPort() const { return m_port; }
+
+    // WIRELESS_SERVER with its SSID first; what else was read is kept.
+    QDomElement serialize(QDomDocument& doc) const override;
+    bool deserialize(const QDomElement& element, QString* error) override;
+
+private:
+    QString m_ssid;
+    CProcess* m_port = nullptr; // not owned
+};
+
 class CStandInHostIp : public Device::CStandInProcess, public Device::CDefaultGatewayHolder
 {
 public:
@@ -28,7 +68,7 @@ private:
     CIpAddress m_gateway;
 };
 
-class CStandInDhcpClient : public Device::CStandInSavedProcess, public Device::CDhcpClientService
+class CStandInDhcpClient : public CStandInSavedProcess, public Device::CDhcpClientService
 {
 public:
     explicit CStandInDhcpClient(Device::CDevice* device);
@@ -44,7 +84,7 @@ private:
     std::vector<Port::CPort*> m_ports; // not owned
 };
 
-class CStandInDnsClient : public Device::CStandInSavedProcess, public Device::CDnsClientService
+class CStandInDnsClient : public CStandInSavedProcess, public Device::CDnsClientService
 {
 public:
     explicit CStandInDnsClient(Device::CDevice* device);
@@ -56,7 +96,7 @@ private:
     CIpAddress m_server;
 };
 
-class CStandInWirelessClient : public Device::CStandInSavedProcess, public Device::CWirelessClientService
+class CStandInWirelessClient : public CStandInSavedProcess, public Device::CWirelessClientService
 {
 public:
     explicit CStandInWirelessClient(Device::CDevice* device);
@@ -72,7 +112,7 @@ private:
     int m_current = -1;
 };
 
-class CStandInService : public Device::CStandInSavedProcess, public Device::CServiceSwitch
+class CStandInService : public CStandInSavedProcess, public Device::CServiceSwitch
 {
 public:
     CStandInService(const std::string& className, Device::CDevice* device, const QString& elementName, bool enabled);
@@ -83,7 +123,7 @@ private:
     bool m_enabled;
 };
 
-class CStandInDhcpServer : public Device::CStandInSavedProcess, public Device::CDhcpPoolHolder
+class CStandInDhcpServer : public CStandInSavedProcess, public Device::CDhcpPoolHolder
 {
 public:
     explicit CStandInDhcpServer(Device::CDevice* device);
@@ -95,7 +135,7 @@ private:
 };
 
 // Keeps the list of what a new device put into its stores.
-class CStandInFileManager : public Device::CStandInSavedProcess, public Device::CFileStoreBuilder
+class CStandInFileManager : public CStandInSavedProcess, public Device::CFileStoreBuilder
 {
 public:
     struct CEntry
@@ -126,7 +166,8 @@ private:
 // The stand-in of a host-stack class by its name; null for a class without one.
 CProcess* createHostStandIn(const std::string& className, Device::CDevice* device);
 
-// Makes the end devices built from now on take these stand-ins for the families that are not registered.
+// Makes the end devices built from now on take these stand-ins for the families that are not registered, and
+// the access points the wireless server's stand-in while the wireless family is not registered.
 void installHostStandIns();
 
 } // namespace Test
