@@ -7,9 +7,10 @@
 #include "engine/devices/NetworkWorkspace.h"
 #include "engine/ports/SavedElement.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtXml/QDomDocument>
+
+#include <map>
 
 namespace Activity {
 
@@ -304,7 +305,7 @@ QString CVariableManager::substituteVariables(const QString& text) const
 {
     // One pass over the text, so that a value holding "[[" is never taken for a reference.
     QString result;
-    QHash<QString, QString> resolved;
+    std::map<QString, QString> resolved;
     qsizetype from = 0;
     for (;;) {
         const qsizetype open = text.indexOf(kOpen, from);
@@ -317,10 +318,10 @@ QString CVariableManager::substituteVariables(const QString& text) const
         auto it = resolved.find(reference);
         if (it == resolved.end()) {
             const QString value = getVariableValue(reference);
-            it = resolved.insert(reference, value.isEmpty() ? variableNotFoundText(reference) : value);
+            it = resolved.emplace(reference, value.isEmpty() ? variableNotFoundText(reference) : value).first;
         }
         result += QStringView(text).mid(from, open - from);
-        result += *it;
+        result += it->second;
         from = close + kClose.size();
     }
     if (from == 0)

@@ -33,11 +33,12 @@ Lnq::CLnqProcess* runningLnq(CLine& line)
     return lnq;
 }
 
-std::string lnqPadded(std::string text, std::size_t width)
+// The text, then spaces up to the width.
+void appendPadded(std::string& row, const std::string& text, std::size_t width)
 {
+    row += text;
     if (text.size() < width)
-        text.append(width - text.size(), ' ');
-    return text;
+        row.append(width - text.size(), ' ');
 }
 
 // "Fas 0/1" of FastEthernet0/1.
@@ -210,15 +211,16 @@ void showLnqNeighborsCallBack(const CWords&, CLine& line)
     line.println("                  S - Switch, H - Host, I - IGMP, r - Repeater, P - Phone");
     line.println("Device ID    Local Intrfce   Holdtme    Capability   Platform    Port ID");
     for (const Lnq::CLnqNeighbor* neighbor : lnqSelected(*lnq, nullptr)) {
-        std::string row = lnqPadded(neighbor->getDeviceId(), 13);
+        std::string row;
+        appendPadded(row, neighbor->getDeviceId(), 13);
         if (neighbor->getDeviceId().size() > 11) {
             line.println(row);
-            row = std::string(13, ' ');
+            row.assign(13, ' ');
         }
-        row += lnqPadded(lnqShortPortName(lnqLocalPortName(*neighbor)), 17);
-        row += lnqPadded(lnqHoldtime(*neighbor), 15);
-        row += lnqPadded(lnqCapabilityWord(neighbor->getCapabilities(), true), 8);
-        row += lnqPadded(neighbor->getPlatform(), 12);
+        appendPadded(row, lnqShortPortName(lnqLocalPortName(*neighbor)), 17);
+        appendPadded(row, lnqHoldtime(*neighbor), 15);
+        appendPadded(row, lnqCapabilityWord(neighbor->getCapabilities(), true), 8);
+        appendPadded(row, neighbor->getPlatform(), 12);
         row += lnqShortPortName(neighbor->getRemotePortId());
         line.println(row);
     }

@@ -336,8 +336,11 @@ void showBootCallBack(const CWords&, CLine& line)
 {
     const auto* device = dynamic_cast<const Device::CHalvoDevice*>(line.getDevice());
     std::string entries;
-    for (int i = 0; device && i < device->getBootSystemCount(); ++i)
-        entries += (i ? ";" : "") + device->getBootSystemAt(static_cast<unsigned>(i));
+    for (int i = 0; device && i < device->getBootSystemCount(); ++i) {
+        if (i)
+            entries += ';';
+        entries += device->getBootSystemAt(static_cast<unsigned>(i));
+    }
     line.print("BOOT path-list      : " + entries);
     line.println("");
     line.println("Config file         : flash:/config.text");

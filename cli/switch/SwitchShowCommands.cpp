@@ -229,8 +229,11 @@ std::string activeAllowedVlans(CLine& line, const CSwitchPort& port)
     const Switching::CVlanManager* vlans = lineVlanManager(line);
     for (int i = 0; vlans && i < vlans->getVlanCount(); ++i) {
         const std::uint32_t number = vlans->getVlanAt(i)->getNumber();
-        if (port.isVlanAllowed(number))
-            text += (text.empty() ? "" : ",") + std::to_string(number);
+        if (!port.isVlanAllowed(number))
+            continue;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(number);
     }
     return text;
 }

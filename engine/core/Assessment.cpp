@@ -3,14 +3,14 @@
 #include "engine/core/Exception.h"
 #include "engine/core/XmlInput.h"
 
-#include <QtCore/QHash>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QStringView>
-#include <QtCore/QVarLengthArray>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <vector>
 
 namespace Activity
 {
@@ -185,22 +185,54 @@ std::vector<const CTreeNode*> CTreeNode::matchChildren(const CTreeNode* other) c
     std::vector<const CTreeNode*> matches(m_children.size(), nullptr);
     if (other->m_children.empty())
         return matches;
-    // Their children's positions under each key, ascending, built once: each of ours then finds the first
-    // position after the previous match, or wraps round to the first, by one search. Keys are viewed, not
-    // copied, and a key's first position is kept inline: no allocation or reference count per child.
-    QHash<QStringView, QVarLengthArray<int, 1>> positions;
-    positions.reserve(static_cast<qsizetype>(other->m_children.size()));
-    for (int j = 0; j < other->getChildCount(); ++j)
-        positions[QStringView(other->m_children[j]->m_key)].push_back(j);
+    // Their children's positions grouped by key, ascending within a key, found through an open-addressed table
+    // of the distinct keys in one array: each of ours then finds the first position after the previous match,
+    // or wraps round to the first, by one search. Keys are viewed, not copied; a few arrays, no allocation per
+    // child. Seeded like Qt's own hashes: the keys come from files.
+    const std::size_t count = other->m_children.size();
+    std::size_t size = 2;
+    while (size < 2 * count)
+        size *= 2;
+    const std::size_t mask = size - 1;
+    const size_t seed = QHashSeed::globalSeed();
+    std::vector<int> table(size, -1); // the distinct key of each slot
+    std::vector<QStringView> keys; // the distinct keys, first seen first
+    std::vector<int> keyOf(count); // each child's distinct key
+    const auto slotOf = [&](QStringView key) {
+        std::size_t slot = qHash(key, seed) & mask;
+        while (table[slot] >= 0 && keys[static_cast<std::size_t>(table[slot])] != key)
+            slot = (slot + 1) & mask;
+        return slot;
+    };
+    for (std::size_t j = 0; j < count; ++j) {
+        const QStringView key(other->m_children[j]->m_key);
+        const std::size_t slot = slotOf(key);
+        if (table[slot] < 0) {
+            table[slot] = static_cast<int>(keys.size());
+            keys.push_back(key);
+        }
+        keyOf[j] = table[slot];
+    }
+    // The positions of key k run from starts[k] to starts[k + 1].
+    std::vector<int> starts(keys.size() + 1, 0);
+    for (const int k : keyOf)
+        ++starts[static_cast<std::size_t>(k) + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    std::vector<int> positions(count);
+    std::vector<int> filled(starts.begin(), starts.end() - 1);
+    for (std::size_t j = 0; j < count; ++j)
+        positions[static_cast<std::size_t>(filled[static_cast<std::size_t>(keyOf[j])]++)] = static_cast<int>(j);
     int previous = -1;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        const auto found = positions.constFind(QStringView(m_children[i]->m_key));
-        if (found == positions.constEnd())
+        const int k = table[slotOf(QStringView(m_children[i]->m_key))];
+        if (k < 0)
             continue;
-        const QVarLengthArray<int, 1>& at = *found;
-        const auto next = std::upper_bound(at.begin(), at.end(), previous);
-        const int j = next == at.end() ? at.front() : *next;
-        matches[i] = other->m_children[j].get();
+        const auto first = positions.begin() + starts[static_cast<std::size_t>(k)];
+        const auto last = positions.begin() + starts[static_cast<std::size_t>(k) + 1];
+        const auto next = std::upper_bound(first, last, previous);
+        const int j = next == last ? *first : *next;
+        matches[i] = other->m_children[static_cast<std::size_t>(j)].get();
         previous = j;
     }
     return matches;

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ class CCheckItem;
 namespace Device {
 
 // What the end devices set on the processes of the host stack, which their families implement beside the
-// process itself. Each has a stand-in that keeps just these values until its family is built.
+// process itself.
 
 // The host IP layer's default gateway.
 class CDefaultGatewayHolder
@@ -188,62 +189,6 @@ public:
     virtual void addCurrentProfile(const QString& name, const QString& ssid) = 0;
 };
 
-class CStandInHostIp : public CStandInProcess, public CDefaultGatewayHolder
-{
-public:
-    explicit CStandInHostIp(CDevice* device);
-    CIpAddress getDefaultGateway() const override { return m_gateway; }
-    void setDefaultGateway(const CIpAddress& gateway) override { m_gateway = gateway; }
-    void reset() override { m_gateway = CIpAddress(); }
-
-private:
-    CIpAddress m_gateway;
-};
-
-class CStandInDhcpClient : public CStandInSavedProcess, public CDhcpClientService
-{
-public:
-    explicit CStandInDhcpClient(CDevice* device);
-    using CDhcpClientService::startOnPort;
-    void startOnPort(Port::CPort* port) override;
-    void stopOnPort(Port::CPort* port) override;
-    int getPortDataCount() const override { return static_cast<int>(m_ports.size()); }
-    bool usesDhcp(Port::CPort* port) const override;
-    void releaseAddress(Port::CPort* port) override;
-    void reset() override { m_ports.clear(); }
-
-private:
-    std::vector<Port::CPort*> m_ports; // not owned
-};
-
-class CStandInDnsClient : public CStandInSavedProcess, public CDnsClientService
-{
-public:
-    explicit CStandInDnsClient(CDevice* device);
-    CIpAddress getServerAddress() const override { return m_server; }
-    void setServerAddress(const CIpAddress& address) override { m_server = address; }
-    void reset() override { m_server = CIpAddress(); }
-
-private:
-    CIpAddress m_server;
-};
-
-class CStandInWirelessClient : public CStandInSavedProcess, public CWirelessClientService
-{
-public:
-    explicit CStandInWirelessClient(CDevice* device);
-    void setServedPort(Port::CPort* port) override { m_port = port; }
-    Port::CPort* getServedPort() const { return m_port; }
-    void addCurrentProfile(const QString& name, const QString& ssid) override;
-    const std::vector<std::pair<QString, QString>>& getProfiles() const { return m_profiles; }
-    int getCurrentProfile() const { return m_current; }
-
-private:
-    Port::CPort* m_port = nullptr; // not owned
-    std::vector<std::pair<QString, QString>> m_profiles; // name, SSID
-    int m_current = -1;
-};
-
 // The DNS resolver's look-ups, as the commands that resolve a name use them.
 class CDnsResolver
 {
@@ -254,8 +199,14 @@ public:
     virtual CJob* resolve(const std::string& name, Dns::CDnsCallback* callback) = 0;
 };
 
-// The stand-ins of the host stack by class name, for createProcess and createSavedProcess when the family has
-// registered nothing.
+// Makes what stands in for a host-stack class whose family is not registered; null leaves it to the factory's
+// plain stand-in. The program registers every family; a test that builds end devices without them sets one
+// that keeps the values above.
+using HostStandInCreator = std::function<CProcess*(const std::string& className, CDevice* device)>;
+void setHostStandInCreator(HostStandInCreator creator);
+
+// The end device's process of that class: the registered class, else the set creator's, else the factory's
+// plain stand-in; never null.
 CProcess* createHostProcess(const std::string& className, CDevice* device);
 
 } // namespace Device
@@ -326,74 +277,5 @@ Activity::CTreeNode* serviceSwitchTree(const Activity::CCheckItem& root, const A
 void compareServiceSwitch(Activity::CTreeNode* node, const Activity::CCheckItem& enable, bool mine, bool answer);
 // Switches the service for each child of the switch item with a resolved value (on when above 0).
 void populateServiceSwitch(Activity::CTreeNode* node, const Activity::CCheckItem& enable, CServiceSwitch& service);
-
-class CStandInService : public CStandInSavedProcess, public CServiceSwitch
-{
-public:
-    CStandInService(const std::string& className, CDevice* device, const QString& elementName, bool enabled);
-    void setEnabled(bool on) override { m_enabled = on; }
-    bool isEnabled() const override { return m_enabled; }
-
-private:
-    bool m_enabled;
-};
-
-// The web server's stand-in: on or off and the login, saved as HTTP_SERVER (ENABLED, USERNAME, PASSWORD).
-class CStandInWebServer : public CStandInService, public CWebLogin
-{
-public:
-    explicit CStandInWebServer(CDevice* device);
-    void setUserName(const QString& name) override { m_user = name; }
-    QString getUserName() const override { return m_user; }
-    void setPassword(const QString& password) override { m_password = password; }
-    QString getPassword() const override { return m_password; }
-    QDomElement serialize(QDomDocument& doc) const override;
-    // Missing children leave their values; another element name is refused.
-    bool deserialize(const QDomElement& element, QString* error) override;
-
-private:
-    QString m_user;
-    QString m_password;
-};
-
-class CStandInDhcpServer : public CStandInSavedProcess, public CDhcpPoolHolder
-{
-public:
-    explicit CStandInDhcpServer(CDevice* device);
-    void addPool(const std::string& name) override;
-    const std::vector<std::string>& getPools() const { return m_pools; }
-
-private:
-    std::vector<std::string> m_pools;
-};
-
-// Keeps the list of what a new device put into its stores.
-class CStandInFileManager : public CStandInSavedProcess, public CFileStoreBuilder
-{
-public:
-    struct CEntry
-    {
-        std::string store;
-        std::string fileName;
-        int deviceType; // -1 for a page
-        std::string imageId;
-        QString html;
-    };
-
-    explicit CStandInFileManager(CDevice* device);
-    void addFileSystem(const std::string& name, std::uint64_t capacity) override;
-    bool addImageFile(const std::string& store, const std::string& fileName, int deviceType,
-        const std::string& imageId) override;
-    bool addPage(const std::string& store, const std::string& fileName, const QString& html) override;
-
-    const std::vector<std::pair<std::string, std::uint64_t>>& getFileSystems() const { return m_fileSystems; }
-    const std::vector<CEntry>& getEntries() const { return m_entries; }
-
-private:
-    bool hasStore(const std::string& name) const;
-
-    std::vector<std::pair<std::string, std::uint64_t>> m_fileSystems;
-    std::vector<CEntry> m_entries;
-};
 
 } // namespace Device

@@ -109,8 +109,7 @@ void CHub::populate(Activity::CTreeNode* node)
 CAccessPoint::CAccessPoint(const QString& name)
     : CDevice(name)
     , m_switcher(createProcess("Wireless::CAccessPointSwitcher", this))
-    , m_wirelessServer(
-          createSavedProcess("Wireless::CWirelessServerProcess", this, QStringLiteral("WIRELESS_SERVER")))
+    , m_wirelessServer(createProcess("Wireless::CWirelessServerProcess", this))
 {
     addProcess(m_wirelessServer.get());
     if (auto* settings = dynamic_cast<CWirelessServerSettings*>(m_wirelessServer.get()))

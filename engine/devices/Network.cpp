@@ -198,11 +198,11 @@ Device::CDevice* CNetwork::getDeviceAt(int type, unsigned int index) const
 
 Device::CDevice* CNetwork::getDevice(const QString& name) const
 {
-    const auto named = m_names.constFind(SNameKey(name));
-    if (named == m_names.constEnd() || named->empty())
+    const auto named = m_names.find(SNameKey(name));
+    if (named == m_names.end() || named->second.empty())
         return nullptr;
-    Device::CDevice* first = named->front();
-    for (Device::CDevice* device : *named)
+    Device::CDevice* first = named->second.front();
+    for (Device::CDevice* device : named->second)
         if (m_devices.before(device, first))
             first = device;
     return first;
@@ -243,7 +243,7 @@ void CNetwork::unindexName(Device::CDevice* device, const QString& name)
     const auto named = m_names.find(SNameKey(name));
     if (named == m_names.end())
         return;
-    auto& devices = *named;
+    auto& devices = named->second;
     const auto it = std::find(devices.begin(), devices.end(), device);
     if (it != devices.end())
         devices.erase(it);

@@ -5,13 +5,14 @@
 #include "engine/core/IpAddress.h"
 #include "engine/devices/NumberedNames.h"
 
-#include <QtCore/QHash>
+#include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 #include <QtCore/QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 class CNetworkWorkspace;
@@ -172,8 +173,11 @@ private:
         {
         }
         bool operator==(const SNameKey& other) const { return hash == other.hash && text == other.text; }
-        // Already seeded: the table's seed is the same global one.
-        friend size_t qHash(const SNameKey& key, size_t) noexcept { return key.hash; }
+        // Already seeded: the table takes the kept hash as it is.
+        struct SHash
+        {
+            size_t operator()(const SNameKey& key) const noexcept { return key.hash; }
+        };
 
         QString text;
         size_t hash;
@@ -184,7 +188,8 @@ private:
     Util::CIndexedList<Link::CAntenna> m_antennas; // not owned
     std::map<int, Util::CIndexedList<Device::CDevice>> m_devicesByType; // the same devices, not owned again
     std::map<int, std::int32_t> m_nameCounters;
-    // The listed devices under each name, in no particular order; names may repeat.
-    QHash<SNameKey, QVarLengthArray<Device::CDevice*, 1>> m_names; // one device per name, as a rule: kept inline
+    // The listed devices under each name, in no particular order; names may repeat. One device per name, as a
+    // rule: kept inline.
+    std::unordered_map<SNameKey, QVarLengthArray<Device::CDevice*, 1>, SNameKey::SHash> m_names;
     Device::CNumberedNames m_numberedNames; // the names of m_names that end in a number
 };

@@ -1,7 +1,5 @@
 #include "engine/devices/ProcessFactory.h"
 
-#include "engine/ports/SavedElement.h"
-
 #include <map>
 #include <mutex>
 
@@ -54,17 +52,6 @@ CProcess* createProcess(const std::string& className, CDevice* device, Port::CPo
     return new CStandInProcess(className, device);
 }
 
-CProcess* createSavedProcess(const std::string& className, CDevice* device, const QString& elementName)
-{
-    if (const ProcessCreator creator = creatorOf(className)) {
-        if (CProcess* process = creator(device, nullptr))
-            return process;
-    }
-    if (elementName == QLatin1String("WIRELESS_SERVER"))
-        return new CStandInWirelessServer(device);
-    return new CStandInSavedProcess(className, device, elementName);
-}
-
 CStandInProcess::CStandInProcess(const std::string& className, CDevice* device)
     : CProcess(device)
     , m_className(className)
@@ -83,82 +70,6 @@ bool CStandInProcess::processSend(Traffic::CSignal* signal, Port::CPort* port, P
 {
     return !m_lowerProcesses.empty()
         && m_lowerProcesses.front()->processSend(signal, port, param, this, frame);
-}
-
-CStandInSavedProcess::CStandInSavedProcess(
-    const std::string& className, CDevice* device, const QString& elementName)
-    : CStandInProcess(className, device)
-    , m_elementName(elementName)
-{
-}
-
-QDomElement CStandInSavedProcess::serialize(QDomDocument& doc) const
-{
-    const QDomElement kept = m_kept.documentElement();
-    if (kept.isNull())
-        return doc.createElement(m_elementName);
-    return doc.importNode(kept, true).toElement();
-}
-
-bool CStandInSavedProcess::deserialize(const QDomElement& element, QString* error)
-{
-    if (element.tagName() != m_elementName) {
-        Util::setReadError(error,
-            QStringLiteral("A %1 element was expected, not %2.").arg(m_elementName, element.tagName()));
-        return false;
-    }
-    if (Util::nestsDeeperThan(element, Util::kMaxElementNesting)) {
-        Util::setReadError(error,
-            QStringLiteral("%1 element: elements nest deeper than %2 levels.")
-                .arg(m_elementName)
-                .arg(Util::kMaxElementNesting));
-        return false;
-    }
-    QDomDocument kept;
-    kept.appendChild(kept.importNode(element, true));
-    m_kept = kept;
-    return true;
-}
-
-CStandInWirelessServer::CStandInWirelessServer(CDevice* device)
-    : CStandInSavedProcess("Wireless::CWirelessServerProcess", device, QStringLiteral("WIRELESS_SERVER"))
-{
-}
-
-QDomElement CStandInWirelessServer::serialize(QDomDocument& doc) const
-{
-    // WIRELESS_SERVER > WIRELESS_COMMON > SSID, AUTHEN_TYPE, WEP_PROCESS > KEY; only the SSID is ours.
-    QDomElement element = CStandInSavedProcess::serialize(doc);
-    QDomElement common = element.firstChildElement();
-    if (common.isNull()) {
-        common = doc.createElement(QStringLiteral("WIRELESS_COMMON"));
-        element.appendChild(common);
-        common.appendChild(doc.createElement(QStringLiteral("SSID")));
-        Util::appendTextChild(doc, common, QStringLiteral("AUTHEN_TYPE"), QStringLiteral("0"));
-        QDomElement wep = doc.createElement(QStringLiteral("WEP_PROCESS"));
-        common.appendChild(wep);
-        wep.appendChild(doc.createElement(QStringLiteral("KEY")));
-    }
-    QDomElement ssid = common.firstChildElement();
-    if (ssid.isNull()) {
-        ssid = doc.createElement(QStringLiteral("SSID"));
-        common.appendChild(ssid);
-    }
-    while (ssid.hasChildNodes())
-        ssid.removeChild(ssid.firstChild());
-    if (!m_ssid.isEmpty())
-        ssid.appendChild(doc.createTextNode(m_ssid));
-    return element;
-}
-
-bool CStandInWirelessServer::deserialize(const QDomElement& element, QString* error)
-{
-    if (!CStandInSavedProcess::deserialize(element, error))
-        return false;
-    const QDomElement ssid = element.firstChildElement().firstChildElement();
-    if (!ssid.isNull())
-        m_ssid = Util::elementText(ssid);
-    return true;
 }
 
 } // namespace Device

@@ -15,8 +15,8 @@ class CDevice;
 
 // The device kinds build their protocol processes by class name ("Repeating::CRepeaterProcess",
 // "Wireless::CWirelessServerProcess", ...), so that the device library needs none of the protocol libraries.
-// Each protocol family registers its classes at engine start-up; a name that no family has registered yet
-// gets a stand-in.
+// Each protocol family registers its classes at engine start-up; a name that no family has registered gets a
+// stand-in, so that a device is whole also where a test builds it without the families it does not test.
 // Processes made for one port (the LMI and telephone signalling) get it; others get null.
 using ProcessCreator = std::function<CProcess*(CDevice* device, Port::CPort* port)>;
 
@@ -68,47 +68,5 @@ public:
 private:
     std::string m_className;
 };
-
-// Stands in for a saved process: it keeps the element it last read and writes it back unchanged, so that a
-// file passes through without losing what the missing family would read; before any read it writes an empty
-// element of its name. Its check subtree is empty.
-class CStandInSavedProcess : public CStandInProcess, public CSavedProcess
-{
-public:
-    CStandInSavedProcess(const std::string& className, CDevice* device, const QString& elementName);
-
-    QDomElement serialize(QDomDocument& doc) const override;
-    // Any element of its name is kept; another name is refused.
-    bool deserialize(const QDomElement& element, QString* error) override;
-    const QString& getElementName() const { return m_elementName; }
-
-private:
-    QString m_elementName;
-    QDomDocument m_kept;
-};
-
-// The wireless server's stand-in: its SSID and port as settings, saved in its element.
-class CStandInWirelessServer : public CStandInSavedProcess, public CWirelessServerSettings
-{
-public:
-    explicit CStandInWirelessServer(CDevice* device);
-
-    void setSsid(const QString& ssid) override { m_ssid = ssid; }
-    QString getSsid() const override { return m_ssid; }
-    void setServedPort(CProcess* port) override { m_port = port; }
-    CProcess* getServedPort() const { return m_port; }
-
-    // WIRELESS_SERVER with its SSID first; what else was read is kept.
-    QDomElement serialize(QDomDocument& doc) const override;
-    bool deserialize(const QDomElement& element, QString* error) override;
-
-private:
-    QString m_ssid;
-    CProcess* m_port = nullptr; // not owned
-};
-
-// A saved process by its element name, as the device kinds make them: the registered class, or a stand-in
-// that keeps its element (the wireless server's stand-in keeps its SSID).
-CProcess* createSavedProcess(const std::string& className, CDevice* device, const QString& elementName);
 
 } // namespace Device

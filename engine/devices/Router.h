@@ -78,7 +78,7 @@ public:
 
     // The IP processes every router has, by class name from the process factory: the routing process
     // ("Routing::CRoutingProcess") above the port dispatcher ("Routing::CPortDispatcher"), ICMP (protocol 1
-    // of the routing process) and ARP. Never null; stand-ins until the families register.
+    // of the routing process) and ARP. Never null; stand-ins where the families are not registered.
     CProcess* getRoutingProcess() const { return m_routing.get(); }
     CProcess* getTcpProcess() const { return m_tcp.get(); }
     CProcess* getUdpProcess() const { return m_udp.get(); }

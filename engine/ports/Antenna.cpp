@@ -26,15 +26,6 @@ bool contains(const std::vector<CAntenna*>& list, const CAntenna* antenna)
     return std::find(list.begin(), list.end(), antenna) != list.end();
 }
 
-bool erase(std::vector<CAntenna*>& list, const CAntenna* antenna)
-{
-    const auto it = std::find(list.begin(), list.end(), antenna);
-    if (it == list.end())
-        return false;
-    list.erase(it);
-    return true;
-}
-
 Device::CDevice* deviceOf(const CAntenna* antenna)
 {
     return antenna && antenna->getPort() ? antenna->getPort()->getDevice() : nullptr;
@@ -111,7 +102,7 @@ void CAntenna::leaveNetwork()
                 continue;
             if (other->isAssociated(this))
                 other->removeAssociation(this);
-            erase(other->m_inRange, this);
+            std::erase(other->m_inRange, this);
         }
         for (CAntenna* other : m_associations)
             drawConnection(other, false);
@@ -363,7 +354,7 @@ void CAntenna::removeAssociation(CAntenna* other)
     if (!contains(m_associations, other))
         return;
     drawConnection(other, false);
-    erase(m_associations, other);
+    std::erase(m_associations, other);
 }
 
 void CAntenna::removeAssociationAt(int index)
@@ -374,7 +365,7 @@ void CAntenna::removeAssociationAt(int index)
     CAntenna* other = m_associations[static_cast<std::size_t>(index)];
     drawConnection(other, false);
     other->removeAssociation(this);
-    erase(m_associations, other);
+    std::erase(m_associations, other);
 }
 
 void CAntenna::removeAllAssociations()
@@ -416,7 +407,7 @@ void CAntenna::addInRange(CAntenna* other)
 void CAntenna::removeInRange(CAntenna* other)
 {
     CMediumGuard medium(mediumLock());
-    erase(m_inRange, other);
+    std::erase(m_inRange, other);
     removeAssociation(other);
 }
 

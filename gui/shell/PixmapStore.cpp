@@ -10,12 +10,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QHash>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSaveFile>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmapCache>
+
+#include <unordered_map>
 
 namespace {
 // Off below warnings unless QT_LOGGING_RULES turns it on.
@@ -25,9 +26,9 @@ Q_LOGGING_CATEGORY(lcPixmaps, "cx.gui.shell.art", QtWarningMsg)
 namespace Art {
 namespace {
 
-QHash<QString, QPixmap>& cache()
+std::unordered_map<QString, QPixmap>& cache()
 {
-    static QHash<QString, QPixmap> pixmaps;
+    static std::unordered_map<QString, QPixmap> pixmaps;
     return pixmaps;
 }
 
@@ -258,15 +259,15 @@ QPixmap loadPixmapFile(const QString& name, int attempt)
             flushPixmapCache();
         return loadPixmapFile(path, attempt + 1);
     }
-    cache().insert(name, pixmap);
+    cache().insert_or_assign(name, pixmap);
     return pixmap;
 }
 
 QPixmap cachedPixmap(const QString& name)
 {
     auto& pixmaps = cache();
-    if (const auto found = pixmaps.constFind(name); found != pixmaps.constEnd() && !found->isNull())
-        return *found;
+    if (const auto found = pixmaps.find(name); found != pixmaps.end() && !found->second.isNull())
+        return found->second;
     if (QPixmap stored = CPixmapStore::instance().find(name); !stored.isNull())
         return stored;
     // Device pictures without their art are drawn by the program rather than shown as missing.
@@ -283,7 +284,7 @@ QPixmap cachedPixmap(const QString& name)
     if (pixmap.isNull())
         pixmap = type >= 0 ? devicePicture(type, name.contains(QLatin1String("ComponentBox")) ? 40 : 50)
                            : drawnPlaceholder();
-    pixmaps.insert(name, pixmap);
+    pixmaps.insert_or_assign(name, pixmap);
     return pixmap;
 }
 
@@ -315,10 +316,11 @@ QPixmap loadPixmap(const QString& name, int width, int height)
 {
     const QString key = name + QStringLiteral("w%1h%2").arg(width).arg(height);
     auto& pixmaps = cache();
-    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd() && !found->isNull())
-        return *found;
-    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd())
+    if (const auto found = pixmaps.find(key); found != pixmaps.end()) {
+        if (!found->second.isNull())
+            return found->second;
         pixmaps.erase(found);
+    }
     QPixmap source = cachedPixmap(name);
     if (source.isNull()) {
         qCDebug(lcPixmaps).noquote() << "========================= NO MEM ===========================";
@@ -335,7 +337,7 @@ QPixmap loadPixmap(const QString& name, int width, int height)
         scaled = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         return scaled.isNull() ? drawnPlaceholder() : scaled;
     }
-    cache().insert(key, scaled);
+    cache().insert_or_assign(key, scaled);
     return scaled;
 }
 
@@ -362,8 +364,8 @@ QPixmap portPicture(int portType)
     }
     const QString key = QStringLiteral("cx-port-picture-%1").arg(portType == Port::eSmartSerial ? int(Port::eSerial) : portType);
     auto& pixmaps = cache();
-    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd())
-        return *found;
+    if (const auto found = pixmaps.find(key); found != pixmaps.end())
+        return found->second;
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -385,7 +387,7 @@ QPixmap portPicture(int portType)
         p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(look.mark));
     }
     p.end();
-    pixmaps.insert(key, pixmap);
+    pixmaps.insert_or_assign(key, pixmap);
     return pixmap;
 }
 

@@ -1,8 +1,9 @@
 #include "gui/simulation/SimulationArt.h"
 
-#include <QtCore/QHash>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
+#include <unordered_map>
 
 namespace SimulationArt {
 
@@ -105,10 +106,10 @@ QPixmap acrossArrow()
 QPixmap swatch(unsigned int rgb)
 {
     // A full list holds 2000 rows of a handful of colours.
-    static QHash<unsigned int, QPixmap> drawn;
+    static std::unordered_map<unsigned int, QPixmap> drawn;
     rgb &= 0xffffffu;
-    if (const auto found = drawn.constFind(rgb); found != drawn.constEnd())
-        return *found;
+    if (const auto found = drawn.find(rgb); found != drawn.end())
+        return found->second;
     QPixmap pixmap(20, 20);
     pixmap.fill(QColor::fromRgb(static_cast<QRgb>(rgb)));
     QPainter painter(&pixmap);
@@ -117,7 +118,7 @@ QPixmap swatch(unsigned int rgb)
     painter.end();
     if (drawn.size() > 256)
         drawn.clear();
-    drawn.insert(rgb, pixmap);
+    drawn.emplace(rgb, pixmap);
     return pixmap;
 }
 

@@ -410,7 +410,7 @@ void CPhysicalObject::addCableSide(Link::CLink* link, Device::CDevice* a, Device
 void CPhysicalObject::removeCableSide(Link::CLink* link, Device::CDevice* a, Device::CDevice* b,
     CPhysicalObject* from, int side)
 {
-    for (CPhysicalObject* place = this; place; from = place, place = place->getParentObject()) {
+    for (CPhysicalObject* place = this; place; place = place->getParentObject()) {
         CCableInfo* record = place->findCable(link);
         if (!record)
             return;

@@ -130,8 +130,9 @@ TEST(Container, MutatedStoredFormsUnpackOrAreRefused)
         EXPECT_LE(unpacked->size(), qsizetype(Documents::kMaxUnpackedSize));
         QDomDocument doc;
         why.clear();
-        if (!Documents::parseDocument(Documents::textBeforeZero(*unpacked), doc, &why))
+        if (!Documents::parseDocument(Documents::textBeforeZero(*unpacked), doc, &why)) {
             EXPECT_FALSE(why.isEmpty());
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/devices/LanDevices.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/ProcessFactory.h"
+#include "engine/devices/Server.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/ports/KeepAlive.h"
@@ -105,6 +107,25 @@ TEST_F(HostStack, AHubRepeatsBetweenTwoPcs)
     EXPECT_NE(ping.lines[0].find("reply 10.0.0.2"), std::string::npos) << ping.lines[0];
     EXPECT_NE(ping.lines[1].find("reply 10.0.0.2"), std::string::npos) << ping.lines[1];
     EXPECT_NE(ping.lines[2].find("finished sent=2 received=2"), std::string::npos);
+}
+
+// The program registers every class of the host stack that its end devices ask for: the stand-ins that other
+// test programs install for the families they leave out are never asked for here.
+TEST(HostStackClasses, EveryEndDeviceFindsEachOfItsClassesRegistered)
+{
+    std::vector<std::string> unregistered;
+    Device::setHostStandInCreator([&unregistered](const std::string& className, Device::CDevice*) {
+        unregistered.push_back(className);
+        return nullptr;
+    });
+    CWiredNetwork net;
+    EXPECT_NE(net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0"), nullptr);
+    EXPECT_NE(net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0"), nullptr);
+    Device::setHostStandInCreator(nullptr);
+    std::string names;
+    for (const std::string& name : unregistered)
+        names += name + " ";
+    EXPECT_TRUE(unregistered.empty()) << names;
 }
 
 } // namespace

@@ -233,8 +233,9 @@ TEST_F(OlderNetwork, EveryTruncationAndGarbledTextIsAnsweredWithoutACrash)
             }
             CNetwork fresh;
             QString why;
-            if (!fresh.deserialize32(doc.documentElement(), nullptr, &why))
+            if (!fresh.deserialize32(doc.documentElement(), nullptr, &why)) {
                 EXPECT_FALSE(why.isEmpty());
+            }
         }
     }
 }

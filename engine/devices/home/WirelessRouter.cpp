@@ -102,13 +102,8 @@ CWirelessRouter::CWirelessRouter()
     static_cast<Wireless::CWirelessServerProcess*>(m_wirelessServer.get())
         ->setSsid(QStringLiteral("Default"));
 
-    // The real web server only when it keeps a login; else the stand-in keeps and saves it.
-    CProcess* web
-        = isProcessClassRegistered("Http::CHttpServer") ? createProcess("Http::CHttpServer", this) : nullptr;
-    if (!dynamic_cast<CWebLogin*>(web)) {
-        delete web;
-        web = new CStandInWebServer(this);
-    }
+    // The web server keeps the management login.
+    CProcess* web = createProcess("Http::CHttpServer", this);
     m_webServer.reset(web);
     if (!dynamic_cast<CStandInProcess*>(web))
         addProcess(web);

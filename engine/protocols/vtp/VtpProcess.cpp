@@ -498,7 +498,7 @@ void CVtpProcess::configurationChanged()
 
 void CVtpProcess::processEvent(Device::CDeviceEvent* event)
 {
-    if (const auto* vlanEvent = dynamic_cast<const Switching::CVlanEvent*>(event)) {
+    if (dynamic_cast<const Switching::CVlanEvent*>(event)) {
         // The database's own loading and an applied update are not the user's changes.
         if (m_updating || isLoading())
             return;

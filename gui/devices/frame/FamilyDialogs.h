@@ -30,7 +30,8 @@ struct SDialogConfg {
     Port::CPort* port = nullptr;
 };
 
-// A settings page that later work fills: its heading and the device's display name.
+// A page of a heading and the device's display name: the Global Settings of a device kind without a window of
+// its own, and the interface page of a port in such a window.
 class CStandInPage : public QWidget
 {
     Q_OBJECT

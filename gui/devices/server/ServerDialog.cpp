@@ -139,7 +139,7 @@ void CServerDialog::refreshConfigTab()
 
 bool CServerDialog::event(QEvent* event)
 {
-    if (event->type() == Device::eTftpFilesChangedEvent) {
+    if (event->type() == static_cast<QEvent::Type>(Device::eTftpFilesChangedEvent)) {
         if (m_tftpPage && m_currentPage == m_tftpPage)
             displayTftpPage();
         return true;

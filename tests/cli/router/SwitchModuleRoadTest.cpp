@@ -355,8 +355,9 @@ TEST(DerivedImages, EachRunsItsParentsModesAndWriterUnderItsOwnIdentity)
         EXPECT_TRUE(static_cast<bool>(set->getRunningConfigWriter()));
         EXPECT_TRUE(static_cast<bool>(set->getShowVersionCallBack()));
         const bool switchModules = std::string(row.parent) == "4370_31.8";
-        if (row.type == Device::eRouter)
+        if (row.type == Device::eRouter) {
             EXPECT_EQ(set->getMode("enable")->findChild("show")->findChild("vlan-switch") != nullptr, switchModules);
+        }
     }
     auto* image = dynamic_cast<CommandSet::CQelCommandSet*>(CommandSet::CCommandSet::getCommandSet(Device::eRouter, "4370_31.8"));
     ASSERT_NE(image, nullptr);

@@ -5,6 +5,7 @@
 #include "engine/devices/ProcessFactory.h"
 #include "engine/protocols/ip/IcmpProcess.h"
 #include "tests/cli/sets/PcTestNet.h"
+#include "tests/support/HostStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 // A DNS client whose look-ups the test answers: "known" from its host table at once, "off" as with look-ups
 // switched off, any other name by a look-up that waits.
-class CFakeDns : public Device::CStandInDnsClient, public Device::CDnsResolver
+class CFakeDns : public ::Test::CStandInDnsClient, public Device::CDnsResolver
 {
 public:
     class CLookup : public CJob

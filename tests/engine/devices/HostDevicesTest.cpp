@@ -13,6 +13,7 @@
 #include "engine/ports/Console.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/PortClasses.h"
+#include "tests/support/HostStandIns.h"
 #include "tests/support/SimTime.h"
 #include "tests/support/TestLineDevices.h"
 #include "tests/support/XmlRoundTrip.h"
@@ -30,7 +31,7 @@ namespace HostDevicesCases {
 namespace {
 
 // A DHCP client that notes, for every request, whether its device was on when the request went out.
-class CRecordingDhcpClient : public Device::CStandInDhcpClient
+class CRecordingDhcpClient : public ::Test::CStandInDhcpClient
 {
 public:
     using CStandInDhcpClient::CStandInDhcpClient;
@@ -78,7 +79,7 @@ TEST_F(HostDevices, ANewPcHasItsNameProfileStackAndRs232Port)
     auto* pc = make<Device::CPc>(Device::ePc, "PC-CX");
     ASSERT_NE(pc, nullptr);
     EXPECT_EQ(pc->getHostName(), "PC");
-    auto* wireless = dynamic_cast<Device::CStandInWirelessClient*>(pc->getWirelessClient());
+    auto* wireless = dynamic_cast<::Test::CStandInWirelessClient*>(pc->getWirelessClient());
     ASSERT_NE(wireless, nullptr);
     ASSERT_EQ(wireless->getProfiles().size(), 1u);
     EXPECT_EQ(wireless->getProfiles()[0], std::make_pair(QString("Default"), QString("Default")));
@@ -115,7 +116,7 @@ TEST_F(HostDevices, ChangingTheInterfaceModuleRebuildsTheStack)
     ASSERT_NE(wireless->getAntenna(), nullptr);
     EXPECT_TRUE(network.hasAntenna(wireless->getAntenna()));
     EXPECT_EQ(
-        dynamic_cast<Device::CStandInWirelessClient*>(pc->getWirelessClient())->getServedPort(), wireless);
+        dynamic_cast<::Test::CStandInWirelessClient*>(pc->getWirelessClient())->getServedPort(), wireless);
     pc->setPosition(CPoint3D(5.0, 6.0, 0.0));
     EXPECT_EQ(wireless->getAntenna()->getPosition().getY(), 6.0) << "a single wireless port moves along";
 
@@ -219,7 +220,7 @@ TEST_F(HostDevices, ANewServerHoldsItsImagesPagesAndServices)
 {
     auto* server = make<Device::CServer>(Device::eServer, "Server-CX");
     ASSERT_NE(server, nullptr);
-    auto* files = dynamic_cast<Device::CStandInFileManager*>(server->getFileManager());
+    auto* files = dynamic_cast<::Test::CStandInFileManager*>(server->getFileManager());
     ASSERT_NE(files, nullptr);
     ASSERT_EQ(files->getFileSystems().size(), 2u);
     EXPECT_EQ(files->getFileSystems()[0], std::make_pair(std::string("tftp:"), std::uint64_t(1000000000)));
@@ -235,7 +236,7 @@ TEST_F(HostDevices, ANewServerHoldsItsImagesPagesAndServices)
         files->getEntries()[13].html, "<html>\nHello, world!\n<br><a href='index.html'>Back</a>\n</html>");
     EXPECT_EQ(files->getEntries()[14].store, "http:");
 
-    auto* pools = dynamic_cast<Device::CStandInDhcpServer*>(server->getDhcpServer());
+    auto* pools = dynamic_cast<::Test::CStandInDhcpServer*>(server->getDhcpServer());
     ASSERT_NE(pools, nullptr);
     EXPECT_EQ(pools->getPools(), std::vector<std::string>({ "serverPool" }));
     EXPECT_TRUE(dynamic_cast<Device::CServiceSwitch*>(server->getTftpServer())->isEnabled());

@@ -418,8 +418,9 @@ TEST_F(NetworkElement, BadInputFailsWithAMessageAndKeepsWhatWasReadBefore)
         EXPECT_EQ(error.toStdString(), row.message);
         EXPECT_EQ(back.getNumberOfDevices(), onePass ? 0u : row.devicesKept);
         EXPECT_EQ(back.getNumberOfLinks(), onePass ? 0u : row.linksKept);
-        if (!onePass)
+        if (!onePass) {
             EXPECT_EQ(workspace.forgotten, row.forgotten);
+        }
         // Only devices of the network keep an icon.
         EXPECT_EQ(workspace.icons.size(), onePass ? 0u : row.devicesKept);
     }

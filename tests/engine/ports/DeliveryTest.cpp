@@ -114,8 +114,9 @@ TEST(Delivery, AFrameTheSenderSharesReachesTheReceiverWithoutChangingTheKeptOne)
 
         ASSERT_EQ(net.upperB->receptions.size(), 1u);
         EXPECT_EQ(static_cast<const CMarkedPdu*>(net.upperB->receptions[0].signal.get())->mark, 2);
-        if (kept)
+        if (kept) {
             EXPECT_EQ(frame->mark, 1) << "the receiver changed the sender's frame";
+        }
         EXPECT_EQ(watched.expired(), !kept) << "the cable keeps nothing once the frame is received";
         EXPECT_EQ(net.cable->getPendingDeliveryCount(), 0);
     }

@@ -457,8 +457,9 @@ TEST_F(TemplateManagerTest, ARouterWithModulesIsSavedAndReadBackWithTheBaysAndPo
     expected.removeAll(QString());
     const QStringList got = pictureOf(copy->getChassisModel());
     for (const QString& line : expected)
-        if (!line.startsWith(QStringLiteral("chassis/1")) && !line.startsWith(QStringLiteral("chassis/0/")))
+        if (!line.startsWith(QStringLiteral("chassis/1")) && !line.startsWith(QStringLiteral("chassis/0/"))) {
             EXPECT_TRUE(got.contains(line)) << line.toStdString();
+        }
     for (const char* slot : { "chassis/0/0", "chassis/0/1" })
         EXPECT_TRUE(got.contains(QStringLiteral("%1 KRD-1G ports %2").arg(QLatin1String(slot)).arg(card->getPortDescriptorCount())))
             << slot << "\n" << got.join(QLatin1Char('\n')).toStdString();
@@ -702,8 +703,9 @@ TEST_F(DeviceTemplatesTest, MutatedDragDataDecodesToACatalogueModelOrNothing)
         SCOPED_TRACE(round);
         QMimeData data;
         data.setData(ComponentDrag::mimeType(), random.bytes(bytes));
-        if (Device::CDeviceDescriptor* decoded = ComponentDrag::decode(&data))
+        if (Device::CDeviceDescriptor* decoded = ComponentDrag::decode(&data)) {
             EXPECT_EQ(Device::findDeviceDescriptor(decoded->getTypeCode(), decoded->getModel()), decoded);
+        }
     }
 }
 

@@ -472,10 +472,12 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         for (const CStep& step : lab.steps) {
             SCOPED_TRACE(std::string(step.device) + ": " + step.keys);
             const std::string screen = typeAt(step.device, step.keys, step.seconds);
-            if (step.expect)
+            if (step.expect) {
                 EXPECT_NE(screen.find(step.expect), std::string::npos) << screen;
-            if (step.absent)
+            }
+            if (step.absent) {
                 EXPECT_EQ(screen.find(step.absent), std::string::npos) << screen;
+            }
         }
         // Back to real time, as a student leaves simulation mode (Shift+R) before the next lab.
         if (Simulation::getSimulation()->isSimulationMode())

@@ -413,8 +413,9 @@ TEST_F(OptionsDialogTest, PictureOfTheOptionsDialogIsNotBlank)
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(GuiKit::colourCount(shot, 2), 10);
         const QString target = qEnvironmentVariable("CX_OPTIONS_SCREENSHOT");
-        if (!target.isEmpty())
+        if (!target.isEmpty()) {
             EXPECT_TRUE(shot.save(target));
+        }
     });
 }
 

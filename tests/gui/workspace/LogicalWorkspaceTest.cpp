@@ -701,8 +701,9 @@ TEST_F(LogicalViewTest, ToolsShowTheirOwnCursors)
         const QPixmap art = Art::cachedPixmap(QString::fromLatin1(names[i]));
         EXPECT_FALSE(Art::isPlaceholder(art));
         EXPECT_EQ(art.toImage(), bank.getCursor(i)->pixmap().toImage());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NE(art.toImage(), Art::cachedPixmap(QString::fromLatin1(names[i - 1])).toImage());
+        }
     }
     EXPECT_EQ(bank.getCursor(7), nullptr);
     EXPECT_EQ(bank.getCursor(2)->hotSpot(), QPoint(1, 1));

@@ -376,8 +376,9 @@ TEST_F(PhysicalLocationTest, PictureOfTheIntercityWithItsBarAndTheLocationsIsNot
         EXPECT_GT(colours.size(), 8);
     }
     const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace PhysicalLocationCases

@@ -150,8 +150,9 @@ TEST_F(IpPduTest, ReadsByPositionAndRefusesBadInput)
         EXPECT_EQ(header.getPayload(), nullptr);
         if (c.ok) {
             EXPECT_EQ(header.getSourceAddress().isValid(), *c.source != 0);
-            if (*c.source)
+            if (*c.source) {
                 EXPECT_EQ(header.getSourceAddress(), CIpAddress(c.source));
+            }
             EXPECT_EQ(header.getTtl(), c.ttl);
         }
     }

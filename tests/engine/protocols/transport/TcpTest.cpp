@@ -474,8 +474,9 @@ TEST_F(TcpTest, ClosingAListenerClosesEveryConnectionOnItsPort)
     listener->close(nullptr);
     EXPECT_EQ(listener->getStateName(), QStringLiteral("CLOSED"));
     for (CTcpConnection* connection : tb.tcp->getConnectionsOnPort(80)) {
-        if (connection != listener)
+        if (connection != listener) {
             EXPECT_EQ(connection->getStateName(), QStringLiteral("FIN_WAIT_1"));
+        }
     }
     // A non-SYN segment to a listening port is answered by a RST to its sender.
     CTcpConnection* web = tb.tcp->listen(8080, &server, false, nullptr);

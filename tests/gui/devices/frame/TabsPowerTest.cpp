@@ -204,8 +204,9 @@ TEST_F(CDeviceWindowTest, PictureOfTheRouterWindowOnItsCliTabIsNotBlank)
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(GuiKit::colourCount(shot, 2), 20);
     const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
+    }
 
     // The Physical tab of a "5453QV": the chassis with its bays, a card and the power switch.
     Device::CDevice* other = place(Device::eRouter, "5453QV", QPointF(500, 300));
@@ -221,8 +222,9 @@ TEST_F(CDeviceWindowTest, PictureOfTheRouterWindowOnItsCliTabIsNotBlank)
         for (int x = 0; x < chassis.width(); x += 2)
             shades.insert(chassis.pixel(x, y));
     EXPECT_GT(shades.size(), 20);
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(chassis.save(QString(target).replace(QStringLiteral(".png"), QStringLiteral("-physical.png"))));
+    }
 }
 
 } // namespace

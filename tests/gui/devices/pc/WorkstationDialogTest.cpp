@@ -654,8 +654,9 @@ TEST_F(WorkstationDialogTest, PictureOfThePcDesktopWithAPingInItsCommandPromptIs
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
     const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace WorkstationDialogCases

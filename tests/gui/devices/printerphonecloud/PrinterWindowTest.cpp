@@ -259,8 +259,9 @@ TEST_F(PrinterWindowTest, AddressesAndMasksAreCheckedInTheirOrder)
         }
         EXPECT_EQ(errors, std::vector<QString> { QString::fromLatin1(c.message) });
         EXPECT_EQ(page->m_ipAddrEdit->text().isEmpty(), !c.addressKept);
-        if (*c.mask)
+        if (*c.mask) {
             EXPECT_EQ(page->m_subnetEdit->text().isEmpty(), !c.maskKept);
+        }
         // A refused address, a full stop of the Tab: the focus stays in the page.
         EXPECT_NE(QApplication::focusWidget(), page->m_subnetEdit);
     }

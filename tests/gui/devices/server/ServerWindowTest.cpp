@@ -856,8 +856,9 @@ TEST_F(CServerWindowTest, PictureOfTheServerWindowOnItsDnsPageIsNotBlank)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20);
     const QString target = qEnvironmentVariable("CX_SCREENSHOT");
-    if (!target.isEmpty())
+    if (!target.isEmpty()) {
         EXPECT_TRUE(shot.save(target));
+    }
 }
 
 } // namespace
