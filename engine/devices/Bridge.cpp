@@ -62,6 +62,15 @@ CIpAddress readAddress(const QDomElement& parent, const char* name)
     return CIpAddress::isValidAddress(text) ? CIpAddress(text) : CIpAddress();
 }
 
+// The interface the management address stands on: the active VLAN interface, else Vlan1.
+Port::CVlanInterface* managementInterface(const Port::CVlanDatabase* vlans)
+{
+    if (!vlans)
+        return nullptr;
+    Port::CVlanInterface* active = vlans->getActiveVlanInterface();
+    return active ? active : vlans->getVlanInterface(1);
+}
+
 CDhcpClientService* dhcpClientOf(const std::map<std::type_index, CProcess*>& processes)
 {
     for (const auto& [type, process] : processes) {
@@ -76,10 +85,7 @@ CDhcpClientService* dhcpClientOf(const std::map<std::type_index, CProcess*>& pro
 QDomElement CBridge::serialize(QDomDocument& doc) const
 {
     QDomElement engine = CSwitch::serialize(doc);
-    Port::CVlanDatabase* vlans = getVlanDatabase();
-    Port::CVlanInterface* active = vlans ? vlans->getActiveVlanInterface() : nullptr;
-    if (!active && vlans)
-        active = vlans->getVlanInterface(1);
+    Port::CVlanInterface* active = managementInterface(getVlanDatabase());
     const CDhcpClientService* dhcp = dhcpClientOf(m_processes);
     const bool byDhcp = active && dhcp && dhcp->usesDhcp(active);
     const auto* holder = dynamic_cast<const CDefaultGatewayHolder*>(getHostIp());
@@ -119,10 +125,7 @@ bool CBridge::deserialize(const QDomElement& engine, QString* error)
 
 void CBridge::restoreManagement(std::uint32_t, bool dhcp, const CIpAddress& address, const CIpAddress& mask)
 {
-    Port::CVlanDatabase* vlans = getVlanDatabase();
-    Port::CVlanInterface* active = vlans ? vlans->getActiveVlanInterface() : nullptr;
-    if (!active && vlans)
-        active = vlans->getVlanInterface(1);
+    Port::CVlanInterface* active = managementInterface(getVlanDatabase());
     if (!active)
         return;
     if (dhcp) {

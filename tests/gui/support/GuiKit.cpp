@@ -13,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
@@ -217,6 +218,21 @@ int colourCount(const QImage& image, int step)
         for (int x = 0; x < image.width(); x += step)
             colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
+}
+
+QColor meanOf(const QImage& image, const QRect& rect)
+{
+    const QRect inside = rect.intersected(image.rect());
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
 }
 
 bool saveWhereAsked(const QImage& image, const char* variable)

@@ -18,7 +18,9 @@ namespace Device {
 class CDeviceDescriptor;
 }
 
+class QColor;
 class QImage;
+class QRect;
 
 namespace GuiKit {
 
@@ -31,6 +33,8 @@ QString scratchFolder();
 Device::CDeviceDescriptor* firstModel(int typeCode);
 // The distinct colours of every step-th pixel in both directions: a blank window shows one or two.
 int colourCount(const QImage& image, int step = 3);
+// The mean colour of a rectangle of the picture (invalid when the rectangle lies outside it).
+QColor meanOf(const QImage& image, const QRect& rect);
 // Saves the picture where the environment variable names, when it names a place; false when that fails.
 bool saveWhereAsked(const QImage& image, const char* variable);
 

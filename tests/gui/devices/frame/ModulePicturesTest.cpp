@@ -30,23 +30,6 @@ int colourCount(const QImage& image)
     return GuiKit::colourCount(image, 1);
 }
 
-// The mean colour of a rectangle of the image.
-QColor meanOf(const QImage& image, const QRect& rect)
-{
-    const QRect inside = rect.intersected(image.rect());
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-            ++n;
-        }
-    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
-}
-
 int distance(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
@@ -80,11 +63,11 @@ TEST_F(ModulePicturesTest, EveryCatalogueModuleAndModelHasAPictureOfItsOwnWithIt
             const auto [where, fresh] = seen.emplace(bitsOf(image), name);
             EXPECT_TRUE(fresh) << "drawn as " << where->second;
             // Away from every connector the plate shows; on a connector it does not.
-            const QColor plate = meanOf(image, QRect(2, image.height() - 4, 3, 2));
+            const QColor plate = GuiKit::meanOf(image, QRect(2, image.height() - 4, 3, 2));
             for (int i = 0; i < model->getPortViewCount() && i < model->getPortDescriptorCount(); ++i) {
                 const Port::CPortView* view = model->getPortViewAt(i);
                 const QRect connector(QPoint(view->getLeft(), view->getTop()), QPoint(view->getRight(), view->getBottom()));
-                EXPECT_GT(distance(meanOf(image, connector.adjusted(1, 1, -1, -1)), plate), 40) << "port view " << i;
+                EXPECT_GT(distance(GuiKit::meanOf(image, connector.adjusted(1, 1, -1, -1)), plate), 40) << "port view " << i;
             }
         }
     EXPECT_GT(modules, 20);
@@ -116,8 +99,8 @@ TEST_F(ModulePicturesTest, AChassisShowsTheConnectorsOfItsFixedBoard)
     const QImage image = ModulePictures::chassis(*router, QSize(900, 110), 1.0).toImage();
     const Port::CPortView* fast = board->getPortViewAt(0);
     const QRect connector(QPoint(fast->getLeft(), fast->getTop()), QPoint(fast->getRight(), fast->getBottom()));
-    const QColor body = meanOf(image, QRect(connector.left(), 2, connector.width(), 2));
-    EXPECT_GT(distance(meanOf(image, connector.adjusted(2, 2, -2, -2)), body), 40);
+    const QColor body = GuiKit::meanOf(image, QRect(connector.left(), 2, connector.width(), 2));
+    EXPECT_GT(distance(GuiKit::meanOf(image, connector.adjusted(2, 2, -2, -2)), body), 40);
 }
 
 // A 5453QV with a serial card in its board and a network module in its bay, on its Physical tab.

@@ -185,22 +185,6 @@ TEST_F(IPPhoneWindowTest, AnAddressOnAPortPageIsThePhonesOwnWithAClassfulMaskAnd
     EXPECT_EQ(dialog->currentPort()->getMacAddress().toString(), "00E0.F7AA.0001");
 }
 
-// The mean colour of a rectangle of the picture.
-QColor meanOf(const QImage& image, const QRect& rect)
-{
-    const QRect inside = rect.intersected(image.rect());
-    long r = 0, g = 0, b = 0, n = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            r += c.red();
-            g += c.green();
-            b += c.blue();
-            ++n;
-        }
-    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
-}
-
 // The phone's Physical tab shows a desk phone of its own shape, not the box the catalogue's other models are
 // drawn on, at every zoom, with both ports on its rear panel where the model's table puts them.
 TEST_F(IPPhoneWindowTest, ThePhysicalTabShowsADeskPhoneWithItsPortsOnItsRearPanel)
@@ -239,13 +223,13 @@ TEST_F(IPPhoneWindowTest, ThePhysicalTabShowsADeskPhoneWithItsPortsOnItsRearPane
         EXPECT_EQ(image.pixelColor(at(0, 400, 10, 420).center()), ground);
         EXPECT_NE(image.pixelColor(at(200, 200, 400, 400).center()), ground);
         // The dark handset on the left, the lit green display and the light keypad keys.
-        const QColor handset = meanOf(image, at(100, 200, 150, 300));
+        const QColor handset = GuiKit::meanOf(image, at(100, 200, 150, 300));
         EXPECT_LT(handset.lightness(), 60);
-        const QColor display = meanOf(image, at(250, 136, 540, 148));
+        const QColor display = GuiKit::meanOf(image, at(250, 136, 540, 148));
         EXPECT_GT(display.lightness(), 140);
         EXPECT_GT(display.green(), display.red());
         EXPECT_GT(display.green(), display.blue());
-        EXPECT_GT(meanOf(image, at(330, 260, 340, 266)).lightness(), 180) << "the 2 key";
+        EXPECT_GT(GuiKit::meanOf(image, at(330, 260, 340, 266)).lightness(), 180) << "the 2 key";
         // Each port: on the phone's rear panel, its opening dark.
         for (int i = 0; i < board->getPortViewCount(); ++i) {
             SCOPED_TRACE(i);
@@ -253,7 +237,7 @@ TEST_F(IPPhoneWindowTest, ThePhysicalTabShowsADeskPhoneWithItsPortsOnItsRearPane
             const QRect place = at(port->getLeft(), port->getTop(), port->getRight(), port->getBottom());
             EXPECT_TRUE(image.rect().contains(place.adjusted(-4, -4, 4, 4)));
             const QRect opening(place.center() - QPoint(2, 2), QSize(5, 4));
-            EXPECT_LT(meanOf(image, opening).lightness(), 50);
+            EXPECT_LT(GuiKit::meanOf(image, opening).lightness(), 50);
             for (const QPoint& beside : { place.topLeft() - QPoint(3, 0), place.topRight() + QPoint(3, 0),
                      place.bottomLeft() + QPoint(0, 3), place.topLeft() - QPoint(0, 3) })
                 EXPECT_NE(image.pixelColor(beside), ground) << beside.x() << "," << beside.y();
