@@ -1,7 +1,5 @@
 #include "documents/NetworkFile.h"
 
-#include "engine/core/Simulation.h"
-
 #include "documents/Container.h"
 #include "documents/DocumentHost.h"
 #include "documents/Options.h"
