@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCX_SANITIZE=ON -DCX_UNITY=ON -DCX_BUILD_TESTS=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCX_SANITIZE=ON -DCX_UNITY=ON -DCX_WERROR=ON -DCX_BUILD_TESTS=ON >/dev/null
 cmake --build "$root/build/test" -j "$CX_JOBS"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

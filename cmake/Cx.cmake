@@ -6,6 +6,11 @@ if(CX_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# The checked builds keep the project's files free of warnings; Qt's and the system's headers are included
+# as system headers, so a newer compiler's view of them cannot fail the build.
+if(CX_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 # The optimised build is optimised as one program at link time: a packet crosses a dozen layers in as many
 # files, and calls between them inline only then (the RIP grid runs 13% fewer instructions). GCC's link-time

@@ -169,7 +169,11 @@ bool CAccessList::isEqual(const CAccessList& other) const
 
 std::string CAccessList::getHeaderText() const
 {
-    return std::string(m_extended ? "Extended" : "Standard") + " IP access list " + m_name;
+    // Appended rather than added: GCC 12 warns falsely (-Warray-bounds) on the temporaries of a chain of +.
+    std::string text = m_extended ? "Extended" : "Standard";
+    text += " IP access list ";
+    text += m_name;
+    return text;
 }
 
 void CAccessList::clearMatchCounts()

@@ -10,7 +10,7 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -31,9 +31,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace HelpWindowCases {
 
@@ -309,6 +319,67 @@ void HelpWindowOnScreenTest::openOnThisScreen()
     EXPECT_TRUE(area.contains(frame)) << described(frame) << " on " << described(area);
 }
 
+// What a child run of this program said and how it ended.
+struct CChildRun {
+    bool started = false;
+    bool exited = false;
+    int exitCode = -1;
+    std::string said;
+};
+
+// Runs `arguments` (the program first) with `environment`, its output and errors into `output`, and waits for
+// its end. QProcess would start it with a clone that shares this process's memory until the exec, in which the
+// thread checker marks this process itself as forked and ends it at its next new thread; posix_spawn's
+// child does not run the checker's fork handling.
+CChildRun runChild(const QProcessEnvironment& environment, const QStringList& arguments, const QString& output)
+{
+    CChildRun run;
+    std::vector<QByteArray> kept;
+    for (const QString& argument : arguments)
+        kept.push_back(argument.toLocal8Bit());
+    const std::size_t argumentCount = kept.size();
+    for (const QString& variable : environment.toStringList())
+        kept.push_back(variable.toLocal8Bit());
+    std::vector<char*> argv;
+    std::vector<char*> envp;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        (i < argumentCount ? argv : envp).push_back(kept[i].data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    const QByteArray outputPath = QFile::encodeName(output);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        run.said = "posix_spawn failed: " + std::to_string(failed);
+        return run;
+    }
+    run.started = true;
+    // A child that hangs is ended after four minutes, as a test of its own would be.
+    if (const int handle = static_cast<int>(syscall(SYS_pidfd_open, child, 0)); handle >= 0) {
+        pollfd done { handle, POLLIN, 0 };
+        int ready = 0;
+        while ((ready = poll(&done, 1, 240000)) < 0 && errno == EINTR) {
+        }
+        if (ready == 0)
+            kill(child, SIGKILL);
+        close(handle);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.exited = WIFEXITED(status);
+    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+    QFile said(output);
+    if (said.open(QIODevice::ReadOnly))
+        run.said = QString::fromLocal8Bit(said.readAll()).toStdString();
+    return run;
+}
+
 // Where the desktop has no viewer the help window opens over the main window and wholly on the screen's
 // free part, shrunk only on a screen smaller than itself; moved partly off and opened again, it comes back.
 // Each screen is a run of this test in a process of its own whose offscreen screen has that size.
@@ -339,16 +410,18 @@ TEST_F(HelpWindowOnScreenTest, TheHelpWindowOpensWhollyOnScreensOfEverySizeOverT
         // The child runs its one test, whatever shard or report the parent was asked for.
         for (const char* own : { "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER", "GTEST_OUTPUT" })
             environment.remove(QLatin1String(own));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), { filter });
-        ASSERT_TRUE(child.waitForFinished(240000));
-        const std::string said = QString::fromLocal8Bit(child.readAll()).toStdString();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said;
-        EXPECT_EQ(child.exitCode(), 0) << said;
+        const QString output = QDir(GuiKit::scratchFolder()).filePath(QStringLiteral("screen-%1.txt").arg(size));
+        const CChildRun run = runChild(environment, { QCoreApplication::applicationFilePath(), filter }, output);
+        ASSERT_TRUE(run.started) << run.said;
+        const std::string& said = run.said;
+        EXPECT_TRUE(run.exited) << said;
+        EXPECT_EQ(run.exitCode, 0) << said;
         EXPECT_NE(said.find("[  PASSED  ] 1 test."), std::string::npos) << said;
     }
+    // The children leave this process free to start threads: under the thread checker it ended here once.
+    bool ran = false;
+    std::thread([&ran] { ran = true; }).join();
+    EXPECT_TRUE(ran);
 }
 
 namespace {
