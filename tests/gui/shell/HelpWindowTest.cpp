@@ -461,8 +461,8 @@ TEST_F(HelpWindowOnScreenTest, F1WithNoViewerOnTheDesktopSaysNothingOnTheTermina
 }
 
 // File > Open offers the labs folder in its dialog's side bar, and opens there while no folder has been used
-// yet (and the documents folder "../SAVES" is missing); after that, in the open network's folder, or in the
-// folder used last for a new network.
+// yet (and the documents folder "../SAVES" is missing); after that, in the open network's folder (a Save As
+// into another folder moves it there), or in the folder used last for a new network.
 TEST_F(HelpWindowOnScreenTest, FileOpenOffersTheLabsInItsSideBarAndStartsThereUntilAFolderIsUsed)
 {
     const QString labs = QFileInfo(labsDirectory()).canonicalFilePath();
@@ -479,18 +479,26 @@ TEST_F(HelpWindowOnScreenTest, FileOpenOffersTheLabsInItsSideBarAndStartsThereUn
     FileDialogStart::forget();
     // Whether the lab just opened counts as changed is not asked here: "No" to saving it.
     GuiKit::CRecordingPrompt prompt;
-    prompt.answers = { 1, 1, 1 };
-    struct CRow {
+    prompt.answers = { 1, 1, 1, 1, 1, 1, 1 };
+    const QString other = QDir(GuiKit::scratchFolder()).filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString saved = QFileInfo(other).canonicalFilePath();
+    struct CRow
+    {
         const char* what;
         bool newNetwork;
         QString usedBefore; // a folder chosen in another dialog before
+        QString savedAs; // a file the network is saved as first, through Save As's dialog
         QString answer; // typed and accepted; empty: cancelled
         QString folder; // where the dialog opens
     };
     const CRow rows[] = {
-        { "nothing used yet", false, QString(), QStringLiteral("first-lan.cxn"), labs },
-        { "a lab open", false, QString(), QString(), labs },
-        { "a new network after a folder was used", true, used, QString(), used },
+        { "nothing used yet", false, QString(), QString(), QStringLiteral("first-lan.cxn"), labs },
+        { "a lab open", false, QString(), QString(), QString(), labs },
+        { "the lab saved as a file of another folder", false, QString(),
+            QDir(saved).filePath(QStringLiteral("mine.cxn")), QString(), saved },
+        { "a new network after that Save As", true, QString(), QString(), QString(), saved },
+        { "a new network after a folder was used", true, used, QString(), QString(), used },
     };
     for (const CRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -499,6 +507,24 @@ TEST_F(HelpWindowOnScreenTest, FileOpenOffersTheLabsInItsSideBarAndStartsThereUn
         }
         if (!row.usedBefore.isEmpty())
             FileDialogStart::remember(QDir(row.usedBefore).filePath(QStringLiteral("chosen.cxn")));
+        if (!row.savedAs.isEmpty()) {
+            QTimer name;
+            name.setSingleShot(true);
+            QObject::connect(&name, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->directory().canonicalPath().toStdString(), labs.toStdString())
+                    << "Save As starts beside the lab's file";
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(edit, nullptr);
+                edit->setText(row.savedAs);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            name.start(0);
+            ASSERT_TRUE(window->fileSaveAs());
+            EXPECT_EQ(QFileInfo(window->getNetworkFile()->getFilePath()).canonicalFilePath().toStdString(),
+                row.savedAs.toStdString());
+        }
         QString folder;
         QStringList places;
         // Answers the dialog once it runs; gone with the row if no dialog ever ran.

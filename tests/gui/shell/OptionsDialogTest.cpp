@@ -10,8 +10,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtGui/QTextDocumentFragment>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtXml/QDomDocument>
@@ -19,6 +21,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -402,6 +406,188 @@ TEST_F(OptionsDialogTest, FillingTheDialogChangesNothingAndTheHiddenFileGroupSav
         dialog->m_loadButton->click();
     });
     EXPECT_EQ(text(options()), before);
+}
+
+namespace {
+
+// A name as the dialog shows it and the page writes it: without the mnemonic and a closing ':' or "...".
+QString shownName(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    text.remove(mnemonic);
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The Preferences section of the files page: each list item names a tab in its first bold text and that tab's
+// groups and boxes in the bold texts after it; bold text outside the items names something of the dialog.
+struct CPreferencesPage
+{
+    QMap<QString, QStringList> tabs;
+    QStringList elsewhere;
+};
+
+CPreferencesPage readPreferencesSection(const QString& html)
+{
+    CPreferencesPage page;
+    const qsizetype from = html.indexOf(QLatin1String("<h2 id=\"options\">"));
+    if (from < 0)
+        return page;
+    static const QRegularExpression end(QStringLiteral("<h2|<p class=\"foot\">"));
+    const qsizetype to = html.indexOf(end, from + 1);
+    QString section = html.mid(from, to < 0 ? -1 : to - from);
+    static const QRegularExpression item(
+        QStringLiteral("<li>(.*?)</li>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression bold(
+        QStringLiteral("<b>(.*?)</b>"), QRegularExpression::DotMatchesEverythingOption);
+    const auto boldNames = [](const QString& part) {
+        QStringList names;
+        for (auto match = bold.globalMatch(part); match.hasNext();)
+            names << shownName(QTextDocumentFragment::fromHtml(match.next().captured(1)).toPlainText());
+        return names;
+    };
+    for (auto match = item.globalMatch(section); match.hasNext();) {
+        QStringList names = boldNames(match.next().captured(1));
+        const QString tab = names.isEmpty() ? QString() : names.takeFirst();
+        page.tabs[tab] += names;
+    }
+    section.remove(item);
+    page.elsewhere = boldNames(section);
+    return page;
+}
+
+// Each tab of the dialog with the titles and texts of the groups, boxes, buttons and labels it shows.
+using CDialogNames = QList<QPair<QString, QStringList>>;
+
+CDialogNames dialogNames(const CAdministrativeOptions* dialog)
+{
+    CDialogNames tabs;
+    const QTabWidget* widget = dialog->m_mainOptionsTabWidget;
+    for (int i = 0; i < widget->count(); ++i) {
+        QWidget* page = widget->widget(i);
+        QStringList names;
+        for (const QWidget* child : page->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(page))
+                continue;
+            QString text;
+            if (const auto* group = qobject_cast<const QGroupBox*>(child))
+                text = group->title();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+                text = button->text();
+            else if (const auto* label = qobject_cast<const QLabel*>(child))
+                text = label->text();
+            if (!text.isEmpty())
+                names << shownName(text);
+        }
+        tabs.push_back({ shownName(widget->tabText(i)), names });
+    }
+    return tabs;
+}
+
+// Every name one side gives that the other lacks, or has on another tab.
+QStringList mismatches(const CPreferencesPage& page, const CDialogNames& dialog)
+{
+    QMap<QString, QStringList> tabsOf;
+    QStringList tabNames;
+    for (const auto& [tab, names] : dialog) {
+        tabNames << tab;
+        for (const QString& name : names)
+            tabsOf[name] << tab;
+    }
+    QStringList wrong;
+    for (auto it = page.tabs.cbegin(); it != page.tabs.cend(); ++it) {
+        const QString& tab = it.key();
+        if (!tabNames.contains(tab)) {
+            wrong << QStringLiteral("the page names the tab \"%1\", which the dialog does not have").arg(tab);
+            continue;
+        }
+        for (const QString& name : it.value()) {
+            const QStringList where = tabsOf.value(name);
+            if (where.contains(tab))
+                continue;
+            if (where.isEmpty())
+                wrong << QStringLiteral("the page names \"%1\" on \"%2\", which the dialog does not have")
+                             .arg(name, tab);
+            else
+                wrong << QStringLiteral("the page puts \"%1\" on \"%2\"; the dialog has it on \"%3\"")
+                             .arg(name, tab, where.join(QStringLiteral("\", \"")));
+        }
+    }
+    for (const auto& [tab, names] : dialog) {
+        if (!page.tabs.contains(tab)) {
+            wrong << QStringLiteral("the page does not name the dialog's tab \"%1\"").arg(tab);
+            continue;
+        }
+        for (const QString& name : names)
+            if (!page.tabs.value(tab).contains(name))
+                wrong << QStringLiteral("the dialog has \"%1\" on \"%2\", which the page does not name there")
+                             .arg(name, tab);
+    }
+    for (const QString& name : page.elsewhere)
+        if (!tabNames.contains(name) && !tabsOf.contains(name))
+            wrong << QStringLiteral("the page names \"%1\", which the dialog does not have").arg(name);
+    return wrong;
+}
+
+} // namespace
+
+// The guide's Preferences section names the dialog's tabs and, under each, the groups, boxes and buttons that
+// tab shows, and nothing the dialog does not show.
+TEST_F(OptionsDialogTest, TheFilesPageNamesTheTabsAndBoxesTheDialogShowsWhereItShowsThem)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/files.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    withPreferences([&](CAdministrativeOptions* dialog) {
+        const CDialogNames shown = dialogNames(dialog);
+        ASSERT_EQ(shown.size(), 4);
+        // What a student sees, and not what the dialog keeps hidden.
+        EXPECT_TRUE(shown[0].second.contains(QStringLiteral("Enable Logging")));
+        EXPECT_TRUE(shown[1].second.contains(QStringLiteral("Add Images")));
+        EXPECT_FALSE(shown[0].second.contains(QStringLiteral("Show Device Model Numbers")));
+        EXPECT_FALSE(shown[1].second.contains(QStringLiteral("Save")));
+        EXPECT_EQ(mismatches(readPreferencesSection(html), shown).join(QLatin1Char('\n')).toStdString(), "");
+
+        // Each kind of fault the page could hold is caught.
+        struct CRow
+        {
+            const char* what;
+            const char* from;
+            const char* to;
+            const char* caught;
+        };
+        const CRow rows[] = {
+            { "a box the dialog does not show", "<b>Sound</b>,",
+                "<b>Sound</b>, <b>Show Device Model Numbers</b>,",
+                "the page names \"Show Device Model Numbers\" on \"Interface\", which the dialog does not "
+                "have" },
+            { "a box on the wrong tab", "<b>Animation</b>,", "<b>Animation</b>, <b>Tooltips</b>,",
+                "the page puts \"Tooltips\" on \"Interface\"; the dialog has it on \"Font\"" },
+            { "logging under Administrative",
+                "<li><b>Administrative</b>:", "<li><b>Administrative</b>: <b>Enable Logging</b>,",
+                "the page puts \"Enable Logging\" on \"Administrative\"; the dialog has it on "
+                "\"Interface\"" },
+            { "a box the page leaves out", "<b>Prompt</b>", "Prompt",
+                "the dialog has \"Prompt\" on \"Interface\", which the page does not name there" },
+            { "a tab the dialog does not have", "<li><b>Hide</b>", "<li><b>Hidden</b>",
+                "the page names the tab \"Hidden\", which the dialog does not have" },
+            { "a tab the page leaves out", "<li><b>Hide</b>", "<li>Hide",
+                "the page does not name the dialog's tab \"Hide\"" },
+            { "a hidden button named after the list", "click <b>Apply</b>", "click <b>Save</b>",
+                "the page names \"Save\", which the dialog does not have" },
+        };
+        for (const CRow& row : rows) {
+            SCOPED_TRACE(row.what);
+            QString changed = html;
+            ASSERT_TRUE(changed.contains(QLatin1String(row.from)));
+            changed.replace(QLatin1String(row.from), QLatin1String(row.to));
+            const QStringList found = mismatches(readPreferencesSection(changed), shown);
+            EXPECT_TRUE(found.contains(QLatin1String(row.caught)))
+                << found.join(QLatin1Char('\n')).toStdString();
+        }
+    });
 }
 
 // The dialog's picture; CI takes it under Xvfb (CX_OPTIONS_SCREENSHOT names the file to write).
