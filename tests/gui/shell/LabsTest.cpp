@@ -1,27 +1,38 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/DisplaySink.h"
+#include "cli/engine/KeyListeners.h"
 #include "cli/engine/Line.h"
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
+#include "engine/core/IpAddress.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
-#include "engine/ports/HostPort.h"
-#include "engine/core/IpAddress.h"
-#include "engine/core/Simulation.h"
-#include "gui/simulation/SimulationPanel.h"
-#include "gui/shell/ModeBars.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "engine/ports/SwitchPort.h"
+#include "gui/devices/frame/CommandLine.h"
+#include "gui/devices/frame/DeviceWindowRegistry.h"
+#include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/pc/WorkstationApps.h"
+#include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DevicePalette.h"
+#include "gui/shell/DeviceWindows.h"
+#include "gui/shell/ModeBars.h"
+#include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -63,34 +74,46 @@ public:
     std::string text;
 };
 
-struct CPlaced {
+struct CPlaced
+{
     int type;
     const char* model;
     const char* name;
     QPointF point;
 };
 
-// Keys typed at a device's first terminal line (a PC's Command Prompt, a router's or switch's console),
-// then simulated seconds run; the screen must then show `expect` and not `absent` when they are given.
-// The device "Simulation" stands for the mode switch ("on" enters simulation mode) and the Capture / Forward
-// button (a number of presses); its screen is the Type column of the event list.
-struct CStep {
+// One step of a lab's page, in the page's order. A device's step opens its window by a click on its icon,
+// types the keys on its CLI tab (a PC's Desktop > Command Prompt), lets the command finish and closes the
+// window again; what the screen showed meanwhile must hold `expect` and not `absent` when they are given.
+// "Wait" is a wait the page asks for, in the page's own words (`keys`), of `count` simulated seconds: a wait
+// for green lights ends when no cabled port is amber, and fails when that takes longer. "Simulation" is the
+// mode switch ("Shift+S") or the Capture / Forward button pressed `count` times; its screen is the Type
+// column of the event list.
+struct CStep
+{
     const char* device;
     const char* keys;
-    int seconds;
     const char* expect = nullptr;
     const char* absent = nullptr;
+    int count = 0;
 };
 
+CStep wait(const char* words, int seconds)
+{
+    return { "Wait", words, nullptr, nullptr, seconds };
+}
+
 // An address the start network already has, on the device's first cabled port.
-struct CAddress {
+struct CAddress
+{
     const char* device;
     const char* address;
     const char* mask;
     const char* gateway;
 };
 
-struct CLab {
+struct CLab
+{
     const char* file;
     std::vector<CPlaced> devices;
     // In order: the automatic cable, or the cross-over between the named ports ("Router0:FastEthernet1/0").
@@ -102,96 +125,110 @@ struct CLab {
 };
 
 const std::vector<CPlaced> kRow { { Device::ePc, "PC-CX", "PC0", { 120, 320 } },
-    { Device::eRouter, "Router-CX", "Router0", { 280, 160 } }, { Device::eRouter, "Router-CX", "Router1", { 480, 160 } },
+    { Device::eRouter, "Router-CX", "Router0", { 280, 160 } },
+    { Device::eRouter, "Router-CX", "Router1", { 480, 160 } },
     { Device::ePc, "PC-CX", "PC1", { 640, 320 } } };
 const std::vector<std::pair<const char*, const char*>> kRowCables { { "PC0", "Router0" },
     { "Router0:FastEthernet1/0", "Router1:FastEthernet0/0" }, { "Router1", "PC1" } };
-const CStep kPc0 { "PC0", "ipconfig 192.168.1.10 255.255.255.0 192.168.1.1\r", 1 };
-const CStep kPc1 { "PC1", "ipconfig 192.168.3.10 255.255.255.0 192.168.3.1\r", 1 };
-#define CX_ROUTER0_PORTS                                                                                               \
-    "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"     \
+const CStep kPc0 { "PC0", "ipconfig 192.168.1.10 255.255.255.0 192.168.1.1\r" };
+const CStep kPc1 { "PC1", "ipconfig 192.168.3.10 255.255.255.0 192.168.3.1\r" };
+#define CX_ROUTER0_PORTS                                                                                     \
+    "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno "       \
+    "shutdown\r"                                                                                             \
     "interface FastEthernet1/0\rip address 192.168.2.1 255.255.255.0\rno shutdown\rexit\r"
-#define CX_ROUTER1_PORTS                                                                                               \
-    "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.2.2 255.255.255.0\rno shutdown\r"     \
+#define CX_ROUTER1_PORTS                                                                                     \
+    "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.2.2 255.255.255.0\rno "       \
+    "shutdown\r"                                                                                             \
     "interface FastEthernet1/0\rip address 192.168.3.1 255.255.255.0\rno shutdown\rexit\r"
-const CStep kStatic0 { "Router0", CX_ROUTER0_PORTS "ip route 192.168.3.0 255.255.255.0 192.168.2.2\rend\r", 1 };
-const CStep kStatic1 { "Router1", CX_ROUTER1_PORTS "ip route 192.168.1.0 255.255.255.0 192.168.2.1\rend\r", 5 };
+const CStep kStatic0 { "Router0", CX_ROUTER0_PORTS "ip route 192.168.3.0 255.255.255.0 192.168.2.2\rend\r" };
+const CStep kStatic1 { "Router1", CX_ROUTER1_PORTS "ip route 192.168.1.0 255.255.255.0 192.168.2.1\rend\r" };
+// The first ping across both routers: each of them first asks by ARP for the next hop, and the echo it held
+// meanwhile is lost.
+const CStep kFirstPingAcross { "PC0", "ping 192.168.3.10\r", "Received = 2" };
 
 const CLab kLabs[] = {
     { "first-lan.cxn",
         { { Device::ePc, "PC-CX", "PC0", { 200, 320 } }, { Device::ePc, "PC-CX", "PC1", { 520, 320 } },
             { Device::eSwitch, "7134-86", "Switch0", { 360, 160 } } },
         { { "PC0", "Switch0" }, { "PC1", "Switch0" } },
-        { { "PC0", "ipconfig 192.168.1.1 255.255.255.0\r", 1 }, { "PC1", "ipconfig 192.168.1.2 255.255.255.0\r", 40 },
-            { "PC0", "ping 192.168.1.2\r", 25, "Reply from 192.168.1.2: bytes=32" },
-            { "PC0", "arp -a\r", 1, "192.168.1.2" } } },
+        { { "PC0", "ipconfig 192.168.1.1 255.255.255.0\r" },
+            { "PC1", "ipconfig 192.168.1.2 255.255.255.0\r" },
+            wait("Wait until both links are green (about 30 seconds after the cables went in)", 30),
+            { "PC0", "ping 192.168.1.2\r", "Reply from 192.168.1.2: bytes=32" },
+            { "PC0", "arp -a\r", "192.168.1.2" } } },
     { "static-routes.cxn", kRow, kRowCables,
         { kPc0, kPc1, kStatic0, kStatic1,
-            { "Router0", "show ip route\r", 1, "S    192.168.3.0/24 [1/0] via 192.168.2.2" },
-            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" } } },
+            { "Router0", "show ip route\r", "S    192.168.3.0/24 [1/0] via 192.168.2.2" },
+            kFirstPingAcross } },
     { "rip.cxn", kRow, kRowCables,
         { kPc0, kPc1,
-            { "Router0", CX_ROUTER0_PORTS "router rip\rversion 2\rnetwork 192.168.1.0\rnetwork 192.168.2.0\rend\r", 1 },
-            { "Router1", CX_ROUTER1_PORTS "router rip\rversion 2\rnetwork 192.168.2.0\rnetwork 192.168.3.0\rend\r", 60 },
-            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" },
-            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" },
+            { "Router0",
+                CX_ROUTER0_PORTS "router rip\rversion 2\rnetwork 192.168.1.0\rnetwork 192.168.2.0\rend\r" },
+            { "Router1",
+                CX_ROUTER1_PORTS "router rip\rversion 2\rnetwork 192.168.2.0\rnetwork 192.168.3.0\rend\r" },
+            wait("Wait a minute", 60),
+            { "Router0", "show ip route\r", "R    192.168.3.0/24 [120/1] via 192.168.2.2" },
+            { "PC0", "ping 192.168.3.10\r", "Reply from 192.168.3.10: bytes=32" },
             // The cut: Router1 poisons its lost LAN at once, and Router0 marks the route possibly down (5 s
-            // after the cut, and still at 237 s); the port back up brings the route back at the next update.
-            { "Router1", "configure terminal\rinterface FastEthernet1/0\rshutdown\rend\r", 5 },
-            { "Router0", "show ip route\r", 232, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
-            // Its flush timer ends 240 s after the cut: four minutes and a few seconds after it only the
-            // connected networks stay.
-            { "Router0", "show ip route\r", 6, "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
-            { "Router0", "show ip route\r", 1, "C    192.168.2.0/24", "192.168.3.0" },
-            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno shutdown\rend\r", 40 },
-            { "Router0", "show ip route\r", 1, "R    192.168.3.0/24 [120/1] via 192.168.2.2" } } },
+            // after the cut, and still at 237 s); its flush timer ends 240 s after the cut.
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rshutdown\rend\r" },
+            wait("A few seconds later", 5),
+            { "Router0", "show ip route\r", "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            wait("keeps it so for 240 seconds", 232),
+            { "Router0", "show ip route\r", "R    192.168.3.0/24 is possibly down, routing via 192.168.2.2" },
+            wait("four minutes and a few seconds after the cut", 6),
+            { "Router0", "show ip route\r", "C    192.168.2.0/24", "192.168.3.0" },
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno shutdown\rend\r" },
+            wait("at the next update", 40),
+            { "Router0", "show ip route\r", "R    192.168.3.0/24 [120/1] via 192.168.2.2" } } },
     { "ospf.cxn", kRow, kRowCables,
         { kPc0, kPc1,
             { "Router0",
                 CX_ROUTER0_PORTS "router ospf 1\rnetwork 192.168.1.0 0.0.0.255 area 0\r"
-                                 "network 192.168.2.0 0.0.0.255 area 0\rend\r",
-                1 },
+                                 "network 192.168.2.0 0.0.0.255 area 0\rend\r" },
             { "Router1",
                 CX_ROUTER1_PORTS "router ospf 1\rnetwork 192.168.2.0 0.0.0.255 area 0\r"
-                                 "network 192.168.3.0 0.0.0.255 area 0\rend\r",
-                90 },
-            { "Router0", "show ip ospf neighbor\r", 1, "FULL" },
-            { "Router0", "show ip route\r", 1, "O    192.168.3.0/24 [110/2] via 192.168.2.2" },
-            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" } } },
+                                 "network 192.168.3.0 0.0.0.255 area 0\rend\r" },
+            wait("Wait a minute or so", 90), { "Router0", "show ip ospf neighbor\r", "FULL" },
+            { "Router0", "show ip route\r", "O    192.168.3.0/24 [110/2] via 192.168.2.2" },
+            { "PC0", "ping 192.168.3.10\r", "Reply from 192.168.3.10: bytes=32" } } },
     { "dhcp.cxn",
         { { Device::eRouter, "Router-CX", "Router0", { 360, 100 } },
-            { Device::eSwitch, "7134-86", "Switch0", { 360, 220 } }, { Device::ePc, "PC-CX", "PC0", { 220, 360 } },
-            { Device::ePc, "PC-CX", "PC1", { 500, 360 } } },
+            { Device::eSwitch, "7134-86", "Switch0", { 360, 220 } },
+            { Device::ePc, "PC-CX", "PC0", { 220, 360 } }, { Device::ePc, "PC-CX", "PC1", { 500, 360 } } },
         { { "Router0", "Switch0" }, { "PC0", "Switch0" }, { "PC1", "Switch0" } },
         { { "Router0",
               "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.10.1 255.255.255.0\r"
               "no shutdown\rexit\rip dhcp excluded-address 192.168.10.1 192.168.10.9\rip dhcp pool LAN\r"
-              "network 192.168.10.0 255.255.255.0\rdefault-router 192.168.10.1\rend\r",
-              40 },
-            { "PC0", "ipconfig /renew\r", 10, "192.168.10.10" }, { "PC1", "ipconfig /renew\r", 10, "192.168.10.11" },
-            { "Router0", "show ip dhcp binding\r", 1, "192.168.10.10" },
-            { "PC1", "ping 192.168.10.1\r", 25, "Reply from 192.168.10.1: bytes=32" } } },
+              "network 192.168.10.0 255.255.255.0\rdefault-router 192.168.10.1\rend\r" },
+            wait("Wait until the switch's lights are green", 35),
+            { "PC0", "ipconfig /renew\r", "192.168.10.10" }, { "PC1", "ipconfig /renew\r", "192.168.10.11" },
+            { "Router0", "show ip dhcp binding\r", "192.168.10.10" },
+            { "PC1", "ping 192.168.10.1\r", "Reply from 192.168.10.1: bytes=32" } } },
     { "nat.cxn",
-        { { Device::ePc, "PC-CX", "PC0", { 150, 300 } }, { Device::eRouter, "Router-CX", "Router0", { 360, 160 } },
+        { { Device::ePc, "PC-CX", "PC0", { 150, 300 } },
+            { Device::eRouter, "Router-CX", "Router0", { 360, 160 } },
             { Device::eServer, "Server-CX", "Server0", { 580, 300 } } },
         { { "PC0", "Router0" }, { "Router0", "Server0" } },
-        { { "PC0", "ping 203.0.113.10\r", 25, "Received = 0", "Reply from 203.0.113.10" },
+        { { "PC0", "ping 203.0.113.10\r", "Request timed out.", "Reply from 203.0.113.10" },
             { "Router0",
-                "enable\rconfigure terminal\rinterface FastEthernet0/0\rip nat inside\rinterface FastEthernet1/0\r"
+                "enable\rconfigure terminal\rinterface FastEthernet0/0\rip nat inside\rinterface "
+                "FastEthernet1/0\r"
                 "ip nat outside\rexit\raccess-list 1 permit 192.168.1.0 0.0.0.255\r"
-                "ip nat inside source list 1 interface FastEthernet1/0 overload\rend\r",
-                1 },
-            { "PC0", "ping 203.0.113.10\r", 25, "Reply from 203.0.113.10: bytes=32" },
-            { "Router0", "show ip nat translations\r", 1, "icmp 203.0.113.1:" },
-            { "Router0", "show ip nat translations\r", 1, "192.168.1.10:" } },
-        { { "PC0", "192.168.1.10", "255.255.255.0", "192.168.1.1" }, { "Server0", "203.0.113.10", "255.255.255.0", "" } },
+                "ip nat inside source list 1 interface FastEthernet1/0 overload\rend\r" },
+            { "PC0", "ping 203.0.113.10\r", "Reply from 203.0.113.10: bytes=32" },
+            { "Router0", "show ip nat translations\r", "icmp 203.0.113.1:" },
+            { "Router0", "show ip nat translations\r", "192.168.1.10:" } },
+        { { "PC0", "192.168.1.10", "255.255.255.0", "192.168.1.1" },
+            { "Server0", "203.0.113.10", "255.255.255.0", "" } },
         { { "Router0",
-            "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"
-            "interface FastEthernet1/0\rip address 203.0.113.1 255.255.255.0\rno shutdown\rend\r",
-            1 } } },
+            "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno "
+            "shutdown\r"
+            "interface FastEthernet1/0\rip address 203.0.113.1 255.255.255.0\rno shutdown\rend\r" } } },
     { "vlans.cxn",
         { { Device::ePc, "PC-CX", "PC0", { 100, 340 } }, { Device::ePc, "PC-CX", "PC1", { 260, 340 } },
-            { Device::eSwitch, "7134-86", "Switch0", { 180, 180 } }, { Device::eSwitch, "7134-86", "Switch1", { 520, 180 } },
+            { Device::eSwitch, "7134-86", "Switch0", { 180, 180 } },
+            { Device::eSwitch, "7134-86", "Switch1", { 520, 180 } },
             { Device::ePc, "PC-CX", "PC2", { 440, 340 } }, { Device::ePc, "PC-CX", "PC3", { 600, 340 } } },
         { { "PC0", "Switch0" }, { "PC1", "Switch0" }, { "Switch0", "Switch1" }, { "PC2", "Switch1" },
             { "PC3", "Switch1" } },
@@ -199,49 +236,55 @@ const CLab kLabs[] = {
               "enable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
               "interface FastEthernet0/1\rswitchport mode access\rswitchport access vlan 10\r"
               "interface FastEthernet0/2\rswitchport mode access\rswitchport access vlan 20\r"
-              "interface FastEthernet0/3\rswitchport mode trunk\rend\r",
-              1 },
+              "interface FastEthernet0/3\rswitchport mode trunk\rend\r" },
             { "Switch1",
                 "enable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
                 "interface FastEthernet0/1\rswitchport mode trunk\r"
                 "interface FastEthernet0/2\rswitchport mode access\rswitchport access vlan 10\r"
-                "interface FastEthernet0/3\rswitchport mode access\rswitchport access vlan 20\rend\r",
-                60 },
-            { "Switch0", "show vlan brief\r", 1, "Sales" },
-            { "Switch0", "show interfaces trunk\r", 1, "Fa0/3" },
-            { "PC0", "ping 192.168.1.3\r", 25, "Reply from 192.168.1.3: bytes=32" },
-            { "PC0", "ping 192.168.1.4\r", 25, "Received = 0", "Reply from 192.168.1.4" },
-            { "PC1", "ping 192.168.1.4\r", 25, "Reply from 192.168.1.4: bytes=32" } },
+                "interface FastEthernet0/3\rswitchport mode access\rswitchport access vlan 20\rend\r" },
+            wait("Wait a minute while the ports that changed VLAN listen and learn again", 60),
+            { "Switch0", "show vlan brief\r", "Sales" }, { "Switch0", "show interfaces trunk\r", "Fa0/3" },
+            { "PC0", "ping 192.168.1.3\r", "Reply from 192.168.1.3: bytes=32" },
+            { "PC1", "ping 192.168.1.4\r", "Reply from 192.168.1.4: bytes=32" },
+            { "PC0", "ping 192.168.1.4\r", "Request timed out.", "Reply from 192.168.1.4" } },
         { { "PC0", "192.168.1.1", "255.255.255.0", "" }, { "PC1", "192.168.1.2", "255.255.255.0", "" },
             { "PC2", "192.168.1.3", "255.255.255.0", "" }, { "PC3", "192.168.1.4", "255.255.255.0", "" } } },
     { "acl.cxn", kRow, kRowCables,
-        { { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" },
-            { "Router1",
-                "enable\rconfigure terminal\raccess-list 1 deny host 192.168.1.10\raccess-list 1 permit any\r"
-                "interface FastEthernet1/0\rip access-group 1 out\rend\r",
-                1 },
-            { "PC0", "ping 192.168.3.10\r", 25, "Received = 0", "Reply from 192.168.3.10" },
-            { "Router1", "show access-lists\r", 1, "Standard IP access list 1" },
-            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno ip access-group 1 out\rend\r", 1 },
-            { "PC0", "ping 192.168.3.10\r", 25, "Reply from 192.168.3.10: bytes=32" } },
+        { { "Router1",
+              "enable\rconfigure terminal\raccess-list 1 deny host 192.168.1.10\raccess-list 1 permit any\r"
+              "interface FastEthernet1/0\rip access-group 1 out\rend\r" },
+            { "PC0", "ping 192.168.3.10\r", "Received = 0", "Reply from 192.168.3.10" },
+            // Router0 drops the first echo while it asks Router1's address by ARP; a line that matched
+            // nothing shows no count.
+            { "Router1", "show access-lists\r",
+                "Standard IP access list 1\n    deny host 192.168.1.10 (3 match(es))\n    permit any\n" },
+            { "Router1", "configure terminal\rinterface FastEthernet1/0\rno ip access-group 1 out\rend\r" },
+            { "PC0", "ping 192.168.3.10\r", "Reply from 192.168.3.10: bytes=32" } },
         {}, { kPc0, kPc1, kStatic0, kStatic1 } },
     { "arp-tcp.cxn",
-        { { Device::ePc, "PC-CX", "PC0", { 160, 300 } }, { Device::eSwitch, "7134-86", "Switch0", { 360, 200 } },
+        { { Device::ePc, "PC-CX", "PC0", { 160, 300 } },
+            { Device::eSwitch, "7134-86", "Switch0", { 360, 200 } },
             { Device::eRouter, "Router-CX", "Router0", { 560, 100 } } },
         { { "PC0", "Switch0" }, { "Router0", "Switch0" } },
-        { { "Simulation", "on", 0 }, { "PC0", "telnet 192.168.1.1\r", 0 }, { "Simulation", "", 30, "ARP\nTCP\n" } },
+        { wait("Wait until the switch's lights are green", 35), { "Simulation", "Shift+S" },
+            { "PC0", "telnet 192.168.1.1\r" },
+            { "Simulation", "Capture / Forward", "TCP\nARP\nARP\n", "TELNET", 1 },
+            { "Simulation", "Capture / Forward", "TELNET", nullptr, 40 }, { "PC0", "", "Password:" },
+            { "Simulation", "Shift+R" }, { "PC0", "lab\r", "Router>" }, { "PC0", "exit\r" },
+            { "PC0", "arp -a\r", "192.168.1.1" } },
         { { "PC0", "192.168.1.10", "255.255.255.0", "192.168.1.1" } },
         { { "Router0",
-            "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\r"
-            "exit\rline vty 0 4\rpassword lab\rlogin\rend\r",
-            1 } } },
+            "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno "
+            "shutdown\r"
+            "exit\rline vty 0 4\rpassword lab\rlogin\rend\r" } } },
 };
 
 // The text with the attributes of each start tag in name order: the order a document writes them in follows
 // the process's hash seed, and nothing reads it.
 std::string attributesInOrder(const QByteArray& text)
 {
-    static const QRegularExpression tag(QStringLiteral("<([A-Za-z_][\\w.-]*)((?:\\s+[\\w:.-]+=\"[^\"]*\")+)(\\s*/?)>"));
+    static const QRegularExpression tag(
+        QStringLiteral("<([A-Za-z_][\\w.-]*)((?:\\s+[\\w:.-]+=\"[^\"]*\")+)(\\s*/?)>"));
     static const QRegularExpression attribute(QStringLiteral("[\\w:.-]+=\"[^\"]*\""));
     const QString source = QString::fromUtf8(text);
     QString out;
@@ -264,6 +307,19 @@ std::string attributesInOrder(const QByteArray& text)
 class LabsTest : public GuiKit::CShownWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        CShownWindowTest::SetUp();
+        installDeviceWindows();
+        forgetDeviceWindowGeometry();
+    }
+    void TearDown() override
+    {
+        closeAllDeviceDialogs();
+        CShownWindowTest::TearDown();
+        setDeviceWindows(nullptr);
+    }
+
     static Device::CDeviceDescriptor* model(int type, const char* name)
     {
         for (int i = 0; i < Device::getDeviceDescriptorCountOfType(type); ++i)
@@ -311,8 +367,10 @@ protected:
         box->showCategory(4);
         QTest::mouseClick(box->modelButtons().at(3), Qt::LeftButton);
         seam.menuChoices = { a.back(), b.back() };
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(first)->centrePoint()));
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(second)->centrePoint()));
+        QTest::mouseClick(
+            view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(first)->centrePoint()));
+        QTest::mouseClick(
+            view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(second)->centrePoint()));
         EXPECT_TRUE(seam.menuChoices.empty());
     }
 
@@ -324,8 +382,9 @@ protected:
             auto* cable = dynamic_cast<Link::CCable*>(network()->getLinkAt(i));
             if (cable)
                 out.push_back(cable->getFromPort()->getDevice()->getName().toStdString() + " "
-                    + cable->getFromPort()->getName() + " - " + cable->getToPort()->getDevice()->getName().toStdString()
-                    + " " + cable->getToPort()->getName());
+                    + cable->getFromPort()->getName() + " - "
+                    + cable->getToPort()->getDevice()->getName().toStdString() + " "
+                    + cable->getToPort()->getName());
         }
         return out;
     }
@@ -345,32 +404,165 @@ protected:
             pc->setDefaultGateway(CIpAddress(row.gateway));
     }
 
-    // "on" enters simulation mode; otherwise Capture / Forward is pressed `presses` times. Answers the Type
+    // Shift+S on the main window, or the Capture / Forward button pressed `presses` times. Answers the Type
     // column of the event list, one row a line.
     std::string simulate(const char* keys, int presses)
     {
-        if (std::string(keys) == "on") {
-            window->getRSSwitch()->simulationButton_released();
-            QCoreApplication::sendPostedEvents();
+        if (std::string(keys).starts_with("Shift+")) {
+            QApplication::setActiveWindow(window.get());
+            QTest::keyClick(window.get(), keys[6], Qt::ShiftModifier);
         }
-        for (int i = 0; i < presses; ++i) {
-            Simulation::getSimulation()->captureForward();
-            QCoreApplication::sendPostedEvents();
-        }
-        auto* list = window->getSimulationPanel()->findChild<QTreeWidget*>(QStringLiteral("m_eventListView"));
-        if (!list)
-            return "no event list";
+        CSimulationPanel* panel = window->getSimulationPanel();
+        for (int i = 0; i < presses; ++i)
+            QTest::mouseClick(panel->m_forwardBtn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
         std::string types;
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            types += list->topLevelItem(row)->text(4).toStdString() + "\n";
+        for (int row = 0; row < panel->m_eventListView->topLevelItemCount(); ++row)
+            types += panel->m_eventListView->topLevelItem(row)->text(4).toStdString() + "\n";
         return types;
+    }
+
+    // The device's window, opened by a click on its icon, on the tab a student types in: a router's or
+    // switch's CLI, a PC's Desktop > Command Prompt. Answers that tab's screen.
+    CCommandLine* openTerminal(Device::CDevice* device)
+    {
+        CComponentItem* icon = view()->findComponentItem(device);
+        if (!icon)
+            return nullptr;
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->centrePoint()));
+        auto* dialog = dynamic_cast<CFamilyDialog*>(getDeviceDialog(device));
+        if (!dialog)
+            return nullptr;
+        QApplication::setActiveWindow(dialog);
+        auto* pc = dynamic_cast<CWorkstationDialog*>(dialog);
+        if (!pc) {
+            dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
+            return dialog->terminal();
+        }
+        pc->c_physicalTab->setCurrentWidget(pc->m_DeskTopTab);
+        if (!qobject_cast<CWorkstationCommandPrompt*>(pc->application())) {
+            auto* button
+                = pc->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_commandPromptButton"));
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        auto* prompt = qobject_cast<CWorkstationCommandPrompt*>(pc->application());
+        return prompt ? prompt->console() : nullptr;
+    }
+
+    // The keys as a student types them, Return for each "\r".
+    static void typeInto(CCommandLine* screen, const char* keys)
+    {
+        const QStringList lines = QString::fromLatin1(keys).split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QTest::keyClicks(screen, lines.at(i));
+            if (i + 1 < lines.size())
+                QTest::keyClick(screen, Qt::Key_Return);
+        }
+    }
+
+    static QString shown(CCommandLine* screen)
+    {
+        QCoreApplication::sendPostedEvents();
+        return screen->toPlainText();
+    }
+
+    // A PC's command is done when its Command Prompt takes a command again, or in a telnet session when the
+    // far end has answered what was `typed` and asks again; a router's or switch's commands here answer at
+    // once.
+    static bool done(Device::CDevice* device, CCommandLine* screen, const QString& typed)
+    {
+        if (device->getDeviceType() != Device::ePc)
+            return true;
+        auto* line = dynamic_cast<CommandSet::CConsoleLine*>(
+            dynamic_cast<Device::CTerminalLineDevice*>(device)->getLineAt(0));
+        if (dynamic_cast<CommandSet::CCommandPromptKeyListener*>(line->getKeyListener()))
+            return true;
+        static const QRegularExpression asking(QStringLiteral("[>#:]\\s*$"));
+        const QString text = shown(screen);
+        return dynamic_cast<CommandSet::CTelnetKeyListener*>(line->getKeyListener()) && text != typed
+            && asking.match(text).hasMatch();
+    }
+
+    // As the guide's "Before you start" has it: a router or switch boots, and its System Configuration
+    // Dialog is answered no, then Return; a saved configuration boots to "Press RETURN to get started!".
+    void answerBoot(Device::CDevice* device, CCommandLine* screen)
+    {
+        auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device);
+        if (!halvo || Simulation::getSimulation()->isSimulationMode())
+            return;
+        for (int i = 0; i < 60 && halvo->isBooting(); ++i)
+            runSeconds(1);
+        // Messages of the ports coming up may follow the question.
+        const QString text = shown(screen);
+        const qsizetype question
+            = text.lastIndexOf(QLatin1String("Continue with configuration dialog? [yes/no]:"));
+        if (question >= 0 && text.indexOf(QLatin1String("Press RETURN to get started"), question) < 0)
+            typeInto(screen, "no\r");
+        auto* line = dynamic_cast<CommandSet::CConsoleLine*>(halvo->getLineAt(0));
+        if (line && dynamic_cast<CommandSet::CLogoutKeyListener*>(line->getKeyListener()))
+            typeInto(screen, "\r");
+    }
+
+    // The step as the page gives it: a wait, the mode switch and its button, or the keys at a device's screen
+    // with its window open, the command left to finish (the clock stands still in simulation mode) and the
+    // window closed again. Answers what the screen showed meanwhile.
+    std::string follow(const CStep& step)
+    {
+        const std::string name = step.device;
+        if (name == "Simulation")
+            return simulate(step.keys, step.count);
+        if (name == "Wait") {
+            if (!std::string(step.keys).ends_with("green")) {
+                runSeconds(step.count);
+                return std::string();
+            }
+            for (int i = 0; i < step.count && notGreen() > 0; ++i)
+                runSeconds(1);
+            return notGreen() == 0 ? std::string()
+                                   : std::to_string(notGreen()) + " switch ports not yet green";
+        }
+        Device::CDevice* device = network()->getDevice(step.device);
+        CCommandLine* screen = device ? openTerminal(device) : nullptr;
+        if (!screen)
+            return "no screen on " + name;
+        answerBoot(device, screen);
+        const QString before = shown(screen);
+        typeInto(screen, step.keys);
+        const QString typed = shown(screen);
+        if (!Simulation::getSimulation()->isSimulationMode())
+            for (int i = 0; i < 120 && !done(device, screen, typed); ++i)
+                runSeconds(1);
+        QString after = shown(screen);
+        if (*step.keys && after.startsWith(before))
+            after = after.mid(before.size());
+        getDeviceDialog(device)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return after.toStdString();
+    }
+
+    // The cabled switch ports whose light is not green: off while the link comes up, amber while the port
+    // listens and learns.
+    int notGreen() const
+    {
+        int count = 0;
+        for (unsigned int i = 0; i < network()->getNumberOfDevices(); ++i) {
+            Device::CDevice* device = network()->getDeviceByIndex(i);
+            if (device->getDeviceType() != Device::eSwitch)
+                continue;
+            // The light itself flashes while frames pass: the state under it is the port's.
+            for (int p = 0; p < device->getPortCount(); ++p) {
+                auto* port = dynamic_cast<Port::CSwitchPort*>(device->getPortAt(p));
+                if (port && port->getLink() && (!port->isLinkUp() || port->isBlockedInAllVlans()))
+                    ++count;
+            }
+        }
+        return count;
     }
 
     // The keys at the device's first line, then the seconds; what its screen showed meanwhile.
     std::string typeAt(const char* name, const char* keys, int seconds)
     {
-        if (std::string(name) == "Simulation")
-            return simulate(keys, seconds);
         auto* device = dynamic_cast<Device::CTerminalLineDevice*>(network()->getDevice(name));
         auto* line = device ? dynamic_cast<CommandSet::CConsoleLine*>(device->getLineAt(0)) : nullptr;
         if (!line)
@@ -389,14 +581,18 @@ protected:
     {
         for (unsigned int i = 0; i < network()->getNumberOfDevices(); ++i) {
             auto* device = dynamic_cast<Device::CTerminalLineDevice*>(network()->getDeviceByIndex(i));
-            if (!device || device->getDeviceType() == Device::ePc || device->getDeviceType() == Device::eServer)
+            if (!device || device->getDeviceType() == Device::ePc
+                || device->getDeviceType() == Device::eServer)
                 continue;
             if (auto* line = dynamic_cast<CommandSet::CLine*>(device->getLineAt(0)))
                 line->setMode("user", true);
         }
     }
 
-    static QString labPath(const char* file) { return QStringLiteral(CX_HELP_DIR "/labs/") + QLatin1String(file); }
+    static QString labPath(const char* file)
+    {
+        return QStringLiteral(CX_HELP_DIR "/labs/") + QLatin1String(file);
+    }
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
@@ -422,7 +618,7 @@ TEST_F(LabsTest, TheLabNetworksAreWrittenByTheProgramWhenAsked)
             wake();
         }
         for (const CStep& step : lab.setup) {
-            const std::string screen = typeAt(step.device, step.keys, step.seconds);
+            const std::string screen = typeAt(step.device, step.keys, 1);
             EXPECT_EQ(screen.find("% "), std::string::npos) << step.keys << screen;
         }
         for (const std::string& link : links())
@@ -457,7 +653,8 @@ TEST_F(LabsTest, EveryLabFileOpenedWritesBackTheTextItWasReadFrom)
     }
 }
 
-// Each lab file opens through File > Open, and its steps give the replies, routes and leases its page names.
+// Each lab file opens through File > Open, and its steps, followed as its page gives them from the moment it
+// opens, give the replies, routes, leases and events the page names.
 TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
 {
     for (const CLab& lab : kLabs) {
@@ -467,11 +664,12 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         ASSERT_TRUE(window->fileOpen(labPath(lab.file)));
         ASSERT_EQ(network()->getNumberOfDevices(), lab.devices.size());
         ASSERT_EQ(network()->getNumberOfLinks(), lab.cables.size());
-        runSeconds(60);
-        wake();
         for (const CStep& step : lab.steps) {
             SCOPED_TRACE(std::string(step.device) + ": " + step.keys);
-            const std::string screen = typeAt(step.device, step.keys, step.seconds);
+            const std::string screen = follow(step);
+            if (std::string(step.device) == "Wait") {
+                EXPECT_EQ(screen, std::string());
+            }
             if (step.expect) {
                 EXPECT_NE(screen.find(step.expect), std::string::npos) << screen;
             }
@@ -482,6 +680,31 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         // Back to real time, as a student leaves simulation mode (Shift+R) before the next lab.
         if (Simulation::getSimulation()->isSimulationMode())
             window->getRSSwitch()->realtimeButton_released();
+    }
+}
+
+// Each wait of the table is one the page asks for, in its words, and each "Wait" of a page is in the table.
+TEST_F(LabsTest, EveryLabPageWaitsWhereItsStepsWait)
+{
+    for (const CLab& lab : kLabs) {
+        SCOPED_TRACE(lab.file);
+        QString path = labPath(lab.file);
+        path.chop(4);
+        QFile file(path + QStringLiteral(".htm"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+        text = text.simplified();
+        int waits = 0;
+        for (const CStep& step : lab.steps) {
+            if (std::string(step.device) != "Wait")
+                continue;
+            EXPECT_TRUE(text.contains(QLatin1String(step.keys))) << step.keys;
+            if (QLatin1String(step.keys).startsWith(QLatin1String("Wait")))
+                ++waits;
+        }
+        EXPECT_EQ(text.count(QStringLiteral("Wait ")), waits) << text.toStdString();
     }
 }
 
