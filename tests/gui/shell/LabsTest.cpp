@@ -86,7 +86,8 @@ struct CPlaced
 // types the keys on its CLI tab (a PC's Desktop > Command Prompt), lets the command finish and closes the
 // window again; what the screen showed meanwhile must hold `expect` and not `absent` when they are given.
 // "Wait" is a wait the page asks for, in the page's own words (`keys`), of `count` simulated seconds: a wait
-// for green lights ends when no cabled port is amber, and fails when that takes longer. "Simulation" is the
+// for green lights ends when no cabled port is amber, and fails when that takes longer than the "about N
+// seconds" the page gives (a few seconds more), or `count` where it gives none. "Simulation" is the
 // mode switch ("Shift+S") or the Capture / Forward button pressed `count` times; its screen is the Type
 // column of the event list.
 struct CStep
@@ -153,8 +154,8 @@ const CLab kLabs[] = {
         { { "PC0", "Switch0" }, { "PC1", "Switch0" } },
         { { "PC0", "ipconfig 192.168.1.1 255.255.255.0\r" },
             { "PC1", "ipconfig 192.168.1.2 255.255.255.0\r" },
-            wait("Wait until both links are green (about 30 seconds after the cables went in)", 30),
-            { "PC0", "ping 192.168.1.2\r", "Reply from 192.168.1.2: bytes=32" },
+            wait("Wait until both links are green", 30),
+            { "PC0", "ping 192.168.1.2\r", "Received = 4" },
             { "PC0", "arp -a\r", "192.168.1.2" } } },
     { "static-routes.cxn", kRow, kRowCables,
         { kPc0, kPc1, kStatic0, kStatic1,
@@ -302,6 +303,20 @@ std::string attributesInOrder(const QByteArray& text)
     }
     out += source.mid(at);
     return out.toStdString();
+}
+
+// A lab's page (the .htm beside its network) as plain text, one space between words.
+QString pageText(const char* file)
+{
+    QString path = QStringLiteral(CX_HELP_DIR "/labs/") + QLatin1String(file);
+    path.chop(4);
+    QFile page(path + QStringLiteral(".htm"));
+    if (!page.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(page.readAll());
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    return text.simplified();
 }
 
 class LabsTest : public GuiKit::CShownWindowTest
@@ -513,14 +528,16 @@ protected:
         if (name == "Simulation")
             return simulate(step.keys, step.count);
         if (name == "Wait") {
-            if (!std::string(step.keys).ends_with("green")) {
+            if (std::string(step.keys).find("green") == std::string::npos) {
                 runSeconds(step.count);
                 return std::string();
             }
-            for (int i = 0; i < step.count && notGreen() > 0; ++i)
+            const int bound = greenWithin(step);
+            for (int i = 0; i < bound && notGreen() > 0; ++i)
                 runSeconds(1);
             return notGreen() == 0 ? std::string()
-                                   : std::to_string(notGreen()) + " switch ports not yet green";
+                                   : std::to_string(notGreen()) + " switch ports not yet green after "
+                    + std::to_string(bound) + " seconds";
         }
         Device::CDevice* device = network()->getDevice(step.device);
         CCommandLine* screen = device ? openTerminal(device) : nullptr;
@@ -596,6 +613,18 @@ protected:
 
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
+    // The open lab's page as plain text, for the time its waits give.
+    QString page;
+
+    // A wait for green lights ends within the "about N seconds" its page gives (and a few more), or within
+    // the table's seconds where the page gives none.
+    int greenWithin(const CStep& step) const
+    {
+        const QRegularExpression about(
+            QRegularExpression::escape(QLatin1String(step.keys)) + QStringLiteral("[^.]*?about (\\d+) seconds"));
+        const QRegularExpressionMatch match = about.match(page);
+        return match.hasMatch() ? match.captured(1).toInt() + 5 : step.count;
+    }
 };
 
 } // namespace
@@ -664,6 +693,7 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         ASSERT_TRUE(window->fileOpen(labPath(lab.file)));
         ASSERT_EQ(network()->getNumberOfDevices(), lab.devices.size());
         ASSERT_EQ(network()->getNumberOfLinks(), lab.cables.size());
+        page = pageText(lab.file);
         for (const CStep& step : lab.steps) {
             SCOPED_TRACE(std::string(step.device) + ": " + step.keys);
             const std::string screen = follow(step);
@@ -688,14 +718,8 @@ TEST_F(LabsTest, EveryLabPageWaitsWhereItsStepsWait)
 {
     for (const CLab& lab : kLabs) {
         SCOPED_TRACE(lab.file);
-        QString path = labPath(lab.file);
-        path.chop(4);
-        QFile file(path + QStringLiteral(".htm"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(file.readAll());
-        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
-        text = text.simplified();
+        const QString text = pageText(lab.file);
+        ASSERT_FALSE(text.isEmpty());
         int waits = 0;
         for (const CStep& step : lab.steps) {
             if (std::string(step.device) != "Wait")
