@@ -1,5 +1,6 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/KeyListeners.h"
+#include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
@@ -299,6 +300,123 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAndSetting, PortRemoval,
                            EWay::eEncapsulation, EWay::eModuleRemoval, EWay::eDeviceDeletion),
         ::testing::ValuesIn(kSettings)),
     caseName);
+
+// A switch and a PC on one LAN with a router that serves it by DHCP (192.168.1.1/24). What the switch
+// and the PC keep of a port that goes: the switch's management interface on VLAN 2 (DHCP), its ports with
+// spanning tree, port security and VLANs; the PC's network card (DHCP).
+struct CHostRow
+{
+    const char* name;
+    EWay way;
+    bool pc;
+};
+
+class HostPortRemoval : public ::testing::TestWithParam<CHostRow>
+{
+protected:
+    CWiredNetwork net;
+    Device::CSwitch* sw = net.add<Device::CSwitch>(Device::eSwitch, "7134-86", "Switch0");
+    Device::CRouter* router = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R0");
+    Device::CPc* pc = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    CConsole console { sw };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(sw && router && pc && console.valid());
+        ASSERT_TRUE(net.settle(sw));
+        ASSERT_TRUE(net.settle(router));
+        CConsole routerConsole(router);
+        routerConsole.configure();
+        routerConsole.type(
+            "interface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\rexit\r"
+            "ip dhcp pool LAN\rnetwork 192.168.1.0 255.255.255.0\rdefault-router 192.168.1.1\rend\r");
+        ASSERT_TRUE(net.cable(router->getPort("FastEthernet0/0"), ::Test::switchPortAt(sw, 0)));
+        ASSERT_TRUE(net.cable(pc->getPort("FastEthernet"), ::Test::switchPortAt(sw, 1)));
+        console.configure();
+        console.type("vlan 2\rexit\rinterface FastEthernet0/1\rswitchport access vlan 2\r"
+                     "interface FastEthernet0/2\rswitchport access vlan 2\rswitchport mode access\r"
+                     "switchport port-security\rswitchport port-security mac-address sticky\r"
+                     "interface FastEthernet0/3\rswitchport mode trunk\rend\r");
+        // The spanning-tree delay first: a request lost meanwhile would wait long for its retry.
+        net.time.runFor(35000);
+        console.configure();
+        console.type("interface Vlan2\rip address dhcp\rno shutdown\rend\r");
+        dynamic_cast<Device::CDhcpClientService*>(pc->getDhcpClient())
+            ->startOnPort(pc->getPort("FastEthernet"));
+        net.time.runFor(35000);
+        console.take();
+    }
+
+    std::string leaseOf(Device::CDevice* device, const char* port)
+    {
+        auto* host = dynamic_cast<Port::CHostPort*>(device->getPort(port));
+        return host ? host->getIpAddress().toString() : "no port";
+    }
+};
+
+TEST_P(HostPortRemoval, NoProcessKeepsThePortAndTheDeviceStillWorks)
+{
+    const CHostRow& row = GetParam();
+    Device::CDevice* device = row.pc ? static_cast<Device::CDevice*>(pc) : sw;
+    const char* portName = row.pc ? "FastEthernet" : "Vlan2";
+    ASSERT_NE(leaseOf(device, portName), "0.0.0.0") << "the lease before";
+    switch (row.way) {
+    case EWay::eReload:
+        console.type("\x1a\r");
+        console.take();
+        console.type("reload\r");
+        EXPECT_EQ(console.take(), "reload\nProceed with reload? [confirm]");
+        console.type("\r");
+        break;
+    case EWay::ePowerSwitch:
+        device->setPower(false);
+        device->setPower(true);
+        break;
+    case EWay::eNoInterface:
+        console.configure();
+        console.type("no interface Vlan2\rend\r");
+        break;
+    case EWay::eModuleRemoval:
+        device->setPower(false);
+        device->getModuleTree()->removeModule(0);
+        device->setPower(true);
+        break;
+    case EWay::eDeviceDeletion:
+        net.network.removeDevice(device);
+        return;
+    case EWay::eEncapsulation:
+        break;
+    }
+    net.time.runFor(200000);
+    if (row.pc) {
+        if (row.way == EWay::ePowerSwitch) {
+            EXPECT_NE(leaseOf(pc, portName), "0.0.0.0");
+        }
+        return;
+    }
+    ASSERT_TRUE(net.settle(sw));
+    // A management interface typed again gets a lease: on VLAN 2 where its ports kept their VLAN, on VLAN 1
+    // after the power cycle, which took the running configuration.
+    const char* again = row.way == EWay::eNoInterface ? "Vlan2" : "Vlan1";
+    console.configure();
+    console.type(std::string("interface ") + again + "\rip address dhcp\rno shutdown\rend\r");
+    net.time.runFor(35000);
+    const std::string lease = leaseOf(sw, again);
+    EXPECT_EQ(lease.rfind("192.168.1.", 0), 0u) << lease;
+}
+
+const CHostRow kHostRows[] = {
+    { "SwitchReload", EWay::eReload, false },
+    { "SwitchPowerSwitch", EWay::ePowerSwitch, false },
+    { "SwitchNoInterface", EWay::eNoInterface, false },
+    { "SwitchDeviceDeletion", EWay::eDeviceDeletion, false },
+    { "PcPowerSwitch", EWay::ePowerSwitch, true },
+    { "PcModuleRemoval", EWay::eModuleRemoval, true },
+    { "PcDeviceDeletion", EWay::eDeviceDeletion, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(SwitchAndPc, HostPortRemoval, ::testing::ValuesIn(kHostRows),
+    [](const ::testing::TestParamInfo<CHostRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace PortRemovalCases
