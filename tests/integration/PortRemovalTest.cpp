@@ -4,14 +4,21 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Switch.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/Cloud.h"
+#include "engine/ports/CloudPorts.h"
+#include "engine/ports/SwitchPort.h"
 #include "engine/devices/catalogue/Module.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "tests/support/SteppedRuns.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +65,15 @@ private:
     CommandSet::CConsoleLine* m_line = nullptr;
 };
 
-enum class EWay { eReload, ePowerSwitch, eNoInterface, eEncapsulation, eModuleRemoval, eDeviceDeletion };
+enum class EWay {
+    eReload,
+    ePowerSwitch,
+    eNoInterface,
+    eNoLoopback,
+    eEncapsulation,
+    eModuleRemoval,
+    eDeviceDeletion
+};
 
 std::string wayName(EWay way)
 {
@@ -69,6 +84,8 @@ std::string wayName(EWay way)
         return "PowerSwitch";
     case EWay::eNoInterface:
         return "NoInterface";
+    case EWay::eNoLoopback:
+        return "NoLoopback";
     case EWay::eEncapsulation:
         return "EncapsulationChange";
     case EWay::eModuleRemoval:
@@ -124,6 +141,13 @@ const CSetting kSettings[] = {
         true, 5000 },
 };
 
+// What a student looks at after the change; each table walks what its process keeps.
+const std::string kShows = "enable\rshow ip route\rshow arp\rshow ip interface brief\r"
+                           "show ip nat translations\rshow ip protocols\rshow ip eigrp neighbors\r"
+                           "show ip eigrp topology\rshow ip ospf neighbor\rshow ip ospf interface\r"
+                           "show frame-relay map\rshow frame-relay pvc\rshow ip dhcp binding\r"
+                           "show users\rshow access-lists\rshow running-config\r          ";
+
 std::string withPort(std::string text, const std::string& port)
 {
     for (std::size_t at = text.find("$port"); at != std::string::npos; at = text.find("$port"))
@@ -175,6 +199,8 @@ protected:
             return "Serial2/0.1";
         case EWay::eModuleRemoval:
             return "FastEthernet0/0";
+        case EWay::eNoLoopback:
+            return "Loopback0";
         default:
             return "FastEthernet0/0.20";
         }
@@ -187,7 +213,7 @@ protected:
             return "interface Serial2/0\rencapsulation frame-relay\rno keepalive\rinterface " + port
                 + " point-to-point\rframe-relay interface-dlci 102\r" + setting;
         }
-        if (way == EWay::eModuleRemoval)
+        if (way == EWay::eModuleRemoval || way == EWay::eNoLoopback)
             return "interface " + port + "\r" + setting;
         return "interface " + port + "\rencapsulation dot1Q 20\r" + setting;
     }
@@ -245,6 +271,7 @@ protected:
             r1->setPower(true);
             break;
         case EWay::eNoInterface:
+        case EWay::eNoLoopback:
             console1.configure();
             console1.type("no interface " + portFor(way) + "\rend\r");
             break;
@@ -277,6 +304,15 @@ TEST_P(PortRemoval, NoProcessKeepsThePortAndTheRouterStillWorks)
         return;
     ASSERT_TRUE(net.settle(r1));
     EXPECT_EQ(r1->getPort(portFor(way)), nullptr);
+    // Each table that names a port is shown: none names the one that went.
+    console1.type("\x1a\r");
+    console1.take();
+    console1.type(kShows);
+    net.time.runFor(1000);
+    // The running configuration may still name it (a NAT rule keeps its interface by name).
+    const std::string shown = console1.take();
+    EXPECT_EQ(shown.substr(0, shown.find("show running-config")).find(portFor(way) + " "), std::string::npos)
+        << shown;
     if (way == EWay::eModuleRemoval)
         return;
     // The sub-interface typed again gets a lease from R2.
@@ -297,7 +333,7 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<EWay, CSetting>>&
 
 INSTANTIATE_TEST_SUITE_P(EveryWayAndSetting, PortRemoval,
     ::testing::Combine(::testing::Values(EWay::eReload, EWay::ePowerSwitch, EWay::eNoInterface,
-                           EWay::eEncapsulation, EWay::eModuleRemoval, EWay::eDeviceDeletion),
+                           EWay::eNoLoopback, EWay::eEncapsulation, EWay::eModuleRemoval, EWay::eDeviceDeletion),
         ::testing::ValuesIn(kSettings)),
     caseName);
 
@@ -375,6 +411,7 @@ TEST_P(HostPortRemoval, NoProcessKeepsThePortAndTheDeviceStillWorks)
     case EWay::eNoInterface:
         console.configure();
         console.type("no interface Vlan2\rend\r");
+        EXPECT_EQ(sw->getPort("Vlan2"), nullptr) << "no interface Vlan2 deletes the VLAN interface";
         break;
     case EWay::eModuleRemoval:
         device->setPower(false);
@@ -384,6 +421,7 @@ TEST_P(HostPortRemoval, NoProcessKeepsThePortAndTheDeviceStillWorks)
     case EWay::eDeviceDeletion:
         net.network.removeDevice(device);
         return;
+    case EWay::eNoLoopback:
     case EWay::eEncapsulation:
         break;
     }
@@ -417,6 +455,263 @@ const CHostRow kHostRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(SwitchAndPc, HostPortRemoval, ::testing::ValuesIn(kHostRows),
     [](const ::testing::TestParamInfo<CHostRow>& info) { return std::string(info.param.name); });
+
+// A router whose sub-interface leases its address from a neighbour (with RIP between them) goes off and back:
+// by a reload or by the power switch. The sub-interface goes with the power cycle and is typed again; every
+// way of driving the clock reaches the same tables, leases and screens.
+class PortRemovalWhateverTheStep : public ::testing::TestWithParam<EWay>
+{
+};
+
+TEST_P(PortRemovalWhateverTheStep, ThePowerCycleReachesTheSameStateWhateverTheStep)
+{
+    const EWay way = GetParam();
+    const auto scenario = [way](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+        auto* r1 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R1");
+        auto* r2 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R2");
+        CConsole console1(r1);
+        CConsole console2(r2);
+        if (!r1 || !r2 || !console1.valid() || !console2.valid()
+            || !net.cable(r1, "FastEthernet0/0", r2, "FastEthernet0/0", true))
+            return std::string("the network was not built");
+        const std::uint64_t start = net.time.now();
+        to(start + 60000);
+        console2.configure();
+        console2.type("interface FastEthernet0/0\rno shutdown\rinterface FastEthernet0/0.20\r"
+                      "encapsulation dot1Q 20\rip address 10.20.0.1 255.255.255.0\rexit\r"
+                      "ip dhcp excluded-address 10.20.0.1 10.20.0.9\r"
+                      "ip dhcp pool P20\rnetwork 10.20.0.0 255.255.255.0\rdefault-router 10.20.0.1\rexit\r"
+                      "router rip\rnetwork 10.0.0.0\rend\r");
+        const std::string dhcpLines = "interface FastEthernet0/0\rno shutdown\rinterface FastEthernet0/0.20\r"
+                                      "encapsulation dot1Q 20\rip address dhcp\rexit\r"
+                                      "router rip\rnetwork 10.0.0.0\rend\r";
+        console1.configure();
+        console1.type(dhcpLines);
+        to(start + 120000);
+        const auto lease = [r1]() {
+            auto* port = dynamic_cast<Port::CHostPort*>(r1->getPort("FastEthernet0/0.20"));
+            return "lease " + (port ? port->getIpAddress().toString() : std::string("no port")) + "\n";
+        };
+        std::string state = ::Test::networkState(net) + lease();
+        if (way == EWay::eReload) {
+            console1.type("reload\r\r");
+        } else {
+            r1->setPower(false);
+            to(start + 125000);
+            r1->setPower(true);
+        }
+        to(start + 240000);
+        state += ::Test::networkState(net) + lease();
+        console1.configure();
+        console1.type(dhcpLines);
+        to(start + 300000);
+        state += ::Test::networkState(net) + lease();
+        return state + console1.take() + console2.take();
+    };
+    const std::vector<::Test::CDrivenState> runs = ::Test::runEveryWay(scenario);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_NE(runs.front().state.find("lease 10.20.0.10\n"), std::string::npos) << runs.front().state;
+    EXPECT_EQ(::Test::differencesBetweenDrives(runs), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReloadAndPowerSwitch, PortRemovalWhateverTheStep,
+    ::testing::Values(EWay::eReload, EWay::ePowerSwitch),
+    [](const ::testing::TestParamInfo<EWay>& info) { return wayName(info.param); });
+
+// Other kinds of device, each with what it keeps of its ports: a router with a switching card (its switch
+// ports and VLAN interfaces, with routing, NAT and access lists on a VLAN interface), the home router (DHCP
+// on its Internet port, its LAN), the access point, the cloud (Frame Relay and DSL connections) and a DSL
+// modem. R0 serves 192.168.1.0/24 by DHCP on FastEthernet0/0, where the device meets it.
+struct CKindRow
+{
+    const char* name;
+    int type;
+    const char* model;
+    EWay way;
+};
+
+class KindPortRemoval : public ::testing::TestWithParam<CKindRow>
+{
+protected:
+    CWiredNetwork net;
+    Device::CRouter* r0 = net.add<Device::CRouter>(Device::eRouter, "Router-CX", "R0");
+    Device::CPc* pc = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+    Device::CDevice* device = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(r0 && pc && net.settle(r0));
+        CConsole console(r0);
+        console.configure();
+        console.type("interface FastEthernet0/0\rip address 192.168.1.1 255.255.255.0\rno shutdown\rexit\r"
+                     "ip dhcp excluded-address 192.168.1.1 192.168.1.9\r"
+                     "ip dhcp pool LAN\rnetwork 192.168.1.0 255.255.255.0\rdefault-router 192.168.1.1\rend\r");
+        const CKindRow& row = GetParam();
+        device = net.add(row.type, row.model, "D0");
+        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(net.settle(device));
+        if (row.type == Device::eRouter) {
+            buildSwitchingRouter();
+        } else if (row.type == Device::eWirelessRouter) {
+            buildHomeRouter();
+        } else if (row.type == Device::eCloud) {
+            buildCloud();
+        } else if (row.type == Device::eAccessPoint) {
+            ASSERT_TRUE(net.cable(r0->getPort("FastEthernet0/0"), device->getPort("Port 0")));
+        }
+        if (row.type == Device::eDslModem) {
+            ASSERT_TRUE(net.cable(pc->getPort("FastEthernet"), device->getPort("Port 1")));
+            dynamic_cast<Device::CDhcpClientService*>(pc->getDhcpClient())->startOnPort(pc->getPort("FastEthernet"));
+        }
+        net.time.runFor(60000);
+    }
+
+    // A switching card in the first free bay; its first port meets R0, its second the PC, both on VLAN 2.
+    void buildSwitchingRouter()
+    {
+        std::unique_ptr<Port::CModule> card(Port::createModule(Port::eInterfaceCard, "VKRD-4KPN"));
+        ASSERT_TRUE(card);
+        device->setPower(false);
+        ASSERT_TRUE(insertAnywhere(device->getModuleTree(), card.get()));
+        card.release();
+        device->setPower(true);
+        ASSERT_TRUE(net.settle(device));
+        std::vector<Port::CPort*> switchPorts;
+        for (int i = 0; i < device->getPortCount(); ++i)
+            if (dynamic_cast<Port::CSwitchPort*>(device->getPortAt(i)))
+                switchPorts.push_back(device->getPortAt(i));
+        ASSERT_GE(switchPorts.size(), 2u);
+        ASSERT_TRUE(net.cable(r0->getPort("FastEthernet0/0"), switchPorts[0]));
+        ASSERT_TRUE(net.cable(pc->getPort("FastEthernet"), switchPorts[1]));
+        CConsole console(device);
+        console.configure();
+        console.type("\x1a\rvlan database\rvlan 2\rexit\rconfigure terminal\r");
+        for (Port::CPort* port : { switchPorts[0], switchPorts[1] })
+            console.type("interface " + port->getName() + "\rswitchport access vlan 2\rno shutdown\rexit\r");
+        console.type("access-list 1 permit any\rinterface Vlan2\rip address dhcp\rip nat inside\r"
+                     "ip access-group 1 in\rno shutdown\rexit\rinterface FastEthernet0/0\rip nat outside\rexit\r"
+                     "ip nat inside source list 1 interface Vlan2 overload\rip route 172.16.0.0 255.255.0.0 Vlan2\r"
+                     "router rip\rnetwork 192.168.1.0\rexit\rrouter ospf 1\rnetwork 192.168.1.0 0.0.0.255 area 0\r"
+                     "exit\rrouter eigrp 1\rnetwork 192.168.1.0\rend\r");
+        net.time.runFor(35000);
+        ASSERT_NE(device->getPort("Vlan2"), nullptr) << console.take();
+    }
+    static bool insertAnywhere(Port::CModule* module, Port::CModule* card)
+    {
+        for (int slot = 0; module && slot < module->getSlotCount(); ++slot) {
+            Port::CModule* child = module->getSlotModuleAt(slot);
+            if (child ? insertAnywhere(child, card) : module->insertModule(card, slot))
+                return true;
+        }
+        return false;
+    }
+    // The Internet port leases from R0; the PC leases from the home router's LAN.
+    void buildHomeRouter()
+    {
+        ASSERT_TRUE(net.cable(r0->getPort("FastEthernet0/0"), device->getPort("Internet")));
+        ASSERT_TRUE(net.cable(pc->getPort("FastEthernet"), device->getPort("Ethernet 1")));
+        dynamic_cast<Device::CDhcpClientService*>(pc->getDhcpClient())->startOnPort(pc->getPort("FastEthernet"));
+    }
+    // R0's Serial2/0 on the cloud's Serial0, DLCI 102 joined to Serial1's 201; DSL from Modem4 to Ethernet6,
+    // where R0's FastEthernet0/0 is.
+    void buildCloud()
+    {
+        auto* cloud = dynamic_cast<Device::CCloud*>(device);
+        ASSERT_NE(cloud, nullptr);
+        auto* serial0 = dynamic_cast<Port::CCloudSerialPort*>(cloud->getPort("Serial0"));
+        auto* serial1 = dynamic_cast<Port::CCloudSerialPort*>(cloud->getPort("Serial1"));
+        ASSERT_TRUE(serial0 && serial1);
+        auto* first = new Port::CSubLink(serial0, "R0", 102);
+        auto* second = new Port::CSubLink(serial1, "R1", 201);
+        ASSERT_TRUE(serial0->addSubLink(first) && serial1->addSubLink(second));
+        ASSERT_TRUE(cloud->addFrameRelayConnection(first, second));
+        auto* serial = new Link::CSerial(0);
+        ASSERT_TRUE(serial->connectPorts(r0->getPort("Serial2/0"), serial0));
+        net.network.addLink(serial);
+        ASSERT_TRUE(net.cable(r0->getPort("FastEthernet0/0"), cloud->getPort("Ethernet6")));
+        cloud->addModemConnection(cloud->getPort("Modem4"), cloud->getPort("Ethernet6"));
+        CConsole console(r0);
+        console.configure();
+        console.type("interface Serial2/0\rencapsulation frame-relay\rip address 10.30.0.1 255.255.255.0\r"
+                     "no shutdown\rend\r");
+    }
+};
+
+TEST_P(KindPortRemoval, NoProcessKeepsThePortAndTheNetworkStillWorks)
+{
+    const CKindRow& row = GetParam();
+    CConsole console(device);
+    const int before = device->getPortCount();
+    switch (row.way) {
+    case EWay::eReload:
+        ASSERT_TRUE(console.valid());
+        console.type("\x1a\r\renable\rreload\r\r");
+        break;
+    case EWay::ePowerSwitch:
+        device->setPower(false);
+        device->setPower(true);
+        break;
+    case EWay::eNoInterface:
+        console.configure();
+        console.type("no interface Vlan2\rend\r");
+        EXPECT_EQ(device->getPort("Vlan2"), nullptr) << "no interface Vlan2 deletes the VLAN interface";
+        break;
+    case EWay::eModuleRemoval: {
+        // Every module out while the device is off, whatever its ports carried.
+        device->setPower(false);
+        Port::CModule* root = device->getModuleTree();
+        for (int slot = 0; slot < root->getSlotCount(); ++slot)
+            root->removeModule(slot);
+        device->setPower(true);
+        EXPECT_LT(device->getPortCount(), before);
+        break;
+    }
+    case EWay::eDeviceDeletion:
+        net.network.removeDevice(device);
+        device = nullptr;
+        break;
+    case EWay::eNoLoopback:
+    case EWay::eEncapsulation:
+        break;
+    }
+    // Whatever kept a port would reach it from its timers, or from a table shown.
+    net.time.runFor(200000);
+    if (device && console.valid()) {
+        console.type("\x1a\r\renable\r");
+        console.type(kShows);
+        net.time.runFor(1000);
+        console.take();
+    }
+    // R0 still leases and routes.
+    CConsole r0Console(r0);
+    r0Console.type("\x1a\r\renable\r");
+    r0Console.type(kShows);
+    net.time.runFor(1000);
+    EXPECT_NE(r0Console.take().find("show running-config"), std::string::npos);
+}
+
+const CKindRow kKindRows[] = {
+    { "SwitchingRouterNoInterfaceVlan2", Device::eRouter, "6093", EWay::eNoInterface },
+    { "SwitchingRouterReload", Device::eRouter, "6093", EWay::eReload },
+    { "SwitchingRouterPowerSwitch", Device::eRouter, "6093", EWay::ePowerSwitch },
+    { "SwitchingRouterModuleRemoval", Device::eRouter, "6093", EWay::eModuleRemoval },
+    { "SwitchingRouterDeviceDeletion", Device::eRouter, "6093", EWay::eDeviceDeletion },
+    { "HomeRouterPowerSwitch", Device::eWirelessRouter, "Zantrix-HKS857V", EWay::ePowerSwitch },
+    { "HomeRouterModuleRemoval", Device::eWirelessRouter, "Zantrix-HKS857V", EWay::eModuleRemoval },
+    { "HomeRouterDeviceDeletion", Device::eWirelessRouter, "Zantrix-HKS857V", EWay::eDeviceDeletion },
+    { "AccessPointPowerSwitch", Device::eAccessPoint, "AccessPoint-CX", EWay::ePowerSwitch },
+    { "AccessPointModuleRemoval", Device::eAccessPoint, "AccessPoint-CX", EWay::eModuleRemoval },
+    { "AccessPointDeviceDeletion", Device::eAccessPoint, "AccessPoint-CX", EWay::eDeviceDeletion },
+    { "CloudPowerSwitch", Device::eCloud, "Cloud-CX", EWay::ePowerSwitch },
+    { "CloudModuleRemoval", Device::eCloud, "Cloud-CX", EWay::eModuleRemoval },
+    { "CloudDeviceDeletion", Device::eCloud, "Cloud-CX", EWay::eDeviceDeletion },
+    { "DslModemPowerSwitch", Device::eDslModem, "DSL-Modem-CX", EWay::ePowerSwitch },
+    { "DslModemModuleRemoval", Device::eDslModem, "DSL-Modem-CX", EWay::eModuleRemoval },
+    { "DslModemDeviceDeletion", Device::eDslModem, "DSL-Modem-CX", EWay::eDeviceDeletion },
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, KindPortRemoval, ::testing::ValuesIn(kKindRows),
+    [](const ::testing::TestParamInfo<CKindRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace PortRemovalCases
