@@ -308,7 +308,8 @@ void addGlobalCommands(CCommandMode* mode)
         "WORD", "The HIDDEN 'enable' password string", "noEnablePasswordCallBack");
     add(noEnable, "secret", "Assign the privileged level secret", "noEnableSecretCallBack");
     add(no, "hostname", "Set system's network name", "noHostnameCallBack");
-    add(add(add(no, "interface", "Select an interface to configure"), "Vlan", "Dravent Vlans"), "<1-1005>",
+    // "no interface Vlan2" as well as "no interface Vlan 2", as the interface is entered.
+    add(addJoinable(add(no, "interface", "Select an interface to configure"), "Vlan", "Dravent Vlans"), "<1-1005>",
         "Vlan interface number", "noInterfaceVlanCallBack");
     CCommand* noIp = add(no, "ip", "Global IP configuration subcommands");
     add(noIp, "default-gateway", "Specify default gateway (if not routing IP)", "noIpDefaultGatewayCallBack");

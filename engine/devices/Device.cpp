@@ -158,8 +158,9 @@ void CDevice::removePort(Port::CPort* port)
     Simulation::CEngineLock lock;
     port->deleteLink();
     port->setPower(false);
+    // Told whatever the power: a device that is off, or switching off, must still forget the port.
     Port::CPortEvent removed(this, port, Port::ePortRemoved);
-    fireEvent(&removed);
+    notifyListeners(&removed);
     // Listeners may have changed the list; find the port again.
     const auto at = std::find(m_ports.begin(), m_ports.end(), port);
     if (at != m_ports.end())
@@ -285,7 +286,13 @@ void CDevice::removeEventListener(CProcess* listener)
 
 void CDevice::fireEvent(CDeviceEvent* event)
 {
-    if (!m_power || !event)
+    if (m_power)
+        notifyListeners(event);
+}
+
+void CDevice::notifyListeners(CDeviceEvent* event)
+{
+    if (!event)
         return;
     // A listener may take itself or another off the list while it handles the event: the others are still
     // reached, and one that left is not called.

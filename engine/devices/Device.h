@@ -111,8 +111,8 @@ public:
     virtual std::int64_t getProcessingDelay();
     // Adopts the port (once): it gets this device and the next index. The device does not own it.
     virtual void addPort(Port::CPort* port);
-    // Releases the port (its cable is deleted, it is switched off and announced as removed); it is not
-    // deleted.
+    // Releases the port (its cable is deleted, it is switched off and announced as removed to every
+    // listener, whether or not the device is on); it is not deleted.
     virtual void removePort(Port::CPort* port);
     // By exact name, or "Port n" for the single port of the module in root slot n; null when none.
     virtual Port::CPort* getPort(const std::string& name) const;
@@ -235,6 +235,8 @@ protected:
 
 private:
     friend class ::CNetwork;
+    // fireEvent's delivery, whatever the power.
+    void notifyListeners(CDeviceEvent* event);
     CNetwork* m_network = nullptr; // the network that lists the device and indexes its name
 
     bool canReadModuleTree(const QDomElement& module, QString* error) const;

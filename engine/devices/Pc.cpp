@@ -313,8 +313,6 @@ void CPc::removePort(Port::CPort* port)
     Simulation::CEngineLock lock;
     CTerminalLineDevice::removePort(port);
     assignModulePortNames(m_moduleTree, std::string());
-    if (auto* dhcp = dynamic_cast<CDhcpClientService*>(m_dhcpClient.get()))
-        dhcp->stopOnPort(port);
     if (port->isHostWireless()) {
         if (auto* wireless = dynamic_cast<CWirelessClientService*>(m_wirelessClient.get()))
             wireless->setServedPort(nullptr);

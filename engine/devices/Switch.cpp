@@ -153,9 +153,6 @@ void CSwitch::removePort(Port::CPort* port)
         return;
     Simulation::CEngineLock lock;
     CHalvoDevice::removePort(port);
-    // A switched-off switch hears no port-removed event: the record goes here.
-    if (auto* dhcp = dynamic_cast<CDhcpClientService*>(m_dhcpClient.get()))
-        dhcp->stopOnPort(port);
     // Deleting the process unlinks it and takes it out of the switcher's map.
     m_portAccess.erase(port);
 }

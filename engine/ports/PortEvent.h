@@ -11,9 +11,10 @@ namespace Port {
 
 class CPort;
 
-// Kinds of port events. Link and line-protocol changes, address changes and removal go to the device's
-// listeners (only while the device is on); transmission, reception and link state for the encapsulation go
-// straight to the port's single higher process.
+// Kinds of port events. Link and line-protocol changes and address changes go to the device's listeners
+// only while the device is on; removal reaches them whatever the power, and a listener then only forgets the
+// port: a device that is off sends nothing and starts no timer. Transmission, reception and link state for
+// the encapsulation go straight to the port's single higher process.
 enum EPortEventKind : std::int32_t {
     eLinkUp = 0, // device listeners
     eLinkDown = 1,

@@ -2,6 +2,7 @@
 
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/PortEvent.h"
 #include "engine/ports/SavedElement.h"
 
 #include <algorithm>
@@ -103,6 +104,12 @@ void CStandInDhcpClient::startOnPort(Port::CPort* port)
 void CStandInDhcpClient::stopOnPort(Port::CPort* port)
 {
     m_ports.erase(std::remove(m_ports.begin(), m_ports.end(), port), m_ports.end());
+}
+
+void CStandInDhcpClient::processEvent(Device::CDeviceEvent* event)
+{
+    if (auto* portEvent = dynamic_cast<Port::CPortEvent*>(event); portEvent && portEvent->getKind() == Port::ePortRemoved)
+        stopOnPort(portEvent->getPort());
 }
 
 bool CStandInDhcpClient::usesDhcp(Port::CPort* port) const

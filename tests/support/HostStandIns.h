@@ -79,6 +79,8 @@ public:
     bool usesDhcp(Port::CPort* port) const override;
     void releaseAddress(Port::CPort* port) override;
     void reset() override { m_ports.clear(); }
+    // As the real client: a port that goes is forgotten.
+    void processEvent(Device::CDeviceEvent* event) override;
 
 private:
     std::vector<Port::CPort*> m_ports; // not owned

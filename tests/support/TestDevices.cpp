@@ -47,6 +47,8 @@ CTestDevice::CTestDevice(int type, const QString& name)
 CTestDevice::~CTestDevice()
 {
     setPower(false);
+    // The listeners are the test's, often declared after the device and gone already: they hear no removal.
+    m_listeners.clear();
     // Ports first, then the tree with the ports it owns; each leaves the device as it goes.
     while (!m_ownedPorts.empty()) {
         std::unique_ptr<Port::CPort> port = std::move(m_ownedPorts.back());

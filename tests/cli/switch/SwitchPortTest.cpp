@@ -183,6 +183,11 @@ TEST(SwitchVlanInterfaces, AreMadeShutAndRemovedAndADeletedOneIsNamedWhenConfigu
     EXPECT_EQ(s.type("no interface Vlan 11\r"), "no interface Vlan 11\nSwitch(config)#");
     EXPECT_EQ(vlans(s).getVlanInterface(11), nullptr);
     EXPECT_EQ(s.type("no interface Vlan 12\r"), "no interface Vlan 12\nSwitch(config)#");
+    // The number joined to the kind, as the interface was entered.
+    s.type("interface Vlan13\rexit\r");
+    ASSERT_NE(vlans(s).getVlanInterface(13), nullptr);
+    EXPECT_EQ(s.type("no interface Vlan13\r"), "no interface Vlan13\nSwitch(config)#");
+    EXPECT_EQ(vlans(s).getVlanInterface(13), nullptr);
 }
 
 TEST(SwitchShowBoot, ListsTheBootEntriesAndTheFixedSettings)

@@ -282,7 +282,7 @@ TEST(DevicePorts, RemovingAPortRenumbersTheRestAndAnnouncesItOnce)
         int removals = 0;
         for (const ::Test::CEventRecord& event : listener.events)
             removals += event.kind == Port::ePortRemoved && event.port == ports[2];
-        EXPECT_EQ(removals, on ? 1 : 0);
+        EXPECT_EQ(removals, 1) << "a device that is off still tells its processes to forget the port";
 
         device.removePort(ports[2]);
         EXPECT_EQ(device.getPortCount(), 4) << "a port that is not the device's is left alone";

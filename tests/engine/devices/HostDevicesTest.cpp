@@ -106,8 +106,12 @@ TEST_F(HostDevices, ChangingTheInterfaceModuleRebuildsTheStack)
 {
     auto* pc = make<Device::CPc>(Device::ePc, "PC-CX");
     Port::CModule* root = pc->getModuleTree();
+    auto* dhcp = dynamic_cast<Device::CDhcpClientService*>(pc->getDhcpClient());
+    ASSERT_NE(dhcp, nullptr);
+    dhcp->startOnPort(pc->getPortAt(0));
     root->removeModule(0);
     EXPECT_EQ(pc->getHostIp()->getLowerProcessCount(), 0) << "the old stack is gone";
+    EXPECT_EQ(dhcp->getPortDataCount(), 0) << "the DHCP client forgot the card";
     EXPECT_EQ(pc->getArp()->getLowerProcessCount(), 0);
     ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "CX-HOST-QB-1W"), 0));
     ASSERT_EQ(pc->getPortCount(), 1);
