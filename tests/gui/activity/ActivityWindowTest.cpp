@@ -1100,15 +1100,17 @@ TEST_F(ActivityWindow, AnActivityOpenedOrSavedAsAsksNothingUntilTheStudentChange
             ASSERT_TRUE(window->fileSaveAs());
             runOn(activity);
         }
-        if (row.change)
+        if (row.change) {
             ASSERT_TRUE(setAddress(userDevice(activity, "PC0"), "10.0.0.1", "255.0.0.0"));
+        }
         prompt.calls.clear();
         prompt.answers = { 1 };
         EXPECT_TRUE(window->fileNew());
         EXPECT_EQ(prompt.calls.size(), row.change ? 1u : 0u);
-        if (!prompt.calls.empty())
+        if (!prompt.calls.empty()) {
             EXPECT_EQ(
                 prompt.calls[0].text, "Any unsaved changes will be lost. Do you want to save your network?");
+        }
     }
 
     // File > Exit right after a Save As.

@@ -1,6 +1,13 @@
+#include "activity/VariableManager.h"
+#include "documents/ActivityFile.h"
 #include "documents/Container.h"
 #include "documents/NetworkFile.h"
+#include "engine/core/Scheduler.h"
+#include "engine/devices/Device.h"
+#include "engine/devices/Network.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 
@@ -10,10 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <set>
+#include <vector>
 
 // Every network file the guide ships, and damaged copies of it, reach a fixed point through the program's own
 // File > Open and save: what the reader accepts writes, once opened again, the same text; what it refuses
@@ -132,41 +141,10 @@ struct CDamageRow
     const char* refusal = "";
 };
 
-class FileFixedPoint : public GuiKit::CShownWindowTest
+const std::vector<CDamageRow>& networkDamages()
 {
-protected:
-    void SetUp() override
-    {
-        CShownWindowTest::SetUp();
-        directory = GuiKit::scratchFolder();
-    }
-
-    // The file opened through File > Open, or the refusal's text.
-    bool open(const QString& path, QString* refusal)
-    {
-        prompt.calls.clear();
-        prompt.answers.push_back(1);
-        window->fileNew();
-        prompt.calls.clear();
-        if (window->fileOpen(path))
-            return true;
-        if (!prompt.calls.empty())
-            *refusal = prompt.calls.back().text;
-        return false;
-    }
-
-    QByteArray written() const { return window->getNetworkFile()->serializeText(); }
-
-    GuiKit::CRecordingPrompt prompt;
-    QString directory;
-};
-
-} // namespace
-
-TEST_F(FileFixedPoint, EveryShippedNetworkAndItsDamagedCopiesReachAFixedPointOrAreRefused)
-{
-    const CDamageRow rows[] = {
-        { "as shipped", [](const QByteArray& text) { return std::optional<QByteArray>(text); } },
+    static const std::vector<CDamageRow> rows = {
+        { "as written", [](const QByteArray& text) { return std::optional<QByteArray>(text); } },
         { "a VLAN given twice", twice("VLAN"), "VLANS element: VLAN 1 is listed twice." },
         { "a VLAN number blanked", replaced("<VLAN ", "number=\"", "number=\"\" was=\""),
             "VLANS element: the VLAN number \"\" is no number from 1 to 4094." },
@@ -193,8 +171,10 @@ TEST_F(FileFixedPoint, EveryShippedNetworkAndItsDamagedCopiesReachAFixedPointOrA
                 "<MAPPINGS><NAME name=\"a.lab\">10.0.0.1</NAME><NAME "
                 "name=\"a.lab\">10.0.0.2</NAME></MAPPINGS>"),
             "DNS_SERVER element: the name \"a.lab\" is listed twice." },
-        { "a DHCP pool given twice", twice("POOL"),
-            "DHCP_SERVER element: the pool \"serverPool\" is listed twice." },
+        { "a DNS record of the file given twice",
+            replaced("<MAPPINGS>", "</MAPPINGS>", "<NAME name=\"a.lab\">10.0.0.2</NAME></MAPPINGS>"),
+            "DNS_SERVER element: the name \"a.lab\" is listed twice." },
+        { "a DHCP pool given twice", twice("POOL"), "DHCP_SERVER element: the pool \"" },
         { "a device given twice", twice("DEVICE") },
         { "a device's name blanked", textOf("NAME", "") },
         { "a cable given twice", twice("LINK"), "LINK" },
@@ -211,58 +191,246 @@ TEST_F(FileFixedPoint, EveryShippedNetworkAndItsDamagedCopiesReachAFixedPointOrA
             [](const QByteArray& text) { return std::optional<QByteArray>(text.left(text.size() / 2)); },
             "" },
     };
+    return rows;
+}
+
+// The damage done inside the `nth` network of an activity (0 the student's, 1 the initial, 2 the answer).
+CDamage inNetwork(int nth, CDamage damage)
+{
+    return [nth, damage](const QByteArray& text) -> std::optional<QByteArray> {
+        std::optional<std::pair<qsizetype, qsizetype>> span;
+        qsizetype from = 0;
+        for (int i = 0; i <= nth; ++i) {
+            span = elementSpan(text, "CORVALUMENIX", from);
+            if (!span)
+                return std::nullopt;
+            from = span->second;
+        }
+        const std::optional<QByteArray> inner = damage(text.mid(span->first, span->second - span->first));
+        if (!inner)
+            return std::nullopt;
+        return text.left(span->first) + *inner + text.mid(span->second);
+    };
+}
+
+class FileFixedPoint : public GuiKit::CShownWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CShownWindowTest::SetUp();
+        directory = GuiKit::scratchFolder();
+    }
+
+    // The file opened through File > Open, or the refusal's text.
+    bool open(const QString& path, QString* refusal)
+    {
+        prompt.calls.clear();
+        prompt.answers.push_back(1);
+        window->fileNew();
+        prompt.calls.clear();
+        if (window->fileOpen(path))
+            return true;
+        if (!prompt.calls.empty())
+            *refusal = prompt.calls.back().text;
+        return false;
+    }
+
+    // The text the open document's save writes; the time a student has spent on an activity, which the
+    // clock moves between two saves, left out.
+    QByteArray written() const
+    {
+        CNetworkFile* document = window->getNetworkFile();
+        if (!activity())
+            return document->serializeText();
+        static const std::regex used(" TIMEUSEDMS=\"[0-9]+\"");
+        return QByteArray::fromStdString(
+            std::regex_replace(Documents::documentText(*document->serialize()).toStdString(), used, ""));
+    }
+
+    // The network of every kind of device the palette offers, some of them cabled, as the program saves it;
+    // empty when it cannot be built.
+    QByteArray everyKind() { return someKinds({}); }
+
+    // The same of the kinds given only (every kind when none is), the cables between those it holds.
+    QByteArray someKinds(const std::set<int>& kinds)
+    {
+        std::map<int, Device::CDevice*> devices;
+        for (int type = 0; type < Device::kDeviceTypeCount; ++type) {
+            if (!kinds.empty() && !kinds.count(type))
+                continue;
+            Device::CDeviceDescriptor* model = GuiKit::firstModel(type);
+            Device::CDevice* device = model
+                ? view()->placeDevice(
+                    QPointF(100 + 80 * (type % 7), 100 + 120 * (type / 7)), QPixmap(), model)
+                : nullptr;
+            EXPECT_NE(device, nullptr) << type;
+            if (!device)
+                return {};
+            devices[type] = device;
+        }
+        for (const auto& [a, b] :
+            { std::pair(Device::eRouter, Device::eSwitch), std::pair(Device::eSwitch, Device::ePc),
+                std::pair(Device::eSwitch, Device::eServer), std::pair(Device::eHub, Device::ePrinter) }) {
+            if (devices.count(a) && devices.count(b))
+                autoCable(devices[a], devices[b]);
+        }
+        EXPECT_GE(network()->getNumberOfLinks(), 3u);
+        return Documents::textBeforeZero(window->getNetworkFile()->serializeText());
+    }
+
+    CActivityFile* activity() const { return dynamic_cast<CActivityFile*>(window->getNetworkFile()); }
+
+    // The file as written (`text`, before its zero byte) and each of its damaged copies opened over it
+    // through File > Open: what opens writes, saved and opened again, the same text; what is refused leaves
+    // the open document as it was, and the box says why after its fixed sentence.
+    void reachFixedPoint(const QString& name, const QByteArray& text, const std::vector<CDamageRow>& rows)
+    {
+        const QString suffix = name.endsWith(QLatin1String(".cxa")) ? ".cxa" : ".cxn";
+        const QString original = directory + "/original" + suffix;
+        writeAll(original, Documents::pack(Documents::terminated(QByteArray(text))));
+        // A refused copy leaves the original open, as checked below; one that opened is replaced by it again.
+        bool originalOpen = false;
+        QByteArray beforeText;
+        for (const CDamageRow& row : rows) {
+            const std::optional<QByteArray> damaged = row.damage(text);
+            if (!damaged)
+                continue;
+            SCOPED_TRACE(name.toStdString() + ", " + row.what);
+            QString refusal;
+            if (!originalOpen) {
+                ASSERT_TRUE(open(original, &refusal)) << refusal.toStdString();
+                beforeText = written();
+                originalOpen = true;
+            }
+            CNetworkFile* before = window->getNetworkFile();
+            const QString copy = directory + "/damaged" + suffix;
+            writeAll(copy, *damaged);
+            prompt.calls.clear();
+            if (!window->fileOpen(copy)) {
+                ASSERT_EQ(prompt.calls.size(), 1u);
+                EXPECT_EQ(window->getNetworkFile(), before);
+                EXPECT_EQ(written().toStdString(), beforeText.toStdString());
+                // The box gives the fixed sentence, then the reader's reason.
+                const QString box = prompt.calls.back().text;
+                const QString fixed
+                    = QStringLiteral("The file %1 is not a valid Corvalumenix file.").arg(copy);
+                ASSERT_TRUE(box.startsWith(fixed)) << box.toStdString();
+                const std::string why = box.mid(fixed.size()).toStdString();
+                if (!why.empty()) {
+                    EXPECT_EQ(why.substr(0, 2), "\n\n");
+                }
+                EXPECT_NE(why.find(row.refusal), std::string::npos) << why;
+                // A device's own list is refused naming the device by its place in the file and its name,
+                // and what is wrong.
+                if (std::string(row.refusal).find(" element: ") != std::string::npos) {
+                    static const std::regex named("DEVICE [0-9]+ \\(\"[^\"]+\"\\): $");
+                    const std::size_t at = why.find(row.refusal);
+                    EXPECT_TRUE(at != std::string::npos && std::regex_search(why.substr(0, at), named))
+                        << why;
+                    EXPECT_EQ(why.find('\n', at), std::string::npos) << why;
+                }
+                continue;
+            }
+            originalOpen = false;
+            EXPECT_STREQ(row.refusal, "") << "opened";
+            const QByteArray first = written();
+            writeAll(
+                directory + "/saved" + suffix, Documents::pack(Documents::terminated(QByteArray(first))));
+            ASSERT_TRUE(open(directory + "/saved" + suffix, &refusal)) << refusal.toStdString();
+            EXPECT_EQ(written().toStdString(), first.toStdString());
+        }
+    }
+
+    GuiKit::CRecordingPrompt prompt;
+    GuiKit::CRecordingSeam seam;
+    QString directory;
+};
+
+// The text before the zero byte of a stored network or activity file.
+QByteArray storedText(const QString& path)
+{
+    const std::optional<QByteArray> stored
+        = Documents::unpack(readAll(path), Documents::EContainer::eDocument, nullptr);
+    return stored ? Documents::textBeforeZero(*stored) : QByteArray();
+}
+
+} // namespace
+
+TEST_F(FileFixedPoint, EveryShippedNetworkAndItsDamagedCopiesReachAFixedPointOrAreRefused)
+{
     const QStringList files
         = QDir(QStringLiteral(CX_HELP_DIR "/labs")).entryList({ "*.cxn" }, QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
     std::set<QByteArray> seen; // some labs start from the same network
     for (const QString& file : files) {
-        const std::optional<QByteArray> stored = Documents::unpack(
-            readAll(QStringLiteral(CX_HELP_DIR "/labs/") + file), Documents::EContainer::eDocument, nullptr);
-        ASSERT_TRUE(stored) << file.toStdString();
-        const QByteArray shipped = Documents::textBeforeZero(*stored);
-        if (!seen.insert(shipped).second)
-            continue;
-        for (const CDamageRow& row : rows) {
-            const std::optional<QByteArray> damaged = row.damage(shipped);
-            if (!damaged)
-                continue;
-            SCOPED_TRACE(file.toStdString() + ", " + row.what);
-            // The lab itself is open while the copy is tried.
-            QString refusal;
-            ASSERT_TRUE(open(QStringLiteral(CX_HELP_DIR "/labs/") + file, &refusal)) << refusal.toStdString();
-            const QByteArray before = written();
-            CNetworkFile* lab = window->getNetworkFile();
-            writeAll(directory + "/damaged.cxn", *damaged);
-            prompt.calls.clear();
-            if (!window->fileOpen(directory + "/damaged.cxn")) {
-                EXPECT_FALSE(prompt.calls.empty());
-                EXPECT_EQ(window->getNetworkFile(), lab);
-                EXPECT_EQ(written(), before);
-                // The window's box is the same for every refusal; the reader's own message says why.
-                auto reader = std::make_unique<CNetworkFile>();
-                EXPECT_FALSE(reader->openFile(directory + "/damaged.cxn"));
-                const std::string why = reader->getLastError().toStdString();
-                reader.reset();
-                EXPECT_NE(why.find(row.refusal), std::string::npos) << why;
-                // A device's own list is refused naming the device, by its place in the file, and what is
-                // wrong.
-                if (std::string(row.refusal).find(" element: ") != std::string::npos) {
-                    static const std::regex named("DEVICE [0-9]+: $");
-                    const std::size_t at = why.find(row.refusal);
-                    EXPECT_TRUE(at != std::string::npos && std::regex_search(why.substr(0, at), named))
-                        << why;
-                    EXPECT_EQ(at + std::string(row.refusal).size(), why.size()) << why;
-                }
-                EXPECT_EQ(window->getNetworkFile(), lab);
-                continue;
-            }
-            EXPECT_STREQ(row.refusal, "") << "opened";
-            const QByteArray first = written();
-            writeAll(directory + "/saved.cxn", Documents::pack(first));
-            ASSERT_TRUE(open(directory + "/saved.cxn", &refusal)) << refusal.toStdString();
-            EXPECT_EQ(written().toStdString(), first.toStdString());
-        }
+        const QByteArray shipped = storedText(QStringLiteral(CX_HELP_DIR "/labs/") + file);
+        ASSERT_FALSE(shipped.isEmpty()) << file.toStdString();
+        if (seen.insert(shipped).second)
+            reachFixedPoint(file, shipped, networkDamages());
     }
+}
+
+// A network of every kind of device the palette offers, some of them cabled, as the program saves it.
+TEST_F(FileFixedPoint, ANetworkOfEveryDeviceKindAndItsDamagedCopiesReachAFixedPointOrAreRefused)
+{
+    const QByteArray text = everyKind();
+    ASSERT_FALSE(text.isEmpty());
+    reachFixedPoint("every.cxn", text, networkDamages());
+}
+
+// An activity made as the wizard makes it, from a network of a router, a switch, a PC, a server and a home
+// router, with a VLAN of the user's on its switch, DHCP pools and a DNS record, and a variable: each damage
+// is done once, inside the student's, the initial or the answer network in turn.
+TEST_F(FileFixedPoint, AnActivityAndItsDamagedCopiesReachAFixedPointOrAreRefused)
+{
+    QByteArray lab = someKinds(
+        { Device::eRouter, Device::eSwitch, Device::ePc, Device::eServer, Device::eWirelessRouter });
+    ASSERT_FALSE(lab.isEmpty());
+    // A VLAN of the user's on every VLAN list and a DNS record, as the program writes them.
+    lab.replace("<VLAN number=\"1\" name=\"default\"/>",
+        "<VLAN number=\"1\" name=\"default\"/><VLAN number=\"9\" name=\"x\"/>");
+    lab.replace("<MAPPINGS/>", "<MAPPINGS><NAME name=\"a.lab\">10.0.0.1</NAME></MAPPINGS>");
+    ASSERT_GE(lab.count("<VLAN number=\"9\" name=\"x\"/>"), 2); // the switch's and the routers'
+    ASSERT_TRUE(lab.contains("<NAME name=\"a.lab\">"));
+    const QString network = directory + "/lab.cxn";
+    writeAll(network, Documents::pack(Documents::terminated(QByteArray(lab))));
+    QString refusal;
+    ASSERT_TRUE(open(network, &refusal)) << refusal.toStdString();
+    // As the wizard makes it: the open network becomes the answer network and the initial one.
+    CNetworkFile* document = window->getNetworkFile();
+    document->getScheduler()->pause();
+    auto* authored = new CActivityFile(); // installs itself as it is built
+    ASSERT_TRUE(authored->setAnswerNetwork(document)) << authored->getLastError().toStdString();
+    window->setNetworkFile(document);
+    window->releaseNetworkFile(document);
+    window->installNewDocument(authored);
+    ASSERT_TRUE(authored->setInitialNetwork(authored->getAnswerNetwork()))
+        << authored->getLastError().toStdString();
+    ASSERT_TRUE(authored->setUserNetwork(authored->getInitialNetwork()))
+        << authored->getLastError().toStdString();
+    Activity::CVariableManager* manager = authored->getVariableManager();
+    ASSERT_TRUE(
+        manager->addStringPool(QStringLiteral("names"), { QStringLiteral("PC0"), QStringLiteral("PC1") }));
+    ASSERT_TRUE(manager->setVariable(QStringLiteral("host"), 1, QStringLiteral("names"), QString()));
+    const QString path = directory + "/lab.cxa";
+    ASSERT_TRUE(authored->saveFile(path)) << authored->getLastError().toStdString();
+    const QByteArray text = storedText(path);
+    ASSERT_EQ(
+        text.count("<VLAN number=\"9\" name=\"x\"/>"), 3 * lab.count("<VLAN number=\"9\" name=\"x\"/>"));
+
+    // Each keyed list once, and the text cut short.
+    const std::set<std::string> picked = { "as written", "a VLAN given twice", "a VLAN number garbled",
+        "a VLAN named like another", "a VLAN of the user's given twice, the second time named default",
+        "a DNS record of the file given twice", "a DHCP pool given twice", "a device given twice",
+        "a cable given twice", "a port given twice", "the text cut short" };
+    std::vector<CDamageRow> rows;
+    int nth = 0;
+    for (const CDamageRow& row : networkDamages()) {
+        if (picked.count(row.what))
+            rows.push_back({ row.what, inNetwork(nth++ % 3, row.damage), row.refusal });
+    }
+    reachFixedPoint("lab.cxa", text, rows);
 }
 
 } // namespace FileFixedPointCases
