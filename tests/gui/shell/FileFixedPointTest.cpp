@@ -213,6 +213,14 @@ CDamage inNetwork(int nth, CDamage damage)
     };
 }
 
+// The writer's order of attributes changes from run to run; the damages look for a VLAN's number first.
+QByteArray numberFirst(const QByteArray& text)
+{
+    static const std::regex vlan("<VLAN name=\"([^\"]*)\" number=\"([0-9]+)\"/>");
+    return QByteArray::fromStdString(
+        std::regex_replace(text.toStdString(), vlan, "<VLAN number=\"$2\" name=\"$1\"/>"));
+}
+
 class FileFixedPoint : public GuiKit::CShownWindowTest
 {
 protected:
@@ -276,7 +284,7 @@ protected:
                 autoCable(devices[a], devices[b]);
         }
         EXPECT_GE(network()->getNumberOfLinks(), 3u);
-        return Documents::textBeforeZero(window->getNetworkFile()->serializeText());
+        return numberFirst(Documents::textBeforeZero(window->getNetworkFile()->serializeText()));
     }
 
     CActivityFile* activity() const { return dynamic_cast<CActivityFile*>(window->getNetworkFile()); }
@@ -415,7 +423,7 @@ TEST_F(FileFixedPoint, AnActivityAndItsDamagedCopiesReachAFixedPointOrAreRefused
     ASSERT_TRUE(manager->setVariable(QStringLiteral("host"), 1, QStringLiteral("names"), QString()));
     const QString path = directory + "/lab.cxa";
     ASSERT_TRUE(authored->saveFile(path)) << authored->getLastError().toStdString();
-    const QByteArray text = storedText(path);
+    const QByteArray text = numberFirst(storedText(path));
     ASSERT_EQ(
         text.count("<VLAN number=\"9\" name=\"x\"/>"), 3 * lab.count("<VLAN number=\"9\" name=\"x\"/>"));
 
