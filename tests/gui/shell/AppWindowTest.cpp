@@ -698,9 +698,8 @@ TEST_F(AppWindowTest, FilesThatCannotBeOpenedAnswerFalseAndKeepTheShownNetwork)
     ASSERT_NE(core, nullptr);
     core->setName(QStringLiteral("Core"));
     QByteArray doubled = window->getNetworkFile()->serializeText();
-    const QByteArray one = "<VLAN number=\"1\" name=\"default\"/>";
-    ASSERT_TRUE(doubled.contains(one));
-    doubled.replace(one, one + "<VLAN number=\"9\" name=\"x\"/><VLAN number=\"9\" name=\"default\"/>");
+    ASSERT_EQ(doubled.count("<VLANS>"), 1);
+    doubled.replace("<VLANS>", "<VLANS><VLAN number=\"9\" name=\"x\"/><VLAN number=\"9\" name=\"default\"/>");
     prompt.answers = { 1 };
     ASSERT_TRUE(window->fileNew());
     Device::CDevice* kept = dragFromPalette(5, Device::ePc, QPointF(200, 200));
