@@ -43,6 +43,14 @@ int deviceTypeOf(const QString& text)
     return -1;
 }
 
+// How a refusal names a device: its place in the file and, so that a student finds it, the name it is given.
+QString deviceLabel(int number, const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("DEVICE %1").arg(number);
+    return QStringLiteral("DEVICE %1 (\"%2\")").arg(number).arg(name);
+}
+
 QDomElement emptyWorkspaceElement(QDomDocument& doc)
 {
     QDomElement workspace = doc.createElement(QStringLiteral("WORKSPACE"));
@@ -408,13 +416,15 @@ bool CNetwork::placeViews(CNetworkViews& views, CNetworkWorkspace* workspace, QS
     for (std::size_t i = 0; i < views.devices.size(); ++i) {
         const CNetworkViews::SDevice& entry = views.devices[i];
         if (!workspace->deserializeDeviceItem(entry.logical, entry.device)) {
-            Util::setReadError(error, QStringLiteral("DEVICE %1: The device's icon could not be read.").arg(entry.number));
+            Util::setReadError(error,
+                QStringLiteral("%1: The device's icon could not be read.").arg(deviceLabel(entry.number, entry.device->getName())));
             discardRead(views, i, workspace);
             return false;
         }
         if (!entry.path.isEmpty() && !workspace->placeDevice(entry.path, entry.device)) {
             Util::setReadError(error,
-                QStringLiteral("DEVICE %1: There is no place \"%2\" in the physical view.").arg(entry.number).arg(entry.path));
+                QStringLiteral("%1: There is no place \"%2\" in the physical view.")
+                    .arg(deviceLabel(entry.number, entry.device->getName()), entry.path));
             discardRead(views, i + 1, workspace);
             return false;
         }
@@ -432,14 +442,17 @@ bool CNetwork::readDevice(
     if (entry.isNull())
         return false;
     QString why;
+    QString label = deviceLabel(number, QString());
     auto fail = [&](const QString& text) {
-        Util::setReadError(error, QStringLiteral("DEVICE %1: %2").arg(number).arg(text));
+        Util::setReadError(error, QStringLiteral("%1: %2").arg(label, text));
         return false;
     };
     Util::CChildReader reader(entry, Util::CChildReader::eByName, &why);
     const QDomElement engine = reader.next("ENGINE");
     const QDomElement workspaceElement = reader.next("WORKSPACE");
     const QDomElement type = engine.firstChildElement();
+    if (const QDomElement name = type.nextSiblingElement(); name.tagName() == QLatin1String("NAME"))
+        label = deviceLabel(number, Util::elementText(name));
     if (!reader.failed() && type.tagName() != QLatin1String("TYPE"))
         reader.fail(QStringLiteral("ENGINE element: child 1 should be TYPE, not %1.").arg(type.tagName()));
     QDomElement logical;

@@ -711,7 +711,7 @@ bool CActivityWizard::importNetwork(bool answer)
         delete read;
     m_activity->pauseSchedulers();
     if (!taken) {
-        prompt()->warning(suffixed(tr("Invalid File")), tr("The file %1 is not a valid Corvalumenix file.").arg(name));
+        prompt()->warning(suffixed(tr("Invalid File")), CAppWindow::withReason(tr("The file %1 is not a valid Corvalumenix file.").arg(name), why));
         return false;
     }
     if (answer)

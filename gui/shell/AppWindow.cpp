@@ -960,6 +960,11 @@ bool CAppWindow::fileOpen()
     return fileOpen(name);
 }
 
+QString CAppWindow::withReason(const QString& invalid, const QString& why)
+{
+    return why.isEmpty() ? invalid : invalid + QStringLiteral("\n\n") + why;
+}
+
 bool CAppWindow::fileOpen(const QString& name)
 {
     const QString invalid = tr("The file %1 is not a valid Corvalumenix file.").arg(name);
@@ -1004,7 +1009,7 @@ bool CAppWindow::fileOpen(const QString& name)
         updateDescriptionDock();
     }
     qCDebug(lcAppWindow).noquote() << why;
-    prompt()->warning(suffixed(tr("Invalid File")), invalid);
+    prompt()->warning(suffixed(tr("Invalid File")), withReason(invalid, why));
     return false;
 }
 
@@ -1036,7 +1041,7 @@ bool CAppWindow::openActivity(const QString& name, const QString& invalid)
         updateDescriptionDock();
     }
     qCDebug(lcAppWindow).noquote() << why;
-    prompt()->warning(suffixed(tr("Invalid File")), invalid);
+    prompt()->warning(suffixed(tr("Invalid File")), withReason(invalid, why));
     return false;
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Whether installed documents' schedulers run on the wall clock (on unless tests step them by hand).
     static void setSchedulersResumed(bool resumed);
+    // The invalid-file box's text: the fixed sentence, then the reader's reason after a blank line when it gave one.
+    static QString withReason(const QString& invalid, const QString& why);
 
     CWorkspace* currentWorkspace() const;
     CNetworkComponentBox* componentBox() const { return m_componentBox; }

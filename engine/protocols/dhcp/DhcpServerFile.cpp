@@ -1,6 +1,9 @@
 #include "engine/catalogue/steps/Dhcp.h"
 #include "engine/devices/Server.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
+
+#include <set>
 
 namespace Dhcp {
 
@@ -62,11 +65,21 @@ QDomElement CDhcpServerProcess::serialize(QDomDocument& doc) const
     return element;
 }
 
-bool CDhcpServerProcess::deserialize(const QDomElement& element, QString*)
+bool CDhcpServerProcess::deserialize(const QDomElement& element, QString* error)
 {
     const QDomElement enabled = element.firstChildElement();
-    setEnabled(!enabled.isNull() && enabled.text().trimmed().toUInt() != 0);
     const QDomElement pools = enabled.isNull() ? QDomElement() : enabled.nextSiblingElement();
+    // A pool named twice would keep only the last of them.
+    std::set<QString> names;
+    for (QDomElement child = pools.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.firstChildElement().text();
+        if (!names.insert(name).second) {
+            Util::setReadError(
+                error, QStringLiteral("DHCP_SERVER element: the pool \"%1\" is listed twice.").arg(name));
+            return false;
+        }
+    }
+    setEnabled(!enabled.isNull() && enabled.text().trimmed().toUInt() != 0);
     for (QDomElement child = pools.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         auto pool = std::make_unique<CDhcpPool>();
         pool->deserialize(child);

@@ -12,6 +12,7 @@
 #include <QtXml/QDomDocument>
 
 #include <iterator>
+#include <set>
 
 namespace Dns {
 
@@ -186,6 +187,7 @@ bool CDnsServerProcess::deserialize(const QDomElement& element, QString* error)
     if (!on)
         return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(switchText));
     std::map<std::string, CIpAddress> records = m_records;
+    std::set<std::string> listed; // a name given twice would keep only its last address
     const QDomElement mappings = enabled.nextSiblingElement();
     for (QDomElement record = mappings.firstChildElement(); !record.isNull(); record = record.nextSiblingElement()) {
         const std::string name = record.attribute(QStringLiteral("name")).toStdString();
@@ -194,6 +196,8 @@ bool CDnsServerProcess::deserialize(const QDomElement& element, QString* error)
             return fail(QStringLiteral("\"%1\" is not a valid domain name.").arg(QString::fromStdString(name)));
         if (!CIpAddress::isValidAddress(dotted))
             return fail(QStringLiteral("\"%1\" is not an IP address.").arg(QString::fromStdString(dotted)));
+        if (!listed.insert(name).second)
+            return fail(QStringLiteral("the name \"%1\" is listed twice.").arg(QString::fromStdString(name)));
         records[name] = CIpAddress(dotted);
     }
     m_records = std::move(records);

@@ -1,5 +1,7 @@
 #include "engine/protocols/switching/Vlan.h"
 
+#include "engine/ports/SavedElement.h"
+
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
@@ -230,14 +232,69 @@ QDomElement CVlanManager::serialize(QDomDocument& doc) const
 bool CVlanManager::deserialize(const QDomElement& element, QString* error)
 {
     if (element.tagName() != QLatin1String("VLANS")) {
-        if (error)
-            *error = QStringLiteral("A VLANS element was expected, not %1.").arg(element.tagName());
+        Util::setReadError(
+            error, QStringLiteral("A VLANS element was expected, not %1.").arg(element.tagName()));
         return false;
     }
-    return deserialize(element);
+    return check(element, error) && apply(element);
 }
 
 bool CVlanManager::deserialize(const QDomElement& element)
+{
+    return check(element, nullptr) && apply(element);
+}
+
+bool CVlanManager::check(const QDomElement& element, QString* error) const
+{
+    // A number or a name the list gives twice, or a number the database cannot hold, would be merged or
+    // dropped here and lost on the next save: the list is refused before anything changes.
+    auto fail = [&](const QString& text) {
+        Util::setReadError(error, QStringLiteral("VLANS element: %1").arg(text));
+        return false;
+    };
+    std::map<std::uint32_t, QString> listed;
+    int position = 0;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        ++position;
+        if (child.tagName() != QLatin1String("VLAN"))
+            return fail(
+                QStringLiteral("child %1 should be VLAN, not %2.").arg(position).arg(child.tagName()));
+        const QString text = child.attribute(QStringLiteral("number"));
+        const std::optional<std::uint32_t> number = Util::readUnsigned(text);
+        if (!number || *number < 1 || *number > kHighestVlan)
+            return fail(QStringLiteral("the VLAN number \"%1\" is no number from 1 to %2.")
+                            .arg(text)
+                            .arg(kHighestVlan));
+        const QString name = child.attribute(QStringLiteral("name"));
+        if (name.isEmpty())
+            return fail(QStringLiteral("VLAN %1 has no name.").arg(*number));
+        if (!listed.emplace(*number, name).second)
+            return fail(QStringLiteral("VLAN %1 is listed twice.").arg(*number));
+    }
+    // The built-in VLANs the list leaves out stay, with their names.
+    for (const auto& [number, vlan] : m_vlans) {
+        if (vlan->isBuiltIn())
+            listed.emplace(number, vlan->getName());
+    }
+    if (static_cast<int>(listed.size()) > m_maxVlans)
+        return fail(
+            QStringLiteral("with the built-in ones that makes %1 VLANs, but the database holds at most %2.")
+                .arg(listed.size())
+                .arg(m_maxVlans));
+    std::map<QString, std::uint32_t> names;
+    for (const auto& [number, name] : listed) {
+        const auto [holder, added] = names.emplace(name, number);
+        if (!added)
+            return fail(QStringLiteral("VLANs %1 and %2 are both named \"%3\".")
+                            .arg(holder->second)
+                            .arg(number)
+                            .arg(name));
+    }
+    return true;
+}
+
+bool CVlanManager::apply(const QDomElement& element)
 {
     std::vector<std::uint32_t> userVlans;
     for (const auto& [number, vlan] : m_vlans) {
@@ -248,15 +305,19 @@ bool CVlanManager::deserialize(const QDomElement& element)
     }
     for (std::uint32_t number : userVlans)
         removeVlan(number);
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        bool ok = false;
-        const std::uint32_t number = child.attribute(QStringLiteral("number")).toUInt(&ok, 10);
-        const QString name = child.attribute(QStringLiteral("name"));
-        const std::uint32_t actual = ok ? number : 0;
-        if (CVlan* existing = getVlan(actual))
-            existing->setName(name);
-        else
-            addVlan(actual, name, false);
+    // The built-in VLANs take their names before the others are added, so that a name a built-in one gives
+    // up is free for a VLAN further down the list.
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const std::uint32_t number = child.attribute(QStringLiteral("number")).toUInt();
+        if (CVlan* existing = getVlan(number))
+            existing->setName(child.attribute(QStringLiteral("name")));
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const std::uint32_t number = child.attribute(QStringLiteral("number")).toUInt();
+        if (!getVlan(number))
+            addVlan(number, child.attribute(QStringLiteral("name")), false);
     }
     return true;
 }

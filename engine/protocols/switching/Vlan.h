@@ -75,6 +75,7 @@ class CVlanManager : public CProcess, public Port::CVlanDatabase, public Device:
 {
 public:
     static constexpr int kDefaultMaxVlans = 64;
+    static constexpr std::uint32_t kHighestVlan = 4094;
 
     CVlanManager(Device::CDevice* device, int maxVlans = kDefaultMaxVlans);
     ~CVlanManager() override;
@@ -139,12 +140,16 @@ public:
 
     // "VLANS" with one "VLAN" (name, number) per VLAN in number order.
     QDomElement serialize(QDomDocument& doc) const override;
-    // Replaces the user VLANs by those listed; built-in ones are emptied and take a listed name. True.
+    // Replaces the user VLANs by those listed; built-in ones are emptied and take a listed name. A list that
+    // gives a number or a name twice, a number outside 1-4094, no name, or more VLANs than the database holds
+    // is refused and changes nothing.
     bool deserialize(const QDomElement& element);
-    // The switch's reader: a VLANS element as above; another element is refused with a message.
+    // The switch's reader: a VLANS element as above; another element or a refused list is told in the message.
     bool deserialize(const QDomElement& element, QString* error) override;
 
 private:
+    bool check(const QDomElement& element, QString* error) const;
+    bool apply(const QDomElement& element);
     void fire(std::uint32_t vlan, std::int32_t kind);
 
     std::map<std::uint32_t, std::unique_ptr<CVlan>> m_vlans;

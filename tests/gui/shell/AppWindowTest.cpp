@@ -1,4 +1,5 @@
 #include "gui/shell/AppWindow.h"
+#include "documents/Container.h"
 #include "documents/ElapsedTime.h"
 #include "documents/NetworkFile.h"
 #include "documents/Options.h"
@@ -691,9 +692,18 @@ TEST_F(AppWindowTest, CommandLineFileOpensBeforeTheWindowShows)
 
 TEST_F(AppWindowTest, FilesThatCannotBeOpenedAnswerFalseAndKeepTheShownNetwork)
 {
+    const QString folder = GuiKit::scratchFolder();
+    // A switch whose VLAN list gives VLAN 9 twice, as no save of the program writes it.
+    Device::CDevice* core = dragFromPalette(1, Device::eSwitch, QPointF(200, 200));
+    ASSERT_NE(core, nullptr);
+    core->setName(QStringLiteral("Core"));
+    QByteArray doubled = window->getNetworkFile()->serializeText();
+    ASSERT_EQ(doubled.count("<VLANS>"), 1);
+    doubled.replace("<VLANS>", "<VLANS><VLAN number=\"9\" name=\"x\"/><VLAN number=\"9\" name=\"default\"/>");
+    prompt.answers = { 1 };
+    ASSERT_TRUE(window->fileNew());
     Device::CDevice* kept = dragFromPalette(5, Device::ePc, QPointF(200, 200));
     ASSERT_NE(kept, nullptr);
-    const QString folder = GuiKit::scratchFolder();
     auto write = [&](const QString& name, const QByteArray& bytes) {
         QFile file(folder + QLatin1Char('/') + name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -703,10 +713,18 @@ TEST_F(AppWindowTest, FilesThatCannotBeOpenedAnswerFalseAndKeepTheShownNetwork)
     struct Row {
         const char* what;
         QString path;
+        // The reader's reason, shown after the fixed sentence; none when the file holds no document.
+        QString why;
     };
-    const Row rows[] = { { "missing", folder + QStringLiteral("/none.cxn") },
-        { "not a document", write(QStringLiteral("noise.cxn"), QByteArray("\x01\x02\x03 not xml", 12)) },
-        { "rejected content", write(QStringLiteral("bad.cxn"), QByteArray("<CORVALUMENIX><VERSION>4.11</VERSION></CORVALUMENIX>")) } };
+    const Row rows[] = { { "missing", folder + QStringLiteral("/none.cxn"), QString() },
+        { "not a document", write(QStringLiteral("noise.cxn"), QByteArray("\x01\x02\x03 not xml", 12)), QString() },
+        { "rejected content", write(QStringLiteral("bad.cxn"), QByteArray("<CORVALUMENIX><VERSION>4.11</VERSION></CORVALUMENIX>")),
+            QStringLiteral("The file's version \"4.11\" is not one this release reads (4.0 or 4.1).") },
+        { "a VLAN listed twice", write(QStringLiteral("vlans.cxn"), Documents::pack(doubled)),
+            QStringLiteral("The network cannot be read: DEVICE 0 (\"Core\"): VLANS element: VLAN 9 is listed twice.") },
+        // An activity that cannot be read is refused the same way, and the network stays.
+        { "an activity", write(QStringLiteral("a.cxa"), QByteArray("<ACTIVITY><VERSION/></ACTIVITY>")),
+            QStringLiteral("The root element is ACTIVITY, not CORVALUMENIX_ACTIVITY.") } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         prompt.calls.clear();
@@ -714,17 +732,13 @@ TEST_F(AppWindowTest, FilesThatCannotBeOpenedAnswerFalseAndKeepTheShownNetwork)
         ASSERT_EQ(prompt.calls.size(), 1u);
         EXPECT_EQ(prompt.calls[0].kind, "warning");
         EXPECT_EQ(prompt.calls[0].caption, QStringLiteral("Invalid File -- Corvalumenix 4.11"));
-        EXPECT_EQ(prompt.calls[0].text, QStringLiteral("The file %1 is not a valid Corvalumenix file.").arg(row.path));
+        QString text = QStringLiteral("The file %1 is not a valid Corvalumenix file.").arg(row.path);
+        if (!row.why.isEmpty())
+            text += QStringLiteral("\n\n") + row.why;
+        EXPECT_EQ(prompt.calls[0].text.toStdString(), text.toStdString());
         EXPECT_EQ(network()->getNumberOfDevices(), 1u);
         EXPECT_EQ(view()->findComponentItem(kept) != nullptr, true);
     }
-    // An activity that cannot be read is refused the same way, and the network stays.
-    prompt.calls.clear();
-    const QString activity = write(QStringLiteral("a.cxa"), QByteArray("<ACTIVITY><VERSION/></ACTIVITY>"));
-    EXPECT_FALSE(window->fileOpen(activity));
-    ASSERT_EQ(prompt.calls.size(), 1u);
-    EXPECT_EQ(prompt.calls[0].text, QStringLiteral("The file %1 is not a valid Corvalumenix file.").arg(activity));
-    EXPECT_EQ(network()->getNumberOfDevices(), 1u);
 }
 
 TEST_F(AppWindowTest, SaveQuestionCancelKeepsEverythingAndAFailedSaveStopsNew)

@@ -66,6 +66,26 @@ TEST_F(DhcpFileTest, ElementRoundTripReplacesThePoolOfTheSameName)
     EXPECT_EQ(dhcp(b)->getPoolCount(), 1);
 }
 
+// Two pools of one name would be read as the last of them, and the first lost on the next save.
+TEST_F(DhcpFileTest, AnElementThatNamesAPoolTwiceIsRefusedAndChangesNothing)
+{
+    ASSERT_TRUE(r1 && dhcp(r1));
+    dhcp(r1)->createPool("kept")->setStartIp(ip("10.0.0.10"));
+    dhcp(r1)->setEnabled(false);
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<DHCP_SERVER><ENABLED>1</ENABLED><POOLS>"
+                                              "<POOL><NAME>lan</NAME><START_IP>10.0.0.1</START_IP></POOL>"
+                                              "<POOL><NAME>lan</NAME><START_IP>10.0.0.2</START_IP></POOL>"
+                                              "</POOLS></DHCP_SERVER>")));
+    QString error;
+    EXPECT_FALSE(dhcp(r1)->deserialize(doc.documentElement(), &error));
+    EXPECT_EQ(error, "DHCP_SERVER element: the pool \"lan\" is listed twice.");
+    EXPECT_FALSE(dhcp(r1)->isEnabled());
+    ASSERT_EQ(dhcp(r1)->getPoolCount(), 1);
+    EXPECT_EQ(dhcp(r1)->getPoolAt(0)->getName(), "kept");
+    EXPECT_EQ(dhcp(r1)->getPoolAt(0)->getStartIp(), ip("10.0.0.10"));
+}
+
 // The server's page makes its start address the first handed out; a saved network keeps that, while a
 // router's pool read from the same element has its cursor at the start.
 TEST_F(DhcpFileTest, ASavedServerPoolStillHandsOutItsStartAddressFirst)

@@ -120,6 +120,10 @@ TEST_F(DnsServerTest, TheElementRoundTripsAndBadRecordsChangeNothing)
             "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"new.lab\">"
             "10.0.0.1</NAME><NAME name=\"bad..\">10.0.0.2</NAME></MAPPINGS>"
             "</DNS_SERVER>" },
+        { "a name listed twice",
+            "<DNS_SERVER><ENABLED>1</ENABLED><MAPPINGS><NAME name=\"new.lab\">"
+            "10.0.0.1</NAME><NAME name=\"new.lab\">10.0.0.2</NAME></MAPPINGS>"
+            "</DNS_SERVER>" },
         { "wrong element", "<DNS_CLIENT/>" },
     };
     for (const auto& item : bad) {

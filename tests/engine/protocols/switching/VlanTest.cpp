@@ -118,7 +118,7 @@ TEST_F(VlanManager, TheVlansElementRoundTripsAndReplacesUserVlans)
 
     QDomDocument other;
     other.setContent(QStringLiteral("<VLANS><VLAN name=\"Twenty\" number=\"20\"/><VLAN name=\"main\" number=\"1\"/>"
-                                    "<X name=\"bad\" number=\"abc\"/></VLANS>"));
+                                    "<VLAN name=\"default\" number=\"40\"/></VLANS>"));
     listener.events.clear();
     EXPECT_TRUE(manager.deserialize(other.documentElement()));
     EXPECT_EQ(manager.getVlan(10), nullptr);
@@ -126,12 +126,65 @@ TEST_F(VlanManager, TheVlansElementRoundTripsAndReplacesUserVlans)
     EXPECT_EQ(manager.getVlan(20)->getName(), "Twenty");
     EXPECT_EQ(manager.getVlan(1)->getName(), "main");
     EXPECT_EQ(manager.getVlan(1)->getMacTable()->getEntryCount(), 0);
-    EXPECT_EQ(manager.getVlan(0)->getName(), "bad"); // an unreadable number reads as 0
-    const std::vector<std::pair<std::uint32_t, std::int32_t>> expected { { 10, 1 }, { 30, 1 }, { 20, 0 }, { 0, 0 } };
+    // VLAN 1 gives up its name before VLAN 40 takes it.
+    EXPECT_EQ(manager.getVlan(40)->getName(), "default");
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> expected { { 10, 1 }, { 30, 1 }, { 20, 0 }, { 40, 0 } };
     EXPECT_EQ(listener.events, expected);
 
     manager.reset();
     EXPECT_EQ(manager.getVlanCount(), 5);
+}
+
+// A list the database never writes would be merged or cut here and lose a VLAN on the next save and open.
+TEST_F(VlanManager, AListWithANumberOrNameTwiceOrANumberItCannotHoldIsRefusedAndChangesNothing)
+{
+    ASSERT_TRUE(manager.addVlan(10, "Ten"));
+    QString many;
+    for (int number = 2; number < 62; ++number)
+        many += QStringLiteral("<VLAN name=\"v%1\" number=\"%1\"/>").arg(number);
+    const struct
+    {
+        const char* what;
+        QString vlans;
+        const char* message;
+    } rows[] = {
+        { "a number twice", "<VLAN number=\"9\" name=\"x\"/><VLAN number=\"9\" name=\"default\"/>",
+            "VLANS element: VLAN 9 is listed twice." },
+        { "a name twice", "<VLAN number=\"9\" name=\"x\"/><VLAN number=\"12\" name=\"x\"/>",
+            "VLANS element: VLANs 9 and 12 are both named \"x\"." },
+        { "the name of a built-in VLAN left out", "<VLAN number=\"9\" name=\"default\"/>",
+            "VLANS element: VLANs 1 and 9 are both named \"default\"." },
+        { "no number", "<VLAN name=\"x\"/>", "VLANS element: the VLAN number \"\" is no number from 1 to 4094." },
+        { "letters", "<VLAN number=\"abc\" name=\"x\"/>",
+            "VLANS element: the VLAN number \"abc\" is no number from 1 to 4094." },
+        { "zero", "<VLAN number=\"0\" name=\"x\"/>",
+            "VLANS element: the VLAN number \"0\" is no number from 1 to 4094." },
+        { "past the highest", "<VLAN number=\"4095\" name=\"x\"/>",
+            "VLANS element: the VLAN number \"4095\" is no number from 1 to 4094." },
+        { "a sign", "<VLAN number=\"-9\" name=\"x\"/>",
+            "VLANS element: the VLAN number \"-9\" is no number from 1 to 4094." },
+        { "a blank", "<VLAN number=\" 9\" name=\"x\"/>",
+            "VLANS element: the VLAN number \" 9\" is no number from 1 to 4094." },
+        { "no name", "<VLAN number=\"9\"/>", "VLANS element: VLAN 9 has no name." },
+        { "a stranger", "<VLAN number=\"9\" name=\"x\"/><X number=\"8\" name=\"y\"/>",
+            "VLANS element: child 2 should be VLAN, not X." },
+        { "more than the database holds", many,
+            "VLANS element: with the built-in ones that makes 65 VLANs, but the database holds at most 64." },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QStringLiteral("<VLANS>") + row.vlans + QStringLiteral("</VLANS>")));
+        listener.events.clear();
+        QString error;
+        EXPECT_FALSE(manager.deserialize(doc.documentElement(), &error));
+        EXPECT_EQ(error.toStdString(), row.message);
+        EXPECT_FALSE(manager.deserialize(doc.documentElement()));
+        EXPECT_TRUE(listener.events.empty());
+        ASSERT_EQ(manager.getVlanCount(), 6);
+        EXPECT_EQ(manager.getVlan(10)->getName(), "Ten");
+        EXPECT_EQ(manager.getVlan(1)->getName(), "default");
+    }
 }
 
 TEST(VlanDat, SizeElementsAndPartialReads)
