@@ -151,6 +151,38 @@ Port::CPortBase* CFrameInstance::getOutgoingPortAt(int index) const
     return m_outgoingPorts.at(static_cast<std::size_t>(index));
 }
 
+std::string CFrameInstance::getPortName() const
+{
+    return m_port ? m_port->getName() : m_gonePortName;
+}
+
+std::string CFrameInstance::getOutgoingPortNameAt(int index) const
+{
+    const Port::CPortBase* port = getOutgoingPortAt(index);
+    if (port)
+        return port->getName();
+    const auto at = static_cast<std::size_t>(index);
+    return at < m_goneOutgoingNames.size() ? m_goneOutgoingNames[at] : std::string();
+}
+
+void CFrameInstance::forgetPort(const Port::CPortBase* port)
+{
+    if (!port)
+        return;
+    if (m_port == port) {
+        m_gonePortName = port->getName();
+        m_port = nullptr;
+    }
+    for (std::size_t i = 0; i < m_outgoingPorts.size(); ++i) {
+        if (m_outgoingPorts[i] != port)
+            continue;
+        if (m_goneOutgoingNames.size() < m_outgoingPorts.size())
+            m_goneOutgoingNames.resize(m_outgoingPorts.size());
+        m_goneOutgoingNames[i] = port->getName();
+        m_outgoingPorts[i] = nullptr;
+    }
+}
+
 CDecision* CFrameInstance::addDecision(CDecision* decision)
 {
     if (!decision)

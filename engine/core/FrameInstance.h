@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Device {
@@ -74,9 +75,11 @@ public:
     // Keep a clone of the signal in place of the copy held so far; null leaves no copy.
     void setInboundPdu(const CSignal* signal);
     void setOutboundPdu(const CSignal* signal);
-    // The port at which the packet arrived.
+    // The port at which the packet arrived; null once that port is gone.
     Port::CPortBase* getPort() const { return m_port; }
     void setPort(Port::CPortBase* port) { m_port = port; }
+    // Its name, also after it went.
+    std::string getPortName() const;
     std::uint64_t getCreationTime() const { return m_creationTime; }
     // Transmission plus propagation on the link into this event; 0 for an event created inside a device.
     std::uint32_t getDelay() const { return m_delay; }
@@ -108,8 +111,12 @@ public:
 
     void addOutgoingPort(Port::CPortBase* port) { m_outgoingPorts.push_back(port); }
     int getOutgoingPortCount() const { return static_cast<int>(m_outgoingPorts.size()); }
-    // std::out_of_range past the end.
+    // std::out_of_range past the end; null once that port is gone.
     Port::CPortBase* getOutgoingPortAt(int index) const;
+    // Its name, also after it went; std::out_of_range past the end.
+    std::string getOutgoingPortNameAt(int index) const;
+    // The port is being deleted: the instance keeps its name only.
+    void forgetPort(const Port::CPortBase* port);
 
     // Takes ownership of the decision and returns it. A null decision throws Util::CEngineException
     // "Null pointer passes into addDecision()." and changes nothing.
@@ -143,6 +150,9 @@ private:
     std::unique_ptr<CSignal> m_outboundPdu;
     Port::CPortBase* m_port;
     std::vector<Port::CPortBase*> m_outgoingPorts;
+    // The names of ports that went, set only then: every hop of every frame makes an instance.
+    std::string m_gonePortName;
+    std::vector<std::string> m_goneOutgoingNames;
     std::vector<std::unique_ptr<CDecision>> m_decisions;
     bool m_forwarded = false;
     bool m_buffered = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/DeviceBase.h"
 #include "engine/core/EventFilter.h"
+#include "engine/core/FrameInstance.h"
 #include "engine/core/NetworkDocument.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Scheduler.h"
@@ -613,6 +614,21 @@ void CSimulation::deleteFrameInstance(Traffic::CFrameInstance* frame)
     RegistryGuard guard(m_registryMutex);
     if (!frame->m_registry)
         linkLocked(frame);
+}
+
+void CSimulation::forgetPort(const Port::CPortBase* port)
+{
+    if (!port)
+        return;
+    // The lists (filled only in simulation mode, where everything runs on the GUI thread) hold registered
+    // instances and travelling ones that may not be registered yet.
+    for (const Traffic::CEventList* list : { &m_allEvents, &m_pendingEvents })
+        for (Traffic::CEvent* event : *list)
+            if (auto* frame = dynamic_cast<Traffic::CFrameInstance*>(event))
+                frame->forgetPort(port);
+    RegistryGuard guard(m_registryMutex);
+    for (Traffic::CFrameInstance* frame = m_registryHead; frame; frame = frame->m_registryNext)
+        frame->forgetPort(port);
 }
 
 int CSimulation::getRegisteredFrameInstanceCount() const

@@ -12,6 +12,9 @@
 
 class CScenario;
 
+namespace Port {
+class CPortBase;
+}
 namespace Traffic {
 class CFilterList;
 class CUserTraffic;
@@ -121,6 +124,9 @@ public:
     // arrive); it is freed when the lists are next emptied. Null is ignored.
     void deleteFrameInstance(Traffic::CFrameInstance* frame);
     int getRegisteredFrameInstanceCount() const;
+    // A port is being deleted: every frame instance that recorded it keeps its name only, so that the event
+    // lists and the PDU windows never read it again.
+    void forgetPort(const Port::CPortBase* port);
 
     // Records an event at the simulation time (simulation mode only; null, a repeat of the last event and
     // events past kMaxEvents are ignored).

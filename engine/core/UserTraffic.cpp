@@ -101,8 +101,18 @@ CUserTraffic::CUserTraffic(std::uint32_t color, int type, Device::CDeviceBase* s
     , m_destination(destination)
     , m_destinationText(destinationText)
     , m_pdu(pdu)
-    , m_port(port)
 {
+    setPort(port);
+}
+
+Port::CPortBase* CUserTraffic::getPort() const
+{
+    return m_source && !m_portName.empty() ? m_source->getPortByName(m_portName) : nullptr;
+}
+
+void CUserTraffic::setPort(const Port::CPortBase* port)
+{
+    m_portName = port ? port->getName() : std::string();
 }
 
 CUserTraffic::~CUserTraffic() = default;
@@ -149,7 +159,7 @@ QDomElement CUserTraffic::serialize(QDomDocument& doc) const
         source.setAttribute(QStringLiteral("text"), m_sourceText);
     element.appendChild(source);
     element.appendChild(textChild(
-        doc, QStringLiteral("PORT"), m_port ? QString::fromStdString(m_port->getName()) : QString()));
+        doc, QStringLiteral("PORT"), QString::fromStdString(m_portName)));
     QDomElement destination = textChild(doc, QStringLiteral("DESTINATION"), m_destinationText);
     if (m_destination)
         destination.setAttribute(QStringLiteral("device"), saveOrderText(m_destination));
@@ -217,7 +227,7 @@ bool CUserTraffic::deserialize(
 
     m_type = static_cast<int>(*type);
     m_source = source;
-    m_port = port;
+    setPort(port);
     m_destinationText = destinationElement.text();
     m_sourceText = children[1].attribute(QStringLiteral("text"));
     m_destination = destination;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QDomDocument;
 
@@ -121,8 +122,11 @@ public:
     // The record keeps the PDU and deletes it with itself.
     void setOwnedPdu(std::unique_ptr<CPdu> pdu);
     bool ownsPdu() const { return m_ownedPdu != nullptr; }
-    Port::CPortBase* getPort() const { return m_port; }
-    void setPort(Port::CPortBase* port) { m_port = port; }
+    // The port is held by name and found on the source device on each use: a power cycle, "no interface"
+    // or a module taken out may delete it, and a port of that name made again serves.
+    Port::CPortBase* getPort() const;
+    void setPort(const Port::CPortBase* port);
+    const std::string& getPortName() const { return m_portName; }
     int getState() const { return m_state; }
     void setState(int state) { m_state = state; }
     int getTestCondition() const { return m_testCondition; }
@@ -137,7 +141,7 @@ private:
     QString m_sourceText;
     CPdu* m_pdu = nullptr;
     std::unique_ptr<CPdu> m_ownedPdu; // set when m_pdu is the record's own
-    Port::CPortBase* m_port = nullptr;
+    std::string m_portName;
     int m_state = eStateNone;
     CTimerHandle m_timeout;
     int m_testCondition = eNotTested;

@@ -4,6 +4,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Simulation.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/Module.h"
@@ -161,6 +162,9 @@ void CDevice::removePort(Port::CPort* port)
     // Told whatever the power: a device that is off, or switching off, must still forget the port.
     Port::CPortEvent removed(this, port, Port::ePortRemoved);
     notifyListeners(&removed);
+    // The simulation's recorded frames keep only its name.
+    if (Simulation::CSimulation* simulation = Simulation::getSimulation())
+        simulation->forgetPort(port);
     // Listeners may have changed the list; find the port again.
     const auto at = std::find(m_ports.begin(), m_ports.end(), port);
     if (at != m_ports.end())

@@ -373,6 +373,11 @@ void CRouter::removePort(Port::CPort* port)
     if (!port)
         return;
     Simulation::CEngineLock lock;
+    // Its sub-interfaces go through the router first: the port's own destructor no longer knows the router.
+    if (auto* parent = dynamic_cast<Port::CRouterPort*>(port)) {
+        while (parent->getSubInterfaceCount() > 0)
+            deletePort(parent->getSubInterfaceAt(0));
+    }
     CHalvoDevice::removePort(port);
     // The process goes with the port's place in the graph.
     if (m_loopbackProcesses.erase(port))

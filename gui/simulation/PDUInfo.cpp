@@ -57,11 +57,12 @@ CPDUInfo::CPDUInfo(QWidget* parent, Traffic::CFrameInstance* frame, const QStrin
             m_inboundCopy.reset(frame->getInboundPdu()->clone());
         if (frame->getOutboundPdu())
             m_outboundCopy.reset(frame->getOutboundPdu()->clone());
-        if (const Port::CPortBase* port = frame->getPort())
-            m_portName = QString::fromStdString(port->getName());
+        // By name: the port may have gone since the frame passed.
+        m_portName = QString::fromStdString(frame->getPortName());
         for (int i = 0; i < frame->getOutgoingPortCount(); ++i) {
-            if (const Port::CPortBase* port = frame->getOutgoingPortAt(i))
-                m_outgoingPortNames.push_back(QString::fromStdString(port->getName()));
+            const std::string name = frame->getOutgoingPortNameAt(i);
+            if (!name.empty())
+                m_outgoingPortNames.push_back(QString::fromStdString(name));
         }
         for (int i = 0; i < frame->getDecisionCount(); ++i) {
             const Traffic::CDecision* decision = frame->getDecisionAt(i);

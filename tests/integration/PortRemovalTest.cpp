@@ -1,5 +1,8 @@
 #include "cli/engine/ConsoleLine.h"
 #include "cli/engine/KeyListeners.h"
+#include "engine/core/FrameInstance.h"
+#include "engine/core/Simulation.h"
+#include "engine/core/UserTraffic.h"
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -335,6 +339,98 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAndSetting, PortRemoval,
     ::testing::Combine(::testing::Values(EWay::eReload, EWay::ePowerSwitch, EWay::eNoInterface,
                            EWay::eNoLoopback, EWay::eEncapsulation, EWay::eModuleRemoval, EWay::eDeviceDeletion),
         ::testing::ValuesIn(kSettings)),
+    caseName);
+
+// In simulation mode R1 pings R2 through the port, so that the event list holds frames that arrived at it
+// and left through it, and a PDU the user made is sent from it; then the port goes. The recorded frames keep
+// the port's name and nothing of the port itself, and the user's PDU finds its port again by name.
+class RecordedPortRemoval : public PortRemoval
+{
+};
+
+TEST_P(RecordedPortRemoval, TheEventListKeepsThePortsNameAndTheUserPduItsPortByName)
+{
+    const auto& [way, setting] = GetParam();
+    configureR1(way, setting);
+    const std::string name = portFor(way);
+    Simulation::CSimulation& simulation = net.simulation;
+    simulation.setSimulationMode(true);
+    Traffic::CUserTraffic traffic(0, 0, r1, r2, QStringLiteral("10.20.0.1"), nullptr, r1->getPort(name));
+    ASSERT_NE(traffic.getPort(), nullptr);
+    console1.type("ping 10.20.0.1\r");
+    net.time.runFor(12000);
+    const std::string pinged = console1.take();
+    // The frames that arrived at R1's port or left through it.
+    const Port::CPortBase* gone = r1->getPort(name);
+    std::vector<const Traffic::CFrameInstance*> atThePort;
+    for (const Traffic::CEvent* event : simulation.getAllEvents()) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        bool there = frame && frame->getPort() == gone;
+        for (int i = 0; frame && i < frame->getOutgoingPortCount(); ++i)
+            there = there || frame->getOutgoingPortAt(i) == gone;
+        if (there)
+            atThePort.push_back(frame);
+    }
+    ASSERT_FALSE(atThePort.empty()) << pinged;
+
+    removePort(way);
+    net.time.runFor(1000);
+    for (const Traffic::CFrameInstance* frame : atThePort) {
+        // What the event list reads to show a frame on screen, and what the PDU window shows.
+        frame->getLinkedDevices();
+        std::vector<std::string> names { frame->getPortName() };
+        EXPECT_EQ(frame->getPort(), nullptr);
+        for (int i = 0; i < frame->getOutgoingPortCount(); ++i) {
+            names.push_back(frame->getOutgoingPortNameAt(i));
+            EXPECT_NE(frame->getOutgoingPortAt(i), gone);
+        }
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    }
+    EXPECT_EQ(traffic.getPortName(), name);
+    Port::CPortBase* now = traffic.getPort();
+    EXPECT_EQ(now, r1->getPort(name));
+    if (now) {
+        EXPECT_EQ(now->getName(), name);
+    }
+    simulation.setSimulationMode(false);
+    net.time.runFor(1000);
+}
+
+// Frames cross links at physical ports, so the port that goes is one a module takes out.
+INSTANTIATE_TEST_SUITE_P(ModuleRemoval, RecordedPortRemoval,
+    ::testing::Combine(::testing::Values(EWay::eModuleRemoval),
+        ::testing::Values(kSettings[2])),
+    caseName);
+
+// A module taken out of a router whose port still has sub-interfaces (the engine's own call, with the router
+// on): the router deletes them before the module takes the port, so that none stays in its port list.
+class ModuleWithSubInterfaces : public PortRemoval
+{
+};
+
+TEST_P(ModuleWithSubInterfaces, TheRouterDeletesThePortsSubInterfacesFirst)
+{
+    const auto& [way, setting] = GetParam();
+    (void)way;
+    console1.configure();
+    console1.type("interface FastEthernet0/0.20\rencapsulation dot1Q 20\r" + std::string(setting.onPort) + "end\r");
+    net.time.runFor(setting.wait);
+    ASSERT_NE(r1->getPort("FastEthernet0/0.20"), nullptr);
+    const int ports = r1->getPortCount();
+    r1->getModuleTree()->removeModule(0);
+    EXPECT_EQ(r1->getPort("FastEthernet0/0.20"), nullptr);
+    EXPECT_EQ(r1->getPort("FastEthernet0/0"), nullptr);
+    EXPECT_LT(r1->getPortCount(), ports - 1);
+    net.time.runFor(200000);
+    console1.type("\x1a\r");
+    console1.take();
+    console1.type(kShows);
+    net.time.runFor(1000);
+    EXPECT_EQ(console1.take().find("FastEthernet0/0.20 "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(DhcpAndStatic, ModuleWithSubInterfaces,
+    ::testing::Combine(::testing::Values(EWay::eModuleRemoval), ::testing::Values(kSettings[0], kSettings[2])),
     caseName);
 
 // A switch and a PC on one LAN with a router that serves it by DHCP (192.168.1.1/24). What the switch
