@@ -13,6 +13,7 @@
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/ip/HostIp.h"
+#include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -33,30 +34,10 @@ CIpAddress ip(const char* text)
 }
 
 // A device's console as the student types at it: keys in, the screen read back.
-class CConsole
+class CConsole : public ::Test::CTypedConsole
 {
 public:
-    explicit CConsole(Device::CDevice* device)
-    {
-        if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device))
-            m_line = dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0));
-    }
-
-    bool valid() const { return m_line != nullptr; }
-    CommandSet::CConsoleLine& line() { return *m_line; }
-    void type(const std::string& keys)
-    {
-        for (const char key : keys) {
-            const auto code = static_cast<unsigned char>(key);
-            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
-        }
-    }
-    std::string take()
-    {
-        const std::string text = m_line->getScreenText();
-        m_line->setScreenText(std::string());
-        return text;
-    }
+    using CTypedConsole::CTypedConsole;
     // Back at the command prompt, not waiting for a DHCP answer.
     bool idle() const
     {
@@ -71,9 +52,6 @@ public:
         m_line->discardOutput();
         take();
     }
-
-private:
-    CommandSet::CConsoleLine* m_line = nullptr;
 };
 
 // The events recorded at each device, in order, as "<device>: <step> <step> ...".

@@ -16,6 +16,7 @@
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "tests/support/SteppedRuns.h"
+#include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -35,38 +36,16 @@ namespace {
 
 using Test::CWiredNetwork;
 
-class CConsole
+class CConsole : public ::Test::CTypedConsole
 {
 public:
-    explicit CConsole(Device::CDevice* device)
-    {
-        if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device))
-            m_line = dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0));
-    }
-
-    bool valid() const { return m_line != nullptr; }
-    void type(const std::string& keys)
-    {
-        for (const char key : keys) {
-            const auto code = static_cast<unsigned char>(key);
-            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
-        }
-    }
-    std::string take()
-    {
-        const std::string text = m_line->getScreenText();
-        m_line->setScreenText(std::string());
-        return text;
-    }
+    using CTypedConsole::CTypedConsole;
     // From wherever the line is to global configuration, the screen emptied.
     void configure()
     {
         type("\x03\x1a\r\renable\rconfigure terminal\r");
         take();
     }
-
-private:
-    CommandSet::CConsoleLine* m_line = nullptr;
 };
 
 enum class EWay {

@@ -8,6 +8,7 @@
 #include "engine/devices/Switch.h"
 #include "engine/protocols/acl/AccessList.h"
 #include "engine/protocols/acl/AclProcess.h"
+#include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <QDomDocument>
@@ -24,28 +25,10 @@ namespace {
 using CLines = std::vector<std::string>;
 
 // A device's console as the student types at it: keys in, the screen read back.
-class CRoadConsole
+class CRoadConsole : public ::Test::CTypedConsole
 {
 public:
-    explicit CRoadConsole(Device::CDevice* device)
-    {
-        if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device))
-            m_line = dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0));
-    }
-    bool valid() const { return m_line != nullptr; }
-    void type(const std::string& keys)
-    {
-        for (const char key : keys) {
-            const auto code = static_cast<unsigned char>(key);
-            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
-        }
-    }
-    std::string take()
-    {
-        const std::string text = m_line->getScreenText();
-        m_line->setScreenText(std::string());
-        return text;
-    }
+    using CTypedConsole::CTypedConsole;
     // At "R1(config)#": the EXEC commands that lead there belong to the EXEC modes.
     void configure()
     {
@@ -66,9 +49,6 @@ public:
         EXPECT_TRUE(net.time.runUntilDone([this] { return idle(); }, 200000)) << command << ": still busy";
         return take();
     }
-
-private:
-    CommandSet::CConsoleLine* m_line = nullptr;
 };
 
 bool holds(const std::string& screen, const std::string& text)

@@ -5,6 +5,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
+#include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <QDomDocument>
@@ -18,22 +19,10 @@ namespace InterfaceRoadCases {
 namespace {
 
 // A device's console as the student types at it: keys in, the screen read back.
-class CConsole
+class CConsole : public ::Test::CTypedConsole
 {
 public:
-    explicit CConsole(Device::CDevice* device)
-    {
-        if (auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device))
-            m_line = dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0));
-    }
-    bool valid() const { return m_line != nullptr; }
-    void type(const std::string& keys)
-    {
-        for (const char key : keys) {
-            const auto code = static_cast<unsigned char>(key);
-            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
-        }
-    }
+    using CTypedConsole::CTypedConsole;
     // At "Router(config)#": the EXEC commands that lead there belong to the EXEC modes.
     void configure()
     {
@@ -42,15 +31,6 @@ public:
         m_line->showPrompt();
         take();
     }
-    std::string take()
-    {
-        const std::string text = m_line->getScreenText();
-        m_line->setScreenText(std::string());
-        return text;
-    }
-
-private:
-    CommandSet::CConsoleLine* m_line = nullptr;
 };
 
 class InterfaceRoad : public ::testing::Test
