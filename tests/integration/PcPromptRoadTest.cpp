@@ -8,6 +8,7 @@
 #include "engine/ports/Port.h"
 #include "engine/protocols/transport/TcpProcess.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
 
 #include <gtest/gtest.h>
@@ -26,29 +27,14 @@ using Test::CWiredNetwork;
 
 // A PC's command prompt as the student uses it: keys typed into the console line, the text that reached the
 // screen read back.
-class CPrompt
+class CPrompt : public ::Test::CTypedConsole
 {
 public:
     explicit CPrompt(Device::CPc* pc)
-        : m_line(dynamic_cast<CommandSet::CConsoleLine*>(pc ? pc->getLineAt(0) : nullptr))
+        : CTypedConsole(pc)
     {
     }
 
-    bool valid() const { return m_line != nullptr; }
-    void type(const std::string& keys)
-    {
-        for (const char key : keys) {
-            const auto code = static_cast<unsigned char>(key);
-            m_line->keyPressed(code, code < 32 ? CommandSet::Key::kCtrl : 0);
-        }
-    }
-    // The screen since the last call.
-    std::string take()
-    {
-        const std::string text = m_line->getScreenText();
-        m_line->setScreenText(std::string());
-        return text;
-    }
     bool idle() const
     {
         return dynamic_cast<CommandSet::CCommandPromptKeyListener*>(m_line->getKeyListener()) != nullptr;
@@ -61,9 +47,6 @@ public:
         EXPECT_TRUE(net.time.runUntilDone([this] { return idle(); }, 200000)) << command << ": still busy";
         return take();
     }
-
-private:
-    CommandSet::CConsoleLine* m_line;
 };
 
 class PcPromptRoad : public ::testing::Test

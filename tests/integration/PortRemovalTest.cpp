@@ -48,6 +48,31 @@ public:
     }
 };
 
+// The reload a student types at a privileged prompt, confirmed with Return.
+void typeReload(CConsole& console)
+{
+    console.type("\x1a\r");
+    console.take();
+    console.type("reload\r");
+    EXPECT_EQ(console.take(), "reload\nProceed with reload? [confirm]");
+    console.type("\r");
+}
+
+// The power switch off and on again.
+void powerCycle(Device::CDevice* device)
+{
+    device->setPower(false);
+    device->setPower(true);
+}
+
+// The module in the first bay taken out, as the Physical tab allows only while the device is off.
+void removeFirstModule(Device::CDevice* device)
+{
+    device->setPower(false);
+    device->getModuleTree()->removeModule(0);
+    device->setPower(true);
+}
+
 enum class EWay {
     eReload,
     ePowerSwitch,
@@ -243,15 +268,10 @@ protected:
     {
         switch (way) {
         case EWay::eReload:
-            console1.type("\x1a\r");
-            console1.take();
-            console1.type("reload\r");
-            EXPECT_EQ(console1.take(), "reload\nProceed with reload? [confirm]");
-            console1.type("\r");
+            typeReload(console1);
             break;
         case EWay::ePowerSwitch:
-            r1->setPower(false);
-            r1->setPower(true);
+            powerCycle(r1);
             break;
         case EWay::eNoInterface:
         case EWay::eNoLoopback:
@@ -263,9 +283,7 @@ protected:
             console1.type("interface Serial2/0\rencapsulation hdlc\rend\r");
             break;
         case EWay::eModuleRemoval:
-            r1->setPower(false);
-            r1->getModuleTree()->removeModule(0);
-            r1->setPower(true);
+            removeFirstModule(r1);
             break;
         case EWay::eDeviceDeletion:
             net.network.removeDevice(r1);
@@ -473,15 +491,10 @@ TEST_P(HostPortRemoval, NoProcessKeepsThePortAndTheDeviceStillWorks)
     ASSERT_NE(leaseOf(device, portName), "0.0.0.0") << "the lease before";
     switch (row.way) {
     case EWay::eReload:
-        console.type("\x1a\r");
-        console.take();
-        console.type("reload\r");
-        EXPECT_EQ(console.take(), "reload\nProceed with reload? [confirm]");
-        console.type("\r");
+        typeReload(console);
         break;
     case EWay::ePowerSwitch:
-        device->setPower(false);
-        device->setPower(true);
+        powerCycle(device);
         break;
     case EWay::eNoInterface:
         console.configure();
@@ -489,9 +502,7 @@ TEST_P(HostPortRemoval, NoProcessKeepsThePortAndTheDeviceStillWorks)
         EXPECT_EQ(sw->getPort("Vlan2"), nullptr) << "no interface Vlan2 deletes the VLAN interface";
         break;
     case EWay::eModuleRemoval:
-        device->setPower(false);
-        device->getModuleTree()->removeModule(0);
-        device->setPower(true);
+        removeFirstModule(device);
         break;
     case EWay::eDeviceDeletion:
         net.network.removeDevice(device);
@@ -723,8 +734,7 @@ TEST_P(KindPortRemoval, NoProcessKeepsThePortAndTheNetworkStillWorks)
         console.type("\x1a\r\renable\rreload\r\r");
         break;
     case EWay::ePowerSwitch:
-        device->setPower(false);
-        device->setPower(true);
+        powerCycle(device);
         break;
     case EWay::eNoInterface:
         console.configure();
