@@ -190,8 +190,12 @@ bool CUserTraffic::deserialize(
 
     Port::CPortBase* port = nullptr;
     const QString portName = children[2].text();
-    if (!portName.isEmpty() && source)
+    if (!portName.isEmpty() && source) {
         port = source->getPortByName(portName.toStdString());
+        // A port the device does not have would be left out by the next save.
+        if (!port)
+            return refuse(error, QStringLiteral("The port names no port of the source: ") + portName);
+    }
 
     const QDomElement& destinationElement = children[3];
     Device::CDeviceBase* destination = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Point3D.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
+#include "engine/ports/SavedElement.h"
 #include "gui/shell/PixmapStore.h"
 #include "gui/workspace/PhysicalRack.h"
 
@@ -542,6 +543,21 @@ QDomElement CPhysicalObject::serialize(QDomDocument& doc) const
     return node;
 }
 
+std::optional<int> CPhysicalObject::kindOf(const QDomElement& node)
+{
+    // The third child; a node written without it (an older file) is of the first kind.
+    QDomElement field = node.firstChildElement();
+    for (int i = 0; i < 2 && !field.isNull(); ++i)
+        field = field.nextSiblingElement();
+    if (field.isNull())
+        return int(eIntercity);
+    // A kind the program does not know is kept as it is.
+    const std::optional<std::uint32_t> kind = Util::readUnsigned(field.text());
+    if (!kind || *kind > std::uint32_t(INT_MAX))
+        return std::nullopt;
+    return int(*kind);
+}
+
 bool CPhysicalObject::deserialize(const QDomElement& node, QString* error, int depth)
 {
     if (depth > kMaxNodeDepth) {
@@ -554,9 +570,17 @@ bool CPhysicalObject::deserialize(const QDomElement& node, QString* error, int d
     for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         fields.push_back(child);
     auto field = [&](std::size_t i) { return i < fields.size() ? fields[i].text() : QString(); };
+    // A kind that is no number would be read as the Intercity's and saved so: the place is refused.
+    const std::optional<int> kind = kindOf(node);
+    if (!kind) {
+        Util::setReadError(error,
+            QStringLiteral("the place \"%1\" is of the kind \"%2\", which is no number.")
+                .arg(field(3), field(2)));
+        return false;
+    }
     m_x = field(0).toInt();
     m_y = field(1).toInt();
-    m_type = static_cast<int>(field(2).toUInt());
+    m_type = *kind;
     m_name = field(3);
     m_scaleX = field(4).toDouble();
     m_scaleY = field(5).toDouble();
@@ -572,10 +596,7 @@ bool CPhysicalObject::deserialize(const QDomElement& node, QString* error, int d
         return true;
     const QDomElement list = fields.back();
     for (QDomElement entry = list.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        QDomElement typeField = entry.firstChildElement();
-        for (int i = 0; i < 2 && !typeField.isNull(); ++i)
-            typeField = typeField.nextSiblingElement();
-        const int type = static_cast<int>(typeField.text().toUInt());
+        const int type = kindOf(entry).value_or(eIntercity); // a wrong kind is refused as the child is read
         QString name;
         if (type == eRack)
             name = QStringLiteral("Rack");

@@ -6,6 +6,7 @@
 #include <QtGui/QPixmap>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDomDocument;
@@ -117,11 +118,14 @@ public:
     QPoint getCablePoint(int index, int point) const;
 
     QDomElement serialize(QDomDocument& doc) const;
-    // Reads a NODE and its children; false, with the reason, when the nesting is beyond any real tree.
+    // Reads a NODE and its children; false, with the reason, when the nesting is beyond any real tree or a
+    // place's kind is no number.
     bool deserialize(const QDomElement& node, QString* error = nullptr, int depth = 0);
     QDomElement serializePhysical(QDomDocument& doc, const Device::CDevice* device);
 
 private:
+    // The kind a NODE gives, nullopt when it is no number.
+    static std::optional<int> kindOf(const QDomElement& node);
     CPhysicalObject* root();
     const CPhysicalObject* root() const;
     void addCableSide(Link::CLink* link, Device::CDevice* a, Device::CDevice* b, CPhysicalObject* from, int side);

@@ -89,11 +89,12 @@ std::optional<std::pair<qsizetype, qsizetype>> elementSpan(
 
 using CDamage = std::function<std::optional<QByteArray>(const QByteArray&)>;
 
-// The first element named `tag` given twice, one after the other.
-CDamage twice(const char* tag)
+// The first element named `tag` (after the first `after`) given twice, one after the other.
+CDamage twice(const char* tag, const char* after = "")
 {
-    return [tag](const QByteArray& text) -> std::optional<QByteArray> {
-        const auto span = elementSpan(text, tag);
+    return [tag, after](const QByteArray& text) -> std::optional<QByteArray> {
+        const qsizetype start = *after ? text.indexOf(after) : 0;
+        const auto span = start < 0 ? std::nullopt : elementSpan(text, tag, start);
         if (!span)
             return std::nullopt;
         QByteArray out = text;
@@ -129,6 +130,22 @@ CDamage textOf(const char* tag, const char* to)
             return std::nullopt;
         QByteArray out = text;
         out.replace(head + 1, close - head - 1, to);
+        return out;
+    };
+}
+
+// A PDU from the first device, out of the port named (any port when empty), added to the first scenario.
+CDamage pdu(const char* port)
+{
+    const QByteArray record = QByteArray("<PDU><TYPE patterned=\"no\">0</TYPE><SOURCE>0</SOURCE>") + "<PORT>"
+        + port + "</PORT><DESTINATION>10.0.0.9</DESTINATION><COLOR>255</COLOR>"
+        + "<TEST_CONDITION>0</TEST_CONDITION></PDU>";
+    return [record](const QByteArray& text) -> std::optional<QByteArray> {
+        const auto span = elementSpan(text, "SCENARIO");
+        if (!span)
+            return std::nullopt;
+        QByteArray out = text;
+        out.insert(text.lastIndexOf("</SCENARIO>", span->second), record);
         return out;
     };
 }
@@ -186,10 +203,43 @@ const std::vector<CDamageRow>& networkDamages()
         { "a file given twice", twice("FILE_CONTENT") },
         { "a wireless profile given twice", twice("WIRELESS_PROFILE") },
         { "a power switch garbled", textOf("POWER", "maybe") },
+        { "a place given twice", twice("NODE", "<CHILDREN>") },
+        { "a place's name blanked", replaced("<CHILDREN>", ">Home City<", "><") },
+        { "a place named like its sibling", replaced("<CHILDREN>", ">Rack</NAME>", ">Table</NAME>") },
+        { "a place's kind garbled", replaced("<CHILDREN>", "<TYPE>1</TYPE>", "<TYPE>x</TYPE>"),
+            "The physical workspace cannot be read: the place \"Home City\" is of the kind \"x\", which "
+            "is no number." },
+        { "a device's place garbled", replaced("<PHYSICAL translate=\"true\">", "Intercity,", "Nowhere,") },
+        { "the home closet garbled", textOf("HOMERACK", "x") },
+        { "a cluster given twice",
+            replaced("<ROOTCLUSTER>", "</ROOTCLUSTER>",
+                "<CLUSTER><NAME>a</NAME><X>1</X><Y>1</Y><CLOUDID>1-1</CLOUDID>"
+                "<CLUSTERID>2-1</CLUSTERID></CLUSTER>"
+                "<CLUSTER><NAME>b</NAME><X>1</X><Y>1</Y><CLOUDID>1-1</CLOUDID>"
+                "<CLUSTERID>2-1</CLUSTERID></CLUSTER></ROOTCLUSTER>") },
+        { "a device in a cluster that does not exist", textOf("DEVCLUSTERID", "2-7") },
+        { "a scenario given twice", twice("SCENARIO") },
+        { "a PDU added", pdu("") },
+        { "a PDU from a port its device does not have", pdu("Gig9"),
+            "The scenarios cannot be read: Scenario \"Scenario 0\": "
+            "The port names no port of the source: Gig9" },
         { "an attribute dropped", replaced("", " translate=\"true\"", "") },
         { "the text cut short",
             [](const QByteArray& text) { return std::optional<QByteArray>(text.left(text.size() / 2)); },
             "" },
+    };
+    return rows;
+}
+
+// Damages to an activity's own lists.
+const std::vector<CDamageRow>& activityDamages()
+{
+    static const std::vector<CDamageRow> rows = {
+        { "a string pool given twice", twice("STRING_POOL") },
+        { "a variable given twice", twice("STRING_VAR") },
+        { "a variable's pool garbled", textOf("POOL_NAME", "nopool"),
+            "The variable \"host\" names the pool \"nopool\", which is not there." },
+        { "a check-tree node given twice", twice("NODE", "<ID>Network</ID>") },
     };
     return rows;
 }
@@ -438,6 +488,8 @@ TEST_F(FileFixedPoint, AnActivityAndItsDamagedCopiesReachAFixedPointOrAreRefused
         if (picked.count(row.what))
             rows.push_back({ row.what, inNetwork(nth++ % 3, row.damage), row.refusal });
     }
+    for (const CDamageRow& row : activityDamages())
+        rows.push_back(row);
     reachFixedPoint("lab.cxa", text, rows);
 }
 

@@ -206,6 +206,15 @@ TEST_F(PhysicalTreeTest, NodeElementsReadByPositionAndRebuildRacksAndTables)
     ASSERT_EQ(building.getChildCount(), 1u);
     EXPECT_EQ(building.getChildObjectAt(0)->getType(), CPhysicalObject::eRack);
 
+    // A kind that is no number is refused, not read as the Intercity's; an unknown number is kept above.
+    QDomDocument garbled;
+    garbled.setContent(
+        QStringLiteral("<NODE><X/><Y/><TYPE>1</TYPE><NAME>C</NAME><SX/><SY/><W/><H/><PATH/>"
+                       "<CHILDREN><NODE><X/><Y/><TYPE>x</TYPE><NAME>B</NAME></NODE></CHILDREN></NODE>"));
+    CPhysicalObject city(CPhysicalObject::eIntercity, QStringLiteral("UNIVERSE"), nullptr);
+    EXPECT_FALSE(city.deserialize(garbled.documentElement(), &error));
+    EXPECT_EQ(error, QStringLiteral("the place \"B\" is of the kind \"x\", which is no number."));
+
     // A nesting far beyond any tree of places is refused with its reason.
     QString deep;
     for (int i = 0; i < 40; ++i)
