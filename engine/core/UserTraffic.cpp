@@ -188,14 +188,9 @@ bool CUserTraffic::deserialize(
     if (!sourceText.isEmpty() && !readDevice(sourceText, document, source))
         return refuse(error, QStringLiteral("The source names no device of the network: ") + sourceText);
 
-    Port::CPortBase* port = nullptr;
-    const QString portName = children[2].text();
-    if (!portName.isEmpty() && source) {
-        port = source->getPortByName(portName.toStdString());
-        // A port the device does not have would be left out by the next save.
-        if (!port)
-            return refuse(error, QStringLiteral("The port names no port of the source: ") + portName);
-    }
+    // Held by name: a port the device does not have now (a sub-interface that a reload deleted before the
+    // save) is written back as it was read, and serves again once the device has it.
+    const std::string portName = children[2].text().toStdString();
 
     const QDomElement& destinationElement = children[3];
     Device::CDeviceBase* destination = nullptr;
@@ -231,7 +226,7 @@ bool CUserTraffic::deserialize(
 
     m_type = static_cast<int>(*type);
     m_source = source;
-    setPort(port);
+    m_portName = portName;
     m_destinationText = destinationElement.text();
     m_sourceText = children[1].attribute(QStringLiteral("text"));
     m_destination = destination;

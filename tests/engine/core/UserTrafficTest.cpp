@@ -200,12 +200,16 @@ TEST_F(UserTrafficTest, AFileWithoutTestConditionDoesNotTakeTheStartTimeForIt)
 {
     QDomDocument doc;
     const QDomElement element = ::Test::parseElement(doc,
-        QStringLiteral("<PDU><TYPE patterned=\"no\">0</TYPE><SOURCE>1</SOURCE><PORT/>"
+        QStringLiteral("<PDU><TYPE patterned=\"no\">0</TYPE><SOURCE>1</SOURCE><PORT>Gig9</PORT>"
                        "<DESTINATION>pc</DESTINATION><COLOR>-1</COLOR><START>2</START></PDU>"));
     const auto traffic = read(element);
     ASSERT_NE(traffic, nullptr);
     EXPECT_EQ(traffic->getTestCondition(), Traffic::eNotTested);
     EXPECT_EQ(static_cast<const COneTimeTraffic*>(traffic.get())->getStartTime(), 2u);
+    EXPECT_EQ(traffic->getPort(), nullptr) << "a port the device does not have stays null";
+    EXPECT_EQ(traffic->getPortName(), "Gig9");
+    EXPECT_EQ(traffic->serialize(doc).firstChildElement(QStringLiteral("PORT")).text(), QStringLiteral("Gig9"))
+        << "and is written back as it was read";
     EXPECT_EQ(traffic->getColor(), 0xFFFFFFFFu) << "a colour saved as a signed number";
 }
 
@@ -226,8 +230,6 @@ TEST_F(UserTrafficTest, AMalformedRecordIsRefusedAndLeavesTheRecordAsItWas)
             "<PDU><TYPE>0</TYPE><SOURCE>2</SOURCE><PORT/><DESTINATION/><COLOR>0</COLOR></PDU>" },
         { "source not a number",
             "<PDU><TYPE>0</TYPE><SOURCE>first</SOURCE><PORT/><DESTINATION/><COLOR>0</COLOR></PDU>" },
-        { "port the source does not have",
-            "<PDU><TYPE>0</TYPE><SOURCE>0</SOURCE><PORT>Gig9</PORT><DESTINATION/><COLOR>0</COLOR></PDU>" },
         { "destination device past the network",
             "<PDU><TYPE>0</TYPE><SOURCE>0</SOURCE><PORT/><DESTINATION "
             "device=\"99\"/><COLOR>0</COLOR></PDU>" },

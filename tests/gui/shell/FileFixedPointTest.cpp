@@ -220,9 +220,8 @@ const std::vector<CDamageRow>& networkDamages()
         { "a device in a cluster that does not exist", textOf("DEVCLUSTERID", "2-7") },
         { "a scenario given twice", twice("SCENARIO") },
         { "a PDU added", pdu("") },
-        { "a PDU from a port its device does not have", pdu("Gig9"),
-            "The scenarios cannot be read: Scenario \"Scenario 0\": "
-            "The port names no port of the source: Gig9" },
+        // Kept by name, as a PDU of a sub-interface that a reload deleted is saved.
+        { "a PDU from a port its device does not have", pdu("Gig9") },
         { "an attribute dropped", replaced("", " translate=\"true\"", "") },
         { "the text cut short",
             [](const QByteArray& text) { return std::optional<QByteArray>(text.left(text.size() / 2)); },
