@@ -2,6 +2,7 @@
 
 #include "documents/Prompt.h"
 #include "engine/core/Pdu.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/ports/HostPort.h"
@@ -172,14 +173,15 @@ void CBaseCreateCustomPDU::languageChange()
 CCreateCustomPDU::CCreateCustomPDU(QWidget* parent, Device::CDevice* source, std::vector<Port::CPort*> usablePorts,
     const QString& name, Qt::WindowFlags flags)
     : CBaseCreateCustomPDU(parent, name.isEmpty() ? QStringLiteral("CCreateCustomPDU") : name, flags)
-    , m_usablePorts(std::move(usablePorts))
     , m_source(source)
     , m_destinationText(QStringLiteral("--"))
 {
     m_sourceDeviceLabel->setText(m_sourceDeviceLabel->text() + QLatin1Char(' ') + (source ? source->getName() : QString()));
     initMapTables();
-    for (Port::CPort* port : m_usablePorts)
+    for (const Port::CPort* port : usablePorts) {
+        m_usablePorts.push_back(port->getName());
         m_portsComboBox->addItem(QString::fromStdString(port->getName()));
+    }
     for (const CApplication& application : kApplications)
         m_appComboBox->addItem(QString::fromLatin1(application.name));
     connect(m_appComboBox, &QComboBox::activated, this, &CCreateCustomPDU::m_appComboBox_activated);
@@ -341,10 +343,8 @@ Traffic::CUserTraffic* CCreateCustomPDU::buildTraffic()
     Port::CPortBase* port = nullptr;
     const int chosen = m_portsComboBox->currentIndex();
     if (!m_autoSelectPort->isChecked() && chosen >= 0 && chosen < static_cast<int>(m_usablePorts.size()) && m_source) {
-        for (int i = 0; i < m_source->getPortCount(); ++i) {
-            if (m_source->getPortAt(i) == m_usablePorts[chosen])
-                port = m_usablePorts[chosen];
-        }
+        Simulation::CEngineLock lock;
+        port = m_source->getPort(m_usablePorts[static_cast<std::size_t>(chosen)]);
     }
     const std::uint32_t colour = CUserCreatedPDU::randomColour();
     const int type = protocol == eIcmp ? Traffic::eIcmpTraffic : protocol == eTcp ? Traffic::eTcpTraffic : Traffic::eUdpTraffic;
@@ -394,8 +394,9 @@ void CCreateCustomPDU::editTraffic(Traffic::CUserTraffic* traffic)
     m_edited = traffic;
     m_editedColour = traffic->getColor();
     m_createPDUBtn->hide();
-    const auto usable = std::find(m_usablePorts.begin(), m_usablePorts.end(), traffic->getPort());
-    if (traffic->getPort() && usable != m_usablePorts.end()) {
+    const Port::CPortBase* edited = traffic->getPort();
+    const auto usable = edited ? std::find(m_usablePorts.begin(), m_usablePorts.end(), edited->getName()) : m_usablePorts.end();
+    if (usable != m_usablePorts.end()) {
         m_portsComboBox->setCurrentIndex(static_cast<int>(usable - m_usablePorts.begin()));
         m_autoSelectPort->setChecked(false);
     } else {

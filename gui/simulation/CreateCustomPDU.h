@@ -3,6 +3,7 @@
 #include <QtWidgets/QWidget>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,8 @@ private:
     // Null when a check fails; the checks have told the user.
     Traffic::CUserTraffic* buildTraffic();
 
-    std::vector<Port::CPort*> m_usablePorts;
+    // By name: "no interface" or a reload may delete a listed port while the dialog is open.
+    std::vector<std::string> m_usablePorts;
     CGenericL3Config* m_settings = nullptr;
     Device::CDevice* m_source = nullptr;
     Traffic::CUserTraffic* m_edited = nullptr; // compared only: the panel may have deleted it
