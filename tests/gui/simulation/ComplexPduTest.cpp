@@ -2,6 +2,7 @@
 #include "engine/core/EventFilter.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/Pdu.h"
+#include "engine/core/PortBase.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/Simulation.h"
 #include "engine/core/UserTraffic.h"
@@ -239,6 +240,51 @@ TEST_F(ComplexPduTest, APingOfTtl32MadeAtTimeZeroLeavesPc0WithThatTtl)
     auto* ip = qobject_cast<CPDUIP*>(column->itemAt(1)->widget());
     ASSERT_NE(ip, nullptr);
     EXPECT_EQ(ip->m_txtTTL->toPlainText(), QStringLiteral("TTL: 32"));
+}
+
+// A listed sub-interface deleted while the dialog is open: the chosen port is found again by its name.
+TEST_F(ComplexPduTest, ASubInterfaceDeletedWhileTheDialogIsOpenIsFoundAgainByName)
+{
+    const std::string make = "interface FastEthernet0/0.20\rencapsulation dot1Q 20\rip address 10.0.20.1 255.255.255.0\rexit\r";
+    struct Row
+    {
+        const char* name;
+        bool madeAgain; // typed again after "no interface"
+    };
+    const Row rows[] = { { "DeletedOnly", false }, { "DeletedAndMadeAgain", true } };
+    typeAt(router, "\x03\x1a\r\renable\rconfigure terminal\r");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        typeAt(router, make);
+        const int before = scenario()->getUserTrafficCount();
+        QTest::mouseClick(complexTool(), Qt::LeftButton);
+        clickDevice(router);
+        QPointer<CCreateCustomPDU> made = dialog();
+        ASSERT_NE(made, nullptr);
+        clickDevice(pc1);
+        const int listed = made->m_portsComboBox->findText(QStringLiteral("FastEthernet0/0.20"));
+        ASSERT_GE(listed, 0);
+        typeAt(router, "no interface FastEthernet0/0.20\r");
+        if (row.madeAgain)
+            typeAt(router, make);
+        made->m_autoSelectPort->setChecked(false);
+        made->m_portsComboBox->setCurrentIndex(listed);
+        typeInto(made->settingsPage()->m_txtSeqNum, QStringLiteral("1"));
+        typeInto(made->m_timeLE, QStringLiteral("0"));
+        GuiKit::CRecordingPrompt boxes;
+        QTest::mouseClick(made->m_createPDUBtn, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(scenario()->getUserTrafficCount(), before + 1);
+        Traffic::CUserTraffic* traffic = scenario()->getUserTrafficAt(before);
+        Port::CPortBase* port = traffic->getPort();
+        if (row.madeAgain) {
+            ASSERT_NE(port, nullptr);
+            EXPECT_EQ(port->getName(), "FastEthernet0/0.20");
+            EXPECT_EQ(port, router->getPort("FastEthernet0/0.20"));
+        } else {
+            EXPECT_EQ(port, nullptr);
+        }
+    }
 }
 
 TEST_F(ComplexPduTest, EditingReplacesThePduWithTheSameColourAndAFreshPagePerApplication)
