@@ -13,6 +13,7 @@
 #include "engine/protocols/transport/TransportFilters.h"
 #include "tests/documents/DocumentsKit.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -28,18 +29,8 @@ namespace {
 
 using DocumentsKit::freshDirectory;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using Test::readAll;
+using Test::writeAll;
 
 // The text a stored network file holds, without its zero byte.
 QByteArray storedText(const QString& path)

@@ -4,6 +4,7 @@
 #include "engine/core/Scenario.h"
 #include "engine/devices/Network.h"
 #include "tests/documents/DocumentsKit.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,12 +16,7 @@ namespace NetworkImportCases {
 
 namespace {
 
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using Test::writeAll;
 
 class NetworkImport : public ::testing::Test
 {

@@ -6,6 +6,7 @@
 #include "tests/documents/DocumentsKit.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/SimTime.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -25,18 +26,8 @@ namespace {
 
 using DocumentsKit::freshDirectory;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using Test::readAll;
+using Test::writeAll;
 
 // The options file's form of an OPTIONS text.
 QByteArray storedOptions(const QByteArray& xml)

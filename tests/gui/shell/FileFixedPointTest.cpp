@@ -10,6 +10,7 @@
 #include "gui/workspace/LogicalWorkspace.h"
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -32,18 +33,8 @@ namespace FileFixedPointCases {
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using Test::readAll;
+using Test::writeAll;
 
 // Where the first element named `tag` (at or after `from`) begins and ends, the elements of the same name
 // inside it counted; nullopt when the text has none.

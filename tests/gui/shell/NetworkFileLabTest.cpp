@@ -22,6 +22,7 @@
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/FileBytes.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QTest>
@@ -37,18 +38,8 @@ namespace NetworkFileLabCases {
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using Test::readAll;
+using Test::writeAll;
 
 // What Python's zlib.compress(data) gives: zlib's compress at its default level.
 QByteArray zlibCompress(const QByteArray& data)
