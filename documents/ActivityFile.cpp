@@ -5,6 +5,7 @@
 #include "activity/VariableManager.h"
 #include "documents/Container.h"
 #include "documents/DocumentHost.h"
+#include "documents/FileWrite.h"
 #include "documents/InstructionWindow.h"
 #include "documents/LockingBranches.h"
 #include "documents/Options.h"
@@ -24,7 +25,6 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QSaveFile>
 
 #include <array>
 #include <vector>
@@ -852,7 +852,7 @@ bool CActivityFile::saveFile(const QString& requested)
         return fail(QStringLiteral("The time limit of the activity has been reached."));
     }
     // Saved from the wizard, the activity starts from its initial network. That is done, and the bytes built,
-    // before the file is touched; QSaveFile replaces it only once they are all written.
+    // before the file is touched, which is replaced only once they are all written.
     if (host->isActivityWizardOpen() && !setUserNetwork(m_initial.get()))
         return false;
     QByteArray stored;
@@ -862,8 +862,7 @@ bool CActivityFile::saveFile(const QString& requested)
         m_lastError.clear();
         return fail(QStringLiteral("The activity could not be written: %1").arg(QString::fromStdString(exception.what())));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.commit()) {
+    if (!Documents::writeWhole(path, stored)) {
         prompt()->critical(trActivity(Names::kNoWritePermissionCaption),
             trActivity(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return fail(QStringLiteral("The file %1 cannot be written.").arg(path));

@@ -1,11 +1,11 @@
 #include "documents/Container.h"
 #include "documents/DocumentHost.h"
+#include "documents/FileWrite.h"
 #include "documents/NetworkFile.h"
 #include "engine/core/Exception.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QSaveFile>
 
 namespace {
 
@@ -35,9 +35,7 @@ bool CNetworkFile::saveOldCanvas(const QString& path)
         return false;
     }
     // Written whole or not at all, and a failure is reported: a snapshot said to be taken must be there.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (!Documents::writeWhole(path, stored)) {
         qCWarning(lcCanvasSnapshot).noquote() << "The snapshot could not be written to" << path;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "documents/Container.h"
 #include "documents/DocumentHost.h"
+#include "documents/FileWrite.h"
 #include "documents/Options.h"
 #include "documents/Prompt.h"
 #include "documents/XmlScan.h"
@@ -25,7 +26,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomNamedNodeMap>
@@ -552,8 +552,8 @@ bool CNetworkFile::saveFile(const QString& requested)
     }
     m_filePath = path;
     host->addRichTextSearchPath(folderOf(path));
-    // The bytes are built before the file is touched, and QSaveFile replaces the file only once they are all
-    // written: a failure on the way leaves the saved work as it was.
+    // The bytes are built before the file is touched, and the file is replaced only once they are all written:
+    // a failure on the way leaves the saved work as it was.
     QByteArray text;
     QByteArray stored;
     QByteArray workDigest;
@@ -565,10 +565,7 @@ bool CNetworkFile::saveFile(const QString& requested)
         fail(QStringLiteral("The network could not be written: %1").arg(QString::fromStdString(exception.what())));
         return false;
     }
-    QSaveFile file(path);
-    // The buffer is flushed here: commit does not report a flush that fails (disk full, file too large).
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (!Documents::writeWhole(path, stored)) {
         prompt()->critical(tr(Names::kNoWritePermissionCaption),
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;

@@ -1,6 +1,7 @@
 #include "documents/Options.h"
 
 #include "documents/Container.h"
+#include "documents/FileWrite.h"
 #include "documents/LanguageHandler.h"
 #include "documents/XmlScan.h"
 #include "engine/catalogue/Names.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtXml/QDomDocument>
 
 #include <climits>
@@ -353,10 +353,7 @@ bool COptions::save(const QString& path) const
     QDomDocument doc;
     doc.appendChild(serialize(doc, true));
     const QByteArray stored = Documents::pack(Documents::documentText(doc), Documents::EContainer::eOptions);
-    QSaveFile file(path);
-    // The buffer is flushed here: commit does not report a flush that fails (disk full, file too large).
-    if (!file.open(QIODevice::WriteOnly) || file.write(stored) != stored.size() || !file.flush()
-        || file.error() != QFileDevice::NoError || !file.commit()) {
+    if (!Documents::writeWhole(path, stored)) {
         qCWarning(lcOptions).noquote() << "Saving failed";
         return false;
     }

@@ -11,7 +11,9 @@
 #include "engine/ports/Port.h"
 #include "tests/activity/ActivityKit.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/ProgramFolder.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtXml/QDomDocument>
@@ -435,6 +437,42 @@ TEST_F(ActivityFile, SavingFromTheWizardStartsFromTheInitialNetworkAndAFailedSav
     EXPECT_FALSE(activity.getLastError().isEmpty());
     EXPECT_EQ(ActivityKit::readAll(path("wizard.cxa")), saved);
     ActivityKit::CNotedWorkspace::throwOnSave = false;
+}
+
+// An activity is no more saved into the program's help folder than a network is: over an activity there or
+// under a new name, the save is refused as a file that cannot be written, and the activity keeps its path.
+TEST_F(ActivityFile, AnActivityIsNeverSavedIntoTheProgramsHelpFolder)
+{
+    CActivityFile activity;
+    buildLab(activity);
+    ASSERT_TRUE(activity.saveFile(path("mine.cxa")));
+    activity.pauseSchedulers();
+    const ::Test::CProgramFolder program;
+    ASSERT_TRUE(ActivityKit::writeAll(program.labs() + "/shipped.cxa", "shipped activity"));
+    const struct
+    {
+        const char* how;
+        QString path;
+        QString shown;
+    } rows[] = {
+        { "over an activity there", program.labs() + "/shipped.cxa", program.labs() + "/shipped.cxa" },
+        { "under a new name", program.labs() + "/lab", program.labs() + "/lab.cxa" },
+        { "up from the program's folder", program.bin() + "/../help/default/labs/up.cxa",
+            program.bin() + "/../help/default/labs/up.cxa" },
+    };
+    prompt.answer = 0; // "Yes" to overwriting
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.how);
+        const int criticals = prompt.criticals;
+        EXPECT_FALSE(activity.saveFile(row.path));
+        activity.pauseSchedulers();
+        EXPECT_EQ(prompt.criticals, criticals + 1);
+        EXPECT_EQ(prompt.lastCritical.toStdString(),
+            ("No Write Permission: Unable to write to file \n'" + row.shown + "'").toStdString());
+        EXPECT_EQ(activity.getFilePath(), path("mine.cxa"));
+        EXPECT_EQ(QDir(program.labs()).entryList(QDir::Files | QDir::Hidden), QStringList { "shipped.cxa" });
+        EXPECT_EQ(ActivityKit::readAll(program.labs() + "/shipped.cxa"), "shipped activity");
+    }
 }
 
 // Sets the value an initial-setup item applies and ticks it, under the named device.

@@ -85,12 +85,17 @@ public:
         return answer < 0 ? escapeButton : answer;
     }
     void warning(const QString& caption, const QString& text) override { ++warnings; }
-    void critical(const QString& caption, const QString& text) override { ++criticals; }
+    void critical(const QString& caption, const QString& text) override
+    {
+        ++criticals;
+        lastCritical = caption + QStringLiteral(": ") + text;
+    }
 
     int answer = -1;
     int questions = 0;
     int warnings = 0;
     int criticals = 0;
+    QString lastCritical; // "caption: text"
 };
 
 QByteArray readAll(const QString& path);

@@ -14,14 +14,19 @@
 #include "tests/documents/DocumentsKit.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ProgramFolder.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace NetworkFileCases {
 
@@ -518,6 +523,93 @@ TEST_F(NetworkFile, APartThatFailsToWriteItselfLeavesTheSavedFileWhole)
     EXPECT_TRUE(document.getLastError().contains("The rack view lost its place.")) << document.getLastError().toStdString();
     EXPECT_EQ(readAll(path), saved);
     host.throwOnSave = false;
+}
+
+// The process works in the folder while this lives; the folder before comes back however the test ends.
+class CWorkingFolder
+{
+public:
+    explicit CWorkingFolder(const QString& folder) { QDir::setCurrent(folder); }
+    ~CWorkingFolder() { QDir::setCurrent(m_before); }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+
+private:
+    const QString m_before = QDir::currentPath();
+};
+
+// Every file below the folder, by its path from there, with its bytes.
+std::map<std::string, std::string> filesBelow(const QString& folder)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[QDir(folder).relativeFilePath(path).toStdString()] = readAll(path).toStdString();
+    }
+    return files;
+}
+
+// The program's help folder is put back by every build and its labs are opened by the next student: a save
+// never writes there, whichever way the path leads in, and is refused as a file that cannot be written.
+TEST_F(NetworkFile, ASaveIntoTheProgramsHelpFolderIsRefusedHoweverThePathLeadsThere)
+{
+    const ::Test::CProgramFolder program;
+    // The help folder stands elsewhere and is reached by a link, as an installed copy may be.
+    const QString shipped = program.root() + "/shipped";
+    ASSERT_TRUE(QDir().rename(program.help(), shipped));
+    ASSERT_TRUE(QFile::link(shipped, program.help()));
+    writeAll(program.labs() + "/vlans.cxn", "shipped lab");
+    const std::map<std::string, std::string> before = filesBelow(shipped);
+    const QString elsewhere = freshDirectory();
+    ASSERT_TRUE(QFile::link(program.labs(), elsewhere + "/mine"));
+    ASSERT_TRUE(QFile::link(program.labs() + "/vlans.cxn", elsewhere + "/vlans.cxn"));
+    ASSERT_TRUE(QFile::link(program.labs() + "/fresh.cxn", elsewhere + "/fresh.cxn"));
+    const CWorkingFolder working(program.bin());
+    ASSERT_EQ(QDir::currentPath(), program.bin());
+
+    struct CRow
+    {
+        const char* how;
+        QString path;
+    };
+    const CRow refused[] = {
+        { "over the lab", program.labs() + "/vlans.cxn" },
+        { "a new file beside it", program.labs() + "/mine.cxn" },
+        { "into the help folder itself", program.help() + "/mine.cxn" },
+        { "by the help folder's real place", shipped + "/default/labs/real.cxn" },
+        { "up from the program's folder", program.bin() + "/../help/default/labs/../labs/up.cxn" },
+        { "relative to the working folder", "../help/default/labs/relative.cxn" },
+        { "through a linked folder", elsewhere + "/mine/linked.cxn" },
+        { "up from a linked folder, which leads above its target", elsewhere + "/mine/../beside.cxn" },
+        { "through a link to the lab", elsewhere + "/vlans.cxn" },
+        { "through a link to a lab not yet there", elsewhere + "/fresh.cxn" },
+    };
+    for (const CRow& row : refused) {
+        SCOPED_TRACE(row.how);
+        CNetworkFile document;
+        document.setDescription("Finished by a student");
+        prompt.calls.clear();
+        prompt.answers = { 0 }; // "Yes" to overwriting, when asked
+        EXPECT_FALSE(document.saveFile(row.path));
+        EXPECT_EQ(filesBelow(shipped), before);
+        if (prompt.calls.empty()) {
+            ADD_FAILURE() << "Saved without a word";
+            continue;
+        }
+        EXPECT_EQ(prompt.calls.back().kind, "critical");
+        EXPECT_EQ(prompt.calls.back().caption, "No Write Permission");
+        EXPECT_EQ(prompt.calls.back().text.toStdString(), ("Unable to write to file \n'" + row.path + "'").toStdString());
+    }
+    // Beside the help folder, and in a folder whose name only begins like it, saving works as ever.
+    ASSERT_TRUE(QDir().mkpath(program.root() + "/helpers"));
+    for (const QString& path : { QString(elsewhere + "/saved.cxn"), QString("../helpers/saved.cxn") }) {
+        SCOPED_TRACE(path.toStdString());
+        CNetworkFile document;
+        EXPECT_TRUE(document.saveFile(path));
+        EXPECT_TRUE(QFileInfo::exists(path));
+    }
+    EXPECT_EQ(filesBelow(shipped), before);
 }
 
 TEST_F(NetworkFile, TextsXmlCannotCarryComeBackFromTheFile)
