@@ -2,6 +2,7 @@
 // device, and saving or renaming the template.
 #include "gui/workspace/LogicalWorkspace.h"
 
+#include "documents/FileWrite.h"
 #include "engine/catalogue/Names.h"
 #include "engine/catalogue/TranslationDB.h"
 #include "engine/devices/Device.h"
@@ -164,19 +165,17 @@ void CLogicalWorkspace::saveTemplate(CComponentItem* icon, const QString& imageP
         return;
     }
     RichText::addSearchPath(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QDomDocument doc;
+    DeviceTemplateFile::build(doc, *device, name, description, imagePath);
+    const bool written = Documents::writeWhole(path, DeviceTemplateFile::packed(doc));
+    QGuiApplication::restoreOverrideCursor();
+    if (!written) {
         guiSeam()->messageBox(this, EMessageIcon::eCritical, tableText(Names::kNoWritePermissionCaption),
             tableText(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path), { MessageButton::Ok });
         leaveTemplateMode();
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QDomDocument doc;
-    DeviceTemplateFile::build(doc, *device, name, description, imagePath);
-    file.write(DeviceTemplateFile::packed(doc));
-    file.close();
-    QGuiApplication::restoreOverrideCursor();
     leaveTemplateMode();
     if (box)
         box->addDeviceTemplate(path);

@@ -18,8 +18,10 @@
 #include "tests/gui/support/GuiKit.h"
 #include "tests/gui/support/ShownWindow.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/ProgramFolder.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
@@ -549,18 +551,24 @@ TEST_F(TemplateManagerTest, TheSaveDialogAndTheChosenFileDecideWhetherAnythingIs
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "keep me");
 
-    // A folder that is not there: the critical box, nothing listed, template mode ended.
-    seam->boxes.clear();
-    const QString nowhere = folder + QStringLiteral("/no such folder/Rack Kit.cxd");
-    seam->fileNames.push_back(nowhere);
-    save(pc, QStringLiteral("Rack Kit"));
-    ASSERT_EQ(seam->boxes.size(), 1u);
-    EXPECT_EQ(seam->boxes[0].icon, EMessageIcon::eCritical);
-    EXPECT_EQ(seam->boxes[0].caption, "No Write Permission");
-    EXPECT_EQ(seam->boxes[0].text, "Unable to write to file \n'" + nowhere + "'");
-    EXPECT_EQ(seam->boxes[0].buttons, (QList<int> { MessageButton::Ok }));
-    EXPECT_TRUE(window->componentBox()->getTemplateList().empty());
-    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    // A folder that is not there, or the program's own help folder, which every build puts back: the critical
+    // box, nothing written or listed, template mode ended.
+    const ::Test::CProgramFolder program;
+    for (const QString& path : { folder + QStringLiteral("/no such folder/Rack Kit.cxd"),
+             program.labs() + QStringLiteral("/Rack Kit.cxd") }) {
+        SCOPED_TRACE(path.toStdString());
+        seam->boxes.clear();
+        seam->fileNames.push_back(path);
+        save(pc, QStringLiteral("Rack Kit"));
+        ASSERT_EQ(seam->boxes.size(), 1u);
+        EXPECT_EQ(seam->boxes[0].icon, EMessageIcon::eCritical);
+        EXPECT_EQ(seam->boxes[0].caption, "No Write Permission");
+        EXPECT_EQ(seam->boxes[0].text, "Unable to write to file \n'" + path + "'");
+        EXPECT_EQ(seam->boxes[0].buttons, (QList<int> { MessageButton::Ok }));
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(window->componentBox()->getTemplateList().empty());
+        EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+    }
 }
 
 TEST_F(TemplateManagerTest, TemplatesAreRenamedAndRemovedInTheManager)
