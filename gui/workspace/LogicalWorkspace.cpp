@@ -323,7 +323,6 @@ void CLogicalWorkspace::cancelItem()
 {
     m_pendingCable.reset();
     m_connectLine.reset();
-    m_connectPort1 = nullptr;
     m_autoConnectFirst = nullptr;
     viewport()->unsetCursor();
     m_state = eSelect;
@@ -878,10 +877,27 @@ void CLogicalWorkspace::finishLink(Device::CDevice* a, Device::CDevice* b)
     }
 }
 
+void CLogicalWorkspace::letGoOfGoneEnd()
+{
+    if (m_state == eCableSecond) {
+        // The cable's end is cleared when its port goes, on whichever thread that happens.
+        Simulation::CEngineLock lock;
+        if (m_pendingCable && m_pendingCable->getFromPort())
+            return;
+    } else if (m_state != eAutoSecond || m_autoConnectFirst) {
+        return;
+    }
+    m_connectLine.reset();
+    m_autoConnectFirst = nullptr;
+    m_state = m_state == eCableSecond ? eCableFirst : eAutoFirst;
+}
+
 void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& point)
 {
     if (!icon)
         return;
+    // A first end that went meanwhile is not offered a second one.
+    letGoOfGoneEnd();
     switch (m_state) {
     case eCableFirst: {
         Port::CPort* port = choosePort(icon);
@@ -898,7 +914,6 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
             connectionError();
             return;
         }
-        m_connectPort1 = port;
         playOptionSound(QStringLiteral("/../Sounds/connect1.wav"));
         m_connectLine = std::make_unique<CConnectionItem>(nullptr, nullptr, m_connectType, nullptr);
         m_scene->addItem(m_connectLine.get());
@@ -912,17 +927,21 @@ void CLogicalWorkspace::releaseInWiring(CComponentItem* icon, const QPointF& poi
         if (!port || !m_pendingCable || isPortLocked("Port_Connect", port, false, this))
             return;
         bool accepted = false;
+        Device::CDevice* first = nullptr;
         {
             Simulation::CEngineLock lock;
             accepted = m_pendingCable->setToPort(port);
             if (accepted && m_dceEnd == 1)
                 static_cast<Link::CSerial*>(m_pendingCable.get())->setDcePort(port);
+            // The second end is taken only while the first is there.
+            if (accepted)
+                first = m_pendingCable->getFromPort()->getDevice();
         }
         if (!accepted) {
             connectionError();
             return;
         }
-        finishLink(m_connectPort1->getDevice(), port->getDevice());
+        finishLink(first, port->getDevice());
         return;
     }
     case eAutoFirst:
@@ -1106,6 +1125,7 @@ void CLogicalWorkspace::removeDevice(CComponentItem* icon)
     }
     // What the restart recorded before the device went may name it.
     restartSimulationEvents();
+    letGoOfGoneEnd();
 }
 
 void CLogicalWorkspace::dropIcon(Device::CDevice* device)
@@ -1687,6 +1707,8 @@ bool CLogicalWorkspace::event(QEvent* event)
     if (event->type() == CDisconnectionEvent::kType) {
         auto* gone = static_cast<CDisconnectionEvent*>(event);
         disconnection(gone->first, gone->second);
+        // A port leaving its device gives up its cable with this notice, the cable being drawn too.
+        letGoOfGoneEnd();
         return true;
     }
     return QGraphicsView::event(event);

@@ -423,6 +423,9 @@ private:
     Port::CPort* choosePort(CComponentItem* icon);
     void releaseInWiring(CComponentItem* icon, const QPointF& point);
     void finishLink(Device::CDevice* a, Device::CDevice* b);
+    // While the tool waits for a second end, the first one's port may go (its module taken out, its device
+    // deleted): the same cable, or the automatic choice, then waits for a first end again.
+    void letGoOfGoneEnd();
     void connectionError();
     void deleteSelection();
     void moveSelection(const QPointF& offset);
@@ -495,7 +498,6 @@ private:
     std::unique_ptr<Link::CCable> m_pendingCable;
     int m_dceEnd = -1;
     CConnectionItem::CONNECT_TYPES m_connectType = CConnectionItem::CONNECT_STRAIGHT;
-    Port::CPort* m_connectPort1 = nullptr;
     CComponentItem* m_autoConnectFirst = nullptr;
     std::unique_ptr<CConnectionItem> m_connectLine;
     double m_nextIconZ = 20000.0;

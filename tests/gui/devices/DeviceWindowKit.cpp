@@ -13,6 +13,7 @@
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
+#include <QtGui/QDragEnterEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
@@ -124,6 +125,15 @@ std::vector<QString> CDeviceWindowTest::takeErrors()
             errors.push_back(call.text);
     prompt.calls.clear();
     return errors;
+}
+
+void dropOn(QWidget* target, const QMimeData* data)
+{
+    const QPoint centre(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent event(centre, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 void expectChangedUnderEngineLock(const std::function<void()>& input, const std::function<QString()>& read, int reads)

@@ -10,6 +10,8 @@
 
 class CCommandLine;
 class CFamilyDialog;
+class QMimeData;
+class QWidget;
 namespace Device {
 class CDevice;
 class CRouter;
@@ -49,6 +51,9 @@ protected:
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
 };
+
+// A drag that enters the widget at its centre and is let go there.
+void dropOn(QWidget* target, const QMimeData* data);
 
 // The input runs on the GUI thread while another thread holds the engine lock, as a timer firing would: the
 // engine must not see the value change before the lock is free again. The lock is held for `reads` reads,

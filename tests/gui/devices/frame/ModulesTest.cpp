@@ -57,14 +57,7 @@ protected:
                 bays.push_back(target);
         return bays;
     }
-    static void drop(QWidget* target, const QMimeData* data)
-    {
-        const QPoint centre(target->width() / 2, target->height() / 2);
-        QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDropEvent event(centre, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    }
+    static void drop(QWidget* target, const QMimeData* data) { DeviceWindowKit::dropOn(target, data); }
     static std::unique_ptr<QMimeData> card(const char* model, int type)
     {
         Port::CModuleDescriptor* descriptor = Port::findModuleDescriptor(type, model);
