@@ -8,7 +8,6 @@
 
 #include <array>
 #include <atomic>
-#include <typeinfo>
 
 namespace Arp {
 
@@ -59,22 +58,32 @@ CIcmpPacketFilter::CIcmpPacketFilter()
 
 bool CIcmpPacketFilter::accepts(const Traffic::CEvent* event) const
 {
-    const Traffic::CSignal* pdu = getFramePdu(event);
+    return Ip::chainAccepts(event, &Ip::isExactly<CIcmpMessage>);
+}
+
+} // namespace Icmp
+
+namespace Ip {
+
+bool chainAccepts(const Traffic::CEvent* event, bool (*holds)(const Traffic::CSignal* inner))
+{
+    const Traffic::CSignal* pdu = Traffic::CPacketFilter::getFramePdu(event);
     if (!pdu)
         return false;
     if (dynamic_cast<const Ethernet::CJamSignal*>(pdu))
         return true;
+    // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
         pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
-    for (const auto& slot : linkPeelers()) {
-        const LinkHeaderPeeler peeler = slot.load();
+    for (const auto& slot : Icmp::linkPeelers()) {
+        const Icmp::LinkHeaderPeeler peeler = slot.load();
         const Traffic::CSignal* payload = nullptr;
         if (pdu && peeler && peeler(pdu, payload))
             pdu = payload;
     }
     pdu = Traffic::peelHeader<Switching::CDot1qHeader>(pdu);
     pdu = Traffic::peelHeader<Ip::CIpHeader>(pdu);
-    return pdu && typeid(*pdu) == typeid(CIcmpMessage);
+    return holds(pdu);
 }
 
-} // namespace Icmp
+} // namespace Ip

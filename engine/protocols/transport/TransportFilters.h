@@ -4,8 +4,8 @@
 
 namespace Tcp {
 
-// The event list's TCP filter: TCP segments under at most one link-layer header, one 802.1Q tag and one IP
-// header; and collision jam signals.
+// The event list's TCP filter: TCP segments under the chain of Ip::chainAccepts, over Ethernet or a serial
+// link; and collision jam signals.
 class CTcpFilter : public Traffic::CPacketFilter
 {
 public:

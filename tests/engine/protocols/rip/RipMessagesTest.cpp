@@ -3,6 +3,7 @@
 #include "engine/protocols/ethernet/Dot1qHeader.h"
 #include "engine/protocols/ethernet/EthernetHeaders.h"
 #include "engine/protocols/hdlc/HdlcFrames.h"
+#include "engine/protocols/hdlc/Startup.h"
 #include "engine/protocols/ppp/PppFrames.h"
 #include "engine/protocols/ip/IcmpMessage.h"
 #include "engine/protocols/ip/IpHeader.h"
@@ -84,10 +85,12 @@ TEST(RipMessages, AMessageRefusesATwentySixthEntryAndClonesIndependently)
     EXPECT_EQ(grown->getRouteAt(24)->getNetwork(), CIpAddress(std::string("10.0.4.0")));
 }
 
-// A frame instance whose inbound copy is the given packet.
+// A frame instance whose inbound copy is the given packet; the serial headers' peelers registered as at
+// start-up.
 class CFilterFixture : public ::testing::Test
 {
 protected:
+    CFilterFixture() { Hdlc::registerSerialHeaderPeelers(); }
     std::unique_ptr<Traffic::CFrameInstance> frameWith(Traffic::CSignal* pdu)
     {
         auto frame = std::make_unique<Traffic::CFrameInstance>(nullptr, nullptr, nullptr, pdu, nullptr, nullptr, 0);
