@@ -2,7 +2,9 @@
 
 #include "engine/devices/HalvoDevice.h"
 #include "gui/devices/frame/CommandLine.h"
+#include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
 #include <QtGui/QClipboard>
@@ -122,15 +124,18 @@ TEST_F(WindowKeysTest, AfterCopyOrPasteTheKeysTypedNextGoToTheConsole)
     }
 }
 
-// The workspace's tool keys act only when the main window has the keyboard: typed in a device window, where
-// no widget takes them, they leave the tool as it was; typed at the workspace they choose the tool.
+// The workspace's tool keys act only when the main window has the keyboard: typed in a router's or a PC's
+// window, where no widget takes them, they leave the tool as it was; typed at the workspace they choose it.
 TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas)
 {
     Device::CDevice* router = bootedRouter();
-    ASSERT_NE(router, nullptr);
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(150, 350));
+    ASSERT_TRUE(router && pc);
     clickIcon(router);
     CFamilyDialog* dialog = windowOf(router);
-    ASSERT_NE(dialog, nullptr);
+    clickIcon(pc);
+    auto* desktop = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+    ASSERT_TRUE(dialog && desktop);
     const struct {
         Qt::Key key;
         CLogicalWorkspace::EState state;
@@ -145,9 +150,17 @@ TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas
         // Last, from a tool that is not Select.
         { Qt::Key_Escape, CLogicalWorkspace::eSelect, "selectButton" },
     };
-    // The widgets of the window that take no letters: the Physical tab's zoom button, the CLI tab's Paste.
-    const std::pair<QWidget*, QWidget*> places[]
-        = { { dialog->m_physicalTab, dialog->m_homeButton }, { dialog->m_cliTab, dialog->m_CLIPasteBtn } };
+    // Widgets of device windows that take no letters: the router's zoom button and Paste, a PC's program.
+    const struct {
+        CDeviceDialog* window;
+        QWidget* tab;
+        QWidget* focus;
+    } places[] = {
+        { dialog, dialog->m_physicalTab, dialog->m_homeButton },
+        { dialog, dialog->m_cliTab, dialog->m_CLIPasteBtn },
+        { desktop, desktop->m_DeskTopTab,
+            desktop->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_ipconfigButton")) },
+    };
     const QButtonGroup* tools = window->toolButton(QStringLiteral("selectButton"))->group();
     ASSERT_NE(tools, nullptr);
     for (const auto& row : rows) {
@@ -155,12 +168,13 @@ TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas
         const int before = view()->getState();
         ASSERT_NE(before, row.state);
         const QAbstractButton* checked = tools->checkedButton();
-        for (const auto& [tab, focus] : places) {
-            SCOPED_TRACE(focus->objectName().toStdString());
-            dialog->c_physicalTab->setCurrentWidget(tab);
-            QApplication::setActiveWindow(dialog);
-            focus->setFocus(Qt::TabFocusReason);
-            ASSERT_EQ(QApplication::focusWidget(), focus);
+        for (const auto& place : places) {
+            ASSERT_NE(place.focus, nullptr);
+            SCOPED_TRACE(place.focus->objectName().toStdString());
+            place.window->c_physicalTab->setCurrentWidget(place.tab);
+            QApplication::setActiveWindow(place.window);
+            place.focus->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), place.focus);
             type(row.key);
             EXPECT_EQ(view()->getState(), before);
             EXPECT_EQ(tools->checkedButton(), checked);
