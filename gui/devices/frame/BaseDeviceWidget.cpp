@@ -214,11 +214,13 @@ CBaseDeviceWidget::CBaseDeviceWidget(QWidget* parent, const char* name, Qt::Wind
     layout33 = box<QHBoxLayout>("layout33", 6);
     m_cliButtonSpacer = spacer(135, 16, QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout33->addItem(m_cliButtonSpacer);
+    // Reached by Tab, never taken by a click: the keyboard stays with the console, and Space at its prompt
+    // is never a second press.
     m_CLICopyBtn = named(new QPushButton(m_cliTab), "m_CLICopyBtn");
-    m_CLICopyBtn->setFocusPolicy(Qt::StrongFocus);
+    m_CLICopyBtn->setFocusPolicy(Qt::TabFocus);
     layout33->addWidget(m_CLICopyBtn);
     m_CLIPasteBtn = named(new QPushButton(m_cliTab), "m_CLIPasteBtn");
-    m_CLIPasteBtn->setFocusPolicy(Qt::StrongFocus);
+    m_CLIPasteBtn->setFocusPolicy(Qt::TabFocus);
     layout33->addWidget(m_CLIPasteBtn);
     m_cliTabLayout->addLayout(layout33);
     m_cliTabSpacer = spacer(20, 16, QSizePolicy::Minimum, QSizePolicy::Minimum);

@@ -12,18 +12,72 @@
 #include "gui/shell/InterfaceLocks.h"
 
 #include <QtCore/QMimeData>
+#include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 
 #include <algorithm>
 #include <cmath>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextEdit>
+
+namespace {
+
+bool startsWith(const QKeySequence& sequence, QKeyCombination key)
+{
+    return !sequence.isEmpty() && sequence[0] == key;
+}
+
+// Whether a shortcut of the window itself takes the key: a button's key or mnemonic, a shortcut object, an
+// action, or the mnemonic of a label, a tab or a group box, as Qt matches them (shown and enabled).
+bool hasOwnShortcut(const QWidget* window, QKeyCombination key)
+{
+    const auto live = [window](const QWidget* widget) {
+        return widget && widget->window() == window && widget->isVisible() && widget->isEnabled();
+    };
+    const auto anyOf = [key](const QList<QKeySequence>& sequences) {
+        return std::any_of(sequences.begin(), sequences.end(),
+            [key](const QKeySequence& sequence) { return startsWith(sequence, key); });
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (live(button) && startsWith(button->shortcut(), key))
+            return true;
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+        if (shortcut->isEnabled() && live(qobject_cast<const QWidget*>(shortcut->parent()))
+            && anyOf(shortcut->keys()))
+            return true;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        const QList<QObject*> users = action->associatedObjects();
+        if (action->isEnabled() && anyOf(action->shortcuts())
+            && std::any_of(users.begin(), users.end(),
+                [&live](const QObject* user) { return live(qobject_cast<const QWidget*>(user)); }))
+            return true;
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (live(label) && label->buddy() && startsWith(QKeySequence::mnemonic(label->text()), key))
+            return true;
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (live(box) && startsWith(QKeySequence::mnemonic(box->title()), key))
+            return true;
+    for (const QTabBar* bar : window->findChildren<QTabBar*>())
+        if (live(bar))
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabEnabled(i) && startsWith(QKeySequence::mnemonic(bar->tabText(i)), key))
+                    return true;
+    return false;
+}
+
+} // namespace
 
 CInterfaceListButton::CInterfaceListButton(QWidget* parent, const char* name)
     : QToolButton(parent)
@@ -118,16 +172,38 @@ void CDeviceDialog::ShowMessage(const QString& text)
 
 void CDeviceDialog::m_CLICopyBtn_clicked()
 {
-    if (m_consoleText)
-        m_consoleText->copy();
+    if (!m_consoleText)
+        return;
+    m_consoleText->copy();
+    // The next key typed is the console's, also after the button was pressed from the keyboard.
+    m_consoleText->setFocus(Qt::OtherFocusReason);
 }
 
 void CDeviceDialog::m_CLIPasteBtn_clicked()
 {
+    if (!m_consoleText)
+        return;
     if (auto* terminal = qobject_cast<CCommandLine*>(m_consoleText))
         terminal->paste();
-    else if (m_consoleText)
+    else
         m_consoleText->paste();
+    m_consoleText->setFocus(Qt::OtherFocusReason);
+}
+
+bool CDeviceDialog::event(QEvent* event)
+{
+    // While a tool window of the main window is active, Qt still lets the main window's shortcuts take the
+    // keys that no widget here wants: a letter typed on a button would choose a tool of the workspace behind.
+    // Keys typed here stay here, unless a shortcut of this window takes them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+        if (!hasOwnShortcut(this, combination)) {
+            event->accept();
+            return true;
+        }
+    }
+    return CBaseDeviceWidget::event(event);
 }
 
 void CDeviceDialog::closeEvent(QCloseEvent* event)

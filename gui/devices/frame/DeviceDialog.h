@@ -84,6 +84,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     // The tab-change handling of this window class: the lock check, the power check and the remembered tab.
     virtual void currentTabChanged();
 

@@ -469,6 +469,10 @@ void CFamilyDialog::makeConsoleViews()
     m_terminal = new CCommandLine(line, m_cliTab, "m_consoleText");
     m_cliTabLayout->insertWidget(1, m_terminal, 1);
     m_consoleText = m_terminal;
+    // A press on the tab's free space or on its Copy and Paste buttons, which take no click focus, leaves the
+    // keyboard with the console rather than with the tab bar.
+    m_cliTab->setFocusPolicy(Qt::ClickFocus);
+    m_cliTab->setFocusProxy(m_terminal);
     delete m_eqQELCommands;
     m_commandView = new CCommandLine(line, m_menuCfgTab, "m_consoleText");
     m_commandView->setReadOnly(true);

@@ -49,20 +49,27 @@ Device::CDevice* CDeviceWindowTest::place(int type, const std::string& model, co
 
 Device::CRouter* CDeviceWindowTest::bootedRouter(const QPointF& point)
 {
-    auto* router = dynamic_cast<Device::CRouter*>(place(Device::eRouter, "Router-CX", point));
-    if (!router)
+    return dynamic_cast<Device::CRouter*>(
+        bootedDevice(Device::eRouter, "Router-CX", { "hostname Router" }, point));
+}
+
+Device::CHalvoDevice* CDeviceWindowTest::bootedDevice(
+    int type, const std::string& model, const std::vector<std::string>& startup, const QPointF& point)
+{
+    auto* device = dynamic_cast<Device::CHalvoDevice*>(place(type, model, point));
+    if (!device)
         return nullptr;
     {
         Simulation::CEngineLock lock;
-        router->setPower(false);
-        consoleOf(router)->setScreenText(std::string());
-        router->setStartupConfig({ "hostname Router" });
-        router->setPower(true);
+        device->setPower(false);
+        consoleOf(device)->setScreenText(std::string());
+        device->setStartupConfig(startup);
+        device->setPower(true);
     }
-    for (int i = 0; i < 120 && router->isBooting(); ++i)
+    for (int i = 0; i < 120 && device->isBooting(); ++i)
         runSeconds(1);
     runSeconds(2);
-    return router;
+    return device;
 }
 
 void CDeviceWindowTest::runSeconds(int seconds)

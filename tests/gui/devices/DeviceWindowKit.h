@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CCommandLine;
 class CFamilyDialog;
@@ -14,6 +15,7 @@ class QMimeData;
 class QWidget;
 namespace Device {
 class CDevice;
+class CHalvoDevice;
 class CRouter;
 }
 namespace CommandSet {
@@ -33,6 +35,10 @@ protected:
     Device::CDevice* place(int type, const std::string& model, const QPointF& point);
     // A "Router-CX" named "Router0" that boots from a startup configuration to "Press RETURN to get started!".
     Device::CRouter* bootedRouter(const QPointF& point = QPointF(300, 200));
+    // A router or switch of the model that boots from the startup configuration to "Press RETURN to get
+    // started!".
+    Device::CHalvoDevice* bootedDevice(
+        int type, const std::string& model, const std::vector<std::string>& startup, const QPointF& point);
     // Fires the document's timers due within the span and delivers what they posted.
     void runSeconds(int seconds);
     void clickIcon(Device::CDevice* device);

@@ -12,6 +12,7 @@
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsClient.h"
+#include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
 #include "gui/devices/frame/HostPortPages.h"

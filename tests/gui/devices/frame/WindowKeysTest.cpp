@@ -1,0 +1,201 @@
+#include "tests/gui/devices/DeviceWindowKit.h"
+
+#include "engine/devices/HalvoDevice.h"
+#include "gui/devices/frame/CommandLine.h"
+#include "gui/devices/frame/DeviceWindowRegistry.h"
+#include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/pc/WorkstationDialog.h"
+#include "gui/workspace/LogicalWorkspace.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QShortcut>
+#include <QtGui/QTextCursor>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <string>
+
+namespace WindowKeysCases {
+
+namespace {
+
+class WindowKeysTest : public DeviceWindowKit::CDeviceWindowTest
+{
+protected:
+    // The device's window on its CLI tab, active, with the console at its first prompt.
+    CFamilyDialog* openConsole(Device::CDevice* device)
+    {
+        clickIcon(device);
+        CFamilyDialog* dialog = windowOf(device);
+        if (!dialog || !dialog->m_cliTab)
+            return nullptr;
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
+        QApplication::setActiveWindow(dialog);
+        dialog->terminal()->setFocus();
+        type(Qt::Key_Return);
+        return dialog;
+    }
+    // A key typed as the keyboard sends it: to the widget that has the focus.
+    static void type(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
+    }
+};
+
+// After a click on Copy or Paste, Paste pressed from the keyboard or a press let go outside the button, the
+// keyboard is the console's: a Space typed next is a blank at the prompt, never a second press, and Return
+// runs the line, on every window with those buttons.
+TEST_F(WindowKeysTest, AfterCopyOrPasteTheKeysTypedNextGoToTheConsole)
+{
+    const struct {
+        int type;
+        const char* model;
+        const char* prompt;
+    } devices[] = {
+        { Device::eRouter, "Router-CX", "R1" },
+        { Device::eSwitch, "Switch-CX", "S1" },
+        { Device::eSwitch, "7134-86", "S2" },
+    };
+    const struct {
+        const char* name;
+        std::function<void(CFamilyDialog*)> press;
+        const char* clipboard; // what the clipboard holds before
+        const char* typedAfter; // the line as the screen shows it once Space and Return followed
+    } presses[] = {
+        { "Paste clicked",
+            [](CFamilyDialog* dialog) { QTest::mouseClick(dialog->m_CLIPasteBtn, Qt::LeftButton); }, "enable",
+            "enable \n%1#" },
+        { "Paste pressed by its key",
+            [](CFamilyDialog* dialog) {
+                // Reached as Shift+Tab from the tab bar reaches it.
+                dialog->m_CLIPasteBtn->setFocus(Qt::BacktabFocusReason);
+                type(Qt::Key_Space);
+            },
+            "disable", "disable \n%1>" },
+        { "Paste pressed and let go outside it",
+            [](CFamilyDialog* dialog) {
+                QTest::mousePress(dialog->m_CLIPasteBtn, Qt::LeftButton);
+                QTest::mouseRelease(dialog->m_CLIPasteBtn, Qt::LeftButton, {}, QPoint(-20, -20));
+            },
+            "enable", " \n%1>" },
+        { "Copy clicked",
+            [](CFamilyDialog* dialog) {
+                QTextCursor cursor = dialog->terminal()->textCursor();
+                cursor.movePosition(QTextCursor::End);
+                cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+                dialog->terminal()->setTextCursor(cursor);
+                QTest::mouseClick(dialog->m_CLICopyBtn, Qt::LeftButton);
+            },
+            "", " \n%1>" },
+    };
+    double x = 150;
+    for (const auto& row : devices) {
+        SCOPED_TRACE(row.model);
+        Device::CHalvoDevice* device = bootedDevice(
+            row.type, row.model, { std::string("hostname ") + row.prompt }, QPointF(x += 120, 200));
+        ASSERT_NE(device, nullptr);
+        CFamilyDialog* dialog = openConsole(device);
+        ASSERT_NE(dialog, nullptr);
+        const QString prompt = QString::fromLatin1(row.prompt);
+        ASSERT_TRUE(screen(dialog->terminal()).endsWith(prompt + QStringLiteral(">")));
+        for (const auto& press : presses) {
+            SCOPED_TRACE(press.name);
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(press.clipboard));
+            const qsizetype mark = screen(dialog->terminal()).size();
+            press.press(dialog);
+            EXPECT_EQ(QApplication::focusWidget(), dialog->terminal());
+            type(Qt::Key_Space);
+            type(Qt::Key_Return);
+            EXPECT_EQ(screen(dialog->terminal()).mid(mark).toStdString(),
+                QString::fromLatin1(press.typedAfter).arg(prompt).toStdString());
+        }
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), row.prompt + std::string(">"))
+            << "Copy took the line";
+        closeDeviceDialog(device);
+    }
+}
+
+// The workspace's tool keys act only when the main window has the keyboard: typed in a router's or a PC's
+// window, where no widget takes them, they leave the tool as it was; typed at the workspace they choose it.
+TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas)
+{
+    Device::CDevice* router = bootedRouter();
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(150, 350));
+    ASSERT_TRUE(router && pc);
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    clickIcon(pc);
+    auto* desktop = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+    ASSERT_TRUE(dialog && desktop);
+    const struct {
+        Qt::Key key;
+        CLogicalWorkspace::EState state;
+        const char* button;
+    } rows[] = {
+        { Qt::Key_I, CLogicalWorkspace::eInspect, "inspectButton" },
+        { Qt::Key_P, CLogicalWorkspace::eAddPdu, "addSimplePDUButton" },
+        { Qt::Key_M, CLogicalWorkspace::eHand, "moveButton" },
+        { Qt::Key_C, CLogicalWorkspace::eAddPdu, "addComplexPDUButton" },
+        { Qt::Key_N, CLogicalWorkspace::eNote, "noteButton" },
+        { Qt::Key_Delete, CLogicalWorkspace::eDeleteTool, "deleteButton" },
+        // Last, from a tool that is not Select.
+        { Qt::Key_Escape, CLogicalWorkspace::eSelect, "selectButton" },
+    };
+    // Widgets of device windows that take no letters: the router's zoom button and Paste, a PC's program.
+    const struct {
+        CDeviceDialog* window;
+        QWidget* tab;
+        QWidget* focus;
+    } places[] = {
+        { dialog, dialog->m_physicalTab, dialog->m_homeButton },
+        { dialog, dialog->m_cliTab, dialog->m_CLIPasteBtn },
+        { desktop, desktop->m_DeskTopTab,
+            desktop->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_ipconfigButton")) },
+    };
+    const QButtonGroup* tools = window->toolButton(QStringLiteral("selectButton"))->group();
+    ASSERT_NE(tools, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QKeySequence(row.key).toString().toStdString());
+        const int before = view()->getState();
+        ASSERT_NE(before, row.state);
+        const QAbstractButton* checked = tools->checkedButton();
+        for (const auto& place : places) {
+            ASSERT_NE(place.focus, nullptr);
+            SCOPED_TRACE(place.focus->objectName().toStdString());
+            place.window->c_physicalTab->setCurrentWidget(place.tab);
+            QApplication::setActiveWindow(place.window);
+            place.focus->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), place.focus);
+            type(row.key);
+            EXPECT_EQ(view()->getState(), before);
+            EXPECT_EQ(tools->checkedButton(), checked);
+        }
+        QApplication::setActiveWindow(window.get());
+        view()->setFocus();
+        type(row.key);
+        EXPECT_EQ(view()->getState(), row.state);
+        EXPECT_TRUE(window->toolButton(QString::fromLatin1(row.button))->isChecked());
+    }
+
+    // A key that a shortcut of the window itself wants is still that shortcut's.
+    QShortcut own(QKeySequence(Qt::ALT | Qt::Key_K), dialog);
+    QSignalSpy taken(&own, &QShortcut::activated);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_physicalTab);
+    QApplication::setActiveWindow(dialog);
+    dialog->m_homeButton->setFocus(Qt::TabFocusReason);
+    type(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(taken.count(), 1);
+}
+
+} // namespace
+
+} // namespace WindowKeysCases
