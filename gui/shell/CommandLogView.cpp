@@ -3,6 +3,7 @@
 #include "cli/engine/History.h"
 #include "gui/shell/AppWindow.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -10,6 +11,9 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 CBaseCommandLogListView::CBaseCommandLogListView(QWidget* parent, const QString& name, Qt::WindowFlags flags)
     : QWidget(parent, flags)
@@ -67,7 +71,56 @@ CCommandLogListView::CCommandLogListView(QWidget* parent, const QString& name, Q
     : CBaseCommandLogListView(parent, name, flags)
 {
     connect(m_updateBtn, &QPushButton::clicked, this, &CCommandLogListView::updateList);
+    // A stretched last column would not shrink below its first width.
+    m_listView->header()->setStretchLastSection(false);
+    // The list's width is known only once the dock has laid it out, and it changes with the dock.
+    m_listView->viewport()->installEventFilter(this);
     updateList();
+}
+
+bool CCommandLogListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_listView->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return CBaseCommandLogListView::eventFilter(watched, event);
+}
+
+void CCommandLogListView::fitColumns()
+{
+    QHeaderView* header = m_listView->header();
+    const QAbstractItemView* list = m_listView;
+    constexpr int kColumns = 4;
+    std::array<int, kColumns> wanted {};
+    for (int column = 0; column < kColumns; ++column)
+        wanted[column] = std::max(header->sectionSizeHint(column), list->sizeHintForColumn(column));
+    // Each round, the columns narrower than an equal share of what is left keep their width; when none is,
+    // the rest share it equally.
+    std::array<int, kColumns> width = wanted;
+    std::array<bool, kColumns> settled {};
+    int left = m_listView->viewport()->width();
+    for (int open = kColumns; open > 0;) {
+        const int share = std::max(left, 0) / open;
+        bool keptOne = false;
+        for (int column = 0; column < kColumns; ++column) {
+            if (!settled[column] && wanted[column] <= share) {
+                settled[column] = true;
+                left -= wanted[column];
+                --open;
+                keptOne = true;
+            }
+        }
+        if (keptOne)
+            continue;
+        for (int column = 0; column < kColumns; ++column)
+            if (!settled[column])
+                width[column] = share;
+        break;
+    }
+    // The command takes what the others leave.
+    const int others = width[0] + width[1] + width[2];
+    width[kColumns - 1] = std::max(width[kColumns - 1], m_listView->viewport()->width() - others);
+    for (int column = 0; column < kColumns; ++column)
+        header->resizeSection(column, width[column]);
 }
 
 void CCommandLogListView::updateList()
@@ -77,6 +130,7 @@ void CCommandLogListView::updateList()
         new QTreeWidgetItem(m_listView, { entry.m_time.toString(), entry.m_device,
             QString::fromStdString(entry.m_promptText), QString::fromStdString(entry.m_command) });
     }
+    fitColumns();
 }
 
 void CCommandLogListView::clearLog()

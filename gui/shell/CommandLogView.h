@@ -27,7 +27,7 @@ protected slots:
 };
 
 // The typed device commands (time, device, prompt, command) as of the last Update; it does not follow the
-// log by itself.
+// log by itself. The four columns always share the list's width, so the command is seen without scrolling.
 class CCommandLogListView : public CBaseCommandLogListView
 {
     Q_OBJECT
@@ -41,9 +41,16 @@ public:
 public slots:
     void updateList();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected slots:
     // The texts are set once, when the form is built.
     void languageChange() override {}
+
+private:
+    // A column whose texts fit in its share of the width keeps its whole width; the others share the rest.
+    void fitColumns();
 };
 
 // A new view in the main window's command-log dock window, in place of the one it held; null without a

@@ -22,10 +22,13 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
@@ -372,6 +375,93 @@ TEST_F(OptionsDialogTest, ViewLogShowsTheLogAsOfItsLastUpdateInOneView)
     window->fileNew();
     EXPECT_FALSE(dock->isVisible());
     EXPECT_EQ(log.size(), 0u);
+}
+
+// The command is what a student opens the log for: at the dock's first width, and when the dock is widened,
+// the four columns lie side by side in the list with no scrolling. A column is cut only where every other
+// column is cut to the same width or needs no more than it has; with room for all, every text is whole.
+TEST_F(OptionsDialogTest, ViewLogShowsTheCommandColumnBesideTheOthersWithoutScrolling)
+{
+    struct CRow
+    {
+        const char* what;
+        QString device;
+        std::string prompt;
+        std::string command;
+        int entries;
+        // Whether the widened dock has room for every text.
+        bool roomWhenWidened;
+    };
+    const std::vector<CRow> rows {
+        { "an empty log", {}, {}, {}, 0, true },
+        { "a few short commands", QStringLiteral("Router0"), "Router#", "show ip route", 3, true },
+        { "one long command", QStringLiteral("R1"), "R1(config)#",
+            "ip route 192.168.3.0 255.255.255.0 10.0.0.2", 1, true },
+        { "long names and commands", QStringLiteral("Router-of-the-third-floor-lab"),
+            "Router-of-the-third-floor-lab(config-if)#", "ip address 192.168.100.254 255.255.255.0", 2,
+            false },
+        { "more rows than the list holds", QStringLiteral("Switch0"), "Switch(config)#", "vlan 10", 60,
+            true },
+    };
+    CommandSet::CCommandLog& log = CommandSet::CCommandLog::instance();
+    log.setEnabled(true);
+    const QDateTime when(QDate(2026, 3, 4), QTime(10, 20, 30));
+    for (const CRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        log.clear();
+        for (int i = 0; i < row.entries; ++i)
+            log.add({ when.addSecs(i), row.device, row.prompt, row.command });
+        withPreferences([](CAdministrativeOptions* dialog) {
+            QTest::mouseClick(dialog->m_logViewButton, Qt::LeftButton);
+        });
+        QDockWidget* dock = window->getCommandLogDock();
+        auto* view = qobject_cast<CCommandLogListView*>(dock->widget());
+        ASSERT_NE(view, nullptr);
+        const QTreeWidget* list = view->m_listView;
+        const auto fitsSideBySide = [&](bool allWhole) {
+            QApplication::processEvents();
+            ASSERT_EQ(list->topLevelItemCount(), row.entries);
+            const int inside = list->viewport()->width();
+            ASSERT_GT(inside, 0);
+            const QHeaderView* header = list->header();
+            const int command = header->sectionViewportPosition(3);
+            EXPECT_GE(command, 0);
+            EXPECT_LE(command + std::min(header->sectionSizeHint(3), inside / 4), inside)
+                << "the command column starts at " << command << " of " << inside;
+            EXPECT_LE(header->length(), inside);
+            EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+            const auto wanted = [&](int column) {
+                return std::max(header->sectionSizeHint(column),
+                    static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column));
+            };
+            for (int cut = 0; cut < 4; ++cut) {
+                if (header->sectionSize(cut) >= wanted(cut))
+                    continue;
+                EXPECT_FALSE(allWhole) << "column " << cut << " is cut";
+                for (int other = 0; other < 4; ++other)
+                    EXPECT_LE(
+                        header->sectionSize(other), std::min(header->sectionSize(cut), wanted(other)) + 3)
+                        << "column " << cut << " is cut to " << header->sectionSize(cut) << " while column "
+                        << other << " has " << header->sectionSize(other);
+            }
+        };
+        {
+            SCOPED_TRACE("the first width");
+            fitsSideBySide(false);
+        }
+        auto* area = qobject_cast<QMainWindow*>(dock->parentWidget());
+        ASSERT_NE(area, nullptr);
+        const int first = dock->width();
+        area->resizeDocks({ dock }, { first + 500 }, Qt::Horizontal);
+        QApplication::processEvents();
+        ASSERT_GT(dock->width(), first + 400);
+        {
+            SCOPED_TRACE("widened");
+            fitsSideBySide(row.roomWhenWidened);
+        }
+        area->resizeDocks({ dock }, { first }, Qt::Horizontal);
+    }
+    log.clear();
 }
 
 TEST_F(OptionsDialogTest, FillingTheDialogChangesNothingAndTheHiddenFileGroupSavesAndLoads)
