@@ -1,14 +1,24 @@
 #include "engine/catalogue/steps/Dns.h"
 #include "engine/catalogue/steps/Http.h"
+#include "engine/core/EventFilter.h"
 #include "engine/core/FrameInstance.h"
+#include "engine/core/UserTraffic.h"
+#include "engine/devices/HostServices.h"
+#include "engine/devices/LanDevices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
+#include "engine/devices/catalogue/Module.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/Port.h"
 #include "engine/protocols/files/FileContent.h"
 #include "engine/protocols/files/FileManager.h"
 #include "engine/protocols/files/HttpPage.h"
 #include "engine/protocols/http/HttpClient.h"
 #include "engine/protocols/http/HttpMessages.h"
 #include "engine/protocols/http/HttpServer.h"
+#include "engine/protocols/ip/IpHeader.h"
+#include "engine/protocols/transport/TcpHeader.h"
+#include "engine/protocols/wireless/WirelessClient.h"
 #include "tests/support/ServiceLan.h"
 
 #include <QtXml/QDomDocument>
@@ -17,7 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace HttpRoadCases {
 
@@ -257,6 +271,202 @@ TEST_F(HttpRoad, WithTheServiceOffTheConnectionIsRefused)
     EXPECT_EQ(browse("10.0.0.3"), 8);
     server()->setEnabled(true);
     EXPECT_EQ(browse("10.0.0.3"), 3);
+}
+
+namespace {
+
+// How the laptop reaches Switch0: over the air to AP0, or by cable to Hub0; either is cabled to the switch.
+enum class EReach { Air, Cable };
+
+struct CExchange
+{
+    bool ready = false;
+    int status = 0;
+    // Per DNS message or TCP segment, from the event list of every hop and from the visible one.
+    std::vector<std::string> recorded;
+    std::vector<std::string> shown;
+};
+
+const char* trafficName(int type)
+{
+    switch (type) {
+    case Traffic::eTcpTraffic:
+        return "TCP";
+    case Traffic::eHttpTraffic:
+        return "HTTP";
+    case Traffic::eDnsTraffic:
+        return "DNS";
+    default:
+        return nullptr;
+    }
+}
+
+// The DNS messages and TCP segments of the events, in the order they were first sent, each as
+// "<traffic> [<flags>]: <from>><to> ..." with its hops in list order; "(dropped)" marks a hop whose device
+// dropped the packet.
+std::vector<std::string> segmentHops(const Traffic::CEventList& events)
+{
+    std::vector<std::pair<std::string, std::string>> segments; // what tells it apart, its row
+    for (const Traffic::CEvent* event : events) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        const Traffic::CUserTraffic* traffic = frame ? frame->getUserTraffic() : nullptr;
+        const char* name = traffic ? trafficName(traffic->getType()) : nullptr;
+        if (!name || !frame->getPreviousDevice())
+            continue;
+        const Ip::CIpHeader* packet = nullptr;
+        const Tcp::CTcpHeader* segment = nullptr;
+        for (const auto* header = dynamic_cast<const Traffic::CHeader*>(Traffic::CPacketFilter::getFramePdu(event));
+             header; header = dynamic_cast<const Traffic::CHeader*>(header->getPayload())) {
+            packet = packet ? packet : dynamic_cast<const Ip::CIpHeader*>(header);
+            segment = segment ? segment : dynamic_cast<const Tcp::CTcpHeader*>(header);
+        }
+        if (!packet)
+            continue;
+        std::string key = std::string(name) + " " + packet->getSourceAddress().toString() + ">"
+            + packet->getDestinationAddress().toString();
+        std::string label = name;
+        if (segment) {
+            key += " " + std::to_string(segment->getFlags()) + " " + std::to_string(segment->getSequenceNumber())
+                + " " + std::to_string(segment->getAcknowledgementNumber());
+            label += " " + segment->getFlagText().toStdString();
+        }
+        auto found = std::find_if(
+            segments.begin(), segments.end(), [&key](const auto& known) { return known.first == key; });
+        if (found == segments.end())
+            found = segments.insert(segments.end(), { key, label + ":" });
+        found->second += " " + frame->getPreviousDevice()->getName().toStdString() + ">"
+            + frame->getDevice()->getName().toStdString() + (frame->isDropped() ? "(dropped)" : "");
+    }
+    std::vector<std::string> rows;
+    for (const auto& segment : segments)
+        rows.push_back(segment.second);
+    return rows;
+}
+
+// The service LAN with a laptop at 10.0.0.4/24 (name server 10.0.0.3) on Switch0's fourth port; its
+// browser asks for web.lab in simulation mode under the standard filters, stepped with Capture / Forward.
+CExchange browseWebLabFromLaptop(EReach reach)
+{
+    CExchange exchange;
+    CWiredNetwork net;
+    ::Test::CServiceLan lan { net };
+    auto* laptop = net.add<Device::CPc>(Device::ePc, "PC-CX", "Laptop");
+    if (!lan.complete() || !laptop)
+        return exchange;
+    if (reach == EReach::Air) {
+        auto* ap = net.add<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX", "AP0");
+        Port::CPort* wired = ap ? ap->getPortAt(0) : nullptr;
+        if (!wired || !wired->isEthernet() || !net.cable(wired, ::Test::switchPortAt(lan.sw, 3)))
+            return exchange;
+        laptop->setPower(false);
+        Port::CModule* root = laptop->getModuleTree();
+        root->removeModule(0);
+        if (!root->insertModule(Port::createModule(Port::eCxHostModule, "CX-HOST-QB-1W"), 0))
+            return exchange;
+        ap->setPosition(CPoint3D(0.0, 0.0, 0.0));
+        laptop->setPosition(CPoint3D(10.0, 0.0, 0.0));
+        auto* client = dynamic_cast<Wireless::CWirelessClientProcess*>(laptop->getWirelessClient());
+        if (!client || !client->getCurrentProfile())
+            return exchange;
+        // The default profile finds the access point's default network; the address is fixed.
+        Wireless::CProfile fixed(*client->getCurrentProfile());
+        fixed.dhcpEnabled = false;
+        fixed.ipAddress = CIpAddress(std::string("10.0.0.4"));
+        fixed.subnetMask = CIpAddress(std::string("255.255.255.0"));
+        fixed.dnsServer = CIpAddress(std::string("10.0.0.3"));
+        if (!client->setCurrentProfile(&fixed))
+            return exchange;
+        laptop->setPower(true);
+        if (!net.time.runUntilDone([client] { return client->isAssociated(); }, 5000))
+            return exchange;
+    } else {
+        auto* hub = net.add<Device::CHub>(Device::eHub, "Hub-CX", "Hub0");
+        auto* dns = dynamic_cast<Device::CDnsClientService*>(laptop->getDnsClient());
+        if (!hub || !dns || !net.cable(hub->getPort("Port 0"), ::Test::switchPortAt(lan.sw, 3), true)
+            || !net.cable(hub, "Port 1", laptop, "FastEthernet")
+            || !CWiredNetwork::setAddress(laptop, "FastEthernet", "10.0.0.4", "255.255.255.0"))
+            return exchange;
+        dns->setServerAddress(CIpAddress(std::string("10.0.0.3")));
+    }
+    // Past the spanning-tree delay of the new switch port.
+    net.time.runFor(31000);
+    auto* browser = dynamic_cast<Http::CHttpClient*>(laptop->getHttpClient());
+    if (!browser)
+        return exchange;
+
+    Traffic::CFilterList filters;
+    Traffic::appendStandardFilters(filters);
+    net.simulation.setEventFilter(&filters);
+    net.simulation.setSimulationMode(true);
+    CBrowserReport report;
+    browser->browse("web.lab", CBrowserCallback(report));
+    // The connection has closed well within a simulated second.
+    for (int step = 0; step < 400 && (report.reports == 0 || net.simulation.getSimulationTime() < 1000); ++step)
+        net.simulation.captureForward();
+    exchange.status = report.status;
+    exchange.recorded = segmentHops(net.simulation.getAllEvents());
+    exchange.shown = segmentHops(net.simulation.getVisibleEvents());
+    net.simulation.setSimulationMode(false);
+    net.simulation.setEventFilter(nullptr);
+    exchange.ready = true;
+    return exchange;
+}
+
+} // namespace
+
+// The access point repeats a station's frame back onto the air, where the station drops it: that hop aside,
+// the air carries every segment as a cable does. The TCP filter does not look under the 802.11 header, so the
+// visible list hides the TCP segments on the air and keeps the HTTP and DNS ones.
+TEST(HttpOverTheAir, EverySegmentCrossesTheAirBothWaysInTheEventListAsOverACable)
+{
+    struct CSegment
+    {
+        const char* recorded;
+        const char* shown;
+    };
+    const CSegment air[] = {
+        { "DNS: Laptop>AP0 AP0>Switch0 AP0>Laptop(dropped) Switch0>Server0",
+            "DNS: Laptop>AP0 AP0>Switch0 AP0>Laptop(dropped) Switch0>Server0" },
+        { "DNS: Server0>Switch0 Switch0>AP0 AP0>Laptop", "DNS: Server0>Switch0 Switch0>AP0 AP0>Laptop" },
+        { "TCP SYN: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)",
+            "TCP SYN: AP0>Switch0 Switch0>Server0" },
+        { "TCP SYN+ACK: Server0>Switch0 Switch0>AP0 AP0>Laptop", "TCP SYN+ACK: Server0>Switch0 Switch0>AP0" },
+        { "TCP ACK: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)",
+            "TCP ACK: AP0>Switch0 Switch0>Server0" },
+        { "HTTP PUSH+ACK: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)",
+            "HTTP PUSH+ACK: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)" },
+        { "TCP ACK: Server0>Switch0 Switch0>AP0 AP0>Laptop", "TCP ACK: Server0>Switch0 Switch0>AP0" },
+        { "HTTP PUSH+ACK: Server0>Switch0 Switch0>AP0 AP0>Laptop",
+            "HTTP PUSH+ACK: Server0>Switch0 Switch0>AP0 AP0>Laptop" },
+        { "TCP ACK: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)",
+            "TCP ACK: AP0>Switch0 Switch0>Server0" },
+        { "TCP FIN+ACK: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)",
+            "TCP FIN+ACK: AP0>Switch0 Switch0>Server0" },
+        { "TCP ACK: Server0>Switch0 Switch0>AP0 AP0>Laptop", "TCP ACK: Server0>Switch0 Switch0>AP0" },
+        { "TCP FIN+ACK: Server0>Switch0 Switch0>AP0 AP0>Laptop", "TCP FIN+ACK: Server0>Switch0 Switch0>AP0" },
+        { "TCP ACK: Laptop>AP0 AP0>Switch0 Switch0>Server0 AP0>Laptop(dropped)",
+            "TCP ACK: AP0>Switch0 Switch0>Server0" },
+    };
+    std::vector<std::string> recorded, shown, cabled;
+    for (const CSegment& segment : air) {
+        recorded.emplace_back(segment.recorded);
+        shown.emplace_back(segment.shown);
+        // Over the cable: the hub in the access point's place, and nothing comes back to the sender.
+        QString wired = QString::fromLatin1(segment.recorded).remove(" AP0>Laptop(dropped)");
+        cabled.push_back(wired.replace("AP0", "Hub0").toStdString());
+    }
+
+    const CExchange overTheAir = browseWebLabFromLaptop(EReach::Air);
+    ASSERT_TRUE(overTheAir.ready);
+    EXPECT_EQ(overTheAir.status, 3);
+    EXPECT_EQ(overTheAir.recorded, recorded);
+    EXPECT_EQ(overTheAir.shown, shown);
+
+    const CExchange overACable = browseWebLabFromLaptop(EReach::Cable);
+    ASSERT_TRUE(overACable.ready);
+    EXPECT_EQ(overACable.status, 3);
+    EXPECT_EQ(overACable.recorded, cabled);
+    EXPECT_EQ(overACable.shown, cabled);
 }
 
 TEST(HttpMessages, SizesCountTheFieldsAndThePage)
