@@ -86,6 +86,8 @@ struct CPlaced
 // One step of a lab's page, in the page's order. A device's step opens its window by a click on its icon,
 // types the keys on its CLI tab (a PC's Desktop > Command Prompt), lets the command finish and closes the
 // window again; what the screen showed meanwhile must hold `expect` and not `absent` when they are given.
+// Each line the keys type is one the page gives, in its order; a bare Return (a leading "\r") is the Return
+// at "Press RETURN to get started!" that the page asks for.
 // "Wait" is a wait the page asks for, in the page's own words (`keys`), of `count` simulated seconds: a wait
 // for green lights ends when no cabled port is amber, and fails when that takes longer than the "about N
 // seconds" the page gives (a few seconds more), or `count` where it gives none. "Simulation" is the
