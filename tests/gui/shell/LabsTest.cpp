@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -85,6 +86,8 @@ struct CPlaced
 // One step of a lab's page, in the page's order. A device's step opens its window by a click on its icon,
 // types the keys on its CLI tab (a PC's Desktop > Command Prompt), lets the command finish and closes the
 // window again; what the screen showed meanwhile must hold `expect` and not `absent` when they are given.
+// Each line the keys type is one the page gives, in its order; a bare Return (a leading "\r") is the Return
+// at "Press RETURN to get started!" that the page asks for.
 // "Wait" is a wait the page asks for, in the page's own words (`keys`), of `count` simulated seconds: a wait
 // for green lights ends when no cabled port is amber, and fails when that takes longer than the "about N
 // seconds" the page gives (a few seconds more), or `count` where it gives none. "Simulation" is the
@@ -212,8 +215,9 @@ const CLab kLabs[] = {
             { Device::eServer, "Server-CX", "Server0", { 580, 300 } } },
         { { "PC0", "Router0" }, { "Router0", "Server0" } },
         { { "PC0", "ping 203.0.113.10\r", "Request timed out.", "Reply from 203.0.113.10" },
+            // Saved with its configuration, the router greets and waits for Return.
             { "Router0",
-                "enable\rconfigure terminal\rinterface FastEthernet0/0\rip nat inside\rinterface "
+                "\renable\rconfigure terminal\rinterface FastEthernet0/0\rip nat inside\rinterface "
                 "FastEthernet1/0\r"
                 "ip nat outside\rexit\raccess-list 1 permit 192.168.1.0 0.0.0.255\r"
                 "ip nat inside source list 1 interface FastEthernet1/0 overload\rend\r" },
@@ -234,12 +238,12 @@ const CLab kLabs[] = {
         { { "PC0", "Switch0" }, { "PC1", "Switch0" }, { "Switch0", "Switch1" }, { "PC2", "Switch1" },
             { "PC3", "Switch1" } },
         { { "Switch0",
-              "enable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
+              "\renable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
               "interface FastEthernet0/1\rswitchport mode access\rswitchport access vlan 10\r"
               "interface FastEthernet0/2\rswitchport mode access\rswitchport access vlan 20\r"
               "interface FastEthernet0/3\rswitchport mode trunk\rend\r" },
             { "Switch1",
-                "enable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
+                "\renable\rconfigure terminal\rvlan 10\rname Sales\rvlan 20\rname Staff\rexit\r"
                 "interface FastEthernet0/1\rswitchport mode trunk\r"
                 "interface FastEthernet0/2\rswitchport mode access\rswitchport access vlan 10\r"
                 "interface FastEthernet0/3\rswitchport mode access\rswitchport access vlan 20\rend\r" },
@@ -252,7 +256,7 @@ const CLab kLabs[] = {
             { "PC2", "192.168.1.3", "255.255.255.0", "" }, { "PC3", "192.168.1.4", "255.255.255.0", "" } } },
     { "acl.cxn", kRow, kRowCables,
         { { "Router1",
-              "enable\rconfigure terminal\raccess-list 1 deny host 192.168.1.10\raccess-list 1 permit any\r"
+              "\renable\rconfigure terminal\raccess-list 1 deny host 192.168.1.10\raccess-list 1 permit any\r"
               "interface FastEthernet1/0\rip access-group 1 out\rend\r" },
             { "PC0", "ping 192.168.3.10\r", "Received = 0", "Reply from 192.168.3.10" },
             // Router0 drops the first echo while it asks Router1's address by ARP; a line that matched
@@ -260,7 +264,9 @@ const CLab kLabs[] = {
             { "Router1", "show access-lists\r",
                 "Standard IP access list 1\n    deny host 192.168.1.10 (3 match(es))\n    permit any\n" },
             { "Router1", "configure terminal\rinterface FastEthernet1/0\rno ip access-group 1 out\rend\r" },
-            { "PC0", "ping 192.168.3.10\r", "Reply from 192.168.3.10: bytes=32" } },
+            // Router1 dropped the blocked echoes before it asked PC1's address by ARP: it asks now, and the
+            // first echo is lost.
+            { "PC0", "ping 192.168.3.10\r", "Received = 3, Lost = 1", "data:\n\nReply" } },
         {}, { kPc0, kPc1, kStatic0, kStatic1 } },
     { "arp-tcp.cxn",
         { { Device::ePc, "PC-CX", "PC0", { 160, 300 } },
@@ -305,18 +311,104 @@ std::string attributesInOrder(const QByteArray& text)
     return out.toStdString();
 }
 
-// A lab's page (the .htm beside its network) as plain text, one space between words.
-QString pageText(const char* file)
+// The page of the labs' folder (a lab's is the .htm beside its network) as it is stored.
+QString pageSource(const char* file)
 {
     QString path = QStringLiteral(CX_HELP_DIR "/labs/") + QLatin1String(file);
-    path.chop(4);
-    QFile page(path + QStringLiteral(".htm"));
-    if (!page.open(QIODevice::ReadOnly))
-        return QString();
-    QString text = QString::fromUtf8(page.readAll());
-    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    text.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
-    return text.simplified();
+    if (path.endsWith(QLatin1String(".cxn")))
+        path = path.chopped(4) + QStringLiteral(".htm");
+    QFile page(path);
+    return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+}
+
+// Marked-up text as the reader sees it.
+QString plain(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    html.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    html.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    html.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return html;
+}
+
+// A page of the labs as plain text, one space between words.
+QString pageText(const char* file)
+{
+    return plain(pageSource(file)).simplified();
+}
+
+// What a page gives the student to type, in its order: each command of its <pre> blocks (what follows the
+// prompt, as in "Router(config-if)#end" or "PC0: PC>ipconfig ..."), each command it names in <code>, and an
+// empty line, a bare Return, where it says to press Return at the greeting.
+std::vector<QString> typedOnPage(const char* file)
+{
+    static const QRegularExpression part(
+        QStringLiteral("<pre>(.*?)</pre>|<code>(.*?)</code>|"
+                       "[Pp]ress\\s+Return\\s+at\\s+\"Press\\s+RETURN\\s+to\\s+get\\s+started!\""),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression prompted(
+        QStringLiteral("^(?:\\w+:\\s*)?[A-Za-z][\\w-]*(?:\\([\\w-]+\\))?[>#](.*)$"));
+    std::vector<QString> lines;
+    for (QRegularExpressionMatchIterator it = part.globalMatch(pageSource(file)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedStart(1) >= 0) {
+            // Only a line after a prompt is typed; the others are what the device answers.
+            for (const QString& line : plain(match.captured(1)).split(QLatin1Char('\n'))) {
+                const QRegularExpressionMatch command = prompted.match(line);
+                if (command.hasMatch() && !command.captured(1).trimmed().isEmpty())
+                    lines.push_back(command.captured(1).trimmed());
+            }
+        } else if (match.capturedStart(2) >= 0) {
+            const QString code = plain(match.captured(2));
+            const QRegularExpressionMatch command = prompted.match(code);
+            const QString typed = (command.hasMatch() ? command.captured(1) : code).trimmed();
+            if (!typed.isEmpty())
+                lines.push_back(typed);
+        } else {
+            lines.push_back(QString());
+        }
+    }
+    return lines;
+}
+
+// The lines the keys type, each ended by Return: a bare Return is an empty line.
+std::vector<QString> typedLines(const char* keys)
+{
+    QStringList lines = QString::fromLatin1(keys).split(QLatin1Char('\r'));
+    if (lines.back().isEmpty())
+        lines.removeLast();
+    return std::vector<QString>(lines.begin(), lines.end());
+}
+
+std::string named(const QString& line)
+{
+    return line.isEmpty() ? std::string("Return at \"Press RETURN to get started!\"")
+                          : "\"" + line.toStdString() + "\"";
+}
+
+// Empty when the page gives what the step types, its lines one after the other as the student types them,
+// or names the simulation key or button it presses; else what the page lacks.
+std::string unsaid(const CStep& step, const std::vector<QString>& onPage, const QString& text)
+{
+    const std::string device = step.device;
+    if (device == "Wait")
+        return std::string(); // the waits are the page's by their words
+    if (device == "Simulation")
+        return text.contains(QLatin1String(step.keys)) ? std::string()
+                                                       : "the page names no " + device + " " + step.keys;
+    const std::vector<QString> lines = typedLines(step.keys);
+    if (lines.empty()
+        || std::search(onPage.begin(), onPage.end(), lines.begin(), lines.end()) != onPage.end())
+        return std::string();
+    // The longest run of the step's first lines that the page gives names the line it lacks.
+    std::size_t given = lines.size() - 1;
+    while (given > 0
+        && std::search(onPage.begin(), onPage.end(), lines.begin(), lines.begin() + given) == onPage.end())
+        --given;
+    return "the page gives no " + named(lines[given])
+        + (given > 0 ? " after " + named(lines[given - 1]) : std::string(" for ") + step.device);
 }
 
 class LabsTest : public GuiKit::CShownWindowTest
@@ -499,8 +591,10 @@ protected:
             && asking.match(text).hasMatch();
     }
 
-    // As the guide's "Before you start" has it: a router or switch boots, and its System Configuration
-    // Dialog is answered no, then Return; a saved configuration boots to "Press RETURN to get started!".
+    // As the guide's "Before you start" has it: a router without a configuration boots into its System
+    // Configuration Dialog, answered no, then Return at the greeting. A router saved with a configuration,
+    // and every switch, boots straight to "Press RETURN to get started!": the Return there is the page's to
+    // give.
     void answerBoot(Device::CDevice* device, CCommandLine* screen)
     {
         auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device);
@@ -512,11 +606,11 @@ protected:
         const QString text = shown(screen);
         const qsizetype question
             = text.lastIndexOf(QLatin1String("Continue with configuration dialog? [yes/no]:"));
-        if (question >= 0 && text.indexOf(QLatin1String("Press RETURN to get started"), question) < 0)
-            typeInto(screen, "no\r");
-        auto* line = dynamic_cast<CommandSet::CConsoleLine*>(halvo->getLineAt(0));
-        if (line && dynamic_cast<CommandSet::CLogoutKeyListener*>(line->getKeyListener()))
-            typeInto(screen, "\r");
+        if (question < 0 || text.indexOf(QLatin1String("Press RETURN to get started"), question) >= 0)
+            return;
+        EXPECT_TRUE(pageText("index.htm").contains(QLatin1String("answer no, then press Return")))
+            << "the guide does not say how to answer the dialog";
+        typeInto(screen, "no\r\r");
     }
 
     // The step as the page gives it: a wait, the mode switch and its button, or the keys at a device's screen
@@ -694,8 +788,18 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         ASSERT_EQ(network()->getNumberOfDevices(), lab.devices.size());
         ASSERT_EQ(network()->getNumberOfLinks(), lab.cables.size());
         page = pageText(lab.file);
+        const std::vector<QString> onPage = typedOnPage(lab.file);
         for (const CStep& step : lab.steps) {
-            SCOPED_TRACE(std::string(step.device) + ": " + step.keys);
+            SCOPED_TRACE(std::string(step.device) + ": "
+                + QString::fromLatin1(step.keys)
+                      .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+                      .toStdString());
+            // A student who follows the page types nothing it does not give, and gets no further.
+            const std::string lacking = unsaid(step, onPage, page);
+            if (!lacking.empty()) {
+                ADD_FAILURE() << lacking;
+                break;
+            }
             const std::string screen = follow(step);
             if (std::string(step.device) == "Wait") {
                 EXPECT_EQ(screen, std::string());
@@ -710,6 +814,39 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         // Back to real time, as a student leaves simulation mode (Shift+R) before the next lab.
         if (Simulation::getSimulation()->isSimulationMode())
             window->getRSSwitch()->realtimeButton_released();
+    }
+}
+
+// The ARP lab's telnet typed too early, while Switch0 boots and while its ports listen and learn: PC0's ARP
+// request is dropped and the telnet gives up within a second, in the words its page quotes.
+TEST_F(LabsTest, ATelnetBeforeTheSwitchForwardsGivesUpWithinASecondAsTheArpLabSays)
+{
+    const QString text = pageText("arp-tcp.htm");
+    const char* const kGivesUp = "% Connection timed out; remote host not responding";
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("within a second of the telnet, PC0 says \"") + QLatin1String(kGivesUp)))
+        << text.toStdString();
+    for (const int seconds : { 0, 20 }) {
+        SCOPED_TRACE(seconds);
+        prompt.answers.push_back(1);
+        window->fileNew();
+        ASSERT_TRUE(window->fileOpen(labPath("arp-tcp.cxn")));
+        runSeconds(seconds);
+        ASSERT_GT(notGreen(), 0);
+        Device::CDevice* pc = network()->getDevice(QStringLiteral("PC0"));
+        CCommandLine* screen = openTerminal(pc);
+        ASSERT_NE(screen, nullptr);
+        const QString before = shown(screen);
+        typeInto(screen, "telnet 192.168.1.1\r");
+        const QString typed = shown(screen);
+        int waited = 0;
+        for (; waited < 5000 && !done(pc, screen, typed); waited += 100)
+            window->getNetworkFile()->getScheduler()->advance(100);
+        EXPECT_LE(waited, 1000);
+        EXPECT_EQ(shown(screen).mid(before.size()).toStdString(),
+            "telnet 192.168.1.1\nTrying 192.168.1.1 ...\n" + std::string(kGivesUp) + "\n\nPC>");
+        getDeviceDialog(pc)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
