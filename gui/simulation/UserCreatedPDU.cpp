@@ -618,6 +618,18 @@ void CUserCreatedPDU::setToolButton(QPushButton* button, bool on)
     button->setChecked(on);
 }
 
+// A PDU tool is also let go when the workspace takes another tool (Delete typed in it, a model chosen in the
+// palette): that tool stays, and only a workspace still on the PDU tool goes back to Select.
+void CUserCreatedPDU::selectUnlessAnotherTool()
+{
+    CAppWindow* window = mainWindow();
+    CWorkspace* workspace = window ? window->currentWorkspace() : nullptr;
+    CLogicalWorkspace* view = workspace ? workspace->logicalView() : nullptr;
+    if (view && view->getState() != CLogicalWorkspace::eAddPdu)
+        return;
+    emit workspace_doSelect();
+}
+
 void CUserCreatedPDU::m_addSimplePacketBtn_toggled(bool on)
 {
     if (!on && m_mode != eSimpleMode)
@@ -645,7 +657,7 @@ void CUserCreatedPDU::m_addSimplePacketBtn_toggled(bool on)
     }
     m_mode = eNoMode;
     setToolButton(m_addSimplePacketBtn, false);
-    emit workspace_doSelect();
+    selectUnlessAnotherTool();
     CAnimationController::instance()->hideFrame();
 }
 
@@ -676,7 +688,7 @@ void CUserCreatedPDU::m_addComplexPacketBtn_toggled(bool on)
     }
     m_mode = eNoMode;
     setToolButton(m_addComplexPacketBtn, false);
-    emit workspace_doSelect();
+    selectUnlessAnotherTool();
     if (window && window->getComplexPduDock())
         window->getComplexPduDock()->hide();
     CAnimationController::instance()->hideFrame();

@@ -148,6 +148,7 @@ private:
     void updateDescriptionWindow();
     void deletePduAt(int num);
     void setToolButton(QPushButton* button, bool on);
+    void selectUnlessAnotherTool();
 
     int m_mode = eNoMode;
     int m_shownIndex = 0;
