@@ -26,9 +26,9 @@ template <class H> bool peelHeader(const Traffic::CSignal* signal, const Traffic
 // Registered here, where all three serial families are in reach.
 void registerSerialHeaderPeelers()
 {
-    Icmp::registerLinkHeaderPeeler(Icmp::eHdlcHeader, &peelHeader<CHdlcFrame>);
-    Icmp::registerLinkHeaderPeeler(Icmp::ePppHeader, &peelHeader<Ppp::CPppFrame>);
-    Icmp::registerLinkHeaderPeeler(Icmp::eFrameRelayHeader, &peelHeader<FrameRelay::CFrameRelayHeader>);
+    Ip::registerLinkHeaderPeeler(Ip::eHdlcHeader, &peelHeader<CHdlcFrame>);
+    Ip::registerLinkHeaderPeeler(Ip::ePppHeader, &peelHeader<Ppp::CPppFrame>);
+    Ip::registerLinkHeaderPeeler(Ip::eFrameRelayHeader, &peelHeader<FrameRelay::CFrameRelayHeader>);
 }
 
 void registerProcessClasses()

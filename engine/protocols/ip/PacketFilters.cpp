@@ -34,6 +34,20 @@ bool CArpPacketFilter::accepts(const Traffic::CEvent* event) const
 
 namespace Icmp {
 
+CIcmpPacketFilter::CIcmpPacketFilter()
+    : CPacketFilter("ICMP")
+{
+}
+
+bool CIcmpPacketFilter::accepts(const Traffic::CEvent* event) const
+{
+    return Ip::chainAccepts(event, &Ip::isExactly<CIcmpMessage>);
+}
+
+} // namespace Icmp
+
+namespace Ip {
+
 namespace {
 
 std::array<std::atomic<LinkHeaderPeeler>, eLinkHeaderCount>& linkPeelers()
@@ -51,20 +65,6 @@ void registerLinkHeaderPeeler(ELinkHeader kind, LinkHeaderPeeler peeler)
     linkPeelers()[static_cast<std::size_t>(kind)].store(peeler);
 }
 
-CIcmpPacketFilter::CIcmpPacketFilter()
-    : CPacketFilter("ICMP")
-{
-}
-
-bool CIcmpPacketFilter::accepts(const Traffic::CEvent* event) const
-{
-    return Ip::chainAccepts(event, &Ip::isExactly<CIcmpMessage>);
-}
-
-} // namespace Icmp
-
-namespace Ip {
-
 bool chainAccepts(const Traffic::CEvent* event, bool (*holds)(const Traffic::CSignal* inner))
 {
     const Traffic::CSignal* pdu = Traffic::CPacketFilter::getFramePdu(event);
@@ -75,8 +75,8 @@ bool chainAccepts(const Traffic::CEvent* event, bool (*holds)(const Traffic::CSi
     // A tagged frame is itself an Ethernet header: take the tag before the plain frame.
     if (!dynamic_cast<const Switching::CDot1qHeader*>(pdu))
         pdu = Traffic::peelHeader<Ethernet::CEthernetIIHeader>(pdu);
-    for (const auto& slot : Icmp::linkPeelers()) {
-        const Icmp::LinkHeaderPeeler peeler = slot.load();
+    for (const auto& slot : linkPeelers()) {
+        const LinkHeaderPeeler peeler = slot.load();
         const Traffic::CSignal* payload = nullptr;
         if (pdu && peeler && peeler(pdu, payload))
             pdu = payload;

@@ -19,15 +19,6 @@ public:
 
 namespace Icmp {
 
-// The serial link headers the chain filters look through, in the order they peel them (after Ethernet II,
-// before the 802.1Q tag). Their classes live in libraries above this one, which register their peelers
-// at start-up.
-enum ELinkHeader : int { eHdlcHeader = 0, ePppHeader = 1, eFrameRelayHeader = 2, eLinkHeaderCount = 3 };
-// True, with its payload (maybe null), when the signal is a header of that kind.
-using LinkHeaderPeeler = bool (*)(const Traffic::CSignal* signal, const Traffic::CSignal*& payload);
-// A null peeler clears the slot; an out-of-range kind changes nothing.
-void registerLinkHeaderPeeler(ELinkHeader kind, LinkHeaderPeeler peeler);
-
 // The event list's ICMP filter: ICMP messages under the chain of Ip::chainAccepts; and collision jam signals.
 class CIcmpPacketFilter : public Traffic::CPacketFilter
 {
@@ -39,6 +30,15 @@ public:
 } // namespace Icmp
 
 namespace Ip {
+
+// The serial link headers the chain filters look through, in the order they peel them (after Ethernet II,
+// before the 802.1Q tag). Their classes live in libraries above this one, which register their peelers
+// at start-up.
+enum ELinkHeader : int { eHdlcHeader = 0, ePppHeader = 1, eFrameRelayHeader = 2, eLinkHeaderCount = 3 };
+// True, with its payload (maybe null), when the signal is a header of that kind.
+using LinkHeaderPeeler = bool (*)(const Traffic::CSignal* signal, const Traffic::CSignal*& payload);
+// A null peeler clears the slot; an out-of-range kind changes nothing.
+void registerLinkHeaderPeeler(ELinkHeader kind, LinkHeaderPeeler peeler);
 
 // The rule the event list's chain filters (ICMP, TCP, UDP, RIP) share. An event without a packet copy is
 // refused and a collision jam signal accepted; any other packet is accepted when `holds` accepts what lies

@@ -96,9 +96,9 @@ TEST(SerialChainFilters, FindTheirPacketUnderHdlcPppAndFrameRelayOnceTheirPeeler
             false },
     };
 
-    Icmp::registerLinkHeaderPeeler(Icmp::eHdlcHeader, nullptr);
-    Icmp::registerLinkHeaderPeeler(Icmp::ePppHeader, nullptr);
-    Icmp::registerLinkHeaderPeeler(Icmp::eFrameRelayHeader, nullptr);
+    Ip::registerLinkHeaderPeeler(Ip::eHdlcHeader, nullptr);
+    Ip::registerLinkHeaderPeeler(Ip::ePppHeader, nullptr);
+    Ip::registerLinkHeaderPeeler(Ip::eFrameRelayHeader, nullptr);
     for (int f = 0; f < eChainCount; ++f) {
         const std::unique_ptr<Traffic::CFilter> filter = chainFilter(static_cast<EChain>(f));
         const std::unique_ptr<Traffic::CSignal> hdlc(cases[0].wrap(packetFor(static_cast<EChain>(f))));
@@ -125,7 +125,7 @@ TEST(SerialChainFilters, FindTheirPacketUnderHdlcPppAndFrameRelayOnceTheirPeeler
         EXPECT_TRUE(accepted(*filter, Ethernet::CJamSignal()));
     }
     // An out-of-range slot changes nothing.
-    Icmp::registerLinkHeaderPeeler(Icmp::eLinkHeaderCount, nullptr);
+    Ip::registerLinkHeaderPeeler(Ip::eLinkHeaderCount, nullptr);
     const std::unique_ptr<Traffic::CSignal> hdlc(cases[0].wrap(packetFor(eTcp)));
     EXPECT_TRUE(accepted(Tcp::CTcpFilter(), *hdlc));
 }
