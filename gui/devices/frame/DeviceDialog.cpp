@@ -14,6 +14,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QShortcut>
 
@@ -111,6 +112,7 @@ CDeviceDialog::CDeviceDialog(QWidget* parent, Device::CDevice* device, const cha
     m_webBrowserLbl = m_pcwirelessLbl = m_ftpClientLbl = nullptr;
     connect(m_CLICopyBtn, &QPushButton::clicked, this, &CDeviceDialog::m_CLICopyBtn_clicked);
     connect(m_CLIPasteBtn, &QPushButton::clicked, this, &CDeviceDialog::m_CLIPasteBtn_clicked);
+    c_physicalTab->tabBar()->installEventFilter(this);
 }
 
 CDeviceDialog::~CDeviceDialog()
@@ -295,6 +297,16 @@ void CDeviceDialog::showModuleInfo(Port::CModuleDescriptor* model)
 
 bool CDeviceDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == c_physicalTab->tabBar() && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // A click on a tab shows the tab; the keyboard stays where it was on it (the console on the CLI tab),
+        // or the letters typed next would be lost on the tab bar.
+        QWidget* page = c_physicalTab->currentWidget();
+        QWidget* last = page ? page->focusWidget() : nullptr;
+        if (last && last->isVisible())
+            last->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
     const bool list = m_moduleListScrollView
         && (watched == m_moduleListScrollView->viewport() || watched == m_moduleListScrollView->widget());
     if (!list)

@@ -225,6 +225,10 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
         corner = nextDeviceWindowPosition();
     placeOnScreen(window, main, corner);
     window->show();
+    // A tool window is not given the keyboard when it is shown: the one just opened takes it, as an open one
+    // brought forward does, so that the keys typed next are not the workspace's.
+    window->raise();
+    window->activateWindow();
 }
 
 void saveDeviceDialogPage(Device::CDevice* device, int page)

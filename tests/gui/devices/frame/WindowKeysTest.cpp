@@ -17,6 +17,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -122,6 +123,36 @@ TEST_F(WindowKeysTest, AfterCopyOrPasteTheKeysTypedNextGoToTheConsole)
             << "Copy took the line";
         closeDeviceDialog(device);
     }
+}
+
+// A window opened again on its CLI tab, as it was left, takes the keyboard and gives it to the console, and a
+// click on that tab leaves it there: what the student types next is the console's.
+TEST_F(WindowKeysTest, AWindowShownOnItsCliTabHasTheKeyboardInTheConsole)
+{
+    Device::CHalvoDevice* device = bootedDevice(Device::eRouter, "Router-CX", { "hostname R1" }, QPointF(300, 200));
+    ASSERT_NE(device, nullptr);
+    ASSERT_NE(openConsole(device), nullptr);
+    windowOf(device)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clickIcon(device);
+    CFamilyDialog* dialog = windowOf(device);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_cliTab);
+    // Opened by the click, the window takes the keyboard from the main window by itself.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->terminal());
+    const qsizetype mark = screen(dialog->terminal()).size();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("show clock"));
+    EXPECT_EQ(screen(dialog->terminal()).mid(mark).toStdString(), "show clock");
+
+    // A click on the CLI tab that is already shown, as a student clicks where the page says to type.
+    QTabBar* tabs = dialog->c_physicalTab->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(dialog->c_physicalTab->indexOf(dialog->m_cliTab)).center());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->terminal())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 1"));
+    EXPECT_EQ(screen(dialog->terminal()).mid(mark).toStdString(), "show clock 1");
 }
 
 // The workspace's tool keys act only when the main window has the keyboard: typed in a router's or a PC's
