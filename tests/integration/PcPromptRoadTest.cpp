@@ -496,7 +496,7 @@ TEST_F(PcPromptRoad, RandomKeysNeverBreakThePrompt)
         "telnet", "ipconfig", "ipconfig /all", "ipconfig /renew", "ipconfig /release", "ipconfig /?",
         "ipconfig 10.0.0.1 255.255.255.0", "ipconfig 10.0.0.1 255.255.255.0 10.0.0.254", "10.0.0.2",
         "10.0.0.1", "255.255.255.255", "0.0.0.0", "netstat", "netstat -r", "arp", "arp -a", "arp -d", "help",
-        "?", "/?", "-?", "exit", "quit", "cisco", "enable", "show", "www.example.com" };
+        "?", "/?", "-?", "exit", "quit", "lantern", "enable", "show", "www.example.com" };
     // Whole commands, so that keys also arrive while a ping, a trace, a telnet or a renewal runs.
     static const std::vector<std::string> paths = { "\x03\r", "\x03\rping 10.0.0.2\r", "\x03\rping -t 10.0.0.2\r",
         "\x03\rping -n 2 10.0.0.9\r", "\x03\rtracert 10.0.0.2\r", "\x03\rtelnet 10.0.0.2\r",

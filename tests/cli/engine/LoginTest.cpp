@@ -45,13 +45,13 @@ public:
 
 TEST_F(LoginTest, LinePasswordComparesEveryEntryTheThirdIncluded)
 {
-    waiting(1, "cisco");
+    waiting(1, "lantern");
     EXPECT_EQ(console().getCurrentModeName(), "logout");
     EXPECT_EQ(run("abc"), "");
     EXPECT_EQ(run("\r"), "\n\nUser Access Verification\n\nPassword: ");
     EXPECT_EQ(run("wrong\r"), "\nPassword: ");
     EXPECT_EQ(run("wrong\r"), "\nPassword: ");
-    EXPECT_EQ(run("cisco\r"), "\n\nR1>");
+    EXPECT_EQ(run("lantern\r"), "\n\nR1>");
     EXPECT_EQ(console().getCurrentModeName(), "user");
 
     console().setMode("logout", true);
@@ -66,11 +66,11 @@ TEST_F(LoginTest, LinePasswordComparesEveryEntryTheThirdIncluded)
 
 TEST_F(LoginTest, RightPasswordFirstAndNoLogin)
 {
-    waiting(1, "cisco");
-    EXPECT_EQ(run("\rcisco\r"), "\n\nUser Access Verification\n\nPassword: \n\nR1>");
+    waiting(1, "lantern");
+    EXPECT_EQ(run("\rlantern\r"), "\n\nUser Access Verification\n\nPassword: \n\nR1>");
     waiting(1, "");
     EXPECT_EQ(run("\r"), "\n\nR1>");
-    waiting(0, "cisco");
+    waiting(0, "lantern");
     console().setMotdBannerEnabled(false);
     EXPECT_EQ(run("\r"), "\nR1>");
 }
@@ -127,7 +127,7 @@ TEST_F(LoginTest, LocalLoginNeverSucceedsOffARouterAndEndsAfterThreePairs)
 
 TEST_F(LoginTest, PromptsTimeOutAfterThirtySecondsThreeTimes)
 {
-    waiting(1, "cisco");
+    waiting(1, "lantern");
     run("\r");
     time.runFor(29000);
     EXPECT_EQ(screen.take(), "");

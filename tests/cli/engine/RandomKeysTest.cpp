@@ -49,7 +49,7 @@ protected:
 TEST_F(RandomKeysTest, AnyKeysInAnyModeNeverBreakTheLine)
 {
     router.users["admin"] = "pw";
-    console().setPassword("cisco", 0);
+    console().setPassword("lantern", 0);
     std::vector<CommandSet::CCommandMode*> modes = commands.set().getModes();
     for (const auto& [key, set] : CommandSet::CCommandSet::getCommandSets())
         modes.insert(modes.end(), set->getModes().begin(), set->getModes().end());

@@ -218,7 +218,7 @@ TEST_F(GlobalModeTest, EnablePasswordsAndSecretsKeepTheirForms)
     EXPECT_EQ(r.router->getEnableSecret(), "");
 
     std::string hidden;
-    ASSERT_TRUE(CommandSet::encodeType7Password("cisco", hidden));
+    ASSERT_TRUE(CommandSet::encodeType7Password("lantern", hidden));
     EXPECT_EQ(answer("enable password 7 " + hidden), "");
     EXPECT_EQ(r.router->getEnablePassword(), hidden);
     EXPECT_EQ(r.router->getEnablePasswordType(), 7);

@@ -353,11 +353,11 @@ TEST_F(InterfaceModes, PppAuthenticationAndThePapNameSentNeedPpp)
     EXPECT_EQ(typed("ppp pap sent-username R1 password 0 two words "), "Router(config-if)#");
     EXPECT_EQ(ppp->getPap()->getSentUsername(), "R1");
     EXPECT_EQ(ppp->getPap()->getSentPassword(), "two words");
-    r.router->setUserPassword("R1", "cisco", 0);
-    EXPECT_EQ(typed("ppp pap sent-username R1 password cisco"),
+    r.router->setUserPassword("R1", "lantern", 0);
+    EXPECT_EQ(typed("ppp pap sent-username R1 password lantern"),
         "PPP: Warning:  You have chosen a username/password combination that\n"
         "               is valid for CHAP.  This is a potential security hole.\nRouter(config-if)#");
-    EXPECT_EQ(ppp->getPap()->getSentPassword(), "cisco") << "stored all the same";
+    EXPECT_EQ(ppp->getPap()->getSentPassword(), "lantern") << "stored all the same";
     // A name with a blank is written quoted, so that it reads back whole.
     typed("ppp pap sent-username \"branch office\" password secret");
     EXPECT_EQ(ppp->getPap()->getSentUsername(), "branch office");

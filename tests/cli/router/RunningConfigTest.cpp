@@ -160,7 +160,7 @@ TEST(RouterRunningConfig, TheWrittenTextReadBackRestoresTheGlobalSettings)
     RouterKit::CBootedRouter from;
     from.router->setHostName("Core 1");
     from.router->addBootSystem("a.bin");
-    from.router->setEnableSecret("$1$mERr$hx5rVt7rPNoS4wqbXKX7m0");
+    from.router->setEnableSecret("$1$Lq7v$2c0zgQvjh8KVviQmzWbnD0");
     from.router->setEnablePassword("class", 0);
     from.router->setTimeZone("EST", -5, 0);
     from.router->setUserPassword("alice", "wonder", 0);

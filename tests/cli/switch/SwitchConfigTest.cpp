@@ -125,8 +125,8 @@ TEST(SwitchRunningConfig, WithEncryptionOnAClearEnablePasswordIsStoredEncoded)
 {
     CBootedSwitch s;
     ASSERT_TRUE(s.booted);
-    s.sw->setEnablePassword("cisco", 0);
-    EXPECT_TRUE(holds(s.runningConfig(), "enable password cisco"));
+    s.sw->setEnablePassword("lantern", 0);
+    EXPECT_TRUE(holds(s.runningConfig(), "enable password lantern"));
     s.sw->setPasswordEncryption(true);
     const CLines first = s.runningConfig();
     EXPECT_EQ(first[2], "service password-encryption");

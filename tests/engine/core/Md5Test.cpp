@@ -177,11 +177,11 @@ TEST(Md5Crypt, KnownAnswers)
     };
     const Case cases[] = {
         { "password", "saltsalt", "$1$saltsalt$qjXMvbEw8oaL.CzflDtaK/" },
-        { "cisco", "abc", "$1$abc$eZa2eAosr473DNxsJY3z1." },
-        { "cisco123", "4eH.", "$1$4eH.$gEhY3STpEvpqhcsglmLWq1" },
+        { "lantern", "abc", "$1$abc$BuEcXYGiTOIO64rLWiYn8/" },
+        { "lantern123", "4eH.", "$1$4eH.$pWDXKZ.WjPfSTeUsGvIF80" },
         { "class", "sa", "$1$sa$Ja.l.2wpGa1drkZjKSnog/" },
         { "", "12345678", "$1$12345678$xek.CpjQUVgdf/P2N9KQf/" },
-        { "cisco", "", "$1$$whei2kIpfGnPgpf2uHH4l1" },
+        { "lantern", "", "$1$$zjsf/pjJ1PkHZuJV3peSy1" },
         // Password lengths around the 16-byte digest that step 4 repeats.
         { "0123456789abcdef", "Zx9/", "$1$Zx9/$o4Gf0LMLpi05y0E6lwomQ0" },
         { "0123456789abcdefg", "Zx9/", "$1$Zx9/$CsGbeMjmisWWWRniefdBP/" },
@@ -200,7 +200,7 @@ TEST(Md5Crypt, StoredHashAsSaltChecksThePassword)
 {
     const std::string stored = "$1$saltsalt$qjXMvbEw8oaL.CzflDtaK/";
     EXPECT_EQ(Util::md5Crypt("password", stored.c_str()), stored);
-    for (const char* wrong : { "Password", "password ", "passwor", "", "cisco" }) {
+    for (const char* wrong : { "Password", "password ", "passwor", "", "lantern" }) {
         SCOPED_TRACE(wrong);
         EXPECT_NE(Util::md5Crypt(wrong, stored.c_str()), stored);
     }
@@ -218,7 +218,7 @@ TEST(Md5Crypt, SaltForms)
         { "abcdefghijk", "abcdefgh" }, // more than 8 characters: the first 8 count
         { "$1$abcdefghijk$zz", "abcdefgh" }, // both
         { "abc$def", "abc" }, // "$" ends the salt
-        { "$1$abc$eZa2eAosr473", "abc" }, // a malformed stored hash is still only a salt
+        { "$1$abc$BuEcXYGiTOIO", "abc" }, // a malformed stored hash is still only a salt
         { "$1$", "" }, // nothing after the magic: empty salt
         { "$", "" }, { "$1", "" }, // not the magic: its "$" ends the salt at once
     };
@@ -227,23 +227,23 @@ TEST(Md5Crypt, SaltForms)
         EXPECT_EQ(Util::md5Crypt("x", c.salt), Util::md5Crypt("x", c.sameAs));
     }
     EXPECT_EQ(Util::md5Crypt("x", "abcdefghijk"), full);
-    EXPECT_EQ(Util::md5Crypt("cisco", "$1$").substr(0, 4), "$1$$");
-    EXPECT_EQ(Util::md5Crypt("cisco", "$1$"), "$1$$whei2kIpfGnPgpf2uHH4l1");
+    EXPECT_EQ(Util::md5Crypt("lantern", "$1$").substr(0, 4), "$1$$");
+    EXPECT_EQ(Util::md5Crypt("lantern", "$1$"), "$1$$zjsf/pjJ1PkHZuJV3peSy1");
     EXPECT_EQ(Util::md5Crypt("x", "abcdefghijk").size(), 34u);
 }
 
 TEST(Md5Crypt, DefaultSaltIsFixedAndFromTheAlphabet)
 {
-    const std::string first = Util::md5Crypt("cisco");
-    EXPECT_EQ(first, Util::md5Crypt("cisco"));
-    EXPECT_EQ(first, Util::md5Crypt("cisco", nullptr));
+    const std::string first = Util::md5Crypt("lantern");
+    EXPECT_EQ(first, Util::md5Crypt("lantern"));
+    EXPECT_EQ(first, Util::md5Crypt("lantern", nullptr));
     ASSERT_EQ(first.size(), 30u);
     EXPECT_EQ(first.substr(0, 3), "$1$");
     EXPECT_EQ(first[7], '$');
     const std::string salt = first.substr(3, 4);
     EXPECT_EQ(salt.find_first_not_of(Util::kCryptAlphabet), std::string::npos);
     // The stored text verifies with its own salt, and the empty password hashes too.
-    EXPECT_EQ(Util::md5Crypt("cisco", first.c_str()), first);
+    EXPECT_EQ(Util::md5Crypt("lantern", first.c_str()), first);
     const std::string empty = Util::md5Crypt("");
     EXPECT_EQ(empty.size(), 30u);
     EXPECT_EQ(Util::md5Crypt("", empty.c_str()), empty);

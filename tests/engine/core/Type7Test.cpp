@@ -14,7 +14,8 @@ TEST(Type7, EncodesAndDecodesBack)
     EXPECT_FALSE(encodeType7Password("", encoded));
     EXPECT_EQ(encoded, "kept");
 
-    for (const std::string& password : std::vector<std::string> { "cisco", "a", "P@ss w0rd!", std::string(25, 'z'), "\xe9t\xe9" }) {
+    for (const std::string& password :
+        std::vector<std::string> { "lantern", "a", "P@ss w0rd!", std::string(25, 'z'), "\xe9t\xe9" }) {
         SCOPED_TRACE(password);
         ASSERT_TRUE(encodeType7Password(password, encoded));
         EXPECT_EQ(encoded.substr(0, 2), "08");

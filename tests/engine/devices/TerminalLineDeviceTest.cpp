@@ -81,7 +81,7 @@ TEST_F(TerminalLineDeviceTest, SwitchingOffForgetsNamesAndPasswordsAndResetsEver
     router.setPower(true);
     router.setHostName("Core");
     router.setEnablePassword("class", 7);
-    router.setEnableSecret(Util::md5Crypt("cisco"));
+    router.setEnableSecret(Util::md5Crypt("lantern"));
     CFakeLineFactory::line(router, 0)->mode = "privileged";
 
     router.setPower(false);
@@ -100,7 +100,7 @@ TEST_F(TerminalLineDeviceTest, SwitchingOffForgetsNamesAndPasswordsAndResetsEver
 
 TEST_F(TerminalLineDeviceTest, OnlyDevicesRunningTheOperatingSystemCheckTheirEnableSecret)
 {
-    router.setEnableSecret(Util::md5Crypt("cisco"));
+    router.setEnableSecret(Util::md5Crypt("lantern"));
     std::unique_ptr<CTreeNode> root(router.compare());
     ASSERT_EQ(root->getChildCount(), 3);
     const CTreeNode* secret = root->getChild(2);
@@ -141,8 +141,8 @@ protected:
 
 TEST_F(EnableSecretTest, SecretsOfOnePasswordWithDifferentSaltsDiffer)
 {
-    const std::string one = Util::md5Crypt("cisco", "abcd");
-    const std::string other = Util::md5Crypt("cisco", "wxyz");
+    const std::string one = Util::md5Crypt("lantern", "abcd");
+    const std::string other = Util::md5Crypt("lantern", "wxyz");
     EXPECT_EQ(check(one, one), ECheckType::On);
     EXPECT_EQ(check(one, other), ECheckType::Off);
     EXPECT_EQ(check("", ""), ECheckType::On);
@@ -152,18 +152,18 @@ TEST_F(EnableSecretTest, SecretsOfOnePasswordWithDifferentSaltsDiffer)
 TEST_F(EnableSecretTest, ExpectedValueDecidesInAnActivity)
 {
     ::Test::CFakeActivity activity;
-    activity.addPool("secrets", { "class", "cisco" });
-    activity.addValue("pw", "cisco");
-    const std::string stored = Util::md5Crypt("cisco", "abcd");
+    activity.addPool("secrets", { "class", "lantern" });
+    activity.addValue("pw", "lantern");
+    const std::string stored = Util::md5Crypt("lantern", "abcd");
     const QString storedText = QString::fromStdString(stored);
 
     EXPECT_EQ(check(stored, "", storedText), ECheckType::On) << "the hash itself";
-    EXPECT_EQ(check(stored, "", QString::fromStdString(Util::md5Crypt("cisco", "wxyz"))), ECheckType::Off);
+    EXPECT_EQ(check(stored, "", QString::fromStdString(Util::md5Crypt("lantern", "wxyz"))), ECheckType::Off);
     // A password as the author types it fits the hash made from it, whatever the salt.
-    EXPECT_EQ(check(stored, "", "cisco"), ECheckType::On);
+    EXPECT_EQ(check(stored, "", "lantern"), ECheckType::On);
     EXPECT_EQ(check(stored, "", "class"), ECheckType::Off);
     EXPECT_EQ(check(stored, "", "[[pw]]"), ECheckType::On);
-    EXPECT_EQ(check("", "", "cisco"), ECheckType::Off) << "no secret set";
+    EXPECT_EQ(check("", "", "lantern"), ECheckType::Off) << "no secret set";
     // A pool variable lets its pool decide on the stored text.
     EXPECT_EQ(check("class", "", "[[secrets]]"), ECheckType::On);
     EXPECT_EQ(check(stored, "", "[[secrets]]"), ECheckType::Off);
@@ -180,12 +180,12 @@ TEST_F(EnableSecretTest, SetUpStoresAHashAsItIsAndHashesAPlainValue)
     router.populate(root.get());
     EXPECT_EQ(router.getEnableSecret(), given);
 
-    item->setVariableName("cisco");
+    item->setVariableName("lantern");
     router.populate(root.get());
     const std::string stored = router.getEnableSecret();
     EXPECT_EQ(stored.rfind("$1$", 0), 0u) << stored;
-    EXPECT_EQ(stored, Util::md5Crypt("cisco")) << "hashed as the enable secret command does";
-    EXPECT_EQ(Util::md5Crypt("cisco", stored.c_str()), stored) << "so that enable can match it";
+    EXPECT_EQ(stored, Util::md5Crypt("lantern")) << "hashed as the enable secret command does";
+    EXPECT_EQ(Util::md5Crypt("lantern", stored.c_str()), stored) << "so that enable can match it";
 
     item->setVariableName(QString());
     router.populate(root.get());

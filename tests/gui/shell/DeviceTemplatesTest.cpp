@@ -191,12 +191,21 @@ TEST_F(DeviceTemplatesTest, ARenameRewritesTheFilePackedAndOnlyThenTheLists)
     EXPECT_EQ(box->getTemplateList().front().first, "Bench");
     EXPECT_FALSE(box->renameDeviceTemplate(QStringLiteral("Nobody"), QStringLiteral("Stool"), QStringLiteral("EMPTY")));
 
-    // A template added while the program runs joins the palette at once.
+    // A template added while the program runs joins the palette at once; one of a model the catalogue lacks
+    // does not.
+    ASSERT_NE(Device::findDeviceDescriptor(Device::eRouter, "5453QV"), nullptr);
     const QString more = folder + QStringLiteral("/More.cxd");
-    writeFile(more, templateText("Router", "1841", "Edge", "EMPTY", QString()));
+    writeFile(more, templateText("Router", "5453QV", "Edge", "EMPTY", QString()));
     box->addDeviceTemplate(more);
-    const bool known = Device::findDeviceDescriptor(Device::eRouter, "1841") != nullptr;
-    EXPECT_EQ(box->getTemplateList().size(), known ? 2u : 1u);
+    ASSERT_EQ(box->getTemplateList().size(), 2u);
+    EXPECT_EQ(box->getTemplateList().back(), std::make_pair(QStringLiteral("Edge"), more));
+    EXPECT_EQ(custom().entries.back().label, "Edge");
+    ASSERT_EQ(Device::findDeviceDescriptor(Device::eRouter, "NoSuchRouter"), nullptr);
+    const QString unknown = folder + QStringLiteral("/Unknown.cxd");
+    writeFile(unknown, templateText("Router", "NoSuchRouter", "Nowhere", "EMPTY", QString()));
+    box->addDeviceTemplate(unknown);
+    EXPECT_EQ(box->getTemplateList().size(), 2u);
+    EXPECT_EQ(custom().entries.back().label, "Edge");
 }
 
 TEST_F(DeviceTemplatesTest, SlotContentsOfATemplateChangeOnlyItsOwnModel)

@@ -170,7 +170,7 @@ protected:
         ASSERT_NE(routerModem, nullptr);
         routerModem->setPower(true);
         router->setHostName("R1");
-        router->setUserPassword("student", "cisco", 0);
+        router->setUserPassword("student", "lantern", 0);
         ASSERT_NE(ppp(routerModem), nullptr);
         EXPECT_EQ(ppp(routerModem)->getAuthentication(), Ppp::CPppProcess::eChap) << "dial-up asks for CHAP";
         auto* near = cloudPort<Port::CCloudPotsPort>("Modem4");
@@ -199,7 +199,7 @@ protected:
 TEST_F(DialUp, APcDialsTheRoutersModemAndComesUpByChap)
 {
     ASSERT_NE(ppp(routerModem), nullptr) << "router modem ports run PPP";
-    dial("5552", "student", "cisco");
+    dial("5552", "student", "lantern");
     net.time.runFor(100);
     EXPECT_TRUE(pcModem->isLinkUp());
     EXPECT_TRUE(routerModem->isLinkUp());
@@ -227,7 +227,7 @@ TEST_F(DialUp, ACallConnectsWhicheverOfTheRingingAndTheAnswerComesFirst)
         SCOPED_TRACE("seed " + std::to_string(seed));
         ::Test::seedRandom(seed);
         page.texts.clear();
-        dial("5552", "student", "cisco");
+        dial("5552", "student", "lantern");
         net.time.runFor(7000);
         const std::vector<std::string> texts = delivered();
         ASSERT_FALSE(texts.empty());
@@ -254,9 +254,9 @@ TEST_F(DialUp, AWrongPasswordHangsTheCallUp)
 
 TEST_F(DialUp, BusyNotFoundAndNoDialTone)
 {
-    dial("5551", "student", "cisco");
+    dial("5551", "student", "lantern");
     net.time.runFor(100);
-    dial("9999", "student", "cisco");
+    dial("9999", "student", "lantern");
     net.time.runFor(100);
     std::vector<std::string> texts = delivered();
     ASSERT_GE(texts.size(), 4u);
@@ -264,7 +264,7 @@ TEST_F(DialUp, BusyNotFoundAndNoDialTone)
     EXPECT_EQ(texts[3], "Phone number not found.");
     // No cable: no answer within 2000 ms.
     net.network.removeLink(pcModem->getLink());
-    dial("5552", "student", "cisco");
+    dial("5552", "student", "lantern");
     net.time.runFor(2100);
     texts = delivered();
     EXPECT_EQ(texts.back(), "No dial tone.");

@@ -74,7 +74,7 @@ TEST(VtpProcess, EqualSettingsGiveEqualDigestsAndThePasswordCounts)
     a.setConfigRevision(4, false);
     b.setConfigRevision(4, false);
     EXPECT_EQ(a.getDigest(), b.getDigest());
-    b.setPassword("cisco");
+    b.setPassword("lantern");
     EXPECT_NE(a.getDigest(), b.getDigest());
 }
 

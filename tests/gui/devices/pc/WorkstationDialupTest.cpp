@@ -74,7 +74,7 @@ TEST_F(WorkstationDialupTest, EveryFieldIsNeededAndAnUncabledModemHasNoDialTone)
     EXPECT_EQ(prompt.calls[0].text, "All fields are required to establish a connection.");
     prompt.calls.clear();
 
-    dialup->m_passInputEdit->setText("cisco");
+    dialup->m_passInputEdit->setText("lantern");
     const std::uint64_t start = scheduler()->currentTime();
     QTest::mouseClick(dialup->m_dialButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents();
@@ -138,7 +138,7 @@ protected:
         ASSERT_TRUE(routerRoot->insertModule(Port::createModule(Port::eCxRouterModule, "CX-ROUTER-QB-1AM"), 6));
         Port::CPort* routerModem = routerRoot->getSlotModuleAt(6)->getPortAt(0);
         routerModem->setPower(true);
-        router->setUserPassword("student", "cisco", 0);
+        router->setUserPassword("student", "lantern", 0);
         Port::CModule* cloudRoot = cloud->getModuleTree();
         cloudRoot->removeModule(8);
         ASSERT_TRUE(cloudRoot->insertModule(Port::createModule(Port::eCxCloudModule, "CX-CLOUD-QB-1AM"), 8));
@@ -170,7 +170,7 @@ protected:
         auto* dialup = qobject_cast<CWorkstationDialup*>(dialog->application());
         if (dialup) {
             QTest::keyClicks(dialup->m_unameInputEdit, "student");
-            QTest::keyClicks(dialup->m_passInputEdit, "cisco");
+            QTest::keyClicks(dialup->m_passInputEdit, "lantern");
         }
         return dialup;
     }
