@@ -123,7 +123,7 @@ const std::vector<std::string>& serialControllerLines()
 const std::vector<std::string>& switchPortControllerLines()
 {
     static const std::vector<std::string> lines = {
-        "Hardware is BCM5618 Unit 0 Port 0 PHY Broadcom 5228",
+        "Hardware is CXS4618 Unit 0 Port 0 PHY CXP4228",
         "-------------------------------- PHY Registers -------------------------------",
         "00:1000   01:782D   02:0040   03:61D4   04:01E1   05:0021   06:0004   07:2001 ",
         "08:0000   09:0000   0A:0000   0B:0000   0C:0000   0D:0000   0E:0000   0F:0000 ",
