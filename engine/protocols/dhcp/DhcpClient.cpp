@@ -16,6 +16,7 @@
 #include "engine/protocols/routing/RoutingEntry.h"
 #include "engine/protocols/routing/RoutingProcess.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace Dhcp {
@@ -447,6 +448,16 @@ bool CDhcpClientProcess::deserialize(const QDomElement& element, QString* error)
             return false;
         }
         ports.push_back(port);
+    }
+    // The list is whole: a port it leaves out kept a static address, which it was read with, even where a
+    // wireless card fitted during the read asked DHCP for it. Forgotten quietly, with nothing sent.
+    for (auto it = m_ports.begin(); it != m_ports.end();) {
+        if (std::find(ports.begin(), ports.end(), it->first) != ports.end()) {
+            ++it;
+            continue;
+        }
+        it->first->setDhcpEnabled(false);
+        it = m_ports.erase(it);
     }
     for (Port::CHostPort* port : ports)
         startOnPort(port, nullptr);

@@ -69,7 +69,8 @@ public:
 
     // DHCP_CLIENT: the names of the ports that use DHCP.
     QDomElement serialize(QDomDocument& doc) const override;
-    // False with a message at the first port the device lacks; nothing is started then.
+    // False with a message at the first port the device lacks; nothing is started then. Else the ports it
+    // names use DHCP and no other does.
     bool deserialize(const QDomElement& element, QString* error) override;
 
 private:

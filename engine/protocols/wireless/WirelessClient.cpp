@@ -184,12 +184,50 @@ bool CWirelessClientProcess::setCurrentProfile(CProfile* profile)
     return true;
 }
 
-void CWirelessClientProcess::applyProfile()
+const CProfile* CWirelessClientProcess::getCurrentProfile() const
+{
+    if (m_current)
+        readDeviceAddressing(*m_current);
+    return m_current.get();
+}
+
+CProfile* CWirelessClientProcess::getCurrentProfileForEdit()
+{
+    if (m_current)
+        readDeviceAddressing(*m_current);
+    return m_current.get();
+}
+
+void CWirelessClientProcess::readDeviceAddressing(CProfile& profile) const
+{
+    Simulation::CEngineLock lock;
+    const auto* host = dynamic_cast<const Port::CHostPort*>(m_port);
+    if (!host)
+        return;
+    profile.dhcpEnabled = host->isDhcpEnabled();
+    // A lease is no setting: on DHCP the static fields keep what was last set, and applying leaves them unused.
+    if (profile.dhcpEnabled)
+        return;
+    profile.ipAddress = host->getIpAddress();
+    profile.subnetMask = host->getSubnetMask();
+    const auto* pc = dynamic_cast<const Device::CPc*>(getDevice());
+    profile.defaultGateway = pc ? pc->getDefaultGateway() : CIpAddress();
+    const auto* dns = pc ? dynamic_cast<const Device::CDnsClientService*>(pc->getDnsClient()) : nullptr;
+    profile.dnsServer = dns ? dns->getServerAddress() : CIpAddress();
+}
+
+void CWirelessClientProcess::applyRadioSettings()
 {
     const CProfile& profile = *m_current;
     m_ssid = profile.ssid;
     m_authenticationType = profile.authenticationType;
     m_wep->setKey(profile.wepKey);
+}
+
+void CWirelessClientProcess::applyProfile()
+{
+    applyRadioSettings();
+    const CProfile& profile = *m_current;
     auto* pc = dynamic_cast<Device::CPc*>(getDevice());
     auto* dhcp = pc ? dynamic_cast<Device::CDhcpClientService*>(pc->getDhcpClient()) : nullptr;
     auto* dns = pc ? dynamic_cast<Device::CDnsClientService*>(pc->getDnsClient()) : nullptr;
@@ -420,8 +458,8 @@ QDomElement CWirelessClientProcess::serialize(QDomDocument& doc) const
         profiles.appendChild(profile->serialize(doc));
     element.appendChild(profiles);
     QDomElement current = doc.createElement(QStringLiteral("CURRENT_PROFILE"));
-    if (m_current)
-        current.appendChild(m_current->serialize(doc));
+    if (const CProfile* profile = getCurrentProfile())
+        current.appendChild(profile->serialize(doc));
     element.appendChild(current);
     return element;
 }
@@ -456,8 +494,10 @@ bool CWirelessClientProcess::deserialize(const QDomElement& element, QString* er
     m_wep->setKey(settings.getWepProcess()->getKey());
     for (auto& profile : profiles)
         addProfile(profile.release());
-    if (current)
-        setCurrentProfile(current.get());
+    if (current) {
+        m_current = std::move(current);
+        applyRadioSettings();
+    }
     return true;
 }
 

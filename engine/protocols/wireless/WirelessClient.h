@@ -76,10 +76,11 @@ public:
 
     // A copy becomes current; its settings go to the port, the IP layer and the DNS client, or DHCP starts.
     bool setCurrentProfile(CProfile* profile);
-    const CProfile* getCurrentProfile() const { return m_current.get(); }
-    // For the PC's window, which keeps the current profile's addressing in step with what it sets on the port
-    // itself (so that the profile, applied again when a saved network opens, gives the same); nothing applies.
-    CProfile* getCurrentProfileForEdit() { return m_current.get(); }
+    // The current profile with the addressing the PC has now: ipconfig, DHCP and the windows set it on the
+    // port, the IP layer and the DNS client, so it is read back from there on every look.
+    const CProfile* getCurrentProfile() const;
+    // The same, for a window that changes a field in place; nothing is applied.
+    CProfile* getCurrentProfileForEdit();
     bool connectWithProfile(CProfile* profile);
     // Drops the association and, with the port up, looks for the current profile's network again.
     void startAssociation(CProfile* profile = nullptr);
@@ -109,7 +110,9 @@ public:
 
     // WIRELESS_CLIENT: WIRELESS_COMMON, PROFILES, CURRENT_PROFILE.
     QDomElement serialize(QDomDocument& doc) const override;
-    // Everything is read before anything changes: a bad element leaves the client as it was.
+    // Everything is read before anything changes: a bad element leaves the client as it was. The current
+    // profile's network settings are applied, its addressing is not: the port's own saved address and the DHCP
+    // client's list of ports are what the PC had, and the profile follows them.
     bool deserialize(const QDomElement& element, QString* error) override;
 
     void setServedPort(Port::CPort* port) override { setPort(port); }
@@ -123,6 +126,8 @@ private:
     bool acceptAssociation(const CWirelessHeader& header, const CManagementFrame& frame, Param::CParam* param);
     bool acceptProbeResponse(const CWirelessHeader& header, const CManagementFrame& frame, Param::CParam* param);
     void applyProfile();
+    void applyRadioSettings();
+    void readDeviceAddressing(CProfile& profile) const;
 
     struct CByteOrder
     {

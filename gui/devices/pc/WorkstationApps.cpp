@@ -174,9 +174,8 @@ bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QS
 }
 
 
-CEntryGuard::CEntryGuard(bool& checking, CWorkstationDialog* window)
+CEntryGuard::CEntryGuard(bool& checking)
     : m_checking(checking)
-    , m_window(window)
 {
     m_checking = true;
 }
@@ -184,7 +183,6 @@ CEntryGuard::CEntryGuard(bool& checking, CWorkstationDialog* window)
 CEntryGuard::~CEntryGuard()
 {
     m_checking = false;
-    m_window->syncWirelessProfile();
 }
 } // namespace PcAddressEntry
 
@@ -448,7 +446,7 @@ bool CWorkstationIPSettings::ipChanged()
 {
     if (m_checking)
         return true;
-    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    const PcAddressEntry::CEntryGuard done(m_checking);
     m_ipAddressEdit->markTaken();
     m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
@@ -492,7 +490,7 @@ bool CWorkstationIPSettings::subnetChanged()
 {
     if (m_checking)
         return true;
-    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    const PcAddressEntry::CEntryGuard done(m_checking);
     m_ipAddressEdit->markTaken();
     m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
@@ -533,7 +531,7 @@ bool CWorkstationIPSettings::gatewayChanged()
 {
     if (m_checking)
         return true;
-    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    const PcAddressEntry::CEntryGuard done(m_checking);
     m_gatewayEdit->markTaken();
     m_window->clearSimulationEvents();
     auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice());
@@ -580,7 +578,7 @@ bool CWorkstationIPSettings::dnsChanged()
 {
     if (m_checking)
         return true;
-    const PcAddressEntry::CEntryGuard done(m_checking, m_window);
+    const PcAddressEntry::CEntryGuard done(m_checking);
     m_dnsServeredit->markTaken();
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();

@@ -41,19 +41,17 @@ QString checkSubnetMaskText(const QString& text);
 bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QString& addressText, const QString& maskText, CIpAddress& address,
     CIpAddress& mask, QString& refusal);
 
-// Marks a field check as running for its scope, so the quiet writes it makes are not checked again; on
-// leaving, the wireless profile takes over what the check set.
+// Marks a field check as running for its scope, so the quiet writes it makes are not checked again.
 class CEntryGuard
 {
 public:
-    CEntryGuard(bool& checking, CWorkstationDialog* window);
+    explicit CEntryGuard(bool& checking);
     ~CEntryGuard();
     CEntryGuard(const CEntryGuard&) = delete;
     CEntryGuard& operator=(const CEntryGuard&) = delete;
 
 private:
     bool& m_checking;
-    CWorkstationDialog* m_window;
 };
 } // namespace PcAddressEntry
 

@@ -248,30 +248,6 @@ QWidget* CWorkstationDialog::makeGlobalPage()
     return m_workstationGlobal;
 }
 
-void CWorkstationDialog::syncWirelessProfile()
-{
-    Simulation::CEngineLock lock;
-    auto* port = dynamic_cast<Port::CHostPort*>(m_device->getPortAt(0));
-    if (!port || !Port::isHostWirelessType(port->getType()))
-        return;
-    auto* wireless = m_device->getProcess<Wireless::CWirelessClientProcess>();
-    Wireless::CProfile* profile = wireless ? wireless->getCurrentProfileForEdit() : nullptr;
-    if (!profile)
-        return;
-    auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
-    profile->dhcpEnabled = client && client->isEnabledOnPort(port);
-    if (profile->dhcpEnabled) {
-        profile->ipAddress = profile->subnetMask = profile->defaultGateway = profile->dnsServer = CIpAddress();
-        return;
-    }
-    profile->ipAddress = port->getIpAddress();
-    profile->subnetMask = port->getSubnetMask();
-    if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-        profile->defaultGateway = pc->getDefaultGateway();
-    if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-        profile->dnsServer = resolver->getServerAddress();
-}
-
 Port::CHostPort* CWorkstationDialog::firstHostPort() const
 {
     return dynamic_cast<Port::CHostPort*>(m_device->getPortAt(0));
@@ -425,7 +401,7 @@ bool CWorkstationDialog::applyGlobalEntry(bool gateway)
 {
     if (m_entryChecking || !m_workstationGlobal)
         return true;
-    const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
+    const PcAddressEntry::CEntryGuard done(m_entryChecking);
     clearSimulationEvents();
     CLostFocusLineEdit* box = gateway ? m_workstationGlobal->m_gatewayEdit : m_workstationGlobal->m_DNSServerEdit;
     box->markTaken();
@@ -515,7 +491,7 @@ bool CWorkstationDialog::ipAddressChanged()
     if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
     // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
-    const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
+    const PcAddressEntry::CEntryGuard done(m_entryChecking);
     page->m_ipAddrEdit->markTaken();
     page->m_subnetEdit->markTaken();
     const bool addressFocus = qobject_cast<CPcFastEth*>(formOf(page)) || qobject_cast<CWirelessIp*>(formOf(page));
@@ -569,7 +545,7 @@ bool CWorkstationDialog::subnetChanged()
     auto* port = page ? dynamic_cast<Port::CHostPort*>(page->port()) : nullptr;
     if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
-    const PcAddressEntry::CEntryGuard done(m_entryChecking, this);
+    const PcAddressEntry::CEntryGuard done(m_entryChecking);
     page->m_ipAddrEdit->markTaken();
     page->m_subnetEdit->markTaken();
     const bool fastEthernet = qobject_cast<CPcFastEth*>(formOf(page)) != nullptr;
@@ -628,8 +604,7 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
             if (port->getIpAddress().toString() != "0.0.0.0")
                 port->setIpAddress(CIpAddress(), CIpAddress());
         }
-        syncWirelessProfile();
-        mask->clear();
+            mask->clear();
         address->markTaken();
         return CFamilyDialog::eventFilter(watched, event);
     }
@@ -783,8 +758,6 @@ void CWorkstationDialog::fillWirelessSecurity(CPcInterfacePage* page)
 void CWorkstationDialog::changeProfile(const std::function<void(Wireless::CProfile&)>& change)
 {
     clearSimulationEvents();
-    // The profile carries the PC's addressing too: it is brought in step before it is applied again.
-    syncWirelessProfile();
     Simulation::CEngineLock lock;
     auto* client = m_device->getProcess<Wireless::CWirelessClientProcess>();
     const Wireless::CProfile* current = client ? client->getCurrentProfile() : nullptr;
@@ -933,7 +906,6 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
             m_dhcpPending = data && !(data->ipAddress.isValid() && data->subnetMask.isValidMask());
         }
     }
-    syncWirelessProfile();
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester)) {
         ip->m_statusMessage->setText(tr("Requesting IP Address"));
         for (QLineEdit* edit : { static_cast<QLineEdit*>(ip->m_ipAddressEdit), static_cast<QLineEdit*>(ip->m_subnetEdit),
@@ -999,7 +971,6 @@ void CWorkstationDialog::useStaticIp(QWidget* requester)
         if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
             resolver->setServerAddress(CIpAddress());
     }
-    syncWirelessProfile();
     if (!requester)
         return;
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester))

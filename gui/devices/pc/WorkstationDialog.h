@@ -48,8 +48,6 @@ public:
     void forwardDialupStatus(const QString& text, bool connected);
     // The Terminal takes the place of its settings panel.
     void openTerminal(QWidget* settings);
-    // A wireless port 0's current profile takes the PC's addressing as the window left it.
-    void syncWirelessProfile();
     // The simulation's event list goes before every change of the PC (simulation mode only).
     void clearSimulationEvents();
 

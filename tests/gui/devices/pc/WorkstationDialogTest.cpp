@@ -8,6 +8,7 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Module.h"
 #include "engine/ports/Link.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
@@ -17,6 +18,8 @@
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/devices/pc/WorkstationPages.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtGui/QFontInfo>
@@ -29,6 +32,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
+
+#include <functional>
 
 namespace WorkstationDialogCases {
 
@@ -626,6 +631,168 @@ TEST_F(WorkstationDialogTest, ADhcpRequestWithoutServerFailsAfterFiveSeconds)
 }
 
 // The picture of the PC's Desktop with the Command Prompt open after a ping, under Xvfb in test.sh.
+// What a wireless PC shows of its addressing: the port's address and mask, the gateway, the DNS server and the
+// choice IP Configuration offers.
+struct CShownAddressing
+{
+    std::string address;
+    std::string gateway;
+    std::string dns;
+    bool dhcp = false;
+    bool operator==(const CShownAddressing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CShownAddressing& a)
+{
+    return out << (a.dhcp ? "DHCP " : "Static ") << a.address << " gw " << a.gateway << " dns " << a.dns;
+}
+
+class WirelessPcFileTest : public WorkstationDialogTest
+{
+public:
+    // A PC-CX whose card was swapped, with the PC off, for the wireless card.
+    Device::CPc* wirelessPc()
+    {
+        Device::CPc* pc = placePc(QPointF(200, 200));
+        if (!pc)
+            return nullptr;
+        Simulation::CEngineLock lock;
+        pc->setPower(false);
+        Port::CModule* root = pc->getModuleTree();
+        root->removeModule(0);
+        if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
+            return nullptr;
+        pc->setPower(true);
+        return pc;
+    }
+    CShownAddressing shown(Device::CPc* pc)
+    {
+        CShownAddressing seen;
+        {
+            Simulation::CEngineLock lock;
+            seen.address = addressOf(pc);
+            seen.gateway = pc->getDefaultGateway().toString();
+            seen.dns = pc->getProcess<Dns::CDnsClient>()->getServerAddress().toString();
+        }
+        CWorkstationDialog* dialog = open(pc);
+        auto* ip = dialog ? clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton") : nullptr;
+        EXPECT_NE(ip, nullptr);
+        if (ip) {
+            EXPECT_NE(ip->radioDHCP->isChecked(), ip->radioStatic->isChecked());
+            seen.dhcp = ip->radioDHCP->isChecked();
+        }
+        // On DHCP the gateway and DNS server are the lease's, and no server answers here.
+        if (seen.dhcp)
+            seen.gateway = seen.dns = std::string();
+        return seen;
+    }
+    void typeAtPrompt(CWorkstationDialog* dialog, const char* command)
+    {
+        auto* cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+        ASSERT_NE(cmd, nullptr);
+        QTest::keyClicks(cmd->console(), command);
+        QTest::keyClick(cmd->console(), Qt::Key_Return);
+        for (int i = 0; i < 30 && !promptIdle(dialog->getDevice()); ++i)
+            runSeconds(1);
+        ASSERT_TRUE(promptIdle(dialog->getDevice())) << command;
+        QTest::mouseClick(cmd->m_closeButton, Qt::LeftButton);
+    }
+    void ipConfiguration(CWorkstationDialog* dialog, bool dhcp)
+    {
+        auto* ip = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
+        ASSERT_NE(ip, nullptr);
+        QTest::mouseClick(dhcp ? ip->radioDHCP : ip->radioStatic, Qt::LeftButton);
+        if (dhcp) {
+            runSeconds(10);
+            return;
+        }
+        typeInto(ip->m_ipAddressEdit, "192.168.1.30");
+        typeInto(ip->m_subnetEdit, "255.255.255.0");
+        typeInto(ip->m_gatewayEdit, "192.168.1.1");
+        typeInto(ip->m_dnsServeredit, "192.168.1.2");
+    }
+};
+
+// Each way the PC offers of setting its addressing, then File > Save As, New and Open: the reopened PC has
+// what was set last, and IP Configuration offers the same choice.
+TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAndOpen)
+{
+    const CShownAddressing typed { "192.168.1.30/255.255.255.0", "192.168.1.1", "0.0.0.0", false };
+    const CShownAddressing full { "192.168.1.30/255.255.255.0", "192.168.1.1", "192.168.1.2", false };
+    const CShownAddressing dhcp { "unset", "", "", true };
+    struct CWay
+    {
+        const char* name;
+        std::function<void(WirelessPcFileTest&, CWorkstationDialog*)> set;
+        CShownAddressing expected;
+    } ways[] = {
+        { "IP Configuration, Static",
+            [](WirelessPcFileTest& t, CWorkstationDialog* d) { t.ipConfiguration(d, false); }, full },
+        { "IP Configuration, DHCP after Static",
+            [](WirelessPcFileTest& t, CWorkstationDialog* d) {
+                t.ipConfiguration(d, false);
+                t.ipConfiguration(d, true);
+            },
+            dhcp },
+        { "ipconfig at the Command Prompt",
+            [](WirelessPcFileTest& t, CWorkstationDialog* d) {
+                t.typeAtPrompt(d, "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1");
+            },
+            typed },
+        { "ipconfig at the Command Prompt after IP Configuration",
+            [](WirelessPcFileTest& t, CWorkstationDialog* d) {
+                t.ipConfiguration(d, false);
+                t.typeAtPrompt(d, "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1");
+            },
+            full },
+        { "ipconfig /renew at the Command Prompt after IP Configuration",
+            [](WirelessPcFileTest& t, CWorkstationDialog* d) {
+                t.ipConfiguration(d, false);
+                t.typeAtPrompt(d, "ipconfig /renew");
+            },
+            dhcp },
+        { "the Config tab's wireless page and Settings",
+            [](WirelessPcFileTest& t, CWorkstationDialog* d) {
+                d->c_physicalTab->setCurrentWidget(d->m_menuCfgTab);
+                d->showInterfacePage(d->getDevice()->getPortAt(0));
+                auto* page = qobject_cast<CWirelessIp*>(d->interfacePage());
+                ASSERT_NE(page, nullptr);
+                QTest::mouseClick(page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
+                typeInto(page->m_ipAddrEdit, "192.168.1.30");
+                typeInto(page->m_subnetEdit, "255.255.255.0");
+                d->showGlobalSettings();
+                typeInto(d->globalSettingsPage()->m_gatewayEdit, "192.168.1.1");
+                typeInto(d->globalSettingsPage()->m_DNSServerEdit, "192.168.1.2");
+            },
+            full },
+    };
+    const QString path = QDir::temp().filePath(QStringLiteral("cx-wireless-pc-%1.cxn").arg(QCoreApplication::applicationPid()));
+    for (const CWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        prompt.answers.clear();
+        ASSERT_TRUE(window->fileNew());
+        Device::CPc* pc = wirelessPc();
+        ASSERT_NE(pc, nullptr);
+        const QString name = pc->getName();
+        CWorkstationDialog* dialog = open(pc);
+        ASSERT_NE(dialog, nullptr);
+        way.set(*this, dialog);
+        EXPECT_TRUE(takeErrors().empty());
+        ASSERT_EQ(shown(pc), way.expected) << "as set";
+
+        QFile::remove(path);
+        seam.fileNames = { path };
+        ASSERT_TRUE(window->fileSaveAs());
+        ASSERT_TRUE(window->fileNew());
+        ASSERT_TRUE(window->fileOpen(path));
+        auto* reopened = dynamic_cast<Device::CPc*>(network()->getDevice(name));
+        ASSERT_NE(reopened, nullptr);
+        runSeconds(10);
+        EXPECT_EQ(shown(reopened), way.expected) << "reopened";
+    }
+    QFile::remove(path);
+}
+
 TEST_F(WorkstationDialogTest, PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank)
 {
     Device::CPc* pc0 = placePc(QPointF(150, 300));
