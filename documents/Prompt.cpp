@@ -26,12 +26,23 @@ public:
 
 CHeadlessPrompt g_headless;
 CPrompt* g_prompt = nullptr;
+CPrompt* g_frame = nullptr;
 
 } // namespace
 
 CPrompt* prompt()
 {
+    return g_frame ? g_frame : installedPrompt();
+}
+
+CPrompt* installedPrompt()
+{
     return g_prompt ? g_prompt : &g_headless;
+}
+
+void setPromptFrame(CPrompt* frame)
+{
+    g_frame = frame;
 }
 
 void setPrompt(CPrompt* prompt)

@@ -33,3 +33,8 @@ public:
 CPrompt* prompt();
 // The caller keeps ownership; null puts the headless prompt back.
 void setPrompt(CPrompt* prompt);
+// The prompt that `setPrompt` installed, or the headless one.
+CPrompt* installedPrompt();
+// A prompt in front of the installed one, whichever that is, that passes each call on to `installedPrompt()`:
+// the GUI's gives the keyboard back to the window that had it when a box goes. Null: none.
+void setPromptFrame(CPrompt* frame);

@@ -245,9 +245,142 @@ int CGuiSeam::messageBox(
     return MessageButton::NoButton;
 }
 
-CGuiSeam* guiSeam()
+void giveKeyboard(QWidget* window)
+{
+    window->raise();
+    window->activateWindow();
+}
+
+namespace {
+
+// Made before a box opens, it gives the keyboard back, when the box has gone, to the window that had it; that
+// window's focus widget has it again with the window. A device window is a tool window: after a box over it
+// the window manager activates the main window, whose workspace would then take the letters typed next.
+class CKeyboardReturn
+{
+public:
+    CKeyboardReturn()
+        : m_window(onGuiThread() ? QApplication::activeWindow() : nullptr)
+    {
+    }
+    ~CKeyboardReturn()
+    {
+        if (m_window && m_window->isVisible() && QApplication::activeWindow() != m_window)
+            giveKeyboard(m_window);
+    }
+    CKeyboardReturn(const CKeyboardReturn&) = delete;
+    CKeyboardReturn& operator=(const CKeyboardReturn&) = delete;
+
+private:
+    static bool onGuiThread()
+    {
+        return qobject_cast<QApplication*>(QCoreApplication::instance())
+            && QThread::currentThread() == QCoreApplication::instance()->thread();
+    }
+    QPointer<QWidget> m_window;
+};
+
+CGuiSeam* installedSeam()
 {
     return g_seam ? g_seam : &g_realSeam;
+}
+
+// The installed seam, each box and dialog of it in a keyboard return. Menus, sounds and the desktop's viewer
+// leave the keyboard as they find it: a viewer started keeps it.
+class CReturningSeam final : public CGuiSeam
+{
+public:
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+        const QList<QUrl>& places) override
+    {
+        const CKeyboardReturn back;
+        return installedSeam()->openFileName(parent, caption, folder, filter, places);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& start, const QString& filter) override
+    {
+        const CKeyboardReturn back;
+        return installedSeam()->saveFileName(parent, caption, start, filter);
+    }
+    int popupMenu(const QStringList& entries, const QPoint& screenPoint, const QList<QPixmap>& pictures,
+        const QString& name) override
+    {
+        return installedSeam()->popupMenu(entries, screenPoint, pictures, name);
+    }
+    void playSound(const QString& file) override { installedSeam()->playSound(file); }
+    void information(QWidget* parent, const QString& caption, const QString& text) override
+    {
+        const CKeyboardReturn back;
+        installedSeam()->information(parent, caption, text);
+    }
+    void warning(QWidget* parent, const QString& caption, const QString& text) override
+    {
+        const CKeyboardReturn back;
+        installedSeam()->warning(parent, caption, text);
+    }
+    int messageBox(QWidget* parent, EMessageIcon icon, const QString& caption, const QString& text,
+        const QList<int>& buttons) override
+    {
+        const CKeyboardReturn back;
+        return installedSeam()->messageBox(parent, icon, caption, text, buttons);
+    }
+    QString textInput(QWidget* parent, const QString& caption, const QString& label, bool password, bool* ok) override
+    {
+        const CKeyboardReturn back;
+        return installedSeam()->textInput(parent, caption, label, password, ok);
+    }
+    bool printSetup(QPrinter* printer, QWidget* parent) override
+    {
+        const CKeyboardReturn back;
+        return installedSeam()->printSetup(printer, parent);
+    }
+    QColor chooseColour(const QColor& initial) override
+    {
+        const CKeyboardReturn back;
+        return installedSeam()->chooseColour(initial);
+    }
+    void playSoundFile(const QString& path, int loops) override { installedSeam()->playSoundFile(path, loops); }
+    bool openUrl(const QUrl& url) override { return installedSeam()->openUrl(url); }
+};
+
+CReturningSeam g_returningSeam;
+
+// The documents' installed prompt, each box of it in a keyboard return.
+class CReturningPrompt final : public CPrompt
+{
+public:
+    int question(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton,
+        int escapeButton) override
+    {
+        const CKeyboardReturn back;
+        return installedPrompt()->question(caption, text, buttons, defaultButton, escapeButton);
+    }
+    void warning(const QString& caption, const QString& text) override
+    {
+        const CKeyboardReturn back;
+        installedPrompt()->warning(caption, text);
+    }
+    void critical(const QString& caption, const QString& text) override
+    {
+        const CKeyboardReturn back;
+        installedPrompt()->critical(caption, text);
+    }
+    int questionBox(EBoxKind kind, const QString& caption, const QString& text, const QStringList& buttons,
+        int defaultButton, int escapeButton) override
+    {
+        const CKeyboardReturn back;
+        return installedPrompt()->questionBox(kind, caption, text, buttons, defaultButton, escapeButton);
+    }
+};
+
+CReturningPrompt g_returningPrompt;
+// With the shell, whichever prompt the program or a test installs.
+[[maybe_unused]] const bool g_promptFramed = (setPromptFrame(&g_returningPrompt), true);
+
+} // namespace
+
+CGuiSeam* guiSeam()
+{
+    return &g_returningSeam;
 }
 
 void setGuiSeam(CGuiSeam* seam)

@@ -71,9 +71,14 @@ public:
 };
 
 // The installed seam; never null (the real dialogs until a test installs its own). The caller keeps
-// ownership; null puts the real one back.
+// ownership; null puts the real one back. Through it, as through the documents' prompt, the window that had
+// the keyboard when a box or dialog opened has it again when that has gone.
 CGuiSeam* guiSeam();
 void setGuiSeam(CGuiSeam* seam);
+
+// Brings the window forward with the keyboard: a tool window is given it neither when it is shown nor when a
+// box over it goes (the window manager gives it to the main window instead).
+void giveKeyboard(QWidget* window);
 
 // The documents' prompt shown as message boxes; every caption gets " -- Corvalumenix 4.11" unless it has it.
 class CMessageBoxPrompt : public CPrompt

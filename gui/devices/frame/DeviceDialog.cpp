@@ -151,7 +151,7 @@ bool CDeviceDialog::isCurrentTabLocked()
     }
     const bool locked = isInterfaceLocked(all) || isInterfaceLocked(one, m_device->getName());
     if (locked)
-        showPage(m_physicalTab);
+        returnToPhysical();
     return locked;
 }
 
@@ -162,9 +162,23 @@ void CDeviceDialog::currentTabChanged()
     if (!m_device->isPowerOn()) {
         if (c_physicalTab->currentIndex() != 0)
             ShowMessage(tr("Device must be powered on."));
-        showPage(m_physicalTab);
+        returnToPhysical();
     }
     saveDeviceDialogPage(m_device, c_physicalTab->currentIndex());
+}
+
+void CDeviceDialog::returnToPhysical()
+{
+    showPage(m_physicalTab);
+    keyboardBackToPage(Qt::OtherFocusReason);
+}
+
+void CDeviceDialog::keyboardBackToPage(Qt::FocusReason reason)
+{
+    QWidget* page = c_physicalTab->currentWidget();
+    QWidget* last = page ? page->focusWidget() : nullptr;
+    if (last && last->isVisible())
+        last->setFocus(reason);
 }
 
 void CDeviceDialog::ShowMessage(const QString& text)
@@ -301,10 +315,7 @@ bool CDeviceDialog::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
         // A click on a tab shows the tab; the keyboard stays where it was on it (the console on the CLI tab),
         // or the letters typed next would be lost on the tab bar.
-        QWidget* page = c_physicalTab->currentWidget();
-        QWidget* last = page ? page->focusWidget() : nullptr;
-        if (last && last->isVisible())
-            last->setFocus(Qt::MouseFocusReason);
+        keyboardBackToPage(Qt::MouseFocusReason);
         return false;
     }
     const bool list = m_moduleListScrollView

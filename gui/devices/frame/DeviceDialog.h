@@ -87,6 +87,11 @@ protected:
     bool event(QEvent* event) override;
     // The tab-change handling of this window class: the lock check, the power check and the remembered tab.
     virtual void currentTabChanged();
+    // Back to the Physical tab from a tab refused, with the keyboard where it was there: the refused page,
+    // disabled while the device is off, left it on the tab bar.
+    void returnToPhysical();
+    // The keyboard goes back to where it was on the current page.
+    void keyboardBackToPage(Qt::FocusReason reason);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -187,8 +187,7 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
         return;
     if (CDeviceDialog* open = getDeviceDialog(device)) {
         open->showNormal();
-        open->raise();
-        open->activateWindow();
+        giveKeyboard(open);
         if (auto* family = dynamic_cast<CFamilyDialog*>(open))
             family->raisedAgain();
         return;
@@ -225,10 +224,9 @@ void showDeviceDialog(Device::CDevice* device, QWidget*)
         corner = nextDeviceWindowPosition();
     placeOnScreen(window, main, corner);
     window->show();
-    // A tool window is not given the keyboard when it is shown: the one just opened takes it, as an open one
-    // brought forward does, so that the keys typed next are not the workspace's.
-    window->raise();
-    window->activateWindow();
+    // The one just opened takes the keyboard, as an open one brought forward does, so that the keys typed next
+    // are not the workspace's.
+    giveKeyboard(window);
 }
 
 void saveDeviceDialogPage(Device::CDevice* device, int page)

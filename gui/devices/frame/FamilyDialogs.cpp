@@ -511,7 +511,7 @@ void CFamilyDialog::currentTabChanged()
     if (!m_device->isPowerOn()) {
         if (c_physicalTab->currentIndex() != 0)
             ShowMessage(tr("Device must be powered on."));
-        showPage(m_physicalTab);
+        returnToPhysical();
         return;
     }
     if (page == m_menuCfgTab && !prepareConsoleLine())
@@ -534,7 +534,7 @@ bool CFamilyDialog::prepareManagedConsole()
         if (physicalHidden)
             return true;
         ShowMessage(tr("Device is booting."));
-        showPage(m_physicalTab);
+        returnToPhysical();
         return false;
     }
     if (!line->getCurrentMode()) {
@@ -546,7 +546,7 @@ bool CFamilyDialog::prepareManagedConsole()
         if (physicalHidden)
             return true;
         ShowMessage(tr("Device is in ROMMON mode."));
-        showPage(m_physicalTab);
+        returnToPhysical();
         return false;
     }
     bool sessions = false;

@@ -742,6 +742,125 @@ TEST_F(ShellPartsTest, TheRealBoxTakesTheDefaultAndEscapeMarksOfItsButtons)
     }
 }
 
+// Every box and dialog hands the keyboard to the main window when it goes, as a window manager does after one
+// over a tool window; the desktop's viewer, started, takes it.
+class CBoxesToMain : public CGuiSeam, public CPrompt
+{
+public:
+    explicit CBoxesToMain(QWidget* main)
+        : m_main(main)
+    {
+        setGuiSeam(this);
+        setPrompt(this);
+    }
+    ~CBoxesToMain() override
+    {
+        setGuiSeam(nullptr);
+        setPrompt(nullptr);
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&, const QList<QUrl>&) override
+    {
+        return leave(QString());
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return leave(QString()); }
+    int popupMenu(const QStringList&, const QPoint&, const QList<QPixmap>&, const QString&) override { return -1; }
+    void playSound(const QString&) override { }
+    void information(QWidget*, const QString&, const QString&) override { leave(0); }
+    void warning(QWidget*, const QString&, const QString&) override { leave(0); }
+    int messageBox(QWidget*, EMessageIcon, const QString&, const QString&, const QList<int>&) override
+    {
+        return leave(MessageButton::Ok);
+    }
+    QString textInput(QWidget*, const QString&, const QString&, bool, bool* ok) override
+    {
+        *ok = false;
+        return leave(QString());
+    }
+    bool printSetup(QPrinter*, QWidget*) override { return leave(false); }
+    QColor chooseColour(const QColor&) override { return leave(QColor()); }
+    void playSoundFile(const QString&, int) override { }
+    bool openUrl(const QUrl&) override { return leave(true); }
+    int question(const QString&, const QString&, const QStringList&, int, int escapeButton) override
+    {
+        return leave(escapeButton);
+    }
+    void warning(const QString&, const QString&) override { leave(0); }
+    void critical(const QString&, const QString&) override { leave(0); }
+
+private:
+    template <typename T>
+    T leave(T answer)
+    {
+        m_main->activateWindow();
+        QCoreApplication::processEvents();
+        return answer;
+    }
+    QWidget* m_main;
+};
+
+TEST_F(ShellPartsTest, AfterABoxTheWindowThatHadTheKeyboardHasItAgainWhereItWas)
+{
+    QWidget main;
+    QWidget tool(&main, Qt::Tool);
+    auto* field = new QLineEdit(&tool);
+    new QLineEdit(&tool);
+    main.show();
+    tool.show();
+    CBoxesToMain boxes(&main);
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        bool isBox;
+    } rows[] = {
+        { "error message", [] { showMessage(QStringLiteral("Broken"), 1); }, true },
+        { "question message", [] { showMessage(QStringLiteral("Sure?"), 0); }, true },
+        { "information message", [] { showMessage(QStringLiteral("Done"), 2); }, true },
+        { "question box",
+            [] { showQuestionBox(QStringLiteral("?"), nullptr, QStringLiteral("Q"), MessageButton::Yes); }, true },
+        { "seam warning", [] { guiSeam()->warning(nullptr, QStringLiteral("W"), QStringLiteral("w")); }, true },
+        { "prompt warning", [] { prompt()->warning(QStringLiteral("W"), QStringLiteral("w")); }, true },
+        { "prompt question box",
+            [] {
+                prompt()->questionBox(
+                    CPrompt::EBoxKind::eInformation, QStringLiteral("Q"), QStringLiteral("q"), {}, 0, 0);
+            },
+            true },
+        { "text question",
+            [] {
+                bool ok = true;
+                guiSeam()->textInput(nullptr, QStringLiteral("T"), QStringLiteral("t"), false, &ok);
+            },
+            true },
+        { "file to open", [] { guiSeam()->openFileName(nullptr, QString(), QString(), QString(), {}); }, true },
+        { "file to save", [] { guiSeam()->saveFileName(nullptr, QString(), QString(), QString()); }, true },
+        { "print dialog", [] { guiSeam()->printSetup(nullptr, nullptr); }, true },
+        { "colour dialog", [] { guiSeam()->chooseColour(Qt::red); }, true },
+        // The viewer started keeps the keyboard.
+        { "desktop viewer", [] { openWithShell(QStringLiteral("help/index.htm")); }, false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        tool.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &tool);
+        field->setFocus(Qt::OtherFocusReason);
+        row.show();
+        QCoreApplication::processEvents();
+        if (row.isBox) {
+            EXPECT_EQ(QApplication::activeWindow(), &tool);
+            EXPECT_EQ(QApplication::focusWidget(), field);
+        } else {
+            EXPECT_EQ(QApplication::activeWindow(), &main);
+        }
+    }
+    // A box over the main window leaves it the main window's.
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    showMessage(QStringLiteral("Broken"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+}
+
 TEST_F(ShellPartsTest, GridDialogStartsUncheckedAtItsDefaultsAndKeepsSpacingsInRange)
 {
     CBaseGridDlg dialog(nullptr, QString(), false);

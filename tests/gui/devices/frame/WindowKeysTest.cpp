@@ -1,12 +1,21 @@
 #include "tests/gui/devices/DeviceWindowKit.h"
 
+#include "cli/engine/ConsoleLine.h"
+#include "documents/Prompt.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Router.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
 #include "gui/devices/pc/WorkstationDialog.h"
+#include "gui/devices/server/ServerDialog.h"
+#include "gui/devices/server/ServerPages.h"
+#include "gui/shell/GuiSeam.h"
+#include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QShortcut>
@@ -15,6 +24,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
@@ -225,6 +235,208 @@ TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas
     dialog->m_homeButton->setFocus(Qt::TabFocusReason);
     type(Qt::Key_K, Qt::AltModifier);
     EXPECT_EQ(taken.count(), 1);
+}
+
+// Boxes answered as the fixture's are, that give the keyboard to the main window when they go: a window manager
+// does that after a box over a tool window, whose own window it passes over.
+class BoxKeysTest : public WindowKeysTest
+{
+protected:
+    void leaveToMainWindow()
+    {
+        focusAtBox = QApplication::focusWidget();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+
+    class CPromptToMain : public CPrompt
+    {
+    public:
+        explicit CPromptToMain(BoxKeysTest& test)
+            : m_test(test)
+        {
+            setPrompt(this);
+        }
+        ~CPromptToMain() override { setPrompt(&m_test.prompt); }
+        int question(const QString& caption, const QString& text, const QStringList& buttons, int defaultButton,
+            int escapeButton) override
+        {
+            const int answer = m_test.prompt.question(caption, text, buttons, defaultButton, escapeButton);
+            m_test.leaveToMainWindow();
+            return answer;
+        }
+        void warning(const QString& caption, const QString& text) override
+        {
+            m_test.prompt.warning(caption, text);
+            m_test.leaveToMainWindow();
+        }
+        void critical(const QString& caption, const QString& text) override
+        {
+            m_test.prompt.critical(caption, text);
+            m_test.leaveToMainWindow();
+        }
+
+    private:
+        BoxKeysTest& m_test;
+    };
+
+    class CSeamToMain : public GuiKit::CRecordingSeam
+    {
+    public:
+        explicit CSeamToMain(BoxKeysTest& test)
+            : m_test(test)
+        {
+        }
+        void warning(QWidget* parent, const QString& caption, const QString& text) override
+        {
+            CRecordingSeam::warning(parent, caption, text);
+            m_test.leaveToMainWindow();
+        }
+
+    private:
+        BoxKeysTest& m_test;
+    };
+
+    CPromptToMain promptToMain { *this };
+    CSeamToMain seamToMain { *this };
+    // The widget that had the keyboard when the last box opened.
+    QPointer<QWidget> focusAtBox;
+};
+
+// The activity locks the Config tab of one device.
+class CConfigTabLock : public CInterfaceLockQuery
+{
+public:
+    explicit CConfigTabLock(const QString& device)
+        : m_device(device)
+    {
+        setInterfaceLockQuery(this);
+    }
+    ~CConfigTabLock() override { setInterfaceLockQuery(nullptr); }
+    bool isLocked(const QString& item, const QString& device, const QString&, QString* text) const override
+    {
+        *text = item;
+        return item == QStringLiteral("Device Use Config Tab") && device == m_device;
+    }
+
+private:
+    QString m_device;
+};
+
+// A click on a tab that the window refuses with a box, as on a router switched off to add a module: once the
+// box has gone the window has the keyboard again, where it was, and "m" and "i" typed next are not the
+// workspace's tool keys.
+TEST_F(BoxKeysTest, AfterABoxOfADeviceWindowTheKeyboardIsTheWindowsAgain)
+{
+    Device::CRouter* off = bootedRouter(QPointF(150, 150));
+    Device::CRouter* booting = bootedRouter(QPointF(300, 150));
+    Device::CRouter* rommon = bootedRouter(QPointF(450, 150));
+    Device::CRouter* locked = bootedRouter(QPointF(600, 150));
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(150, 350));
+    Device::CDevice* server = place(Device::eServer, "Server-CX", QPointF(300, 350));
+    ASSERT_TRUE(off && booting && rommon && locked && pc && server);
+    for (Device::CDevice* device : { (Device::CDevice*)off, (Device::CDevice*)booting, (Device::CDevice*)rommon,
+             (Device::CDevice*)locked, pc, server })
+        clickIcon(device);
+    for (Device::CDevice* device : { (Device::CDevice*)off, pc, server })
+        windowOf(device)->powerStateChanged(false);
+    windowOf(booting)->powerStateChanged(false);
+    windowOf(booting)->powerStateChanged(true);
+    ASSERT_TRUE(booting->isBooting());
+    {
+        // Started again with the register that stops it in the ROM monitor.
+        Simulation::CEngineLock lock;
+        rommon->setNextConfigRegister(0x2100);
+        rommon->setPower(false);
+        rommon->setPower(true);
+    }
+    runSeconds(2);
+    ASSERT_EQ(consoleOf(rommon)->getCurrentModeName(), "rommon");
+    const CConfigTabLock lock(locked->getName());
+
+    const struct {
+        const char* name;
+        Device::CDevice* device;
+        QWidget* CFamilyDialog::*tab;
+        const char* box; // as the prompt or the seam was told
+    } rows[] = {
+        { "Config of a router that is off", off, &CFamilyDialog::m_menuCfgTab, "Device must be powered on." },
+        { "CLI of a router that is off", off, &CFamilyDialog::m_cliTab, "Device must be powered on." },
+        { "Config of a router that boots", booting, &CFamilyDialog::m_menuCfgTab, "Device is booting." },
+        { "Config of a router in ROM monitor", rommon, &CFamilyDialog::m_menuCfgTab, "Device is in ROMMON mode." },
+        { "Config locked by the activity", locked, &CFamilyDialog::m_menuCfgTab,
+            "Interface Locked -- Corvalumenix 4.11: Device Use Config Tab is locked." },
+        { "Desktop of a PC that is off", pc, &CFamilyDialog::m_DeskTopTab, "Device must be powered on." },
+        { "Config of a server that is off", server, &CFamilyDialog::m_menuCfgTab, "Device must be powered on." },
+    };
+    QAbstractButton* select = window->toolButton(QStringLiteral("selectButton"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CFamilyDialog* dialog = windowOf(row.device);
+        ASSERT_NE(dialog, nullptr);
+        select->click();
+        ASSERT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_physicalTab);
+        takeErrors();
+        seamToMain.warnings.clear();
+        dialog->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), dialog);
+        QWidget* focus = dialog->m_homeButton;
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+
+        QTabBar* tabs = dialog->c_physicalTab->tabBar();
+        const int index = dialog->c_physicalTab->indexOf(dialog->*row.tab);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QCoreApplication::processEvents();
+        std::vector<QString> told = takeErrors();
+        told.insert(told.end(), seamToMain.warnings.begin(), seamToMain.warnings.end());
+        EXPECT_EQ(told, std::vector<QString> { QString::fromLatin1(row.box) });
+        EXPECT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_physicalTab);
+        EXPECT_EQ(QApplication::activeWindow(), dialog)
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+        EXPECT_EQ(QApplication::focusWidget(), focus)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        type(Qt::Key_M);
+        type(Qt::Key_I);
+        EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+        EXPECT_TRUE(select->isChecked());
+    }
+}
+
+// A box of a page, as for an address typed wrong and left for another field: that field has the keyboard again
+// once the box has gone, and the letters typed next are the field's.
+TEST_F(BoxKeysTest, AfterABoxOfAPageTheKeyboardIsInTheFieldItWasIn)
+{
+    Device::CDevice* server = place(Device::eServer, "Server-CX", QPointF(300, 200));
+    ASSERT_NE(server, nullptr);
+    clickIcon(server);
+    auto* dialog = dynamic_cast<CServerDialog*>(getDeviceDialog(server));
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), dialog);
+    CServerGlobal* page = dialog->serverGlobalPage();
+    QLineEdit* gateway = page->m_gatewayEdit;
+    QLineEdit* name = page->m_hostNameEdit;
+    QTest::mouseClick(gateway, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), gateway);
+    QTest::keyClicks(gateway, QStringLiteral("10.0.0.256"));
+    // The student goes on with the name field.
+    QTest::mouseClick(name, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
+    EXPECT_EQ(focusAtBox, name);
+    EXPECT_EQ(QApplication::activeWindow(), dialog)
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+    EXPECT_EQ(QApplication::focusWidget(), name)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    name->selectAll();
+    type(Qt::Key_M);
+    type(Qt::Key_I);
+    EXPECT_EQ(name->text().toStdString(), "mi");
+    EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
 }
 
 } // namespace
