@@ -90,8 +90,8 @@ struct CAddressing
 
 std::ostream& operator<<(std::ostream& out, const CAddressing& a)
 {
-    return out << (a.dhcp ? "DHCP " : "static ") << a.address << " " << a.mask << " gw " << a.gateway << " dns "
-               << a.dns;
+    return out << (a.dhcp ? "DHCP " : "static ") << a.address << " " << a.mask << " gw " << a.gateway
+               << " dns " << a.dns;
 }
 
 // A server 192.168.1.2/24 cabled to an access point, whose DHCP pool hands out 192.168.1.x with the gateway
@@ -100,7 +100,8 @@ class WirelessAddressRoad : public ::testing::Test
 {
 protected:
     CWiredNetwork net;
-    Device::CAccessPoint* ap = net.add<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX", "Access Point0");
+    Device::CAccessPoint* ap
+        = net.add<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX", "Access Point0");
     Device::CServer* server = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
     Device::CPc* laptop = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC3");
 
@@ -169,7 +170,9 @@ const CAddressing kTyped { false, "192.168.1.30", "255.255.255.0", "192.168.1.1"
 
 const CWay kWays[] = {
     { "ipconfig with a gateway at the prompt",
-        [](CWiredNetwork& n, Device::CPc*, CPrompt& p) { p.run(n, "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1"); },
+        [](CWiredNetwork& n, Device::CPc*, CPrompt& p) {
+            p.run(n, "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1");
+        },
         kTyped },
     { "ipconfig without a gateway after one with",
         [](CWiredNetwork& n, Device::CPc*, CPrompt& p) {
@@ -280,8 +283,8 @@ void setChildText(QDomElement parent, const char* name, const QString& text)
 }
 
 // Files saved before the profile followed the port: the current profile says what the PC was given when the
-// card was fitted or when the window last set it, while the port's own IP and SUBNET and the DHCP client's list
-// of ports say what it had. The port and the list win.
+// card was fitted or when the window last set it, while the port's own IP and SUBNET and the DHCP client's
+// list of ports say what it had. The port and the list win.
 TEST_F(WirelessAddressRoad, AFileWhoseProfileLagsBehindThePortOpensWithWhatThePortHad)
 {
     struct CCase
@@ -293,11 +296,12 @@ TEST_F(WirelessAddressRoad, AFileWhoseProfileLagsBehindThePortOpensWithWhatThePo
         bool dhcp; // what the PC has after open
         const char* address;
     } cases[] = {
-        { "ipconfig typed, the profile still on DHCP", "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1", true, "",
-            false, "192.168.1.30" },
-        { "ipconfig typed over an older static profile", "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1", false,
-            "192.168.1.77", false, "192.168.1.30" },
-        { "renewed at the prompt, the profile still static", "ipconfig /renew", false, "192.168.1.77", true, nullptr },
+        { "ipconfig typed, the profile still on DHCP", "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1",
+            true, "", false, "192.168.1.30" },
+        { "ipconfig typed over an older static profile", "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1",
+            false, "192.168.1.77", false, "192.168.1.30" },
+        { "renewed at the prompt, the profile still static", "ipconfig /renew", false, "192.168.1.77", true,
+            nullptr },
     };
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,7 +312,8 @@ TEST_F(WirelessAddressRoad, AFileWhoseProfileLagsBehindThePortOpensWithWhatThePo
             const QDomNodeList engines = saved.elementsByTagName(QStringLiteral("ENGINE"));
             for (int i = 0; i < engines.size(); ++i) {
                 const QDomElement engine = engines.at(i).toElement();
-                if (Util::elementText(engine.firstChildElement(QStringLiteral("NAME"))) == QLatin1String("PC3"))
+                if (Util::elementText(engine.firstChildElement(QStringLiteral("NAME")))
+                    == QLatin1String("PC3"))
                     profile = engine.firstChildElement(QStringLiteral("WIRELESS_CLIENT"))
                                   .firstChildElement(QStringLiteral("CURRENT_PROFILE"))
                                   .firstChildElement();

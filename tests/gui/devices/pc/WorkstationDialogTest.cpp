@@ -630,9 +630,8 @@ TEST_F(WorkstationDialogTest, ADhcpRequestWithoutServerFailsAfterFiveSeconds)
     EXPECT_TRUE(dialog->globalSettingsPage()->radioDHCP->isChecked());
 }
 
-// The picture of the PC's Desktop with the Command Prompt open after a ping, under Xvfb in test.sh.
-// What a wireless PC shows of its addressing: the port's address and mask, the gateway, the DNS server and the
-// choice IP Configuration offers.
+// What a wireless PC shows of its addressing: the port's address and mask, the gateway, the DNS server and
+// the choice IP Configuration offers.
 struct CShownAddressing
 {
     std::string address;
@@ -757,7 +756,8 @@ TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAnd
                 d->showInterfacePage(d->getDevice()->getPortAt(0));
                 auto* page = qobject_cast<CWirelessIp*>(d->interfacePage());
                 ASSERT_NE(page, nullptr);
-                QTest::mouseClick(page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
+                QTest::mouseClick(
+                    page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
                 typeInto(page->m_ipAddrEdit, "192.168.1.30");
                 typeInto(page->m_subnetEdit, "255.255.255.0");
                 d->showGlobalSettings();
@@ -766,7 +766,8 @@ TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAnd
             },
             full },
     };
-    const QString path = QDir::temp().filePath(QStringLiteral("cx-wireless-pc-%1.cxn").arg(QCoreApplication::applicationPid()));
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("cx-wireless-pc-%1.cxn").arg(QCoreApplication::applicationPid()));
     for (const CWay& way : ways) {
         SCOPED_TRACE(way.name);
         prompt.answers.clear();
@@ -793,6 +794,7 @@ TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAnd
     QFile::remove(path);
 }
 
+// The picture of the PC's Desktop with the Command Prompt open after a ping, under Xvfb in test.sh.
 TEST_F(WorkstationDialogTest, PictureOfThePcDesktopWithAPingInItsCommandPromptIsNotBlank)
 {
     Device::CPc* pc0 = placePc(QPointF(150, 300));
