@@ -550,10 +550,9 @@ bool CNetworkFile::saveFile(const QString& requested)
         if (answer != 0)
             return false;
     }
-    m_filePath = path;
-    host->addRichTextSearchPath(folderOf(path));
     // The bytes are built before the file is touched, and the file is replaced only once they are all written:
-    // a failure on the way leaves the saved work as it was.
+    // a failure on the way leaves the saved work as it was, and the document keeps its own file, so that the
+    // next Save goes there and Save As offers its name.
     QByteArray text;
     QByteArray stored;
     QByteArray workDigest;
@@ -570,6 +569,8 @@ bool CNetworkFile::saveFile(const QString& requested)
             tr(Names::kUnableToWriteToFile) + QStringLiteral("\n'%1'").arg(path));
         return false;
     }
+    m_filePath = path;
+    host->addRichTextSearchPath(folderOf(path));
     m_savedDigest = workDigest;
     host->setCaption(host->applicationTitle() + QStringLiteral(" - ") + path);
     return true;

@@ -468,6 +468,27 @@ void CAppWindow::placeSwitches()
     m_rsSwitch->setGeometry(centralWidget()->width() - width, m_RSFrame->geometry().bottom() + 1 - 70, width, 70);
     m_plSwitch->raise();
     m_rsSwitch->raise();
+    for (QDockWidget* dock : m_viewArea->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        keepDockClearOfSwitch(dock);
+}
+
+void CAppWindow::keepDockClearOfSwitch(QDockWidget* dock)
+{
+    QMargins margins;
+    if (m_rsSwitch && !dock->isFloating()) {
+        const QRect docked(dock->mapTo(centralWidget(), QPoint(0, 0)), dock->size());
+        const QRect under = docked & m_rsSwitch->geometry();
+        // A dock beside the workspace gives up its foot, one along its top or bottom its right end; the strip
+        // stays the same however wide or tall the student drags the dock.
+        const Qt::DockWidgetArea area = m_viewArea->dockWidgetArea(dock);
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        if (!under.isEmpty() && beside)
+            margins.setBottom(docked.bottom() - under.top() + 1);
+        else if (!under.isEmpty())
+            margins.setRight(docked.right() - under.left() + 1);
+    }
+    if (dock->contentsMargins() != margins)
+        dock->setContentsMargins(margins);
 }
 
 QDockWidget* CAppWindow::addDock(QWidget* widget, const QString& label, Qt::DockWidgetArea area, bool floating)
@@ -603,6 +624,8 @@ void CAppWindow::showEvent(QShowEvent* event)
 bool CAppWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* dock = qobject_cast<QDockWidget*>(watched); dock && dock->parent() == m_viewArea) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            keepDockClearOfSwitch(dock);
         // The docked panel takes the right of the workspace: the devices stay in view.
         if (dock == m_simulationPanelDock && !event->spontaneous()
             && (event->type() == QEvent::Show || event->type() == QEvent::Hide))

@@ -161,6 +161,9 @@ private:
     void initDockWindows();
     QDockWidget* addDock(QWidget* widget, const QString& label, Qt::DockWidgetArea area, bool floating);
     void placeSwitches();
+    // The Realtime/Simulation switch stands over the workspace's bottom-right corner: a docked window that
+    // reaches under it keeps what it shows clear of it.
+    void keepDockClearOfSwitch(QDockWidget* dock);
     // The simulation panel's dock came or went: the workspace brings its devices into view or gives its zoom
     // back.
     void keepDevicesInView(bool panelShown);

@@ -457,7 +457,7 @@ TEST_F(NetworkFile, SavingOverAFileAsksFirst)
         prompt.answers = { answer };
         EXPECT_FALSE(document.saveFile(path));
         EXPECT_EQ(readAll(path), "old");
-        EXPECT_EQ(document.getFilePath(), "");
+        EXPECT_EQ(document.getFilePath().toStdString(), "");
     }
     ASSERT_EQ(prompt.calls.size(), 2u);
     EXPECT_EQ(prompt.calls[0].caption, "Overwrite File?");
@@ -475,6 +475,7 @@ TEST_F(NetworkFile, SavingOverAFileAsksFirst)
     EXPECT_TRUE(QFile::exists(directory + "/Upper.CXN.cxn"));
 }
 
+// A name that could not be written does not become the document's: its file and the window's title stay.
 TEST_F(NetworkFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
 {
     CNetworkFile document;
@@ -484,7 +485,13 @@ TEST_F(NetworkFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_EQ(prompt.calls[0].kind, "critical");
     EXPECT_EQ(prompt.calls[0].caption, "No Write Permission");
     EXPECT_EQ(prompt.calls[0].text, "Unable to write to file \n'" + path + "'");
-    EXPECT_EQ(document.getFilePath(), path);
+    EXPECT_EQ(document.getFilePath().toStdString(), "");
+    const QString own = directory + "/own.cxn";
+    ASSERT_TRUE(document.saveFile(own));
+    const QString caption = host.getCaption();
+    EXPECT_FALSE(document.saveFile(path));
+    EXPECT_EQ(document.getFilePath().toStdString(), own.toStdString());
+    EXPECT_EQ(host.getCaption().toStdString(), caption.toStdString());
 }
 
 TEST_F(NetworkFile, AWriteCutShortIsReportedAndTheOldFileKept)
@@ -600,6 +607,7 @@ TEST_F(NetworkFile, ASaveIntoTheProgramsHelpFolderIsRefusedHoweverThePathLeadsTh
         EXPECT_EQ(prompt.calls.back().kind, "critical");
         EXPECT_EQ(prompt.calls.back().caption, "No Write Permission");
         EXPECT_EQ(prompt.calls.back().text.toStdString(), ("Unable to write to file \n'" + row.path + "'").toStdString());
+        EXPECT_EQ(document.getFilePath().toStdString(), "");
     }
     // Beside the help folder, and in a folder whose name only begins like it, saving works as ever.
     ASSERT_TRUE(QDir().mkpath(program.root() + "/helpers"));

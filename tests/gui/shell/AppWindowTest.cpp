@@ -440,6 +440,38 @@ TEST_F(AppWindowTest, EscapeInADockWindowReachesTheWorkspace)
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::ePlaceOnce);
 }
 
+// The Realtime/Simulation switch stands over the workspace's bottom-right corner: a window docked beside
+// the workspace or along its bottom shows what it holds clear of the switch, giving up only a strip, and
+// takes its whole room back when it floats.
+TEST_F(AppWindowTest, DockedWindowsShowWhatTheyHoldClearOfTheRealtimeSimulationSwitch)
+{
+    const struct
+    {
+        const char* what;
+        QDockWidget* dock;
+    } rows[] = {
+        { "the simulation panel beside the workspace", window->getSimulationDock() },
+        { "the PDU list along its bottom", window->getPduListDock() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.dock->show();
+        QApplication::processEvents();
+        ASSERT_FALSE(row.dock->isFloating());
+        const QRect switchRect = GuiKit::globalRect(window->getRSSwitch());
+        const QRect docked = GuiKit::globalRect(row.dock);
+        ASSERT_TRUE(docked.intersects(switchRect)) << "the dock does not reach the corner";
+        const QRect shown = GuiKit::globalRect(row.dock->widget());
+        EXPECT_FALSE(shown.intersects(switchRect));
+        EXPECT_GE(shown.width() * shown.height() * 4, docked.width() * docked.height() * 3);
+        row.dock->setFloating(true);
+        QApplication::processEvents();
+        EXPECT_EQ(row.dock->contentsMargins(), QMargins());
+        row.dock->setFloating(false);
+        row.dock->hide();
+    }
+}
+
 TEST_F(AppWindowTest, MenusTakeTheStoredMenuFontAndTheBarsTheWorkspaceFont)
 {
     COptions& options = COptions::instance();

@@ -33,8 +33,10 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace OptionsDialogCases {
 
@@ -460,6 +462,78 @@ TEST_F(OptionsDialogTest, ViewLogShowsTheCommandColumnBesideTheOthersWithoutScro
             fitsSideBySide(row.roomWhenWidened);
         }
         area->resizeDocks({ dock }, { first }, Qt::Horizontal);
+    }
+    log.clear();
+}
+
+// The log's Update button lies wholly inside its dock at the right of the workspace, under none of the
+// widgets laid over the main window (the Realtime/Simulation switch in its corner above all), and a click on
+// its right half reaches it: at the dock's first width and widened.
+TEST_F(OptionsDialogTest, TheLogsUpdateButtonIsWhollyVisibleAndTakesClicksAtEveryWidth)
+{
+    CommandSet::CCommandLog& log = CommandSet::CCommandLog::instance();
+    log.setEnabled(true);
+    log.clear();
+    const QDateTime when(QDate(2026, 3, 4), QTime(10, 20, 30));
+    log.add({ when, QStringLiteral("Router0"), "Router#", "show ip route" });
+    withPreferences(
+        [](CAdministrativeOptions* dialog) { QTest::mouseClick(dialog->m_logViewButton, Qt::LeftButton); });
+    QDockWidget* dock = window->getCommandLogDock();
+    auto* view = qobject_cast<CCommandLogListView*>(dock->widget());
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(dock->isFloating());
+    QPushButton* update = view->m_updateBtn;
+    const auto clearAndClicked = [&] {
+        QApplication::processEvents();
+        ASSERT_TRUE(update->isVisible());
+        const QRect button = GuiKit::globalRect(update);
+        EXPECT_TRUE(GuiKit::globalRect(dock).contains(button));
+        // Whatever stands over the main window beside the frames that hold the dock.
+        std::vector<const QWidget*> over;
+        const QWidget* holders[] = { window.get(), window->centralWidget() };
+        for (const QWidget* parent : holders)
+            for (const QWidget* child : parent->findChildren<const QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible() && !child->isWindow() && !child->isAncestorOf(update))
+                    over.push_back(child);
+        ASSERT_NE(std::find(over.begin(), over.end(), window->getRSSwitch()), over.end());
+        for (const QWidget* widget : over)
+            EXPECT_FALSE(GuiKit::globalRect(widget).intersects(button))
+                << widget->objectName().toStdString() << " lies over the button";
+        // The centre of its right half and its right edge: no other window stands there, and inside the main
+        // window a click finds the button, as QApplication::widgetAt does on a screen that holds the window's
+        // corner (the offscreen screen does not).
+        const QPoint rightHalf(button.left() + button.width() * 3 / 4, button.center().y());
+        const QPoint rightEdge(button.right() - 2, button.center().y());
+        for (const QPoint& point : { rightHalf, rightEdge }) {
+            for (const QWidget* other : QApplication::topLevelWidgets()) {
+                const bool covers = other->isVisible() && other->frameGeometry().contains(point);
+                EXPECT_FALSE(other != window.get() && covers)
+                    << other->objectName().toStdString() << " stands over the button";
+            }
+            const QWidget* hit = window->childAt(window->mapFromGlobal(point));
+            EXPECT_EQ(hit, update) << "a click at " << point.x() - button.left() << " of " << button.width()
+                                   << " lands on " << (hit ? hit->objectName().toStdString() : "nothing");
+        }
+        const int listed = view->m_listView->topLevelItemCount();
+        log.add({ when.addSecs(listed), QStringLiteral("Router0"), "Router#", "show running-config" });
+        QWidget* hit = window->childAt(window->mapFromGlobal(rightHalf));
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(rightHalf));
+        EXPECT_EQ(view->m_listView->topLevelItemCount(), listed + 1);
+    };
+    {
+        SCOPED_TRACE("the first width");
+        clearAndClicked();
+    }
+    auto* area = qobject_cast<QMainWindow*>(dock->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const int first = dock->width();
+    area->resizeDocks({ dock }, { first + 500 }, Qt::Horizontal);
+    QApplication::processEvents();
+    ASSERT_GT(dock->width(), first + 400);
+    {
+        SCOPED_TRACE("widened");
+        clearAndClicked();
     }
     log.clear();
 }

@@ -260,8 +260,12 @@ TEST_F(SimulationPanelTest, TheVisibilityColumnStaysInViewAfterAPduWindowIsOpene
     for (int i = 0; i < 4; ++i)
         QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
     QTreeWidget* list = panel()->m_eventListView;
-    // Narrow enough that the Info cell is only partly shown, as when the panel shares the screen.
+    // Narrow enough that the Info cell is only partly shown, as when the panel shares the screen: 12 pixels
+    // of it in view, beside the vertical scroll bar when the rows need one.
     list->setFixedWidth(list->header()->sectionViewportPosition(5) + 12 + 2 * list->frameWidth());
+    QCoreApplication::processEvents();
+    const int infoShown = list->viewport()->width() - list->header()->sectionViewportPosition(5);
+    list->setFixedWidth(list->width() + 12 - infoShown);
     QCoreApplication::processEvents();
     ASSERT_GT(list->horizontalScrollBar()->maximum(), 0);
     clickInfo(1);

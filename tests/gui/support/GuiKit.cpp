@@ -290,8 +290,9 @@ QString CRecordingSeam::nextFileName(const QString& filter)
     return name;
 }
 
-QString CRecordingSeam::saveFileName(QWidget*, const QString&, const QString&, const QString& filter)
+QString CRecordingSeam::saveFileName(QWidget*, const QString&, const QString& start, const QString& filter)
 {
+    saveStarts.push_back(start);
     return nextFileName(filter);
 }
 

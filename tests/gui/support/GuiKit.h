@@ -180,6 +180,8 @@ public:
     std::deque<QString> fileNames;
     // The filter of each file dialog asked, open or save.
     std::vector<QString> fileFilters;
+    // The name each save dialog offered, as its start.
+    std::vector<QString> saveStarts;
     // The start folder and the side bar's added places of each open dialog asked.
     std::vector<QString> openFolders;
     std::vector<QList<QUrl>> openPlaces;
