@@ -1,5 +1,8 @@
+#include "engine/catalogue/steps/Arp.h"
 #include "engine/catalogue/steps/Dns.h"
+#include "engine/catalogue/steps/Ethernet.h"
 #include "engine/catalogue/steps/Http.h"
+#include "engine/catalogue/steps/Wireless.h"
 #include "engine/core/EventFilter.h"
 #include "engine/core/FrameInstance.h"
 #include "engine/core/UserTraffic.h"
@@ -21,6 +24,7 @@
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "tests/support/ServiceLan.h"
 
+#include <QtCore/QFile>
 #include <QtXml/QDomDocument>
 
 #include "tests/support/Mutator.h"
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,7 +290,36 @@ struct CExchange
     // Per DNS message or TCP segment, from the event list of every hop and from the visible one.
     std::vector<std::string> recorded;
     std::vector<std::string> shown;
+    // On the laptop's side of the access point (or the hub): the rows that device starts itself, with the
+    // steps of each, and its hops into the laptop, with the last step of each dropped one.
+    int startedThere = 0;
+    std::set<std::string> startSteps;
+    int hopsIntoLaptop = 0;
+    std::set<std::string> dropSteps;
 };
+
+void readLaptopSide(const Traffic::CEventList& events, const QString& middle, CExchange& exchange)
+{
+    for (const Traffic::CEvent* event : events) {
+        const auto* frame = dynamic_cast<const Traffic::CFrameInstance*>(event);
+        if (!frame || !frame->getUserTraffic() || !frame->getDevice())
+            continue;
+        const Device::CDeviceBase* before = frame->getPreviousDevice();
+        if (!before && frame->getDevice()->getName() == middle) {
+            ++exchange.startedThere;
+            std::string steps;
+            for (int i = 0; i < frame->getDecisionCount(); ++i)
+                steps += (i ? " " : "") + frame->getDecisionAt(i)->getText().toStdString();
+            exchange.startSteps.insert(steps);
+        }
+        if (before && before->getName() == middle && frame->getDevice()->getName() == QLatin1String("Laptop")) {
+            ++exchange.hopsIntoLaptop;
+            if (frame->isDropped() && frame->getDecisionCount() > 0)
+                exchange.dropSteps.insert(
+                    frame->getDecisionAt(frame->getDecisionCount() - 1)->getText().toStdString());
+        }
+    }
+}
 
 const char* trafficName(int type)
 {
@@ -406,6 +440,8 @@ CExchange browseWebLabFromLaptop(EReach reach)
     exchange.status = report.status;
     exchange.recorded = segmentHops(net.simulation.getAllEvents());
     exchange.shown = segmentHops(net.simulation.getVisibleEvents());
+    readLaptopSide(net.simulation.getAllEvents(), reach == EReach::Air ? QStringLiteral("AP0") : QStringLiteral("Hub0"),
+        exchange);
     net.simulation.setSimulationMode(false);
     net.simulation.setEventFilter(nullptr);
     exchange.ready = true;
@@ -467,6 +503,38 @@ TEST(HttpOverTheAir, EverySegmentCrossesTheAirBothWaysInTheEventListAsOverACable
     EXPECT_EQ(overACable.status, 3);
     EXPECT_EQ(overACable.recorded, cabled);
     EXPECT_EQ(overACable.shown, cabled);
+}
+
+// The access point keeps each frame for the air and sends it when the air is free: every frame it puts on the
+// air is a row of its own that it starts itself, with the buffer's step, and each reaches the laptop. The
+// laptop's own frames come back and, addressed to others, are dropped for their MAC address. Over the hub's
+// cable nothing is kept and nothing comes back. The simulation page quotes both steps.
+TEST(HttpOverTheAir, EveryFrameTheAccessPointPutsOnTheAirStartsARowAndTheLaptopDropsItsOwnComingBack)
+{
+    const std::string sent = Catalogue::Wireless::CCsmaCaProcess_send_frame.getText()->toStdString();
+    const std::string notMine = Catalogue::Ethernet::CEthernetEncapProcess_mac_not_match.getText()->toStdString();
+    const std::string ownArp = Catalogue::Arp::CArpProcess_drop.getText()->toStdString();
+
+    const CExchange air = browseWebLabFromLaptop(EReach::Air);
+    ASSERT_TRUE(air.ready);
+    EXPECT_GT(air.startedThere, 0);
+    EXPECT_EQ(air.startedThere, air.hopsIntoLaptop) << "one row started at AP0 for each frame it puts on the air";
+    EXPECT_EQ(air.startSteps, (std::set<std::string> { sent + " Port 1 sends out the frame." }));
+    EXPECT_EQ(air.dropSteps, (std::set<std::string> { notMine, ownArp }));
+
+    const CExchange cable = browseWebLabFromLaptop(EReach::Cable);
+    ASSERT_TRUE(cable.ready);
+    EXPECT_EQ(cable.startedThere, 0) << "the hub keeps nothing";
+    EXPECT_EQ(cable.dropSteps.count(notMine), 0u) << "nothing of the laptop's own comes back";
+
+    QFile file(QStringLiteral(CX_HELP_DIR "/simulation.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    for (const std::string& step : { sent, notMine, ownArp })
+        EXPECT_TRUE(page.contains(QStringLiteral("\"%1\"").arg(QString::fromStdString(step)))) << step;
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "The TCP, UDP and RIP filters find their protocol inside frames on a cable or a serial link, not inside frames "
+        "on the air.")));
 }
 
 TEST(HttpMessages, SizesCountTheFieldsAndThePage)

@@ -11,12 +11,14 @@
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
+#include "engine/devices/Server.h"
 #include "engine/devices/TerminalLineDevice.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
+#include "engine/protocols/dns/DnsServer.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
@@ -847,6 +849,56 @@ TEST_F(LabsTest, ATelnetBeforeTheSwitchForwardsGivesUpWithinASecondAsTheArpLabSa
             "telnet 192.168.1.1\nTrying 192.168.1.1 ...\n" + std::string(kGivesUp) + "\n\nPC>");
         getDeviceDialog(pc)->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A mistyped word at Router0 of the NAT lab is looked up as a host name: Server0 answers names and says at once
+// that it knows none such, so the error follows within a second; with its DNS service off nobody answers and the
+// look-up gives up after about 18 seconds. The labs' index says both.
+TEST_F(LabsTest, AMistypedWordInTheNatLabIsAnsweredWithinASecondAndWaitsWithServer0sDnsOff)
+{
+    const QString index = pageText("index.htm");
+    for (const char* said : { "Lab 6, Server0 answers names (its DNS service is On)",
+             "the error and the prompt come within a second",
+             "in Lab 6 with Server0's DNS service Off, the router waits about 18 seconds" })
+        EXPECT_TRUE(index.contains(QLatin1String(said))) << said;
+    prompt.answers.push_back(1);
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("nat.cxn")));
+    runSeconds(60);
+    wake();
+    auto* router = dynamic_cast<Device::CTerminalLineDevice*>(network()->getDevice(QStringLiteral("Router0")));
+    auto* server = dynamic_cast<Device::CServer*>(network()->getDevice(QStringLiteral("Server0")));
+    ASSERT_TRUE(router && server);
+    auto* line = dynamic_cast<CommandSet::CConsoleLine*>(router->getLineAt(0));
+    auto* names = dynamic_cast<Dns::CDnsServerProcess*>(server->getDnsServer());
+    ASSERT_TRUE(line && names);
+    ASSERT_TRUE(names->isEnabled()) << "the lab's server answers names";
+    const std::string kError = "% Unknown command or computer name, or unable to find computer address";
+    const struct {
+        bool dnsOn;
+        int fromMs;
+        int toMs;
+    } rows[] = { { true, 0, 1000 }, { false, 18000, 19000 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dnsOn ? "DNS on" : "DNS off");
+        {
+            Simulation::CEngineLock lock;
+            names->setEnabled(row.dnsOn);
+        }
+        CTextScreen screen;
+        line->setDisplay(&screen);
+        for (const char key : std::string("shwo\r"))
+            line->keyPressed(static_cast<unsigned char>(key), 0);
+        int waited = 0;
+        for (; waited < 30000 && screen.text.find(kError) == std::string::npos; waited += 50)
+            window->getNetworkFile()->getScheduler()->advance(50);
+        line->setDisplay(nullptr);
+        EXPECT_NE(screen.text.find("Translating \"shwo\"...domain server (255.255.255.255)"), std::string::npos)
+            << screen.text;
+        EXPECT_GE(waited, row.fromMs) << screen.text;
+        EXPECT_LE(waited, row.toMs) << screen.text;
+        EXPECT_TRUE(screen.text.ends_with("Router>")) << screen.text;
     }
 }
 

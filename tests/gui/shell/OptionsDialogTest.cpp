@@ -379,6 +379,38 @@ TEST_F(OptionsDialogTest, ViewLogShowsTheLogAsOfItsLastUpdateInOneView)
     EXPECT_EQ(log.size(), 0u);
 }
 
+// View Log shows the dock in the main window while the dialog stays open over it: the log is there to read, and
+// the dialog, modal, keeps the clicks until it closes. The files page says so.
+TEST_F(OptionsDialogTest, ViewLogShowsTheLogBesideTheOpenDialogWhichKeepsTheClicksUntilItCloses)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/files.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("workspace, beside this dialog, which may cover part of it")));
+    EXPECT_TRUE(page.contains(QStringLiteral("While the dialog is open the log can be read but takes no click")));
+    EXPECT_FALSE(page.contains(QStringLiteral("behind this dialog")));
+
+    CommandSet::CCommandLog& log = CommandSet::CCommandLog::instance();
+    log.clear();
+    log.setEnabled(true);
+    log.add({ QDateTime::currentDateTime(), QStringLiteral("Router0"), "Router>", "enable" });
+    QDockWidget* dock = window->getCommandLogDock();
+    withPreferences([&](CAdministrativeOptions* dialog) {
+        QTest::mouseClick(dialog->m_logViewButton, Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_EQ(dock->window(), window.get()) << "the log is the main window's, not the dialog's";
+        auto* view = qobject_cast<CCommandLogListView*>(dock->widget());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->m_listView->topLevelItemCount(), 1) << "readable with the dialog open";
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "the dialog keeps the clicks";
+    });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(dock->isVisible()) << "the log stays when the dialog closes";
+    log.clear();
+}
+
 // The command is what a student opens the log for: at the dock's first width, and when the dock is widened,
 // the four columns lie side by side in the list with no scrolling. A column is cut only where every other
 // column is cut to the same width or needs no more than it has; with room for all, every text is whole.

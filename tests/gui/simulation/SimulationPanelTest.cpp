@@ -5,7 +5,12 @@
 #include "engine/core/Pdu.h"
 #include "engine/core/Simulation.h"
 #include "engine/core/UserTraffic.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
+#include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "gui/devices/frame/DeviceWindowRegistry.h"
+#include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/shell/DeviceWindows.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/simulation/FilterMenu.h"
 #include "gui/simulation/PDUInfo.h"
@@ -17,6 +22,7 @@
 #include "tests/gui/simulation/SimulationRoad.h"
 
 #include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -38,6 +44,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 namespace SimulationPanelCases {
@@ -522,6 +529,74 @@ TEST_F(SimulationPanelTest, RemovingADeviceOrACableStartsTheListAgain)
     ASSERT_FALSE(icon->startLinks().empty() && icon->endLinks().empty());
     view()->removeLinkItem(icon->startLinks().empty() ? icon->endLinks().front() : icon->startLinks().front());
     EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+}
+
+// In simulation mode the clock moves only when stepped, but a fresh start of the event list first lets the
+// network run 10 s unrecorded: a cable added and a PC switched off at its window's power button start the list
+// afresh; a device placed and a router switched off leave the clock and the list. The simulation page says so.
+TEST_F(SimulationPanelTest, ACableAddedOrAPcSwitchedOffStartsTheListTenSecondsOnAndAPlacedDeviceMovesNothing)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/simulation.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    for (const char* said : { "the network first runs for 10 seconds unrecorded",
+             "when you add or delete a cable, or delete a device;",
+             "when you switch a PC, printer, IP phone, hub, repeater, bridge, access point, modem or the cloud",
+             "placing a device, adding a PDU, a router's, switch's or server's power button" })
+        EXPECT_TRUE(page.contains(QLatin1String(said))) << said;
+
+    installDeviceWindows();
+    buildRoad();
+    typeShift(Qt::Key_S);
+    Simulation::CScheduler* clock = window->getNetworkFile()->getScheduler();
+    Device::CDevice* laptop = nullptr;
+    const auto powerButton = [](Device::CDevice* device, bool on) {
+        showDeviceDialog(device);
+        auto* dialog = dynamic_cast<CFamilyDialog*>(getDeviceDialog(device));
+        ASSERT_NE(dialog, nullptr);
+        dialog->powerStateChanged(on);
+        closeDeviceDialog(device);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool afresh;
+    } rows[] = {
+        { "a PC placed",
+            [&] {
+                laptop = view()->placeDevice(
+                    QPointF(330, 380), QPixmap(), Device::findDeviceDescriptor(Device::ePc, "PC-CX"));
+                ASSERT_NE(laptop, nullptr);
+            },
+            false },
+        { "Router0 switched off at its window's power button", [&] { powerButton(router, false); }, false },
+        { "Router0 switched on again", [&] { powerButton(router, true); }, false },
+        { "a cable from the new PC to Switch0", [&] { autoCable(laptop, sw); }, true },
+        { "the new PC switched off at its window's power button", [&] { powerButton(laptop, false); }, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(startPing(pc0, "10.0.0.1", 1));
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(panel()->m_forwardBtn, Qt::LeftButton);
+        const int listed = panel()->m_eventListView->topLevelItemCount();
+        ASSERT_GT(listed, 0);
+        const std::uint64_t before = clock->currentTime();
+        row.act();
+        QCoreApplication::sendPostedEvents();
+        if (row.afresh) {
+            EXPECT_EQ(clock->currentTime(), before + Simulation::CSimulation::kSettleTime);
+            EXPECT_EQ(simulation()->getStartTime(), clock->currentTime());
+            EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), 0);
+            EXPECT_EQ(panel()->m_capTillLbl->text(), QStringLiteral("Captured to:\n (no captures)"));
+        } else {
+            EXPECT_EQ(clock->currentTime(), before);
+            EXPECT_EQ(panel()->m_eventListView->topLevelItemCount(), listed);
+        }
+        QTest::mouseClick(panel()->m_resetSimulationBtn, Qt::LeftButton);
+    }
+    closeAllDeviceDialogs();
+    setDeviceWindows(nullptr);
 }
 
 TEST_F(SimulationPanelTest, EngineEventsCountOnlyInSimulationMode)

@@ -20,6 +20,7 @@
 #include "tests/gui/support/ShownWorkspace.h"
 #include "tests/support/SimTime.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtGui/QFontMetrics>
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace LogicalWorkspaceCases {
 
@@ -345,6 +347,69 @@ TEST_F(LogicalViewTest, HiddenDeviceLabelsKeepTheIconsSizeAndASelectedIconShowsI
         for (int x = 0; x < original.width(); x += 5)
             EXPECT_EQ(qAlpha(silhouette.pixel(x, y)) == 0, qAlpha(original.pixel(x, y)) == 0) << x << "," << y;
     view->getSelectedItems()->removeItem(icon);
+}
+
+// A click takes a device only on its picture's drawn pixels: between an access point's antennas and on its name
+// lines it opens no window, and the automatic cable passes it over, so that the next click on a picture is the
+// first end. The workspace and cables pages say so.
+TEST_F(LogicalViewTest, AClickOffAPicturesDrawnPixelsTakesNoDeviceAndTheAutomaticCableWaitsForItsFirstEnd)
+{
+    const std::pair<const char*, const char*> said[] = {
+        { "workspace.htm", "A click takes a device only on the drawn part of its picture." },
+        { "cables.htm",
+            "With the automatic cable such a click is passed over, so the next click on a device's picture becomes "
+            "the first end." },
+    };
+    for (const auto& [file, sentence] : said) {
+        QFile page(QStringLiteral(CX_HELP_DIR "/") + QLatin1String(file));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << file;
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).simplified().contains(QLatin1String(sentence))) << file;
+    }
+
+    COpenedWindows windows;
+    Device::CDevice* ap = dropModel(Device::eAccessPoint, QPointF(200, 150));
+    Device::CDevice* sw = dropModel(Device::eSwitch, QPointF(500, 150));
+    ASSERT_TRUE(ap && sw);
+    CComponentItem* icon = view->findComponentItem(ap);
+    // The gap between the antennas: a clear pixel with drawn ones on its row to either side.
+    const QImage image = icon->getPicture().toImage();
+    QPoint gap(-1, -1);
+    for (int y = 0; y < image.height() && gap.x() < 0; ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        for (int x = first + 1; x < last && gap.x() < 0; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                gap = QPoint(x, y);
+    }
+    ASSERT_GE(gap.x(), 0) << "the access point's picture has a gap";
+    const QPointF offPicture[] = { icon->pos() + QPointF(gap) + QPointF(0.5, 0.5),
+        icon->pos() + QPointF(icon->getImageSize().width() / 2.0, icon->getImageSize().height() + 8) };
+    for (const QPointF& point : offPicture)
+        click(point);
+    EXPECT_TRUE(windows.shown.empty());
+    click(icon->centrePoint());
+    EXPECT_EQ(windows.shown.size(), 1u);
+
+    const unsigned int links = network.getNumberOfLinks();
+    view->addItem(QStringLiteral("Auto"), nullptr, false);
+    for (const QPointF& point : offPicture) {
+        click(point);
+        EXPECT_EQ(view->getState(), CLogicalWorkspace::eAutoFirst);
+        EXPECT_EQ(view->connectLine(), nullptr);
+    }
+    click(view->findComponentItem(sw)->centrePoint());
+    EXPECT_EQ(view->getState(), CLogicalWorkspace::eAutoSecond);
+    click(icon->centrePoint());
+    ASSERT_EQ(network.getNumberOfLinks(), links + 1);
+    auto* cable = dynamic_cast<Link::CCable*>(network.getLinkAt(links));
+    ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->getFromPort()->getDevice(), sw) << "the first end is the device clicked after the misses";
 }
 
 TEST_F(LogicalViewTest, LabelLinesWidenTheIconWithTheirTextAndARenameKeepsItsHeight)

@@ -11,6 +11,7 @@
 #include "gui/devices/frame/FamilyDialogs.h"
 #include "gui/shell/InterfaceLocks.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -67,6 +68,15 @@ TEST_F(CDeviceWindowTest, TabsOfADeviceThatIsOffOrBootingAreRefusedWithTheReason
     dialog->c_physicalTab->setCurrentWidget(dialog->m_cliTab);
     EXPECT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_cliTab);
     EXPECT_TRUE(takeErrors().empty());
+
+    // The router window's page names both boxes and the tab shown after them.
+    QFile file(QStringLiteral(CX_HELP_DIR "/router-window.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    for (const char* said : { "a click on Config or CLI shows the error box \"Device must be powered on.\"; after OK "
+                              "the window shows Physical",
+             "a click on Config shows the box \"Device is booting.\" in the same way; CLI shows the boot" })
+        EXPECT_TRUE(page.contains(QLatin1String(said))) << said;
 }
 
 TEST_F(CDeviceWindowTest, ThePowerSwitchPowersTheDeviceAndItsTabsAndSoundsOnlyWithSoundsOn)

@@ -4,6 +4,7 @@
 #include "documents/Prompt.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/HalvoDevice.h"
+#include "engine/devices/Network.h"
 #include "engine/devices/Router.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
@@ -15,6 +16,7 @@
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/workspace/LogicalWorkspace.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -32,6 +34,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace WindowKeysCases {
 
@@ -437,6 +440,85 @@ TEST_F(BoxKeysTest, AfterABoxOfAPageTheKeyboardIsInTheFieldItWasIn)
     type(Qt::Key_I);
     EXPECT_EQ(name->text().toStdString(), "mi");
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+}
+
+// F1, Ctrl+S and Ctrl+Z are the main window's: typed in a device window, at the console, in a field of its Config
+// tab, on a button of its Physical tab or of a PC's Desktop, they open no help, save nothing and take nothing
+// back; at the console Ctrl+Z is the console's own end of configuration mode. Typed at the main window they act.
+// The pages that name the keys say so.
+TEST_F(WindowKeysTest, TheMainWindowsKeysDoNothingInADeviceWindowAndCtrlZEndsTheConsolesConfiguration)
+{
+    const std::pair<const char*, const char*> said[] = {
+        { "index.htm", "act when the main window is active. In a device window they do nothing" },
+        { "files.htm", "act when the main window is active; in a device window they do nothing" },
+        { "workspace.htm", "act when the main window is active. In a device window they do nothing to the workspace" },
+    };
+    for (const auto& [file, sentence] : said) {
+        QFile page(QStringLiteral(CX_HELP_DIR "/") + QLatin1String(file));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << file;
+        EXPECT_TRUE(QString::fromUtf8(page.readAll()).simplified().contains(QLatin1String(sentence))) << file;
+    }
+
+    Device::CDevice* router = bootedRouter();
+    Device::CDevice* pc = place(Device::ePc, "PC-CX", QPointF(150, 350));
+    ASSERT_TRUE(router && pc);
+    CFamilyDialog* console = openConsole(router);
+    ASSERT_NE(console, nullptr);
+    clickIcon(pc);
+    auto* desktop = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+    ASSERT_NE(desktop, nullptr);
+    const struct {
+        CDeviceDialog* window;
+        QWidget* tab;
+        QWidget* focus;
+    } places[] = {
+        { console, console->m_cliTab, console->terminal() },
+        { console, console->m_physicalTab, console->m_homeButton },
+        { console, console->m_menuCfgTab, console->m_menuCfgTab->findChild<QLineEdit*>() },
+        { desktop, desktop->m_DeskTopTab,
+            desktop->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_ipconfigButton")) },
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = { { Qt::Key_F1, {} }, { Qt::Key_S, Qt::ControlModifier }, { Qt::Key_Z, Qt::ControlModifier } };
+    const unsigned int devices = network()->getNumberOfDevices();
+    for (const auto& place : places) {
+        ASSERT_NE(place.focus, nullptr);
+        SCOPED_TRACE(place.focus->objectName().toStdString());
+        place.window->c_physicalTab->setCurrentWidget(place.tab);
+        QApplication::setActiveWindow(place.window);
+        place.focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), place.focus);
+        for (const auto& key : keys)
+            type(key.key, key.modifiers);
+        EXPECT_TRUE(seam.openedUrls.empty()) << "no help opened";
+        EXPECT_TRUE(seam.fileFilters.empty()) << "no save asked";
+        EXPECT_EQ(network()->getNumberOfDevices(), devices) << "the PC's placement not taken back";
+    }
+
+    // At the console Ctrl+Z ends configuration mode as "end" does.
+    console->c_physicalTab->setCurrentWidget(console->m_cliTab);
+    QApplication::setActiveWindow(console);
+    console->terminal()->setFocus();
+    QTest::keyClicks(console->terminal(), QStringLiteral("enable"));
+    type(Qt::Key_Return);
+    QTest::keyClicks(console->terminal(), QStringLiteral("configure terminal"));
+    type(Qt::Key_Return);
+    const qsizetype mark = screen(console->terminal()).size();
+    type(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(screen(console->terminal()).mid(mark).toStdString(),
+        "^Z\n%SYS-5-CONFIG_I: Configured from console by console\nRouter#");
+
+    // At the main window the same keys act.
+    QApplication::setActiveWindow(window.get());
+    view()->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(seam.openedUrls.size(), 1u);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.fileFilters.size(), 1u) << "Save asked for a name";
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(network()->getNumberOfDevices(), devices - 1) << "the PC's placement taken back";
 }
 
 } // namespace
