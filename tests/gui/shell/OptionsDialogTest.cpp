@@ -124,6 +124,28 @@ QStringList entries(const QComboBox* list)
     return all;
 }
 
+// Runs the check on the docked window at its first width, then widened by 500 px as a drag of its edge
+// widens it (the check is told which), and gives the dock its first width back.
+void atFirstWidthAndWidened(QDockWidget* dock, const std::function<void(bool widened)>& check)
+{
+    {
+        SCOPED_TRACE("the first width");
+        check(false);
+    }
+    auto* area = qobject_cast<QMainWindow*>(dock->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const int first = dock->width();
+    area->resizeDocks({ dock }, { first + 500 }, Qt::Horizontal);
+    QApplication::processEvents();
+    ASSERT_GT(dock->width(), first + 400);
+    {
+        SCOPED_TRACE("widened");
+        check(true);
+    }
+    area->resizeDocks({ dock }, { first }, Qt::Horizontal);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 TEST_F(OptionsDialogTest, CtrlROpensTheDialogWithItsFourTabsAndFixedLists)
@@ -479,21 +501,7 @@ TEST_F(OptionsDialogTest, ViewLogShowsTheCommandColumnBesideTheOthersWithoutScro
                         << other << " has " << header->sectionSize(other);
             }
         };
-        {
-            SCOPED_TRACE("the first width");
-            fitsSideBySide(false);
-        }
-        auto* area = qobject_cast<QMainWindow*>(dock->parentWidget());
-        ASSERT_NE(area, nullptr);
-        const int first = dock->width();
-        area->resizeDocks({ dock }, { first + 500 }, Qt::Horizontal);
-        QApplication::processEvents();
-        ASSERT_GT(dock->width(), first + 400);
-        {
-            SCOPED_TRACE("widened");
-            fitsSideBySide(row.roomWhenWidened);
-        }
-        area->resizeDocks({ dock }, { first }, Qt::Horizontal);
+        atFirstWidthAndWidened(dock, [&](bool widened) { fitsSideBySide(widened && row.roomWhenWidened); });
     }
     log.clear();
 }
@@ -553,20 +561,7 @@ TEST_F(OptionsDialogTest, TheLogsUpdateButtonIsWhollyVisibleAndTakesClicksAtEver
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(rightHalf));
         EXPECT_EQ(view->m_listView->topLevelItemCount(), listed + 1);
     };
-    {
-        SCOPED_TRACE("the first width");
-        clearAndClicked();
-    }
-    auto* area = qobject_cast<QMainWindow*>(dock->parentWidget());
-    ASSERT_NE(area, nullptr);
-    const int first = dock->width();
-    area->resizeDocks({ dock }, { first + 500 }, Qt::Horizontal);
-    QApplication::processEvents();
-    ASSERT_GT(dock->width(), first + 400);
-    {
-        SCOPED_TRACE("widened");
-        clearAndClicked();
-    }
+    atFirstWidthAndWidened(dock, [&](bool) { clearAndClicked(); });
     log.clear();
 }
 
