@@ -10,6 +10,7 @@
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "engine/protocols/wireless/WirelessCommon.h"
+#include "tests/support/SteppedRuns.h"
 #include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
 
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace WirelessAddressRoadCases {
@@ -95,41 +97,81 @@ std::ostream& operator<<(std::ostream& out, const CAddressing& a)
 }
 
 // A server 192.168.1.2/24 cabled to an access point, whose DHCP pool hands out 192.168.1.x with the gateway
-// 192.168.1.254 and itself as DNS server, and a PC whose card was swapped for a wireless one, associated.
+// 192.168.1.254 and itself as DNS server, and a PC whose card was swapped for a wireless one, switched on
+// again 10 m from the access point.
+struct CAirRoad
+{
+    Device::CAccessPoint* ap = nullptr;
+    Device::CServer* server = nullptr;
+    Device::CPc* laptop = nullptr;
+};
+
+void buildAirRoad(CWiredNetwork& net, CAirRoad& road)
+{
+    road.ap = net.add<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX", "Access Point0");
+    road.server = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
+    road.laptop = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC3");
+    ASSERT_TRUE(road.ap && road.server && road.laptop);
+    ASSERT_TRUE(CWiredNetwork::setAddress(road.server, "FastEthernet", "192.168.1.2", "255.255.255.0"));
+    auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(road.server->getDhcpServer());
+    ASSERT_NE(dhcp, nullptr);
+    Dhcp::CDhcpPool* pool = dhcp->findPool("serverPool");
+    ASSERT_NE(pool, nullptr);
+    pool->setDefaultRouter(ip("192.168.1.254"));
+    pool->setDnsServer(ip("192.168.1.2"));
+    Port::CPort* apEthernet = nullptr;
+    for (int i = 0; i < road.ap->getPortCount(); ++i) {
+        if (road.ap->getPortAt(i)->isEthernet())
+            apEthernet = road.ap->getPortAt(i);
+    }
+    ASSERT_NE(apEthernet, nullptr);
+    ASSERT_NE(net.cable(road.server->getPort("FastEthernet"), apEthernet, true), nullptr);
+
+    road.laptop->setPower(false);
+    Port::CModule* root = road.laptop->getModuleTree();
+    root->removeModule(0);
+    ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0));
+    road.ap->setPosition(CPoint3D(0.0, 0.0, 0.0));
+    road.laptop->setPosition(CPoint3D(10.0, 0.0, 0.0));
+    road.laptop->setPower(true);
+}
+
+// A static profile with the address and mask made current, as the wireless utility's Connect makes one.
+void useStaticProfile(Device::CPc* pc, const char* address, const char* mask, const char* dns = nullptr)
+{
+    Wireless::CProfile fixed(*clientOf(pc)->getCurrentProfile());
+    fixed.dhcpEnabled = false;
+    fixed.ipAddress = ip(address);
+    fixed.subnetMask = ip(mask);
+    if (dns)
+        fixed.dnsServer = ip(dns);
+    clientOf(pc)->setCurrentProfile(&fixed);
+}
+
+// The access point's network name changed, then given back: the PC loses its association and makes it again.
+void renameAndRestoreSsid(Device::CAccessPoint* ap, const std::function<void()>& between)
+{
+    auto* server = dynamic_cast<Wireless::CWirelessServerProcess*>(ap->getWirelessServer());
+    ASSERT_NE(server, nullptr);
+    const QString ssid = server->getSsid();
+    server->setSsid("Elsewhere");
+    server->restartPort();
+    between();
+    server->setSsid(ssid);
+    server->restartPort();
+}
+
 class WirelessAddressRoad : public ::testing::Test
 {
 protected:
     CWiredNetwork net;
-    Device::CAccessPoint* ap
-        = net.add<Device::CAccessPoint>(Device::eAccessPoint, "AccessPoint-CX", "Access Point0");
-    Device::CServer* server = net.add<Device::CServer>(Device::eServer, "Server-CX", "Server0");
-    Device::CPc* laptop = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC3");
+    CAirRoad road;
+    Device::CAccessPoint*& ap = road.ap;
+    Device::CPc*& laptop = road.laptop;
 
     void SetUp() override
     {
-        ASSERT_TRUE(ap && server && laptop);
-        ASSERT_TRUE(CWiredNetwork::setAddress(server, "FastEthernet", "192.168.1.2", "255.255.255.0"));
-        auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer());
-        ASSERT_NE(dhcp, nullptr);
-        Dhcp::CDhcpPool* pool = dhcp->findPool("serverPool");
-        ASSERT_NE(pool, nullptr);
-        pool->setDefaultRouter(ip("192.168.1.254"));
-        pool->setDnsServer(ip("192.168.1.2"));
-        Port::CPort* apEthernet = nullptr;
-        for (int i = 0; i < ap->getPortCount(); ++i) {
-            if (ap->getPortAt(i)->isEthernet())
-                apEthernet = ap->getPortAt(i);
-        }
-        ASSERT_NE(apEthernet, nullptr);
-        ASSERT_NE(net.cable(server->getPort("FastEthernet"), apEthernet, true), nullptr);
-
-        laptop->setPower(false);
-        Port::CModule* root = laptop->getModuleTree();
-        root->removeModule(0);
-        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0));
-        ap->setPosition(CPoint3D(0.0, 0.0, 0.0));
-        laptop->setPosition(CPoint3D(10.0, 0.0, 0.0));
-        laptop->setPower(true);
+        ASSERT_NO_FATAL_FAILURE(buildAirRoad(net, road));
         ASSERT_TRUE(associated(laptop));
     }
 
@@ -182,12 +224,7 @@ const CWay kWays[] = {
         kTyped },
     { "a static profile, then ipconfig at the prompt",
         [](CWiredNetwork& n, Device::CPc* pc, CPrompt& p) {
-            Wireless::CProfile fixed(*clientOf(pc)->getCurrentProfile());
-            fixed.dhcpEnabled = false;
-            fixed.ipAddress = ip("192.168.1.50");
-            fixed.subnetMask = ip("255.255.0.0");
-            fixed.dnsServer = ip("192.168.1.2");
-            clientOf(pc)->setCurrentProfile(&fixed);
+            useStaticProfile(pc, "192.168.1.50", "255.255.0.0", "192.168.1.2");
             p.run(n, "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1");
         },
         { false, "192.168.1.30", "255.255.255.0", "192.168.1.1", "192.168.1.2" } },
@@ -205,11 +242,7 @@ const CWay kWays[] = {
         { true, "", "255.255.255.0", "192.168.1.254", "192.168.1.2" } },
     { "a static profile, then ipconfig /renew at the prompt",
         [](CWiredNetwork& n, Device::CPc* pc, CPrompt& p) {
-            Wireless::CProfile fixed(*clientOf(pc)->getCurrentProfile());
-            fixed.dhcpEnabled = false;
-            fixed.ipAddress = ip("192.168.1.50");
-            fixed.subnetMask = ip("255.255.255.0");
-            clientOf(pc)->setCurrentProfile(&fixed);
+            useStaticProfile(pc, "192.168.1.50", "255.255.255.0");
             p.run(n, "ipconfig /renew");
         },
         { true, "", "255.255.255.0", "192.168.1.254", "192.168.1.2" } },
@@ -250,14 +283,10 @@ TEST_P(WirelessAddressWays, WhatWasSetLastIsWhatTheReopenedPcHasAndKeepsAfterItA
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->dhcpEnabled, GetParam().expected.dhcp) << "the profile says what the port has";
 
-    auto* server2 = dynamic_cast<Wireless::CWirelessServerProcess*>(ap2->getWirelessServer());
-    ASSERT_NE(server2, nullptr);
-    server2->setSsid("Elsewhere");
-    server2->restartPort();
-    net.time.runFor(5000);
-    EXPECT_FALSE(clientOf(laptop2)->isAssociated());
-    server2->setSsid("Default");
-    server2->restartPort();
+    renameAndRestoreSsid(ap2, [&] {
+        net.time.runFor(5000);
+        EXPECT_FALSE(clientOf(laptop2)->isAssociated());
+    });
     ASSERT_TRUE(associated(laptop2));
     net.time.runFor(10000);
     expectAddressing(laptop2, "associated again");
@@ -339,6 +368,56 @@ TEST_F(WirelessAddressRoad, AFileWhoseProfileLagsBehindThePortOpensWithWhatThePo
         EXPECT_EQ(clientOf(laptop2)->getCurrentProfile()->dhcpEnabled, c.dhcp);
         back.reset();
         CNetwork::setCurrentNetwork(&net.network);
+    }
+}
+
+// The same scenario reaches the same state however the clock is driven: the address typed, the network saved
+// and opened, the access point renamed and named back, a renew over the air. The state is the reopened PC's
+// addressing, its profile's DHCP choice, its association and its ARP table with the entries' ages. The card's
+// first profile took a lease before the address was typed: the DNS server learned with it stays.
+TEST(WirelessAddressSteps, TheReopenedPcReachesTheSameStateHoweverTheClockIsDriven)
+{
+    const std::string typed = "ipconfig 192.168.1.30 255.255.255.0 192.168.1.1\r";
+    for (const bool renew : { false, true }) {
+        SCOPED_TRACE(renew ? "renewed after reopening" : "static");
+        const ::Test::CScenario scenario
+            = [&](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+                  CAirRoad road;
+                  buildAirRoad(net, road);
+                  to(10000);
+                  CPrompt(road.laptop).type(typed);
+                  to(12000);
+                  QDomDocument doc;
+                  const QDomElement saved = net.network.serialize(doc, nullptr);
+                  CNetwork back;
+                  CNetwork::setCurrentNetwork(&back);
+                  QString error;
+                  std::string state = back.deserialize(saved, nullptr, &error) ? "" : error.toStdString();
+                  auto* laptop = dynamic_cast<Device::CPc*>(back.getDevice("PC3"));
+                  auto* ap = dynamic_cast<Device::CAccessPoint*>(back.getDevice("Access Point0"));
+                  if (laptop && ap) {
+                      to(20000);
+                      renameAndRestoreSsid(ap, [&] { to(30000); });
+                      to(40000);
+                      if (renew)
+                          CPrompt(laptop).type("ipconfig /renew\r");
+                      to(60000);
+                      std::ostringstream out;
+                      out << CAddressing::of(laptop) << " profile "
+                          << (clientOf(laptop)->getCurrentProfile()->dhcpEnabled ? "DHCP" : "static")
+                          << (clientOf(laptop)->isAssociated() ? " associated\n" : " alone\n")
+                          << ::Test::arpState(laptop);
+                      state += out.str();
+                  }
+                  CNetwork::setCurrentNetwork(&net.network);
+                  return state;
+              };
+        const std::vector<::Test::CDrivenState> runs = ::Test::runEveryWay(scenario);
+        EXPECT_EQ(::Test::differencesBetweenDrives(runs), "");
+        const std::string expected = renew
+            ? "DHCP 192.168.1.1 255.255.255.0 gw 192.168.1.254 dns 192.168.1.2 profile DHCP"
+            : "static 192.168.1.30 255.255.255.0 gw 192.168.1.1 dns 192.168.1.2 profile static";
+        EXPECT_EQ(runs.front().state.rfind(expected + " associated\n", 0), 0u) << runs.front().state;
     }
 }
 

@@ -40,9 +40,26 @@ namespace WindowKeysCases {
 
 namespace {
 
+// A widget of a device window on one of its tabs, where a test puts the keyboard.
+struct CKeyboardPlace
+{
+    CDeviceDialog* window;
+    QWidget* tab;
+    QWidget* focus;
+};
+
 class WindowKeysTest : public DeviceWindowKit::CDeviceWindowTest
 {
 protected:
+    // The window shows the tab, is active and has the keyboard on the widget.
+    static void giveKeyboardTo(const CKeyboardPlace& place)
+    {
+        ASSERT_NE(place.focus, nullptr);
+        place.window->c_physicalTab->setCurrentWidget(place.tab);
+        QApplication::setActiveWindow(place.window);
+        place.focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), place.focus);
+    }
     // The device's window on its CLI tab, active, with the console at its first prompt.
     CFamilyDialog* openConsole(Device::CDevice* device)
     {
@@ -195,11 +212,7 @@ TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas
         { Qt::Key_Escape, CLogicalWorkspace::eSelect, "selectButton" },
     };
     // Widgets of device windows that take no letters: the router's zoom button and Paste, a PC's program.
-    const struct {
-        CDeviceDialog* window;
-        QWidget* tab;
-        QWidget* focus;
-    } places[] = {
+    const CKeyboardPlace places[] = {
         { dialog, dialog->m_physicalTab, dialog->m_homeButton },
         { dialog, dialog->m_cliTab, dialog->m_CLIPasteBtn },
         { desktop, desktop->m_DeskTopTab,
@@ -215,10 +228,7 @@ TEST_F(WindowKeysTest, ToolKeysTypedInADeviceWindowLeaveTheWorkspacesToolAsItWas
         for (const auto& place : places) {
             ASSERT_NE(place.focus, nullptr);
             SCOPED_TRACE(place.focus->objectName().toStdString());
-            place.window->c_physicalTab->setCurrentWidget(place.tab);
-            QApplication::setActiveWindow(place.window);
-            place.focus->setFocus(Qt::TabFocusReason);
-            ASSERT_EQ(QApplication::focusWidget(), place.focus);
+            ASSERT_NO_FATAL_FAILURE(giveKeyboardTo(place));
             type(row.key);
             EXPECT_EQ(view()->getState(), before);
             EXPECT_EQ(tools->checkedButton(), checked);
@@ -467,11 +477,7 @@ TEST_F(WindowKeysTest, TheMainWindowsKeysDoNothingInADeviceWindowAndCtrlZEndsThe
     clickIcon(pc);
     auto* desktop = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
     ASSERT_NE(desktop, nullptr);
-    const struct {
-        CDeviceDialog* window;
-        QWidget* tab;
-        QWidget* focus;
-    } places[] = {
+    const CKeyboardPlace places[] = {
         { console, console->m_cliTab, console->terminal() },
         { console, console->m_physicalTab, console->m_homeButton },
         { console, console->m_menuCfgTab, console->m_menuCfgTab->findChild<QLineEdit*>() },
@@ -486,10 +492,7 @@ TEST_F(WindowKeysTest, TheMainWindowsKeysDoNothingInADeviceWindowAndCtrlZEndsThe
     for (const auto& place : places) {
         ASSERT_NE(place.focus, nullptr);
         SCOPED_TRACE(place.focus->objectName().toStdString());
-        place.window->c_physicalTab->setCurrentWidget(place.tab);
-        QApplication::setActiveWindow(place.window);
-        place.focus->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), place.focus);
+        ASSERT_NO_FATAL_FAILURE(giveKeyboardTo(place));
         for (const auto& key : keys)
             type(key.key, key.modifiers);
         EXPECT_TRUE(seam.openedUrls.empty()) << "no help opened";
