@@ -48,6 +48,12 @@ if(CX_HAVE_LLD AND NOT CMAKE_INTERPROCEDURAL_OPTIMIZATION)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The test builds check the order in which a thread takes two documents' engine locks, and stop at once when
+# it is broken: a deadlock that two threads would meet only now and then fails every test that takes the path.
+if(CX_BUILD_TESTS)
+  add_compile_definitions(CX_LOCK_ORDER_CHECK)
+endif()
+
 if(CX_SANITIZE AND CX_TSAN)
   message(FATAL_ERROR "CX_SANITIZE and CX_TSAN cannot be combined")
 endif()

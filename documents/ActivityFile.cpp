@@ -301,6 +301,8 @@ void CSavedLockingTree::refreshFromNetwork(const CNetworkFile* network)
     if (root.isNull())
         return;
     CNetwork* engine = network ? network->getNetwork() : nullptr;
+    // The initial network is not installed: its own engine lock.
+    Simulation::CEngineLock lock(network ? network->getScheduler() : nullptr, Simulation::CEngineLock::Lock);
     refreshBranch(m_kept, root, "Topology", "Existing Devices", [&](QDomElement& devices) {
         for (unsigned int d = 0; engine && d < engine->getNumberOfDevices(); ++d) {
             const Device::CDevice* device = engine->getDeviceByIndex(d);
@@ -381,8 +383,8 @@ CActivityFile::CActivityFile()
     for (CNetworkFile* network : { m_initial.get(), m_answer.get(), m_user.get(), m_working.get() })
         network->getScheduler()->pause();
     m_lockingTree = std::make_unique<CSavedLockingTree>();
-    m_assessmentTree = orEmptyTree(m_answer->getNetwork()->compare());
-    m_initialSetupTree = orEmptyTree(m_initial->getNetwork()->getPopulateTree());
+    m_assessmentTree = orEmptyTree(m_answer->buildAssessmentTree());
+    m_initialSetupTree = orEmptyTree(m_initial->buildSetupTree());
     m_instructions = makeInstructionWindow(*this);
     m_pages.append(QString());
     m_variables = std::make_unique<Activity::CVariableManager>();
@@ -539,9 +541,9 @@ bool CActivityFile::replaceNetwork(std::unique_ptr<CNetworkFile>& member, CNetwo
     std::unique_ptr<CNetworkFile> old = std::move(member);
     member = std::move(fresh);
     if (member.get() == m_initial.get())
-        m_initialSetupTree = orEmptyTree(m_initial->getNetwork()->getPopulateTree());
+        m_initialSetupTree = orEmptyTree(m_initial->buildSetupTree());
     if (member.get() == m_answer.get())
-        m_assessmentTree = orEmptyTree(m_answer->getNetwork()->compare());
+        m_assessmentTree = orEmptyTree(m_answer->buildAssessmentTree());
     if (wasShown) {
         switchToNetwork(member.get(), wasInstalled);
     } else if (wasInstalled) {
@@ -724,6 +726,21 @@ QString CActivityFile::removeCurrentPage()
     return getInstructionPage(static_cast<std::int32_t>(m_currentPage));
 }
 
+CActivityFile::CComparisonLock::CComparisonLock(const CActivityFile& activity)
+{
+    Simulation::CScheduler* user = activity.m_user->getScheduler();
+    Simulation::CScheduler* answer = activity.m_answer->getScheduler();
+    const bool answerFirst = answer == Simulation::CScheduler::installedScheduler();
+    m_first = std::make_unique<Simulation::CEngineLock>(answerFirst ? answer : user, Simulation::CEngineLock::Lock);
+    m_second = std::make_unique<Simulation::CEngineLock>(answerFirst ? user : answer, Simulation::CEngineLock::Lock);
+}
+
+CActivityFile::CComparisonLock::~CComparisonLock()
+{
+    m_second.reset();
+    m_first.reset();
+}
+
 double CActivityFile::getPointsPossible() const
 {
     return Activity::pointsPossible(m_assessmentTree.get());
@@ -737,8 +754,7 @@ double CActivityFile::getPointsEarned()
     const CNetworkWorkspace* workspace = installed ? installed->getWorkspace() : m_workspace;
     if (workspace && workspace->isConnecting())
         return -1;
-    Simulation::CEngineLock userLock(m_user->getScheduler(), Simulation::CEngineLock::Lock);
-    Simulation::CEngineLock answerLock(m_answer->getScheduler(), Simulation::CEngineLock::Lock);
+    const CComparisonLock locked(*this);
     return Activity::pointsEarned(m_assessmentTree.get(), *m_user->getNetwork(), *m_answer->getNetwork(), *m_variables);
 }
 
@@ -999,7 +1015,7 @@ bool CActivityFile::readAll(const QDomElement& root, CRead& read)
     if (!savedAssessment)
         return refuse("comparator deserialize failed", QStringLiteral("The assessment tree cannot be read: %1").arg(why));
     moveStaticRoutes(*savedAssessment);
-    read.assessment = orEmptyTree(read.answer->getNetwork()->compare());
+    read.assessment = orEmptyTree(read.answer->buildAssessmentTree());
     read.assessment->mergeSettings(savedAssessment.get());
     read.assessment->copyCheckTypes(savedAssessment.get());
 
@@ -1008,7 +1024,7 @@ bool CActivityFile::readAll(const QDomElement& root, CRead& read)
         std::unique_ptr<Activity::CTreeNode> savedSetup(Activity::CTreeNode::createFromXml(setupElement.firstChildElement(), &why));
         if (!savedSetup)
             return refuse("initial setup deserialize failed", QStringLiteral("The initial set-up cannot be read: %1").arg(why));
-        read.initialSetup = orEmptyTree(read.initial->getNetwork()->getPopulateTree());
+        read.initialSetup = orEmptyTree(read.initial->buildSetupTree());
         read.initialSetup->mergeSettings(savedSetup.get());
         read.initialSetup->copyCheckTypes(savedSetup.get());
     }

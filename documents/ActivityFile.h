@@ -12,6 +12,9 @@
 #include <mutex>
 
 class CInstructionWindow;
+namespace Simulation {
+class CEngineLock;
+}
 namespace Activity {
 class CActivityScript;
 class CTreeNode;
@@ -113,6 +116,21 @@ public:
     QString insertPage();
     // A null text, and nothing removed, on the first page.
     QString removeCurrentPage();
+
+    // Holds the engine locks of the user and the answer networks for a comparison of the two, in the one
+    // order every comparison takes them: the installed one's first.
+    class CComparisonLock
+    {
+    public:
+        explicit CComparisonLock(const CActivityFile& activity);
+        CComparisonLock(const CComparisonLock&) = delete;
+        CComparisonLock& operator=(const CComparisonLock&) = delete;
+        ~CComparisonLock();
+
+    private:
+        std::unique_ptr<Simulation::CEngineLock> m_first;
+        std::unique_ptr<Simulation::CEngineLock> m_second;
+    };
 
     // The score of the user network against the answer network along the ticked assessment items.
     double getPointsPossible() const;

@@ -91,7 +91,7 @@ void CNetworkFile::deleteParts()
     // Nothing may keep pointing at parts that are going.
     if (host->getNetworkFile() == this)
         host->setNetworkFile(nullptr);
-    if (Simulation::CScheduler::currentScheduler() == m_scheduler)
+    if (Simulation::CScheduler::installedScheduler() == m_scheduler)
         Simulation::CScheduler::setCurrentScheduler(nullptr);
     if (CNetwork::currentNetwork() == m_network)
         CNetwork::setCurrentNetwork(nullptr);
@@ -104,7 +104,11 @@ void CNetworkFile::deleteParts()
     host->removeWorkspaceWidget(m_workspace);
     delete m_workspace;
     m_workspace = nullptr;
-    delete m_network;
+    {
+        // What the devices cancel and lock as they go is this document's, installed or not.
+        const Simulation::CScheduler::WorkScope own(m_scheduler);
+        delete m_network;
+    }
     m_network = nullptr;
     delete m_scenarios;
     m_scenarios = nullptr;
@@ -338,6 +342,22 @@ void CNetworkFile::write(
     sink.element([this](QDomDocument& doc) { return m_workspace->serializeRectangles(doc); });
     sink.element([this](QDomDocument& doc) { return m_workspace->serializeEllipses(doc); });
     sink.close();
+}
+
+Activity::CTreeNode* CNetworkFile::buildAssessmentTree()
+{
+    if (!m_network)
+        return nullptr;
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    return m_network->compare();
+}
+
+Activity::CTreeNode* CNetworkFile::buildSetupTree()
+{
+    if (!m_network)
+        return nullptr;
+    Simulation::CEngineLock lock(m_scheduler, Simulation::CEngineLock::Lock);
+    return m_network->getPopulateTree();
 }
 
 std::unique_ptr<QDomDocument> CNetworkFile::serializeNetwork()

@@ -14,6 +14,9 @@ class COptions;
 class CScenarioSet;
 class QDomDocument;
 class QDomElement;
+namespace Activity {
+class CTreeNode;
+}
 namespace Util {
 class CElementSink;
 class CXmlStream;
@@ -96,6 +99,10 @@ public:
 
     COptions* getOptions() const { return m_options; }
     Simulation::CScheduler* getScheduler() const { return m_scheduler; }
+    // The network's assessment tree and initial set-up tree, the caller's, built under the network's own
+    // engine lock: an activity's answer and initial networks are not installed. Null without a network.
+    Activity::CTreeNode* buildAssessmentTree();
+    Activity::CTreeNode* buildSetupTree();
     Traffic::CFilterList* getFilters() const { return m_filters; }
     QString getVersion() const { return m_version; }
     const QString& getFilePath() const { return m_filePath; }

@@ -10,12 +10,100 @@
 #include <exception>
 #include <mutex>
 
+#ifdef CX_LOCK_ORDER_CHECK
+#include <execinfo.h>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+#define CX_SANITIZER_STACK 1
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#endif
+
 namespace Simulation {
 namespace {
 
 Q_LOGGING_CATEGORY(lcScheduler, "cx.engine.scheduler", QtWarningMsg)
 
 std::atomic<CScheduler*> g_currentScheduler { nullptr };
+// The scheduler of the document this thread works on when that is not the installed one; null otherwise.
+thread_local CScheduler* t_workingScheduler = nullptr;
+std::atomic<std::uint64_t> g_nextLockSerial { 1 };
+
+#ifdef CX_LOCK_ORDER_CHECK
+struct SHeldLock
+{
+    CStateLock* lock;
+    int depth;
+};
+thread_local std::vector<SHeldLock> t_heldLocks;
+std::mutex g_lockOrdersGuard;
+// (taken first, taken while holding it) for every pair of state locks one thread has held together.
+std::set<std::pair<std::uint64_t, std::uint64_t>> g_lockOrders;
+
+[[noreturn]] void lockOrderBroken(const char* what, const CStateLock& held, const CStateLock& taken)
+{
+    std::fprintf(stderr,
+        "Engine lock order broken: %s (holding scheduler #%llu's lock, taking scheduler #%llu's).\n", what,
+        static_cast<unsigned long long>(held.serial()), static_cast<unsigned long long>(taken.serial()));
+#ifdef CX_SANITIZER_STACK
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
+#endif
+    std::fflush(stderr);
+    std::abort();
+}
+
+// Before a blocking lock: the pairs it makes with the locks this thread holds already.
+void checkLockOrder(CStateLock& taken)
+{
+    for (const SHeldLock& held : t_heldLocks) {
+        if (held.lock == &taken)
+            return;
+    }
+    if (t_heldLocks.empty())
+        return;
+    if (taken.owner() == g_currentScheduler.load(std::memory_order_acquire)) {
+        lockOrderBroken("the installed document's engine lock taken while another document's is held",
+            *t_heldLocks.back().lock, taken);
+    }
+    std::lock_guard<std::mutex> guard(g_lockOrdersGuard);
+    for (const SHeldLock& held : t_heldLocks) {
+        if (g_lockOrders.count({ taken.serial(), held.lock->serial() }))
+            lockOrderBroken("two documents' engine locks taken in the order opposite to an earlier one", *held.lock,
+                taken);
+    }
+    for (const SHeldLock& held : t_heldLocks)
+        g_lockOrders.insert({ held.lock->serial(), taken.serial() });
+}
+
+void noteLocked(CStateLock& taken)
+{
+    for (SHeldLock& held : t_heldLocks) {
+        if (held.lock == &taken) {
+            ++held.depth;
+            return;
+        }
+    }
+    t_heldLocks.push_back({ &taken, 1 });
+}
+
+void noteUnlocked(CStateLock& released)
+{
+    for (auto it = t_heldLocks.begin(); it != t_heldLocks.end(); ++it) {
+        if (it->lock == &released) {
+            if (--it->depth == 0)
+                t_heldLocks.erase(it);
+            return;
+        }
+    }
+}
+#endif
 
 // The longest single wait; the run loop decides again on waking, so this only keeps the deadline in range.
 constexpr std::uint64_t kLongestWait = 24ULL * 60 * 60 * 1000;
@@ -37,6 +125,59 @@ CScheduler::WallClock defaultWallClock()
 }
 
 } // namespace
+
+CStateLock::CStateLock(const CScheduler* owner)
+    : m_owner(owner)
+    , m_serial(g_nextLockSerial.fetch_add(1, std::memory_order_relaxed))
+{
+}
+
+void CStateLock::lock()
+{
+#ifdef CX_LOCK_ORDER_CHECK
+    checkLockOrder(*this);
+    m_mutex.lock();
+    noteLocked(*this);
+#else
+    m_mutex.lock();
+#endif
+}
+
+void CStateLock::unlock()
+{
+#ifdef CX_LOCK_ORDER_CHECK
+    noteUnlocked(*this);
+#endif
+    m_mutex.unlock();
+}
+
+bool CStateLock::try_lock()
+{
+    if (!m_mutex.try_lock())
+        return false;
+#ifdef CX_LOCK_ORDER_CHECK
+    noteLocked(*this);
+#endif
+    return true;
+}
+
+CScheduler::WorkScope::WorkScope(CScheduler* scheduler)
+    : m_previous(t_workingScheduler)
+{
+    if (!scheduler)
+        return;
+    CScheduler* wanted = scheduler == g_currentScheduler.load(std::memory_order_acquire) ? nullptr : scheduler;
+    if (wanted != t_workingScheduler) {
+        t_workingScheduler = wanted;
+        m_set = true;
+    }
+}
+
+CScheduler::WorkScope::~WorkScope()
+{
+    if (m_set)
+        t_workingScheduler = m_previous;
+}
 
 CScheduler::CScheduler(QObject* parent)
     : CScheduler(defaultWallClock(), parent)
@@ -65,6 +206,13 @@ CScheduler::~CScheduler()
 }
 
 CScheduler* CScheduler::currentScheduler()
+{
+    if (CScheduler* working = t_workingScheduler)
+        return working;
+    return g_currentScheduler.load(std::memory_order_acquire);
+}
+
+CScheduler* CScheduler::installedScheduler()
 {
     return g_currentScheduler.load(std::memory_order_acquire);
 }
@@ -157,7 +305,7 @@ std::uint64_t CScheduler::remainingLocked(const CNTTimer* timer)
 
 void CScheduler::pause()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     if (m_paused)
         return;
     clockLocked();
@@ -167,7 +315,7 @@ void CScheduler::pause()
 
 void CScheduler::resume()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     // Moving the reference point while running would drop the wall time since the last reading.
     if (!m_paused)
         return;
@@ -179,7 +327,7 @@ void CScheduler::resume()
 void CScheduler::stop()
 {
     {
-        std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+        std::lock_guard<CStateLock> guard(m_stateLock);
         m_running = false;
         m_wake.notify_all();
     }
@@ -189,18 +337,20 @@ void CScheduler::stop()
 
 bool CScheduler::isPaused() const
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     return m_paused;
 }
 
 void CScheduler::fireDueTimers()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     fireDueLocked();
 }
 
 void CScheduler::fireDueLocked()
 {
+    // What the callbacks start and read is this scheduler's, installed or not.
+    const WorkScope working(this);
     const bool wasFiring = m_firing;
     const std::thread::id outerThread = m_firingThread.load(std::memory_order_relaxed);
     std::uint64_t now = clockLocked();
@@ -251,7 +401,7 @@ void CScheduler::fireDueLocked()
 
 void CScheduler::fireNextTimer()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     fireNextLocked();
 }
 
@@ -267,7 +417,7 @@ void CScheduler::fireNextLocked()
 
 void CScheduler::advance(std::uint32_t milliseconds)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     const std::uint64_t end = clockLocked() + milliseconds;
     for (settleFront(); !m_queue.empty() && m_queue.front().getDueTime() <= end; settleFront())
         fireNextLocked();
@@ -294,7 +444,7 @@ bool CScheduler::isEmpty() const
 
 void CScheduler::purgeCancelledTimers()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     purgeLocked();
 }
 
@@ -308,7 +458,7 @@ void CScheduler::purgeLocked()
 
 void CScheduler::clearTimers()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_stateLock);
+    std::lock_guard<CStateLock> guard(m_stateLock);
     std::vector<CNTTimerPointer> queued = m_queue.takeAll();
     m_cancelledCount = 0;
     for (CNTTimerPointer& entry : queued)
@@ -317,7 +467,7 @@ void CScheduler::clearTimers()
 
 void CScheduler::run()
 {
-    std::unique_lock<std::recursive_mutex> lock(m_stateLock);
+    std::unique_lock<CStateLock> lock(m_stateLock);
     while (m_running) {
         if (m_paused || m_queue.empty()) {
             m_wake.wait(lock);
@@ -442,12 +592,13 @@ CEngineLock::CEngineLock(CScheduler* scheduler, Mode mode)
     if (!scheduler)
         return;
     if (mode == Lock) {
-        m_lock = std::unique_lock<std::recursive_mutex>(scheduler->stateLock());
+        m_lock = std::unique_lock<CStateLock>(scheduler->stateLock());
+        m_scope.emplace(scheduler);
         return;
     }
     if (QThread::currentThread() == scheduler)
         return;
-    std::lock_guard<std::recursive_mutex> guard(scheduler->stateLock());
+    std::lock_guard<CStateLock> guard(scheduler->stateLock());
     if (!scheduler->isPaused()) {
         scheduler->pause();
         m_paused = true;

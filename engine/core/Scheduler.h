@@ -10,10 +10,38 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace Simulation {
+
+class CScheduler;
+
+// A scheduler's state lock: a recursive mutex. In the test builds it also keeps the order in which each thread
+// takes two documents' locks, and stops the program at once, naming both, when a thread takes the installed
+// document's lock while it holds another document's, or takes two documents' locks in the order opposite to
+// one seen before: such a pair deadlocks as soon as the two orders meet on two threads.
+class CStateLock
+{
+public:
+    explicit CStateLock(const CScheduler* owner);
+    CStateLock(const CStateLock&) = delete;
+    CStateLock& operator=(const CStateLock&) = delete;
+
+    void lock();
+    void unlock();
+    bool try_lock();
+
+    const CScheduler* owner() const { return m_owner; }
+    // A number of its own, never reused: the order check keeps pairs of these.
+    std::uint64_t serial() const { return m_serial; }
+
+private:
+    std::recursive_mutex m_mutex;
+    const CScheduler* m_owner;
+    std::uint64_t m_serial;
+};
 
 // Keeps the simulated time of one network document and fires its timers. The clock counts milliseconds from 0
 // and follows the wall clock while the scheduler runs; it stands still while paused or firing. A scheduler
@@ -35,11 +63,31 @@ public:
     // one gives the steady clock back. Tests set it before opening the documents whose clocks they watch.
     static void setDefaultWallClock(WallClock wallClock);
 
-    // The scheduler of the installed document, on which timers start and whose clock the engine reads.
+    // The scheduler of the network this thread works on, on which timers start and whose clock the engine
+    // reads: inside an engine lock of a document that is not installed (saving, digesting or comparing an
+    // activity's answer network) and while a scheduler fires its timers, that one; otherwise the installed
+    // document's.
     static CScheduler* currentScheduler();
+    // The installed document's, whatever this thread works on.
+    static CScheduler* installedScheduler();
     static void setCurrentScheduler(CScheduler* scheduler);
 
-    std::recursive_mutex& stateLock() { return m_stateLock; }
+    CStateLock& stateLock() { return m_stateLock; }
+
+    // Makes a scheduler that is not installed this thread's current one for its life; nothing for the
+    // installed one or none.
+    class WorkScope
+    {
+    public:
+        explicit WorkScope(CScheduler* scheduler);
+        WorkScope(const WorkScope&) = delete;
+        WorkScope& operator=(const WorkScope&) = delete;
+        ~WorkScope();
+
+    private:
+        CScheduler* m_previous;
+        bool m_set = false;
+    };
 
     // Holds the state lock for its life, unless the calling thread is firing this scheduler's timers and so
     // holds it already: timer callbacks start and cancel timers all the time.
@@ -61,7 +109,7 @@ public:
         }
 
     private:
-        std::recursive_mutex* m_lock;
+        CStateLock* m_lock;
     };
     // True on the thread that fires this scheduler's timers now (with the state lock held).
     bool isFiringHere() const
@@ -162,11 +210,12 @@ private:
     std::uint64_t m_reference; // wall-clock reading at the last reference point
     std::uint64_t m_clock = 0;
     std::condition_variable_any m_wake;
-    mutable std::recursive_mutex m_stateLock;
+    mutable CStateLock m_stateLock { this };
 };
 
 // Entry into engine state from any thread. Lock mode holds the current scheduler's state lock for the guard's
-// life. Pause mode is for structural changes (deleting devices or links, opening and closing documents): it
+// life; given a document's scheduler that is not installed, it also makes that one this thread's current
+// scheduler meanwhile, so that what the network's devices lock, read and start inside is their own. Pause mode is for structural changes (deleting devices or links, opening and closing documents): it
 // pauses the scheduler when it runs and resumes it at the end only when this guard paused it; it holds no
 // lock, so that a scheduler may be stopped and deleted inside it. On the scheduler's own thread (a callback)
 // the lock is held already and pause mode does nothing, since pausing from there would stall the caller.
@@ -186,7 +235,8 @@ public:
 
 private:
     QPointer<CScheduler> m_scheduler;
-    std::unique_lock<std::recursive_mutex> m_lock;
+    std::unique_lock<CStateLock> m_lock;
+    std::optional<CScheduler::WorkScope> m_scope;
     bool m_paused = false;
 };
 

@@ -163,9 +163,9 @@ void CSimulation::captureForward()
     };
 
     CScheduler* current = scheduler();
-    std::unique_lock<std::recursive_mutex> schedulerLock;
+    std::unique_lock<CStateLock> schedulerLock;
     if (current)
-        schedulerLock = std::unique_lock<std::recursive_mutex>(current->stateLock());
+        schedulerLock = std::unique_lock<CStateLock>(current->stateLock());
     const int rememberedCount = m_allEvents.getCount();
     const std::uint64_t rememberedClock = current ? current->currentTime() : 0;
     int firings = 0;
@@ -373,7 +373,7 @@ void CSimulation::startUserTrafficTimer(Traffic::CUserTraffic* traffic, std::uin
     if (!current)
         return;
     // Under the scheduler's lock the timer cannot fire before its entry exists.
-    std::lock_guard<std::recursive_mutex> schedulerGuard(current->stateLock());
+    std::lock_guard<CStateLock> schedulerGuard(current->stateLock());
     CUserTrafficTimer* entry;
     {
         RegistryGuard registryGuard(m_registryMutex);
@@ -441,7 +441,7 @@ void CSimulation::restartTraffic()
     CScheduler* current = scheduler();
     if (!current)
         return;
-    std::lock_guard<std::recursive_mutex> schedulerGuard(current->stateLock());
+    std::lock_guard<CStateLock> schedulerGuard(current->stateLock());
     CNTTimer* next = current->peekNextTimer();
     if (next && current->getRemainingTime(next) == 0)
         current->fireNextTimer();

@@ -805,7 +805,7 @@ void CActivityWizard::refreshAnswerPage()
 {
     fillTestTable();
     CNetworkFile* answer = m_activity->getAnswerNetwork();
-    Activity::CTreeNode* built = answer && answer->getNetwork() ? answer->getNetwork()->compare() : nullptr;
+    Activity::CTreeNode* built = answer ? answer->buildAssessmentTree() : nullptr;
     if (!built)
         built = new Activity::CTreeNode(Activity::eOtherClass, QString(), QString());
     if (Activity::CTreeNode* old = m_activity->getAssessmentTree()) {
@@ -844,7 +844,7 @@ void CActivityWizard::refreshInitialPage()
 {
     CNetworkFile* initial = m_activity->getInitialNetwork();
     m_lockingTree->refreshFromNetwork(initial);
-    Activity::CTreeNode* built = initial && initial->getNetwork() ? initial->getNetwork()->getPopulateTree() : nullptr;
+    Activity::CTreeNode* built = initial ? initial->buildSetupTree() : nullptr;
     if (!built)
         built = new Activity::CTreeNode(Activity::eOtherClass, QString(), QString());
     if (Activity::CTreeNode* old = m_activity->getInitialSetupTree()) {

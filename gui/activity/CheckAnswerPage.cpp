@@ -91,8 +91,12 @@ std::unique_ptr<Activity::CTreeNode> resultsTickedCopy(const Activity::CTreeNode
 class CAnswerNames
 {
 public:
-    CAnswerNames(CNetwork* answer, const Activity::CVariableManager* variables)
+    CAnswerNames(CNetworkFile* document, const Activity::CVariableManager* variables)
+        : m_document(document)
     {
+        // The answer network is not installed: its own engine lock.
+        Simulation::CEngineLock lock(document ? document->getScheduler() : nullptr, Simulation::CEngineLock::Lock);
+        CNetwork* answer = document ? document->getNetwork() : nullptr;
         for (unsigned int i = 0; answer && i < answer->getNumberOfDevices(); ++i) {
             Device::CDevice* device = answer->getDeviceByIndex(i);
             m_names.emplace_back(device, device->getName());
@@ -105,6 +109,7 @@ public:
     CAnswerNames& operator=(const CAnswerNames&) = delete;
     ~CAnswerNames()
     {
+        Simulation::CEngineLock lock(m_document ? m_document->getScheduler() : nullptr, Simulation::CEngineLock::Lock);
         for (auto& [device, name] : m_names) {
             if (device->getName() != name)
                 device->setName(name);
@@ -112,6 +117,7 @@ public:
     }
 
 private:
+    CNetworkFile* m_document;
     std::vector<std::pair<Device::CDevice*, QString>> m_names;
 };
 
@@ -179,8 +185,7 @@ CCheckAnswerPage::CCheckAnswerPage(CActivityFile* activity, QWidget* parent, boo
     m_PDUTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g_openResults = this;
     if (m_activity) {
-        CNetwork* answer = m_activity->getAnswerNetwork()->getNetwork();
-        CAnswerNames names(answer, m_activity->getVariableManager());
+        CAnswerNames names(m_activity->getAnswerNetwork(), m_activity->getVariableManager());
         checkResults();
         fillConnectivityTests();
     }
@@ -238,8 +243,7 @@ void CCheckAnswerPage::checkResults()
             device->setName(variables->substituteVariables(device->getName()));
         }
         {
-            Simulation::CEngineLock userLock(m_activity->getUserNetwork()->getScheduler(), Simulation::CEngineLock::Lock);
-            Simulation::CEngineLock answerLock(m_activity->getAnswerNetwork()->getScheduler(), Simulation::CEngineLock::Lock);
+            const CActivityFile::CComparisonLock locked(*m_activity);
             m_activity->getUserNetwork()->getNetwork()->compareWith(working.get(), m_activity->getAnswerNetwork()->getNetwork());
         }
         working->updateCheckStates();

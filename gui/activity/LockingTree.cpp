@@ -4,6 +4,7 @@
 #include "documents/LockingBranches.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Scenario.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/Port.h"
@@ -223,6 +224,8 @@ void CLockingTree::buildDevices(CNetworkFile* network)
     m_devices = new CCheckListLockItem(static_cast<QTreeWidgetItem*>(nullptr), tr("Existing Devices"), QStringLiteral("Existing Devices"));
     m_topology->insertChild(m_topology->indexOfChild(m_topologyGlobal) + 1, m_devices);
     CNetwork* engine = network ? network->getNetwork() : nullptr;
+    // The initial network is not installed: its own engine lock.
+    Simulation::CEngineLock lock(network ? network->getScheduler() : nullptr, Simulation::CEngineLock::Lock);
     for (unsigned int d = 0; engine && d < engine->getNumberOfDevices(); ++d) {
         Device::CDevice* device = engine->getDeviceByIndex(d);
         if (!device)

@@ -64,7 +64,7 @@ bool CSimTime::fireNext()
 void CSimTime::runUntil(std::uint64_t time)
 {
     Simulation::CScheduler& scheduler = *m_scheduler;
-    std::lock_guard<std::recursive_mutex> guard(scheduler.stateLock());
+    std::lock_guard<Simulation::CStateLock> guard(scheduler.stateLock());
     const std::uint64_t clock = scheduler.currentTime();
     // A last, empty timer due at the given time carries the clock there; it fires after the timers already
     // due then, since it was made after them.

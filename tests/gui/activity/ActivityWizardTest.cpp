@@ -6,6 +6,7 @@
 #include "engine/core/Assessment.h"
 #include "engine/core/IpAddress.h"
 #include "engine/core/Scenario.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
@@ -93,6 +94,8 @@ QString writeHubNetwork(const QString& folder, const QString& name = QStringLite
 {
     const QString path = folder + QLatin1Char('/') + name;
     CNetworkFile document;
+    // The document is not installed: what its devices start goes on its own scheduler.
+    Simulation::CEngineLock lock(document.getScheduler(), Simulation::CEngineLock::Lock);
     Device::CDevice* hub = addDevice(document, Device::eHub, "Hub-CX", "Hub0");
     Device::CDevice* pc0 = addDevice(document, Device::ePc, "PC-CX", "PC0");
     Device::CDevice* pc1 = addDevice(document, Device::ePc, "PC-CX", "PC1");

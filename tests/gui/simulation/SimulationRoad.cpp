@@ -79,7 +79,7 @@ void CSimulationWindowTest::runFor(std::uint32_t milliseconds)
 {
     Simulation::CScheduler& scheduler = *window->getNetworkFile()->getScheduler();
     {
-        std::lock_guard<std::recursive_mutex> guard(scheduler.stateLock());
+        std::lock_guard<Simulation::CStateLock> guard(scheduler.stateLock());
         const std::uint64_t end = scheduler.currentTime() + milliseconds;
         // A last, empty timer carries the clock to the end of the span even when nothing else is due.
         scheduler.schedule(new CNTTimer(milliseconds, false, false));

@@ -128,7 +128,7 @@ protected:
     void runUntil(std::uint64_t time)
     {
         Simulation::CScheduler& clock = *scheduler();
-        std::lock_guard<std::recursive_mutex> guard(clock.stateLock());
+        std::lock_guard<Simulation::CStateLock> guard(clock.stateLock());
         const std::uint64_t now = clock.currentTime();
         if (time > now)
             clock.schedule(new CNTTimer(time - now, false, false));
