@@ -5,6 +5,7 @@
 #include "documents/Options.h"
 #include "engine/core/Assessment.h"
 #include "engine/core/Scenario.h"
+#include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/Network.h"
 #include "engine/ports/HostPort.h"
@@ -302,6 +303,39 @@ TEST_F(ActivityFile, TheWorkedActivityIsSavedOpenedScoredAndSavedAgainToTheSameB
     EXPECT_EQ(answer->getDeviceByIndex(0)->getName(), "Hub0");
     EXPECT_EQ(answer->getDeviceByIndex(1)->getName(), "PC0");
     EXPECT_EQ(answer->getDeviceByIndex(2)->getName(), "PC1");
+}
+
+// Opening an activity takes the digest of its networks while another network is installed. The answer and
+// initial networks are not: their PCs read their own addressing under their own network's engine lock, never
+// under the installed one's, which the scoring takes first (the test builds stop at once on the other order).
+TEST_F(ActivityFile, AnActivityWhoseAnswerNetworkHoldsPcsOpensUnchangedAndIsScoredWhileAnotherNetworkWasShown)
+{
+    auto authored = std::make_unique<CActivityFile>();
+    buildLab(*authored);
+    ASSERT_TRUE(authored->saveFile(path("pcs")));
+    authored.reset();
+    CNetworkFile shownBefore;
+    host.setNetworkFile(&shownBefore);
+
+    auto opened = std::make_unique<CActivityFile>();
+    ASSERT_TRUE(opened->openFile(path("pcs.cxa"))) << opened->getLastError().toStdString();
+    opened->pauseSchedulers();
+    EXPECT_EQ(host.getNetworkFile(), opened.get());
+    EXPECT_NE(opened->getAnswerNetwork()->getScheduler(), Simulation::CScheduler::installedScheduler());
+    EXPECT_FALSE(opened->isModified());
+    ASSERT_TRUE(hostPort(opened->getAnswerNetwork(), "PC0"));
+    EXPECT_EQ(hostPort(opened->getAnswerNetwork(), "PC0")->getIpAddress().toString(), "10.0.0.1");
+
+    ASSERT_TRUE(opened->resetActivity());
+    opened->pauseSchedulers();
+    EXPECT_EQ(opened->getPointsEarned(), 0);
+    {
+        Simulation::CEngineLock lock;
+        hostPort(opened->getUserNetwork(), "PC0")->setIpAddress(CIpAddress("10.0.0.1"), CIpAddress("255.0.0.0"));
+    }
+    EXPECT_EQ(opened->getPointsEarned(), 2);
+    ASSERT_TRUE(opened->saveFile(path("pcs2")));
+    EXPECT_FALSE(opened->isModified());
 }
 
 namespace {

@@ -447,6 +447,117 @@ TEST(EngineLock, PauseModeResumesOnlyWhatItPaused)
     EXPECT_EQ(none.scheduler(), nullptr);
 }
 
+// Saving, digesting or comparing a network that is not installed (an activity's answer network) happens
+// inside that document's engine lock: the devices' own locks, clock readings and timers inside are then that
+// document's, never the installed one's, on this thread only. A scheduler firing its timers is its callbacks'.
+TEST(EngineLock, InsideTheLockOfADocumentNotInstalledTheEngineWorksOnThatDocument)
+{
+    CSimTime sim;
+    CScheduler aside;
+    aside.advance(5000);
+    CProbe probe;
+    CScheduler* seenByAnotherThread = nullptr;
+    CScheduler* seenFiring = nullptr;
+    {
+        CEngineLock lock(&aside, CEngineLock::Lock);
+        EXPECT_EQ(CScheduler::currentScheduler(), &aside);
+        EXPECT_EQ(CScheduler::installedScheduler(), &sim.scheduler());
+        {
+            CEngineLock nested;
+            EXPECT_EQ(nested.scheduler(), &aside);
+        }
+        EXPECT_EQ(CScheduler::currentScheduler()->currentTime(), 5000u);
+        probe.startAction(100, [&] { seenFiring = CScheduler::currentScheduler(); });
+        std::thread other([&] { seenByAnotherThread = CScheduler::currentScheduler(); });
+        other.join();
+    }
+    EXPECT_EQ(seenByAnotherThread, &sim.scheduler());
+    EXPECT_EQ(CScheduler::currentScheduler(), &sim.scheduler());
+    EXPECT_TRUE(sim.isIdle());
+    EXPECT_FALSE(aside.isEmpty());
+
+    aside.advance(100);
+    EXPECT_EQ(seenFiring, &aside);
+    EXPECT_TRUE(aside.isEmpty());
+    // The installed document's own lock changes nothing.
+    CEngineLock installed(&sim.scheduler(), CEngineLock::Lock);
+    EXPECT_EQ(CScheduler::currentScheduler(), &sim.scheduler());
+}
+
+// The test builds stop at the first lock taken out of order, on the path that takes it, whether or not another
+// thread is there to deadlock with.
+TEST(EngineLockOrderDeathTest, AThreadThatTakesTwoDocumentsLocksOutOfOrderStopsAtOnce)
+{
+#ifndef CX_LOCK_ORDER_CHECK
+    GTEST_SKIP() << "the lock order is checked in the test builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct CCase
+    {
+        const char* name;
+        std::function<void(CScheduler& installed, CScheduler& first, CScheduler& second)> locks;
+        const char* stop; // null where the order is kept
+    };
+    const std::vector<CCase> cases = {
+        { "the installed document's lock while another's is held",
+            [](CScheduler& installed, CScheduler& first, CScheduler&) {
+                CEngineLock aside(&first, CEngineLock::Lock);
+                CEngineLock shown(&installed, CEngineLock::Lock);
+            },
+            "Engine lock order broken: the installed document's engine lock taken while another document's is held" },
+        { "the installed document's pause while another's lock is held",
+            [](CScheduler& installed, CScheduler& first, CScheduler&) {
+                CEngineLock aside(&first, CEngineLock::Lock);
+                CEngineLock pause(&installed, CEngineLock::Pause);
+            },
+            "the installed document's engine lock taken while another document's is held" },
+        { "two documents not installed, the other way round later",
+            [](CScheduler&, CScheduler& first, CScheduler& second) {
+                {
+                    CEngineLock a(&first, CEngineLock::Lock);
+                    CEngineLock b(&second, CEngineLock::Lock);
+                }
+                CEngineLock b(&second, CEngineLock::Lock);
+                CEngineLock a(&first, CEngineLock::Lock);
+            },
+            "two documents' engine locks taken in the order opposite to an earlier one" },
+        { "the installed document's first, then another's, twice",
+            [](CScheduler& installed, CScheduler& first, CScheduler&) {
+                for (int i = 0; i < 2; ++i) {
+                    CEngineLock shown(&installed, CEngineLock::Lock);
+                    CEngineLock aside(&first, CEngineLock::Lock);
+                }
+            },
+            nullptr },
+        { "a document's lock again inside it, and a default lock inside another's",
+            [](CScheduler&, CScheduler& first, CScheduler&) {
+                CEngineLock aside(&first, CEngineLock::Lock);
+                CEngineLock again(&first, CEngineLock::Lock);
+                CEngineLock nested;
+                CEngineLock pause(CEngineLock::Pause);
+            },
+            nullptr },
+        { "a try of the installed document's lock while another's is held",
+            [](CScheduler& installed, CScheduler& first, CScheduler&) {
+                CEngineLock aside(&first, CEngineLock::Lock);
+                if (installed.stateLock().try_lock())
+                    installed.stateLock().unlock();
+            },
+            nullptr },
+    };
+    for (const CCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        CSimTime sim;
+        CScheduler first;
+        CScheduler second;
+        if (row.stop)
+            EXPECT_DEATH(row.locks(sim.scheduler(), first, second), row.stop);
+        else
+            row.locks(sim.scheduler(), first, second);
+    }
+#endif
+}
+
 namespace {
 
 // Waits, with a generous time-out, for a condition another thread makes true.
