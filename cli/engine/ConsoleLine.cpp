@@ -47,6 +47,15 @@ void CConsoleLine::write(const std::string& text)
         m_atLineStart = text.back() == '\n';
 }
 
+void CConsoleLine::clearScreen()
+{
+    std::lock_guard<std::mutex> guard(m_displayMutex);
+    m_screenText.clear();
+    m_atLineStart = true;
+    if (m_display)
+        m_display->clear();
+}
+
 bool CConsoleLine::isScreenAtLineStart() const
 {
     std::lock_guard<std::mutex> guard(m_displayMutex);

@@ -23,6 +23,7 @@ public:
     std::string getScreenText() const;
 
     void write(const std::string& text) override;
+    void clearScreen() override;
     void writeLine(const std::string& text) override;
     void moveCursorBack(int count) override;
     void moveCursorLeft(int count) override;

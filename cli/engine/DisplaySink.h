@@ -21,6 +21,8 @@ public:
     virtual void textColor(int red, int green, int blue) = 0;
     // Text at the cursor; "\n" starts a new screen line.
     virtual void output(const std::string& text) = 0;
+    // Empties the screen; the cursor is at its start.
+    virtual void clear() = 0;
 };
 
 } // namespace CommandSet

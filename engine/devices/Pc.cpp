@@ -178,8 +178,11 @@ void CPc::setPower(bool on)
     CTerminalLineDevice::setPower(on);
     if (!on)
         return;
-    if (CommandSet::CTerminalLine* line = getLineAt(0))
+    if (CommandSet::CTerminalLine* line = getLineAt(0)) {
+        // The prompt comes up on a fresh screen, as on a first power-on: what it showed went with the power.
+        line->clearScreen();
         line->setMode("user");
+    }
     if (std::exchange(m_restartDhcp, false) && !m_ports.empty()) {
         if (auto* dhcp = dynamic_cast<CDhcpClientService*>(m_dhcpClient.get()))
             dhcp->startOnPort(m_ports.front());

@@ -48,6 +48,8 @@ public:
 
     // Writes straight to the screen, past the output queue. Nothing on a line without a screen.
     virtual void write(const std::string& text) { }
+    // Empties the screen, the one shown and the text kept while none is: what follows starts it afresh.
+    virtual void clearScreen() { }
     // Starts a new screen line unless the text shown or queued already ends one, so that what follows (a
     // boot's first line) does not stand after a prompt.
     virtual void endScreenLine() { }

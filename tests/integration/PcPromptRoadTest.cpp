@@ -5,17 +5,23 @@
 #include "engine/core/FrameInstance.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/TerminalLineDevice.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/transport/TcpProcess.h"
 #include "tests/support/Mutator.h"
+#include "tests/support/SteppedRuns.h"
 #include "tests/support/TypedConsole.h"
 #include "tests/support/WiredNetwork.h"
+
+#include <QtXml/QDomDocument>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +263,110 @@ TEST_F(PcPromptRoad, PowerAndRemovalEndARunningPing)
     net.network.removeDevice(pc1);
     pc1 = nullptr;
     net.time.runFor(30000);
+}
+
+namespace {
+
+const char kPromptOnce[] = "\nCorvalumenix PC Command Line 1.0\nPC>";
+
+std::string keptScreen(Device::CDevice* device)
+{
+    auto* lines = dynamic_cast<Device::CTerminalLineDevice*>(device);
+    auto* line = lines ? dynamic_cast<CommandSet::CConsoleLine*>(lines->getLineAt(0)) : nullptr;
+    return line ? line->getScreenText() : std::string("no console line");
+}
+
+} // namespace
+
+// However a host with the PC prompt comes on (placed, read from a file, switched off and on, with or
+// without a command typed before), its screen holds the banner and the prompt once, as a first power-on
+// leaves it.
+TEST(PcPromptPowerOn, EveryWayAHostComesOnShowsTheBannerAndPromptOnce)
+{
+    struct CHost
+    {
+        int type;
+        const char* model;
+    };
+    const CHost hosts[] = { { Device::ePc, "PC-CX" }, { Device::eServer, "Server-CX" },
+        { Device::ePrinter, "Printer-CX" } };
+    struct CWay
+    {
+        const char* name;
+        // Answers the screen of the host as it is now on.
+        std::function<std::string(CWiredNetwork&, Device::CDevice*)> screen;
+    };
+    const auto switchedOffAndOn = [](CWiredNetwork& net, Device::CDevice* host) {
+        host->setPower(false);
+        net.time.runFor(5000);
+        host->setPower(true);
+        return keptScreen(host);
+    };
+    const CWay ways[] = {
+        { "placed", [](CWiredNetwork&, Device::CDevice* host) { return keptScreen(host); } },
+        { "read from a file",
+            [](CWiredNetwork& net, Device::CDevice* host) {
+                QDomDocument doc;
+                const QDomElement saved = net.network.serialize(doc, nullptr);
+                CNetwork back;
+                CNetwork::setCurrentNetwork(&back);
+                QString error;
+                std::string screen = "not read: ";
+                if (back.deserialize(saved, nullptr, &error))
+                    screen = keptScreen(back.getDevice(host->getName()));
+                else
+                    screen += error.toStdString();
+                CNetwork::setCurrentNetwork(&net.network);
+                return screen;
+            } },
+        { "switched off and on", switchedOffAndOn },
+        { "switched off and on twice",
+            [switchedOffAndOn](CWiredNetwork& net, Device::CDevice* host) {
+                switchedOffAndOn(net, host);
+                return switchedOffAndOn(net, host);
+            } },
+        { "switched off and on after a command",
+            [switchedOffAndOn](CWiredNetwork& net, Device::CDevice* host) {
+                ::Test::CTypedConsole console(host);
+                console.type("help\r");
+                net.time.runFor(100);
+                return switchedOffAndOn(net, host);
+            } },
+    };
+    for (const CHost& host : hosts) {
+        for (const CWay& way : ways) {
+            SCOPED_TRACE(std::string(host.model) + ", " + way.name);
+            CWiredNetwork net;
+            Device::CDevice* device = net.add(host.type, host.model, "Host0");
+            ASSERT_NE(device, nullptr);
+            EXPECT_EQ(way.screen(net, device), kPromptOnce);
+        }
+    }
+}
+
+// A PC switched off and on in the middle of a ping comes up with the one prompt however the clock is driven.
+TEST(PcPromptPowerOn, ASwitchedOffAndOnPcShowsOnePromptHoweverTheClockIsDriven)
+{
+    const ::Test::CScenario scenario = [](CWiredNetwork& net, const std::function<void(std::uint64_t)>& to) {
+        auto* pc0 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC0");
+        auto* pc1 = net.add<Device::CPc>(Device::ePc, "PC-CX", "PC1");
+        if (!pc0 || !pc1 || !net.cable(pc0, "FastEthernet", pc1, "FastEthernet", true))
+            return std::string("not built");
+        ::Test::CTypedConsole console(pc0);
+        console.type("ipconfig 10.0.0.1 255.255.255.0\r");
+        CWiredNetwork::setAddress(pc1, "FastEthernet", "10.0.0.2", "255.255.255.0");
+        to(2000);
+        console.type("ping 10.0.0.2\r");
+        to(3500);
+        pc0->setPower(false);
+        to(20000);
+        pc0->setPower(true);
+        to(40000);
+        return "screen [" + keptScreen(pc0) + "]\n" + ::Test::networkState(net);
+    };
+    const std::vector<::Test::CDrivenState> runs = ::Test::runEveryWay(scenario);
+    EXPECT_EQ(::Test::differencesBetweenDrives(runs), "");
+    EXPECT_EQ(runs.front().state.rfind("screen [" + std::string(kPromptOnce) + "]\n", 0), 0u) << runs.front().state;
 }
 
 namespace {

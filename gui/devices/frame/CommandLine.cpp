@@ -59,6 +59,11 @@ void CCommandLineMediator::toEnd()
     postToAll(eToEndEvent);
 }
 
+void CCommandLineMediator::clear()
+{
+    postToAll(eClearScreenEvent);
+}
+
 void CCommandLineMediator::textColor(int red, int green, int blue)
 {
     std::lock_guard<std::mutex> guard(m_viewsMutex);
@@ -254,6 +259,12 @@ void CCommandLine::toEnd()
     storeCursor();
 }
 
+void CCommandLine::clearScreen()
+{
+    setPlainText(QString());
+    toEnd();
+}
+
 void CCommandLine::textColor(int red, int green, int blue)
 {
     m_format.setForeground(QColor(red, green, blue));
@@ -407,6 +418,9 @@ bool CCommandLine::event(QEvent* event)
         return true;
     case eMoveLeftEvent:
         moveLeft();
+        return true;
+    case eClearScreenEvent:
+        clearScreen();
         return true;
     case QEvent::ShortcutOverride:
         // Every key, Control combinations included, goes to the line rather than to a shortcut.

@@ -27,6 +27,7 @@ enum ECommandLineEvent : int {
     eBackSpaceEvent = 7712,
     eMoveRightEvent = 7713,
     eMoveLeftEvent = 7714,
+    eClearScreenEvent = 7715,
 };
 
 class CUpdateCLIOutputEvent : public QEvent
@@ -78,6 +79,7 @@ public:
     void toEnd() override;
     void textColor(int red, int green, int blue) override;
     void output(const std::string& text) override;
+    void clear() override;
 
     void addView(CCommandLine* view);
     void removeView(CCommandLine* view);
@@ -119,6 +121,7 @@ public slots:
     void backSpace();
     void deleteCurrent();
     void toEnd();
+    void clearScreen();
     void textColor(int red, int green, int blue);
     void paste();
     void cut();

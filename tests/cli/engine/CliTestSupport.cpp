@@ -54,6 +54,13 @@ void CScreen::output(const std::string& text)
     }
 }
 
+void CScreen::clear()
+{
+    m_lines = { std::string() };
+    m_column = 0;
+    m_taken = 0;
+}
+
 std::string CScreen::text() const
 {
     std::string result;

@@ -27,6 +27,8 @@ public:
     void toEnd() override;
     void textColor(int red, int green, int blue) override;
     void output(const std::string& text) override;
+    // Everything on the screen after a clear counts as written since the last take.
+    void clear() override;
 
     // Every screen line joined with "\n".
     std::string text() const;

@@ -74,6 +74,7 @@ public:
     void toEnd() override { }
     void textColor(int, int, int) override { }
     void output(const std::string& more) override { text += more; }
+    void clear() override { text.clear(); }
     std::string text;
 };
 

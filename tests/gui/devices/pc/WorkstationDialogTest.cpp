@@ -14,9 +14,11 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
+#include "gui/devices/frame/ModuleViews.h"
 #include "gui/devices/pc/WorkstationApps.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/devices/pc/WorkstationPages.h"
+#include "gui/shell/ModeBars.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -176,6 +178,99 @@ TEST_F(WorkstationDialogTest, APcThatIsOffRefusesConfigAndDesktopAndPowerOffClos
     EXPECT_TRUE(dialog->m_DeskTopTab->isEnabled());
     toDesktop(dialog);
     EXPECT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_DeskTopTab);
+}
+
+// The Command Prompt opened for the first time shows the banner and the prompt once, however the PC came on:
+// placed from the device box, switched off and on (also to fit the wireless card, and with the program still
+// open), by Power Cycle Devices, or saved and opened again.
+TEST_F(WorkstationDialogTest, TheCommandPromptShowsTheBannerAndPromptOnceHoweverThePcCameOn)
+{
+    const std::string once = "\nCorvalumenix PC Command Line 1.0\nPC>";
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("cx-pc-banner-%1.cxn").arg(QCoreApplication::applicationPid()));
+    const auto flipPowerSwitch = [](CWorkstationDialog* dialog) {
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_physicalTab);
+        CModuleTarget* powerSwitch = dialog->moduleContainer() ? dialog->moduleContainer()->powerSwitch() : nullptr;
+        ASSERT_NE(powerSwitch, nullptr);
+        QTest::mouseClick(powerSwitch, Qt::LeftButton);
+    };
+    struct CWay
+    {
+        const char* name;
+        // Does it to the PC just placed and answers the PC to look at.
+        std::function<Device::CPc*(Device::CPc*)> bring;
+    } ways[] = {
+        { "placed from the device box", [](Device::CPc* pc) { return pc; } },
+        { "switched off and on with the power switch",
+            [&](Device::CPc* pc) {
+                CWorkstationDialog* dialog = open(pc);
+                flipPowerSwitch(dialog);
+                flipPowerSwitch(dialog);
+                return pc;
+            } },
+        { "the wireless card fitted while it was off",
+            [&](Device::CPc* pc) {
+                CWorkstationDialog* dialog = open(pc);
+                flipPowerSwitch(dialog);
+                {
+                    Simulation::CEngineLock lock;
+                    Port::CModule* root = pc->getModuleTree();
+                    root->removeModule(0);
+                    EXPECT_TRUE(root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0));
+                }
+                flipPowerSwitch(dialog);
+                return pc;
+            } },
+        // The program closes with the power, but is not gone yet when the power comes back.
+        { "switched off and on with its Command Prompt open",
+            [&](Device::CPc* pc) {
+                CWorkstationDialog* dialog = open(pc);
+                EXPECT_NE(clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton"), nullptr);
+                flipPowerSwitch(dialog);
+                flipPowerSwitch(dialog);
+                return pc;
+            } },
+        { "Power Cycle Devices",
+            [this](Device::CPc* pc) {
+                prompt.answers.push_back(0);
+                QTest::mouseClick(window->getRealtimeToolbar()->m_resetNetwork, Qt::LeftButton);
+                EXPECT_EQ(prompt.calls.back().caption, QStringLiteral("Reset Network? -- Corvalumenix 4.11"));
+                return pc;
+            } },
+        { "saved, new and opened",
+            [&](Device::CPc* pc) -> Device::CPc* {
+                const QString name = pc->getName();
+                QFile::remove(path);
+                seam.fileNames = { path };
+                EXPECT_TRUE(window->fileSaveAs());
+                EXPECT_TRUE(window->fileNew());
+                EXPECT_TRUE(window->fileOpen(path));
+                return dynamic_cast<Device::CPc*>(network()->getDevice(name));
+            } },
+    };
+    for (const CWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        prompt.answers.clear();
+        prompt.calls.clear();
+        ASSERT_TRUE(window->fileNew());
+        Device::CPc* pc = way.bring(placePc(QPointF(200, 200)));
+        ASSERT_NE(pc, nullptr);
+        EXPECT_TRUE(pc->isPowerOn());
+        runSeconds(1);
+        CWorkstationDialog* dialog = open(pc);
+        ASSERT_NE(dialog, nullptr);
+        auto* cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+        ASSERT_NE(cmd, nullptr);
+        EXPECT_EQ(screen(cmd->console()).toStdString(), once);
+        // Closed and opened again, it shows the same screen.
+        QTest::mouseClick(cmd->m_closeButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cmd = clickDesktop<CWorkstationCommandPrompt>(dialog, "m_commandPromptButton");
+        ASSERT_NE(cmd, nullptr);
+        EXPECT_EQ(screen(cmd->console()).toStdString(), once);
+        EXPECT_TRUE(takeErrors().empty());
+    }
+    QFile::remove(path);
 }
 
 TEST_F(WorkstationDialogTest, OneProgramAtATimeHiddenOffTheDesktopAndTheLaunchersChecks)
