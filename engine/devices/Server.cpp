@@ -40,7 +40,8 @@ const CImage kImages[] = {
 };
 
 // TFTP_SERVER last: files written before it was kept end with DHCP_SERVER.
-const char* const kServiceElements[] = { "FILE_MANAGER", "HTTP_SERVER", "DNS_SERVER", "DHCP_SERVER", "TFTP_SERVER" };
+const char* const kServiceElements[]
+    = { "FILE_MANAGER", "HTTP_SERVER", "DNS_SERVER", "DHCP_SERVER", "TFTP_SERVER" };
 
 void setEnabled(CProcess* process, bool on)
 {
@@ -163,8 +164,8 @@ void CServer::setPower(bool on)
 QDomElement CServer::serialize(QDomDocument& doc) const
 {
     QDomElement engine = CPc::serialize(doc);
-    for (const CProcess* process :
-        { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(), m_dhcpServer.get(), m_tftpServer.get() }) {
+    for (const CProcess* process : { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(),
+             m_dhcpServer.get(), m_tftpServer.get() }) {
         if (const auto* saved = dynamic_cast<const CSavedProcess*>(process))
             engine.appendChild(saved->serialize(doc));
     }

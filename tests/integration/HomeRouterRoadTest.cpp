@@ -266,7 +266,9 @@ TEST_F(HomeRouterRoad, APcBrowsesTheRoutersPagesWithItsLogin)
 // none rather than 0.0.0.0.
 TEST_F(HomeRouterRoad, LeasesWithoutANameServerNameNoneAfterSaveAndOpen)
 {
-    dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer())->findPool("serverPool")->setDnsServer(CIpAddress());
+    dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer())
+        ->findPool("serverPool")
+        ->setDnsServer(CIpAddress());
     auto leaseOf = [this](CNetwork& network) {
         SCOPED_TRACE(&network == &net.network ? "as set" : "reopened");
         auto* lanPc = dynamic_cast<Device::CPc*>(network.getDevice("PC0"));

@@ -65,7 +65,8 @@ struct CSeen
         seen.tftp = tftpOf(server)->isEnabled();
         seen.poolGateway = shown(pool->getDefaultRouter());
         seen.poolDns = shown(pool->getDnsServer());
-        seen.leaseDns = shown(dynamic_cast<Device::CDnsClientService&>(*pc->getDnsClient()).getServerAddress());
+        seen.leaseDns
+            = shown(dynamic_cast<Device::CDnsClientService&>(*pc->getDnsClient()).getServerAddress());
         return seen;
     }
     bool operator==(const CSeen&) const = default;
@@ -103,7 +104,8 @@ protected:
 
     // The network written and read into a fresh one, as File > Save, New and Open do; `edit` changes the
     // written element first.
-    std::unique_ptr<CNetwork> reopen(const std::function<void(QDomElement&)>& edit = {}, QString* error = nullptr)
+    std::unique_ptr<CNetwork> reopen(
+        const std::function<void(QDomElement&)>& edit = {}, QString* error = nullptr)
     {
         QDomDocument doc;
         QDomElement saved = net.network.serialize(doc, nullptr);
@@ -188,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, ServerFileSettings, ::testing::ValuesIn(kSett
 
 QDomElement serverEngine(QDomElement& network)
 {
-    for (QDomElement device = network.firstChildElement("DEVICES").firstChildElement("DEVICE"); !device.isNull();
-         device = device.nextSiblingElement("DEVICE")) {
+    for (QDomElement device = network.firstChildElement("DEVICES").firstChildElement("DEVICE");
+         !device.isNull(); device = device.nextSiblingElement("DEVICE")) {
         QDomElement engine = device.firstChildElement("ENGINE");
         if (engine.firstChildElement("TFTP_SERVER").isElement())
             return engine;
@@ -218,7 +220,8 @@ TEST_F(ServerFileRoad, AFileWithoutTheTftpSwitchOpensWithTheServiceOnAndABadSwit
         QString error;
         std::unique_ptr<CNetwork> refused = reopen(
             [text](QDomElement& network) {
-                QDomElement enabled = serverEngine(network).firstChildElement("TFTP_SERVER").firstChildElement();
+                QDomElement enabled
+                    = serverEngine(network).firstChildElement("TFTP_SERVER").firstChildElement();
                 ASSERT_FALSE(enabled.isNull());
                 enabled.removeChild(enabled.firstChild());
                 if (*text)

@@ -6,10 +6,10 @@
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/DeviceWindows.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/files/FileContent.h"
 #include "engine/protocols/files/FileExceptions.h"
 #include "engine/protocols/files/FileManager.h"
-#include "engine/ports/SavedElement.h"
 #include "engine/protocols/tftp/TftpMessages.h"
 #include "engine/protocols/transport/UdpProcess.h"
 
@@ -165,7 +165,8 @@ void CTftpServer::populate(Activity::CTreeNode* node)
 QDomElement CTftpServer::serialize(QDomDocument& doc) const
 {
     QDomElement element = doc.createElement(QStringLiteral("TFTP_SERVER"));
-    Util::appendTextChild(doc, element, QStringLiteral("ENABLED"), m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    Util::appendTextChild(
+        doc, element, QStringLiteral("ENABLED"), m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
     return element;
 }
 

@@ -7,7 +7,10 @@
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/catalogue/ModuleType.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Module.h"
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsServer.h"
@@ -18,9 +21,6 @@
 #include "engine/protocols/http/HttpMessages.h"
 #include "engine/protocols/http/HttpServer.h"
 #include "engine/protocols/wireless/WirelessClient.h"
-#include "engine/ports/Module.h"
-#include "engine/devices/catalogue/ModuleDescriptor.h"
-#include "engine/devices/catalogue/ModuleType.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/HostPortPages.h"
 #include "gui/devices/pc/WorkstationApps.h"
@@ -852,9 +852,9 @@ struct CServicesShown
 
 std::ostream& operator<<(std::ostream& out, const CServicesShown& s)
 {
-    return out << "TFTP On " << s.tftpOn << " Off " << s.tftpOff << ", pool gateway \"" << s.poolGateway.toStdString()
-               << "\" DNS \"" << s.poolDns.toStdString() << "\", lease " << s.leaseAddress.toStdString() << " DNS \""
-               << s.leaseDns.toStdString() << "\"";
+    return out << "TFTP On " << s.tftpOn << " Off " << s.tftpOff << ", pool gateway \""
+               << s.poolGateway.toStdString() << "\" DNS \"" << s.poolDns.toStdString() << "\", lease "
+               << s.leaseAddress.toStdString() << " DNS \"" << s.leaseDns.toStdString() << "\"";
 }
 
 class CServerFileTest : public CServerWindowTest
@@ -939,8 +939,8 @@ TEST_F(CServerFileTest, TheTftpSwitchAndAnEmptyPoolDnsServerShowWhatTheyDidAfter
     ASSERT_NE(ipConfiguration(pc, true), nullptr);
     EXPECT_TRUE(takeErrors().empty());
 
-    const CServicesShown expected { false, true, QStringLiteral("10.0.0.1"), QString(), QStringLiteral("10.0.0.100"),
-        QString() };
+    const CServicesShown expected { false, true, QStringLiteral("10.0.0.1"), QString(),
+        QStringLiteral("10.0.0.100"), QString() };
     ASSERT_EQ(shown(server, pc), expected) << "as set";
 
     const QString path = QDir::temp().filePath(
