@@ -8,6 +8,8 @@
 
 #include <QtXml/QDomDocument>
 
+#include <iterator>
+
 namespace Device {
 namespace {
 
@@ -37,7 +39,9 @@ const CImage kImages[] = {
     { "cx3000-n3r7j5-rv.315-19.RK4.bin", 1, "cx_31.5_RK4" },
 };
 
-const char* const kServiceElements[] = { "FILE_MANAGER", "HTTP_SERVER", "DNS_SERVER", "DHCP_SERVER" };
+// TFTP_SERVER last: files written before it was kept end with DHCP_SERVER.
+const char* const kServiceElements[]
+    = { "FILE_MANAGER", "HTTP_SERVER", "DNS_SERVER", "DHCP_SERVER", "TFTP_SERVER" };
 
 void setEnabled(CProcess* process, bool on)
 {
@@ -160,8 +164,8 @@ void CServer::setPower(bool on)
 QDomElement CServer::serialize(QDomDocument& doc) const
 {
     QDomElement engine = CPc::serialize(doc);
-    for (const CProcess* process :
-        { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(), m_dhcpServer.get() }) {
+    for (const CProcess* process : { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(),
+             m_dhcpServer.get(), m_tftpServer.get() }) {
         if (const auto* saved = dynamic_cast<const CSavedProcess*>(process))
             engine.appendChild(saved->serialize(doc));
     }
@@ -172,8 +176,10 @@ bool CServer::deserialize(const QDomElement& engine, QString* error)
 {
     if (!CPc::deserialize(engine, error))
         return false;
-    CProcess* processes[] = { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(), m_dhcpServer.get() };
-    for (int i = 0; i < 4; ++i) {
+    CProcess* processes[] = { m_fileManager.get(), m_webServer.get(), m_dnsServer.get(), m_dhcpServer.get(),
+        m_tftpServer.get() };
+    static_assert(sizeof(processes) / sizeof(processes[0]) == std::size(kServiceElements));
+    for (std::size_t i = 0; i < std::size(kServiceElements); ++i) {
         const QDomElement element = engine.firstChildElement(QString::fromLatin1(kServiceElements[i]));
         auto* saved = dynamic_cast<CSavedProcess*>(processes[i]);
         if (!element.isNull() && saved && !saved->deserialize(element, error))

@@ -28,7 +28,8 @@ public:
     // Switching on makes an enabled web service listen again.
     void setPower(bool on) override;
 
-    // The PC's element, then FILE_MANAGER, HTTP_SERVER, DNS_SERVER and DHCP_SERVER.
+    // The PC's element, then FILE_MANAGER, HTTP_SERVER, DNS_SERVER, DHCP_SERVER and TFTP_SERVER; a missing
+    // one leaves its service as a new server has it.
     QDomElement serialize(QDomDocument& doc) const override;
     bool deserialize(const QDomElement& engine, QString* error = nullptr) override;
 

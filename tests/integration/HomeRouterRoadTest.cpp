@@ -262,6 +262,41 @@ TEST_F(HomeRouterRoad, APcBrowsesTheRoutersPagesWithItsLogin)
     EXPECT_EQ(report.name, "Status_Router.asp");
 }
 
+// With no name server from the provider, the LAN's leases name none, and after save and open they still name
+// none rather than 0.0.0.0.
+TEST_F(HomeRouterRoad, LeasesWithoutANameServerNameNoneAfterSaveAndOpen)
+{
+    dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer())
+        ->findPool("serverPool")
+        ->setDnsServer(CIpAddress());
+    auto leaseOf = [this](CNetwork& network) {
+        SCOPED_TRACE(&network == &net.network ? "as set" : "reopened");
+        auto* lanPc = dynamic_cast<Device::CPc*>(network.getDevice("PC0"));
+        auto* port = dynamic_cast<Port::CHostPort*>(lanPc->getPort("FastEthernet"));
+        // The LAN ports forward once their spanning tree has passed listening and learning.
+        net.time.runFor(35000);
+        if (!port->isDhcpEnabled())
+            dynamic_cast<Dhcp::CDhcpClientProcess*>(lanPc->getDhcpClient())->startOnPort(port);
+        EXPECT_TRUE(net.time.runUntilDone([port] { return port->getIpAddress().isValid(); }, 60000));
+        const CIpAddress dns = dynamic_cast<Dns::CDnsClient*>(lanPc->getDnsClient())->getServerAddress();
+        return dns.isValid() ? dns.toString() : std::string("none");
+    };
+    EXPECT_EQ(leaseOf(net.network), "none");
+
+    QDomDocument doc;
+    CNoViews views;
+    const QDomElement saved = net.network.serialize(doc, &views);
+    CNetwork back;
+    CNetwork::setCurrentNetwork(&back);
+    QString error;
+    const bool read = back.deserialize(saved, &views, &error);
+    EXPECT_TRUE(read) << error.toStdString();
+    if (read) {
+        EXPECT_EQ(leaseOf(back), "none");
+    }
+    CNetwork::setCurrentNetwork(&net.network);
+}
+
 TEST_F(HomeRouterRoad, ASavedNetworkReopensWithTheHomeRoutersSettings)
 {
     ASSERT_TRUE(

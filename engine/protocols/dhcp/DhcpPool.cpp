@@ -115,18 +115,25 @@ QDomElement textElement(QDomDocument& doc, const char* name, const std::string& 
     return element;
 }
 
+// An address left empty is written empty, which reads back as empty; "0.0.0.0" would read back as that
+// address, which the server's page and the leases then show.
+QDomElement addressElement(QDomDocument& doc, const char* name, const CIpAddress& address)
+{
+    return textElement(doc, name, address.isValid() ? address.toString() : std::string());
+}
+
 } // namespace
 
 QDomElement CDhcpPool::serialize(QDomDocument& doc) const
 {
     QDomElement pool = doc.createElement(QStringLiteral("POOL"));
     pool.appendChild(textElement(doc, "NAME", m_name));
-    pool.appendChild(textElement(doc, "NETWORK", m_network.toString()));
-    pool.appendChild(textElement(doc, "MASK", m_mask.toString()));
-    pool.appendChild(textElement(doc, "DEFAULT_ROUTER", m_defaultRouter.toString()));
-    pool.appendChild(textElement(doc, "START_IP", m_startIp.toString()));
-    pool.appendChild(textElement(doc, "END_IP", m_endIp.toString()));
-    pool.appendChild(textElement(doc, "DNS_SERVER", m_dnsServer.toString()));
+    pool.appendChild(addressElement(doc, "NETWORK", m_network));
+    pool.appendChild(addressElement(doc, "MASK", m_mask));
+    pool.appendChild(addressElement(doc, "DEFAULT_ROUTER", m_defaultRouter));
+    pool.appendChild(addressElement(doc, "START_IP", m_startIp));
+    pool.appendChild(addressElement(doc, "END_IP", m_endIp));
+    pool.appendChild(addressElement(doc, "DNS_SERVER", m_dnsServer));
     return pool;
 }
 

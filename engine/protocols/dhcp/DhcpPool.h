@@ -68,8 +68,9 @@ public:
     // Name, network, default router and mask.
     bool isEqual(const CDhcpPool& other) const;
 
+    // "POOL"; an address that is not set is written as an empty text.
     QDomElement serialize(QDomDocument& doc) const;
-    // By position; always true.
+    // By position; always true. An empty or malformed address reads as not set.
     bool deserialize(const QDomElement& element);
 
     Activity::CTreeNode* compare() override;

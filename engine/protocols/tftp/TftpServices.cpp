@@ -6,6 +6,7 @@
 #include "engine/core/UserTraffic.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/DeviceWindows.h"
+#include "engine/ports/SavedElement.h"
 #include "engine/protocols/files/FileContent.h"
 #include "engine/protocols/files/FileExceptions.h"
 #include "engine/protocols/files/FileManager.h"
@@ -159,6 +160,37 @@ void CTftpServer::compareWith(Activity::CTreeNode* node, Activity::CComparable* 
 void CTftpServer::populate(Activity::CTreeNode* node)
 {
     Device::populateServiceSwitch(node, kItemTftpEnable, *this);
+}
+
+QDomElement CTftpServer::serialize(QDomDocument& doc) const
+{
+    QDomElement element = doc.createElement(QStringLiteral("TFTP_SERVER"));
+    Util::appendTextChild(
+        doc, element, QStringLiteral("ENABLED"), m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    return element;
+}
+
+bool CTftpServer::deserialize(const QDomElement& element, QString* error)
+{
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = QStringLiteral("TFTP_SERVER element: %1").arg(message);
+        return false;
+    };
+    if (element.tagName() != QLatin1String("TFTP_SERVER"))
+        return fail(QStringLiteral("a TFTP_SERVER element was expected, not %1.").arg(element.tagName()));
+    if (Util::nestsDeeperThan(element, Util::kMaxElementNesting))
+        return fail(Util::nestingError(QStringLiteral("TFTP_SERVER")));
+    // Taken by position, as the other services' switches are; without one the service stays as it is.
+    const QDomElement enabled = element.firstChildElement();
+    if (enabled.isNull())
+        return true;
+    const QString switchText = Util::elementText(enabled).trimmed();
+    const std::optional<std::uint32_t> on = Util::readUnsigned(switchText);
+    if (!on)
+        return fail(QStringLiteral("the service switch \"%1\" is not a number.").arg(switchText));
+    setEnabled(*on != 0);
+    return true;
 }
 
 int CTftpServerCallback::checkReceived(const File::CFileContent* content, std::string* text)

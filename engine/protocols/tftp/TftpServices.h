@@ -2,6 +2,7 @@
 
 #include "engine/core/Assessment.h"
 #include "engine/devices/HostServices.h"
+#include "engine/devices/ProcessFactory.h"
 #include "engine/protocols/tftp/TftpSession.h"
 
 #include <string>
@@ -35,6 +36,7 @@ private:
 class CTftpServer : public CTftpSessionManager,
                     public Activity::CComparable,
                     public Activity::CInitialPopulator,
+                    public Device::CSavedProcess,
                     public Device::CServiceSwitch
 {
 public:
@@ -59,6 +61,11 @@ public:
     void compareWith(Activity::CTreeNode* node, Activity::CComparable* other) override;
     Activity::CTreeNode* getPopulateTree() override { return nullptr; }
     void populate(Activity::CTreeNode* node) override;
+
+    // "TFTP_SERVER" with "ENABLED"; the files are the file manager's.
+    QDomElement serialize(QDomDocument& doc) const override;
+    // A switch that is not a number fails the read, which then changes nothing.
+    bool deserialize(const QDomElement& element, QString* error) override;
 
 private:
     void handleReadRequest(const std::string& fileName, const Param::CUdpParam& request, Traffic::CFrameInstance* frame);

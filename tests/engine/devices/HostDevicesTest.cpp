@@ -255,7 +255,8 @@ TEST_F(HostDevices, ANewServerHoldsItsImagesPagesAndServices)
     for (QDomElement child = element.firstChildElement("FILE_MANAGER"); !child.isNull();
          child = child.nextSiblingElement())
         tail << child.tagName();
-    EXPECT_EQ(tail, QStringList({ "FILE_MANAGER", "HTTP_SERVER", "DNS_SERVER", "DHCP_SERVER" }));
+    EXPECT_EQ(
+        tail, QStringList({ "FILE_MANAGER", "HTTP_SERVER", "DNS_SERVER", "DHCP_SERVER", "TFTP_SERVER" }));
     auto* copy = make<Device::CServer>(Device::eServer, "Server-CX");
     ASSERT_TRUE(copy->deserialize(element));
     QDomDocument again;

@@ -136,11 +136,13 @@ TEST_F(DhcpPoolTest, PoolElementRoundTripAndPositionalReading)
     QDomDocument doc;
     const QDomElement element = pool.serialize(doc);
     EXPECT_EQ(element.tagName(), QStringLiteral("POOL"));
-    EXPECT_EQ(element.firstChildElement(QStringLiteral("DNS_SERVER")).text(), QStringLiteral("0.0.0.0"));
+    // An address not set is written empty and reads back as not set, not as 0.0.0.0.
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("DNS_SERVER")).text(), QString());
 
     CDhcpPool read;
     EXPECT_TRUE(read.deserialize(element));
     EXPECT_TRUE(read.isEqual(pool));
+    EXPECT_FALSE(read.getDnsServer().isValid());
     EXPECT_EQ(read.getStartIp(), ip("192.168.1.50"));
     EXPECT_EQ(read.getEndIp(), ip("192.168.1.99"));
     // The cursor of a pool read from a file stands at its start address.

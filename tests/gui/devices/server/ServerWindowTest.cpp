@@ -7,7 +7,10 @@
 #include "engine/devices/HostServices.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/catalogue/ModuleType.h"
 #include "engine/ports/HostPort.h"
+#include "engine/ports/Module.h"
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
 #include "engine/protocols/dns/DnsServer.h"
@@ -18,14 +21,16 @@
 #include "engine/protocols/http/HttpMessages.h"
 #include "engine/protocols/http/HttpServer.h"
 #include "engine/protocols/wireless/WirelessClient.h"
-#include "engine/ports/Module.h"
-#include "engine/devices/catalogue/ModuleDescriptor.h"
-#include "engine/devices/catalogue/ModuleType.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/HostPortPages.h"
+#include "gui/devices/pc/WorkstationApps.h"
+#include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/devices/server/ServerDialog.h"
 #include "gui/devices/server/ServerPages.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
@@ -831,6 +836,126 @@ TEST_F(CServerWindowTest, AModuleChangeRebuildsThePortRowsAfterTheFixedOnes)
     EXPECT_EQ(dialog->currentPort(), gigabit);
     EXPECT_NE(dialog->ifPage()->m_gigEthRadio, nullptr);
     EXPECT_EQ(dialog->ifPage()->radioDHCP, nullptr);
+}
+
+// What the server's TFTP and DHCP pages and a PC's lease from it show, as the student reads them.
+struct CServicesShown
+{
+    bool tftpOn = false;
+    bool tftpOff = false;
+    QString poolGateway;
+    QString poolDns;
+    QString leaseAddress;
+    QString leaseDns;
+    bool operator==(const CServicesShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CServicesShown& s)
+{
+    return out << "TFTP On " << s.tftpOn << " Off " << s.tftpOff << ", pool gateway \""
+               << s.poolGateway.toStdString() << "\" DNS \"" << s.poolDns.toStdString() << "\", lease "
+               << s.leaseAddress.toStdString() << " DNS \"" << s.leaseDns.toStdString() << "\"";
+}
+
+class CServerFileTest : public CServerWindowTest
+{
+protected:
+    // The PC's Desktop > IP Configuration, on DHCP, once the answer is in.
+    CWorkstationIPSettings* ipConfiguration(Device::CPc* pc, bool chooseDhcp)
+    {
+        clickIcon(pc);
+        auto* dialog = dynamic_cast<CWorkstationDialog*>(::getDeviceDialog(pc));
+        if (!dialog)
+            return nullptr;
+        QApplication::setActiveWindow(dialog);
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+        auto* icon = dialog->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_ipconfigButton"));
+        if (!icon)
+            return nullptr;
+        QTest::mouseClick(icon, Qt::LeftButton);
+        auto* ip = qobject_cast<CWorkstationIPSettings*>(dialog->application());
+        if (ip && chooseDhcp)
+            QTest::mouseClick(ip->radioDHCP, Qt::LeftButton);
+        runSeconds(10);
+        return ip;
+    }
+
+    CServicesShown shown(Device::CServer* server, Device::CPc* pc)
+    {
+        CServicesShown seen;
+        CServerDialog* dialog = open(server);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return seen;
+        clickRow(dialog, QStringLiteral("TFTP"));
+        if (CServerTftp* tftp = dialog->tftpPage()) {
+            seen.tftpOn = tftp->m_TftpOn->isChecked();
+            seen.tftpOff = tftp->m_TftpOff->isChecked();
+        }
+        clickRow(dialog, QStringLiteral("DHCP"));
+        if (CServerServiceDhcp* dhcp = dialog->dhcpPage()) {
+            seen.poolGateway = dhcp->m_gatewayEdit->text();
+            seen.poolDns = dhcp->m_DNSEdit->text();
+        }
+        if (CWorkstationIPSettings* ip = ipConfiguration(pc, false)) {
+            EXPECT_TRUE(ip->radioDHCP->isChecked());
+            seen.leaseAddress = ip->m_ipAddressEdit->text();
+            seen.leaseDns = ip->m_dnsServeredit->text();
+        }
+        return seen;
+    }
+};
+
+// Config > TFTP > Off, a pool with a gateway and no DNS Server, a PC leasing from it, then File > Save As,
+// New and Open: the reopened server's pages show what they showed, its TFTP service stays off, and the
+// reopened PC's new lease shows the same empty DNS Server.
+TEST_F(CServerFileTest, TheTftpSwitchAndAnEmptyPoolDnsServerShowWhatTheyDidAfterSaveNewAndOpen)
+{
+    Device::CServer* server = placeServer(QPointF(300, 100));
+    auto* pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(300, 300)));
+    ASSERT_TRUE(server && pc);
+    autoCable(server, pc);
+    const QString serverName = server->getName();
+    const QString pcName = pc->getName();
+
+    CServerDialog* dialog = open(server);
+    ASSERT_NE(dialog, nullptr);
+    clickRow(dialog, QStringLiteral("FastEthernet"));
+    ASSERT_NE(dialog->ifPage(), nullptr);
+    typeAndTab(dialog->ifPage()->m_ipAddrEdit, QStringLiteral("10.0.0.10"));
+    typeAndTab(dialog->ifPage()->m_subnetEdit, QStringLiteral("255.255.255.0"));
+    clickRow(dialog, QStringLiteral("DHCP"));
+    CServerServiceDhcp* dhcp = dialog->dhcpPage();
+    ASSERT_NE(dhcp, nullptr);
+    typeAndTab(dhcp->m_gatewayEdit, QStringLiteral("10.0.0.1"));
+    typeAndTab(dhcp->m_editStartIPOne, QStringLiteral("10"));
+    typeAndTab(dhcp->m_editStartIPTwo, QStringLiteral("0"));
+    typeAndTab(dhcp->m_editStartIPThree, QStringLiteral("0"));
+    typeAndTab(dhcp->m_editStartIPFour, QStringLiteral("100"));
+    typeAndTab(dhcp->m_editMaxUsers, QStringLiteral("50"));
+    clickRow(dialog, QStringLiteral("TFTP"));
+    ASSERT_NE(dialog->tftpPage(), nullptr);
+    QTest::mouseClick(dialog->tftpPage()->m_TftpOff, Qt::LeftButton);
+    ASSERT_NE(ipConfiguration(pc, true), nullptr);
+    EXPECT_TRUE(takeErrors().empty());
+
+    const CServicesShown expected { false, true, QStringLiteral("10.0.0.1"), QString(),
+        QStringLiteral("10.0.0.100"), QString() };
+    ASSERT_EQ(shown(server, pc), expected) << "as set";
+
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("cx-server-services-%1.cxn").arg(QCoreApplication::applicationPid()));
+    QFile::remove(path);
+    seam.fileNames = { path };
+    ASSERT_TRUE(window->fileSaveAs());
+    ASSERT_TRUE(window->fileNew());
+    ASSERT_TRUE(window->fileOpen(path));
+    QFile::remove(path);
+    auto* reopenedServer = dynamic_cast<Device::CServer*>(network()->getDevice(serverName));
+    auto* reopenedPc = dynamic_cast<Device::CPc*>(network()->getDevice(pcName));
+    ASSERT_TRUE(reopenedServer && reopenedPc);
+    EXPECT_EQ(shown(reopenedServer, reopenedPc), expected) << "reopened";
+    EXPECT_FALSE(dynamic_cast<Device::CServiceSwitch&>(*reopenedServer->getTftpServer()).isEnabled());
 }
 
 // The server window on its DNS page with a record is painted, not blank; under Xvfb the picture is kept.
