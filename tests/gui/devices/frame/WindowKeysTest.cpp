@@ -16,6 +16,8 @@
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
 #include "gui/devices/homerouter/HomeRouterForms.h"
+#include "gui/devices/homerouter/HomeRouterWebFrame.h"
+#include "gui/devices/homerouter/HomeRouterWebSetup.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/devices/server/ServerDialog.h"
 #include "gui/devices/server/ServerPages.h"
@@ -473,8 +475,7 @@ protected:
         const char* hostModule = nullptr)
     {
         return [=](FieldKeysTest& test) -> QWidget* {
-            const QPointF point(100 + 60 * (test.placed % 12), 150 + 80 * (test.placed / 12));
-            ++test.placed;
+            const QPointF point = test.nextPlace();
             const bool boots = type == Device::eRouter || type == Device::eSwitch;
             Device::CDevice* device
                 = boots ? test.bootedDevice(type, model, {}, point) : test.place(type, model, point);
@@ -506,7 +507,7 @@ protected:
     static COpen ipConfiguration()
     {
         return [](FieldKeysTest& test) -> QWidget* {
-            Device::CDevice* pc = test.place(Device::ePc, "PC-CX", QPointF(100 + 60 * test.placed++, 400));
+            Device::CDevice* pc = test.place(Device::ePc, "PC-CX", test.nextPlace());
             if (!pc)
                 return nullptr;
             test.clickIcon(pc);
@@ -519,6 +520,25 @@ protected:
             return dialog->application();
         };
     }
+    // The home router's Basic Setup page, on its window's GUI tab.
+    static COpen webSetup()
+    {
+        return [](FieldKeysTest& test) -> QWidget* {
+            Device::CDevice* router
+                = test.place(Device::eWirelessRouter, "Zantrix-HKS857V", test.nextPlace());
+            if (!router)
+                return nullptr;
+            test.clickIcon(router);
+            CFamilyDialog* dialog = test.windowOf(router);
+            auto* frame = dialog ? dialog->findChild<CZanTrixGUI*>(QStringLiteral("ZanTrixGUI")) : nullptr;
+            if (!frame)
+                return nullptr;
+            dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+            QApplication::setActiveWindow(dialog);
+            QCoreApplication::processEvents();
+            return frame->m_basicSetup;
+        };
+    }
 
     // A click as the window system delivers it: to the window first, then to the widget under the pointer.
     // Without a point it lands at the right end of a field, after its text.
@@ -529,7 +549,9 @@ protected:
             at = QPoint(target->width() - 4, target->height() / 2);
         QWidget* top = target->window();
         ASSERT_NE(top->windowHandle(), nullptr);
-        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, at));
+        const QPoint point = target->mapTo(top, at);
+        ASSERT_TRUE(top->rect().contains(point)) << target->objectName().toStdString() << " is out of sight";
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, point);
         QCoreApplication::processEvents();
     }
     // Typed from the keyboard: the keys go to the widget that has it.
@@ -543,6 +565,13 @@ protected:
     {
         const QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ")" : "none";
+    }
+
+    // Each row's device gets a place of its own on the workspace.
+    QPointF nextPlace()
+    {
+        const int index = placed++;
+        return QPointF(100 + 60 * (index % 12), 100 + 70 * (index / 12));
     }
 
     int placed = 0;
@@ -595,9 +624,8 @@ TEST_F(FieldKeysTest, AGatewayTypedAfterTheEmptyDnsServerFieldWasLeftIsTheHomeRo
 
 // Every kind of field that checks itself when left: left empty by a click into another field, it gives no box
 // and the keyboard is in the clicked field, where the next keys land (an emptied mask may take the address's
-// classful one meanwhile). A refused entry still shows its box and
-// empties the field, and the keyboard goes where it went before: to the window, back into the field (the click
-// held back), or on into the clicked field after the box.
+// classful one meanwhile). A refused entry still shows its box and empties the field, and the keyboard goes
+// where it went before: to the window, back into the field (the click held back), or into the clicked field.
 TEST_F(FieldKeysTest, AnEmptyFieldLeftForAnotherKeepsTheKeyboardThereAndARefusedOneStillShowsItsBox)
 {
     enum EAfterRefusal { eWindow, eField, eClicked };
@@ -688,6 +716,11 @@ TEST_F(FieldKeysTest, AnEmptyFieldLeftForAnotherKeepsTheKeyboardThereAndARefused
         { "router FastEthernet0/0, Subnet Mask", routerEthernet, "m_subnetEdit", "m_ipAddrEdit", nullptr, nullptr,
             eWindow },
         { "router Serial2/0, Subnet Mask", routerSerial, "m_subnetEdit", "m_ipAddrEdit", nullptr, nullptr, eWindow },
+        // A box out of range is set to 0, not emptied (HomeRouterWebTest has those).
+        { "home router Basic Setup, last box of the router's address", webSetup(), "m_editIPFour", "m_editIPThree",
+            nullptr, nullptr, eWindow },
+        { "home router Basic Setup, a box of the router's address", webSetup(), "m_editIPThree", "m_editIPFour",
+            nullptr, nullptr, eWindow },
         { "access point, WEP key", accessPoint, "m_KeyEdit", "m_SSIDEdit", "123", "Key should be 10 Hex digits long.",
             eField },
     };
