@@ -106,4 +106,16 @@ bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QS
     return true;
 }
 
+bool takeEmptyEntry(Port::CHostPort* port, const QString& addressText, const QString& maskText)
+{
+    if (!addressText.trimmed().isEmpty() || !maskText.trimmed().isEmpty())
+        return false;
+    if (port) {
+        Simulation::CEngineLock lock;
+        if (port->getIpAddress().toInt() != 0)
+            port->setIpAddress(CIpAddress(), CIpAddress());
+    }
+    return true;
+}
+
 } // namespace AddressEntry

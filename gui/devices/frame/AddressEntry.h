@@ -26,4 +26,8 @@ QString checkMacAddress(const QString& text);
 // the address's classful mask. The accepted entry is not applied here.
 bool checkPortIpAndMask(Device::CDevice* device, Port::CHostPort* port, const QString& addressText,
     const QString& maskText, CIpAddress& address, CIpAddress& mask, QString& refusal);
+// An address field and a mask field both empty when one of them is left: nothing typed, so nothing to refuse.
+// Answers true and leaves the port without an address (unset, so that it overlaps no network); the caller
+// shows no box and leaves the keyboard where the user put it. Answers false, touching nothing, otherwise.
+bool takeEmptyEntry(Port::CHostPort* port, const QString& addressText, const QString& maskText);
 } // namespace AddressEntry

@@ -184,16 +184,17 @@ bool CRouterDialog::applyAddressField(QLineEdit* field, bool gateway)
     disconnect(edit, &CLostFocusLineEdit::lostFocus, this, slot);
     const QString text = edit->text().trimmed();
     CIpAddress value;
-    if (!text.isEmpty()) {
-        if (isValidIpText(text))
-            value = CIpAddress(text.toStdString());
-        else
-            showMessage(QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered."), 1, nullptr);
-    }
-    if (!value.isValid()) {
+    const bool refused = !text.isEmpty() && !isValidIpText(text);
+    if (!text.isEmpty() && !refused)
+        value = CIpAddress(text.toStdString());
+    if (refused)
+        showMessage(QCoreApplication::translate("CDeviceDialog", "Invalid IP address entered."), 1, nullptr);
+    // An empty field is no refusal: it takes the null address and the keyboard stays where the user put it,
+    // in the field clicked or tabbed to. Only a refused entry takes the keyboard to the window.
+    if (!value.isValid())
         edit->clear();
+    if (refused)
         setFocus();
-    }
     {
         Simulation::CEngineLock lock;
         if (gateway)

@@ -16,6 +16,7 @@
 #include "engine/protocols/dns/DnsClient.h"
 #include "engine/protocols/ppp/PhoneSignaling.h"
 #include "engine/protocols/wireless/WirelessClient.h"
+#include "gui/devices/frame/AddressEntry.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/HostPortPages.h"
 #include "gui/devices/pc/WorkstationApps.h"
@@ -552,6 +553,9 @@ bool CWorkstationDialog::subnetChanged()
     const bool addressFocus = fastEthernet || qobject_cast<CWirelessIp*>(formOf(page));
     const QString maskText = page->m_subnetEdit->text();
     const QString addressText = page->m_ipAddrEdit->text();
+    // Both fields empty: no box, and the keyboard stays where the user put it.
+    if (AddressEntry::takeEmptyEntry(port, addressText, maskText))
+        return true;
     if (const QString refusal = PcAddressEntry::checkSubnetMaskText(maskText); !refusal.isEmpty()) {
         emit ErrorMessage(refusal);
         page->m_subnetEdit->clear();

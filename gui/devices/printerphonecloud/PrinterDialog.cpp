@@ -794,6 +794,9 @@ bool CHostFamilyDialog::addressEntry(bool maskLeft)
     const bool maskOnly = maskLeft && (kind == EPage::eWireless || kind == EPage::eModem);
     const QString addressText = page->m_ipAddrEdit->text();
     const QString maskText = page->m_subnetEdit->text();
+    // Both fields empty: no box, and the keyboard stays where the user put it.
+    if (AddressEntry::takeEmptyEntry(port, addressText, maskText))
+        return true;
     auto focusAfter = [&](bool toAddress) {
         if (!page)
             return;

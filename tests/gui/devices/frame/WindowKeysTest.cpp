@@ -6,9 +6,18 @@
 #include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/devices/home/WirelessRouter.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Module.h"
+#include "engine/ports/PortType.h"
+#include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/homerouter/HomeRouterForms.h"
+#include "gui/devices/homerouter/HomeRouterWebFrame.h"
+#include "gui/devices/homerouter/HomeRouterWebSetup.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/devices/server/ServerDialog.h"
 #include "gui/devices/server/ServerPages.h"
@@ -28,6 +37,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
@@ -450,6 +460,316 @@ TEST_F(BoxKeysTest, AfterABoxOfAPageTheKeyboardIsInTheFieldItWasIn)
     type(Qt::Key_I);
     EXPECT_EQ(name->text().toStdString(), "mi");
     EXPECT_EQ(view()->getState(), CLogicalWorkspace::eSelect);
+}
+
+// Fields that check themselves when left, as a student moves between them with the mouse and Tab: the clicks go
+// through the device window, as the window system delivers them, and the keys to the widget with the keyboard.
+class FieldKeysTest : public WindowKeysTest
+{
+protected:
+    using COpen = std::function<QWidget*(FieldKeysTest&)>;
+
+    // The device's Config page at the row, in an active window, after a click on the page's radio button
+    // `choice` (Static, WEP) when one is named.
+    static COpen config(int type, const char* model, const char* row, const char* choice = nullptr,
+        const char* hostModule = nullptr)
+    {
+        return [=](FieldKeysTest& test) -> QWidget* {
+            const QPointF point = test.nextPlace();
+            const bool boots = type == Device::eRouter || type == Device::eSwitch;
+            Device::CDevice* device
+                = boots ? test.bootedDevice(type, model, {}, point) : test.place(type, model, point);
+            if (!device)
+                return nullptr;
+            if (hostModule) {
+                Simulation::CEngineLock lock;
+                device->setPower(false);
+                Port::CModule* root = device->getModuleTree();
+                root->removeModule(0);
+                root->insertModule(Port::createModule(Port::eCxHostModule, hostModule), 0);
+                device->setPower(true);
+            }
+            test.clickIcon(device);
+            CFamilyDialog* dialog = test.windowOf(device);
+            if (!dialog)
+                return nullptr;
+            dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+            QApplication::setActiveWindow(dialog);
+            clickConfigRow(dialog, QString::fromLatin1(row));
+            QWidget* page = dialog->currentPage();
+            if (page && choice)
+                if (auto* radio = page->findChild<QRadioButton*>(QString::fromLatin1(choice)))
+                    clickOn(radio, QPoint(8, radio->height() / 2));
+            return page;
+        };
+    }
+    // A PC's IP Configuration, opened from its Desktop.
+    static COpen ipConfiguration()
+    {
+        return [](FieldKeysTest& test) -> QWidget* {
+            Device::CDevice* pc = test.place(Device::ePc, "PC-CX", test.nextPlace());
+            if (!pc)
+                return nullptr;
+            test.clickIcon(pc);
+            auto* dialog = dynamic_cast<CWorkstationDialog*>(test.windowOf(pc));
+            if (!dialog)
+                return nullptr;
+            dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+            QApplication::setActiveWindow(dialog);
+            clickOn(dialog->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_ipconfigButton")));
+            return dialog->application();
+        };
+    }
+    // The home router's Basic Setup page, on its window's GUI tab.
+    static COpen webSetup()
+    {
+        return [](FieldKeysTest& test) -> QWidget* {
+            Device::CDevice* router
+                = test.place(Device::eWirelessRouter, "Zantrix-HKS857V", test.nextPlace());
+            if (!router)
+                return nullptr;
+            test.clickIcon(router);
+            CFamilyDialog* dialog = test.windowOf(router);
+            auto* frame = dialog ? dialog->findChild<CZanTrixGUI*>(QStringLiteral("ZanTrixGUI")) : nullptr;
+            if (!frame)
+                return nullptr;
+            dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+            QApplication::setActiveWindow(dialog);
+            QCoreApplication::processEvents();
+            return frame->m_basicSetup;
+        };
+    }
+
+    // A click as the window system delivers it: to the window first, then to the widget under the pointer.
+    // Without a point it lands at the right end of a field, after its text.
+    static void clickOn(QWidget* target, QPoint at = QPoint(-1, -1))
+    {
+        ASSERT_NE(target, nullptr);
+        if (at.x() < 0)
+            at = QPoint(target->width() - 4, target->height() / 2);
+        QWidget* top = target->window();
+        ASSERT_NE(top->windowHandle(), nullptr);
+        const QPoint point = target->mapTo(top, at);
+        ASSERT_TRUE(top->rect().contains(point)) << target->objectName().toStdString() << " is out of sight";
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, point);
+        QCoreApplication::processEvents();
+    }
+    // Typed from the keyboard: the keys go to the widget that has it.
+    static void typeText(const QString& text)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, text);
+    }
+    static std::string focusName()
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName().toStdString() + " (" + focus->metaObject()->className() + ")" : "none";
+    }
+
+    // Each row's device gets a place of its own on the workspace.
+    QPointF nextPlace()
+    {
+        const int index = placed++;
+        return QPointF(100 + 60 * (index % 12), 100 + 70 * (index / 12));
+    }
+
+    int placed = 0;
+};
+
+// Static, the address, the mask, Tab to the empty DNS Server field, then a click into Default Gateway and the
+// gateway typed: the router has that gateway and the field shows it. Leaving an empty field takes its null
+// address and gives no box; the keyboard stays where the student put it.
+TEST_F(FieldKeysTest, AGatewayTypedAfterTheEmptyDnsServerFieldWasLeftIsTheHomeRoutersGateway)
+{
+    auto* router = dynamic_cast<Device::CWirelessRouter*>(
+        place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(300, 200)));
+    ASSERT_NE(router, nullptr);
+    clickIcon(router);
+    auto* dialog = dynamic_cast<CRouterDialog*>(windowOf(router));
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    QApplication::setActiveWindow(dialog);
+    clickConfigRow(dialog, QStringLiteral("Internet"));
+    auto* page = qobject_cast<CZanTrixInternetCfg*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+
+    clickOn(page->radioStatic, QPoint(8, page->radioStatic->height() / 2));
+    ASSERT_TRUE(page->radioStatic->isChecked());
+    clickOn(page->m_IPEdit);
+    typeText(QStringLiteral("203.0.113.10"));
+    type(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->m_maskEdit) << focusName();
+    typeText(QStringLiteral("255.255.255.0"));
+    type(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->m_DNSEdit) << focusName();
+    clickOn(page->m_gatewayEdit);
+    EXPECT_EQ(QApplication::focusWidget(), page->m_gatewayEdit) << focusName();
+    typeText(QStringLiteral("203.0.113.1"));
+    type(Qt::Key_Tab);
+
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(page->m_gatewayEdit->text().toStdString(), "203.0.113.1");
+    EXPECT_EQ(QApplication::focusWidget(), page->m_IPEdit) << focusName();
+    Simulation::CEngineLock lock;
+    EXPECT_EQ(router->getDefaultGateway().toString(), "203.0.113.1");
+    auto* internet = dynamic_cast<Port::CHostPort*>(router->getPort("Internet"));
+    ASSERT_NE(internet, nullptr);
+    EXPECT_EQ(internet->getIpAddress().toString(), "203.0.113.10");
+    EXPECT_EQ(internet->getSubnetMask().toString(), "255.255.255.0");
+    auto* dns = dynamic_cast<Dns::CDnsClient*>(router->getDnsClient());
+    ASSERT_NE(dns, nullptr);
+    EXPECT_FALSE(dns->getServerAddress().isValid());
+}
+
+// Every kind of field that checks itself when left: left empty by a click into another field, it gives no box
+// and the keyboard is in the clicked field, where the next keys land (an emptied mask may take the address's
+// classful one meanwhile). A refused entry still shows its box and empties the field, and the keyboard goes
+// where it went before: to the window, back into the field (the click held back), or into the clicked field.
+TEST_F(FieldKeysTest, AnEmptyFieldLeftForAnotherKeepsTheKeyboardThereAndARefusedOneStillShowsItsBox)
+{
+    enum EAfterRefusal { eWindow, eField, eClicked };
+    const COpen homeInternet = config(Device::eWirelessRouter, "Zantrix-HKS857V", "Internet", "radioStatic");
+    const COpen homeLan = config(Device::eWirelessRouter, "Zantrix-HKS857V", "LAN");
+    const COpen homeWireless = config(Device::eWirelessRouter, "Zantrix-HKS857V", "Wireless", "radioWEP");
+    const COpen pcSettings = config(Device::ePc, "PC-CX", "Settings", "radioStatic");
+    const COpen pcEthernet = config(Device::ePc, "PC-CX", "FastEthernet");
+    const COpen pcWireless = config(Device::ePc, "PC-CX", "Wireless", "radioStatic", "CX-HOST-QB-1W");
+    const COpen serverSettings = config(Device::eServer, "Server-CX", "Settings");
+    const COpen serverDhcp = config(Device::eServer, "Server-CX", "DHCP");
+    const COpen serverEthernet = config(Device::eServer, "Server-CX", "FastEthernet");
+    const COpen printerSettings = config(Device::ePrinter, "Printer-CX", "Settings", "radioStatic");
+    const COpen printerEthernet = config(Device::ePrinter, "Printer-CX", "FastEthernet");
+    const COpen printerWireless = config(Device::ePrinter, "Printer-CX", "Wireless", "radioStatic", "CX-HOST-QB-1W");
+    const COpen phoneSettings = config(Device::eIpPhone, "3815", "Settings");
+    const COpen phoneSwitch = config(Device::eIpPhone, "3815", "Switch");
+    const COpen routerEthernet = config(Device::eRouter, "Router-CX", "FastEthernet0/0");
+    const COpen routerSerial = config(Device::eRouter, "Router-CX", "Serial2/0");
+    const COpen accessPoint = config(Device::eAccessPoint, "AccessPoint-CX", "Port 1", "radioWEP");
+    const struct {
+        const char* name;
+        COpen open;
+        const char* left; // emptied, then left by a click into `clicked`
+        const char* clicked;
+        const char* refused; // typed into `left` instead, or null
+        const char* box;
+        EAfterRefusal after;
+    } rows[] = {
+        { "home router Internet, DNS Server", homeInternet, "m_DNSEdit", "m_gatewayEdit", "203.0.113",
+            "Invalid IP address entered.", eWindow },
+        { "home router Internet, Default Gateway", homeInternet, "m_gatewayEdit", "m_DNSEdit", "203.0.113",
+            "Invalid IP address entered.", eWindow },
+        { "home router Internet, IP Address", homeInternet, "m_IPEdit", "m_maskEdit", "127.0.0.1",
+            "This IP Address is not allowed for use on a port.", eClicked },
+        { "home router Internet, Subnet Mask", homeInternet, "m_maskEdit", "m_gatewayEdit", nullptr, nullptr, eWindow },
+        { "home router LAN, IP Address", homeLan, "m_IPEdit", "m_maskEdit", "127.0.0.1",
+            "This IP Address is not allowed for use on a port.", eClicked },
+        { "home router LAN, Subnet Mask", homeLan, "m_maskEdit", "m_IPEdit", nullptr, nullptr, eWindow },
+        { "home router Wireless, WEP key", homeWireless, "m_KeyEdit", "m_SSIDEdit", "123",
+            "Key should be 10 Hex digits long.", eField },
+        { "PC Settings, Gateway", pcSettings, "m_gatewayEdit", "m_DNSServerEdit", "10.0.0",
+            "Invalid IP address entered.", eWindow },
+        { "PC Settings, DNS Server", pcSettings, "m_DNSServerEdit", "m_gatewayEdit", "10.0.0",
+            "Invalid IP address entered.", eWindow },
+        { "PC FastEthernet, IP Address", pcEthernet, "m_ipAddrEdit", "m_subnetEdit", "1.2.3",
+            "Invalid IP address entered.", eField },
+        { "PC FastEthernet, Subnet Mask", pcEthernet, "m_subnetEdit", "m_ipAddrEdit", "255.255.255.1",
+            "Invalid subnet address entered.", eField },
+        { "PC Wireless, Subnet Mask", pcWireless, "m_subnetEdit", "m_SSIDEdit", "255.255.255.1",
+            "Invalid subnet address entered.", eField },
+        { "PC IP Configuration, IP Address", ipConfiguration(), "m_ipAddressEdit", "m_subnetEdit", "1.2.3",
+            "Invalid IP address entered.", eField },
+        { "PC IP Configuration, Subnet Mask", ipConfiguration(), "m_subnetEdit", "m_gatewayEdit", "255.255.255.1",
+            "Invalid subnet address entered.", eClicked },
+        { "PC IP Configuration, Default Gateway", ipConfiguration(), "m_gatewayEdit", "m_dnsServeredit", "10.0.0",
+            "Invalid gateway entered.", eClicked },
+        { "PC IP Configuration, DNS Server", ipConfiguration(), "m_dnsServeredit", "m_ipAddressEdit", "10.0.0",
+            "Invalid DNS entered.", eWindow },
+        { "server Settings, Gateway", serverSettings, "m_gatewayEdit", "m_hostNameEdit", "10.0.0",
+            "Invalid IP address entered.", eClicked },
+        { "server DHCP, Default Gateway", serverDhcp, "m_gatewayEdit", "m_DNSEdit", "10.0.0",
+            "Invalid IP address entered.", eClicked },
+        { "server DHCP, DNS Server", serverDhcp, "m_DNSEdit", "m_gatewayEdit", "10.0.0",
+            "Invalid IP address entered.", eClicked },
+        { "server FastEthernet, IP Address", serverEthernet, "m_ipAddrEdit", "m_subnetEdit", "1.2.3",
+            "Invalid IP address entered.", eField },
+        { "server FastEthernet, Subnet Mask", serverEthernet, "m_subnetEdit", "m_ipAddrEdit", nullptr, nullptr,
+            eWindow },
+        { "printer Settings, Gateway", printerSettings, "m_gatewayEdit", "m_DNSServerEdit", "10.0.0",
+            "Invalid IP address entered.", eWindow },
+        { "printer Settings, DNS Server", printerSettings, "m_DNSServerEdit", "m_gatewayEdit", "10.0.0",
+            "Invalid IP address entered.", eWindow },
+        { "printer FastEthernet, IP Address", printerEthernet, "m_ipAddrEdit", "m_subnetEdit", "1.2.3",
+            "Invalid IP address entered.", eField },
+        // With the address empty a typed mask is refused for the address (PrinterWindowTest has the mask's own).
+        { "printer FastEthernet, Subnet Mask", printerEthernet, "m_subnetEdit", "m_macAddrEdit", nullptr, nullptr,
+            eWindow },
+        { "printer Wireless, Subnet Mask", printerWireless, "m_subnetEdit", "m_SSIDEdit", "255.255.255.1",
+            "Invalid subnet address entered.", eField },
+        { "IP phone Settings, Gateway", phoneSettings, "m_gatewayEdit", "m_hostNameEdit", "10.0.0",
+            "Invalid IP address entered.", eWindow },
+        { "IP phone Switch, IP Address", phoneSwitch, "m_ipAddrEdit", "m_subnetEdit", "1.2.3",
+            "Invalid IP address entered.", eWindow },
+        { "IP phone Switch, Subnet Mask", phoneSwitch, "m_subnetEdit", "m_ipAddrEdit", nullptr, nullptr, eWindow },
+        { "router FastEthernet0/0, IP Address", routerEthernet, "m_ipAddrEdit", "m_subnetEdit", "127.0.0.1",
+            "This IP Address is not allowed for use on a port.", eClicked },
+        { "router FastEthernet0/0, Subnet Mask", routerEthernet, "m_subnetEdit", "m_ipAddrEdit", nullptr, nullptr,
+            eWindow },
+        { "router Serial2/0, Subnet Mask", routerSerial, "m_subnetEdit", "m_ipAddrEdit", nullptr, nullptr, eWindow },
+        // A box out of range is set to 0, not emptied (HomeRouterWebTest has those).
+        { "home router Basic Setup, last box of the router's address", webSetup(), "m_editIPFour", "m_editIPThree",
+            nullptr, nullptr, eWindow },
+        { "home router Basic Setup, a box of the router's address", webSetup(), "m_editIPThree", "m_editIPFour",
+            nullptr, nullptr, eWindow },
+        { "access point, WEP key", accessPoint, "m_KeyEdit", "m_SSIDEdit", "123", "Key should be 10 Hex digits long.",
+            eField },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* page = row.open(*this);
+        ASSERT_NE(page, nullptr);
+        auto* left = page->findChild<QLineEdit*>(QString::fromLatin1(row.left));
+        auto* clicked = page->findChild<QLineEdit*>(QString::fromLatin1(row.clicked));
+        ASSERT_TRUE(left && clicked);
+        // The refusal first: an emptied key turns security off, and the field with it.
+        for (bool refusing : { true, false }) {
+            if (refusing && !row.refused)
+                continue;
+            SCOPED_TRACE(refusing ? row.refused : "empty");
+            clickOn(left);
+            ASSERT_EQ(QApplication::focusWidget(), left) << focusName();
+            left->selectAll();
+            type(Qt::Key_Backspace);
+            if (refusing)
+                typeText(QString::fromLatin1(row.refused));
+            takeErrors();
+            const QString before = clicked->text();
+            clickOn(clicked);
+            const std::vector<QString> boxes = takeErrors();
+            if (!refusing) {
+                EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), clicked) << focusName();
+                typeText(QStringLiteral("7"));
+                EXPECT_EQ(clicked->text().toStdString(), (before + QStringLiteral("7")).toStdString());
+                // Taken back, so that leaving the clicked field checks what it held before.
+                if (QApplication::focusWidget() == clicked)
+                    type(Qt::Key_Backspace);
+                continue;
+            }
+            EXPECT_EQ(boxes, std::vector<QString> { QString::fromLatin1(row.box) });
+            EXPECT_TRUE(left->text().isEmpty()) << left->text().toStdString();
+            QWidget* focus = QApplication::focusWidget();
+            if (row.after == eWindow) {
+                EXPECT_TRUE(focus && !qobject_cast<QLineEdit*>(focus) && focus->window() == page->window())
+                    << focusName();
+            } else {
+                EXPECT_EQ(focus, row.after == eField ? left : clicked) << focusName();
+            }
+        }
+        closeAllDeviceDialogs();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        takeErrors();
+    }
 }
 
 // F1, Ctrl+S and Ctrl+Z are the main window's: typed in a device window, at the console, in a field of its Config
