@@ -22,7 +22,8 @@
 #include <vector>
 
 // The command reference of the guide (help/default/commands) is written from the router's and the switch's
-// command trees: every mode, every command with its help, its "no" form and the mode it leads to. The test
+// command trees: every mode, every command with its help, its "no" form and the mode it leads to, and under a
+// few modes what the console answers to a command a student may try (OSPF's other areas). The test
 // fails when the committed pages differ from the trees; CX_WRITE_COMMAND_REFERENCE=1 writes them again
 // (scripts/command-reference.sh).
 namespace CommandReferenceCases {
@@ -164,21 +165,9 @@ public:
 
     std::string landing(const std::string& mode, const std::string& text)
     {
-        if (!m_line)
-            return {};
         const auto entry = m_entries.find(mode);
         const bool entered = entry != m_entries.end();
-        // What earlier commands set (an enable secret) may bar the way: a fresh device then.
-        for (int attempt = 0; attempt < 2 && m_line; ++attempt) {
-            m_line->setMode(entered ? "user" : mode, true);
-            if (entered)
-                for (const std::string& step : entry->second)
-                    CliTest::type(*m_line, step + "\r");
-            if (m_line->getCurrentModeName() == mode)
-                break;
-            renew();
-        }
-        if (!m_line || m_line->getCurrentModeName() != mode)
+        if (!enter(mode))
             return {};
         m_line->discardOutput();
         CliTest::type(*m_line, text + "\r");
@@ -202,6 +191,23 @@ public:
         return landed;
     }
 
+    // What the console answers the command typed in the mode: the lines between its echo and the next prompt.
+    std::string answer(const std::string& mode, const std::string& text)
+    {
+        if (!enter(mode))
+            return {};
+        m_screen.take();
+        CliTest::type(*m_line, text + "\r");
+        std::vector<std::string> shown;
+        std::istringstream out(m_screen.take());
+        for (std::string line; std::getline(out, line);)
+            shown.push_back(line);
+        std::string said;
+        for (std::size_t i = 1; i + 1 < shown.size(); ++i)
+            said += (said.empty() ? "" : "\n") + shown[i];
+        return said;
+    }
+
     // The command set of the device the probe types on.
     const CommandSet::CCommandSet* commandSet() const { return m_set; }
     // The commands that first led from the user prompt to the mode; null for a mode not reached.
@@ -212,6 +218,26 @@ public:
     }
 
 private:
+    // Puts the line in the mode, by the commands that first led there when there are some.
+    bool enter(const std::string& mode)
+    {
+        if (!m_line)
+            return false;
+        const auto entry = m_entries.find(mode);
+        const bool entered = entry != m_entries.end();
+        // What earlier commands set (an enable secret) may bar the way: a fresh device then.
+        for (int attempt = 0; attempt < 2 && m_line; ++attempt) {
+            m_line->setMode(entered ? "user" : mode, true);
+            if (entered)
+                for (const std::string& step : entry->second)
+                    CliTest::type(*m_line, step + "\r");
+            if (m_line->getCurrentModeName() == mode)
+                return true;
+            renew();
+        }
+        return false;
+    }
+
     void renew()
     {
         // One network at a time: each installs itself as the current one and puts back the one before.
@@ -295,6 +321,15 @@ struct CReferenceDevice {
     const char* preparation;
     // The commands that lead to the modes of ports the model does not have.
     std::map<std::string, std::string> otherPorts;
+    // Sentences under a mode's heading that quote what the console answers: `lead`, then each command with its
+    // answer, then `tail`.
+    struct CNote {
+        const char* mode;
+        const char* lead;
+        std::vector<std::string> commands;
+        const char* tail;
+    };
+    std::vector<CNote> notes;
 };
 
 std::string promptOf(const CCommandMode& mode, const std::string& host)
@@ -491,6 +526,15 @@ std::string referencePage(const CReferenceDevice& kind)
             page << "<p>" << reached << "</p>\n";
         if (!mode->getHelpHeader().empty())
             page << "<p>" << escaped(mode->getHelpHeader()) << "</p>\n";
+        for (const CReferenceDevice::CNote& note : kind.notes) {
+            if (note.mode != mode->getName())
+                continue;
+            page << "<p>" << note.lead;
+            for (std::size_t i = 0; i < note.commands.size(); ++i)
+                page << (i ? ", " : "") << "<code>" << escaped(note.commands[i]) << "</code> answers \""
+                     << escaped(probe.answer(mode->getName(), note.commands[i])) << "\"";
+            page << note.tail << "</p>\n";
+        }
         // The logged-out screen takes no commands: only Return.
         if (tables[index].empty()) {
             page << "<p>No commands: press Return.</p>\n";
@@ -524,9 +568,11 @@ const CReferenceDevice kDevices[] = {
         { { "intE", "interface Ethernet0/0" }, { "intG", "interface GigabitEthernet0/0" },
             { "intS", "interface Serial0/0" }, { "subIntE", "interface Ethernet0/0.1" },
             { "subIntF", "interface FastEthernet0/0.1" }, { "subIntG", "interface GigabitEthernet0/0.1" },
-            { "subIntS", "interface Serial0/0.1" } } },
+            { "subIntS", "interface Serial0/0.1" } },
+        { { "routerOspf", "OSPF takes only area 0: ",
+            { "network 10.0.0.0 0.255.255.255 area 1", "area 1 authentication" }, ", and nothing is kept." } } },
     { "switch.htm", "Switch commands", "Switch", Device::eSwitch, "Switch-CX", "",
-        { { "intE", "interface Ethernet0/1" }, { "intG", "interface GigabitEthernet0/1" } } },
+        { { "intE", "interface Ethernet0/1" }, { "intG", "interface GigabitEthernet0/1" } }, {} },
 };
 
 std::string indexPage()

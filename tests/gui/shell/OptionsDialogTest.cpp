@@ -401,6 +401,53 @@ TEST_F(OptionsDialogTest, ViewLogShowsTheLogAsOfItsLastUpdateInOneView)
     EXPECT_EQ(log.size(), 0u);
 }
 
+// The log is the program's, not a network's: File > New and File > Open close it, and empty it only while it is
+// shown; with it closed its rows stay for the next View Log. The files page says so.
+TEST_F(OptionsDialogTest, NewAndOpenEmptyTheLogOnlyWhileItIsShownAndCloseItEitherWay)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/files.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    for (const char* said : { "keeps the commands typed on every device until the log is emptied (below)",
+             "File &gt; New and File &gt; Open close the log, and when it is shown they also empty it",
+             "a network opened again comes without its earlier rows",
+             "With the log closed, New and Open keep its rows" })
+        EXPECT_TRUE(page.contains(QLatin1String(said))) << said;
+
+    CommandSet::CCommandLog& log = CommandSet::CCommandLog::instance();
+    log.setEnabled(true);
+    QDockWidget* dock = window->getCommandLogDock();
+    const QString lab = QStringLiteral(CX_HELP_DIR "/labs/first-lan.cxn");
+    const struct {
+        const char* what;
+        bool shown;
+        std::function<bool()> act;
+        std::size_t kept;
+    } rows[] = {
+        { "New with the log closed", false, [this] { return window->fileNew(); }, 1 },
+        { "Open with the log closed", false, [&] { return window->fileOpen(lab); }, 1 },
+        { "New with the log shown", true, [this] { return window->fileNew(); }, 0 },
+        { "Open with the log shown", true, [&] { return window->fileOpen(lab); }, 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        log.clear();
+        log.add({ QDateTime::currentDateTime(), QStringLiteral("Router0"), "Router>", "enable" });
+        if (row.shown)
+            withPreferences(
+                [](CAdministrativeOptions* dialog) { QTest::mouseClick(dialog->m_logViewButton, Qt::LeftButton); });
+        else
+            dock->hide();
+        ASSERT_EQ(dock->isVisible(), row.shown);
+        prompt.answers = { 1 };
+        ASSERT_TRUE(row.act());
+        prompt.answers.clear();
+        EXPECT_FALSE(dock->isVisible());
+        EXPECT_EQ(log.size(), row.kept);
+    }
+    log.clear();
+}
+
 // View Log shows the dock in the main window while the dialog stays open over it: the log is there to read, and
 // the dialog, modal, keeps the clicks until it closes. The files page says so.
 TEST_F(OptionsDialogTest, ViewLogShowsTheLogBesideTheOpenDialogWhichKeepsTheClicksUntilItCloses)

@@ -8,8 +8,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Device.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/ports/HostPort.h"
+#include "engine/ports/Link.h"
+#include "engine/ports/SwitchPort.h"
+#include "engine/protocols/switching/Stp.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/frame/HostPortPages.h"
+#include "gui/devices/server/ServerDialog.h"
+#include "gui/devices/server/ServerPages.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/simulation/FilterMenu.h"
@@ -597,6 +604,129 @@ TEST_F(SimulationPanelTest, ACableAddedOrAPcSwitchedOffStartsTheListTenSecondsOn
     }
     closeAllDeviceDialogs();
     setDeviceWindows(nullptr);
+}
+
+// Each fresh start of the list moves the clock 10 s, and one change can start it several times: a device deleted
+// starts it before and after it goes, an address left with Tab on a server's port page four times, and the
+// window closed after it once more. The simulation page says so.
+TEST_F(SimulationPanelTest, OneChangeCanStartTheListAfreshSeveralTimesAndEachStartMovesTheClock)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/simulation.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    for (const char* said : { "Each change counts, and one change can start the list afresh several times: each start "
+                              "moves the clock another 10 s.",
+             "Deleting a device moves it 20 s.",
+             "On a server's Config page, an IP address typed and left with Tab moves it 40 s, and closing the window "
+             "afterwards another 10 s." })
+        EXPECT_TRUE(page.contains(QLatin1String(said))) << said;
+
+    installDeviceWindows();
+    buildRoad();
+    typeShift(Qt::Key_S);
+    Simulation::CScheduler* clock = window->getNetworkFile()->getScheduler();
+    const std::uint64_t settle = Simulation::CSimulation::kSettleTime;
+    Device::CDevice* server
+        = view()->placeDevice(QPointF(330, 420), QPixmap(), Device::findDeviceDescriptor(Device::eServer, "Server-CX"));
+    ASSERT_NE(server, nullptr);
+    autoCable(server, sw);
+    QCoreApplication::sendPostedEvents();
+
+    showDeviceDialog(server);
+    auto* dialog = dynamic_cast<CServerDialog*>(getDeviceDialog(server));
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    QApplication::setActiveWindow(dialog);
+    QTreeWidget* column = dialog->configColumn();
+    const QList<QTreeWidgetItem*> rows
+        = column->findItems(QStringLiteral("FastEthernet"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1);
+    QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, column->visualItemRect(rows.front()).center());
+    ASSERT_NE(dialog->ifPage(), nullptr);
+    QLineEdit* address = dialog->ifPage()->m_ipAddrEdit;
+
+    std::uint64_t before = clock->currentTime();
+    address->setFocus();
+    QTest::keyClicks(address, QStringLiteral("10.0.0.10"));
+    EXPECT_EQ(clock->currentTime(), before) << "typing starts nothing";
+    QTest::keyClick(address, Qt::Key_Tab);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clock->currentTime(), before + 4 * settle) << "one Tab out of the address";
+    EXPECT_EQ(dynamic_cast<Port::CHostPort*>(server->getPort("FastEthernet"))->getIpAddress(), CIpAddress("10.0.0.10"));
+
+    before = clock->currentTime();
+    dialog->close();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clock->currentTime(), before + settle) << "the window closed after it";
+    closeAllDeviceDialogs();
+
+    before = clock->currentTime();
+    view()->removeDevice(view()->findComponentItem(server));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clock->currentTime(), before + 2 * settle) << "a device deleted";
+    EXPECT_EQ(simulation()->getStartTime(), clock->currentTime());
+    setDeviceWindows(nullptr);
+}
+
+// A switch port listens and learns for 15 s each before it forwards, amber until then. Its cable's ends come up
+// before the list starts afresh, so the 10 s count, but a port cabled in simulation mode stays amber for 20 s
+// more of stepping, and what arrives through it meanwhile stops at the switch. The simulation page says so.
+TEST_F(SimulationPanelTest, ASwitchPortCabledInSimulationModeStaysAmberForTwentySecondsOfSteppingAndStopsPackets)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/simulation.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    for (const char* said : { "A switch port listens for 15 seconds and learns for 15 more before it forwards: 30 "
+                              "seconds from the moment its cable is added, its light amber until then and green after.",
+             "is still amber when the list starts, and stays amber for about 20 s more of stepping.",
+             "A packet sent meanwhile stops at the switch" })
+        EXPECT_TRUE(page.contains(QLatin1String(said))) << said;
+    EXPECT_FALSE(page.contains(QLatin1String("comes up meanwhile")));
+    ASSERT_EQ(Stp::CStpProcess::kForwardDelay, 15000);
+
+    buildRoad();
+    typeShift(Qt::Key_S);
+    Simulation::CScheduler* clock = window->getNetworkFile()->getScheduler();
+    Device::CDevice* laptop
+        = view()->placeDevice(QPointF(330, 420), QPixmap(), Device::findDeviceDescriptor(Device::ePc, "PC-CX"));
+    ASSERT_NE(laptop, nullptr);
+    const std::uint64_t cabled = clock->currentTime();
+    autoCable(laptop, sw);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clock->currentTime(), cabled + Simulation::CSimulation::kSettleTime);
+    auto* own = dynamic_cast<Port::CHostPort*>(laptop->getPortAt(0));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->getLink(), nullptr);
+    auto* cable = dynamic_cast<Link::CCable*>(own->getLink());
+    ASSERT_NE(cable, nullptr);
+    Port::CPort* switchEnd = cable->getFromPort() == own ? cable->getToPort() : cable->getFromPort();
+    ASSERT_NE(dynamic_cast<Port::CSwitchPort*>(switchEnd), nullptr);
+    EXPECT_EQ(own->getLinkLight(), Port::CPort::eLightGreen) << "the PC's end is up";
+    EXPECT_EQ(switchEnd->getLinkLight(), Port::CPort::eLightAmber) << "when the list starts";
+    own->setIpAddress(CIpAddress("10.0.0.20"), CIpAddress("255.255.255.0"));
+
+    ASSERT_TRUE(startPing(laptop, "10.0.0.1", 1));
+    while (!pingFinished && clock->currentTime() < cabled + 29000) {
+        EXPECT_EQ(switchEnd->getLinkLight(), Port::CPort::eLightAmber) << clock->currentTime() - cabled;
+        simulation()->captureForward();
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_TRUE(pingFinished);
+    EXPECT_EQ(pingReplies, 0);
+    const std::vector<std::string> listed = rows();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+        [](const std::string& row) { return row.find(">Switch0 ARP") != std::string::npos; }))
+        << "the request reached the switch";
+    for (const std::string& row : listed)
+        EXPECT_TRUE(row.find(">Router0 ARP") == std::string::npos && row.find(">Router0 ICMP") == std::string::npos)
+            << row;
+
+    while (clock->currentTime() < cabled + 2 * Stp::CStpProcess::kForwardDelay) {
+        EXPECT_EQ(switchEnd->getLinkLight(), Port::CPort::eLightAmber) << clock->currentTime() - cabled;
+        simulation()->captureForward();
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(switchEnd->getLinkLight(), Port::CPort::eLightGreen) << clock->currentTime() - cabled;
 }
 
 TEST_F(SimulationPanelTest, EngineEventsCountOnlyInSimulationMode)

@@ -569,6 +569,17 @@ TEST_F(WorkstationDialogTest, DhcpFromIpConfigurationFillsTheViewsAndStaticIsNoF
     EXPECT_TRUE(ip->radioStatic->isChecked());
     EXPECT_TRUE(dialog->globalSettingsPage()->radioStatic->isChecked());
     EXPECT_FALSE(pc->getProcess<Dhcp::CDhcpClientProcess>()->isEnabledOnPort(pc->getPortAt(0)));
+    // The four fields are emptied for the student to type: the PC window page says so.
+    for (const QLineEdit* edit : { static_cast<QLineEdit*>(ip->m_ipAddressEdit),
+             static_cast<QLineEdit*>(ip->m_subnetEdit), static_cast<QLineEdit*>(ip->m_gatewayEdit),
+             static_cast<QLineEdit*>(ip->m_dnsServeredit) })
+        EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+    EXPECT_FALSE(pc->getDefaultGateway().isValid());
+    QFile file(QStringLiteral(CX_HELP_DIR "/pc-window.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).simplified().contains(QLatin1String(
+        "Going from DHCP back to Static empties the four fields: type the address, mask, gateway and DNS server after "
+        "choosing Static.")));
 }
 
 // "ipconfig /release" at the prompt after a DHCP answer: its 4001 answers no request of the window, also when
@@ -887,6 +898,53 @@ TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAnd
         EXPECT_EQ(shown(reopened), way.expected) << "reopened";
     }
     QFile::remove(path);
+}
+
+// A wireless PC on DHCP through an access point: Static chosen on its Wireless page takes the addressing away
+// from the PC, and the Settings page empties its Gateway and DNS Server; the Wireless page keeps showing the
+// address it had. The PC window page says so.
+TEST_F(WirelessPcFileTest, StaticOnTheWirelessPageAfterDhcpEmptiesTheSettingsPagesGatewayAndDnsServer)
+{
+    QFile file(QStringLiteral(CX_HELP_DIR "/pc-window.htm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll()).simplified();
+    for (const char* said : { "takes the address, the subnet mask, the gateway and the DNS server away from the PC: "
+                              "type them after the choice.",
+             "Settings empties its Gateway and DNS Server then, also when you choose Static on the port's page "
+             "(FastEthernet, or Wireless on a PC with the wireless card).",
+             "That page itself still shows the address and the mask it had, but the PC no longer has them" })
+        EXPECT_TRUE(text.contains(QLatin1String(said))) << said;
+
+    Device::CPc* pc = wirelessPc();
+    ASSERT_NE(pc, nullptr);
+    Device::CDevice* ap = place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 100));
+    Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(500, 100));
+    ASSERT_TRUE(ap && home);
+    autoCable(ap, home);
+    runSeconds(40);
+    CWorkstationDialog* dialog = open(pc);
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    dialog->showInterfacePage(pc->getPortAt(0));
+    auto* page = qobject_cast<CWirelessIp*>(dialog->interfacePage());
+    ASSERT_NE(page, nullptr);
+    CWorkstationGlobal* global = dialog->globalSettingsPage();
+    QTest::mouseClick(page->radioDHCP, Qt::LeftButton, {}, QPoint(6, page->radioDHCP->height() / 2));
+    for (int i = 0; i < 60 && global->m_gatewayEdit->text().isEmpty(); ++i)
+        runSeconds(1);
+    ASSERT_FALSE(global->m_gatewayEdit->text().isEmpty());
+    const QString leased = page->m_ipAddrEdit->text();
+    ASSERT_FALSE(leased.isEmpty());
+
+    QTest::mouseClick(page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
+    runSeconds(2);
+    EXPECT_TRUE(global->radioStatic->isChecked());
+    EXPECT_EQ(global->m_gatewayEdit->text(), "");
+    EXPECT_EQ(global->m_DNSServerEdit->text(), "");
+    EXPECT_EQ(addressOf(pc), "unset");
+    EXPECT_FALSE(pc->getDefaultGateway().isValid());
+    EXPECT_FALSE(pc->getProcess<Dns::CDnsClient>()->getServerAddress().isValid());
+    EXPECT_EQ(page->m_ipAddrEdit->text(), leased) << "the page keeps what it showed";
 }
 
 // The picture of the PC's Desktop with the Command Prompt open after a ping, under Xvfb in test.sh.
