@@ -898,6 +898,7 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
     // A 4001 still queued tells of what came before this request (a release at the prompt, an earlier
     // answer): it must not be taken for this request's answer.
     QCoreApplication::removePostedEvents(this, eDhcpFinished);
+    bool held = false;
     {
         Simulation::CEngineLock lock;
         if (auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>()) {
@@ -907,11 +908,13 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
             client->startOnPort(port, nullptr);
             // A port that holds its learned address sends nothing, and no answer will come.
             const Dhcp::CDhcpPortData* data = client->getPortData(port);
-            m_dhcpPending = data && !(data->ipAddress.isValid() && data->subnetMask.isValidMask());
+            held = data && data->ipAddress.isValid() && data->subnetMask.isValidMask();
+            m_dhcpPending = data && !held;
         }
     }
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester)) {
-        ip->m_statusMessage->setText(tr("Requesting IP Address"));
+        if (!held)
+            ip->m_statusMessage->setText(tr("Requesting IP Address"));
         for (QLineEdit* edit : { static_cast<QLineEdit*>(ip->m_ipAddressEdit), static_cast<QLineEdit*>(ip->m_subnetEdit),
                  static_cast<QLineEdit*>(ip->m_gatewayEdit), static_cast<QLineEdit*>(ip->m_dnsServeredit) })
             edit->setEnabled(false);
@@ -922,6 +925,9 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
         page->m_ipAddrEdit->setEnabled(false);
         page->m_subnetEdit->setEnabled(false);
     }
+    // DHCP chosen again while the PC has its lease: the lease stays, and the view shows it.
+    if (held && requester)
+        writeLease({ requester }, requester, false);
 }
 
 void CWorkstationDialog::checkChoice(QWidget* view, bool dhcp)
@@ -962,6 +968,19 @@ void CWorkstationDialog::useStaticIp(QWidget* requester)
     Port::CHostPort* port = firstHostPort();
     if (!port)
         return;
+    bool onDhcp = false;
+    {
+        Simulation::CEngineLock lock;
+        auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
+        onDhcp = client && client->isEnabledOnPort(port);
+    }
+    // Static chosen while the PC is static already: the addressing the user set stays, and the view shows it
+    // (a view that said DHCP emptied its fields on the click).
+    if (!onDhcp) {
+        if (requester)
+            showAddressing(requester);
+        return;
+    }
     clearSimulationEvents();
     // The release's answer ends no request of this window.
     m_dhcpPending = false;
@@ -979,20 +998,28 @@ void CWorkstationDialog::useStaticIp(QWidget* requester)
         return;
     if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester))
         ip->m_statusMessage->clear();
-    for (QWidget* view : { static_cast<QWidget*>(m_ipConfigWindow.data()), static_cast<QWidget*>(m_workstationGlobal),
-             ifForm() }) {
+    const std::vector<QWidget*> views = { m_ipConfigWindow.data(), m_workstationGlobal, ifForm() };
+    for (QWidget* view : views) {
         if (!view || view == requester || qobject_cast<CPotsIp*>(view))
             continue;
         checkChoice(view, false);
         if (auto* ip = qobject_cast<CWorkstationIPSettings*>(view))
             ip->m_statusMessage->clear();
     }
+    // Every view, the one clicked included, shows what the PC has now: no address, gateway or DNS server.
+    for (QWidget* view : views)
+        if (view)
+            showAddressing(view);
 }
 
-void CWorkstationDialog::dhcpFinished()
+void CWorkstationDialog::showAddressing(QWidget* view)
 {
-    Port::CHostPort* port = firstHostPort();
-    if (!port || !m_dhcpPending)
+    auto* ip = qobject_cast<CWorkstationIPSettings*>(view);
+    auto* global = qobject_cast<CWorkstationGlobal*>(view);
+    CPcInterfacePage* page = ip || global ? nullptr : CPcInterfacePage::of(view);
+    // An interface page shows its own port; the programs and Settings show port 0's.
+    auto* port = dynamic_cast<Port::CHostPort*>(page ? page->port() : m_device->getPortAt(0));
+    if ((!ip && !global && !page) || !port)
         return;
     CIpAddress address;
     CIpAddress mask;
@@ -1007,11 +1034,37 @@ void CWorkstationDialog::dhcpFinished()
         if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
             dns = resolver->getServerAddress();
     }
+    const QString addressText = dottedOfPc(address, true);
+    const QString maskText = addressText.isEmpty() ? QString() : dottedOfPc(mask, true);
+    if (ip) {
+        ip->m_ipAddressEdit->setText(addressText);
+        ip->m_subnetEdit->setText(maskText);
+        ip->m_gatewayEdit->setText(dottedOfPc(gateway, true));
+        ip->m_dnsServeredit->setText(dottedOfPc(dns, true));
+    } else if (global) {
+        global->m_gatewayEdit->setText(dottedOfPc(gateway, true));
+        global->m_DNSServerEdit->setText(dottedOfPc(dns, true));
+    } else {
+        page->m_ipAddrEdit->setText(addressText);
+        page->m_subnetEdit->setText(maskText);
+    }
+}
+
+void CWorkstationDialog::dhcpFinished()
+{
+    Port::CHostPort* port = firstHostPort();
+    if (!port || !m_dhcpPending)
+        return;
+    bool leased = false;
+    {
+        Simulation::CEngineLock lock;
+        leased = port->getIpAddress().isValid();
+    }
     QWidget* requester = m_dhcpRequester.data();
     const std::vector<QWidget*> views = dhcpViews();
     if (views.empty())
         return;
-    if (!address.isValid()) {
+    if (!leased) {
         // The client tries again later: the request stays pending.
         if (m_ipConfigWindow)
             m_ipConfigWindow->m_statusMessage->setText(tr("DHCP request failed."));
@@ -1034,19 +1087,41 @@ void CWorkstationDialog::dhcpFinished()
         return;
     }
     m_dhcpPending = false;
+    writeLease(views, requester, true);
+}
+
+void CWorkstationDialog::writeLease(const std::vector<QWidget*>& views, QWidget* requester, bool answered)
+{
+    Port::CHostPort* port = firstHostPort();
+    if (!port)
+        return;
+    CIpAddress address;
+    CIpAddress mask;
+    CIpAddress gateway;
+    CIpAddress dns;
+    {
+        Simulation::CEngineLock lock;
+        address = port->getIpAddress();
+        mask = port->getSubnetMask();
+        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
+            gateway = pc->getDefaultGateway();
+        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
+            dns = resolver->getServerAddress();
+    }
     const QString addressText = QString::fromStdString(address.toString());
     const QString maskText = QString::fromStdString(mask.toString());
     const QString gatewayText = QString::fromStdString(gateway.toString());
     const QString dnsText = dns.isValid() ? QString::fromStdString(dns.toString()) : QString();
     for (QWidget* view : views) {
-        checkChoice(view, true);
+        if (answered)
+            checkChoice(view, true);
         if (auto* ip = qobject_cast<CWorkstationIPSettings*>(view)) {
             ip->m_ipAddressEdit->setText(addressText);
             ip->m_subnetEdit->setText(maskText);
             ip->m_gatewayEdit->setText(gatewayText);
             if (dns.isValid() || view == requester)
                 ip->m_dnsServeredit->setText(dnsText);
-            if (view == requester)
+            if (answered && view == requester)
                 ip->m_statusMessage->setText(tr("DHCP request successful."));
         } else if (auto* global = qobject_cast<CWorkstationGlobal*>(view)) {
             global->m_gatewayEdit->setText(gatewayText);

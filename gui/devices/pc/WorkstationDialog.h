@@ -40,9 +40,11 @@ public:
 
     // Closes the open program (it is deleted) and forgets the DHCP requester.
     void closeApplication();
-    // Asks the DHCP client for port 0's address on behalf of the view.
+    // Asks the DHCP client for port 0's address on behalf of the view; a lease the client holds is kept and
+    // shown in the view.
     void requestDhcp(QWidget* requester);
-    // Port 0 off DHCP, its address, the gateway and the DNS server cleared; the other views say Static.
+    // Port 0 off DHCP, its address, the gateway and the DNS server cleared; the other views say Static. A PC
+    // that is static already keeps its addressing, and the view shows it.
     void useStaticIp(QWidget* requester);
     // A dial-up status for the open Dial-up program; dropped when another program or none is open.
     void forwardDialupStatus(const QString& text, bool connected);
@@ -106,6 +108,11 @@ private:
     // The Global page's choice from the current port: DHCP (and the port to the client) or Static.
     void applyAddressingChoice();
     void dhcpFinished();
+    // Port 0's lease, gateway and DNS server into the views as an answer writes them; `answered` also checks
+    // DHCP in each and tells the requesting IP Configuration that its request succeeded.
+    void writeLease(const std::vector<QWidget*>& views, QWidget* requester, bool answered);
+    // The PC's addressing as it is now into the view's fields, unset or 0.0.0.0 as an empty field.
+    void showAddressing(QWidget* view);
     // Every view that shows port 0's addressing, the requester first, in the order the result is written.
     std::vector<QWidget*> dhcpViews() const;
     // The applications' and pages' DHCP and Static buttons checked without running a request.

@@ -603,6 +603,30 @@ void CPrinterDialog::useStaticIp(QWidget* page)
     Port::CHostPort* port = firstHostPort();
     if (!port)
         return;
+    bool onDhcp = false;
+    {
+        Simulation::CEngineLock lock;
+        auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
+        onDhcp = client && client->isEnabledOnPort(port);
+    }
+    // Static chosen while the printer is static already: its addressing stays, and the page shows it (a page
+    // that said DHCP emptied its fields on the click).
+    if (!onDhcp) {
+        if (page == m_printerGlobal) {
+            showGlobalValues();
+        } else if (CHostPortPage* ifPage = CHostPortPage::of(page)) {
+            CIpAddress address;
+            CIpAddress mask;
+            if (auto* shown = dynamic_cast<Port::CHostPort*>(m_currentPort)) {
+                Simulation::CEngineLock lock;
+                address = shown->getIpAddress();
+                mask = shown->getSubnetMask();
+            }
+            ifPage->m_ipAddrEdit->setText(prtDottedOrEmpty(address));
+            ifPage->m_subnetEdit->setText(address.isValid() ? prtDottedOrEmpty(mask) : QString());
+        }
+        return;
+    }
     {
         Simulation::CEngineLock lock;
         port->setIpAddress(CIpAddress(), CIpAddress());

@@ -101,6 +101,21 @@ protected:
     {
         return dynamic_cast<CommandSet::CCommandPromptKeyListener*>(consoleOf(pc)->getKeyListener()) != nullptr;
     }
+    // A PC-CX whose card was swapped, with the PC off, for the wireless card.
+    Device::CPc* wirelessPc()
+    {
+        Device::CPc* pc = placePc(QPointF(200, 200));
+        if (!pc)
+            return nullptr;
+        Simulation::CEngineLock lock;
+        pc->setPower(false);
+        Port::CModule* root = pc->getModuleTree();
+        root->removeModule(0);
+        if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
+            return nullptr;
+        pc->setPower(true);
+        return pc;
+    }
 };
 
 } // namespace
@@ -755,21 +770,6 @@ std::ostream& operator<<(std::ostream& out, const CShownAddressing& a)
 class WirelessPcFileTest : public WorkstationDialogTest
 {
 public:
-    // A PC-CX whose card was swapped, with the PC off, for the wireless card.
-    Device::CPc* wirelessPc()
-    {
-        Device::CPc* pc = placePc(QPointF(200, 200));
-        if (!pc)
-            return nullptr;
-        Simulation::CEngineLock lock;
-        pc->setPower(false);
-        Port::CModule* root = pc->getModuleTree();
-        root->removeModule(0);
-        if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
-            return nullptr;
-        pc->setPower(true);
-        return pc;
-    }
     CShownAddressing shown(Device::CPc* pc)
     {
         CShownAddressing seen;
@@ -901,8 +901,8 @@ TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAnd
 }
 
 // A wireless PC on DHCP through an access point: Static chosen on its Wireless page takes the addressing away
-// from the PC, and the Settings page empties its Gateway and DNS Server; the Wireless page keeps showing the
-// address it had. The PC window page says so.
+// from the PC, and the Settings page empties its Gateway and DNS Server; the Wireless page empties its address
+// too. The PC window page says so.
 TEST_F(WirelessPcFileTest, StaticOnTheWirelessPageAfterDhcpEmptiesTheSettingsPagesGatewayAndDnsServer)
 {
     QFile file(QStringLiteral(CX_HELP_DIR "/pc-window.htm"));
@@ -912,7 +912,7 @@ TEST_F(WirelessPcFileTest, StaticOnTheWirelessPageAfterDhcpEmptiesTheSettingsPag
                               "type them after the choice.",
              "Settings empties its Gateway and DNS Server then, also when you choose Static on the port's page "
              "(FastEthernet, or Wireless on a PC with the wireless card).",
-             "That page itself still shows the address and the mask it had, but the PC no longer has them" })
+             "That page itself empties its IP Address and Subnet Mask too, since the PC no longer has them" })
         EXPECT_TRUE(text.contains(QLatin1String(said))) << said;
 
     Device::CPc* pc = wirelessPc();
@@ -944,7 +944,70 @@ TEST_F(WirelessPcFileTest, StaticOnTheWirelessPageAfterDhcpEmptiesTheSettingsPag
     EXPECT_EQ(addressOf(pc), "unset");
     EXPECT_FALSE(pc->getDefaultGateway().isValid());
     EXPECT_FALSE(pc->getProcess<Dns::CDnsClient>()->getServerAddress().isValid());
-    EXPECT_EQ(page->m_ipAddrEdit->text(), leased) << "the page keeps what it showed";
+    EXPECT_EQ(page->m_ipAddrEdit->text().toStdString(), "") << "the page shows what the PC has";
+}
+
+// DHCP, then Static, on the port's own page: the page empties its address and mask, as the PC has none.
+TEST_F(WorkstationDialogTest, StaticAfterDhcpOnThePortPageShowsThePcsAddressAndMask)
+{
+    struct CPortPage
+    {
+        const char* name;
+        // Places the PC with a DHCP server within reach and answers it.
+        std::function<Device::CPc*()> network;
+    } pages[] = {
+        { "FastEthernet on a home router's LAN",
+            [this] {
+                Device::CPc* pc = placePc(QPointF(150, 300));
+                Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(400, 200));
+                if (!pc || !home)
+                    return static_cast<Device::CPc*>(nullptr);
+                Simulation::CEngineLock lock;
+                auto* copper = new Link::CCopper(Link::CCopper::eStraightThrough, 0);
+                EXPECT_TRUE(copper->connectPorts(pc->getPortAt(0), home->getPort("Ethernet 1")));
+                network()->addLink(copper);
+                return pc;
+            } },
+        { "Wireless behind an access point",
+            [this] {
+                Device::CPc* pc = wirelessPc();
+                Device::CDevice* ap = place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 100));
+                Device::CDevice* home = place(Device::eWirelessRouter, "Zantrix-HKS857V", QPointF(500, 100));
+                if (!pc || !ap || !home)
+                    return static_cast<Device::CPc*>(nullptr);
+                autoCable(ap, home);
+                return pc;
+            } },
+    };
+    for (const CPortPage& row : pages) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(window->fileNew());
+        Device::CPc* pc = row.network();
+        ASSERT_NE(pc, nullptr);
+        runSeconds(60);
+        CWorkstationDialog* dialog = open(pc);
+        ASSERT_NE(dialog, nullptr);
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+        clickConfigRow(dialog, QString::fromStdString(pc->getPortAt(0)->getName()));
+        CPcInterfacePage* page = CPcInterfacePage::of(dialog->interfacePage());
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(dialog->currentPage(), page->form());
+        QTest::mouseClick(page->radioDHCP, Qt::LeftButton, {}, QPoint(6, page->radioDHCP->height() / 2));
+        for (int i = 0; i < 60 && page->m_ipAddrEdit->text().isEmpty(); ++i)
+            runSeconds(1);
+        ASSERT_NE(addressOf(pc), "unset");
+        ASSERT_EQ(page->m_ipAddrEdit->text().toStdString() + "/" + page->m_subnetEdit->text().toStdString(),
+            addressOf(pc));
+
+        QTest::mouseClick(page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
+        runSeconds(2);
+        EXPECT_EQ(addressOf(pc), "unset");
+        EXPECT_EQ(page->m_ipAddrEdit->text().toStdString(), "");
+        EXPECT_EQ(page->m_subnetEdit->text().toStdString(), "");
+        EXPECT_TRUE(page->m_ipAddrEdit->isEnabled());
+        EXPECT_TRUE(takeErrors().empty());
+        closeDeviceDialog(pc);
+    }
 }
 
 // The picture of the PC's Desktop with the Command Prompt open after a ping, under Xvfb in test.sh.
