@@ -618,7 +618,7 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
         delete m_cliTab;
         m_cliTab = nullptr;
         m_consoleText = nullptr;
-        embedZanTrixGUI(this, m_device, m_guiTab, m_guiTabLayout);
+        m_webGui = embedZanTrixGUI(this, m_device, m_guiTab, m_guiTabLayout);
         // The tabs' own least size is below the web page's: the window opens, and stays, wide enough to show
         // the page whole.
         const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
@@ -632,6 +632,14 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
     delete m_DeskTopTab;
     m_DeskTopTab = nullptr;
     connectTabs();
+}
+
+void CRouterDialog::currentTabChanged()
+{
+    CFamilyDialog::currentTabChanged();
+    // The Config tab writes the router directly: the web page read before shows that only once read again.
+    if (m_webGui && m_guiTab && c_physicalTab->currentWidget() == m_guiTab)
+        m_webGui->refreshCurrentPage();
 }
 
 bool CRouterDialog::isHomeRouter() const

@@ -11,6 +11,7 @@ class CCommandLine;
 class QLineEdit;
 class CRouterRipCfg;
 class CRouterStaticCfg;
+class CZanTrixGUI;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -147,6 +148,8 @@ public:
     void displayIfPage(Port::CPort* port) override;
 
 public slots:
+    // The home router's web page shows the router as it is now whenever its GUI tab is shown.
+    void currentTabChanged() override;
     void displayRipCfgPage();
     void displayStaticCfgPage();
     void displayVtpPage();
@@ -191,6 +194,7 @@ protected:
 
     CRouterRipCfg* m_ripPage = nullptr;
     CRouterStaticCfg* m_staticPage = nullptr;
+    QPointer<CZanTrixGUI> m_webGui; // the home router's web frame in the GUI tab
 };
 
 class CSwitchDialog : public CFamilyDialog

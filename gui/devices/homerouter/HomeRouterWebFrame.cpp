@@ -271,6 +271,18 @@ void CZanTrixGUI::slotLinkClicked(const QString& link)
     QWidget* page = pageOf(link);
     CBaseZanTrixGUILayout->removeWidget(m_currentPage);
     m_currentPage->hide();
+    refreshPage(page);
+    showPage(page);
+}
+
+void CZanTrixGUI::refreshCurrentPage()
+{
+    if (m_device && m_currentPage)
+        refreshPage(m_currentPage);
+}
+
+void CZanTrixGUI::refreshPage(QWidget* page)
+{
     if (page == m_basicSetup)
         m_basicSetup->refresh();
     else if (page == m_adminManagement)
@@ -288,7 +300,6 @@ void CZanTrixGUI::slotLinkClicked(const QString& link)
         m_wirelessNetStatus->refresh();
     else if (page == m_localNetStatus)
         m_localNetStatus->refresh();
-    showPage(page);
 }
 
 void CZanTrixGUI::showPage(QWidget* page)

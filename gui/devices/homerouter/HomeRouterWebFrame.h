@@ -61,6 +61,9 @@ public:
     const QString& headerFile() const { return m_headerFile; }
     // The page of a link name, exactly as written; null for any other name.
     QWidget* pageOf(const QString& link) const;
+    // The page shown reads the router again, as when its link is followed: what changed the router meanwhile
+    // (its window's Config tab, another browser) shows.
+    void refreshCurrentPage();
 
     CWirelessMACFilter* m_wirelessMACFilter;
     CZanTrixBasicSetup* m_basicSetup;
@@ -79,6 +82,7 @@ public slots:
 
 private:
     void loadHeader(const QString& file);
+    void refreshPage(QWidget* page);
     void showPage(QWidget* page);
 
     QWidget* m_window;

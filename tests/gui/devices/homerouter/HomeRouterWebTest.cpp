@@ -16,6 +16,7 @@
 #include "engine/protocols/wireless/WirelessCommon.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/homerouter/HomeRouterForms.h"
 #include "gui/devices/homerouter/HomeRouterWebFrame.h"
 #include "gui/devices/frame/PortPages.h"
 #include "gui/devices/pc/WorkstationBrowser.h"
@@ -757,6 +758,49 @@ TEST_F(HomeRouterWebTest, TheWindowOpensWideEnoughForTheWholePageOnEveryTab)
         EXPECT_LE(inHeader.right(), header->viewport()->width() - 1);
         EXPECT_LE(header->viewport()->mapTo(port, inHeader.topRight()).x(), port->width() - 1);
     }
+}
+
+// The Internet connection set to Static on the window's Config tab: the GUI tab opened afterwards shows Basic
+// Setup with "Static IP" and the values typed there, not what the page read when the window opened.
+TEST_F(HomeRouterWebTest, BasicSetupShowsTheStaticInternetTheConfigTabSetWhenTheGuiTabIsOpened)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    QApplication::setActiveWindow(dialog);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    ASSERT_NE(embedded, nullptr);
+    CZanTrixBasicSetup* basic = embedded->m_basicSetup;
+    ASSERT_EQ(embedded->currentPage(), basic);
+    ASSERT_EQ(basic->comboConnectionType->currentText().toStdString(), "Automatic Configuration - DHCP");
+
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    clickConfigRow(dialog, QStringLiteral("Internet"));
+    auto* internetPage = qobject_cast<CZanTrixInternetCfg*>(dialog->currentPage());
+    ASSERT_NE(internetPage, nullptr);
+    QTest::mouseClick(internetPage->radioStatic, Qt::LeftButton, {}, QPoint(6, internetPage->radioStatic->height() / 2));
+    ASSERT_TRUE(internetPage->radioStatic->isChecked());
+    const std::pair<QLineEdit*, const char*> typed[] = { { internetPage->m_IPEdit, "10.0.0.2" },
+        { internetPage->m_maskEdit, "255.0.0.0" }, { internetPage->m_gatewayEdit, "10.0.0.1" },
+        { internetPage->m_DNSEdit, "10.0.0.5" } };
+    for (const auto& [edit, text] : typed) {
+        edit->setFocus();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    EXPECT_TRUE(takeErrors().empty());
+    ASSERT_EQ(internet()->getIpAddress().toString(), "10.0.0.2");
+    ASSERT_EQ(router->getInternetConnectionType(), Device::CWirelessRouter::eStatic);
+
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    EXPECT_EQ(embedded->currentPage(), basic);
+    EXPECT_EQ(basic->comboConnectionType->currentText().toStdString(), "Static IP");
+    EXPECT_FALSE(basic->isDhcpArrangement());
+    EXPECT_EQ(CZanTrixBasicSetup::groupText(basic->m_editStaticIP).toStdString(), "10.0.0.2");
+    EXPECT_EQ(CZanTrixBasicSetup::groupText(basic->m_editStaticMask).toStdString(), "255.0.0.0");
+    EXPECT_EQ(CZanTrixBasicSetup::groupText(basic->m_editGateway).toStdString(), "10.0.0.1");
+    EXPECT_EQ(CZanTrixBasicSetup::groupText(basic->m_editDNS1).toStdString(), "10.0.0.5");
+    EXPECT_TRUE(basic->m_editStaticIP[0]->isEnabled());
 }
 
 // The home router's window carries the frame in its GUI tab; a picture of it on Basic Setup, at the window's
