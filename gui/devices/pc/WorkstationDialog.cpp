@@ -155,6 +155,28 @@ QPixmap desktopIconOfPc(int which)
     return pixmap;
 }
 
+// The port's address and mask, and the device's gateway and DNS server, as the engine has them now.
+struct SAddressing
+{
+    CIpAddress address;
+    CIpAddress mask;
+    CIpAddress gateway;
+    CIpAddress dns;
+};
+
+SAddressing readAddressing(Device::CDevice* device, Port::CHostPort* port)
+{
+    SAddressing read;
+    Simulation::CEngineLock lock;
+    read.address = port->getIpAddress();
+    read.mask = port->getSubnetMask();
+    if (auto* pc = dynamic_cast<Device::CPc*>(device))
+        read.gateway = pc->getDefaultGateway();
+    if (auto* resolver = device->getProcess<Dns::CDnsClient>())
+        read.dns = resolver->getServerAddress();
+    return read;
+}
+
 } // namespace
 
 CWorkstationDialog::CWorkstationDialog(Device::CDevice* device, QWidget* parent)
@@ -1021,19 +1043,7 @@ void CWorkstationDialog::showAddressing(QWidget* view)
     auto* port = dynamic_cast<Port::CHostPort*>(page ? page->port() : m_device->getPortAt(0));
     if ((!ip && !global && !page) || !port)
         return;
-    CIpAddress address;
-    CIpAddress mask;
-    CIpAddress gateway;
-    CIpAddress dns;
-    {
-        Simulation::CEngineLock lock;
-        address = port->getIpAddress();
-        mask = port->getSubnetMask();
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-            dns = resolver->getServerAddress();
-    }
+    const auto [address, mask, gateway, dns] = readAddressing(m_device, port);
     const QString addressText = dottedOfPc(address, true);
     const QString maskText = addressText.isEmpty() ? QString() : dottedOfPc(mask, true);
     if (ip) {
@@ -1095,19 +1105,7 @@ void CWorkstationDialog::writeLease(const std::vector<QWidget*>& views, QWidget*
     Port::CHostPort* port = firstHostPort();
     if (!port)
         return;
-    CIpAddress address;
-    CIpAddress mask;
-    CIpAddress gateway;
-    CIpAddress dns;
-    {
-        Simulation::CEngineLock lock;
-        address = port->getIpAddress();
-        mask = port->getSubnetMask();
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-            dns = resolver->getServerAddress();
-    }
+    const auto [address, mask, gateway, dns] = readAddressing(m_device, port);
     const QString addressText = QString::fromStdString(address.toString());
     const QString maskText = QString::fromStdString(mask.toString());
     const QString gatewayText = QString::fromStdString(gateway.toString());
