@@ -4,8 +4,11 @@
 #include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/Network.h"
+#include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/Module.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
@@ -45,6 +48,21 @@ Device::CDevice* CDeviceWindowTest::place(int type, const std::string& model, co
     if (!descriptor)
         return nullptr;
     return view()->placeDevice(point, QPixmap(), descriptor);
+}
+
+Device::CPc* CDeviceWindowTest::wirelessPc(const QPointF& point)
+{
+    auto* pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", point));
+    if (!pc)
+        return nullptr;
+    Simulation::CEngineLock lock;
+    pc->setPower(false);
+    Port::CModule* root = pc->getModuleTree();
+    root->removeModule(0);
+    if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
+        return nullptr;
+    pc->setPower(true);
+    return pc;
 }
 
 Device::CRouter* CDeviceWindowTest::bootedRouter(const QPointF& point)

@@ -16,6 +16,7 @@ class QWidget;
 namespace Device {
 class CDevice;
 class CHalvoDevice;
+class CPc;
 class CRouter;
 }
 namespace CommandSet {
@@ -33,6 +34,8 @@ protected:
     void TearDown() override;
 
     Device::CDevice* place(int type, const std::string& model, const QPointF& point);
+    // A "PC-CX" whose card was swapped, with the PC off, for the wireless card; null when it cannot be.
+    Device::CPc* wirelessPc(const QPointF& point);
     // A "Router-CX" named "Router0" that boots from a startup configuration to "Press RETURN to get started!".
     Device::CRouter* bootedRouter(const QPointF& point = QPointF(300, 200));
     // A router or switch of the model that boots from the startup configuration to "Press RETURN to get

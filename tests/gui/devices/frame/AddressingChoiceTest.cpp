@@ -4,11 +4,9 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
-#include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/devices/home/WirelessRouter.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
-#include "engine/ports/Module.h"
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dhcp/DhcpPool.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
@@ -98,19 +96,8 @@ protected:
         switch (kind) {
         case EDevice::ePc:
             return place(Device::ePc, "PC-CX", QPointF(150, 300));
-        case EDevice::eWirelessPc: {
-            auto* pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(150, 300)));
-            if (!pc)
-                return nullptr;
-            Simulation::CEngineLock lock;
-            pc->setPower(false);
-            Port::CModule* root = pc->getModuleTree();
-            root->removeModule(0);
-            if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
-                return nullptr;
-            pc->setPower(true);
-            return pc;
-        }
+        case EDevice::eWirelessPc:
+            return wirelessPc(QPointF(150, 300));
         case EDevice::ePrinter:
             return place(Device::ePrinter, "Printer-CX", QPointF(150, 300));
         case EDevice::eHomeRouter:

@@ -101,21 +101,7 @@ protected:
     {
         return dynamic_cast<CommandSet::CCommandPromptKeyListener*>(consoleOf(pc)->getKeyListener()) != nullptr;
     }
-    // A PC-CX whose card was swapped, with the PC off, for the wireless card.
-    Device::CPc* wirelessPc()
-    {
-        Device::CPc* pc = placePc(QPointF(200, 200));
-        if (!pc)
-            return nullptr;
-        Simulation::CEngineLock lock;
-        pc->setPower(false);
-        Port::CModule* root = pc->getModuleTree();
-        root->removeModule(0);
-        if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
-            return nullptr;
-        pc->setPower(true);
-        return pc;
-    }
+    Device::CPc* wirelessPc() { return CDeviceWindowTest::wirelessPc(QPointF(200, 200)); }
 };
 
 } // namespace
