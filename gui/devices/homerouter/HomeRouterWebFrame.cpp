@@ -180,6 +180,9 @@ CBaseZanTrixGUI::CBaseZanTrixGUI(QWidget* parent, const char* name, Qt::WindowFl
     m_TabHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_TabHeader->setLineWrapMode(QTextEdit::NoWrap);
     m_TabHeader->document()->setDefaultStyleSheet(QStringLiteral("a { text-decoration: none; }"));
+    QPalette strip = m_TabHeader->palette();
+    strip.setColor(QPalette::Base, QColor(248, 248, 248));
+    m_TabHeader->setPalette(strip);
     CBaseZanTrixGUILayout->addWidget(m_TabHeader);
 
     m_placeHolder = new QFrame(this);

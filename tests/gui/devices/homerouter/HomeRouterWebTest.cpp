@@ -883,6 +883,107 @@ TEST_F(HomeRouterWebTest, EveryPageScrollsToItsFootButtonsInTheGuiTab)
     }
 }
 
+// A field that takes no keys looks greyed wherever it stands, on the web pages' own colours too, and one that
+// takes keys stays white: the web pages in the router's GUI tab, the router's Config > Wireless page, the
+// access point's Port 1 and a PC's wireless card, each with Security "Disabled".
+TEST_F(HomeRouterWebTest, FieldsThatTakeNoKeysLookGreyedAndTheOthersStayWhite)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    ASSERT_NE(embedded, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    CZanTrixBasicSetup* basic = embedded->m_basicSetup;
+    CWirelessSecurity* security = embedded->m_wirelessSecurity;
+    CAdminManagement* management = embedded->m_adminManagement;
+
+    // A page of a device window's Config tab, by its row.
+    const auto configPage = [this](Device::CDevice* device, const QString& row) -> QWidget* {
+        clickIcon(device);
+        CFamilyDialog* window = windowOf(device);
+        if (!window)
+            return nullptr;
+        window->c_physicalTab->setCurrentWidget(window->m_menuCfgTab);
+        clickConfigRow(window, row);
+        return window->currentPage();
+    };
+    const auto keyBox = [](QWidget* page) { return page ? page->findChild<QLineEdit*>("m_KeyEdit") : nullptr; };
+    Device::CDevice* ap = place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 100));
+    ASSERT_NE(ap, nullptr);
+    Device::CPc* laptop = wirelessPc(QPointF(500, 300));
+    ASSERT_NE(laptop, nullptr);
+    QString card;
+    for (int i = 0; i < laptop->getPortCount(); ++i)
+        if (laptop->getPortAt(i)->isHostWireless())
+            card = QString::fromStdString(laptop->getPortAt(i)->getName());
+
+    using Field = std::function<QWidget*()>;
+    const auto shown = [](QWidget* widget) { return [widget] { return widget; }; };
+    struct SFieldRow {
+        const char* where;
+        const char* link; // the web page to show first, or null for a window's Config tab
+        Field field;
+        bool takesKeys;
+    };
+    const SFieldRow rows[] = {
+        { "Basic Setup Host Name", "index.asp", shown(basic->m_editHostName), false },
+        { "Basic Setup Domain Name", "index.asp", shown(basic->m_editDomainName), false },
+        { "Basic Setup MTU size", "index.asp", shown(basic->m_editSize), false },
+        { "Basic Setup lease time", "index.asp", shown(basic->m_editLeaseTime), false },
+        { "Basic Setup Static DNS 1", "index.asp", shown(basic->m_editStaticDNS1[0]), false },
+        { "Basic Setup WINS", "index.asp", shown(basic->m_editWINS[3]), false },
+        { "Basic Setup router address", "index.asp", shown(basic->m_editIP[0]), true },
+        { "Basic Setup start address", "index.asp", shown(basic->m_editStartIP), true },
+        { "Basic Setup users", "index.asp", shown(basic->m_editMaxUsers), true },
+        { "Wireless SSID", "Wireless_Basic.asp", shown(embedded->m_wirelessSettings->m_editSSID), true },
+        { "Wireless Security key 1", "WL_WPATable.asp", shown(security->m_editKey1), true },
+        { "Wireless Security key 2", "WL_WPATable.asp", shown(security->m_editKey2), false },
+        { "Wireless Security passphrase", "WL_WPATable.asp", shown(security->m_editPass), false },
+        { "MAC filter box", "Wireless_MAC.asp", shown(embedded->m_wirelessMACFilter->m_lineEdit[0]), false },
+        { "Management password", "Management.asp", shown(management->m_editPasswd), true },
+        { "Management remote port", "Management.asp", shown(management->m_editRemotePort), false },
+        { "Forwarding application name", "SingleForward.asp", shown(embedded->m_appAndGaming->m_editApp[0]), true },
+        { "Diagnostics address", "Diagnostics.asp", shown(embedded->m_adminDiagnostics->m_editIP), true },
+        { "router Config Wireless key", nullptr, [&] { return keyBox(configPage(router, "Wireless")); }, false },
+        { "access point Port 1 key", nullptr, [&] { return keyBox(configPage(ap, "Port 1")); }, false },
+        { "access point Port 1 SSID", nullptr,
+            [&] {
+                QWidget* page = configPage(ap, "Port 1");
+                return page ? page->findChild<QLineEdit*>("m_SSIDEdit") : nullptr;
+            },
+            true },
+        { "PC wireless key", nullptr, [&] { return keyBox(configPage(laptop, card)); }, false },
+    };
+    for (const SFieldRow& row : rows) {
+        SCOPED_TRACE(row.where);
+        if (row.link) {
+            emit embedded->m_TabHeader->linkClicked(QString::fromLatin1(row.link));
+            // The key rows show with WEP chosen.
+            security->comboMode->setCurrentIndex(1);
+            emit security->comboMode->textActivated(QStringLiteral("WEP"));
+        }
+        QWidget* field = row.field();
+        ASSERT_NE(field, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->isEnabled(), row.takesKeys) << "the page keeps which fields it disables";
+        const QImage shot = field->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        // Inside the box, right of any text it holds.
+        const QColor inside = shot.pixelColor(shot.width() - 6, shot.height() / 2);
+        const QColor base = field->palette().color(QPalette::Base);
+        if (row.takesKeys) {
+            EXPECT_EQ(inside, QColor(Qt::white)) << inside.name().toStdString();
+            EXPECT_EQ(base, QColor(Qt::white)) << base.name().toStdString();
+        } else {
+            // Greyed, not a near-white of the page's own.
+            EXPECT_LT(qGray(inside.rgb()), 245) << inside.name().toStdString();
+            EXPECT_LT(qGray(base.rgb()), 245) << base.name().toStdString();
+        }
+    }
+}
+
 // The Internet connection set to Static on the window's Config tab: the GUI tab opened afterwards shows Basic
 // Setup with "Static IP" and the values typed there, not what the page read when the window opened.
 TEST_F(HomeRouterWebTest, BasicSetupShowsTheStaticInternetTheConfigTabSetWhenTheGuiTabIsOpened)
