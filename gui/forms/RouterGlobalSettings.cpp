@@ -107,7 +107,7 @@ CRouterGlobalSettings::CRouterGlobalSettings(QWidget* parent, const char* name, 
     languageChange();
     finishPage(this, QSize(324, 275));
 
-    // Row by row as drawn: the window gives the labels the Tab focus too.
+    // Row by row as drawn, each label before its field.
     tabOrder({ m_widgetLabel, m_hostNameLabel, m_hostNameEdit, m_hostNameLabel_2, m_QELHostnameEdit, m_nvramLabel,
         m_nvramEraseBtn, m_nvramSaveBtn, m_widgetLabel_2_3, m_loadStartButton, m_saveStartButton, m_widgetLabel_2_2_2,
         m_loadRunButton, m_saveRunButton });
