@@ -1026,8 +1026,8 @@ TEST_F(LabsTest, EveryLabPageNamesItsSavedNetwork)
 }
 
 // A router without a configuration, its CLI tab opened as the file opens: it asks its question about 10
-// seconds later, a "no" typed before is lost, and every line after the question that is not yes or no is
-// refused. The DHCP lab and the labs' index tell the student to wait for the question.
+// seconds later, a "no" typed before is lost, and each line after the question is refused until the answer is
+// no. The DHCP lab and the labs' index tell the student to wait for the question.
 TEST_F(LabsTest, ARouterWithoutConfigurationAsksAboutTenSecondsAfterTheOpenAndLosesWhatWasTypedBefore)
 {
     const char* const kQuestion = "Continue with configuration dialog? [yes/no]:";
@@ -1039,16 +1039,14 @@ TEST_F(LabsTest, ARouterWithoutConfigurationAsksAboutTenSecondsAfterTheOpenAndLo
         { "labs/dhcp.htm",
             { kWaitForTheQuestion,
                 "Router0 boots for about 10 seconds after the file opens, and keys typed meanwhile are lost",
-                "A no typed before the question is lost, and every line after it is refused with \"% Please "
-                "answer "
-                "'yes' or 'no'.\"" } },
+                "A no typed before the question is lost, and then each line of the lab is refused with \"% "
+                "Please answer 'yes' or 'no'.\" until you answer no." } },
         { "labs/index.htm",
             { kWaitForTheQuestion,
                 "It boots for about 10 seconds after the file opens, and keys typed on its CLI tab "
                 "meanwhile are lost",
-                "A no typed before the question is lost, and every line typed after the question is refused "
-                "with \"% "
-                "Please answer 'yes' or 'no'.\"" } },
+                "A no typed before the question is lost, and then each line typed after the question is "
+                "refused with \"% Please answer 'yes' or 'no'.\" until you answer no." } },
     };
     for (const auto& row : pages) {
         const QString text = guideText(row.file);
@@ -1075,9 +1073,12 @@ TEST_F(LabsTest, ARouterWithoutConfigurationAsksAboutTenSecondsAfterTheOpenAndLo
     runSeconds(1);
     EXPECT_EQ(shown(screen).mid(before.size()).toStdString(),
         "enable\n% Please answer 'yes' or 'no'.\n" + std::string(kQuestion)
-            + " configure terminal\n% Please answer "
-              "'yes' or 'no'.\n"
-            + kQuestion + " ");
+            + " configure terminal\n% Please answer 'yes' or 'no'.\n" + kQuestion + " ");
+    // Answered no at last, it goes on as the guide has it.
+    typeInto(screen, "no\r");
+    runSeconds(1);
+    EXPECT_TRUE(shown(screen).contains(QLatin1String("Press RETURN to get started!")))
+        << shown(screen).toStdString();
 }
 
 // Lab 2's first ping across both routers ends about 13 seconds after it is typed; a ping typed meanwhile does
