@@ -23,6 +23,7 @@
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/frame/WindowEdits.h"
 #include "gui/devices/pc/WorkstationPages.h"
+#include "gui/forms/FormKit.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -138,6 +139,8 @@ CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name
 
     languageChange();
     pf::finishPage(this, QSize(345, 398));
+    // The DNS field is made before the gateway field but drawn below it.
+    FormKit::tabOrder({ m_hostNameEdit, radioDHCP, radioStatic, m_gatewayEdit, m_DNSServerEdit });
 }
 
 void CPrinterGlobalSettings::languageChange()
