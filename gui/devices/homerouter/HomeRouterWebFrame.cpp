@@ -4,9 +4,15 @@
 #include "gui/devices/homerouter/HomeRouterWebLook.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtGui/QWheelEvent>
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollArea>
@@ -243,6 +249,7 @@ CZanTrixGUI::CZanTrixGUI(QWidget* window, Device::CDevice* device, QWidget* pare
     m_currentPage = m_basicSetup;
     CBaseZanTrixGUILayout->addWidget(m_basicSetup);
     fitToPage();
+    passWheelOfUnfocusedBoxes(m_basicSetup);
 
     connect(m_basicSetup, &CZanTrixBasicSetup::updateRouterIp, m_appAndGaming, &CAppAndGaming::updateRouterIpInfo);
     connect(m_basicSetup, &CZanTrixBasicSetup::updateStatus, m_localNetStatus, &CLocalNetworkStatus::updateInfo);
@@ -340,7 +347,38 @@ void CZanTrixGUI::showPage(QWidget* page)
     m_currentPage = page;
     CBaseZanTrixGUILayout->addWidget(page);
     fitToPage();
+    passWheelOfUnfocusedBoxes(page);
     page->show();
+}
+
+// The pages scroll: a wheel turned to scroll them over a list it passes must not change the list's value
+// (the subnet mask, say) unseen. Lists are made again with some pages' tables, so each showing looks again.
+void CZanTrixGUI::passWheelOfUnfocusedBoxes(QWidget* page)
+{
+    for (QWidget* box : page->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box)) {
+            box->setFocusPolicy(Qt::StrongFocus);
+            box->installEventFilter(this);
+        }
+}
+
+bool CZanTrixGUI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() && !static_cast<QWidget*>(watched)->hasFocus()) {
+        // The wheel scrolls the view around the list instead.
+        for (QWidget* up = static_cast<QWidget*>(watched)->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                const auto* wheel = static_cast<QWheelEvent*>(event);
+                QWheelEvent passed(area->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                    wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                    wheel->inverted(), wheel->source());
+                QCoreApplication::sendEvent(area->viewport(), &passed);
+                return true;
+            }
+        event->ignore();
+        return true;
+    }
+    return CBaseZanTrixGUI::eventFilter(watched, event);
 }
 
 // The pages place their fields and buttons at fixed places, some below the height their form asks for: the

@@ -87,6 +87,9 @@ private:
     void refreshPage(QWidget* page);
     void showPage(QWidget* page);
     void fitToPage();
+    // The page's lists and number boxes take the mouse wheel only once they have the keyboard.
+    void passWheelOfUnfocusedBoxes(QWidget* page);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* m_window;
     Device::CDevice* m_device;

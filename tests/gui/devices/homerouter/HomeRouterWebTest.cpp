@@ -25,6 +25,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -881,6 +882,42 @@ TEST_F(HomeRouterWebTest, EveryPageScrollsToItsFootButtonsInTheGuiTab)
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height()).toStdString());
         scrollToEveryFootAndClick(view, embedded, open, [] {}, 1);
     }
+}
+
+// The wheel turned over a list of a page, to scroll the page, scrolls it and leaves the list's value as it was;
+// once the list has the keyboard the wheel chooses in it.
+TEST_F(HomeRouterWebTest, TheWheelOverAnUnfocusedListScrollsThePageAndLeavesTheListAsItWas)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_NE(view, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    dialog->resize(dialog->minimumSize().expandedTo(QSize(1, 1)));
+    QCoreApplication::processEvents();
+    QComboBox* mask = embedded->m_basicSetup->findChild<QComboBox*>("comboMask");
+    ASSERT_NE(mask, nullptr);
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+    const auto turn = [](QWidget* widget) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &wheel);
+    };
+    const int chosen = mask->currentIndex();
+    const int scrolled = view->verticalScrollBar()->value();
+    turn(mask);
+    EXPECT_EQ(mask->currentIndex(), chosen);
+    EXPECT_GT(view->verticalScrollBar()->value(), scrolled);
+
+    QApplication::setActiveWindow(dialog);
+    mask->setFocus();
+    ASSERT_TRUE(mask->hasFocus());
+    turn(mask);
+    EXPECT_NE(mask->currentIndex(), chosen);
 }
 
 // A field that takes no keys looks greyed wherever it stands, on the web pages' own colours too, and one that
