@@ -10,10 +10,11 @@ namespace Port {
 class CHostPort;
 }
 
-// A PC's, laptop's or printer's addressing as every view of its window shows it: an address that is not set (not
-// valid, or 0.0.0.0) is an empty field, and a mask shows only with its address. The Command Prompt's ipconfig
-// keeps its own text.
-struct SShownAddressing {
+// A PC's, laptop's or printer's addressing as every view of its window shows it: an address that is not set
+// (not valid, or 0.0.0.0) is an empty field, and a mask shows only with its address. The Command Prompt's
+// ipconfig keeps its own text.
+struct SShownAddressing
+{
     QString address;
     QString mask;
     QString gateway;

@@ -22,6 +22,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
@@ -422,6 +423,7 @@ bool CWorkstationIPSettings::ipChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_ipAddressEdit->markTaken();
     m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
@@ -466,6 +468,7 @@ bool CWorkstationIPSettings::subnetChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_ipAddressEdit->markTaken();
     m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
@@ -507,6 +510,7 @@ bool CWorkstationIPSettings::gatewayChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_gatewayEdit->markTaken();
     m_window->clearSimulationEvents();
     auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice());
@@ -554,6 +558,7 @@ bool CWorkstationIPSettings::dnsChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_dnsServeredit->markTaken();
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();

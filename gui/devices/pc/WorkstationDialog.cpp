@@ -31,6 +31,7 @@
 #include "gui/devices/frame/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -390,6 +391,7 @@ bool CWorkstationDialog::applyGlobalEntry(bool gateway)
     if (m_entryChecking || !m_workstationGlobal)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking);
+    const auto follow = qScopeGuard([this] { ipConfigurationFollows(nullptr); });
     clearSimulationEvents();
     CLostFocusLineEdit* box = gateway ? m_workstationGlobal->m_gatewayEdit : m_workstationGlobal->m_DNSServerEdit;
     box->markTaken();
@@ -480,6 +482,7 @@ bool CWorkstationDialog::ipAddressChanged()
         return true;
     // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
     const PcAddressEntry::CEntryGuard done(m_entryChecking);
+    const auto follow = qScopeGuard([this, port] { ipConfigurationFollows(port); });
     page->m_ipAddrEdit->markTaken();
     page->m_subnetEdit->markTaken();
     const bool addressFocus = qobject_cast<CPcFastEth*>(formOf(page)) || qobject_cast<CWirelessIp*>(formOf(page));
@@ -534,6 +537,7 @@ bool CWorkstationDialog::subnetChanged()
     if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking);
+    const auto follow = qScopeGuard([this, port] { ipConfigurationFollows(port); });
     page->m_ipAddrEdit->markTaken();
     page->m_subnetEdit->markTaken();
     const bool fastEthernet = qobject_cast<CPcFastEth*>(formOf(page)) != nullptr;
@@ -595,7 +599,8 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
             if (port->getIpAddress().toString() != "0.0.0.0")
                 port->setIpAddress(CIpAddress(), CIpAddress());
         }
-            mask->clear();
+        ipConfigurationFollows(page->port());
+        mask->clear();
         address->markTaken();
         return CFamilyDialog::eventFilter(watched, event);
     }
@@ -938,8 +943,8 @@ void CWorkstationDialog::greyFields(QWidget* view, bool grey)
 
 std::vector<QWidget*> CWorkstationDialog::addressingViews() const
 {
-    QWidget* const all[] = { m_ipConfigWindow.data(), m_workstationGlobal, qobject_cast<CPcFastEth*>(ifForm()),
-        qobject_cast<CWirelessIp*>(ifForm()) };
+    QWidget* const all[] = { m_ipConfigWindow.data(), m_workstationGlobal,
+        qobject_cast<CPcFastEth*>(ifForm()), qobject_cast<CWirelessIp*>(ifForm()) };
     std::vector<QWidget*> views;
     for (QWidget* view : all)
         if (view)
@@ -1018,6 +1023,20 @@ void CWorkstationDialog::showAddressing(QWidget* view)
         page->m_ipAddrEdit->setText(shown.address);
         page->m_subnetEdit->setText(shown.mask);
     }
+}
+
+void CWorkstationDialog::othersShowAddressing(QWidget* view)
+{
+    QWidget* const all[] = { m_ipConfigWindow.data(), m_workstationGlobal, ifForm() };
+    for (QWidget* other : all)
+        if (other && other != view)
+            showAddressing(other);
+}
+
+void CWorkstationDialog::ipConfigurationFollows(Port::CPort* port)
+{
+    if (m_ipConfigWindow && (!port || port == m_device->getPortAt(0)))
+        showAddressing(m_ipConfigWindow);
 }
 
 void CWorkstationDialog::dhcpFinished()

@@ -28,9 +28,10 @@
 
 #include <ostream>
 
-// Every view of a PC's, laptop's or printer's addressing (IP Configuration, Settings, the port's page) shows what
-// the device has at the same moment, an address that is not set as an empty field: after a lease from a pool
-// without gateway and DNS server, after save and open, and right after a DHCP or Static choice on any view.
+// Every view of a PC's, laptop's or printer's addressing (IP Configuration, Settings, the port's page) shows
+// what the device has at the same moment, an address that is not set as an empty field: after a lease from a
+// pool without gateway and DNS server, after save and open, and right after a DHCP or Static choice on any
+// view.
 namespace AddressingViewsCases {
 
 namespace {
@@ -43,14 +44,16 @@ enum class EView { eIpConfiguration, eSettings, ePortPage };
 const char* const kDeviceNames[] = { "Pc", "Laptop", "Printer" };
 const char* const kViewNames[] = { "IpConfiguration", "Settings", "PortPage" };
 
-struct SRow {
+struct SRow
+{
     EDevice device;
     EView view; // the view the choices are made on
 };
 
 std::string rowName(const ::testing::TestParamInfo<SRow>& info)
 {
-    return std::string(kDeviceNames[static_cast<int>(info.param.device)]) + kViewNames[static_cast<int>(info.param.view)];
+    return std::string(kDeviceNames[static_cast<int>(info.param.device)])
+        + kViewNames[static_cast<int>(info.param.view)];
 }
 
 void PrintTo(const SRow& row, std::ostream* out)
@@ -58,9 +61,10 @@ void PrintTo(const SRow& row, std::ostream* out)
     *out << rowName(::testing::TestParamInfo<SRow>(row, 0));
 }
 
-// What one view shows: its choice, whether its fields take typing, and the four fields (a view without a field
-// shows it as "-").
-struct SShown {
+// What one view shows: its choice, whether its fields take typing, and the four fields (a view without a
+// field shows it as "-").
+struct SShown
+{
     std::string view;
     bool dhcp = false;
     bool editable = false;
@@ -180,8 +184,9 @@ protected:
         if (auto* pc = dynamic_cast<CWorkstationDialog*>(dialog)) {
             if (auto* ip = qobject_cast<CWorkstationIPSettings*>(pc->application()))
                 views.push_back({ "IP Configuration", ip->radioDHCP->isChecked(),
-                    ip->m_ipAddressEdit->isEnabled() && ip->m_dnsServeredit->isEnabled(), text(ip->m_ipAddressEdit),
-                    text(ip->m_subnetEdit), text(ip->m_gatewayEdit), text(ip->m_dnsServeredit) });
+                    ip->m_ipAddressEdit->isEnabled() && ip->m_dnsServeredit->isEnabled(),
+                    text(ip->m_ipAddressEdit), text(ip->m_subnetEdit), text(ip->m_gatewayEdit),
+                    text(ip->m_dnsServeredit) });
             CWorkstationGlobal* global = pc->globalSettingsPage();
             views.push_back({ "Settings", global->radioDHCP->isChecked(),
                 global->m_gatewayEdit->isEnabled() && global->m_DNSServerEdit->isEnabled(), "-", "-",
@@ -189,17 +194,18 @@ protected:
             if (CPcInterfacePage* page = CPcInterfacePage::of(pc->interfacePage());
                 page && pc->currentPage() == pc->interfacePage())
                 views.push_back({ "port page", page->radioDHCP->isChecked(),
-                    page->m_ipAddrEdit->isEnabled() && page->m_subnetEdit->isEnabled(), text(page->m_ipAddrEdit),
-                    text(page->m_subnetEdit), "-", "-" });
+                    page->m_ipAddrEdit->isEnabled() && page->m_subnetEdit->isEnabled(),
+                    text(page->m_ipAddrEdit), text(page->m_subnetEdit), "-", "-" });
         } else if (auto* printer = dynamic_cast<CPrinterDialog*>(dialog)) {
             CPrinterGlobal* global = printer->printerGlobalPage();
             views.push_back({ "Settings", global->radioDHCP->isChecked(),
                 global->m_gatewayEdit->isEnabled() && global->m_DNSServerEdit->isEnabled(), "-", "-",
                 text(global->m_gatewayEdit), text(global->m_DNSServerEdit) });
-            if (CHostPortPage* page = printer->interfacePage(); page && printer->currentPage() == page->form())
+            if (CHostPortPage* page = printer->interfacePage();
+                page && printer->currentPage() == page->form())
                 views.push_back({ "port page", page->radioDHCP->isChecked(),
-                    page->m_ipAddrEdit->isEnabled() && page->m_subnetEdit->isEnabled(), text(page->m_ipAddrEdit),
-                    text(page->m_subnetEdit), "-", "-" });
+                    page->m_ipAddrEdit->isEnabled() && page->m_subnetEdit->isEnabled(),
+                    text(page->m_ipAddrEdit), text(page->m_subnetEdit), "-", "-" });
         }
         return views;
     }
@@ -214,7 +220,8 @@ protected:
             EXPECT_EQ(view, expectedOf(dialog->getDevice(), view));
     }
 
-    // Opens the window with IP Configuration open on the Desktop (a PC) and the port's page on the Config tab.
+    // Opens the window with IP Configuration open on the Desktop (a PC) and the port's page on the Config
+    // tab.
     CFamilyDialog* openViews(Device::CDevice* device)
     {
         clickIcon(device);
@@ -259,7 +266,22 @@ protected:
         return nullptr;
     }
 
-    static void click(QRadioButton* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); }
+    // Types into the field, replacing its text, and leaves it with Tab.
+    static void typeAndTab(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    static void click(QRadioButton* radio)
+    {
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
 
     // Simulated time until the device holds its lease.
     void awaitLease(Device::CDevice* device)
@@ -279,7 +301,8 @@ protected:
 
     static std::size_t viewCount(EDevice kind, EView view)
     {
-        // IP Configuration and Settings always stand on a PC; the page shown on the Config tab may be the port's.
+        // IP Configuration and Settings always stand on a PC; the page shown on the Config tab may be the
+        // port's.
         if (kind == EDevice::ePrinter)
             return 1;
         return view == EView::eSettings ? 2 : 3;
@@ -287,6 +310,10 @@ protected:
 };
 
 class AddressingViewsFileTest : public AddressingViewsTest
+{
+};
+
+class AddressingViewsEntryTest : public AddressingViewsTest
 {
 };
 
@@ -302,8 +329,9 @@ std::vector<SRow> rows()
 
 } // namespace
 
-// Static with a gateway and DNS server, then DHCP chosen on the row's view: the other views follow at once, and
-// the lease from a pool without gateway and DNS server leaves those fields empty in every view; then Static.
+// Static with a gateway and DNS server, then DHCP chosen on the row's view: the other views follow at once,
+// and the lease from a pool without gateway and DNS server leaves those fields empty in every view; then
+// Static.
 TEST_P(AddressingViewsTest, EveryViewShowsTheSameAddressingAfterEachChoiceAndTheLease)
 {
     const SRow row = GetParam();
@@ -340,8 +368,8 @@ TEST_P(AddressingViewsTest, EveryViewShowsTheSameAddressingAfterEachChoiceAndThe
     EXPECT_TRUE(takeErrors().empty());
 }
 
-// A lease from a pool without gateway and DNS server, then File > Save As, New and Open: the reopened device's
-// views show the same empty gateway and DNS server as before.
+// A lease from a pool without gateway and DNS server, then File > Save As, New and Open: the reopened
+// device's views show the same empty gateway and DNS server as before.
 TEST_P(AddressingViewsFileTest, EveryViewShowsTheSameAddressingAfterSaveAndOpen)
 {
     const SRow row = GetParam();
@@ -364,9 +392,10 @@ TEST_P(AddressingViewsFileTest, EveryViewShowsTheSameAddressingAfterSaveAndOpen)
     expectViewsShowTheDevice(dialog, "leased, on Settings", viewCount(row.device, EView::eSettings));
 
     const QString name = device->getName();
-    const QString path = QDir::temp().filePath(QStringLiteral("cx-addressing-views-%1-%2.cxn")
-                                                   .arg(QCoreApplication::applicationPid())
-                                                   .arg(QString::fromLatin1(kDeviceNames[static_cast<int>(row.device)])));
+    const QString path
+        = QDir::temp().filePath(QStringLiteral("cx-addressing-views-%1-%2.cxn")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QString::fromLatin1(kDeviceNames[static_cast<int>(row.device)])));
     QFile::remove(path);
     seam.fileNames = { path };
     ASSERT_TRUE(window->fileSaveAs());
@@ -392,10 +421,84 @@ TEST_P(AddressingViewsFileTest, EveryViewShowsTheSameAddressingAfterSaveAndOpen)
     EXPECT_TRUE(takeErrors().empty());
 }
 
+// A static PC's gateway, DNS server and address typed on the Config tab while IP Configuration stands open on
+// the Desktop: IP Configuration shows each at once, and each emptied field as empty; and what is typed in IP
+// Configuration shows at once on Settings and on the port's page.
+TEST_P(AddressingViewsEntryTest, IpConfigurationShowsWhatIsTypedOnSettingsAndThePortPageAtOnce)
+{
+    const SRow row = GetParam();
+    Device::CDevice* device = placeDevice(row.device);
+    ASSERT_NE(device, nullptr);
+    {
+        // Static, with nothing set yet.
+        Simulation::CEngineLock lock;
+        device->getProcess<Dhcp::CDhcpClientProcess>()->stopOnPort(portOf(device));
+        portOf(device)->setIpAddress(CIpAddress(), CIpAddress());
+    }
+    CFamilyDialog* dialog = openViews(device);
+    ASSERT_NE(dialog, nullptr);
+    auto* pc = dynamic_cast<CWorkstationDialog*>(dialog);
+    ASSERT_NE(pc, nullptr);
+    ASSERT_NE(qobject_cast<CWorkstationIPSettings*>(pc->application()), nullptr);
+    CPcInterfacePage* page = CPcInterfacePage::of(pc->interfacePage());
+    ASSERT_NE(page, nullptr);
+    typeAndTab(page->m_ipAddrEdit, QStringLiteral("10.9.9.7"));
+    typeAndTab(page->m_subnetEdit, QStringLiteral("255.255.255.0"));
+    {
+        Simulation::CEngineLock lock;
+        EXPECT_EQ(portOf(device)->getIpAddress().toString(), "10.9.9.7");
+    }
+    expectViewsShowTheDevice(dialog, "address typed on the port page", 3);
+
+    clickConfigRow(dialog, QStringLiteral("Settings"));
+    CWorkstationGlobal* global = pc->globalSettingsPage();
+    typeAndTab(global->m_gatewayEdit, QStringLiteral("10.9.9.1"));
+    typeAndTab(global->m_DNSServerEdit, QStringLiteral("10.9.9.53"));
+    {
+        Simulation::CEngineLock lock;
+        EXPECT_EQ(dynamic_cast<Device::CPc*>(device)->getDefaultGateway().toString(), "10.9.9.1");
+        EXPECT_EQ(device->getProcess<Dns::CDnsClient>()->getServerAddress().toString(), "10.9.9.53");
+    }
+    expectViewsShowTheDevice(dialog, "gateway and DNS server typed on Settings", 2);
+    typeAndTab(global->m_gatewayEdit, QString());
+    typeAndTab(global->m_DNSServerEdit, QString());
+    expectViewsShowTheDevice(dialog, "gateway and DNS server emptied on Settings", 2);
+
+    clickConfigRow(dialog, QString::fromStdString(portOf(device)->getName()));
+    page = CPcInterfacePage::of(pc->interfacePage());
+    ASSERT_NE(page, nullptr);
+    typeAndTab(page->m_ipAddrEdit, QString());
+    expectViewsShowTheDevice(dialog, "address emptied on the port page", 3);
+    {
+        Simulation::CEngineLock lock;
+        EXPECT_FALSE(portOf(device)->getIpAddress().isValid());
+    }
+
+    // And the other way: typed in IP Configuration, shown at once on Settings and the port's page.
+    pc->c_physicalTab->setCurrentWidget(pc->m_DeskTopTab);
+    auto* ip = qobject_cast<CWorkstationIPSettings*>(pc->application());
+    ASSERT_NE(ip, nullptr);
+    typeAndTab(ip->m_ipAddressEdit, QStringLiteral("10.9.9.8"));
+    typeAndTab(ip->m_subnetEdit, QStringLiteral("255.255.255.0"));
+    typeAndTab(ip->m_gatewayEdit, QStringLiteral("10.9.9.1"));
+    typeAndTab(ip->m_dnsServeredit, QStringLiteral("10.9.9.53"));
+    {
+        Simulation::CEngineLock lock;
+        EXPECT_EQ(portOf(device)->getIpAddress().toString(), "10.9.9.8");
+    }
+    expectViewsShowTheDevice(dialog, "typed in IP Configuration", 3);
+    typeAndTab(ip->m_ipAddressEdit, QString());
+    expectViewsShowTheDevice(dialog, "address emptied in IP Configuration", 3);
+    EXPECT_TRUE(takeErrors().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDeviceAndView, AddressingViewsTest, ::testing::ValuesIn(rows()), rowName);
 INSTANTIATE_TEST_SUITE_P(EveryDevice, AddressingViewsFileTest,
     ::testing::Values(SRow { EDevice::ePc, EView::ePortPage }, SRow { EDevice::eLaptop, EView::ePortPage },
         SRow { EDevice::ePrinter, EView::ePortPage }),
+    rowName);
+INSTANTIATE_TEST_SUITE_P(PcAndLaptop, AddressingViewsEntryTest,
+    ::testing::Values(SRow { EDevice::ePc, EView::ePortPage }, SRow { EDevice::eLaptop, EView::ePortPage }),
     rowName);
 
 } // namespace AddressingViewsCases
