@@ -24,6 +24,7 @@
 #include "gui/devices/frame/WindowEdits.h"
 #include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/devices/pc/WorkstationPages.h"
+#include "gui/forms/FormKit.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -133,6 +134,8 @@ CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name
 
     languageChange();
     pf::finishPage(this, QSize(345, 398));
+    // The DNS field is made before the gateway field but drawn below it.
+    FormKit::tabOrder({ m_hostNameEdit, radioDHCP, radioStatic, m_gatewayEdit, m_DNSServerEdit });
 }
 
 void CPrinterGlobalSettings::languageChange()
