@@ -1197,6 +1197,8 @@ TEST_F(LabsTest, APcOnDhcpGetsItsLeaseAboutAMinuteAfterAnOpenOrAPowerCycleAndAtO
             "A PC on DHCP gets its lease by itself about a minute after its network is opened or after "
             "Power Cycle Devices" },
         { "pc-window.htm",
+            "Until then it has no address: these fields are empty and ipconfig shows 0.0.0.0." },
+        { "pc-window.htm",
             "Once the switch's lights are green, opening IP Configuration with DHCP chosen, or "
             "ipconfig /renew at the Command Prompt, asks at once." },
         { "simulation.htm", "A PC on DHCP has no address for about a minute after it" },
