@@ -6,9 +6,12 @@
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
+#include "engine/devices/Server.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
+#include "engine/ports/HostPort.h"
 #include "engine/ports/Module.h"
+#include "engine/protocols/dhcp/DhcpServer.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
@@ -63,6 +66,29 @@ Device::CPc* CDeviceWindowTest::wirelessPc(const QPointF& point)
         return nullptr;
     pc->setPower(true);
     return pc;
+}
+
+Device::CServer* CDeviceWindowTest::leasingServer(
+    const QPointF& point, const std::string& gateway, const std::string& dns)
+{
+    auto* server = dynamic_cast<Device::CServer*>(place(Device::eServer, "Server-CX", point));
+    if (!server)
+        return nullptr;
+    Simulation::CEngineLock lock;
+    auto* port = dynamic_cast<Port::CHostPort*>(server->getPortAt(0));
+    auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer());
+    Dhcp::CDhcpPool* pool = dhcp ? dhcp->findPool("serverPool") : nullptr;
+    if (!port || !pool)
+        return nullptr;
+    port->setIpAddress(CIpAddress("10.9.9.2"), CIpAddress("255.255.255.0"));
+    pool->setNetwork(CIpAddress("10.9.9.0"));
+    pool->setMask(CIpAddress("255.255.255.0"));
+    pool->setStartHandedOutFirst(CIpAddress("10.9.9.100"));
+    pool->setEndIp(CIpAddress("10.9.9.149"));
+    pool->setDefaultRouter(gateway.empty() ? CIpAddress() : CIpAddress(gateway));
+    pool->setDnsServer(dns.empty() ? CIpAddress() : CIpAddress(dns));
+    dhcp->setEnabled(true);
+    return server;
 }
 
 Device::CRouter* CDeviceWindowTest::bootedRouter(const QPointF& point)

@@ -18,6 +18,7 @@ class CDevice;
 class CHalvoDevice;
 class CPc;
 class CRouter;
+class CServer;
 }
 namespace CommandSet {
 class CConsoleLine;
@@ -36,6 +37,9 @@ protected:
     Device::CDevice* place(int type, const std::string& model, const QPointF& point);
     // A "PC-CX" whose card was swapped, with the PC off, for the wireless card; null when it cannot be.
     Device::CPc* wirelessPc(const QPointF& point);
+    // A server at 10.9.9.2/24 whose pool leases 10.9.9.100 to 10.9.9.149 with the gateway and DNS server given
+    // (null ones handed out as none); null when it cannot be placed.
+    Device::CServer* leasingServer(const QPointF& point, const std::string& gateway, const std::string& dns);
     // A "Router-CX" named "Router0" that boots from a startup configuration to "Press RETURN to get started!".
     Device::CRouter* bootedRouter(const QPointF& point = QPointF(300, 200));
     // A router or switch of the model that boots from the startup configuration to "Press RETURN to get

@@ -165,24 +165,8 @@ protected:
     // device's reach (a wireless PC's through an access point); the device on DHCP with its lease.
     void leaseFromServer(Device::CDevice* device, EDevice kind)
     {
-        auto* server = dynamic_cast<Device::CServer*>(place(Device::eServer, "Server-CX", QPointF(450, 300)));
+        Device::CServer* server = leasingServer(QPointF(450, 300), "10.9.9.1", "10.9.9.53");
         ASSERT_NE(server, nullptr);
-        {
-            Simulation::CEngineLock lock;
-            dynamic_cast<Port::CHostPort*>(server->getPortAt(0))
-                ->setIpAddress(CIpAddress("10.9.9.2"), CIpAddress("255.255.255.0"));
-            auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer());
-            ASSERT_NE(dhcp, nullptr);
-            Dhcp::CDhcpPool* pool = dhcp->findPool("serverPool");
-            ASSERT_NE(pool, nullptr);
-            pool->setNetwork(CIpAddress("10.9.9.0"));
-            pool->setMask(CIpAddress("255.255.255.0"));
-            pool->setStartHandedOutFirst(CIpAddress("10.9.9.100"));
-            pool->setEndIp(CIpAddress("10.9.9.149"));
-            pool->setDefaultRouter(CIpAddress("10.9.9.1"));
-            pool->setDnsServer(CIpAddress("10.9.9.53"));
-            dhcp->setEnabled(true);
-        }
         if (kind == EDevice::eHomeRouter) {
             // The Internet port, not a LAN port as the automatic cable would take.
             Simulation::CEngineLock lock;

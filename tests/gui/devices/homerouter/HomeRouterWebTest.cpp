@@ -101,6 +101,25 @@ protected:
     {
         return router->getProcess<Wireless::CWirelessServerProcess>();
     }
+    // The router's window opened by a click on its icon and shown on its GUI tab: the frame there and the
+    // scroll view around it.
+    struct SGuiTab {
+        CFamilyDialog* dialog = nullptr;
+        CZanTrixGUI* frame = nullptr;
+        QScrollArea* view = nullptr;
+    };
+    SGuiTab openGuiTab()
+    {
+        clickIcon(router);
+        SGuiTab tab;
+        tab.dialog = windowOf(router);
+        if (!tab.dialog)
+            return tab;
+        tab.frame = tab.dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+        tab.view = tab.dialog->findChild<QScrollArea*>("m_webGuiView");
+        tab.dialog->c_physicalTab->setCurrentWidget(tab.dialog->m_guiTab);
+        return tab;
+    }
     void chooseStatic()
     {
         setup()->comboConnectionType->setCurrentIndex(1);
@@ -820,14 +839,10 @@ TEST_F(HomeRouterWebTest, MacFilterAndDiagnosticsPagesOfferNothingThatCouldAct)
 // tab bar's last tab and the banner's model name inside the view.
 TEST_F(HomeRouterWebTest, TheWindowOpensWideEnoughForTheWholePageOnEveryTab)
 {
-    clickIcon(router);
-    CFamilyDialog* dialog = windowOf(router);
+    const auto [dialog, embedded, view] = openGuiTab();
     ASSERT_NE(dialog, nullptr);
-    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
-    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
     ASSERT_NE(embedded, nullptr);
     ASSERT_NE(view, nullptr);
-    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
     const QSize opened = dialog->size();
     for (const char* link : { "index.asp", "Wireless_Basic.asp", "SingleForward.asp", "Management.asp",
              "Status_Router.asp", "Status_Lan.asp" }) {
@@ -860,14 +875,10 @@ TEST_F(HomeRouterWebTest, TheWindowOpensWideEnoughForTheWholePageOnEveryTab)
 // small one: the strips and buttons at the page's foot come into view and the buttons act when clicked.
 TEST_F(HomeRouterWebTest, EveryPageScrollsToItsFootButtonsInTheGuiTab)
 {
-    clickIcon(router);
-    CFamilyDialog* dialog = windowOf(router);
+    const auto [dialog, embedded, view] = openGuiTab();
     ASSERT_NE(dialog, nullptr);
-    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
-    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
     ASSERT_NE(embedded, nullptr);
     ASSERT_NE(view, nullptr);
-    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
     const auto open = [&](const char* link) {
         emit embedded->m_TabHeader->linkClicked(QString::fromLatin1(link));
         QCoreApplication::processEvents();
@@ -888,14 +899,10 @@ TEST_F(HomeRouterWebTest, EveryPageScrollsToItsFootButtonsInTheGuiTab)
 // once the list has the keyboard the wheel chooses in it.
 TEST_F(HomeRouterWebTest, TheWheelOverAnUnfocusedListScrollsThePageAndLeavesTheListAsItWas)
 {
-    clickIcon(router);
-    CFamilyDialog* dialog = windowOf(router);
+    const auto [dialog, embedded, view] = openGuiTab();
     ASSERT_NE(dialog, nullptr);
-    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
-    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
     ASSERT_NE(embedded, nullptr);
     ASSERT_NE(view, nullptr);
-    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
     dialog->resize(dialog->minimumSize().expandedTo(QSize(1, 1)));
     QCoreApplication::processEvents();
     QComboBox* mask = embedded->m_basicSetup->findChild<QComboBox*>("comboMask");

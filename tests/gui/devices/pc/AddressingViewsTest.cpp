@@ -109,24 +109,9 @@ protected:
     // reached through a switch (a laptop's through an access point on the switch).
     void poolWithoutGatewayAndDns(Device::CDevice* device, EDevice kind)
     {
-        auto* server = dynamic_cast<Device::CServer*>(place(Device::eServer, "Server-CX", QPointF(500, 300)));
+        Device::CServer* server = leasingServer(QPointF(500, 300), "", "");
         Device::CDevice* sw = place(Device::eSwitch, "7134-86", QPointF(330, 200));
         ASSERT_TRUE(server && sw);
-        {
-            Simulation::CEngineLock lock;
-            portOf(server)->setIpAddress(CIpAddress("10.9.9.2"), CIpAddress("255.255.255.0"));
-            auto* dhcp = dynamic_cast<Dhcp::CDhcpServerProcess*>(server->getDhcpServer());
-            ASSERT_NE(dhcp, nullptr);
-            Dhcp::CDhcpPool* pool = dhcp->findPool("serverPool");
-            ASSERT_NE(pool, nullptr);
-            pool->setNetwork(CIpAddress("10.9.9.0"));
-            pool->setMask(CIpAddress("255.255.255.0"));
-            pool->setStartHandedOutFirst(CIpAddress("10.9.9.100"));
-            pool->setEndIp(CIpAddress("10.9.9.149"));
-            pool->setDefaultRouter(CIpAddress());
-            pool->setDnsServer(CIpAddress());
-            dhcp->setEnabled(true);
-        }
         autoCable(server, sw);
         if (kind == EDevice::eLaptop) {
             Device::CDevice* ap = place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 420));
