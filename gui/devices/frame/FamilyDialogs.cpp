@@ -146,6 +146,8 @@ void CFamilyDialog::build()
         confButtonClicked(id);
         if (Port::CPort* port = m_pageTree[static_cast<std::size_t>(id)]->port)
             displayIfPage(port);
+        // A header, or a port without a page, leaves the page shown: its row stays the highlighted one.
+        highlightPageRow();
     });
     m_confLayout->removeItem(m_confSpacer);
     delete m_confSpacer;
@@ -230,6 +232,7 @@ int CFamilyDialog::addSection(const char* objectName, const QString& text, int k
         item->setBackground(0, Qt::white);
         auto* row = new SDialogConfg();
         row->item = item;
+        row->page = entry.page;
         item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
         m_pageTree.push_back(row);
         const auto slot = entry.slot;
@@ -348,6 +351,7 @@ void CFamilyDialog::addInterfaceRow(QTreeWidgetItem* header, Port::CPort* port)
     item->setBackground(0, Qt::white);
     auto* row = new SDialogConfg(port);
     row->item = item;
+    row->page = EConfigPage::eInterface;
     item->setData(0, kIdRole, static_cast<int>(m_pageTree.size()));
     m_pageTree.push_back(row);
     ++m_interfaceRowCount;
@@ -391,6 +395,13 @@ void CFamilyDialog::confButtonClicked(int id)
     record->item->setExpanded(record->isExpanded);
 }
 
+void CFamilyDialog::setColumnHeight(int height)
+{
+    m_configColumn->setFixedHeight(height);
+    // At the top of the page area whatever the page beside it, so that its rows stay under the pointer.
+    m_confLayout->setAlignment(m_configColumn, Qt::AlignTop);
+}
+
 bool CFamilyDialog::isKeptPage(QWidget* page) const
 {
     return std::find(m_keptPages.begin(), m_keptPages.end(), page) != m_keptPages.end();
@@ -412,12 +423,31 @@ void CFamilyDialog::showConfigPage(QWidget* page, bool kept)
     page->show();
     if (previous && previous != page && !isKeptPage(previous))
         previous->deleteLater();
+    highlightPageRow();
     update();
+}
+
+void CFamilyDialog::highlightPageRow()
+{
+    if (!m_configColumn)
+        return;
+    QTreeWidgetItem* row = nullptr;
+    for (const SDialogConfg* record : m_pageTree)
+        if (record->page == m_pageKind && (m_pageKind != EConfigPage::eInterface || record->port == m_currentPort)) {
+            row = record->item;
+            break;
+        }
+    if (row && row == m_configColumn->currentItem() && row->isSelected())
+        return;
+    m_configColumn->clearSelection();
+    m_configColumn->setCurrentItem(row);
+    if (!row)
+        m_configColumn->clearSelection();
 }
 
 void CFamilyDialog::displayGlobalPage()
 {
-    m_pageKind = 0;
+    m_pageKind = EConfigPage::eGlobal;
     showConfigPage(m_globalPage, true);
 }
 
@@ -425,7 +455,7 @@ void CFamilyDialog::displayIfPage(Port::CPort* port)
 {
     if (!port)
         return;
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentPort = port;
     if (hasConsoleViews()) {
         // Routers and switches: the port's own page, and the console walked into the interface's mode.
@@ -443,7 +473,7 @@ void CFamilyDialog::displayIfPage(Port::CPort* port)
 
 void CFamilyDialog::refreshConfigTab()
 {
-    if (m_pageKind == 1 && m_currentPort)
+    if (m_pageKind == EConfigPage::eInterface && m_currentPort)
         displayIfPage(m_currentPort);
     else
         displayGlobalPage();
@@ -517,9 +547,10 @@ void CFamilyDialog::currentTabChanged()
     if (page == m_menuCfgTab && !prepareConsoleLine())
         return;
     saveDeviceDialogPage(m_device, c_physicalTab->currentIndex());
-    if (page == m_menuCfgTab)
+    if (page == m_menuCfgTab) {
         refreshConfigTab();
-    else if (page == m_cliTab && m_terminal)
+        highlightPageRow();
+    } else if (page == m_cliTab && m_terminal)
         m_terminal->setFocus();
 }
 
@@ -614,7 +645,7 @@ CRouterDialog::CRouterDialog(Device::CDevice* device, QWidget* parent)
     build();
     connect(this, &CDeviceDialog::ErrorMessage, this, &CDeviceDialog::ShowMessage);
     if (isHomeRouter()) {
-        m_configColumn->setFixedHeight(300);
+        setColumnHeight(300);
         delete m_cliTab;
         m_cliTab = nullptr;
         m_consoleText = nullptr;
@@ -661,21 +692,24 @@ void CRouterDialog::buildSections()
 {
     using Self = CFamilyDialog;
     addSection("GLOBAL", tr("GLOBAL"), 0,
-        { { "Settings", static_cast<void (Self::*)()>(&CFamilyDialog::displayGlobalPage) } });
+        { { "Settings", static_cast<void (Self::*)()>(&CFamilyDialog::displayGlobalPage), EConfigPage::eGlobal } });
     if (isHomeRouter()) {
         addSection("INTERFACE", tr("INTERFACE"), 3,
-            { { "Internet", static_cast<void (Self::*)()>(&CRouterDialog::displayInternetPage) },
-                { "LAN", static_cast<void (Self::*)()>(&CRouterDialog::displayLANPage) },
-                { "Wireless", static_cast<void (Self::*)()>(&CRouterDialog::displayWirelessPage) } });
+            { { "Internet", static_cast<void (Self::*)()>(&CRouterDialog::displayInternetPage),
+                  EConfigPage::eInternet },
+                { "LAN", static_cast<void (Self::*)()>(&CRouterDialog::displayLANPage), EConfigPage::eLan },
+                { "Wireless", static_cast<void (Self::*)()>(&CRouterDialog::displayWirelessPage),
+                    EConfigPage::eWireless } });
         m_interfaceRowCount = 3;
         return;
     }
     addSection("ROUTING", tr("ROUTING"), 1,
-        { { "Static", static_cast<void (Self::*)()>(&CRouterDialog::displayStaticCfgPage) },
-            { "RIP", static_cast<void (Self::*)()>(&CRouterDialog::displayRipCfgPage) } });
+        { { "Static", static_cast<void (Self::*)()>(&CRouterDialog::displayStaticCfgPage), EConfigPage::eStatic },
+            { "RIP", static_cast<void (Self::*)()>(&CRouterDialog::displayRipCfgPage), EConfigPage::eRip } });
     if (hasVlanManager())
         addSection("SWITCH", tr("SWITCHING"), 2,
-            { { "VLAN Database", static_cast<void (Self::*)()>(&CRouterDialog::displayVtpPage) } });
+            { { "VLAN Database", static_cast<void (Self::*)()>(&CRouterDialog::displayVtpPage),
+                EConfigPage::eVlanDatabase } });
     addSection("INTERFACE", tr("INTERFACE"), 3, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
@@ -688,7 +722,7 @@ QWidget* CRouterDialog::makeGlobalPage()
 
 void CRouterDialog::displayRipCfgPage()
 {
-    m_pageKind = 2;
+    m_pageKind = EConfigPage::eRip;
     if (!m_ripPage) {
         m_ripPage = new CRouterRipCfg(this, m_device, m_menuCfgTab, "m_routerRipCfg");
         m_ripPage->populateRipTable();
@@ -700,7 +734,7 @@ void CRouterDialog::displayRipCfgPage()
 
 void CRouterDialog::displayStaticCfgPage()
 {
-    m_pageKind = 3;
+    m_pageKind = EConfigPage::eStatic;
     if (!m_staticPage) {
         m_staticPage = new CRouterStaticCfg(this, m_device, m_menuCfgTab, "m_routerStaticCfg");
         m_staticPage->populateStaticTable();
@@ -711,7 +745,7 @@ void CRouterDialog::displayStaticCfgPage()
 
 void CRouterDialog::displayVtpPage()
 {
-    m_pageKind = 4;
+    m_pageKind = EConfigPage::eVlanDatabase;
     auto* page = qobject_cast<CRouterVlanCfg*>(m_currentPage);
     if (!page) {
         page = new CRouterVlanCfg(m_device, m_menuCfgTab, "m_routerVlanConfig");
@@ -741,7 +775,7 @@ void CRouterDialog::displayIfPage(Port::CPort* port)
         CFamilyDialog::displayIfPage(port);
         return;
     }
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentPort = port;
     auto* page = new CConsoleSettings(m_menuCfgTab, "m_routerIfCfg");
     new CConsoleLineBinding(m_device, m_commandView, page);
@@ -759,14 +793,29 @@ void CRouterDialog::refreshConfigTab()
     }
     if (m_staticPage)
         m_staticPage->populateStaticTable();
-    if (m_pageKind == 2)
+    switch (m_pageKind) {
+    case EConfigPage::eRip:
         displayRipCfgPage();
-    else if (m_pageKind == 3)
+        break;
+    case EConfigPage::eStatic:
         displayStaticCfgPage();
-    else if (m_pageKind == 4)
+        break;
+    case EConfigPage::eVlanDatabase:
         displayVtpPage();
-    else
+        break;
+    case EConfigPage::eInternet:
+        displayInternetPage();
+        break;
+    case EConfigPage::eLan:
+        displayLANPage();
+        break;
+    case EConfigPage::eWireless:
+        displayWirelessPage();
+        break;
+    default:
         CFamilyDialog::refreshConfigTab();
+        break;
+    }
     if (auto* global = qobject_cast<CRouterGlobal*>(m_globalPage))
         global->refreshHostname();
 }
@@ -785,7 +834,7 @@ CSwitchDialog::CSwitchDialog(Device::CDevice* device, QWidget* parent)
     : CFamilyDialog(device, parent)
 {
     build();
-    m_configColumn->setFixedHeight(300);
+    setColumnHeight(300);
     delete m_guiTab;
     m_guiTab = nullptr;
     delete m_DeskTopTab;
@@ -797,9 +846,10 @@ void CSwitchDialog::buildSections()
 {
     using Self = CFamilyDialog;
     addSection("GLOBAL", tr("GLOBAL"), 0,
-        { { "Settings", static_cast<void (Self::*)()>(&CFamilyDialog::displayGlobalPage) } });
+        { { "Settings", static_cast<void (Self::*)()>(&CFamilyDialog::displayGlobalPage), EConfigPage::eGlobal } });
     addSection("SWITCH", tr("SWITCH"), 1,
-        { { "VLAN Database", static_cast<void (Self::*)()>(&CSwitchDialog::displayVtpPage) } });
+        { { "VLAN Database", static_cast<void (Self::*)()>(&CSwitchDialog::displayVtpPage),
+            EConfigPage::eVlanDatabase } });
     addSection("INTERFACE", tr("INTERFACE"), 2, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
@@ -812,7 +862,7 @@ QWidget* CSwitchDialog::makeGlobalPage()
 
 void CSwitchDialog::displayVtpPage()
 {
-    m_pageKind = 2;
+    m_pageKind = EConfigPage::eVlanDatabase;
     walkConsoleToGlobal(m_device, m_commandView);
     // Pressed again, the page shown stays and is filled again from the switch.
     if (auto* shown = qobject_cast<CSwitchVlanCfg*>(m_currentPage)) {
@@ -820,6 +870,14 @@ void CSwitchDialog::displayVtpPage()
         return;
     }
     showConfigPage(new CSwitchVlanCfg(m_device, this, m_menuCfgTab, "m_switchVlanConfig"), false);
+}
+
+void CSwitchDialog::refreshConfigTab()
+{
+    if (m_pageKind == EConfigPage::eVlanDatabase)
+        displayVtpPage();
+    else
+        CFamilyDialog::refreshConfigTab();
 }
 
 bool CSwitchDialog::prepareConsoleLine()
@@ -855,7 +913,8 @@ CPlainDeviceDialog::CPlainDeviceDialog(Device::CDevice* device, QWidget* parent)
 void CPlainDeviceDialog::buildSections()
 {
     addSection("GLOBAL", tr("GLOBAL"), 0,
-        { { "Settings", static_cast<void (CFamilyDialog::*)()>(&CFamilyDialog::displayGlobalPage) } });
+        { { "Settings", static_cast<void (CFamilyDialog::*)()>(&CFamilyDialog::displayGlobalPage),
+            EConfigPage::eGlobal } });
     if (!m_hasInterfaces)
         return;
     addSection("INTERFACE", tr("INTERFACE"), 1, {});

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
 
+#include <optional>
 #include <vector>
 
 class CCommandLine;
@@ -14,6 +15,28 @@ class CRouterStaticCfg;
 class CZanTrixGUI;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+// The page a window's Config tab shows, kept so that the tab shows that page again, read afresh from the
+// device, whenever it becomes current. Each page of every window has a kind of its own, so that no window
+// can take another window's page for one of its own.
+enum class EConfigPage {
+    eGlobal = 0,
+    eRip = 1,
+    eStatic = 2,
+    eInterface = 3, // the page of the current port
+    eInternet = 4,
+    eLan = 5,
+    eWireless = 6,
+    eVlanDatabase = 7,
+    eHttp,
+    eDhcp,
+    eTftp,
+    eDns,
+    eFtp,
+    eFrameRelay,
+    eDsl,
+    eCable,
+};
 
 // One row of a window's Config column: a section header or an entry. Its position in the window's list is
 // its id.
@@ -29,6 +52,7 @@ struct SDialogConfg {
     int section = -1;
     int kind = -1;
     Port::CPort* port = nullptr;
+    std::optional<EConfigPage> page; // the page an entry shows; none on headers and cards
 };
 
 // A page of a heading and the device's display name: the Global Settings of a device kind without a window of
@@ -56,7 +80,7 @@ public:
     QWidget* currentPage() const { return m_currentPage; }
     QWidget* globalPage() const { return m_globalPage; }
     Port::CPort* currentPort() const { return m_currentPort; }
-    int pageKind() const { return m_pageKind; }
+    EConfigPage pageKind() const { return m_pageKind; }
     CCommandLine* commandView() const { return m_commandView; }
     CCommandLine* terminal() const { return m_terminal; }
 
@@ -84,6 +108,7 @@ protected:
     struct SEntry {
         const char* literal;
         void (CFamilyDialog::*slot)();
+        EConfigPage page;
     };
     CFamilyDialog(Device::CDevice* device, QWidget* parent);
     // Builds the window; the class's constructor calls it once its own members are set.
@@ -113,8 +138,14 @@ protected:
     int addSection(const char* objectName, const QString& text, int kind, const std::vector<SEntry>& entries);
     // One row of the INTERFACE section under its header, for the port.
     void addInterfaceRow(QTreeWidgetItem* header, Port::CPort* port);
-    // Replaces the page area's page; per-use pages go when replaced, kept pages stay.
+    // The Config column of fixed height.
+    void setColumnHeight(int height);
+    // Replaces the page area's page; per-use pages go when replaced, kept pages stay. The row of the page
+    // kind becomes the highlighted row.
     void showConfigPage(QWidget* page, bool kept);
+    // Highlights the Config column's row of the page kind (the current port's row for an interface page);
+    // no row when the page has none.
+    void highlightPageRow();
     bool isKeptPage(QWidget* page) const;
     void makeConsoleViews();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,7 +161,7 @@ protected:
     QWidget* m_globalPage = nullptr;
     std::vector<QWidget*> m_keptPages;
     QWidget* m_currentPage = nullptr;
-    int m_pageKind = 0;
+    EConfigPage m_pageKind = EConfigPage::eGlobal;
     Port::CPort* m_currentPort = nullptr;
     CCommandLine* m_terminal = nullptr;
     CCommandLine* m_commandView = nullptr;
@@ -175,7 +206,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showHomeRouterPage(int kind, QWidget* form);
+    void showHomeRouterPage(EConfigPage kind, QWidget* form);
     void fillInternetFields(bool fromLease);
     bool applyAddressField(QLineEdit* field, bool gateway);
     QPointer<QWidget> m_currentIfPage;
@@ -215,6 +246,7 @@ protected:
     bool prepareConsoleLine() override;
     QWidget* poweredTab() const override { return m_cliTab; }
     void keyPressEvent(QKeyEvent* event) override;
+    void refreshConfigTab() override;
 };
 
 // Every other device until its own window comes: Physical and Config with its Global Settings.

@@ -64,7 +64,7 @@ bool CRouterDialog::event(QEvent* event)
     return CFamilyDialog::event(event);
 }
 
-void CRouterDialog::showHomeRouterPage(int kind, QWidget* form)
+void CRouterDialog::showHomeRouterPage(EConfigPage kind, QWidget* form)
 {
     m_pageKind = kind;
     form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -106,7 +106,7 @@ void CRouterDialog::displayInternetPage()
     connect(form->m_maskEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterDialog::subnetLostFocus);
     connect(form->m_DNSEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterDialog::dnsChanged);
     connect(form->m_gatewayEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterDialog::gateChanged);
-    showHomeRouterPage(4, form);
+    showHomeRouterPage(EConfigPage::eInternet, form);
 }
 
 // The Internet port's address, the gateway and the DNS server. A static page shows null addresses empty;
@@ -287,7 +287,7 @@ void CRouterDialog::displayLANPage()
     }
     connect(form->m_IPEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterDialog::ipLostFocus);
     connect(form->m_maskEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterDialog::subnetLostFocus);
-    showHomeRouterPage(5, form);
+    showHomeRouterPage(EConfigPage::eLan, form);
 }
 
 // --- Wireless -------------------------------------------------------------------------------------------
@@ -314,7 +314,7 @@ void CRouterDialog::displayWirelessPage()
     connect(form->m_KeyEdit, &CLostFocusLineEdit::lostFocus, this, &CRouterDialog::wirelessKeyLostFocus);
     connect(form->radioDisabled, &QRadioButton::toggled, this, &CRouterDialog::wirelessDisabledToggled);
     connect(form->radioWEP, &QRadioButton::toggled, this, &CRouterDialog::wirelessWEPToggled);
-    showHomeRouterPage(6, form);
+    showHomeRouterPage(EConfigPage::eWireless, form);
 }
 
 void CRouterDialog::wirelessSSIDLostFocus()

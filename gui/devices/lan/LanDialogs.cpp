@@ -149,7 +149,8 @@ void CLanDeviceDialog::buildLanWindow()
 void CLanDeviceDialog::buildSections()
 {
     addSection("GLOBAL", tr("GLOBAL"), 0,
-        { { "Settings", static_cast<void (CFamilyDialog::*)()>(&CFamilyDialog::displayGlobalPage) } });
+        { { "Settings", static_cast<void (CFamilyDialog::*)()>(&CFamilyDialog::displayGlobalPage),
+            EConfigPage::eGlobal } });
     if (!hasInterfaces())
         return;
     addSection("INTERFACE", tr("INTERFACE"), 1, {});
@@ -184,7 +185,7 @@ void CLanPortDialog::keyPressEvent(QKeyEvent* event)
 void CLanPortDialog::placeInterfacePage(QWidget* page)
 {
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentIfPage = page;
     showConfigPage(page, false);
     page->setFocus();

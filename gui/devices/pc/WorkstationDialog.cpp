@@ -253,7 +253,8 @@ void CWorkstationDialog::buildSections()
 {
     using Self = CFamilyDialog;
     addSection("GLOBAL", tr("GLOBAL"), 0,
-        { { "Settings", static_cast<void (Self::*)()>(&CWorkstationDialog::showGlobalSettings) } });
+        { { "Settings", static_cast<void (Self::*)()>(&CWorkstationDialog::showGlobalSettings),
+            EConfigPage::eGlobal } });
     addSection("INTERFACE", tr("INTERFACE"), 1, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
@@ -309,7 +310,7 @@ void CWorkstationDialog::applyAddressingChoice()
 
 void CWorkstationDialog::showGlobalSettings()
 {
-    m_pageKind = 0;
+    m_pageKind = EConfigPage::eGlobal;
     if (m_currentPage != m_workstationGlobal) {
         showConfigPage(m_workstationGlobal, true);
         m_workstationGlobal->refresh();
@@ -335,7 +336,7 @@ void CWorkstationDialog::showInterfacePage(Port::CPort* port)
         return;
     // A field of the old page that has the focus is applied to the old port first.
     setFocus();
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentPort = port;
     if (sharedKind) {
         CHostPortPage* shared = CHostPortPage::create(type, m_menuCfgTab, "m_workstationIfCfg");

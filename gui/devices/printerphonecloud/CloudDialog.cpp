@@ -512,11 +512,12 @@ void CCloudDialog::buildSections()
 {
     using Self = CFamilyDialog;
     auto slot = [](void (CCloudDialog::*method)()) { return static_cast<void (Self::*)()>(method); };
-    addSection("GLOBAL", tr("GLOBAL"), 0, { { "Settings", slot(&CCloudDialog::displaySettingsPage) } });
+    addSection("GLOBAL", tr("GLOBAL"), 0,
+        { { "Settings", slot(&CCloudDialog::displaySettingsPage), EConfigPage::eGlobal } });
     addSection("CONNECTIONS", tr("CONNECTIONS"), 1,
-        { { "Frame Relay", slot(&CCloudDialog::displayConnections) },
-            { "DSL", slot(&CCloudDialog::displayDSLConnections) },
-            { "Cable", slot(&CCloudDialog::displayCableConnections) } });
+        { { "Frame Relay", slot(&CCloudDialog::displayConnections), EConfigPage::eFrameRelay },
+            { "DSL", slot(&CCloudDialog::displayDSLConnections), EConfigPage::eDsl },
+            { "Cable", slot(&CCloudDialog::displayCableConnections), EConfigPage::eCable } });
     addSection("INTERFACE", tr("INTERFACE"), 2, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
@@ -538,16 +539,16 @@ void CCloudDialog::layoutInterfaceSection()
 void CCloudDialog::refreshConfigTab()
 {
     switch (m_pageKind) {
-    case 2:
+    case EConfigPage::eFrameRelay:
         displayConnections();
         break;
-    case 3:
+    case EConfigPage::eDsl:
         displayDSLConnections();
         break;
-    case 4:
+    case EConfigPage::eCable:
         displayCableConnections();
         break;
-    case 1:
+    case EConfigPage::eInterface:
         if (m_currentPort) {
             displayIfPage(m_currentPort);
             break;
@@ -648,7 +649,7 @@ void CCloudDialog::displayIfPage(Port::CPort* port)
         // A coaxial port has no page: the page shown stays.
         return;
     }
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentPort = port;
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_portPage = page;
@@ -889,7 +890,7 @@ void CCloudDialog::fillSublinks(QComboBox* portBox, QComboBox* subLinkBox)
 
 void CCloudDialog::displayConnections()
 {
-    m_pageKind = 2;
+    m_pageKind = EConfigPage::eFrameRelay;
     auto* page = new CCloudConnections(m_device, m_menuCfgTab, "m_cConnections");
     connect(page->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addConnectionEntries);
     connect(page->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeConnectionEntries);
@@ -1014,7 +1015,7 @@ void CCloudDialog::removeConnectionEntries()
 
 void CCloudDialog::displayDSLConnections()
 {
-    m_pageKind = 3;
+    m_pageKind = EConfigPage::eDsl;
     auto* page = new CCloudDSLConnections(m_device, m_menuCfgTab, "m_cConnections");
     connect(page->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addDSLConnectionEntries);
     connect(page->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeDSLConnectionEntries);
@@ -1035,7 +1036,7 @@ void CCloudDialog::displayDSLConnections()
 
 void CCloudDialog::displayCableConnections()
 {
-    m_pageKind = 4;
+    m_pageKind = EConfigPage::eCable;
     auto* page = new CCloudCableConnections(m_device, m_menuCfgTab, "m_cConnections");
     connect(page->m_addButton, &QPushButton::clicked, this, &CCloudDialog::addCableConnectionEntries);
     connect(page->m_removeButton, &QPushButton::clicked, this, &CCloudDialog::removeCableConnectionEntries);

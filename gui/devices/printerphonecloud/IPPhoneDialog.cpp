@@ -56,7 +56,8 @@ CIPPhoneDialog::CIPPhoneDialog(Device::CDevice* device, QWidget* parent)
 void CIPPhoneDialog::buildSections()
 {
     using Self = CFamilyDialog;
-    addSection("GLOBAL", tr("GLOBAL"), 0, { { "Settings", static_cast<void (Self::*)()>(&Self::displayGlobalPage) } });
+    addSection("GLOBAL", tr("GLOBAL"), 0,
+        { { "Settings", static_cast<void (Self::*)()>(&Self::displayGlobalPage), EConfigPage::eGlobal } });
     addSection("INTERFACE", tr("INTERFACE"), 1, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());

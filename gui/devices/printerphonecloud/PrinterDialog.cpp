@@ -218,7 +218,8 @@ void CPrinterDialog::buildSections()
 {
     using Self = CFamilyDialog;
     addSection("GLOBAL", tr("GLOBAL"), 0,
-        { { "Settings", static_cast<void (Self::*)()>(&CPrinterDialog::displaySettingsPage) } });
+        { { "Settings", static_cast<void (Self::*)()>(&CPrinterDialog::displaySettingsPage),
+            EConfigPage::eGlobal } });
     addSection("INTERFACE", tr("INTERFACE"), 1, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
@@ -239,7 +240,7 @@ void CPrinterDialog::layoutInterfaceSection()
 
 void CPrinterDialog::refreshConfigTab()
 {
-    if (m_pageKind == 1 && m_currentPort) {
+    if (m_pageKind == EConfigPage::eInterface && m_currentPort) {
         displayIfPage(m_currentPort);
         return;
     }
@@ -408,7 +409,7 @@ CHostPortPage* CHostFamilyDialog::makeIfPage(Port::CPort* port)
     // A port of another kind has no page: the page shown stays.
     if (!port || !CHostPortPage::hasPage(port->getType()))
         return nullptr;
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentPort = port;
     CHostPortPage* page = CHostPortPage::create(port->getType(), m_menuCfgTab, "m_serverIfCfg");
     m_ifPage = page;

@@ -79,10 +79,13 @@ void CServerDialog::buildSections()
 {
     using Self = CFamilyDialog;
     auto slot = [](void (CServerDialog::*method)()) { return static_cast<void (Self::*)()>(method); };
-    addSection("GLOBAL", tr("GLOBAL"), 0, { { "Settings", slot(&CServerDialog::displaySettingsPage) } });
+    addSection("GLOBAL", tr("GLOBAL"), 0,
+        { { "Settings", slot(&CServerDialog::displaySettingsPage), EConfigPage::eGlobal } });
     addSection("SERVICES", tr("SERVICES"), 1,
-        { { "HTTP", slot(&CServerDialog::displayHttpPage) }, { "DHCP", slot(&CServerDialog::displayDHCPPage) },
-            { "TFTP", slot(&CServerDialog::displayTftpPage) }, { "DNS", slot(&CServerDialog::displayDNSPage) } });
+        { { "HTTP", slot(&CServerDialog::displayHttpPage), EConfigPage::eHttp },
+            { "DHCP", slot(&CServerDialog::displayDHCPPage), EConfigPage::eDhcp },
+            { "TFTP", slot(&CServerDialog::displayTftpPage), EConfigPage::eTftp },
+            { "DNS", slot(&CServerDialog::displayDNSPage), EConfigPage::eDns } });
     addSection("INTERFACE", tr("INTERFACE"), 2, {});
     if (m_device->getModuleTree())
         createInterfaceList(m_device->getModuleTree());
@@ -110,22 +113,22 @@ void CServerDialog::displaySettingsPage()
 void CServerDialog::refreshConfigTab()
 {
     switch (m_pageKind) {
-    case 2:
+    case EConfigPage::eHttp:
         displayHttpPage();
         break;
-    case 3:
+    case EConfigPage::eDhcp:
         displayDHCPPage();
         break;
-    case 4:
+    case EConfigPage::eTftp:
         displayTftpPage();
         break;
-    case 5:
+    case EConfigPage::eDns:
         displayDNSPage();
         break;
-    case 6:
+    case EConfigPage::eFtp:
         displayFtpPage();
         break;
-    case 1:
+    case EConfigPage::eInterface:
         if (m_currentPort) {
             displayIfPage(m_currentPort);
             break;
@@ -198,7 +201,7 @@ void CServerDialog::gateChanged()
 
 void CServerDialog::displayHttpPage()
 {
-    m_pageKind = 2;
+    m_pageKind = EConfigPage::eHttp;
     m_httpPage = new CServerHttp(server(), m_menuCfgTab, "m_httpPage");
     m_httpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     showConfigPage(m_httpPage, false);
@@ -206,7 +209,7 @@ void CServerDialog::displayHttpPage()
 
 void CServerDialog::displayTftpPage()
 {
-    m_pageKind = 4;
+    m_pageKind = EConfigPage::eTftp;
     m_tftpPage = new CServerTftp(server(), m_menuCfgTab, "m_tftpPage");
     m_tftpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     showConfigPage(m_tftpPage, false);
@@ -214,7 +217,7 @@ void CServerDialog::displayTftpPage()
 
 void CServerDialog::displayFtpPage()
 {
-    m_pageKind = 6;
+    m_pageKind = EConfigPage::eFtp;
     m_ftpPage = new CServerFtp(server(), m_menuCfgTab, "m_ftpPage");
     m_ftpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_ftpPage->layout()->setContentsMargins(15, 15, 15, 15);
@@ -223,7 +226,7 @@ void CServerDialog::displayFtpPage()
 
 void CServerDialog::displayDNSPage()
 {
-    m_pageKind = 5;
+    m_pageKind = EConfigPage::eDns;
     m_dnsPage = new CServerDns(server(), m_menuCfgTab, "m_DnsPage");
     m_dnsPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     showConfigPage(m_dnsPage, false);
@@ -244,7 +247,7 @@ Dhcp::CDhcpPool* CServerDialog::serverPool() const
 
 void CServerDialog::displayDHCPPage()
 {
-    m_pageKind = 3;
+    m_pageKind = EConfigPage::eDhcp;
     auto* page = new CServerServiceDhcp(m_menuCfgTab, "m_DhcpPage");
     m_dhcpPage = page;
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -464,7 +467,7 @@ void CServerDialog::displayIfPage(Port::CPort* port)
         return;
     // A field of the old page that has the focus is applied to the old port first.
     setFocus();
-    m_pageKind = 1;
+    m_pageKind = EConfigPage::eInterface;
     m_currentPort = port;
     CHostPortPage* page = CHostPortPage::create(port->getType(), m_menuCfgTab, "m_serverIfCfg");
     m_ifPage = page;

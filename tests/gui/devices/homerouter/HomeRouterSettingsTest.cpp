@@ -105,7 +105,7 @@ TEST_F(HomeRouterSettingsTest, TheWindowShowsItsTabsAndTheLanPageTheRoutersAddre
     auto* lan = qobject_cast<CZanTrixLANCfg*>(dialog->currentPage());
     ASSERT_NE(lan, nullptr);
     EXPECT_EQ(lan->objectName(), QStringLiteral("m_LANCfg"));
-    EXPECT_EQ(dialog->pageKind(), 5);
+    EXPECT_EQ(dialog->pageKind(), EConfigPage::eLan);
     EXPECT_TRUE(lan->m_IPEdit->text().startsWith(QStringLiteral("192.168."))) << lan->m_IPEdit->text().toStdString();
     EXPECT_EQ(lan->m_maskEdit->text(), QStringLiteral("255.255.255.0"));
 
