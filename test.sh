@@ -7,7 +7,10 @@ cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DCX_SANITIZE=ON -DCX_UNITY=ON -DCX_WERROR=ON -DCX_BUILD_TESTS=ON >/dev/null
 cmake --build "$root/build/test" -j "$CX_JOBS"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Dynamic thread-local blocks are not tracked: this compiler's runtime takes a heap block that happens to start
+# 16 bytes into a page for an old glibc's header, and its leak check then crashes on the way out of a test that
+# passed, depending only on where the heap put things.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$root/build/test"
 ctest --output-on-failure -j "$CX_JOBS" --timeout 300

@@ -50,6 +50,8 @@ CCloudDSLConnectionsBase::CCloudDSLConnectionsBase(QWidget* parent, const char* 
 
     languageChange();
     finishPage(this, QSize(441, 403));
+    // The buttons are made first but drawn below the list.
+    tabOrder({ m_srcPortBox, m_dstPortBox, m_connectionView, m_addButton, m_removeButton });
 }
 
 void CCloudDSLConnectionsBase::languageChange()

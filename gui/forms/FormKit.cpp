@@ -28,6 +28,16 @@ void startPage(QWidget* form, const char* name, const char* className, bool verd
     }
 }
 
+void tabOrder(std::initializer_list<QWidget*> chain)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : chain) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void finishPage(QWidget* form, QSize designed)
 {
     form->resize(designed.expandedTo(form->minimumSizeHint()));

@@ -5,6 +5,8 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QSizePolicy>
 
+#include <initializer_list>
+
 class CButtonGroupBox;
 class CLostFocusLineEdit;
 class QBoxLayout;
@@ -72,5 +74,7 @@ void relabel(QTreeWidget* list, const QStringList& columns);
 
 void setFixed(QWidget* widget);
 void setPolicy(QWidget* widget, QSizePolicy::Policy h, QSizePolicy::Policy v);
+// Tab walks the widgets in the order given, the order they are drawn in, whatever order they were made in.
+void tabOrder(std::initializer_list<QWidget*> chain);
 
 } // namespace FormKit

@@ -9,8 +9,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include <iterator>
-
 using namespace FormKit;
 
 CRouterGlobalSettings::CRouterGlobalSettings(QWidget* parent, const char* name, Qt::WindowFlags flags)
@@ -109,9 +107,10 @@ CRouterGlobalSettings::CRouterGlobalSettings(QWidget* parent, const char* name, 
     languageChange();
     finishPage(this, QSize(324, 275));
 
-    QWidget* chain[] = { m_hostNameEdit, m_QELHostnameEdit, m_nvramEraseBtn, m_nvramSaveBtn, m_loadStartButton, m_saveStartButton, m_loadRunButton, m_saveRunButton, m_widgetLabel, m_hostNameLabel, m_hostNameLabel_2, m_nvramLabel, m_widgetLabel_2_2_2, m_widgetLabel_2_3 };
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    // Row by row as drawn, each label before its field.
+    tabOrder({ m_widgetLabel, m_hostNameLabel, m_hostNameEdit, m_hostNameLabel_2, m_QELHostnameEdit, m_nvramLabel,
+        m_nvramEraseBtn, m_nvramSaveBtn, m_widgetLabel_2_3, m_loadStartButton, m_saveStartButton, m_widgetLabel_2_2_2,
+        m_loadRunButton, m_saveRunButton });
 }
 
 void CRouterGlobalSettings::languageChange()

@@ -55,6 +55,8 @@ CServerServiceTftp::CServerServiceTftp(QWidget* parent, const char* name, Qt::Wi
 
     languageChange();
     finishPage(this, QSize(391, 354));
+    // The file list is made first but drawn below the On/Off choice.
+    tabOrder({ m_TftpOn, m_TftpOff, m_filePathList });
 }
 
 void CServerServiceTftp::languageChange()

@@ -12,14 +12,16 @@
 
 namespace {
 
-// The forms' look: light grey behind Verdana 10, white edit fields.
+// The forms' look: light grey behind Verdana 10, white edit fields; a field that takes no keys keeps the
+// program's grey.
 void formLook(QWidget* form, const char* name, const char* className)
 {
     form->setObjectName(QString::fromLatin1(name ? name : className));
     form->setAutoFillBackground(true);
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, QColor(248, 248, 248));
-    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Active, QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     form->setPalette(palette);
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(10);

@@ -4,10 +4,17 @@
 #include "gui/devices/homerouter/HomeRouterWebLook.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtGui/QWheelEvent>
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
@@ -92,6 +99,34 @@ QString frameDrawnHeader(const SFramePageRow& shown)
     return html;
 }
 
+bool laysOut(const QLayout* layout, const QWidget* widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || laysOut(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// How far down the widgets placed at fixed places inside a widget reach. What a layout places (the page's
+// panels) stretches with the page, so it is looked into rather than measured; a widget at a fixed place
+// clips what it holds, so its own foot is the end.
+int placedFoot(const QWidget* widget)
+{
+    int foot = 0;
+    for (const QObject* object : widget->children()) {
+        const auto* child = qobject_cast<const QWidget*>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (laysOut(widget->layout(), child))
+            foot = std::max(foot, child->y() + std::max(child->minimumHeight(), placedFoot(child)));
+        else
+            foot = std::max(foot, child->geometry().bottom() + 1);
+    }
+    return foot;
+}
+
 } // namespace
 
 // --- Header strip ----------------------------------------------------------------------------------------
@@ -118,7 +153,7 @@ CBaseZanTrixGUI::CBaseZanTrixGUI(QWidget* parent, const char* name, Qt::WindowFl
     : QWidget(parent, flags)
 {
     setObjectName(QString::fromLatin1(name ? name : "CBaseZanTrixGUI"));
-    setMinimumSize(620, 450);
+    setMinimumSize(620, kLeastHeight);
     setMaximumWidth(620);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     ZanTrixLook::setBackground(this, QColor(248, 248, 248));
@@ -151,6 +186,9 @@ CBaseZanTrixGUI::CBaseZanTrixGUI(QWidget* parent, const char* name, Qt::WindowFl
     m_TabHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_TabHeader->setLineWrapMode(QTextEdit::NoWrap);
     m_TabHeader->document()->setDefaultStyleSheet(QStringLiteral("a { text-decoration: none; }"));
+    QPalette strip = m_TabHeader->palette();
+    strip.setColor(QPalette::Base, QColor(248, 248, 248));
+    m_TabHeader->setPalette(strip);
     CBaseZanTrixGUILayout->addWidget(m_TabHeader);
 
     m_placeHolder = new QFrame(this);
@@ -210,6 +248,8 @@ CZanTrixGUI::CZanTrixGUI(QWidget* window, Device::CDevice* device, QWidget* pare
     m_placeHolder->hide();
     m_currentPage = m_basicSetup;
     CBaseZanTrixGUILayout->addWidget(m_basicSetup);
+    fitToPage();
+    passWheelOfUnfocusedBoxes(m_basicSetup);
 
     connect(m_basicSetup, &CZanTrixBasicSetup::updateRouterIp, m_appAndGaming, &CAppAndGaming::updateRouterIpInfo);
     connect(m_basicSetup, &CZanTrixBasicSetup::updateStatus, m_localNetStatus, &CLocalNetworkStatus::updateInfo);
@@ -306,7 +346,56 @@ void CZanTrixGUI::showPage(QWidget* page)
 {
     m_currentPage = page;
     CBaseZanTrixGUILayout->addWidget(page);
+    fitToPage();
+    passWheelOfUnfocusedBoxes(page);
     page->show();
+}
+
+// The pages scroll: a wheel turned to scroll them over a list it passes must not change the list's value
+// (the subnet mask, say) unseen. Lists are made again with some pages' tables, so each showing looks again.
+void CZanTrixGUI::passWheelOfUnfocusedBoxes(QWidget* page)
+{
+    for (QWidget* box : page->findChildren<QWidget*>())
+        if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box)) {
+            box->setFocusPolicy(Qt::StrongFocus);
+            box->installEventFilter(this);
+        }
+}
+
+bool CZanTrixGUI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() && !static_cast<QWidget*>(watched)->hasFocus()) {
+        // The wheel scrolls the view around the list instead.
+        for (QWidget* up = static_cast<QWidget*>(watched)->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(up)) {
+                const auto* wheel = static_cast<QWheelEvent*>(event);
+                QWheelEvent passed(area->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                    wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                    wheel->inverted(), wheel->source());
+                QCoreApplication::sendEvent(area->viewport(), &passed);
+                return true;
+            }
+        event->ignore();
+        return true;
+    }
+    return CBaseZanTrixGUI::eventFilter(watched, event);
+}
+
+// The pages place their fields and buttons at fixed places, some below the height their form asks for: the
+// frame is never shorter than the banner, the header and the whole page, so that a scroll view around it
+// scrolls to the page's foot.
+void CZanTrixGUI::fitToPage()
+{
+    int above = 0;
+    for (int i = 0; i < CBaseZanTrixGUILayout->count(); ++i) {
+        QLayoutItem* item = CBaseZanTrixGUILayout->itemAt(i);
+        if (item->widget() != m_currentPage)
+            above += item->minimumSize().height();
+    }
+    const QMargins margins = CBaseZanTrixGUILayout->contentsMargins();
+    above += margins.top() + margins.bottom() + CBaseZanTrixGUILayout->spacing() * (CBaseZanTrixGUILayout->count() - 1);
+    const int page = std::max(m_currentPage->minimumHeight(), placedFoot(m_currentPage));
+    setMinimumHeight(std::max(kLeastHeight, above + page));
 }
 
 void CZanTrixGUI::updateRouterIpInfo(QString& address)

@@ -32,6 +32,8 @@ class CBaseZanTrixGUI : public QWidget
 public:
     CBaseZanTrixGUI(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags flags = {});
 
+    static constexpr int kLeastHeight = 450;
+
     QVBoxLayout* CBaseZanTrixGUILayout;
     QFrame* frameLogo;
     CZanTrixHeaderView* m_TabHeader;
@@ -84,6 +86,10 @@ private:
     void loadHeader(const QString& file);
     void refreshPage(QWidget* page);
     void showPage(QWidget* page);
+    void fitToPage();
+    // The page's lists and number boxes take the mouse wheel only once they have the keyboard.
+    void passWheelOfUnfocusedBoxes(QWidget* page);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* m_window;
     Device::CDevice* m_device;

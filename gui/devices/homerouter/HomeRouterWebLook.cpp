@@ -40,11 +40,12 @@ QFrame* makePanel(QWidget* form, const char* name, int minWidth, int maxWidth, i
 
 } // namespace
 
+// Only what lies behind the widgets: the boxes keep the program's own white, and its grey where they take no
+// keys, on every page colour.
 void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -76,9 +76,11 @@ CWireless::CWireless(QWidget* parent, const char* name, Qt::WindowFlags flags)
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     };
+    // White while the field takes keys; disabled, it keeps the program's grey.
     const auto white = [](QWidget* widget) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Active, QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
         widget->setPalette(palette);
     };
     const auto label = [&](const char* labelName, QWidget* parentWidget) {

@@ -14,6 +14,7 @@
 #include "engine/protocols/dhcp/DhcpClient.h"
 #include "engine/protocols/dns/DnsClient.h"
 #include "gui/devices/frame/CommandLine.h"
+#include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/devices/pc/WorkstationPages.h"
 #include "gui/shell/AppWindow.h"
@@ -21,6 +22,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
@@ -42,11 +44,6 @@ template <class T> T* namedInApp(T* object, const char* name)
 CIpAddress parsedInApp(const QString& text)
 {
     return CIpAddress(text.trimmed().toStdString());
-}
-
-QString dottedInApp(const CIpAddress& address)
-{
-    return address.isValid() ? QString::fromStdString(address.toString()) : QString();
 }
 
 CNetwork* currentNetworkInApp()
@@ -334,26 +331,12 @@ Port::CHostPort* CWorkstationIPSettings::firstPort() const
 
 void CWorkstationIPSettings::readEngine(bool withDns)
 {
-    CIpAddress gateway;
-    CIpAddress address;
-    CIpAddress mask;
-    CIpAddress dns;
-    {
-        Simulation::CEngineLock lock;
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice()))
-            gateway = pc->getDefaultGateway();
-        if (Port::CHostPort* port = firstPort()) {
-            address = port->getIpAddress();
-            mask = port->getSubnetMask();
-        }
-        if (auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>())
-            dns = client->getServerAddress();
-    }
-    m_gatewayEdit->setText(dottedInApp(gateway));
-    m_subnetEdit->setText(address.isValid() ? dottedInApp(mask) : QString());
-    m_ipAddressEdit->setText(dottedInApp(address));
-    if (withDns && dns.isValid())
-        m_dnsServeredit->setText(dottedInApp(dns));
+    const SShownAddressing shown = WorkstationAddressing::read(m_window->getDevice(), firstPort());
+    m_gatewayEdit->setText(shown.gateway);
+    m_subnetEdit->setText(shown.mask);
+    m_ipAddressEdit->setText(shown.address);
+    if (withDns)
+        m_dnsServeredit->setText(shown.dns);
 }
 
 void CWorkstationIPSettings::show()
@@ -369,14 +352,7 @@ void CWorkstationIPSettings::showEvent(QShowEvent* event)
     // a request runs its answer fills the boxes.
     if (event->spontaneous() || !radioStatic->isChecked())
         return;
-    readEngine(false);
-    CIpAddress dns;
-    {
-        Simulation::CEngineLock lock;
-        if (auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>())
-            dns = client->getServerAddress();
-    }
-    m_dnsServeredit->setText(dns.isValid() ? dottedInApp(dns) : QString());
+    readEngine(true);
 }
 
 void CWorkstationIPSettings::setEditsEnabled(bool on)
@@ -447,6 +423,7 @@ bool CWorkstationIPSettings::ipChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_ipAddressEdit->markTaken();
     m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
@@ -491,6 +468,7 @@ bool CWorkstationIPSettings::subnetChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_ipAddressEdit->markTaken();
     m_subnetEdit->markTaken();
     m_window->clearSimulationEvents();
@@ -532,6 +510,7 @@ bool CWorkstationIPSettings::gatewayChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_gatewayEdit->markTaken();
     m_window->clearSimulationEvents();
     auto* pc = dynamic_cast<Device::CPc*>(m_window->getDevice());
@@ -579,6 +558,7 @@ bool CWorkstationIPSettings::dnsChanged()
     if (m_checking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_checking);
+    const auto follow = qScopeGuard([this] { m_window->othersShowAddressing(this); });
     m_dnsServeredit->markTaken();
     m_window->clearSimulationEvents();
     auto* client = m_window->getDevice()->getProcess<Dns::CDnsClient>();

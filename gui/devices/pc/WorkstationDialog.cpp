@@ -19,6 +19,7 @@
 #include "gui/devices/frame/AddressEntry.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/HostPortPages.h"
+#include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/devices/pc/WorkstationApps.h"
 #include "gui/devices/pc/WorkstationBrowser.h"
 #include "gui/devices/pc/WorkstationDialup.h"
@@ -30,6 +31,7 @@
 #include "gui/devices/frame/WindowEdits.h"
 #include "gui/simulation/SimulationPanel.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -45,6 +47,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,14 +63,6 @@ const COptions& windowOptionsOfPc()
         if (CNetworkFile* file = window->getNetworkFile(); file && file->getOptions())
             return *file->getOptions();
     return COptions::instance();
-}
-
-QString dottedOfPc(const CIpAddress& address, bool zeroAsEmpty)
-{
-    if (!address.isValid())
-        return zeroAsEmpty ? QString() : QStringLiteral("0.0.0.0");
-    const QString text = QString::fromStdString(address.toString());
-    return zeroAsEmpty && text == QLatin1String("0.0.0.0") ? QString() : text;
 }
 
 // The desktop's icons, drawn by the program: a screen, a telephone, a terminal, a prompt, a globe, a card.
@@ -153,28 +148,6 @@ QPixmap desktopIconOfPc(int which)
         break;
     }
     return pixmap;
-}
-
-// The port's address and mask, and the device's gateway and DNS server, as the engine has them now.
-struct SAddressing
-{
-    CIpAddress address;
-    CIpAddress mask;
-    CIpAddress gateway;
-    CIpAddress dns;
-};
-
-SAddressing readAddressing(Device::CDevice* device, Port::CHostPort* port)
-{
-    SAddressing read;
-    Simulation::CEngineLock lock;
-    read.address = port->getIpAddress();
-    read.mask = port->getSubnetMask();
-    if (auto* pc = dynamic_cast<Device::CPc*>(device))
-        read.gateway = pc->getDefaultGateway();
-    if (auto* resolver = device->getProcess<Dns::CDnsClient>())
-        read.dns = resolver->getServerAddress();
-    return read;
 }
 
 } // namespace
@@ -287,16 +260,10 @@ void CWorkstationDialog::applyAddressingChoice()
     if (!port)
         return;
     bool dhcp = false;
-    CIpAddress gateway;
-    CIpAddress dns;
     {
         Simulation::CEngineLock lock;
         auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
         dhcp = client && client->isEnabledOnPort(port);
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-            dns = resolver->getServerAddress();
     }
     if (dhcp) {
         m_workstationGlobal->radioDHCP->setChecked(true);
@@ -304,8 +271,7 @@ void CWorkstationDialog::applyAddressingChoice()
         return;
     }
     m_workstationGlobal->radioStatic->setChecked(true);
-    m_workstationGlobal->m_gatewayEdit->setText(dottedOfPc(gateway, true));
-    m_workstationGlobal->m_DNSServerEdit->setText(dottedOfPc(dns, true));
+    showAddressing(m_workstationGlobal);
 }
 
 void CWorkstationDialog::showGlobalSettings()
@@ -426,6 +392,7 @@ bool CWorkstationDialog::applyGlobalEntry(bool gateway)
     if (m_entryChecking || !m_workstationGlobal)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking);
+    const auto follow = qScopeGuard([this] { ipConfigurationFollows(nullptr); });
     clearSimulationEvents();
     CLostFocusLineEdit* box = gateway ? m_workstationGlobal->m_gatewayEdit : m_workstationGlobal->m_DNSServerEdit;
     box->markTaken();
@@ -516,6 +483,7 @@ bool CWorkstationDialog::ipAddressChanged()
         return true;
     // While the slot runs (its boxes take the focus), the mask's lost focus does nothing.
     const PcAddressEntry::CEntryGuard done(m_entryChecking);
+    const auto follow = qScopeGuard([this, port] { ipConfigurationFollows(port); });
     page->m_ipAddrEdit->markTaken();
     page->m_subnetEdit->markTaken();
     const bool addressFocus = qobject_cast<CPcFastEth*>(formOf(page)) || qobject_cast<CWirelessIp*>(formOf(page));
@@ -570,6 +538,7 @@ bool CWorkstationDialog::subnetChanged()
     if (!port || formOf(page) != m_currentPage || m_entryChecking)
         return true;
     const PcAddressEntry::CEntryGuard done(m_entryChecking);
+    const auto follow = qScopeGuard([this, port] { ipConfigurationFollows(port); });
     page->m_ipAddrEdit->markTaken();
     page->m_subnetEdit->markTaken();
     const bool fastEthernet = qobject_cast<CPcFastEth*>(formOf(page)) != nullptr;
@@ -631,7 +600,8 @@ bool CWorkstationDialog::eventFilter(QObject* watched, QEvent* event)
             if (port->getIpAddress().toString() != "0.0.0.0")
                 port->setIpAddress(CIpAddress(), CIpAddress());
         }
-            mask->clear();
+        ipConfigurationFollows(page->port());
+        mask->clear();
         address->markTaken();
         return CFamilyDialog::eventFilter(watched, event);
     }
@@ -935,22 +905,18 @@ void CWorkstationDialog::requestDhcp(QWidget* requester)
             m_dhcpPending = data && !held;
         }
     }
-    if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester)) {
-        if (!held)
-            ip->m_statusMessage->setText(tr("Requesting IP Address"));
-        for (QLineEdit* edit : { static_cast<QLineEdit*>(ip->m_ipAddressEdit), static_cast<QLineEdit*>(ip->m_subnetEdit),
-                 static_cast<QLineEdit*>(ip->m_gatewayEdit), static_cast<QLineEdit*>(ip->m_dnsServeredit) })
-            edit->setEnabled(false);
-    } else if (requester && requester == m_workstationGlobal) {
-        m_workstationGlobal->m_gatewayEdit->setEnabled(false);
-        m_workstationGlobal->m_DNSServerEdit->setEnabled(false);
-    } else if (auto* page = CPcInterfacePage::of(requester)) {
-        page->m_ipAddrEdit->setEnabled(false);
-        page->m_subnetEdit->setEnabled(false);
+    if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester); ip && !held)
+        ip->m_statusMessage->setText(tr("Requesting IP Address"));
+    // Every view says DHCP at once, greyed, with what the PC has now: a request has taken the address and the
+    // gateway away, a lease the client holds stays.
+    std::vector<QWidget*> views = addressingViews();
+    if (requester && std::find(views.begin(), views.end(), requester) == views.end())
+        views.push_back(requester);
+    for (QWidget* view : views) {
+        checkChoice(view, true);
+        greyFields(view, true);
+        showAddressing(view);
     }
-    // DHCP chosen again while the PC has its lease: the lease stays, and the view shows it.
-    if (held && requester)
-        writeLease({ requester }, requester, false);
 }
 
 void CWorkstationDialog::checkChoice(QWidget* view, bool dhcp)
@@ -963,24 +929,25 @@ void CWorkstationDialog::checkChoice(QWidget* view, bool dhcp)
         (dhcp ? page->radioDHCP : page->radioStatic)->setChecked(true);
 }
 
-std::vector<QWidget*> CWorkstationDialog::dhcpViews() const
+void CWorkstationDialog::greyFields(QWidget* view, bool grey)
 {
-    QWidget* ip = m_ipConfigWindow.data();
-    QWidget* global = m_workstationGlobal;
-    QWidget* fast = qobject_cast<CPcFastEth*>(ifForm());
-    QWidget* wireless = qobject_cast<CWirelessIp*>(ifForm());
-    QWidget* requester = m_dhcpRequester.data();
-    std::vector<QWidget*> order;
-    if (requester && requester == ip)
-        order = { ip, global, fast, wireless };
-    else if (requester && requester == global)
-        order = { global, fast, ip, wireless };
-    else if (requester && requester == fast)
-        order = { fast, global, ip, wireless };
-    else if (requester && requester == wireless)
-        order = { wireless, global, ip, fast };
+    std::vector<QLineEdit*> fields;
+    if (auto* ip = qobject_cast<CWorkstationIPSettings*>(view))
+        fields = { ip->m_ipAddressEdit, ip->m_subnetEdit, ip->m_gatewayEdit, ip->m_dnsServeredit };
+    else if (auto* global = qobject_cast<CWorkstationGlobal*>(view))
+        fields = { global->m_gatewayEdit, global->m_DNSServerEdit };
+    else if (auto* page = CPcInterfacePage::of(view))
+        fields = { page->m_ipAddrEdit, page->m_subnetEdit };
+    for (QLineEdit* field : fields)
+        field->setEnabled(!grey);
+}
+
+std::vector<QWidget*> CWorkstationDialog::addressingViews() const
+{
+    QWidget* const all[] = { m_ipConfigWindow.data(), m_workstationGlobal,
+        qobject_cast<CPcFastEth*>(ifForm()), qobject_cast<CWirelessIp*>(ifForm()) };
     std::vector<QWidget*> views;
-    for (QWidget* view : order)
+    for (QWidget* view : all)
         if (view)
             views.push_back(view);
     return views;
@@ -1044,21 +1011,33 @@ void CWorkstationDialog::showAddressing(QWidget* view)
     auto* port = dynamic_cast<Port::CHostPort*>(page ? page->port() : m_device->getPortAt(0));
     if ((!ip && !global && !page) || !port)
         return;
-    const auto [address, mask, gateway, dns] = readAddressing(m_device, port);
-    const QString addressText = dottedOfPc(address, true);
-    const QString maskText = addressText.isEmpty() ? QString() : dottedOfPc(mask, true);
+    const SShownAddressing shown = WorkstationAddressing::read(m_device, port);
     if (ip) {
-        ip->m_ipAddressEdit->setText(addressText);
-        ip->m_subnetEdit->setText(maskText);
-        ip->m_gatewayEdit->setText(dottedOfPc(gateway, true));
-        ip->m_dnsServeredit->setText(dottedOfPc(dns, true));
+        ip->m_ipAddressEdit->setText(shown.address);
+        ip->m_subnetEdit->setText(shown.mask);
+        ip->m_gatewayEdit->setText(shown.gateway);
+        ip->m_dnsServeredit->setText(shown.dns);
     } else if (global) {
-        global->m_gatewayEdit->setText(dottedOfPc(gateway, true));
-        global->m_DNSServerEdit->setText(dottedOfPc(dns, true));
+        global->m_gatewayEdit->setText(shown.gateway);
+        global->m_DNSServerEdit->setText(shown.dns);
     } else {
-        page->m_ipAddrEdit->setText(addressText);
-        page->m_subnetEdit->setText(maskText);
+        page->m_ipAddrEdit->setText(shown.address);
+        page->m_subnetEdit->setText(shown.mask);
     }
+}
+
+void CWorkstationDialog::othersShowAddressing(QWidget* view)
+{
+    QWidget* const all[] = { m_ipConfigWindow.data(), m_workstationGlobal, ifForm() };
+    for (QWidget* other : all)
+        if (other && other != view)
+            showAddressing(other);
+}
+
+void CWorkstationDialog::ipConfigurationFollows(Port::CPort* port)
+{
+    if (m_ipConfigWindow && (!port || port == m_device->getPortAt(0)))
+        showAddressing(m_ipConfigWindow);
 }
 
 void CWorkstationDialog::dhcpFinished()
@@ -1072,64 +1051,23 @@ void CWorkstationDialog::dhcpFinished()
         leased = port->getIpAddress().isValid();
     }
     QWidget* requester = m_dhcpRequester.data();
-    const std::vector<QWidget*> views = dhcpViews();
-    if (views.empty())
+    const std::vector<QWidget*> views = addressingViews();
+    // An answer to a requester that went changes no view.
+    if (!requester || std::find(views.begin(), views.end(), requester) == views.end())
         return;
     if (!leased) {
         // The client tries again later: the request stays pending.
         if (m_ipConfigWindow)
             m_ipConfigWindow->m_statusMessage->setText(tr("DHCP request failed."));
-        for (QWidget* view : views) {
-            if (view != requester)
-                checkChoice(view, true);
-            if (auto* ip = qobject_cast<CWorkstationIPSettings*>(view)) {
-                for (QLineEdit* edit : { static_cast<QLineEdit*>(ip->m_ipAddressEdit),
-                         static_cast<QLineEdit*>(ip->m_subnetEdit), static_cast<QLineEdit*>(ip->m_gatewayEdit),
-                         static_cast<QLineEdit*>(ip->m_dnsServeredit) })
-                    edit->clear();
-            } else if (auto* global = qobject_cast<CWorkstationGlobal*>(view)) {
-                global->m_gatewayEdit->clear();
-                global->m_DNSServerEdit->clear();
-            } else if (auto* page = CPcInterfacePage::of(view)) {
-                page->m_ipAddrEdit->clear();
-                page->m_subnetEdit->clear();
-            }
-        }
-        return;
+    } else {
+        m_dhcpPending = false;
+        if (auto* ip = qobject_cast<CWorkstationIPSettings*>(requester))
+            ip->m_statusMessage->setText(tr("DHCP request successful."));
     }
-    m_dhcpPending = false;
-    writeLease(views, requester, true);
-}
-
-void CWorkstationDialog::writeLease(const std::vector<QWidget*>& views, QWidget* requester, bool answered)
-{
-    Port::CHostPort* port = firstHostPort();
-    if (!port)
-        return;
-    const auto [address, mask, gateway, dns] = readAddressing(m_device, port);
-    const QString addressText = QString::fromStdString(address.toString());
-    const QString maskText = QString::fromStdString(mask.toString());
-    const QString gatewayText = QString::fromStdString(gateway.toString());
-    const QString dnsText = dns.isValid() ? QString::fromStdString(dns.toString()) : QString();
+    // Every view says DHCP and shows what the PC has now, an unset gateway or DNS server as an empty field.
     for (QWidget* view : views) {
-        if (answered)
-            checkChoice(view, true);
-        if (auto* ip = qobject_cast<CWorkstationIPSettings*>(view)) {
-            ip->m_ipAddressEdit->setText(addressText);
-            ip->m_subnetEdit->setText(maskText);
-            ip->m_gatewayEdit->setText(gatewayText);
-            if (dns.isValid() || view == requester)
-                ip->m_dnsServeredit->setText(dnsText);
-            if (answered && view == requester)
-                ip->m_statusMessage->setText(tr("DHCP request successful."));
-        } else if (auto* global = qobject_cast<CWorkstationGlobal*>(view)) {
-            global->m_gatewayEdit->setText(gatewayText);
-            if (dns.isValid())
-                global->m_DNSServerEdit->setText(dnsText);
-        } else if (auto* page = CPcInterfacePage::of(view)) {
-            page->m_ipAddrEdit->setText(addressText);
-            page->m_subnetEdit->setText(maskText);
-        }
+        checkChoice(view, true);
+        showAddressing(view);
     }
 }
 
@@ -1239,30 +1177,17 @@ void CWorkstationDialog::displayIPSettings()
     m_ipConfigWindow = settings;
     if (auto* port = dynamic_cast<Port::CHostPort*>(m_currentPort)) {
         bool dhcp = false;
-        CIpAddress address;
-        CIpAddress mask;
-        CIpAddress gateway;
-        CIpAddress dns;
         {
             Simulation::CEngineLock lock;
             auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
             dhcp = client && client->isEnabledOnPort(port);
-            address = port->getIpAddress();
-            mask = port->getSubnetMask();
-            if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-                gateway = pc->getDefaultGateway();
-            if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-                dns = resolver->getServerAddress();
         }
         if (dhcp) {
             settings->radioDHCP->setChecked(true);
             settings->getIp(0);
         } else {
             settings->radioStatic->setChecked(true);
-            settings->m_ipAddressEdit->setText(dottedOfPc(address, true));
-            settings->m_subnetEdit->setText(dottedOfPc(mask, true));
-            settings->m_gatewayEdit->setText(dottedOfPc(gateway, true));
-            settings->m_dnsServeredit->setText(dottedOfPc(dns, true));
+            showAddressing(settings);
         }
     } else if (!m_device->getPortAt(0)) {
         settings->radioStatic->setChecked(true);

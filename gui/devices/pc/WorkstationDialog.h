@@ -46,6 +46,8 @@ public:
     // Port 0 off DHCP, its address, the gateway and the DNS server cleared; the other views say Static. A PC
     // that is static already keeps its addressing, and the view shows it.
     void useStaticIp(QWidget* requester);
+    // The views other than this one show what the PC has now, after an entry in it was applied or refused.
+    void othersShowAddressing(QWidget* view);
     // A dial-up status for the open Dial-up program; dropped when another program or none is open.
     void forwardDialupStatus(const QString& text, bool connected);
     // The Terminal takes the place of its settings panel.
@@ -108,15 +110,17 @@ private:
     // The Global page's choice from the current port: DHCP (and the port to the client) or Static.
     void applyAddressingChoice();
     void dhcpFinished();
-    // Port 0's lease, gateway and DNS server into the views as an answer writes them; `answered` also checks
-    // DHCP in each and tells the requesting IP Configuration that its request succeeded.
-    void writeLease(const std::vector<QWidget*>& views, QWidget* requester, bool answered);
     // The PC's addressing as it is now into the view's fields, unset or 0.0.0.0 as an empty field.
     void showAddressing(QWidget* view);
-    // Every view that shows port 0's addressing, the requester first, in the order the result is written.
-    std::vector<QWidget*> dhcpViews() const;
+    // Every view that shows port 0's addressing and its DHCP or Static choice: IP Configuration, Settings,
+    // and the Fast Ethernet or wireless page shown last.
+    std::vector<QWidget*> addressingViews() const;
     // The applications' and pages' DHCP and Static buttons checked without running a request.
     static void checkChoice(QWidget* view, bool dhcp);
+    // The view's address, gateway and DNS fields greyed while DHCP is chosen.
+    static void greyFields(QWidget* view, bool grey);
+    // An open IP Configuration shows at once what an entry on Settings (no port) or on port 0's page left.
+    void ipConfigurationFollows(Port::CPort* port);
     bool applyGlobalEntry(bool gateway);
     // The security controls from the current profile, then their connections.
     void fillWirelessSecurity(CPcInterfacePage* page);

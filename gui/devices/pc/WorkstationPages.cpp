@@ -11,6 +11,7 @@
 #include "gui/devices/frame/PageFormParts.h"
 #include "gui/devices/frame/HostPortPages.h"
 #include "gui/devices/frame/WindowEdits.h"
+#include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/forms/FormKit.h"
 
 #include <QtGui/QFocusEvent>
@@ -21,18 +22,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
-
-namespace {
-
-QString dottedOnPage(const CIpAddress& address, bool zeroAsEmpty)
-{
-    if (!address.isValid())
-        return QString();
-    const QString text = QString::fromStdString(address.toString());
-    return zeroAsEmpty && text == QLatin1String("0.0.0.0") ? QString() : text;
-}
-
-} // namespace
 
 // --- Global settings -------------------------------------------------------------------------------------
 
@@ -138,22 +127,17 @@ CWorkstationGlobal::CWorkstationGlobal(Device::CDevice* device, QWidget* parent,
 void CWorkstationGlobal::refresh()
 {
     QString name;
-    CIpAddress gateway;
-    CIpAddress dns;
     {
         Simulation::CEngineLock lock;
         name = m_device->getName();
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* client = m_device->getProcess<Dns::CDnsClient>())
-            dns = client->getServerAddress();
     }
     {
         const QSignalBlocker quiet(m_hostNameEdit);
         m_hostNameEdit->setText(name);
     }
-    m_gatewayEdit->setText(dottedOnPage(gateway, true));
-    m_DNSServerEdit->setText(dottedOnPage(dns, false));
+    const SShownAddressing shown = WorkstationAddressing::read(m_device, nullptr);
+    m_gatewayEdit->setText(shown.gateway);
+    m_DNSServerEdit->setText(shown.dns);
 }
 
 void CWorkstationGlobal::hostNameChanged()
@@ -611,8 +595,9 @@ void CPcInterfacePage::refresh()
              m_subnetEdit })
         if (row && row->parentWidget() == m_form)
             row->setVisible(host);
-    m_ipAddrEdit->setText(address.isValid() ? QString::fromStdString(address.toString()) : QString());
-    m_subnetEdit->setText(address.isValid() ? QString::fromStdString(mask.toString()) : QString());
+    const QString addressText = WorkstationAddressing::shown(address);
+    m_ipAddrEdit->setText(addressText);
+    m_subnetEdit->setText(addressText.isEmpty() ? QString() : WorkstationAddressing::shown(mask));
     if (auto* wireless = qobject_cast<CWirelessIp*>(m_form)) {
         // The card's own speed, shown only.
         QRadioButton* speed = type == Port::eHostWirelessN ? wireless->m_bandwidthRadio270

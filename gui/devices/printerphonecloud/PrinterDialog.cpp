@@ -22,7 +22,9 @@
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/devices/frame/WindowEdits.h"
+#include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/devices/pc/WorkstationPages.h"
+#include "gui/forms/FormKit.h"
 #include "gui/simulation/SimulationPanel.h"
 #include "gui/workspace/ComponentItem.h"
 #include "gui/workspace/LogicalWorkspace.h"
@@ -44,12 +46,6 @@
 #include <memory>
 
 namespace {
-
-QString prtDottedOrEmpty(const CIpAddress& address)
-{
-    const QString text = QString::fromStdString(address.toString());
-    return !address.isValid() || text == QLatin1String("0.0.0.0") ? QString() : text;
-}
 
 template <class T> T* prtNamed(T* object, const char* name)
 {
@@ -138,6 +134,8 @@ CPrinterGlobalSettings::CPrinterGlobalSettings(QWidget* parent, const char* name
 
     languageChange();
     pf::finishPage(this, QSize(345, 398));
+    // The DNS field is made before the gateway field but drawn below it.
+    FormKit::tabOrder({ m_hostNameEdit, radioDHCP, radioStatic, m_gatewayEdit, m_DNSServerEdit });
 }
 
 void CPrinterGlobalSettings::languageChange()
@@ -158,18 +156,9 @@ CPrinterGlobal::CPrinterGlobal(Device::CDevice* device, QWidget* parent, const c
     : CPrinterGlobalSettings(parent, name)
     , m_device(device)
 {
-    CIpAddress gateway;
-    CIpAddress dns;
-    {
-        Simulation::CEngineLock lock;
-        if (auto* pc = dynamic_cast<Device::CPc*>(device)) {
-            gateway = pc->getDefaultGateway();
-            if (auto* client = pc->getProcess<Dns::CDnsClient>())
-                dns = client->getServerAddress();
-        }
-    }
-    m_gatewayEdit->setText(gateway.isValid() ? QString::fromStdString(gateway.toString()) : QString());
-    m_DNSServerEdit->setText(dns.isValid() ? QString::fromStdString(dns.toString()) : QString());
+    const SShownAddressing shown = WorkstationAddressing::read(device, nullptr);
+    m_gatewayEdit->setText(shown.gateway);
+    m_DNSServerEdit->setText(shown.dns);
     m_nameField = new CDisplayNameField(device, m_hostNameEdit, this);
     connect(m_nameField, &CDisplayNameField::nameChanged, this, &CPrinterGlobal::nameChanged);
 }
@@ -268,16 +257,10 @@ void CPrinterDialog::refreshGlobalPage()
     if (!port)
         return;
     bool dhcp = false;
-    CIpAddress gateway;
-    CIpAddress dns;
     {
         Simulation::CEngineLock lock;
         auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>();
         dhcp = client && client->isEnabledOnPort(port);
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-            dns = resolver->getServerAddress();
     }
     if (dhcp) {
         global->radioDHCP->setChecked(true);
@@ -285,23 +268,53 @@ void CPrinterDialog::refreshGlobalPage()
         return;
     }
     global->radioStatic->setChecked(true);
-    global->m_gatewayEdit->setText(prtDottedOrEmpty(gateway));
-    global->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
+    showGlobalValues();
 }
 
 void CPrinterDialog::showGlobalValues()
 {
-    CIpAddress gateway;
-    CIpAddress dns;
-    {
-        Simulation::CEngineLock lock;
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-            dns = resolver->getServerAddress();
+    showAddressing(m_printerGlobal);
+}
+
+void CPrinterDialog::showAddressing(QWidget* page)
+{
+    if (page && page == m_printerGlobal) {
+        const SShownAddressing shown = WorkstationAddressing::read(m_device, nullptr);
+        m_printerGlobal->m_gatewayEdit->setText(shown.gateway);
+        m_printerGlobal->m_DNSServerEdit->setText(shown.dns);
+    } else if (CHostPortPage* ifPage = CHostPortPage::of(page)) {
+        const SShownAddressing shown
+            = WorkstationAddressing::read(m_device, dynamic_cast<Port::CHostPort*>(m_currentPort));
+        ifPage->m_ipAddrEdit->setText(shown.address);
+        ifPage->m_subnetEdit->setText(shown.mask);
     }
-    m_printerGlobal->m_gatewayEdit->setText(prtDottedOrEmpty(gateway));
-    m_printerGlobal->m_DNSServerEdit->setText(prtDottedOrEmpty(dns));
+}
+
+void CPrinterDialog::showChoice(bool dhcp)
+{
+    QWidget* pages[] = { m_printerGlobal, m_ifPage ? m_ifPage->form() : nullptr };
+    for (QWidget* page : pages) {
+        QRadioButton* dhcpRadio = nullptr;
+        QRadioButton* staticRadio = nullptr;
+        QLineEdit* fields[2] = {};
+        if (page == m_printerGlobal) {
+            dhcpRadio = m_printerGlobal->radioDHCP;
+            staticRadio = m_printerGlobal->radioStatic;
+            fields[0] = m_printerGlobal->m_gatewayEdit;
+            fields[1] = m_printerGlobal->m_DNSServerEdit;
+        } else if (m_ifPage && page && m_ifPage->radioDHCP && m_ifPage->radioDHCP->isEnabled()) {
+            dhcpRadio = m_ifPage->radioDHCP;
+            staticRadio = m_ifPage->radioStatic;
+            fields[0] = m_ifPage->m_ipAddrEdit;
+            fields[1] = m_ifPage->m_subnetEdit;
+        } else {
+            continue;
+        }
+        (dhcp ? dhcpRadio : staticRadio)->setChecked(true);
+        for (QLineEdit* field : fields)
+            field->setEnabled(!dhcp);
+        showAddressing(page);
+    }
 }
 
 void CHostFamilyDialog::clearEvents()
@@ -583,13 +596,9 @@ void CPrinterDialog::requestDhcp(QWidget* page)
         if (auto* client = m_device->getProcess<Dhcp::CDhcpClientProcess>())
             client->startOnPort(port, nullptr);
     }
-    if (page == m_printerGlobal) {
-        m_printerGlobal->m_gatewayEdit->setEnabled(false);
-        m_printerGlobal->m_DNSServerEdit->setEnabled(false);
-    } else if (CHostPortPage* ifPage = CHostPortPage::of(page)) {
-        ifPage->m_ipAddrEdit->setEnabled(false);
-        ifPage->m_subnetEdit->setEnabled(false);
-    }
+    // Both pages say DHCP at once, greyed, with what the printer has now (a request takes the address and the
+    // gateway away).
+    showChoice(true);
     if (firstPortWireless())
         changeProfile(
             [](Wireless::CProfile& profile) {
@@ -613,19 +622,7 @@ void CPrinterDialog::useStaticIp(QWidget* page)
     // Static chosen while the printer is static already: its addressing stays, and the page shows it (a page
     // that said DHCP emptied its fields on the click).
     if (!onDhcp) {
-        if (page == m_printerGlobal) {
-            showGlobalValues();
-        } else if (CHostPortPage* ifPage = CHostPortPage::of(page)) {
-            CIpAddress address;
-            CIpAddress mask;
-            if (auto* shown = dynamic_cast<Port::CHostPort*>(m_currentPort)) {
-                Simulation::CEngineLock lock;
-                address = shown->getIpAddress();
-                mask = shown->getSubnetMask();
-            }
-            ifPage->m_ipAddrEdit->setText(prtDottedOrEmpty(address));
-            ifPage->m_subnetEdit->setText(address.isValid() ? prtDottedOrEmpty(mask) : QString());
-        }
+        showAddressing(page);
         return;
     }
     {
@@ -638,13 +635,8 @@ void CPrinterDialog::useStaticIp(QWidget* page)
         if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
             resolver->setServerAddress(CIpAddress());
     }
-    // The choice is the printer's: the other page says Static too.
-    if (page == m_printerGlobal) {
-        if (m_ifPage && m_ifPage->radioStatic && m_ifPage->radioStatic->isEnabled())
-            m_ifPage->radioStatic->setChecked(true);
-    } else {
-        m_printerGlobal->radioStatic->setChecked(true);
-    }
+    // The choice is the printer's: both pages say Static at once, with no address, gateway or DNS server.
+    showChoice(false);
     if (firstPortWireless())
         changeProfile(
             [](Wireless::CProfile& profile) {
@@ -654,54 +646,19 @@ void CPrinterDialog::useStaticIp(QWidget* page)
             false);
 }
 
-void CPrinterDialog::fillDhcpFields(CHostPortPage* page, Port::CHostPort* port)
-{
-    if (!page || !page->radioDHCP || !page->radioDHCP->isEnabled())
-        return;
-    CIpAddress address;
-    CIpAddress mask;
-    {
-        Simulation::CEngineLock lock;
-        address = port->getIpAddress();
-        mask = port->getSubnetMask();
-    }
-    page->m_ipAddrEdit->setText(QString::fromStdString(address.toString()));
-    page->m_subnetEdit->setText(QString::fromStdString(mask.toString()));
-    page->radioDHCP->setChecked(true);
-}
-
 void CPrinterDialog::showDhcpResult()
 {
     // A request page that went (a replaced interface page) is refreshed no more.
     if (!m_dhcpRequestPage)
         return;
     Port::CHostPort* port = firstHostPort();
-    CIpAddress gateway;
-    CIpAddress dns;
     {
         Simulation::CEngineLock lock;
         if (!port || !port->getIpAddress().isValid())
             return;
-        if (auto* pc = dynamic_cast<Device::CPc*>(m_device))
-            gateway = pc->getDefaultGateway();
-        if (auto* resolver = m_device->getProcess<Dns::CDnsClient>())
-            dns = resolver->getServerAddress();
     }
-    auto refreshGlobal = [&] {
-        m_printerGlobal->m_gatewayEdit->setText(QString::fromStdString(gateway.toString()));
-        if (dns.isValid())
-            m_printerGlobal->m_DNSServerEdit->setText(QString::fromStdString(dns.toString()));
-        m_printerGlobal->radioDHCP->setChecked(true);
-    };
-    if (m_dhcpRequestPage == m_printerGlobal) {
-        refreshGlobal();
-        fillDhcpFields(m_ifPage, port);
-        return;
-    }
-    fillDhcpFields(CHostPortPage::of(m_dhcpRequestPage.data()), port);
-    refreshGlobal();
-    if (m_ifPage && m_ifPage->form() != m_dhcpRequestPage)
-        fillDhcpFields(m_ifPage, port);
+    // Both pages show the lease, an unset gateway or DNS server as an empty field.
+    showChoice(true);
 }
 
 bool CPrinterDialog::event(QEvent* event)

@@ -198,7 +198,10 @@ private:
     void requestDhcp(QWidget* page);
     void useStaticIp(QWidget* page);
     void showDhcpResult();
-    void fillDhcpFields(CHostPortPage* page, Port::CHostPort* port);
+    // The page's address fields, or its gateway and DNS server, as the printer has them now, unset as empty.
+    void showAddressing(QWidget* page);
+    // Both pages' DHCP or Static choice checked without a request, their fields greyed for DHCP and filled.
+    void showChoice(bool dhcp);
     // The wireless client's current profile is looked up at each use: making another current deletes it.
     void changeProfile(const std::function<void(Wireless::CProfile&)>& change, bool reapply);
     bool applyGlobalAddress(bool gateway);

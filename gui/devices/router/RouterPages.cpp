@@ -193,11 +193,14 @@ CRouterGlobal::CRouterGlobal(CFamilyDialog* window, Device::CDevice* device, QWi
     connect(m_saveStartButton, &QPushButton::clicked, this, &CRouterGlobal::saveStartupConfig);
     connect(m_nvramSaveBtn, &QPushButton::clicked, this, &CRouterGlobal::saveNvram);
     connect(m_nvramEraseBtn, &QPushButton::clicked, this, &CRouterGlobal::eraseNvram);
-    // A click on any of these takes the focus from the host-name field, which applies it.
+    // A click on any of these takes the focus from the host-name field, which applies it. The labels take it
+    // by click only: a Tab stop that shows no cursor would swallow what the student types next.
     for (QWidget* focusable : std::initializer_list<QWidget*> { m_loadRunButton, m_saveRunButton, m_loadStartButton,
-             m_saveStartButton, m_nvramSaveBtn, m_nvramEraseBtn, m_hostNameLabel_2, m_nvramLabel, m_widgetLabel_2_3,
-             m_widgetLabel_2_2_2, m_hostNameLabel, m_widgetLabel })
+             m_saveStartButton, m_nvramSaveBtn, m_nvramEraseBtn })
         focusable->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* label : std::initializer_list<QWidget*> { m_hostNameLabel_2, m_nvramLabel, m_widgetLabel_2_3,
+             m_widgetLabel_2_2_2, m_hostNameLabel, m_widgetLabel })
+        label->setFocusPolicy(Qt::ClickFocus);
     m_hostNameEdit->installEventFilter(this);
     const Device::CDeviceDescriptor* descriptor = m_device->getDescriptor();
     if (descriptor && descriptor->getModel() == "Zantrix-HKS857V")

@@ -32,6 +32,8 @@
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 // Off below warnings unless QT_LOGGING_RULES turns it on.
@@ -82,6 +84,8 @@ QTableWidget* wlTable(QWidget* parent, const char* name, const QRect& rect, int 
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A row is chosen whole, with the arrows or a click: Tab goes on to the page's next field.
+    table->setTabKeyNavigation(false);
     return table;
 }
 
@@ -206,6 +210,81 @@ QLabel* CWirelessPage::addValue(const char* name, const QRect& rect, const QStri
 void CWirelessPage::addText(const QRect& rect, const QString& text, bool bold)
 {
     m_drawn.push_back({ rect, text, bold ? 1 : 0 });
+}
+
+void CWirelessPage::chainTabsAsDrawn()
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : m_frame->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy())
+            stops.push_back(widget);
+    const auto rectOf
+        = [this](QWidget* widget) { return QRect(widget->mapTo(m_frame, QPoint(0, 0)), widget->size()); };
+    // A list standing beside two rows or more is a column of its own: read before the rows when it stands on
+    // their left, after them when on their right.
+    std::vector<QWidget*> before;
+    std::vector<QWidget*> after;
+    for (QWidget* widget : stops) {
+        const QRect column = rectOf(widget);
+        std::vector<int> rows;
+        int onRight = 0;
+        for (QWidget* other : stops) {
+            const QRect rect = rectOf(other);
+            const int middle = rect.center().y();
+            if (other == widget || middle < column.top() || middle > column.bottom()
+                || (rect.right() >= column.left() && rect.left() <= column.right()))
+                continue;
+            if (std::none_of(rows.begin(), rows.end(),
+                    [&](int y) { return std::abs(y - middle) <= rect.height() / 2; })) {
+                rows.push_back(middle);
+                onRight += rect.left() > column.right() ? 1 : -1;
+            }
+        }
+        if (rows.size() >= 2)
+            (onRight > 0 ? before : after).push_back(widget);
+    }
+    const auto isColumn = [&](QWidget* widget) {
+        return std::find(before.begin(), before.end(), widget) != before.end()
+            || std::find(after.begin(), after.end(), widget) != after.end();
+    };
+    stops.erase(std::remove_if(stops.begin(), stops.end(), isColumn), stops.end());
+    std::stable_sort(stops.begin(), stops.end(),
+        [&](QWidget* a, QWidget* b) { return rectOf(a).center().y() < rectOf(b).center().y(); });
+    QWidget* previous = m_frame;
+    const auto chain = [&](QWidget* widget) {
+        setTabOrder(previous, widget);
+        previous = widget;
+    };
+    // Row by row from the top, each row from the left: widgets whose middles lie within the height of the
+    // row's first one stand on its row.
+    for (std::size_t at = 0; at < stops.size();) {
+        const QRect first = rectOf(stops[at]);
+        for (auto column = before.begin(); column != before.end();)
+            if (rectOf(*column).top() <= first.center().y()) {
+                chain(*column);
+                column = before.erase(column);
+            } else {
+                ++column;
+            }
+        std::size_t end = at + 1;
+        while (end < stops.size() && rectOf(stops[end]).center().y() <= first.bottom())
+            ++end;
+        const auto from = stops.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto to = stops.begin() + static_cast<std::ptrdiff_t>(end);
+        std::stable_sort(from, to, [&](QWidget* a, QWidget* b) { return rectOf(a).x() < rectOf(b).x(); });
+        std::for_each(from, to, chain);
+        at = end;
+        const int next = at < stops.size() ? rectOf(stops[at]).center().y() : std::numeric_limits<int>::max();
+        for (auto column = after.begin(); column != after.end();)
+            if (rectOf(*column).bottom() < next) {
+                chain(*column);
+                column = after.erase(column);
+            } else {
+                ++column;
+            }
+    }
+    std::for_each(before.begin(), before.end(), chain);
+    std::for_each(after.begin(), after.end(), chain);
 }
 
 void CWirelessPage::addTab(int index, const QRect& rect)
@@ -975,6 +1054,7 @@ CPCWirelessClientCfg::CPCWirelessClientCfg(QWidget* parent, const char* name, Qt
         auto* widget = const_cast<CWirelessPage*>(page);
         widget->move(0, 0);
         widget->hide();
+        widget->chainTabsAsDrawn();
     }
     m_profiles->refreshProfileList();
     auto hot = [this](QPushButton* button, void (CPCWirelessClientCfg::*slot)()) {

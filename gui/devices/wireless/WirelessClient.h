@@ -41,6 +41,8 @@ public:
     Wireless::CWirelessClientProcess* client() const;
     // The value labels' accessible names, their captions followed by their texts, when the option asks.
     void renewAccessibleNames();
+    // Tab walks the frame, then what it holds as drawn: row by row from the top, each row from the left.
+    void chainTabsAsDrawn();
 
 protected:
     QPushButton* addHotSpot(const char* name, const QRect& rect, const QString& face, const QString& accessible);

@@ -24,6 +24,7 @@
 #include "gui/devices/frame/FamilyDialogs.h"
 #include "gui/devices/pc/WorkstationApps.h"
 #include "gui/devices/pc/WorkstationDialog.h"
+#include "gui/forms/LostFocusLineEdit.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/DevicePalette.h"
 #include "gui/shell/DeviceWindows.h"
@@ -166,7 +167,7 @@ const CLab kLabs[] = {
     { "static-routes.cxn", kRow, kRowCables,
         { kPc0, kPc1, kStatic0, kStatic1,
             { "Router0", "show ip route\r", "S    192.168.3.0/24 [1/0] via 192.168.2.2" },
-            kFirstPingAcross } },
+            kFirstPingAcross, { "PC0", "ping 192.168.3.10\r", "Received = 4" } } },
     { "rip.cxn", kRow, kRowCables,
         { kPc0, kPc1,
             { "Router0",
@@ -341,6 +342,16 @@ QString pageText(const char* file)
 {
     return plain(pageSource(file)).simplified();
 }
+
+// Any page of the guide (or the README, "../../README.md") as plain text, one space between words.
+QString guideText(const char* path)
+{
+    QFile page(QStringLiteral(CX_HELP_DIR "/") + QLatin1String(path));
+    return page.open(QIODevice::ReadOnly) ? plain(QString::fromUtf8(page.readAll())).simplified() : QString();
+}
+
+// What the guide tells a student to wait for before answering a router that boots without a configuration.
+const char* const kWaitForTheQuestion = "wait for \"Continue with configuration dialog? [yes/no]:\"";
 
 // What a page gives the student to type, in its order: each command of its <pre> blocks (what follows the
 // prompt, as in "Router(config-if)#end" or "PC0: PC>ipconfig ..."), each command it names in <code>, and an
@@ -597,12 +608,20 @@ protected:
     // As the guide's "Before you start" has it: a router without a configuration boots into its System
     // Configuration Dialog, answered no, then Return at the greeting. A router saved with a configuration,
     // and every switch, boots straight to "Press RETURN to get started!": the Return there is the page's to
-    // give.
-    void answerBoot(Device::CDevice* device, CCommandLine* screen)
+    // give. A student waits for the boot only where the guide says what to wait for: the question, or the
+    // greeting that the step's first Return answers. Else the keys go in at once, while the router takes
+    // none.
+    void answerBoot(Device::CDevice* device, CCommandLine* screen, const char* keys)
     {
         auto* halvo = dynamic_cast<Device::CHalvoDevice*>(device);
         if (!halvo || Simulation::getSimulation()->isSimulationMode())
             return;
+        if (halvo->isBooting() && *keys != '\r' && !page.contains(QLatin1String(kWaitForTheQuestion))
+            && !pageText("index.htm").contains(QLatin1String(kWaitForTheQuestion))) {
+            ADD_FAILURE() << device->getName().toStdString()
+                          << " still boots, and the guide does not say to wait for its question";
+            return;
+        }
         for (int i = 0; i < 60 && halvo->isBooting(); ++i)
             runSeconds(1);
         // Messages of the ports coming up may follow the question.
@@ -640,7 +659,7 @@ protected:
         CCommandLine* screen = device ? openTerminal(device) : nullptr;
         if (!screen)
             return "no screen on " + name;
-        answerBoot(device, screen);
+        answerBoot(device, screen, step.keys);
         const QString before = shown(screen);
         typeInto(screen, step.keys);
         const QString typed = shown(screen);
@@ -1004,6 +1023,384 @@ TEST_F(LabsTest, EveryLabPageNamesItsSavedNetwork)
         ASSERT_TRUE(text.open(QIODevice::ReadOnly));
         EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QLatin1String(lab.file)));
     }
+}
+
+// A router without a configuration, its CLI tab opened as the file opens: it asks its question about 10
+// seconds later, a "no" typed before is lost, and each line after the question is refused until the answer is
+// no. The DHCP lab and the labs' index tell the student to wait for the question.
+TEST_F(LabsTest, ARouterWithoutConfigurationAsksAboutTenSecondsAfterTheOpenAndLosesWhatWasTypedBefore)
+{
+    const char* const kQuestion = "Continue with configuration dialog? [yes/no]:";
+    const struct
+    {
+        const char* file;
+        std::vector<const char*> said;
+    } pages[] = {
+        { "labs/dhcp.htm",
+            { kWaitForTheQuestion,
+                "Router0 boots for about 10 seconds after the file opens, and keys typed meanwhile are lost",
+                "A no typed before the question is lost, and then each line of the lab is refused with \"% "
+                "Please answer 'yes' or 'no'.\" until you answer no." } },
+        { "labs/index.htm",
+            { kWaitForTheQuestion,
+                "It boots for about 10 seconds after the file opens, and keys typed on its CLI tab "
+                "meanwhile are lost",
+                "A no typed before the question is lost, and then each line typed after the question is "
+                "refused with \"% Please answer 'yes' or 'no'.\" until you answer no." } },
+    };
+    for (const auto& row : pages) {
+        const QString text = guideText(row.file);
+        for (const char* said : row.said)
+            EXPECT_TRUE(text.contains(QLatin1String(said))) << row.file << ": " << said;
+    }
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("dhcp.cxn")));
+    CCommandLine* screen = openTerminal(network()->getDevice(QStringLiteral("Router0")));
+    ASSERT_NE(screen, nullptr);
+    typeInto(screen, "no\r");
+    int waited = 0;
+    for (; waited < 30000 && !shown(screen).contains(QLatin1String(kQuestion)); waited += 100)
+        window->getNetworkFile()->getScheduler()->advance(100);
+    EXPECT_GE(waited, 8000);
+    EXPECT_LE(waited, 12000);
+    runSeconds(2);
+    EXPECT_TRUE(shown(screen).endsWith(QLatin1String(kQuestion) + QLatin1Char(' ')))
+        << shown(screen).toStdString();
+    const QString before = shown(screen);
+    typeInto(screen, "enable\rconfigure terminal\r");
+    runSeconds(1);
+    EXPECT_EQ(shown(screen).mid(before.size()).toStdString(),
+        "enable\n% Please answer 'yes' or 'no'.\n" + std::string(kQuestion)
+            + " configure terminal\n% Please answer 'yes' or 'no'.\n" + kQuestion + " ");
+    // Answered no at last, it goes on as the guide has it.
+    typeInto(screen, "no\r");
+    runSeconds(1);
+    EXPECT_TRUE(shown(screen).contains(QLatin1String("Press RETURN to get started!")))
+        << shown(screen).toStdString();
+}
+
+// Lab 2's first ping across both routers ends about 13 seconds after it is typed; a ping typed meanwhile does
+// not show and never runs, and one typed after the statistics gets all four replies. Lab 8 starts where Lab 2
+// ends. The lab and the labs' index say to wait for the statistics.
+TEST_F(LabsTest, APingTypedWhileTheFirstRunsIsNeverRunAndOneTypedAfterItsStatisticsGetsFourReplies)
+{
+    for (const char* said :
+        { "That ping takes about 13 seconds: wait for its statistics, then ping again for four "
+          "replies (\"Received = 4\"). A ping typed while the first still runs does not show and "
+          "is never run." })
+        EXPECT_TRUE(pageText("static-routes.htm").contains(QLatin1String(said))) << said;
+    for (const char* said :
+        { "A ping across both routers takes about 13 seconds: wait for its statistics before you "
+          "type the next one. A ping typed while one still runs does not show and is never run." })
+        EXPECT_TRUE(pageText("index.htm").contains(QLatin1String(said))) << said;
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("acl.cxn")));
+    runSeconds(60);
+    Device::CDevice* pc = network()->getDevice(QStringLiteral("PC0"));
+    CCommandLine* screen = openTerminal(pc);
+    ASSERT_NE(screen, nullptr);
+    const QString before = shown(screen);
+    typeInto(screen, "ping 192.168.3.10\r");
+    const QString typed = shown(screen);
+    runSeconds(2);
+    typeInto(screen, "ping 192.168.3.10\r");
+    int waited = 2000;
+    for (; waited < 60000 && !done(pc, screen, typed); waited += 100)
+        window->getNetworkFile()->getScheduler()->advance(100);
+    EXPECT_GE(waited, 12000);
+    EXPECT_LE(waited, 14000);
+    runSeconds(30);
+    const QString first = shown(screen).mid(before.size());
+    EXPECT_EQ(first.count(QStringLiteral("ping 192.168.3.10")), 1) << first.toStdString();
+    EXPECT_EQ(first.count(QStringLiteral("Ping statistics")), 1) << first.toStdString();
+    EXPECT_TRUE(first.contains(QLatin1String("Received = 2"))) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(QLatin1String("PC>"))) << first.toStdString();
+    typeInto(screen, "ping 192.168.3.10\r");
+    runSeconds(10);
+    EXPECT_TRUE(shown(screen).mid(before.size() + first.size()).contains(QLatin1String("Received = 4")))
+        << shown(screen).toStdString();
+}
+
+// Lab 8's routers, saved with their configuration, greet and then say that the lines of both ports are up, in
+// the words its page quotes; with the list on, PC0's ping ends about 23 seconds after it is typed.
+TEST_F(LabsTest, TheAclLabsRouterGreetsThenReportsBothPortsAndTheBlockedPingEndsAfterAbout23Seconds)
+{
+    const QString text = pageText("acl.htm");
+    const std::string kUp0
+        = "%LINEPROTO-5-UPDOWN: Line protocol on Interface FastEthernet0/0, changed state to up";
+    const std::string kUp1
+        = "%LINEPROTO-5-UPDOWN: Line protocol on Interface FastEthernet1/0, changed state to up";
+    EXPECT_TRUE(text.contains(QString::fromStdString("their CLI tab shows \"Press RETURN to get started!\", "
+                                                     "followed by two messages as their ports come up, \""
+        + kUp0 + "\" and \"" + kUp1 + "\".")))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QLatin1String("With the list on, this ping takes about 23 seconds to end: wait for its "
+                                    "statistics (\"Received = 0\") before the next step.")));
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("acl.cxn")));
+    for (const char* name : { "Router0", "Router1" }) {
+        SCOPED_TRACE(name);
+        CCommandLine* screen = openTerminal(network()->getDevice(QLatin1String(name)));
+        ASSERT_NE(screen, nullptr);
+        runSeconds(30);
+        // The console wraps its lines at 80 columns.
+        const std::string shownText = shown(screen).remove(QLatin1Char('\n')).toStdString();
+        const std::size_t greeting = shownText.find("Press RETURN to get started!");
+        ASSERT_NE(greeting, std::string::npos) << shownText;
+        EXPECT_EQ(shownText.substr(greeting), "Press RETURN to get started!" + kUp0 + kUp1) << shownText;
+        getDeviceDialog(network()->getDevice(QLatin1String(name)))->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    wake();
+    typeAt("Router1",
+        "enable\rconfigure terminal\raccess-list 1 deny host 192.168.1.10\raccess-list 1 permit any\r"
+        "interface FastEthernet1/0\rip access-group 1 out\rend\r",
+        1);
+    Device::CDevice* pc = network()->getDevice(QStringLiteral("PC0"));
+    CCommandLine* screen = openTerminal(pc);
+    ASSERT_NE(screen, nullptr);
+    typeInto(screen, "ping 192.168.3.10\r");
+    const QString typed = shown(screen);
+    int waited = 0;
+    for (; waited < 60000 && !done(pc, screen, typed); waited += 100)
+        window->getNetworkFile()->getScheduler()->advance(100);
+    EXPECT_GE(waited, 22000);
+    EXPECT_LE(waited, 25000);
+    EXPECT_TRUE(shown(screen).contains(QLatin1String("Received = 0"))) << shown(screen).toStdString();
+}
+
+// A PC on DHCP, its network opened again or power-cycled: its first request goes out before the switch
+// forwards, so it has no address for about a minute, then gets its lease by itself; once the switch forwards,
+// "ipconfig /renew" or IP Configuration opened asks at once. The DHCP lab, the PC window and simulation pages
+// say so.
+TEST_F(LabsTest, APcOnDhcpGetsItsLeaseAboutAMinuteAfterAnOpenOrAPowerCycleAndAtOnceWhenAsked)
+{
+    const struct
+    {
+        const char* file;
+        const char* said;
+    } pages[] = {
+        { "labs/dhcp.htm",
+            "the PCs get their leases by themselves about a minute later. Until then ipconfig /all shows "
+            "0.0.0.0 for the address, mask, gateway and DNS server" },
+        { "labs/dhcp.htm",
+            "Once the switch's lights are green, ipconfig /renew, or opening Desktop > IP Configuration "
+            "with DHCP chosen, asks at once." },
+        { "pc-window.htm",
+            "A PC on DHCP gets its lease by itself about a minute after its network is opened or after "
+            "Power Cycle Devices" },
+        { "pc-window.htm",
+            "Until then it has no address: these fields are empty and ipconfig shows 0.0.0.0." },
+        { "pc-window.htm",
+            "Once the switch's lights are green, opening IP Configuration with DHCP chosen, or "
+            "ipconfig /renew at the Command Prompt, asks at once." },
+        { "simulation.htm", "A PC on DHCP has no address for about a minute after it" },
+        { "simulation.htm",
+            "ipconfig /renew at its Command Prompt, once the switch's lights are green, asks at once." },
+    };
+    for (const auto& row : pages)
+        EXPECT_TRUE(guideText(row.file).contains(QLatin1String(row.said))) << row.file << ": " << row.said;
+
+    // Lab 5 done, its router's configuration kept for a power cycle, and saved.
+    prompt.answers.push_back(1);
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("dhcp.cxn")));
+    runSeconds(60);
+    wake();
+    typeAt("Router0",
+        "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.10.1 255.255.255.0\rno "
+        "shutdown\r"
+        "exit\rip dhcp pool LAN\rnetwork 192.168.10.0 255.255.255.0\rdefault-router 192.168.10.1\rend\r"
+        "copy running-config startup-config\r\r",
+        40);
+    EXPECT_NE(typeAt("PC0", "ipconfig /renew\r", 10).find("192.168.10."), std::string::npos);
+    const QString folder = GuiKit::scratchFolder();
+    seam.fileNames.push_back(folder + QStringLiteral("/leases"));
+    ASSERT_TRUE(window->fileSaveAs());
+    const QString saved = folder + QStringLiteral("/leases.cxn");
+
+    const auto address = [this] {
+        auto* pc = dynamic_cast<Device::CPc*>(network()->getDevice(QStringLiteral("PC0")));
+        return pc ? dynamic_cast<Port::CHostPort*>(pc->getPortAt(0))->getIpAddress().toString()
+                  : std::string();
+    };
+    enum class EAsk { eNothing, eRenew, eIpConfiguration };
+    const struct
+    {
+        const char* what;
+        bool powerCycle;
+        EAsk ask;
+    } rows[] = {
+        { "opened, left alone", false, EAsk::eNothing },
+        { "opened, ipconfig /renew", false, EAsk::eRenew },
+        { "power-cycled, left alone", true, EAsk::eNothing },
+        { "power-cycled, IP Configuration opened", true, EAsk::eIpConfiguration },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        prompt.answers = { 1 };
+        window->fileNew();
+        ASSERT_TRUE(window->fileOpen(saved));
+        if (row.powerCycle) {
+            runSeconds(90);
+            ASSERT_NE(address(), "0.0.0.0");
+            prompt.calls.clear();
+            prompt.answers = { 0 }; // Yes
+            QTest::mouseClick(window->getRealtimeToolbar()->m_resetNetwork, Qt::LeftButton);
+            ASSERT_EQ(prompt.calls.size(), 1u);
+        }
+        runSeconds(1);
+        EXPECT_EQ(address(), "0.0.0.0");
+        if (row.ask == EAsk::eNothing) {
+            runSeconds(49);
+            const std::string all = typeAt("PC0", "ipconfig /all\r", 1);
+            for (const char* field : { "IP Address......................: 0.0.0.0",
+                     "Subnet Mask.....................: 0.0.0.0", "Default Gateway.................: 0.0.0.0",
+                     "DNS Servers.....................: 0.0.0.0" })
+                EXPECT_NE(all.find(field), std::string::npos) << field << "\n" << all;
+            int waited = 50;
+            for (; waited < 120 && address() == "0.0.0.0"; ++waited)
+                runSeconds(1);
+            EXPECT_LE(waited, 75);
+            EXPECT_TRUE(address().starts_with("192.168.10.")) << address();
+            continue;
+        }
+        runSeconds(44);
+        EXPECT_EQ(address(), "0.0.0.0");
+        if (row.ask == EAsk::eRenew) {
+            EXPECT_NE(
+                typeAt("PC0", "ipconfig /renew\r", 1).find("IP Address......................: 192.168.10."),
+                std::string::npos);
+        } else {
+            CComponentItem* icon = view()->findComponentItem(network()->getDevice(QStringLiteral("PC0")));
+            ASSERT_NE(icon, nullptr);
+            QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->centrePoint()));
+            auto* dialog = dynamic_cast<CWorkstationDialog*>(
+                getDeviceDialog(network()->getDevice(QStringLiteral("PC0"))));
+            ASSERT_NE(dialog, nullptr);
+            dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+            auto* button
+                = dialog->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_ipconfigButton"));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            auto* settings = qobject_cast<CWorkstationIPSettings*>(dialog->application());
+            ASSERT_NE(settings, nullptr);
+            EXPECT_TRUE(settings->radioDHCP->isChecked());
+            runSeconds(1);
+            EXPECT_TRUE(settings->m_ipAddressEdit->text().startsWith(QLatin1String("192.168.10.")))
+                << settings->m_ipAddressEdit->text().toStdString();
+            dialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(address().starts_with("192.168.10.")) << address();
+    }
+}
+
+// The automatic cable from a PC to a new home router takes its first free port, Internet, where no address is
+// handed out; the copper straight-through cable to an Ethernet port reaches the LAN once that port, amber for
+// about 30 seconds, forwards. The home router's page says so.
+TEST_F(LabsTest, TheAutomaticCableToAHomeRouterTakesItsInternetPortAndAnEthernetPortReachesItsLan)
+{
+    const QString text = guideText("home-router.htm");
+    for (const char* said : { "The automatic cable (Automatically Choose Connection Type) from a PC to a new "
+                              "home router takes the "
+                              "router's first free port, Internet, where no address is handed out: with DHCP "
+                              "chosen, the PC shows \"DHCP "
+                              "request failed.\".",
+             "To put a PC on the LAN, choose the Copper Straight-through cable instead, click the PC, then "
+             "the router, "
+             "and choose an Ethernet port (Ethernet 1 to Ethernet 4) in the router's list of ports.",
+             "That port listens for about 30 seconds (its light is amber) before it forwards; once it is "
+             "green, "
+             "ipconfig /renew on the PC's Command Prompt, or choosing DHCP in its IP Configuration, gives "
+             "the PC an "
+             "address of the router's LAN (\"DHCP request successful.\")." })
+        EXPECT_TRUE(text.contains(QLatin1String(said))) << said;
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    Device::CDevice* home = view()->placeDevice(
+        QPointF(400, 160), QPixmap(), model(Device::eWirelessRouter, "Zantrix-HKS857V"));
+    Device::CDevice* pc0 = view()->placeDevice(QPointF(200, 320), QPixmap(), model(Device::ePc, "PC-CX"));
+    Device::CDevice* pc1 = view()->placeDevice(QPointF(600, 320), QPixmap(), model(Device::ePc, "PC-CX"));
+    ASSERT_TRUE(home && pc0 && pc1);
+    autoCable(pc0, home);
+    ASSERT_EQ(links(), std::vector<std::string> { "PC0 FastEthernet - Wireless Router0 Internet" });
+    EXPECT_NE(typeAt("PC0", "ipconfig /renew\r", 6).find("DHCP request failed."), std::string::npos);
+
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(4);
+    QTest::mouseClick(box->modelButtons().at(2), Qt::LeftButton);
+    EXPECT_EQ(box->hint(), QStringLiteral("Copper Straight-through"));
+    seam.menuChoices = { QStringLiteral("FastEthernet"), QStringLiteral("Ethernet 1") };
+    QTest::mouseClick(
+        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(pc1)->centrePoint()));
+    QTest::mouseClick(
+        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(home)->centrePoint()));
+    ASSERT_EQ(links().size(), 2u);
+    EXPECT_EQ(links().back(), "PC1 FastEthernet - Wireless Router0 Ethernet 1");
+    auto* lan = dynamic_cast<Port::CSwitchPort*>(home->getPort("Ethernet 1"));
+    ASSERT_NE(lan, nullptr);
+    runSeconds(25);
+    EXPECT_TRUE(lan->isBlockedInAllVlans()) << "amber";
+    runSeconds(10);
+    EXPECT_FALSE(lan->isBlockedInAllVlans()) << "green";
+    const std::string renewed = typeAt("PC1", "ipconfig /renew\r", 1);
+    EXPECT_NE(renewed.find("IP Address......................: 192.168."), std::string::npos) << renewed;
+}
+
+// The README's first lab, step 10: at PC0's Command Prompt Shift+S types an "S"; after a click on an empty
+// spot of the workspace it switches to simulation mode, and the second ping shows only ICMP rows, since PC0
+// kept PC1's MAC address from the first.
+TEST_F(LabsTest, TheReadmesFirstLabSwitchesToSimulationAfterAClickOnTheWorkspaceAndShowsTheEchoWithoutArp)
+{
+    // Its words, without the marks of bold type.
+    const QString readme = guideText("../../README.md").remove(QStringLiteral("**"));
+    for (const char* said :
+        { "Click an empty spot of the workspace, so that the keys reach the main window and not "
+          "PC0's Command Prompt, and press Shift+S for simulation mode.",
+            "Ping again at PC0's Command Prompt, close PC0's window and press Capture / Forward to watch the "
+            "echo hop "
+            "by hop: the event list shows ICMP rows only, PC0 to Switch0 to PC1 and back, and no ARP "
+            "request, since "
+            "PC0 has kept PC1's MAC address from the first ping." })
+        EXPECT_TRUE(readme.contains(QLatin1String(said))) << said;
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("first-lan.cxn")));
+    typeAt("PC0", "ipconfig 192.168.1.1 255.255.255.0\r", 0);
+    typeAt("PC1", "ipconfig 192.168.1.2 255.255.255.0\r", 0);
+    runSeconds(45);
+    Device::CDevice* pc0 = network()->getDevice(QStringLiteral("PC0"));
+    CCommandLine* screen = openTerminal(pc0);
+    ASSERT_NE(screen, nullptr);
+    typeInto(screen, "ping 192.168.1.2\r");
+    runSeconds(10);
+    ASSERT_TRUE(shown(screen).contains(QLatin1String("Received = 4")));
+    // The keyboard is still PC0's.
+    QTest::keyClick(screen, 'S', Qt::ShiftModifier);
+    EXPECT_TRUE(shown(screen).endsWith(QLatin1String("PC>S"))) << shown(screen).toStdString();
+    EXPECT_FALSE(Simulation::getSimulation()->isSimulationMode());
+    QTest::keyClick(screen, Qt::Key_Backspace);
+
+    // A click on an empty spot makes the main window the one the keys reach.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(QPointF(600, 420)));
+    QApplication::setActiveWindow(window.get());
+    QTest::keyClick(window.get(), 'S', Qt::ShiftModifier);
+    ASSERT_TRUE(Simulation::getSimulation()->isSimulationMode());
+    typeInto(screen, "ping 192.168.1.2\r");
+    getDeviceDialog(pc0)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(simulate("Capture / Forward", 4), "ICMP\nICMP\nICMP\nICMP\nICMP\n");
+    window->getRSSwitch()->realtimeButton_released();
 }
 
 } // namespace LabsCases

@@ -222,9 +222,9 @@ TEST_F(FormsInPlaceTest, PrinterGlobalSettingsPageDiffersFromThePcsWhereDesigned
     int row = -1, column = -1, rows = 0, columns = 0;
     page.layout11_2->getItemPosition(page.layout11_2->indexOf(page.m_hostNameLabel_2), &row, &column, &rows, &columns);
     EXPECT_EQ(QList<int>({ row, column }), QList<int>({ 0, 0 }));
-    // No tab order is set: the chain follows creation order.
+    // The DNS field is made first, but Tab follows the page down: the gateway, then the DNS server beneath.
     EXPECT_EQ(focusChain(page.m_hostNameEdit, 4),
-        QStringList({ "radioDHCP", "radioStatic", "m_DNSServerEdit", "m_gatewayEdit" }));
+        QStringList({ "radioDHCP", "radioStatic", "m_gatewayEdit", "m_DNSServerEdit" }));
     checkGatewayPage(page, "m_hostNameLabel_2");
 }
 

@@ -25,6 +25,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -39,6 +40,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 
+#include <functional>
 #include <memory>
 
 namespace HomeRouterWebCases {
@@ -115,6 +117,100 @@ protected:
         table->setCurrentCell(-1, -1);
         // The closed editor goes now, so that the next cell's editor is the only one.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The widget is where a student reaches it: scrolled into the view, whole inside it, not cut off by the
+    // page or the frame around it, and the thing under the mouse at its middle (for a strip, it or a button of
+    // its panel lying on it).
+    static void expectReachable(QScrollArea* view, QWidget* widget, bool strip = false)
+    {
+        view->ensureWidgetVisible(widget, 0, 0);
+        QCoreApplication::processEvents();
+        QWidget* port = view->viewport();
+        const QRect inPort(widget->mapTo(port, QPoint(0, 0)), widget->size());
+        EXPECT_GE(inPort.top(), 0) << widget->objectName().toStdString();
+        EXPECT_LE(inPort.bottom(), port->height() - 1)
+            << widget->objectName().toStdString() << " at " << inPort.top() << " in " << port->height() << " px";
+        EXPECT_EQ(widget->visibleRegion().boundingRect().height(), widget->height())
+            << widget->objectName().toStdString() << " cut off inside a frame of " << widget->window()->height();
+        QWidget* under = port->childAt(inPort.center());
+        if (strip && under && under != widget)
+            EXPECT_EQ(under->parentWidget(), widget->parentWidget()) << widget->objectName().toStdString();
+        else
+            EXPECT_EQ(under, widget) << widget->objectName().toStdString();
+    }
+
+    // Every page of the frame in a host: each page opened as the host opens it, its foot strip and its foot
+    // buttons scrolled to, and the button that acts clicked; the round makes each click change something.
+    void scrollToEveryFootAndClick(QScrollArea* view, CZanTrixGUI* gui, const std::function<void(const char*)>& open,
+        const std::function<void()>& afterClick, int round)
+    {
+        using Edit = std::function<void(CZanTrixGUI*)>;
+        using Check = std::function<void(CZanTrixGUI*)>;
+        struct SFootRow {
+            const char* link;
+            const char* button; // the foot button clicked, or null where the page's foot holds none that acts
+            Edit edit;
+            Check check;
+        };
+        const QString start = QString::number(120 + round);
+        const QString ssid = QStringLiteral("Attic%1").arg(round);
+        const bool wep = round % 2 == 0;
+        const char* application = round % 2 == 0 ? "FTP" : "Telnet";
+        const SFootRow rows[] = {
+            { "index.asp", "btnSave", [&](CZanTrixGUI* g) { g->m_basicSetup->m_editStartIP->setText(start); },
+                [&](CZanTrixGUI*) { EXPECT_EQ(pool()->getStartIp().toString(), "192.168.1." + start.toStdString()); } },
+            { "index.asp", "btnCancel", [](CZanTrixGUI* g) { g->m_basicSetup->m_editStartIP->setText("77"); },
+                [&](CZanTrixGUI* g) { EXPECT_EQ(g->m_basicSetup->m_editStartIP->text(), start); } },
+            { "Wireless_Basic.asp", "btnSave", [&](CZanTrixGUI* g) { g->m_wirelessSettings->m_editSSID->setText(ssid); },
+                [&](CZanTrixGUI*) { EXPECT_EQ(wireless()->getSsid(), ssid); } },
+            { "WL_WPATable.asp", "btnSave",
+                [&](CZanTrixGUI* g) {
+                    CWirelessSecurity* page = g->m_wirelessSecurity;
+                    page->comboMode->setCurrentIndex(wep ? 1 : 0);
+                    emit page->comboMode->textActivated(page->comboMode->currentText());
+                    page->m_editKey1->setText(wep ? "AbCdEf0123" : "");
+                },
+                [&](CZanTrixGUI*) { EXPECT_EQ(wireless()->getAuthenticationType(), wep ? 1 : 0); } },
+            { "Wireless_MAC.asp", nullptr, nullptr, nullptr },
+            { "SingleForward.asp", "btnSave",
+                [&](CZanTrixGUI* g) {
+                    QComboBox* box = g->m_appAndGaming->comboApp[0];
+                    box->setCurrentText(QString::fromLatin1(application));
+                    emit box->activated(box->currentIndex());
+                },
+                [&](CZanTrixGUI*) { EXPECT_EQ(router->getPortForwardingEntryAt(0)->name, application); } },
+            { "Management.asp", "btnSave",
+                [&](CZanTrixGUI* g) { (wep ? g->m_adminManagement->radioRemoteMgmtEnabled
+                                          : g->m_adminManagement->radioRemoteMgmtDisabled)->setChecked(true); },
+                [&](CZanTrixGUI*) { EXPECT_EQ(router->isRemoteManagementEnabled(), wep); } },
+            { "Diagnostics.asp", nullptr, nullptr, nullptr },
+            { "Status_Router.asp", nullptr, nullptr, nullptr },
+            { "Status_Lan.asp", nullptr, nullptr, nullptr },
+            { "Status_Wireless.asp", nullptr, nullptr, nullptr },
+        };
+        for (const SFootRow& row : rows) {
+            SCOPED_TRACE(std::string(row.link) + " " + (row.button ? row.button : "foot"));
+            open(row.link);
+            QWidget* page = gui->pageOf(QString::fromLatin1(row.link));
+            ASSERT_EQ(gui->currentPage(), page);
+            ASSERT_TRUE(page->isVisible());
+            for (const char* strip : { "textLabel4", "textLabel5", "textLabel6" })
+                expectReachable(view, page->findChild<QLabel*>(QString::fromLatin1(strip)), true);
+            for (const char* name : { "btnSave", "btnCancel" })
+                if (auto* button = page->findChild<QPushButton*>(QString::fromLatin1(name)))
+                    expectReachable(view, button);
+            if (!row.button)
+                continue;
+            auto* button = page->findChild<QPushButton*>(QString::fromLatin1(row.button));
+            ASSERT_NE(button, nullptr);
+            row.edit(gui);
+            expectReachable(view, button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            afterClick();
+            EXPECT_EQ(takeErrors(), std::vector<QString> {});
+            row.check(gui);
+        }
     }
 
     Device::CWirelessRouter* router = nullptr;
@@ -760,6 +856,171 @@ TEST_F(HomeRouterWebTest, TheWindowOpensWideEnoughForTheWholePageOnEveryTab)
     }
 }
 
+// Every page of the frame in the router's GUI tab scrolls to its foot, at the window's opening size and at a
+// small one: the strips and buttons at the page's foot come into view and the buttons act when clicked.
+TEST_F(HomeRouterWebTest, EveryPageScrollsToItsFootButtonsInTheGuiTab)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_NE(view, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    const auto open = [&](const char* link) {
+        emit embedded->m_TabHeader->linkClicked(QString::fromLatin1(link));
+        QCoreApplication::processEvents();
+    };
+    {
+        SCOPED_TRACE("opening size");
+        scrollToEveryFootAndClick(view, embedded, open, [] {}, 0);
+    }
+    dialog->resize(dialog->minimumSize().expandedTo(QSize(1, 1)));
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height()).toStdString());
+        scrollToEveryFootAndClick(view, embedded, open, [] {}, 1);
+    }
+}
+
+// The wheel turned over a list of a page, to scroll the page, scrolls it and leaves the list's value as it was;
+// once the list has the keyboard the wheel chooses in it.
+TEST_F(HomeRouterWebTest, TheWheelOverAnUnfocusedListScrollsThePageAndLeavesTheListAsItWas)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    auto* view = dialog->findChild<QScrollArea*>("m_webGuiView");
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_NE(view, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    dialog->resize(dialog->minimumSize().expandedTo(QSize(1, 1)));
+    QCoreApplication::processEvents();
+    QComboBox* mask = embedded->m_basicSetup->findChild<QComboBox*>("comboMask");
+    ASSERT_NE(mask, nullptr);
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+    const auto turn = [](QWidget* widget) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &wheel);
+    };
+    const int chosen = mask->currentIndex();
+    const int scrolled = view->verticalScrollBar()->value();
+    turn(mask);
+    EXPECT_EQ(mask->currentIndex(), chosen);
+    EXPECT_GT(view->verticalScrollBar()->value(), scrolled);
+
+    QApplication::setActiveWindow(dialog);
+    mask->setFocus();
+    ASSERT_TRUE(mask->hasFocus());
+    turn(mask);
+    EXPECT_NE(mask->currentIndex(), chosen);
+}
+
+// A field that takes no keys looks greyed wherever it stands, on the web pages' own colours too, and one that
+// takes keys stays white: the web pages in the router's GUI tab, the router's Config > Wireless page, the
+// access point's Port 1 and a PC's wireless card, each with Security "Disabled".
+TEST_F(HomeRouterWebTest, FieldsThatTakeNoKeysLookGreyedAndTheOthersStayWhite)
+{
+    clickIcon(router);
+    CFamilyDialog* dialog = windowOf(router);
+    ASSERT_NE(dialog, nullptr);
+    auto* embedded = dialog->findChild<CZanTrixGUI*>("ZanTrixGUI");
+    ASSERT_NE(embedded, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_guiTab);
+    CZanTrixBasicSetup* basic = embedded->m_basicSetup;
+    CWirelessSecurity* security = embedded->m_wirelessSecurity;
+    CAdminManagement* management = embedded->m_adminManagement;
+
+    // A page of a device window's Config tab, by its row.
+    const auto configPage = [this](Device::CDevice* device, const QString& row) -> QWidget* {
+        clickIcon(device);
+        CFamilyDialog* window = windowOf(device);
+        if (!window)
+            return nullptr;
+        window->c_physicalTab->setCurrentWidget(window->m_menuCfgTab);
+        clickConfigRow(window, row);
+        return window->currentPage();
+    };
+    const auto keyBox = [](QWidget* page) { return page ? page->findChild<QLineEdit*>("m_KeyEdit") : nullptr; };
+    Device::CDevice* ap = place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 100));
+    ASSERT_NE(ap, nullptr);
+    Device::CPc* laptop = wirelessPc(QPointF(500, 300));
+    ASSERT_NE(laptop, nullptr);
+    QString card;
+    for (int i = 0; i < laptop->getPortCount(); ++i)
+        if (laptop->getPortAt(i)->isHostWireless())
+            card = QString::fromStdString(laptop->getPortAt(i)->getName());
+
+    using Field = std::function<QWidget*()>;
+    const auto shown = [](QWidget* widget) { return [widget] { return widget; }; };
+    struct SFieldRow {
+        const char* where;
+        const char* link; // the web page to show first, or null for a window's Config tab
+        Field field;
+        bool takesKeys;
+    };
+    const SFieldRow rows[] = {
+        { "Basic Setup Host Name", "index.asp", shown(basic->m_editHostName), false },
+        { "Basic Setup Domain Name", "index.asp", shown(basic->m_editDomainName), false },
+        { "Basic Setup MTU size", "index.asp", shown(basic->m_editSize), false },
+        { "Basic Setup lease time", "index.asp", shown(basic->m_editLeaseTime), false },
+        { "Basic Setup Static DNS 1", "index.asp", shown(basic->m_editStaticDNS1[0]), false },
+        { "Basic Setup WINS", "index.asp", shown(basic->m_editWINS[3]), false },
+        { "Basic Setup router address", "index.asp", shown(basic->m_editIP[0]), true },
+        { "Basic Setup start address", "index.asp", shown(basic->m_editStartIP), true },
+        { "Basic Setup users", "index.asp", shown(basic->m_editMaxUsers), true },
+        { "Wireless SSID", "Wireless_Basic.asp", shown(embedded->m_wirelessSettings->m_editSSID), true },
+        { "Wireless Security key 1", "WL_WPATable.asp", shown(security->m_editKey1), true },
+        { "Wireless Security key 2", "WL_WPATable.asp", shown(security->m_editKey2), false },
+        { "Wireless Security passphrase", "WL_WPATable.asp", shown(security->m_editPass), false },
+        { "MAC filter box", "Wireless_MAC.asp", shown(embedded->m_wirelessMACFilter->m_lineEdit[0]), false },
+        { "Management password", "Management.asp", shown(management->m_editPasswd), true },
+        { "Management remote port", "Management.asp", shown(management->m_editRemotePort), false },
+        { "Forwarding application name", "SingleForward.asp", shown(embedded->m_appAndGaming->m_editApp[0]), true },
+        { "Diagnostics address", "Diagnostics.asp", shown(embedded->m_adminDiagnostics->m_editIP), true },
+        { "router Config Wireless key", nullptr, [&] { return keyBox(configPage(router, "Wireless")); }, false },
+        { "access point Port 1 key", nullptr, [&] { return keyBox(configPage(ap, "Port 1")); }, false },
+        { "access point Port 1 SSID", nullptr,
+            [&] {
+                QWidget* page = configPage(ap, "Port 1");
+                return page ? page->findChild<QLineEdit*>("m_SSIDEdit") : nullptr;
+            },
+            true },
+        { "PC wireless key", nullptr, [&] { return keyBox(configPage(laptop, card)); }, false },
+    };
+    for (const SFieldRow& row : rows) {
+        SCOPED_TRACE(row.where);
+        if (row.link) {
+            emit embedded->m_TabHeader->linkClicked(QString::fromLatin1(row.link));
+            // The key rows show with WEP chosen.
+            security->comboMode->setCurrentIndex(1);
+            emit security->comboMode->textActivated(QStringLiteral("WEP"));
+        }
+        QWidget* field = row.field();
+        ASSERT_NE(field, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(field->isEnabled(), row.takesKeys) << "the page keeps which fields it disables";
+        const QImage shot = field->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        // Inside the box, right of any text it holds.
+        const QColor inside = shot.pixelColor(shot.width() - 6, shot.height() / 2);
+        const QColor base = field->palette().color(QPalette::Base);
+        if (row.takesKeys) {
+            EXPECT_EQ(inside, QColor(Qt::white)) << inside.name().toStdString();
+            EXPECT_EQ(base, QColor(Qt::white)) << base.name().toStdString();
+        } else {
+            // Greyed, not a near-white of the page's own.
+            EXPECT_LT(qGray(inside.rgb()), 245) << inside.name().toStdString();
+            EXPECT_LT(qGray(base.rgb()), 245) << base.name().toStdString();
+        }
+    }
+}
+
 // The Internet connection set to Static on the window's Config tab: the GUI tab opened afterwards shows Basic
 // Setup with "Static IP" and the values typed there, not what the page read when the window opened.
 TEST_F(HomeRouterWebTest, BasicSetupShowsTheStaticInternetTheConfigTabSetWhenTheGuiTabIsOpened)
@@ -932,6 +1193,40 @@ TEST_F(HomeRouterBrowserTest, TheBrowserShowsTheRoutersPagesFollowsTheirLinksAnd
     browse("192.168.1.1/nosuch.html");
     browse("192.168.1.1/apply.cgi");
     EXPECT_EQ(browser->pageView()->toPlainText(), "Server Error");
+}
+
+// The same pages in a PC's web browser, whose header links and Save and Cancel go to the router: at the PC
+// window's opening size and at a small one, each page's foot comes into view and its buttons act.
+TEST_F(HomeRouterBrowserTest, EveryRouterPageScrollsToItsFootButtonsInTheBrowser)
+{
+    logIn();
+    ASSERT_TRUE(browser->zanTrixView()->isVisible());
+    const auto open = [&](const char* link) {
+        emit gui()->m_TabHeader->linkClicked(QString::fromLatin1(link));
+        settle();
+        QCoreApplication::processEvents();
+    };
+    const auto afterClick = [&] {
+        settle();
+        // Save answers with the success page; its Continue goes back to the page.
+        if (!browser->zanTrixView()->isVisible()) {
+            EXPECT_TRUE(browser->pageView()->toPlainText().contains("Settings are successful."));
+            browser->slotLinkClicked("javascript:history(-1);");
+            settle();
+        }
+        EXPECT_TRUE(browser->zanTrixView()->isVisible());
+    };
+    QWidget* pcWindow = browser->window();
+    {
+        SCOPED_TRACE("opening size");
+        scrollToEveryFootAndClick(browser->zanTrixView(), gui(), open, afterClick, 0);
+    }
+    pcWindow->resize(pcWindow->minimumSize().expandedTo(QSize(1, 1)));
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(pcWindow->width()).arg(pcWindow->height()).toStdString());
+        scrollToEveryFootAndClick(browser->zanTrixView(), gui(), open, afterClick, 1);
+    }
 }
 
 // An answer naming another router than the one that owns the address asked for is no page of it.

@@ -360,6 +360,47 @@ TEST_F(PrinterWindowTest, TheGlobalPageRenamesAndAppliesGatewayAndDns)
     EXPECT_EQ(printer->getDefaultGateway(), ip("10.0.0.1"));
 }
 
+// Static chosen, a gateway typed and Tab: the keyboard is in the DNS Server field beneath, so the DNS server
+// typed next goes in. A refused gateway keeps the Tab from leaving: the box, and no DNS field.
+TEST_F(PrinterWindowTest, TabFromTheGatewayGoesToTheDnsServerBeneathUnlessTheGatewayIsRefused)
+{
+    struct SRow {
+        const char* gateway;
+        bool accepted;
+    };
+    for (const SRow& row : { SRow { "10.0.0.1", true }, SRow { "10.0.0", false } }) {
+        SCOPED_TRACE(row.gateway);
+        Device::CPrinter* printer = placePrinter();
+        ASSERT_NE(printer, nullptr);
+        CPrinterDialog* dialog = open(printer);
+        ASSERT_NE(dialog, nullptr);
+        clickRow(dialog, QStringLiteral("Settings"));
+        CPrinterGlobal* global = dialog->printerGlobalPage();
+        ASSERT_EQ(dialog->currentPage(), global);
+        QTest::mouseClick(global->radioStatic, Qt::LeftButton, {}, boxPoint(global->radioStatic));
+        ASSERT_TRUE(global->radioStatic->isChecked());
+        QTest::mouseClick(global->m_gatewayEdit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), global->m_gatewayEdit);
+        QTest::keyClicks(global->m_gatewayEdit, QString::fromLatin1(row.gateway));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!row.accepted) {
+            EXPECT_EQ(takeErrors(), std::vector<QString> { QStringLiteral("Invalid IP address entered.") });
+            EXPECT_NE(QApplication::focusWidget(), global->m_DNSServerEdit);
+            EXPECT_FALSE(printer->getDefaultGateway().isValid());
+            dialog->close();
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), global->m_DNSServerEdit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.0.0.53"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(takeErrors().empty());
+        EXPECT_EQ(printer->getDefaultGateway(), ip("10.0.0.1"));
+        EXPECT_EQ(printer->getDnsServer(), ip("10.0.0.53"));
+        EXPECT_EQ(global->m_DNSServerEdit->text(), QStringLiteral("10.0.0.53"));
+        dialog->close();
+    }
+}
+
 TEST_F(PrinterWindowTest, StaticOnTheInterfacePageClearsTheAddressingAndTheGlobalPageFollows)
 {
     Device::CPrinter* printer = placePrinter();

@@ -201,6 +201,34 @@ TEST_F(RouterPagesTest, TheHostNameIsTypedFromUserModeWhenTheNvramLabelTakesTheF
     EXPECT_EQ(page->m_QELHostnameEdit->text(), QStringLiteral("Edge"));
 }
 
+// One Tab from Display Name reaches Hostname, where the name typed next is the router's; the labels, which a
+// click still uses to take the focus from the field, are no Tab stops that would swallow the keys.
+TEST_F(RouterPagesTest, TabFromTheDisplayNameReachesTheHostnameWhereTheNameTypedIsTheRouters)
+{
+    CFamilyDialog* dialog = openRouter();
+    ASSERT_NE(dialog, nullptr);
+    auto* page = qobject_cast<CRouterGlobal*>(dialog->currentPage());
+    ASSERT_NE(page, nullptr);
+    QApplication::setActiveWindow(dialog);
+    page->m_hostNameEdit->setFocus();
+    ASSERT_TRUE(page->m_hostNameEdit->hasFocus());
+    QTest::keyClick(page->m_hostNameEdit, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->m_QELHostnameEdit)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    page->m_QELHostnameEdit->selectAll();
+    QTest::keyClicks(page->m_QELHostnameEdit, QStringLiteral("R7"));
+    QTest::keyClick(page->m_QELHostnameEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->m_nvramEraseBtn);
+    EXPECT_EQ(hostName(), "R7");
+
+    // A click on a label still takes the keyboard from the field, which applies the name.
+    page->m_QELHostnameEdit->setFocus();
+    page->m_QELHostnameEdit->setText(QStringLiteral("R8"));
+    QTest::mouseClick(page->m_hostNameLabel_2, Qt::LeftButton);
+    EXPECT_FALSE(page->m_QELHostnameEdit->hasFocus());
+    EXPECT_EQ(hostName(), "R8");
+}
+
 TEST_F(RouterPagesTest, ConfigurationsAreExportedMergedAndLoadedAndAFailedWriteSaysSo)
 {
     CFamilyDialog* dialog = openRouter();

@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/devices/DeviceWindows.h"
 #include "engine/devices/HostServices.h"
+#include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
