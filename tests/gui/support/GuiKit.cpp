@@ -245,6 +245,8 @@ int CRecordingPrompt::question(
     const QString& caption, const QString& text, const QStringList& buttons, int, int escapeButton)
 {
     calls.push_back({ "question", caption, text, buttons });
+    if (const auto keyed = answersTo.find(text); keyed != answersTo.end())
+        return keyed->second;
     if (answers.empty())
         return escapeButton;
     const int answer = answers.front();

@@ -10,6 +10,7 @@
 #include <QtGui/QPalette>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ private:
 };
 
 // Answers the prompt's questions from a queue (the escape answer when empty) and records what it was told.
+// A question whose text `answersTo` holds gets that answer instead, each time it is asked, and leaves the queue
+// as it is: for questions whose order follows a walk with no order of its own (the selection's).
 class CRecordingPrompt : public CPrompt
 {
 public:
@@ -100,6 +103,7 @@ public:
     };
     std::vector<CCall> calls;
     std::deque<int> answers;
+    std::map<QString, int> answersTo;
 };
 
 // File names, menu choices and information boxes from queues; sounds recorded.

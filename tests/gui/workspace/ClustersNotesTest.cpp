@@ -348,9 +348,21 @@ TEST_F(AnnotationsTest, DeletingASelectionDissolvesTheClustersAnsweredYesAndDele
     view->setDrawMode(2);
     drag(QPointF(600, 300), QPointF(650, 340));
     select({ dissolved, icon(gone), deleted, view->itemsOfType(CCanvasRectangle::Type).front() });
-    prompt.answers = { 0, 0, 1 }; // delete the four; dissolve the first cluster; not the second
+    // The selection asks about its clusters in an order of its own: each is answered by its name.
+    const auto unclusterQuestion = [](const CClusterItem* cluster) {
+        return QStringLiteral("Do you want to uncluster the components of %1?").arg(cluster->getName());
+    };
+    QStringList questions { unclusterQuestion(dissolved), unclusterQuestion(deleted) };
+    ASSERT_NE(questions[0], questions[1]);
+    prompt.answers = { 0 }; // delete the four
+    prompt.answersTo = { { questions[0], 0 }, { questions[1], 1 } };
     view->doDelete();
+    ASSERT_EQ(prompt.calls.size(), 3u);
     EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Do you want to delete the 4 selected items?"));
+    QStringList asked { prompt.calls[1].text, prompt.calls[2].text };
+    asked.sort();
+    questions.sort();
+    EXPECT_EQ(asked, questions) << "each cluster is asked about once";
     EXPECT_EQ(network.getNumberOfDevices(), 1u);
     ASSERT_NE(icon(kept), nullptr);
     EXPECT_EQ(icon(kept)->clusterId(), QStringLiteral("1-1"));
