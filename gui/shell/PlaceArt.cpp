@@ -1,5 +1,6 @@
 // The pictures of the physical view's places, drawn by the program: the Intercity map, a city's streets, a
-// building's floor plan, and the small icons of cities, buildings and wiring closets.
+// building's floor plan, and the small icons of cities, buildings and wiring closets; and the logical view's
+// cluster icon, the picture of several devices dragged at once and the palette's drawing tools.
 #include "gui/shell/PixmapStore.h"
 
 #include <QtGui/QLinearGradient>
@@ -147,6 +148,69 @@ QPixmap rackIcon()
     return pixmap;
 }
 
+// A small screen on its stand, as the logical view draws end devices, at the point.
+void smallDevice(QPainter& p, const QPointF& at, const QColor& screen)
+{
+    p.setPen(QPen(QColor(40, 48, 60), 1));
+    p.setBrush(QColor(70, 80, 96));
+    p.drawRoundedRect(QRectF(at.x(), at.y(), 18, 13), 2, 2);
+    p.setBrush(screen);
+    p.drawRect(QRectF(at.x() + 2, at.y() + 2, 14, 9));
+    p.setBrush(QColor(70, 80, 96));
+    p.drawRect(QRectF(at.x() + 7, at.y() + 13, 4, 3));
+    p.drawRect(QRectF(at.x() + 4, at.y() + 16, 10, 2));
+}
+
+// A cluster: three devices on a pale cloud.
+QPixmap clusterIcon()
+{
+    QPixmap pixmap(50, 50);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath cloud;
+    for (const QRectF& puff : { QRectF(3, 14, 24, 22), QRectF(14, 6, 24, 24), QRectF(24, 14, 23, 22),
+             QRectF(8, 22, 34, 22) })
+        cloud.addEllipse(puff);
+    p.setPen(QPen(QColor(90, 120, 170), 1.5));
+    p.setBrush(QColor(214, 228, 248));
+    p.drawPath(cloud.simplified());
+    smallDevice(p, QPointF(6, 20), QColor(120, 190, 240));
+    smallDevice(p, QPointF(26, 20), QColor(120, 190, 240));
+    smallDevice(p, QPointF(16, 8), QColor(140, 220, 150));
+    return pixmap;
+}
+
+// Several devices dragged at once: three screens stacked.
+QPixmap multiDeviceIcon()
+{
+    QPixmap pixmap(40, 36);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 3; ++i)
+        smallDevice(p, QPointF(2 + i * 9, 2 + i * 7), QColor(120 + i * 30, 190, 240));
+    return pixmap;
+}
+
+// The palette's drawing tools: a line, a rectangle and an ellipse.
+QPixmap drawingToolIcon(const QString& name)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 60, 140), 2));
+    p.setBrush(Qt::NoBrush);
+    if (name.endsWith(QLatin1String("line.png")))
+        p.drawLine(QPointF(4, 20), QPointF(20, 4));
+    else if (name.endsWith(QLatin1String("rectangle.png")))
+        p.drawRect(QRectF(3, 6, 18, 12));
+    else
+        p.drawEllipse(QRectF(3, 6, 18, 12));
+    return pixmap;
+}
+
 struct CCableLook {
     QColor colour;
     int headWidth;
@@ -269,6 +333,12 @@ QPixmap drawnPlaceArt(const QString& name)
         return buildingIcon();
     if (name.endsWith(QLatin1String("GeoIcons/rack.png")))
         return rackIcon();
+    if (name.endsWith(QLatin1String("Workspace/Logical/iCluster.png")))
+        return clusterIcon();
+    if (name.endsWith(QLatin1String("Workspace/Logical/iMultiDevices.png")))
+        return multiDeviceIcon();
+    if (name.contains(QLatin1String("DrawingTools/")))
+        return drawingToolIcon(name);
     return QPixmap();
 }
 

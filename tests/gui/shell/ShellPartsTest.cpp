@@ -275,6 +275,26 @@ TEST_F(ShellPartsTest, ArtThatDoesNotLoadIsTriedAgainAfterAFlushAndMissingArtTak
     Art::clearPixmapCache();
 }
 
+// The pictures the workspaces, the tool box and the palette take from the store by name are the program's own
+// drawings, never the placeholder: the places' icons and maps, the cluster icon, the picture of several devices
+// dragged at once and the drawing tools.
+TEST_F(ShellPartsTest, ThePicturesTheWorkspacesAndToolsNameAreDrawnNotThePlaceholder)
+{
+    Art::clearPixmapCache();
+    for (const char* name : { "../art/Background/gGeoViewBuilding.png", "../art/Background/gGeoViewCity.png",
+             "../art/Background/gGeoViewInterCity.png", "../art/DrawingTools/ellipse.png",
+             "../art/DrawingTools/line.png", "../art/DrawingTools/rectangle.png", "../art/PLToolbox/Custom.png",
+             "../art/PLToolbox/iAddSimplePDU.png", "../art/PLToolbox/iDelete.png", "../art/PLToolbox/iHand.png",
+             "../art/PLToolbox/iInspect.png", "../art/PLToolbox/iNote.png", "../art/PLToolbox/iSelect.png",
+             "../art/Workspace/GeoIcons/building.png", "../art/Workspace/GeoIcons/city.png",
+             "../art/Workspace/GeoIcons/rack.png", "../art/Workspace/Logical/iCluster.png",
+             "../art/Workspace/Logical/iMultiDevices.png", "../art/userCreatedPDU/iAddComplexPacket.png" }) {
+        const QPixmap picture = Art::cachedPixmap(QString::fromLatin1(name));
+        EXPECT_FALSE(picture.isNull()) << name;
+        EXPECT_FALSE(Art::isPlaceholder(picture)) << name;
+    }
+}
+
 TEST_F(ShellPartsTest, ScaledArtPrefersItsDrawnVariantAndOtherwiseScalesOnce)
 {
     Art::clearPixmapCache();
