@@ -22,6 +22,7 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -176,6 +177,17 @@ std::vector<QString> CDeviceWindowTest::takeErrors()
             errors.push_back(call.text);
     prompt.calls.clear();
     return errors;
+}
+
+void typeAndTab(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
 }
 
 void dropOn(QWidget* target, const QMimeData* data)

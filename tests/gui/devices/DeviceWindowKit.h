@@ -11,6 +11,7 @@
 
 class CCommandLine;
 class CFamilyDialog;
+class QLineEdit;
 class QMimeData;
 class QWidget;
 namespace Device {
@@ -64,6 +65,10 @@ protected:
     GuiKit::CRecordingPrompt prompt;
     GuiKit::CRecordingSeam seam;
 };
+
+// Types the text into the field as the user does, replacing what it held (an empty text deletes it), then
+// leaves it with Tab.
+void typeAndTab(QLineEdit* edit, const QString& text);
 
 // A drag that enters the widget at its centre and is let go there.
 void dropOn(QWidget* target, const QMimeData* data);

@@ -37,6 +37,7 @@ namespace AddressingViewsCases {
 namespace {
 
 using DeviceWindowKit::CDeviceWindowTest;
+using DeviceWindowKit::typeAndTab;
 
 enum class EDevice { ePc, eLaptop, ePrinter };
 enum class EView { eIpConfiguration, eSettings, ePortPage };
@@ -251,17 +252,6 @@ protected:
         return nullptr;
     }
 
-    // Types into the field, replacing its text, and leaves it with Tab.
-    static void typeAndTab(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
 
     static void click(QRadioButton* radio)
     {

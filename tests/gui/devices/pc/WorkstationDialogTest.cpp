@@ -42,6 +42,7 @@ namespace WorkstationDialogCases {
 namespace {
 
 using DeviceWindowKit::CDeviceWindowTest;
+using DeviceWindowKit::typeAndTab;
 
 class WorkstationDialogTest : public CDeviceWindowTest
 {
@@ -74,17 +75,6 @@ protected:
         if (icon)
             QTest::mouseClick(icon, Qt::LeftButton);
         return qobject_cast<T*>(dialog->application());
-    }
-    // Types the text into the field as the user does, then Tab to leave it.
-    static void typeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
     }
     static std::string addressOf(Device::CDevice* pc)
     {
@@ -341,11 +331,11 @@ TEST_F(WorkstationDialogTest, IpConfigurationAddressesThePcAndItsPromptPingsInSi
     auto* settings = clickDesktop<CWorkstationIPSettings>(dialog, "m_ipconfigButton");
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->radioStatic->isChecked());
-    typeInto(settings->m_ipAddressEdit, "10.0.0.2");
+    typeAndTab(settings->m_ipAddressEdit, "10.0.0.2");
     EXPECT_EQ(settings->m_subnetEdit->text(), "255.0.0.0") << "an empty mask takes the classful one";
-    typeInto(settings->m_subnetEdit, "255.255.255.0");
-    typeInto(settings->m_gatewayEdit, "10.0.0.254");
-    typeInto(settings->m_dnsServeredit, "10.0.0.10");
+    typeAndTab(settings->m_subnetEdit, "255.255.255.0");
+    typeAndTab(settings->m_gatewayEdit, "10.0.0.254");
+    typeAndTab(settings->m_dnsServeredit, "10.0.0.10");
     EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(addressOf(pc0), "10.0.0.2/255.255.255.0");
     EXPECT_EQ(pc0->getDefaultGateway().toString(), "10.0.0.254");
@@ -433,7 +423,7 @@ TEST_F(WorkstationDialogTest, EmptyingEveryIpConfigurationFieldClearsTheDnsServe
     ASSERT_EQ(settings->m_dnsServeredit->text(), "10.0.0.10");
     for (QLineEdit* edit : { static_cast<QLineEdit*>(settings->m_ipAddressEdit), static_cast<QLineEdit*>(settings->m_subnetEdit),
              static_cast<QLineEdit*>(settings->m_gatewayEdit), static_cast<QLineEdit*>(settings->m_dnsServeredit) })
-        typeInto(edit, "");
+        typeAndTab(edit, "");
     EXPECT_TRUE(takeErrors().empty());
     QTest::mouseClick(settings->m_closeButton, Qt::LeftButton);
     EXPECT_EQ(addressOf(pc), "unset");
@@ -487,7 +477,7 @@ TEST_F(WorkstationDialogTest, IpConfigurationRefusesBadAddressesAndClearsThePort
     for (const CCase& c : cases) {
         setAddress(pc0, "10.200.0.1", "255.0.0.0");
         ip->m_subnetEdit->setText(QString::fromLatin1(c.mask));
-        typeInto(ip->m_ipAddressEdit, QString::fromLatin1(c.address));
+        typeAndTab(ip->m_ipAddressEdit, QString::fromLatin1(c.address));
         const std::vector<QString> errors = takeErrors();
         if (*c.error)
             EXPECT_EQ(errors, std::vector<QString> { c.error }) << c.address;
@@ -501,9 +491,9 @@ TEST_F(WorkstationDialogTest, IpConfigurationRefusesBadAddressesAndClearsThePort
     // Its own address is accepted again; a mask with a gap empties the mask field only.
     setAddress(pc0, "10.1.1.1", "255.0.0.0");
     ip->m_subnetEdit->setText("255.0.0.0");
-    typeInto(ip->m_ipAddressEdit, "10.1.1.1");
+    typeAndTab(ip->m_ipAddressEdit, "10.1.1.1");
     EXPECT_TRUE(takeErrors().empty());
-    typeInto(ip->m_subnetEdit, "255.0.255.0");
+    typeAndTab(ip->m_subnetEdit, "255.0.255.0");
     EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid subnet address entered." });
     EXPECT_EQ(ip->m_ipAddressEdit->text(), "10.1.1.1");
     EXPECT_EQ(ip->m_subnetEdit->text(), "");
@@ -511,14 +501,14 @@ TEST_F(WorkstationDialogTest, IpConfigurationRefusesBadAddressesAndClearsThePort
 
     // Emptying the address leaves the port unset; a bad gateway is cleared here and on the Global page.
     setAddress(pc0, "10.1.1.1", "255.0.0.0");
-    typeInto(ip->m_ipAddressEdit, "");
+    typeAndTab(ip->m_ipAddressEdit, "");
     EXPECT_EQ(addressOf(pc0), "unset");
     EXPECT_EQ(ip->m_subnetEdit->text(), "");
-    typeInto(ip->m_gatewayEdit, "10.0.0");
+    typeAndTab(ip->m_gatewayEdit, "10.0.0");
     EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid gateway entered." });
     EXPECT_FALSE(pc0->getDefaultGateway().isValid());
     EXPECT_EQ(dialog->globalSettingsPage()->m_gatewayEdit->text(), "");
-    typeInto(ip->m_dnsServeredit, "1.2.3");
+    typeAndTab(ip->m_dnsServeredit, "1.2.3");
     EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid DNS entered." });
 }
 
@@ -797,10 +787,10 @@ public:
             runSeconds(10);
             return;
         }
-        typeInto(ip->m_ipAddressEdit, "192.168.1.30");
-        typeInto(ip->m_subnetEdit, "255.255.255.0");
-        typeInto(ip->m_gatewayEdit, "192.168.1.1");
-        typeInto(ip->m_dnsServeredit, "192.168.1.2");
+        typeAndTab(ip->m_ipAddressEdit, "192.168.1.30");
+        typeAndTab(ip->m_subnetEdit, "255.255.255.0");
+        typeAndTab(ip->m_gatewayEdit, "192.168.1.1");
+        typeAndTab(ip->m_dnsServeredit, "192.168.1.2");
     }
 };
 
@@ -850,11 +840,11 @@ TEST_F(WirelessPcFileTest, AWirelessPcKeepsTheAddressingSetLastThroughSaveNewAnd
                 ASSERT_NE(page, nullptr);
                 QTest::mouseClick(
                     page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
-                typeInto(page->m_ipAddrEdit, "192.168.1.30");
-                typeInto(page->m_subnetEdit, "255.255.255.0");
+                typeAndTab(page->m_ipAddrEdit, "192.168.1.30");
+                typeAndTab(page->m_subnetEdit, "255.255.255.0");
                 d->showGlobalSettings();
-                typeInto(d->globalSettingsPage()->m_gatewayEdit, "192.168.1.1");
-                typeInto(d->globalSettingsPage()->m_DNSServerEdit, "192.168.1.2");
+                typeAndTab(d->globalSettingsPage()->m_gatewayEdit, "192.168.1.1");
+                typeAndTab(d->globalSettingsPage()->m_DNSServerEdit, "192.168.1.2");
             },
             full },
     };

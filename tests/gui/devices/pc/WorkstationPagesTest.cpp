@@ -26,6 +26,7 @@ namespace WorkstationPagesCases {
 namespace {
 
 using DeviceWindowKit::CDeviceWindowTest;
+using DeviceWindowKit::typeAndTab;
 
 class WorkstationPagesTest : public CDeviceWindowTest
 {
@@ -40,16 +41,6 @@ protected:
         ASSERT_NE(dialog, nullptr);
         QApplication::setActiveWindow(dialog);
         dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
-    }
-    static void typeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
     }
     Port::CHostPort* port() const { return dynamic_cast<Port::CHostPort*>(pc->getPortAt(0)); }
     CPcFastEth* showPortPage()
@@ -79,15 +70,15 @@ TEST_F(WorkstationPagesTest, TheGlobalPageRenamesAndSetsGatewayAndDnsWhenLeft)
     EXPECT_EQ(pc->getName(), "Lab PC");
     EXPECT_EQ(dialog->windowTitle(), "Lab PC");
 
-    typeInto(global->m_gatewayEdit, "10.0.0.254");
+    typeAndTab(global->m_gatewayEdit, "10.0.0.254");
     EXPECT_EQ(pc->getDefaultGateway().toString(), "10.0.0.254");
-    typeInto(global->m_DNSServerEdit, "10.0.0.10");
+    typeAndTab(global->m_DNSServerEdit, "10.0.0.10");
     EXPECT_EQ(pc->getProcess<Dns::CDnsClient>()->getServerAddress().toString(), "10.0.0.10");
-    typeInto(global->m_gatewayEdit, "10.0.0");
+    typeAndTab(global->m_gatewayEdit, "10.0.0");
     EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid IP address entered." });
     EXPECT_FALSE(pc->getDefaultGateway().isValid());
     EXPECT_EQ(global->m_gatewayEdit->text(), "");
-    typeInto(global->m_DNSServerEdit, "");
+    typeAndTab(global->m_DNSServerEdit, "");
     EXPECT_FALSE(pc->getProcess<Dns::CDnsClient>()->getServerAddress().isValid());
     EXPECT_TRUE(takeErrors().empty());
 }
@@ -226,11 +217,11 @@ TEST_F(WorkstationPagesTest, ThePortPageSwitchesThePortAndItsSpeedDuplexAndMac)
 
     const QString mac = page->m_macAddrEdit->text();
     for (const char* bad : { "0001.0002", "zz01.0002.0003", "0100.0000.0001", "0000.0000.0000" }) {
-        typeInto(page->m_macAddrEdit, QString::fromLatin1(bad));
+        typeAndTab(page->m_macAddrEdit, QString::fromLatin1(bad));
         EXPECT_EQ(takeErrors(), std::vector<QString> { "Invalid MAC address entered." }) << bad;
         EXPECT_EQ(page->m_macAddrEdit->text(), mac) << bad;
     }
-    typeInto(page->m_macAddrEdit, "2.a.bc");
+    typeAndTab(page->m_macAddrEdit, "2.a.bc");
     EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(pc->getPortAt(0)->getMacAddress().toString(), "0002.000A.00BC");
 }
@@ -260,11 +251,11 @@ TEST_F(WorkstationPagesTest, AWirelessPcsProfileKeepsTheAddressingThePagesSet)
     ASSERT_NE(page, nullptr);
     QTest::mouseClick(page->radioStatic, Qt::LeftButton, {}, QPoint(6, page->radioStatic->height() / 2));
     EXPECT_FALSE(wireless->getCurrentProfile()->dhcpEnabled);
-    typeInto(page->m_ipAddrEdit, "192.168.5.20");
+    typeAndTab(page->m_ipAddrEdit, "192.168.5.20");
     EXPECT_EQ(wireless->getCurrentProfile()->ipAddress.toString(), "192.168.5.20");
     EXPECT_EQ(wireless->getCurrentProfile()->subnetMask.toString(), "255.255.255.0");
     dialog->showGlobalSettings();
-    typeInto(dialog->globalSettingsPage()->m_gatewayEdit, "192.168.5.1");
+    typeAndTab(dialog->globalSettingsPage()->m_gatewayEdit, "192.168.5.1");
     EXPECT_EQ(wireless->getCurrentProfile()->defaultGateway.toString(), "192.168.5.1");
     {
         Simulation::CEngineLock lock;
