@@ -493,6 +493,8 @@ void CWorkstationWebBrowser::customEvent(QEvent* event)
         m_authDialog->m_editName->clear();
         m_authDialog->m_editPasswd->clear();
         m_authDialog->show();
+        // Shown again after a wrong pair, the box would keep the keyboard in Password.
+        m_authDialog->m_editName->setFocus();
         break;
     case Http::CHttpHeader::eNotFound:
         showText(tr("File Not Found"));

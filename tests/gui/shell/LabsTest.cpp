@@ -13,16 +13,22 @@
 #include "engine/devices/Pc.h"
 #include "engine/devices/Server.h"
 #include "engine/devices/TerminalLineDevice.h"
+#include "engine/devices/HostServices.h"
+#include "engine/devices/home/WirelessRouter.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Link.h"
 #include "engine/ports/Port.h"
 #include "engine/ports/SwitchPort.h"
 #include "engine/protocols/dns/DnsServer.h"
+#include "engine/protocols/http/HttpClient.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
+#include "gui/devices/homerouter/HomeRouterWebFrame.h"
+#include "gui/devices/homerouter/HomeRouterWebPages.h"
 #include "gui/devices/pc/WorkstationApps.h"
+#include "gui/devices/pc/WorkstationBrowser.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/forms/LostFocusLineEdit.h"
 #include "gui/shell/AppWindow.h"
@@ -218,7 +224,9 @@ const CLab kLabs[] = {
             { Device::eRouter, "Router-CX", "Router0", { 360, 160 } },
             { Device::eServer, "Server-CX", "Server0", { 580, 300 } } },
         { { "PC0", "Router0" }, { "Router0", "Server0" } },
-        { { "PC0", "ping 203.0.113.10\r", "Request timed out.", "Reply from 203.0.113.10" },
+        { { "PC0", "ping 203.0.113.10\r",
+              "Request timed out.\n\nPing statistics for 203.0.113.10:\n    Packets: Sent = 4, Received = 0",
+              "Reply from 203.0.113.10" },
             // Saved with its configuration, the router greets and waits for Return.
             { "Router0",
                 "\renable\rconfigure terminal\rinterface FastEthernet0/0\rip nat inside\rinterface "
@@ -255,7 +263,9 @@ const CLab kLabs[] = {
             { "Switch0", "show vlan brief\r", "Sales" }, { "Switch0", "show interfaces trunk\r", "Fa0/3" },
             { "PC0", "ping 192.168.1.3\r", "Reply from 192.168.1.3: bytes=32" },
             { "PC1", "ping 192.168.1.4\r", "Reply from 192.168.1.4: bytes=32" },
-            { "PC0", "ping 192.168.1.4\r", "Request timed out.", "Reply from 192.168.1.4" } },
+            { "PC0", "ping 192.168.1.4\r",
+                "Request timed out.\n\nPing statistics for 192.168.1.4:\n    Packets: Sent = 4, Received = 0",
+                "Reply from 192.168.1.4" } },
         { { "PC0", "192.168.1.1", "255.255.255.0", "" }, { "PC1", "192.168.1.2", "255.255.255.0", "" },
             { "PC2", "192.168.1.3", "255.255.255.0", "" }, { "PC3", "192.168.1.4", "255.255.255.0", "" } } },
     { "acl.cxn", kRow, kRowCables,
@@ -663,8 +673,9 @@ protected:
         const QString before = shown(screen);
         typeInto(screen, step.keys);
         const QString typed = shown(screen);
+        lastSeconds = 0;
         if (!Simulation::getSimulation()->isSimulationMode())
-            for (int i = 0; i < 120 && !done(device, screen, typed); ++i)
+            for (; lastSeconds < 120 && !done(device, screen, typed); ++lastSeconds)
                 runSeconds(1);
         QString after = shown(screen);
         if (*step.keys && after.startsWith(before))
@@ -731,6 +742,8 @@ protected:
     GuiKit::CRecordingSeam seam;
     // The open lab's page as plain text, for the time its waits give.
     QString page;
+    // The seconds the last device step took to finish.
+    int lastSeconds = 0;
 
     // A wait for green lights ends within the "about N seconds" its page gives (and a few more), or within
     // the table's seconds where the page gives none.
@@ -811,6 +824,9 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
         ASSERT_EQ(network()->getNumberOfLinks(), lab.cables.size());
         page = pageText(lab.file);
         const std::vector<QString> onPage = typedOnPage(lab.file);
+        // The commands that run longer than a student waits unasked (the index gives the 13 seconds of a
+        // ping across both routers), with their seconds.
+        std::vector<std::pair<std::string, int>> slow;
         for (const CStep& step : lab.steps) {
             SCOPED_TRACE(std::string(step.device) + ": "
                 + QString::fromLatin1(step.keys)
@@ -822,7 +838,10 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
                 ADD_FAILURE() << lacking;
                 break;
             }
+            lastSeconds = 0;
             const std::string screen = follow(step);
+            if (lastSeconds > 15)
+                slow.emplace_back(step.keys, lastSeconds);
             if (std::string(step.device) == "Wait") {
                 EXPECT_EQ(screen, std::string());
             }
@@ -831,6 +850,24 @@ TEST_F(LabsTest, EveryLabFileOpensAtItsStartAndItsStepsGiveWhatItsPagePromises)
             }
             if (step.absent) {
                 EXPECT_EQ(screen.find(step.absent), std::string::npos) << screen;
+            }
+        }
+        // Each of them, in order, has its page say how long it runs and to wait for its end: a command typed
+        // while a ping runs is never run.
+        static const QRegularExpression takes(
+            QStringLiteral("takes about (\\d+) seconds to end: wait for its statistics"));
+        std::vector<int> said;
+        for (QRegularExpressionMatchIterator it = takes.globalMatch(page); it.hasNext();)
+            said.push_back(it.next().captured(1).toInt());
+        for (std::size_t i = 0; i < std::max(slow.size(), said.size()); ++i) {
+            if (i >= said.size()) {
+                ADD_FAILURE() << "the page gives no wait for \""
+                              << QString::fromStdString(slow[i].first).trimmed().toStdString()
+                              << "\", which takes " << slow[i].second << " seconds";
+            } else if (i >= slow.size()) {
+                ADD_FAILURE() << "the page waits " << said[i] << " seconds for no command";
+            } else {
+                EXPECT_NEAR(said[i], slow[i].second, 2) << slow[i].first;
             }
         }
         // Back to real time, as a student leaves simulation mode (Shift+R) before the next lab.
@@ -1191,6 +1228,15 @@ TEST_F(LabsTest, APcOnDhcpGetsItsLeaseAboutAMinuteAfterAnOpenOrAPowerCycleAndAtO
             "the PCs get their leases by themselves about a minute later. Until then ipconfig /all shows "
             "0.0.0.0 for the address, mask, gateway and DNS server" },
         { "labs/dhcp.htm",
+            "The same happens after Power Cycle Devices, once the router's configuration is in its startup "
+            "configuration. First, at Router0's Router#, type copy running-config startup-config and press "
+            "Return at \"Destination filename [startup-config]?\": the router answers \"Building "
+            "configuration...\" and \"[OK]\"." },
+        { "labs/dhcp.htm",
+            "Then press Power Cycle Devices, the button in the red bar under the workspace, beside the time (it "
+            "is not in a menu), and answer Yes to \"Configurations not in the startup configuration will be "
+            "lost. Reset the network?\"." },
+        { "labs/dhcp.htm",
             "Once the switch's lights are green, ipconfig /renew, or opening Desktop > IP Configuration "
             "with DHCP chosen, asks at once." },
         { "pc-window.htm",
@@ -1217,9 +1263,11 @@ TEST_F(LabsTest, APcOnDhcpGetsItsLeaseAboutAMinuteAfterAnOpenOrAPowerCycleAndAtO
     typeAt("Router0",
         "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.10.1 255.255.255.0\rno "
         "shutdown\r"
-        "exit\rip dhcp pool LAN\rnetwork 192.168.10.0 255.255.255.0\rdefault-router 192.168.10.1\rend\r"
-        "copy running-config startup-config\r\r",
+        "exit\rip dhcp pool LAN\rnetwork 192.168.10.0 255.255.255.0\rdefault-router 192.168.10.1\rend\r",
         40);
+    EXPECT_EQ(typeAt("Router0", "copy running-config startup-config\r\r", 1),
+        "copy running-config startup-config\nDestination filename [startup-config]? \nBuilding "
+        "configuration...\n[OK]\nRouter#");
     EXPECT_NE(typeAt("PC0", "ipconfig /renew\r", 10).find("192.168.10."), std::string::npos);
     const QString folder = GuiKit::scratchFolder();
     seam.fileNames.push_back(folder + QStringLiteral("/leases"));
@@ -1253,8 +1301,12 @@ TEST_F(LabsTest, APcOnDhcpGetsItsLeaseAboutAMinuteAfterAnOpenOrAPowerCycleAndAtO
             ASSERT_NE(address(), "0.0.0.0");
             prompt.calls.clear();
             prompt.answers = { 0 }; // Yes
+            // The button of the bar under the workspace.
             QTest::mouseClick(window->getRealtimeToolbar()->m_resetNetwork, Qt::LeftButton);
             ASSERT_EQ(prompt.calls.size(), 1u);
+            EXPECT_EQ(prompt.calls.front().text.simplified(),
+                "Configurations not in the startup configuration will be lost. Reset the network?");
+            EXPECT_EQ(prompt.calls.front().buttons.front(), "Yes");
         }
         runSeconds(1);
         EXPECT_EQ(address(), "0.0.0.0");
@@ -1301,6 +1353,26 @@ TEST_F(LabsTest, APcOnDhcpGetsItsLeaseAboutAMinuteAfterAnOpenOrAPowerCycleAndAtO
         }
         EXPECT_TRUE(address().starts_with("192.168.10.")) << address();
     }
+
+    // Without the copy the power cycle takes the pool away, as the page says: no lease comes.
+    EXPECT_TRUE(guideText("labs/dhcp.htm")
+                    .contains(QLatin1String(
+                        "Without the copy, the power cycle takes Router0's addresses and its DHCP pool away.")));
+    prompt.answers = { 1 };
+    window->fileNew();
+    ASSERT_TRUE(window->fileOpen(labPath("dhcp.cxn")));
+    runSeconds(60);
+    wake();
+    typeAt("Router0",
+        "enable\rconfigure terminal\rinterface FastEthernet0/0\rip address 192.168.10.1 255.255.255.0\rno "
+        "shutdown\rexit\rip dhcp pool LAN\rnetwork 192.168.10.0 255.255.255.0\rend\r",
+        40);
+    EXPECT_NE(typeAt("PC0", "ipconfig /renew\r", 10).find("192.168.10."), std::string::npos);
+    prompt.answers = { 0 };
+    QTest::mouseClick(window->getRealtimeToolbar()->m_resetNetwork, Qt::LeftButton);
+    runSeconds(180);
+    EXPECT_EQ(address(), "0.0.0.0");
+    EXPECT_EQ(typeAt("PC0", "ipconfig /renew\r", 10).find("192.168.10."), std::string::npos);
 }
 
 // The automatic cable from a PC to a new home router takes its first free port, Internet, where no address is
@@ -1314,9 +1386,9 @@ TEST_F(LabsTest, TheAutomaticCableToAHomeRouterTakesItsInternetPortAndAnEthernet
                               "router's first free port, Internet, where no address is handed out: with DHCP "
                               "chosen, the PC shows \"DHCP "
                               "request failed.\".",
-             "To put a PC on the LAN, choose the Copper Straight-through cable instead, click the PC, then "
-             "the router, "
-             "and choose an Ethernet port (Ethernet 1 to Ethernet 4) in the router's list of ports.",
+             "To put a PC on the LAN, choose the Copper Straight-through cable instead and click the PC first: "
+             "its own list of ports opens (\"RS 232\", \"FastEthernet\"); choose FastEthernet. Then click the "
+             "router and choose an Ethernet port (Ethernet 1 to Ethernet 4) in the router's list of ports.",
              "That port listens for about 30 seconds (its light is amber) before it forwards; once it is "
              "green, "
              "ipconfig /renew on the PC's Command Prompt, or choosing DHCP in its IP Configuration, gives "
@@ -1340,10 +1412,13 @@ TEST_F(LabsTest, TheAutomaticCableToAHomeRouterTakesItsInternetPortAndAnEthernet
     QTest::mouseClick(box->modelButtons().at(2), Qt::LeftButton);
     EXPECT_EQ(box->hint(), QStringLiteral("Copper Straight-through"));
     seam.menuChoices = { QStringLiteral("FastEthernet"), QStringLiteral("Ethernet 1") };
+    seam.menus.clear();
     QTest::mouseClick(
         view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(pc1)->centrePoint()));
     QTest::mouseClick(
         view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(home)->centrePoint()));
+    ASSERT_EQ(seam.menus.size(), 2u);
+    EXPECT_EQ(seam.menus.front(), QStringList({ "RS 232", "FastEthernet" })) << "the PC's own list first";
     ASSERT_EQ(links().size(), 2u);
     EXPECT_EQ(links().back(), "PC1 FastEthernet - Wireless Router0 Ethernet 1");
     auto* lan = dynamic_cast<Port::CSwitchPort*>(home->getPort("Ethernet 1"));
@@ -1354,6 +1429,186 @@ TEST_F(LabsTest, TheAutomaticCableToAHomeRouterTakesItsInternetPortAndAnEthernet
     EXPECT_FALSE(lan->isBlockedInAllVlans()) << "green";
     const std::string renewed = typeAt("PC1", "ipconfig /renew\r", 1);
     EXPECT_NE(renewed.find("IP Address......................: 192.168."), std::string::npos) << renewed;
+}
+
+// From a PC on the home router's LAN, the Web Browser reaches the router's pages with the login the page gives a
+// new router; a wrong pair opens the box again, empty, with the keyboard in User Name; the password is changed
+// on Administration > Management, and a browser opened afterwards takes only the new one.
+TEST_F(LabsTest, TheHomeRoutersPageGivesTheWebLoginOfANewRouterAndWhereItIsChanged)
+{
+    const QString text = guideText("home-router.htm");
+    for (const char* said :
+        { "From a PC on the LAN, open Desktop > Web Browser, type the router's LAN address (the PC's Default "
+          "Gateway, 192.168.n.1) in URL and press Return.",
+            "The browser asks for a User Name and a Password: a new router's are \"admin\" and \"wexol\".",
+            "A wrong pair opens the box again, empty; Cancel shows \"Unauthorized Access\".",
+            "The password is changed on the router's Administration > Management page: type the new one in "
+            "Router Password and in Re-enter to Confirm, then press Save Settings at the foot of the page "
+            "(\"Settings are successful.\"). The user name stays \"admin\"." })
+        EXPECT_TRUE(text.contains(QLatin1String(said))) << said;
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    Device::CDevice* home = view()->placeDevice(
+        QPointF(400, 160), QPixmap(), model(Device::eWirelessRouter, "Zantrix-HKS857V"));
+    auto* pc = dynamic_cast<Device::CPc*>(
+        view()->placeDevice(QPointF(200, 320), QPixmap(), model(Device::ePc, "PC-CX")));
+    ASSERT_TRUE(home && pc);
+    CNetworkComponentBox* box = window->componentBox();
+    box->showCategory(4);
+    QTest::mouseClick(box->modelButtons().at(2), Qt::LeftButton);
+    seam.menuChoices = { QStringLiteral("FastEthernet"), QStringLiteral("Ethernet 1") };
+    QTest::mouseClick(
+        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(pc)->centrePoint()));
+    QTest::mouseClick(
+        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(home)->centrePoint()));
+    ASSERT_EQ(links().size(), 1u);
+    runSeconds(35);
+    ASSERT_NE(typeAt("PC0", "ipconfig /renew\r", 1).find("IP Address......................: 192.168."),
+        std::string::npos);
+    const QString gateway = QString::fromStdString(pc->getDefaultGateway().toString());
+    ASSERT_TRUE(gateway.startsWith(QLatin1String("192.168."))) << gateway.toStdString();
+
+    auto* client = pc->getProcess<Http::CHttpClient>();
+    ASSERT_NE(client, nullptr);
+    const auto settle = [this, client] {
+        for (int i = 0; i < 600 && client->isBusy(); ++i)
+            window->getNetworkFile()->getScheduler()->advance(100);
+        QCoreApplication::sendPostedEvents();
+    };
+    // Desktop > Web Browser, the address typed and Return.
+    const auto browse = [&]() -> CWorkstationWebBrowser* {
+        CComponentItem* icon = view()->findComponentItem(pc);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(icon->centrePoint()));
+        auto* dialog = dynamic_cast<CWorkstationDialog*>(getDeviceDialog(pc));
+        if (!dialog)
+            return nullptr;
+        QApplication::setActiveWindow(dialog);
+        dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+        QTest::mouseClick(
+            dialog->desktopFrame()->findChild<QPushButton*>(QStringLiteral("m_webBrowserButton")), Qt::LeftButton);
+        auto* browser = qobject_cast<CWorkstationWebBrowser*>(dialog->application());
+        if (!browser)
+            return nullptr;
+        QTest::keyClicks(browser->m_urlEdit, gateway);
+        QTest::keyClick(browser->m_urlEdit, Qt::Key_Return);
+        settle();
+        return browser;
+    };
+    // The pair typed as a student types it: into the field with the keyboard, Tab, then Return.
+    const auto logIn = [&](CWorkstationWebBrowser* browser, const char* user, const char* password) {
+        CBaseAuthDialog* login = browser->authDialog();
+        QApplication::setActiveWindow(login);
+        QWidget* first = QApplication::focusWidget();
+        EXPECT_EQ(first, login->m_editName) << (first ? first->objectName().toStdString() : "no focus");
+        if (!first)
+            return;
+        QTest::keyClicks(first, QLatin1String(user));
+        QTest::keyClick(first, Qt::Key_Tab);
+        QWidget* second = QApplication::focusWidget();
+        QTest::keyClicks(second, QLatin1String(password));
+        QTest::keyClick(second, Qt::Key_Return);
+        settle();
+    };
+
+    CWorkstationWebBrowser* browser = browse();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->authDialog()->isVisible());
+    logIn(browser, "admin", "admin");
+    ASSERT_TRUE(browser->authDialog()->isVisible()) << "a wrong pair asks again";
+    EXPECT_EQ(browser->authDialog()->m_editName->text(), QString());
+    EXPECT_EQ(browser->authDialog()->m_editPasswd->text(), QString());
+    QTest::mouseClick(browser->authDialog()->btnCancel, Qt::LeftButton);
+    EXPECT_EQ(browser->pageView()->toPlainText(), QStringLiteral("Unauthorized Access"));
+    QTest::keyClick(browser->m_urlEdit, Qt::Key_Return);
+    settle();
+    logIn(browser, "admin", "wexol");
+    EXPECT_FALSE(browser->authDialog()->isVisible());
+    CZanTrixGUI* pages = browser->zanTrixGui();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentPage(), pages->m_basicSetup);
+
+    // Administration > Management: the new password twice, then Save Settings.
+    emit pages->m_TabHeader->linkClicked(QStringLiteral("Management.asp"));
+    settle();
+    ASSERT_EQ(pages->currentPage(), pages->m_adminManagement);
+    pages->m_adminManagement->m_editPasswd->setText(QStringLiteral("attic7"));
+    pages->m_adminManagement->m_editConfirmPasswd->setText(QStringLiteral("attic7"));
+    QTest::mouseClick(pages->m_adminManagement->btnSave, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(browser->pageView()->toPlainText().contains(QLatin1String("Settings are successful.")));
+    auto* login = dynamic_cast<Device::CWebLogin*>(dynamic_cast<Device::CWirelessRouter*>(home)->getWebServer());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getUserName(), QStringLiteral("admin"));
+    EXPECT_EQ(login->getPassword(), QStringLiteral("attic7"));
+
+    // A browser opened afterwards: the factory password is refused, the new one taken.
+    getDeviceDialog(pc)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    browser = browse();
+    ASSERT_NE(browser, nullptr);
+    logIn(browser, "admin", "wexol");
+    EXPECT_TRUE(browser->authDialog()->isVisible());
+    logIn(browser, "admin", "attic7");
+    EXPECT_FALSE(browser->authDialog()->isVisible());
+    ASSERT_NE(browser->zanTrixGui(), nullptr);
+    EXPECT_EQ(browser->zanTrixGui()->currentPage(), browser->zanTrixGui()->m_basicSetup);
+    getDeviceDialog(pc)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The README's first lab, step 5: a switch starts up for about 10 seconds after it is placed, and a cable
+// plugged in meanwhile is red at both ends; then the switch's port is amber for the 30 seconds it listens and
+// learns, the PC's green, and then both are green. A cable plugged in once the switch is up starts at amber.
+TEST_F(LabsTest, TheReadmesFirstLabsCablesAreRedWhileTheSwitchStartsThenAmberAtTheSwitchThenGreen)
+{
+    const QString readme = guideText("../../README.md");
+    EXPECT_TRUE(readme.contains(QLatin1String(
+        "Switch0 starts up for about 10 seconds after it is placed: a cable plugged in meanwhile is red at both "
+        "ends. Then each of its ports listens and learns for 30 seconds (amber at the switch) before it "
+        "forwards, and both ends are green.")))
+        << readme.toStdString();
+
+    prompt.answers.push_back(1);
+    window->fileNew();
+    Device::CDevice* pc0 = view()->placeDevice(QPointF(200, 320), QPixmap(), model(Device::ePc, "PC-CX"));
+    Device::CDevice* pc1 = view()->placeDevice(QPointF(520, 320), QPixmap(), model(Device::ePc, "PC-CX"));
+    Device::CDevice* switch0
+        = view()->placeDevice(QPointF(360, 160), QPixmap(), model(Device::eSwitch, "7134-86"));
+    ASSERT_TRUE(pc0 && pc1 && switch0);
+    // Each end's light as the state under it: a light flashes while frames pass.
+    enum ELight { eRed, eAmber, eGreen };
+    const auto light = [](Port::CPort* port) {
+        auto* switchPort = dynamic_cast<Port::CSwitchPort*>(port);
+        return !port || !port->isLinkUp() ? eRed
+            : switchPort && switchPort->isBlockedInAllVlans() ? eAmber
+                                                              : eGreen;
+    };
+    const auto ends = [&light](Device::CDevice* pc) {
+        Port::CPort* near = pc->getPortAt(0);
+        auto* cable = dynamic_cast<Link::CCable*>(near->getLink());
+        return std::pair { light(near), light(cable ? cable->getOtherPort(near) : nullptr) };
+    };
+    using CEnds = std::pair<ELight, ELight>;
+    const CEnds red(eRed, eRed);
+    const CEnds amber(eGreen, eAmber);
+    const CEnds green(eGreen, eGreen);
+    runSeconds(3);
+    autoCable(pc0, switch0);
+    runSeconds(1);
+    EXPECT_EQ(ends(pc0), red) << "while the switch starts";
+    runSeconds(7);
+    EXPECT_EQ(ends(pc0), amber) << "the switch up at 10 seconds";
+    runSeconds(9);
+    autoCable(pc1, switch0);
+    EXPECT_EQ(ends(pc1), amber) << "plugged in once the switch is up";
+    runSeconds(19);
+    EXPECT_EQ(ends(pc0), amber) << "still listening and learning at 39 seconds";
+    runSeconds(3);
+    EXPECT_EQ(ends(pc0), green) << "30 seconds after the switch came up";
+    EXPECT_EQ(ends(pc1), amber);
+    runSeconds(9);
+    EXPECT_EQ(ends(pc1), green) << "30 seconds after it was plugged in";
 }
 
 // The README's first lab, step 10: at PC0's Command Prompt Shift+S types an "S"; after a click on an empty
