@@ -14,7 +14,48 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
+
 namespace FormKit {
+
+namespace {
+
+Qt::Orientation directionOf(const QBoxLayout* box)
+{
+    const QBoxLayout::Direction direction = box->direction();
+    return direction == QBoxLayout::LeftToRight || direction == QBoxLayout::RightToLeft ? Qt::Horizontal
+                                                                                         : Qt::Vertical;
+}
+
+// The ways the item holds a widget designed Ignored. Where the forms were designed, an Ignored widget expanded and
+// so took the room its rows left; in Qt 6 it grows no more than a line edit does, and the fields beside it would
+// share that room. Each box on the way up gives the item that holds it a stretch, so the fields keep their
+// height and the Ignored widget alone takes the rest.
+Qt::Orientations ignoredIn(QLayoutItem* item)
+{
+    Qt::Orientations ignored;
+    if (const QWidget* widget = item->widget()) {
+        const QSizePolicy policy = widget->sizePolicy();
+        if (policy.horizontalPolicy() == QSizePolicy::Ignored)
+            ignored |= Qt::Horizontal;
+        if (policy.verticalPolicy() == QSizePolicy::Ignored)
+            ignored |= Qt::Vertical;
+        return ignored;
+    }
+    QLayout* layout = item->layout();
+    if (!layout)
+        return ignored;
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        const Qt::Orientations inner = ignoredIn(layout->itemAt(i));
+        if (box && inner.testFlag(directionOf(box)))
+            box->setStretch(i, std::max(1, box->stretch(i)));
+        ignored |= inner;
+    }
+    return ignored;
+}
+
+} // namespace
 
 void startPage(QWidget* form, const char* name, const char* className, bool verdana10)
 {
@@ -40,6 +81,8 @@ void tabOrder(std::initializer_list<QWidget*> chain)
 
 void finishPage(QWidget* form, QSize designed)
 {
+    if (QLayout* top = form->layout())
+        ignoredIn(top);
     form->resize(designed.expandedTo(form->minimumSizeHint()));
 }
 

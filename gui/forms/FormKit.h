@@ -36,7 +36,8 @@ template <class T> T* named(T* object, const char* name)
 
 // Names the form (its class name when none is given) and gives it the page colour and, if asked, Verdana 10.
 void startPage(QWidget* form, const char* name, const char* className, bool verdana10 = true);
-// Sizes the form to its designed size or what its layout needs, whichever is larger.
+// Sizes the form to its designed size or what its layout needs, whichever is larger; a widget designed Ignored
+// takes the room its rows leave, as designed.
 void finishPage(QWidget* form, QSize designed);
 
 void setPageColour(QWidget* widget);

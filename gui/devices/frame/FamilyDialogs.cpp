@@ -155,6 +155,11 @@ void CFamilyDialog::build()
     m_baseSubDlg1->hide();
     m_confLayout->removeWidget(m_baseSubDlg1);
     m_confLayout->addWidget(m_configColumn);
+    // The page area and the Equivalent commands box share the tab's height in one measure whatever the page:
+    // a page bears on it with its least height only, never with its preferred height or its policy, so the box
+    // stays where it stands beside Settings.
+    m_menuCfgTabLayout->setStretchFactor(m_confLayout, 2);
+    m_menuCfgTabLayout->setStretchFactor(m_equivalentQELBoxLayout, 1);
     m_globalPage = makeGlobalPage();
     m_keptPages.push_back(m_globalPage);
     m_confLayout->addWidget(m_globalPage, 1);

@@ -3,11 +3,13 @@
 #include "cli/engine/ConsoleLine.h"
 #include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
+#include "engine/devices/HalvoDevice.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
 #include "engine/devices/Server.h"
 #include "engine/devices/catalogue/DeviceDescriptor.h"
+#include "engine/devices/catalogue/Module.h"
 #include "engine/devices/catalogue/ModuleDescriptor.h"
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Module.h"
@@ -27,9 +29,30 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <atomic>
+#include <ostream>
 #include <thread>
 
 namespace DeviceWindowKit {
+
+void PrintTo(const SWindow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const std::vector<SWindow>& everyDeviceWindow()
+{
+    static const std::vector<SWindow> windows { { "Printer", EWindow::ePrinter },
+        { "PrinterWireless", EWindow::ePrinterWireless }, { "Pc", EWindow::ePc }, { "Laptop", EWindow::eLaptop },
+        { "PcModem", EWindow::ePcModem }, { "Server", EWindow::eServer },
+        { "ServerWireless", EWindow::eServerWireless }, { "IpPhone", EWindow::ePhone },
+        { "AccessPoint", EWindow::eAccessPoint }, { "Bridge", EWindow::eBridge }, { "Hub", EWindow::eHub },
+        { "Repeater", EWindow::eRepeater }, { "Cloud", EWindow::eCloud }, { "DslModem", EWindow::eDslModem },
+        { "CableModem", EWindow::eCableModem }, { "HomeRouter", EWindow::eHomeRouter },
+        { "Router", EWindow::eRouter }, { "RouterSerial", EWindow::eRouterSerial },
+        { "RouterSwitchModule", EWindow::eRouterSwitchModule }, { "Switch", EWindow::eSwitch },
+        { "SwitchLayerThree", EWindow::eSwitchLayerThree } };
+    return windows;
+}
 
 void CDeviceWindowTest::SetUp()
 {
@@ -56,17 +79,7 @@ Device::CDevice* CDeviceWindowTest::place(int type, const std::string& model, co
 
 Device::CPc* CDeviceWindowTest::wirelessPc(const QPointF& point)
 {
-    auto* pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", point));
-    if (!pc)
-        return nullptr;
-    Simulation::CEngineLock lock;
-    pc->setPower(false);
-    Port::CModule* root = pc->getModuleTree();
-    root->removeModule(0);
-    if (!root->insertModule(Port::createModule(Port::eCxHostModule, "Zantrix-HJB857V"), 0))
-        return nullptr;
-    pc->setPower(true);
-    return pc;
+    return dynamic_cast<Device::CPc*>(withCard(place(Device::ePc, "PC-CX", point), "Zantrix-HJB857V"));
 }
 
 Device::CServer* CDeviceWindowTest::leasingServer(
@@ -115,6 +128,96 @@ Device::CHalvoDevice* CDeviceWindowTest::bootedDevice(
         runSeconds(1);
     runSeconds(2);
     return device;
+}
+
+Device::CDevice* CDeviceWindowTest::withCard(Device::CDevice* device, const char* card)
+{
+    if (!device)
+        return nullptr;
+    Simulation::CEngineLock lock;
+    device->setPower(false);
+    Port::CModule* root = device->getModuleTree();
+    root->removeModule(0);
+    if (!root->insertModule(Port::createModule(Port::eCxHostModule, card), 0))
+        return nullptr;
+    device->setPower(true);
+    return device;
+}
+
+Device::CDevice* CDeviceWindowTest::routerWith(const char* model, int bay, int moduleType, const char* module)
+{
+    Device::CDevice* router = place(Device::eRouter, model, QPointF(300, 200));
+    if (!router)
+        return nullptr;
+    {
+        Simulation::CEngineLock lock;
+        router->setPower(false);
+        Port::CModule* root = router->getModuleTree();
+        Port::CModule* into = bay < 0 ? root->getSlotModuleAt(0) : root;
+        if (!into || !into->insertModule(Port::createModule(moduleType, module), bay < 0 ? 0 : bay))
+            return nullptr;
+    }
+    auto* halvo = dynamic_cast<Device::CHalvoDevice*>(router);
+    {
+        Simulation::CEngineLock lock;
+        consoleOf(halvo)->setScreenText(std::string());
+        halvo->setStartupConfig({ "hostname R1" });
+        halvo->setPower(true);
+    }
+    for (int i = 0; i < 120 && halvo->isBooting(); ++i)
+        runSeconds(1);
+    runSeconds(2);
+    return router;
+}
+
+Device::CDevice* CDeviceWindowTest::placeWindow(EWindow window)
+{
+    const QPointF at(300, 200);
+    switch (window) {
+    case EWindow::ePrinter:
+        return place(Device::ePrinter, "Printer-CX", at);
+    case EWindow::ePrinterWireless:
+        return withCard(place(Device::ePrinter, "Printer-CX", at), "CX-HOST-QB-1W");
+    case EWindow::ePc:
+        return place(Device::ePc, "PC-CX", at);
+    case EWindow::eLaptop:
+        return wirelessPc(at);
+    case EWindow::ePcModem:
+        return withCard(place(Device::ePc, "PC-CX", at), "CX-HOST-QB-1AM");
+    case EWindow::eServer:
+        return place(Device::eServer, "Server-CX", at);
+    case EWindow::eServerWireless:
+        return withCard(place(Device::eServer, "Server-CX", at), "CX-HOST-QB-1W");
+    case EWindow::ePhone:
+        return place(Device::eIpPhone, "3815", at);
+    case EWindow::eAccessPoint:
+        return place(Device::eAccessPoint, "AccessPoint-CX", at);
+    case EWindow::eBridge:
+        return place(Device::eBridge, "Bridge-CX", at);
+    case EWindow::eHub:
+        return place(Device::eHub, "Hub-CX", at);
+    case EWindow::eRepeater:
+        return place(Device::eRepeater, "Repeater-CX", at);
+    case EWindow::eCloud:
+        return place(Device::eCloud, "Cloud-CX", at);
+    case EWindow::eDslModem:
+        return place(Device::eDslModem, "DSL-Modem-CX", at);
+    case EWindow::eCableModem:
+        return place(Device::eCableModem, "Cable-Modem-CX", at);
+    case EWindow::eHomeRouter:
+        return place(Device::eWirelessRouter, "Zantrix-HKS857V", at);
+    case EWindow::eRouter:
+        return bootedRouter(at);
+    case EWindow::eRouterSerial:
+        return routerWith("5453QV", -1, Port::eInterfaceCard, "KRD-2G");
+    case EWindow::eRouterSwitchModule:
+        return routerWith("4375", 1, Port::eNetworkModule, "QB-KPN-735");
+    case EWindow::eSwitch:
+        return bootedDevice(Device::eSwitch, "7134-86", { "hostname S1" }, at);
+    case EWindow::eSwitchLayerThree:
+        return bootedDevice(Device::eSwitch, "Switch-CX", { "hostname S1" }, at);
+    }
+    return nullptr;
 }
 
 void CDeviceWindowTest::runSeconds(int seconds)

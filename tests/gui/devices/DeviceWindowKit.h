@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,41 @@ class CConsoleLine;
 
 namespace DeviceWindowKit {
 
+// Every kind of device window, with the cards and modules that give a window its other pages.
+enum class EWindow {
+    ePrinter,
+    ePrinterWireless,
+    ePc,
+    eLaptop,
+    ePcModem,
+    eServer,
+    eServerWireless,
+    ePhone,
+    eAccessPoint,
+    eBridge,
+    eHub,
+    eRepeater,
+    eCloud,
+    eDslModem,
+    eCableModem,
+    eHomeRouter,
+    eRouter,
+    eRouterSerial,
+    eRouterSwitchModule,
+    eSwitch,
+    eSwitchLayerThree,
+};
+
+struct SWindow
+{
+    const char* name;
+    EWindow window;
+};
+
+void PrintTo(const SWindow& row, std::ostream* out);
+// One row per kind of window, for a test that covers them all.
+const std::vector<SWindow>& everyDeviceWindow();
+
 // The main window with the device windows installed, a recording prompt and seam, and devices placed as the
 // user places them, in simulated time.
 class CDeviceWindowTest : public GuiKit::CShownWindowTest
@@ -47,6 +83,13 @@ protected:
     // started!".
     Device::CHalvoDevice* bootedDevice(
         int type, const std::string& model, const std::vector<std::string>& startup, const QPointF& point);
+    // A device of the window's kind, placed, with its card or module and booted where it has them; null when
+    // it cannot be made.
+    Device::CDevice* placeWindow(EWindow window);
+    // A host whose card is swapped, with the host off, for another.
+    Device::CDevice* withCard(Device::CDevice* device, const char* card);
+    // A booted router whose board holds the module in the bay (-1: the board's first card slot).
+    Device::CDevice* routerWith(const char* model, int bay, int moduleType, const char* module);
     // Fires the document's timers due within the span and delivers what they posted.
     void runSeconds(int seconds);
     void clickIcon(Device::CDevice* device);

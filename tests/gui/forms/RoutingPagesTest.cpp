@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace RoutingPagesCases {
 
 namespace {
@@ -89,6 +91,36 @@ TEST_F(RoutingPagesTest, TheRipPageKeepsWhatWasTypedAndItsOneColumn)
     QMetaObject::invokeMethod(&page, "languageChange");
     EXPECT_EQ(page.m_networkEdit->text(), QStringLiteral("10.0.0.0"));
     EXPECT_EQ(headers(page.m_networkListView), QStringList({ "Network Address" }));
+}
+
+// A page taller than its rows gives the room to its list alone: its single-line fields keep a line's height however
+// tall the window makes the page.
+TEST_F(RoutingPagesTest, TheListAloneTakesTheHeightThatTheRowsLeave)
+{
+    CSwitchVlanConfig vlan;
+    CBaseRouterRipCfg rip;
+    const struct {
+        const char* page;
+        QWidget* form;
+        QTreeWidget* list;
+        std::vector<QLineEdit*> fields;
+    } pages[] = {
+        { "VLAN", &vlan, vlan.m_vlanTable, { vlan.m_vlanNameEdit, vlan.m_vlanNumberEdit } },
+        { "RIP", &rip, rip.m_networkListView, { rip.m_networkEdit } },
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        std::vector<int> listHeights;
+        for (int height : { 300, 600 }) {
+            SCOPED_TRACE(height);
+            page.form->layout()->activate();
+            page.form->layout()->setGeometry(QRect(0, 0, 300, height));
+            for (QLineEdit* field : page.fields)
+                EXPECT_EQ(field->height(), field->sizeHint().height()) << field->objectName().toStdString();
+            listHeights.push_back(page.list->height());
+        }
+        EXPECT_EQ(listHeights.back() - listHeights.front(), 300);
+    }
 }
 
 TEST_F(RoutingPagesTest, TheStaticPageHasFourFixedEditsAndTheIrregularNames)

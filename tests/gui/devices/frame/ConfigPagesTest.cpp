@@ -18,6 +18,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -25,6 +26,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 
 #include <functional>
@@ -36,6 +38,7 @@ namespace ConfigPagesCases {
 namespace {
 
 using DeviceWindowKit::CDeviceWindowTest;
+using DeviceWindowKit::SWindow;
 
 // A value changed behind a page, and the text the page shows for it once shown again.
 struct SChange {
@@ -104,6 +107,42 @@ protected:
             .arg(row.width())
             .arg(row.height())
             .toStdString();
+    }
+    // Where the Config tab's frame stands in the window: the column and, under the page, the Equivalent
+    // commands box with its heading.
+    static std::string framePlace(CFamilyDialog* dialog)
+    {
+        std::string place = columnPlace(dialog);
+        for (QWidget* part : { static_cast<QWidget*>(dialog->m_ConfigDescription),
+                 static_cast<QWidget*>(dialog->m_eqQELCommands) })
+            if (part && part->isVisible()) {
+                const QRect drawn(part->mapTo(dialog, QPoint(0, 0)), part->size());
+                place += QStringLiteral("; %1 at %2,%3 %4x%5")
+                             .arg(part->objectName())
+                             .arg(drawn.x())
+                             .arg(drawn.y())
+                             .arg(drawn.width())
+                             .arg(drawn.height())
+                             .toStdString();
+            }
+        return place;
+    }
+    // The page's single-line fields drawn taller than a line: a box, a list box or a number box (with the box
+    // inside a list or number box counted once).
+    static QStringList tallFields(QWidget* page)
+    {
+        QStringList tall;
+        for (QWidget* field : page->findChildren<QWidget*>()) {
+            const bool box = qobject_cast<QLineEdit*>(field)
+                && !qobject_cast<QComboBox*>(field->parentWidget())
+                && !qobject_cast<QAbstractSpinBox*>(field->parentWidget());
+            if (!field->isVisible() || !(box || qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractSpinBox*>(field)))
+                continue;
+            const int line = field->sizeHint().height();
+            if (field->height() > line + 2)
+                tall << QStringLiteral("%1 %2 px tall, a line is %3").arg(field->objectName()).arg(field->height()).arg(line);
+        }
+        return tall;
     }
     static void settle()
     {
@@ -235,6 +274,50 @@ protected:
         closeDeviceDialog(device);
     }
 };
+
+class ConfigFrameTest : public ConfigPagesTest, public ::testing::WithParamInterface<SWindow>
+{
+};
+
+// Each page of the Config tab, at the window's opening size and in a taller window, shows its single-line fields a
+// line tall, the room left to its lists, and leaves the column and the Equivalent commands box where they stand
+// beside Settings.
+TEST_P(ConfigFrameTest, EveryPageShowsItsFieldsALineTallInAFrameThatStaysPut)
+{
+    Device::CDevice* device = placeWindow(GetParam().window);
+    ASSERT_NE(device, nullptr);
+    clickIcon(device);
+    CFamilyDialog* dialog = windowOf(device);
+    ASSERT_NE(dialog, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    settle();
+    ASSERT_EQ(dialog->c_physicalTab->currentWidget(), dialog->m_menuCfgTab);
+    QStringList failures;
+    for (const int taller : { 0, 240 }) {
+        const QString size = taller ? QStringLiteral("taller window") : QStringLiteral("opening size");
+        dialog->resize(dialog->width(), dialog->height() + taller);
+        clickConfigRow(dialog, QStringLiteral("Settings"));
+        settle();
+        const std::string frame = framePlace(dialog);
+        for (const SDialogConfg* record : dialog->pageTree()) {
+            if (record->isHeader)
+                continue;
+            clickConfigRow(dialog, rowName(record));
+            settle();
+            const QString where = size + QStringLiteral(", ") + rowName(record) + QStringLiteral(": ");
+            if (const std::string now = framePlace(dialog); now != frame)
+                failures << where + QString::fromStdString(now) + QStringLiteral(" (beside Settings ")
+                        + QString::fromStdString(frame) + QStringLiteral(")");
+            for (const QString& field : tallFields(dialog->currentPage()))
+                failures << where + field;
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(takeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeviceWindow, ConfigFrameTest, ::testing::ValuesIn(DeviceWindowKit::everyDeviceWindow()),
+    [](const ::testing::TestParamInfo<SWindow>& info) { return std::string(info.param.name); });
 
 TEST_F(ConfigPagesTest, EveryRouterRowShowsItsPageAgainReadAfresh)
 {

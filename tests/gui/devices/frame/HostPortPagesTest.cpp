@@ -33,16 +33,9 @@ protected:
     CFamilyDialog* openOnCard(Device::CDevice* device, const char* card, Port::CHostPort*& port)
     {
         closeDeviceDialog(device);
-        {
-            Simulation::CEngineLock lock;
-            device->setPower(false);
-            Port::CModule* root = device->getModuleTree();
-            root->removeModule(0);
-            if (!root->insertModule(Port::createModule(Port::eCxHostModule, card), 0))
-                return nullptr;
-            device->setPower(true);
-            port = dynamic_cast<Port::CHostPort*>(device->getPortAt(0));
-        }
+        if (!withCard(device, card))
+            return nullptr;
+        port = dynamic_cast<Port::CHostPort*>(device->getPortAt(0));
         clickIcon(device);
         CFamilyDialog* dialog = windowOf(device);
         if (!dialog || !port)

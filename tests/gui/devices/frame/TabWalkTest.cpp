@@ -42,6 +42,8 @@ namespace TabWalkCases {
 namespace {
 
 using DeviceWindowKit::CDeviceWindowTest;
+using DeviceWindowKit::EWindow;
+using DeviceWindowKit::SWindow;
 
 // The stops Tab makes on the way through a window: what Qt itself gives the focus to.
 bool isTabStop(QWidget* widget, QWidget* page)
@@ -198,41 +200,6 @@ QWidget* firstStop(QWidget* page, const QString& name)
         if (isTabStop(widget, page) && nameOf(widget, page) == name)
             return widget;
     return nullptr;
-}
-
-enum class EWindow {
-    ePrinter,
-    ePrinterWireless,
-    ePc,
-    eLaptop,
-    ePcModem,
-    eServer,
-    eServerWireless,
-    ePhone,
-    eAccessPoint,
-    eBridge,
-    eHub,
-    eRepeater,
-    eCloud,
-    eDslModem,
-    eCableModem,
-    eHomeRouter,
-    eRouter,
-    eRouterSerial,
-    eRouterSwitchModule,
-    eSwitch,
-    eSwitchLayerThree,
-};
-
-struct SWindow
-{
-    const char* name;
-    EWindow window;
-};
-
-void PrintTo(const SWindow& row, std::ostream* out)
-{
-    *out << row.name;
 }
 
 class TabWalkTest : public CDeviceWindowTest, public ::testing::WithParamInterface<SWindow>
@@ -393,98 +360,6 @@ protected:
         return failures;
     }
 
-    // A host whose card is swapped, with the host off, for another.
-    Device::CDevice* withCard(Device::CDevice* device, const char* card)
-    {
-        if (!device)
-            return nullptr;
-        Simulation::CEngineLock lock;
-        device->setPower(false);
-        Port::CModule* root = device->getModuleTree();
-        root->removeModule(0);
-        if (!root->insertModule(Port::createModule(Port::eCxHostModule, card), 0))
-            return nullptr;
-        device->setPower(true);
-        return device;
-    }
-
-    // A booted router whose board holds the module in the bay.
-    Device::CDevice* routerWith(const char* model, int bay, int moduleType, const char* module)
-    {
-        Device::CDevice* router = place(Device::eRouter, model, QPointF(300, 200));
-        if (!router)
-            return nullptr;
-        {
-            Simulation::CEngineLock lock;
-            router->setPower(false);
-            Port::CModule* root = router->getModuleTree();
-            Port::CModule* into = bay < 0 ? root->getSlotModuleAt(0) : root;
-            if (!into || !into->insertModule(Port::createModule(moduleType, module), bay < 0 ? 0 : bay))
-                return nullptr;
-        }
-        auto* halvo = dynamic_cast<Device::CHalvoDevice*>(router);
-        {
-            Simulation::CEngineLock lock;
-            consoleOf(halvo)->setScreenText(std::string());
-            halvo->setStartupConfig({ "hostname R1" });
-            halvo->setPower(true);
-        }
-        for (int i = 0; i < 120 && halvo->isBooting(); ++i)
-            runSeconds(1);
-        runSeconds(2);
-        return router;
-    }
-
-    Device::CDevice* placeWindow(EWindow window)
-    {
-        const QPointF at(300, 200);
-        switch (window) {
-        case EWindow::ePrinter:
-            return place(Device::ePrinter, "Printer-CX", at);
-        case EWindow::ePrinterWireless:
-            return withCard(place(Device::ePrinter, "Printer-CX", at), "CX-HOST-QB-1W");
-        case EWindow::ePc:
-            return place(Device::ePc, "PC-CX", at);
-        case EWindow::eLaptop:
-            return wirelessPc(at);
-        case EWindow::ePcModem:
-            return withCard(place(Device::ePc, "PC-CX", at), "CX-HOST-QB-1AM");
-        case EWindow::eServer:
-            return place(Device::eServer, "Server-CX", at);
-        case EWindow::eServerWireless:
-            return withCard(place(Device::eServer, "Server-CX", at), "CX-HOST-QB-1W");
-        case EWindow::ePhone:
-            return place(Device::eIpPhone, "3815", at);
-        case EWindow::eAccessPoint:
-            return place(Device::eAccessPoint, "AccessPoint-CX", at);
-        case EWindow::eBridge:
-            return place(Device::eBridge, "Bridge-CX", at);
-        case EWindow::eHub:
-            return place(Device::eHub, "Hub-CX", at);
-        case EWindow::eRepeater:
-            return place(Device::eRepeater, "Repeater-CX", at);
-        case EWindow::eCloud:
-            return place(Device::eCloud, "Cloud-CX", at);
-        case EWindow::eDslModem:
-            return place(Device::eDslModem, "DSL-Modem-CX", at);
-        case EWindow::eCableModem:
-            return place(Device::eCableModem, "Cable-Modem-CX", at);
-        case EWindow::eHomeRouter:
-            return place(Device::eWirelessRouter, "Zantrix-HKS857V", at);
-        case EWindow::eRouter:
-            return bootedRouter(at);
-        case EWindow::eRouterSerial:
-            return routerWith("5453QV", -1, Port::eInterfaceCard, "KRD-2G");
-        case EWindow::eRouterSwitchModule:
-            return routerWith("4375", 1, Port::eNetworkModule, "QB-KPN-735");
-        case EWindow::eSwitch:
-            return bootedDevice(Device::eSwitch, "7134-86", { "hostname S1" }, at);
-        case EWindow::eSwitchLayerThree:
-            return bootedDevice(Device::eSwitch, "Switch-CX", { "hostname S1" }, at);
-        }
-        return nullptr;
-    }
-
     int m_network = 0;
     int m_host = 1;
 };
@@ -531,19 +406,7 @@ TEST_F(TabWalkWebTest, WebPagesOfTheHomeRouterAreWalkedInDrawnOrder)
     EXPECT_EQ(failures, QStringList()) << failures.join(QStringLiteral("\n")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDeviceWindow, TabWalkTest,
-    ::testing::Values(SWindow { "Printer", EWindow::ePrinter },
-        SWindow { "PrinterWireless", EWindow::ePrinterWireless }, SWindow { "Pc", EWindow::ePc },
-        SWindow { "Laptop", EWindow::eLaptop }, SWindow { "PcModem", EWindow::ePcModem },
-        SWindow { "Server", EWindow::eServer }, SWindow { "ServerWireless", EWindow::eServerWireless },
-        SWindow { "IpPhone", EWindow::ePhone }, SWindow { "AccessPoint", EWindow::eAccessPoint },
-        SWindow { "Bridge", EWindow::eBridge }, SWindow { "Hub", EWindow::eHub },
-        SWindow { "Repeater", EWindow::eRepeater }, SWindow { "Cloud", EWindow::eCloud },
-        SWindow { "DslModem", EWindow::eDslModem }, SWindow { "CableModem", EWindow::eCableModem },
-        SWindow { "HomeRouter", EWindow::eHomeRouter }, SWindow { "Router", EWindow::eRouter },
-        SWindow { "RouterSerial", EWindow::eRouterSerial },
-        SWindow { "RouterSwitchModule", EWindow::eRouterSwitchModule },
-        SWindow { "Switch", EWindow::eSwitch }, SWindow { "SwitchLayerThree", EWindow::eSwitchLayerThree }),
+INSTANTIATE_TEST_SUITE_P(EveryDeviceWindow, TabWalkTest, ::testing::ValuesIn(DeviceWindowKit::everyDeviceWindow()),
     [](const ::testing::TestParamInfo<SWindow>& info) { return std::string(info.param.name); });
 
 } // namespace

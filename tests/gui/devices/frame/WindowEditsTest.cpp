@@ -440,20 +440,8 @@ TEST_F(WindowEditsTest, APcsWirelessPageSetsTheSsidAndTheWepKeyOfTheCurrentProfi
 // each opens the switch port page filled from that port; picking one walks the console into its interface.
 TEST_F(WindowEditsTest, ARoutersSwitchModuleListsItsPortsAndEachOpensTheSwitchPortPage)
 {
-    auto* router = dynamic_cast<Device::CRouter*>(place(Device::eRouter, "4375", QPointF(300, 200)));
+    auto* router = dynamic_cast<Device::CRouter*>(routerWith("4375", 1, Port::eNetworkModule, "QB-KPN-735"));
     ASSERT_NE(router, nullptr);
-    {
-        Simulation::CEngineLock lock;
-        router->setPower(false);
-        Port::CModule* root = router->getModuleTree();
-        ASSERT_TRUE(root->insertModule(Port::createModule(Port::eNetworkModule, "QB-KPN-735"), 1));
-        consoleOf(router)->setScreenText(std::string());
-        router->setStartupConfig({ "hostname R1" });
-        router->setPower(true);
-    }
-    for (int i = 0; i < 120 && router->isBooting(); ++i)
-        runSeconds(1);
-    runSeconds(2);
     std::vector<Port::CSwitchPort*> switchPorts;
     for (int i = 0; i < router->getPortCount(); ++i)
         if (auto* port = dynamic_cast<Port::CSwitchPort*>(router->getPortAt(i)))
