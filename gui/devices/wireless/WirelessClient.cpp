@@ -996,29 +996,19 @@ CBaseInputDialog::CBaseInputDialog(QWidget* parent, const char* name, bool modal
 {
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CBaseInputDialog"));
-    QFont courier(QStringLiteral("Courier"));
-    courier.setPointSize(10);
-    setFont(courier);
+    // No font of its own: the question and the typed name show in the program's font, as every other box.
     // Whether it blocks is the caller's choice: exec() blocks, show() does not.
     setModal(false);
-    const auto verdana = [](QWidget* widget) {
-        QFont font = widget->font();
-        font.setFamily(QStringLiteral("Verdana"));
-        widget->setFont(font);
-    };
     txtName = wlNamed(new QLineEdit(this), "txtName");
     txtName->setGeometry(30, 50, 321, 30);
     textLabel1 = wlNamed(new QLabel(this), "textLabel1");
     textLabel1->setGeometry(20, 10, 330, 30);
-    verdana(textLabel1);
     textLabel1->setFocusPolicy(Qt::ClickFocus);
     btnOk = wlNamed(new QPushButton(this), "btnOk");
     btnOk->setGeometry(80, 100, 100, 30);
-    verdana(btnOk);
     btnOk->setFocusPolicy(Qt::StrongFocus);
     btnCancel = wlNamed(new QPushButton(this), "btnCancel");
     btnCancel->setGeometry(190, 100, 101, 30);
-    verdana(btnCancel);
     btnCancel->setFocusPolicy(Qt::StrongFocus);
     languageChange();
     resize(QSize(376, 147).expandedTo(minimumSizeHint()));

@@ -15,6 +15,7 @@
 #include "gui/devices/pc/WorkstationDialog.h"
 
 #include <QtCore/QSet>
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
@@ -565,6 +566,17 @@ TEST_F(WirelessClientTest, AnAssociationChangeUnderTheWepPromptKeepsThePromptOnT
     QWidget* under = utility->childAt(utility->m_securedConnWEP->m_btnCancel->mapTo(utility, QPoint(5, 5)));
     EXPECT_TRUE(under == utility->m_securedConnWEP->m_btnCancel)
         << "under the prompt's Cancel: " << (under ? under->objectName().toStdString() : std::string("nothing"));
+}
+
+TEST_F(WirelessClientTest, TheNameBoxUsesTheProgramsFont)
+{
+    CBaseInputDialog box(nullptr, nullptr, true);
+    for (QWidget* widget : std::initializer_list<QWidget*> { box.txtName, box.textLabel1, box.btnOk, box.btnCancel }) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QFont program = QApplication::font(widget);
+        EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), QFontInfo(program).family().toStdString());
+        EXPECT_EQ(widget->font().pointSizeF(), program.pointSizeF());
+    }
 }
 
 TEST_F(WirelessClientTest, PictureOfTheConnectPageIsNotBlank)
