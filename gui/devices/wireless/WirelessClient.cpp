@@ -15,6 +15,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QLoggingCategory>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QBoxLayout>
@@ -38,6 +39,14 @@
 namespace {
 // Off below warnings unless QT_LOGGING_RULES turns it on.
 Q_LOGGING_CATEGORY(lcWirelessClient, "cx.gui.devices.wireless", QtWarningMsg)
+
+// Every page fills the utility, which never resizes: a larger picture would be cut at its edges, a smaller one
+// would leave the page beneath showing.
+constexpr QSize kUtilitySize(575, 430);
+const QRect kCloseRect(530, 6, 41, 31);
+constexpr qreal kTextPoints = 9;
+constexpr qreal kTitlePoints = 13;
+constexpr qreal kSmallestPoints = 7;
 
 constexpr int kSiteRole = Qt::UserRole; // the row's position in the site list
 constexpr int kMacRole = Qt::UserRole + 1; // the site's access point, to find it again
@@ -136,25 +145,26 @@ void wlFillSiteRow(QTableWidget* table, int row, int index, const Wireless::CPro
 // --- Picture pages ---------------------------------------------------------------------------------------
 
 CWirelessPage::CWirelessPage(
-    QWidget* parent, const char* name, const char* frameName, const QString& heading, int tab, const QSize& size)
+    QWidget* parent, const char* name, const char* frameName, const QString& heading, int tab)
     : QWidget(parent)
     , m_heading(heading)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Form1"));
-    setMinimumSize(575, 430);
-    resize(size);
+    setMinimumSize(kUtilitySize);
+    resize(kUtilitySize);
     m_frame = wlNamed(new QFrame(this), frameName);
     m_frame->setFrameShape(QFrame::StyledPanel);
     m_frame->setFrameShadow(QFrame::Raised);
-    m_frame->setGeometry(0, 0, 580, 440);
+    m_frame->setGeometry(QRect(QPoint(0, 0), kUtilitySize));
     m_frame->setFocusPolicy(Qt::StrongFocus);
     m_frame->installEventFilter(this);
+    m_drawn.push_back({ QRect(14, 0, 400, 44), tr("ZanTrix PC Wireless"), eTitle });
     if (tab >= 0) {
         const QString tabs[] = { tr("Link Information"), tr("Connect"), tr("Profiles") };
         for (int i = 0; i < 3; ++i)
             if (i == tab)
-                m_drawn.push_back({ QRect(8 + 120 * i, 96, 110, 30), tabs[i], 3 });
+                m_drawn.push_back({ QRect(8 + 120 * i, 96, 110, 30), tabs[i], eCurrentTab });
     }
     addText(QRect(20, 140, 540, 24), heading, true);
 }
@@ -177,7 +187,7 @@ bool CWirelessPage::accessible()
 
 QPushButton* CWirelessPage::addHotSpot(const char* name, const QRect& rect, const QString& face, const QString& text)
 {
-    m_drawn.push_back({ rect, face, 2 });
+    m_drawn.push_back({ rect, face, eFace });
     auto* button = wlNamed(new QPushButton(m_frame), name);
     button->setGeometry(rect);
     button->setFlat(true);
@@ -190,9 +200,16 @@ QPushButton* CWirelessPage::addHotSpot(const char* name, const QRect& rect, cons
     return button;
 }
 
+QPushButton* CWirelessPage::addCloseSpot(const QString& accessible)
+{
+    QPushButton* button = addHotSpot("m_btnClose", kCloseRect, QStringLiteral("X"), accessible);
+    m_drawn.back().kind = eCloseFace;
+    return button;
+}
+
 QLabel* CWirelessPage::addValue(const char* name, const QRect& rect, const QString& caption)
 {
-    m_drawn.push_back({ QRect(rect.x() - 150, rect.y(), 146, rect.height()), caption + QLatin1Char(':'), 0 });
+    m_drawn.push_back({ QRect(rect.x() - 150, rect.y(), 146, rect.height()), caption + QLatin1Char(':'), eText });
     auto* label = wlNamed(new QLabel(m_frame), name);
     label->setGeometry(rect.x(), rect.y(), std::max(rect.width(), 110), rect.height());
     label->setAutoFillBackground(true);
@@ -209,7 +226,7 @@ QLabel* CWirelessPage::addValue(const char* name, const QRect& rect, const QStri
 
 void CWirelessPage::addText(const QRect& rect, const QString& text, bool bold)
 {
-    m_drawn.push_back({ rect, text, bold ? 1 : 0 });
+    m_drawn.push_back({ rect, text, bold ? eBoldText : eText });
 }
 
 void CWirelessPage::chainTabsAsDrawn()
@@ -301,6 +318,46 @@ void CWirelessPage::renewAccessibleNames()
         label->setAccessibleName(caption + label->text());
 }
 
+namespace {
+
+bool wlIsFace(const CWirelessPage::SDrawn& drawn)
+{
+    return drawn.kind == CWirelessPage::eFace || drawn.kind == CWirelessPage::eCurrentTab
+        || drawn.kind == CWirelessPage::eCloseFace;
+}
+
+// Where the piece's text must stay: a face keeps clear of its rounded border.
+QRect wlTextBox(const CWirelessPage::SDrawn& drawn)
+{
+    return wlIsFace(drawn) ? drawn.rect.adjusted(3, 1, -3, -1) : drawn.rect;
+}
+
+int wlTextFlags(const CWirelessPage::SDrawn& drawn)
+{
+    if (wlIsFace(drawn))
+        return Qt::AlignCenter;
+    if (drawn.kind == CWirelessPage::eTitle)
+        return Qt::AlignVCenter | Qt::AlignLeft;
+    return Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+}
+
+} // namespace
+
+QFont CWirelessPage::drawnFont(const SDrawn& drawn) const
+{
+    QFont font = m_frame->font();
+    font.setBold(drawn.kind == eBoldText || drawn.kind == eTitle || drawn.kind == eCloseFace);
+    // The boxes are fixed and the machine's font is not: the text is measured and made smaller until it fits.
+    const QRect box = wlTextBox(drawn);
+    const bool large = drawn.kind == eTitle || drawn.kind == eCloseFace;
+    for (qreal points = large ? kTitlePoints : kTextPoints;; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (points <= kSmallestPoints
+            || box.contains(QFontMetrics(font, m_frame).boundingRect(box, wlTextFlags(drawn), drawn.text)))
+            return font;
+    }
+}
+
 bool CWirelessPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_frame || event->type() != QEvent::Paint)
@@ -317,46 +374,40 @@ bool CWirelessPage::eventFilter(QObject* watched, QEvent* event)
     title.setColorAt(0, QColor(40, 80, 150));
     title.setColorAt(1, QColor(20, 50, 110));
     painter.fillRect(QRect(0, 0, all.width(), 44), title);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPointSize(13);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(14, 0, 400, 44), Qt::AlignVCenter | Qt::AlignLeft, tr("ZanTrix PC Wireless"));
-    // The close face in the title strip.
-    painter.setBrush(QColor(190, 60, 50));
-    painter.setPen(QColor(120, 30, 30));
-    painter.drawRoundedRect(QRect(530, 6, 41, 31), 5, 5);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(530, 6, 41, 31), Qt::AlignCenter, QStringLiteral("X"));
     painter.setPen(QColor(120, 130, 150));
     painter.drawLine(8, 130, all.width() - 8, 130);
-    font.setPointSize(9);
     for (const SDrawn& drawn : m_drawn) {
-        font.setBold(drawn.kind == 1 || drawn.kind == 3);
-        painter.setFont(font);
+        painter.setFont(drawnFont(drawn));
         switch (drawn.kind) {
-        case 0:
-        case 1:
+        case eText:
+        case eBoldText:
             painter.setPen(QColor(30, 40, 60));
-            painter.drawText(drawn.rect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, drawn.text);
+            painter.drawText(drawn.rect, wlTextFlags(drawn), drawn.text);
             break;
-        case 2:
-        case 3: {
-            if (drawn.rect == QRect(530, 6, 41, 31))
-                break;
+        case eTitle:
+            painter.setPen(Qt::white);
+            painter.drawText(drawn.rect, wlTextFlags(drawn), drawn.text);
+            break;
+        case eCloseFace:
+            painter.setBrush(QColor(190, 60, 50));
+            painter.setPen(QColor(120, 30, 30));
+            painter.drawRoundedRect(drawn.rect, 5, 5);
+            painter.setPen(Qt::white);
+            painter.drawText(drawn.rect, wlTextFlags(drawn), drawn.text);
+            break;
+        case eFace:
+        case eCurrentTab: {
+            const bool current = drawn.kind == eCurrentTab;
             QLinearGradient face(0, drawn.rect.top(), 0, drawn.rect.bottom());
-            face.setColorAt(0, drawn.kind == 3 ? QColor(255, 255, 255) : QColor(250, 250, 252));
-            face.setColorAt(1, drawn.kind == 3 ? QColor(230, 236, 248) : QColor(200, 208, 222));
+            face.setColorAt(0, current ? QColor(255, 255, 255) : QColor(250, 250, 252));
+            face.setColorAt(1, current ? QColor(230, 236, 248) : QColor(200, 208, 222));
             painter.setBrush(face);
-            painter.setPen(drawn.kind == 3 ? QColor(40, 80, 150) : QColor(120, 130, 150));
+            painter.setPen(current ? QColor(40, 80, 150) : QColor(120, 130, 150));
             painter.drawRoundedRect(QRectF(drawn.rect).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-            painter.setPen(QColor(20, 30, 50));
-            painter.drawText(drawn.rect, Qt::AlignCenter, drawn.text);
+            painter.setPen(current ? QColor(40, 80, 150) : QColor(20, 30, 50));
+            painter.drawText(drawn.rect, wlTextFlags(drawn), drawn.text);
             break;
         }
-        default:
-            break;
         }
     }
     return true;
@@ -367,7 +418,7 @@ CPCWirelessAssociation::CPCWirelessAssociation(QWidget* parent, const char* name
 {
     m_btnConnect = addHotSpot("m_btnConnect", QRect(128, 96, 110, 30), tr("Connect"), tr("Connect"));
     m_btnProfiles = addHotSpot("m_btnProfiles", QRect(248, 96, 110, 30), tr("Profiles"), tr("Profiles"));
-    m_btnClose = addHotSpot("m_btnClose", QRect(530, 6, 41, 31), QString(), tr("close"));
+    m_btnClose = addCloseSpot(tr("close"));
     m_btnMoreInfo = addHotSpot("m_btnMoreInfo", QRect(20, 300, 140, 30), tr("More Information"), tr("More Info"));
     addText(QRect(20, 180, 540, 60), tr("The adapter is associated with an access point. Choose More Information "
                                         "for the link's status and statistics."));
@@ -380,7 +431,7 @@ CPCWirelessNoAssociation::CPCWirelessNoAssociation(QWidget* parent, const char* 
 {
     m_btnConnect = addHotSpot("m_btnConnect", QRect(128, 96, 110, 30), tr("Connect"), tr("Connect"));
     m_btnProfiles = addHotSpot("m_btnProfiles", QRect(248, 96, 110, 30), tr("Profiles"), tr("Profiles"));
-    m_btnClose = addHotSpot("m_btnClose", QRect(530, 6, 41, 31), QString(), tr("Close"));
+    m_btnClose = addCloseSpot(tr("Close"));
     addText(QRect(20, 180, 540, 60), tr("The adapter is not associated with an access point. Choose Connect to "
                                         "see the wireless networks in range."));
     if (accessible())
@@ -394,8 +445,8 @@ CPCWirelessConnectionInfo::CPCWirelessConnectionInfo(QWidget* parent, const char
 {
     m_btnLinkInfo = addHotSpot("m_btnLinkInfo", QRect(8, 96, 110, 30), tr("Link Information"), tr("Link Info Page"));
     m_btnProfiles = addHotSpot("m_btnProfiles", QRect(248, 96, 110, 30), tr("Profiles"), tr("Profiles Page"));
-    m_btnClose = addHotSpot("m_btnClose", QRect(530, 6, 41, 31), QString(), tr("Close"));
-    m_btnHeader1 = addHotSpot("m_btnHeader1", QRect(20, 176, 127, 20), tr("Wireless Network Name"),
+    m_btnClose = addCloseSpot(tr("Close"));
+    m_btnHeader1 = addHotSpot("m_btnHeader1", QRect(20, 176, 127, 20), tr("Network Name"),
         tr("Wireless network Name column"));
     m_btnHeader2 = addHotSpot("m_btnHeader2", QRect(147, 176, 36, 20), tr("CH"), tr("CH column"));
     m_btnHeader3 = addHotSpot("m_btnHeader3", QRect(183, 176, 58, 20), tr("Signal"), tr("Signal column"));
@@ -480,10 +531,8 @@ void CPCWirelessConnectionInfo::showSiteInfo()
 }
 
 CPCWirelessSecuredConnWEP::CPCWirelessSecuredConnWEP(QWidget* parent, const char* name)
-    : CWirelessPage(parent, name, "frameWEPSettings", tr("This network uses WEP"), -1, QSize(531, 386))
+    : CWirelessPage(parent, name, "frameWEPSettings", tr("This network uses WEP"), -1)
 {
-    setMinimumSize(535, 385);
-    frame()->setGeometry(0, 0, 531, 386);
     addText(QRect(20, 170, 490, 40), tr("Enter the network's WEP key (10 hexadecimal digits) and choose Connect."));
     comboWEP = wlNamed(new QComboBox(frame()), "comboWEP");
     comboWEP->setGeometry(170, 215, 125, 21);
@@ -512,7 +561,7 @@ CPCWirelessSecuredConnWEP::CPCWirelessSecuredConnWEP(QWidget* parent, const char
 CPCWirelessNetworkStats::CPCWirelessNetworkStats(QWidget* parent, const char* name)
     : CWirelessPage(parent, name, "frameStats", tr("Link Information: statistics"), 0)
 {
-    m_btnClose = addHotSpot("m_btnClose", QRect(530, 6, 41, 31), QString(), tr("close"));
+    m_btnClose = addCloseSpot(tr("close"));
     m_btnConnect = addHotSpot("m_btnConnect", QRect(126, 96, 110, 30), tr("Connect"), tr("Connect"));
     m_btnProfiles = addHotSpot("m_btnProfiles", QRect(246, 96, 110, 30), tr("Profiles"), tr("Profiles"));
     m_btnBack = addHotSpot("m_btnBack", QRect(18, 170, 100, 30), tr("Back"), tr("back"));
@@ -563,7 +612,7 @@ CPCWirelessNetworkStatus::CPCWirelessNetworkStatus(QWidget* parent, const char* 
 {
     m_btnBack = addHotSpot("m_btnBack", QRect(20, 170, 100, 30), tr("Back"), tr("back"));
     m_btnConnect = addHotSpot("m_btnConnect", QRect(128, 96, 110, 30), tr("Connect"), tr("Connect"));
-    m_btnClose = addHotSpot("m_btnClose", QRect(530, 6, 41, 31), QString(), tr("close"));
+    m_btnClose = addCloseSpot(tr("close"));
     m_btnStats = addHotSpot("m_btnStats", QRect(128, 170, 100, 31), tr("Statistics"), QString());
     m_btnStats->setFocusPolicy(Qt::TabFocus);
     m_btnSave = addHotSpot("m_btnSave", QRect(236, 170, 130, 31), tr("Save to Profiles"), tr("Save to Profiles button"));
@@ -648,7 +697,7 @@ CPCWirelessProfiles::CPCWirelessProfiles(QWidget* parent, const char* name)
     m_btnExport->hide();
     m_btnDelete = addHotSpot("m_btnDelete", QRect(268, 366, 50, 20), tr("Delete"), tr("Delete"));
     m_btnConnect = addHotSpot("m_btnConnect", QRect(318, 316, 81, 20), tr("Connect"), tr("Connect"));
-    m_btnClose = addHotSpot("m_btnClose", QRect(530, 6, 41, 31), QString(), tr("Close"));
+    m_btnClose = addCloseSpot(tr("Close"));
     m_btnLinkInfo = addHotSpot("m_btnLinkInfo", QRect(8, 96, 110, 30), tr("Link Information"), tr("Link Info Page"));
     m_btnConnectTab = addHotSpot("m_btnConnectTab", QRect(128, 96, 110, 30), tr("Connect"), QString());
     m_btnConnectTab->setFocusPolicy(Qt::TabFocus);
@@ -796,7 +845,7 @@ CPCWirelessMode::CPCWirelessMode(QWidget* parent, const char* name)
     radioAdHoc = wlNamed(new QRadioButton(tr("Ad-Hoc Mode"), grpRadioBtn), "radioAdHoc");
     radioAdHoc->setGeometry(2, 48, 280, 25);
     radioAdHoc->setEnabled(false);
-    addText(QRect(48, 306, 126, 21), tr("Wireless Network Name"));
+    addText(QRect(20, 306, 154, 21), tr("Wireless Network Name"));
     m_editNetworkName = wlNamed(new QLineEdit(frame()), "m_editNetworkName");
     m_editNetworkName->setGeometry(176, 306, 160, 21);
 }
@@ -824,7 +873,7 @@ CPCWirelessNetworkSettings::CPCWirelessNetworkSettings(QWidget* parent, const ch
     radioStatic = wlNamed(new QRadioButton(tr("Specify network settings for the adapter"), grpRadioBtn), "radioStatic");
     radioStatic->setGeometry(12, 47, 350, 25);
     auto edit = [this](const char* objectName, const QRect& rect, const QString& caption) {
-        addText(QRect(rect.x() - 100, rect.y(), 98, rect.height()), caption);
+        addText(QRect(rect.x() - 107, rect.y(), 105, rect.height()), caption);
         auto* line = wlNamed(new QLineEdit(frame()), objectName);
         line->setGeometry(rect);
         return line;
@@ -883,7 +932,7 @@ CPCWirelessSecurity::CPCWirelessSecurity(QWidget* parent, const char* name)
 }
 
 CPCWirelessSecurityWEP::CPCWirelessSecurityWEP(QWidget* parent, const char* name)
-    : CWirelessPage(parent, name, "frameWEPSettings", tr("WEP key"), 2, QSize(580, 435))
+    : CWirelessPage(parent, name, "frameWEPSettings", tr("WEP key"), 2)
 {
     m_btnBack = addHotSpot("m_btnBack", QRect(448, 366, 50, 20), tr("Back"), tr("back"));
     m_btnNext = addHotSpot("m_btnNext", QRect(518, 366, 50, 20), tr("Next"), tr("next"));
@@ -910,14 +959,15 @@ CPCWirelessSecurityWEP::CPCWirelessSecurityWEP(QWidget* parent, const char* name
 CPCWirelessConfirmSettings::CPCWirelessConfirmSettings(QWidget* parent, const char* name)
     : CWirelessPage(parent, name, "frameConfirm", tr("Confirm the new settings"), 2)
 {
-    lblNetworkName = addValue("lblNetworkName", QRect(224, 175, 90, 15), tr("Network Name"));
-    lblWirelessMode = addValue("lblWirelessMode", QRect(224, 191, 90, 15), tr("Wireless Mode"));
-    lblNetworkMode = addValue("lblNetworkMode", QRect(224, 207, 65, 15), tr("Network mode"));
-    lblRadioBand = addValue("lblRadioBand", QRect(224, 223, 60, 15), tr("Radio bandwidth"));
-    lblWideChannel = addValue("lblWideChannel", QRect(224, 239, 65, 15), tr("Wide Channel"));
-    lblStdChannel = addValue("lblStdChannel", QRect(224, 255, 60, 15), tr("Standard Channel"));
-    lblSecurity = addValue("lblSecurity", QRect(224, 271, 80, 15), tr("Security Setting"));
-    lblAuthentication = addValue("lblAuthentication", QRect(224, 287, 60, 15), tr("Authentication"));
+    // The left column's values end before the right column's captions begin.
+    lblNetworkName = addValue("lblNetworkName", QRect(170, 175, 90, 15), tr("Network Name"));
+    lblWirelessMode = addValue("lblWirelessMode", QRect(170, 191, 90, 15), tr("Wireless Mode"));
+    lblNetworkMode = addValue("lblNetworkMode", QRect(170, 207, 65, 15), tr("Network mode"));
+    lblRadioBand = addValue("lblRadioBand", QRect(170, 223, 60, 15), tr("Radio bandwidth"));
+    lblWideChannel = addValue("lblWideChannel", QRect(170, 239, 65, 15), tr("Wide Channel"));
+    lblStdChannel = addValue("lblStdChannel", QRect(170, 255, 60, 15), tr("Standard Channel"));
+    lblSecurity = addValue("lblSecurity", QRect(170, 271, 80, 15), tr("Security Setting"));
+    lblAuthentication = addValue("lblAuthentication", QRect(170, 287, 60, 15), tr("Authentication"));
     lblIP = addValue("lblIP", QRect(454, 175, 90, 15), tr("IP Address"));
     lblSubnet = addValue("lblSubnet", QRect(454, 191, 90, 15), tr("Subnet"));
     lblGateway = addValue("lblGateway", QRect(454, 207, 90, 15), tr("Default Gateway"));
@@ -946,29 +996,19 @@ CBaseInputDialog::CBaseInputDialog(QWidget* parent, const char* name, bool modal
 {
     setModal(modal);
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CBaseInputDialog"));
-    QFont courier(QStringLiteral("Courier"));
-    courier.setPointSize(10);
-    setFont(courier);
+    // No font of its own: the question and the typed name show in the program's font, as every other box.
     // Whether it blocks is the caller's choice: exec() blocks, show() does not.
     setModal(false);
-    const auto verdana = [](QWidget* widget) {
-        QFont font = widget->font();
-        font.setFamily(QStringLiteral("Verdana"));
-        widget->setFont(font);
-    };
     txtName = wlNamed(new QLineEdit(this), "txtName");
     txtName->setGeometry(30, 50, 321, 30);
     textLabel1 = wlNamed(new QLabel(this), "textLabel1");
     textLabel1->setGeometry(20, 10, 330, 30);
-    verdana(textLabel1);
     textLabel1->setFocusPolicy(Qt::ClickFocus);
     btnOk = wlNamed(new QPushButton(this), "btnOk");
     btnOk->setGeometry(80, 100, 100, 30);
-    verdana(btnOk);
     btnOk->setFocusPolicy(Qt::StrongFocus);
     btnCancel = wlNamed(new QPushButton(this), "btnCancel");
     btnCancel->setGeometry(190, 100, 101, 30);
-    verdana(btnCancel);
     btnCancel->setFocusPolicy(Qt::StrongFocus);
     languageChange();
     resize(QSize(376, 147).expandedTo(minimumSizeHint()));
@@ -995,9 +1035,9 @@ CPCBaseWirelessClientCfg::CPCBaseWirelessClientCfg(QWidget* parent, const char* 
     : QWidget(parent, flags)
 {
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CPCBaseWirelessClientCfg"));
-    setFixedSize(575, 430);
+    setFixedSize(kUtilitySize);
     m_placeHolder = wlNamed(new QFrame(this), "m_placeHolder");
-    m_placeHolder->setGeometry(0, 0, 575, 430);
+    m_placeHolder->setGeometry(QRect(QPoint(0, 0), kUtilitySize));
     m_placeHolder->setFrameShape(QFrame::StyledPanel);
     m_placeHolder->setFrameShadow(QFrame::Raised);
     languageChange();
@@ -1141,6 +1181,9 @@ void CPCWirelessClientCfg::showPage(QWidget* page)
         m_currentPage->hide();
     page->show();
     page->raise();
+    // The WEP prompt stays over the page it was opened on when that page is shown again.
+    if (m_securedConnWEP->isVisible())
+        m_securedConnWEP->raise();
     m_currentPage = page;
 }
 

@@ -32,11 +32,21 @@ class CWirelessPage : public QWidget
 {
     Q_OBJECT
 public:
+    enum EDrawnKind { eText, eBoldText, eFace, eCurrentTab, eTitle, eCloseFace };
+    // A piece of the picture: a text in its box, or a button face with its text.
+    struct SDrawn {
+        QRect rect;
+        QString text;
+        EDrawnKind kind;
+    };
+
     // `tab`: the utility tab the page belongs to (0 Link Information, 1 Connect, 2 Profiles), -1 for none.
-    CWirelessPage(QWidget* parent, const char* name, const char* frameName, const QString& heading, int tab,
-        const QSize& size = QSize(580, 440));
+    CWirelessPage(QWidget* parent, const char* name, const char* frameName, const QString& heading, int tab);
 
     QFrame* frame() const { return m_frame; }
+    const std::vector<SDrawn>& drawn() const { return m_drawn; }
+    // The font the piece's text is drawn with: the page's size, smaller where the text would not fit its box.
+    QFont drawnFont(const SDrawn& drawn) const;
     CPCWirelessClientCfg* utility() const;
     Wireless::CWirelessClientProcess* client() const;
     // The value labels' accessible names, their captions followed by their texts, when the option asks.
@@ -46,6 +56,8 @@ public:
 
 protected:
     QPushButton* addHotSpot(const char* name, const QRect& rect, const QString& face, const QString& accessible);
+    // The spot over the close face in the title strip.
+    QPushButton* addCloseSpot(const QString& accessible);
     QLabel* addValue(const char* name, const QRect& rect, const QString& caption);
     void addText(const QRect& rect, const QString& text, bool bold = false);
     void addTab(int index, const QRect& rect);
@@ -53,11 +65,6 @@ protected:
     static bool accessible();
 
 private:
-    struct SDrawn {
-        QRect rect;
-        QString text;
-        int kind; // 0 text, 1 bold text, 2 button face, 3 current tab, 4 value box
-    };
     QFrame* m_frame;
     std::vector<SDrawn> m_drawn;
     std::vector<std::pair<QLabel*, QString>> m_values;

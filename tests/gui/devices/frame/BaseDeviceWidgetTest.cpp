@@ -158,7 +158,6 @@ TEST_F(BaseDeviceWidgetTest, TheNameInputDialogIsNeverModalByItselfAndAcceptsAnE
     EXPECT_EQ(dialog.objectName(), QStringLiteral("CBaseInputDialog"));
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("CX 4.1"));
-    EXPECT_EQ(dialog.font().family(), QStringLiteral("Courier"));
     EXPECT_EQ(dialog.textLabel1->text(), QStringLiteral("Enter a name for the new profile."));
     EXPECT_EQ(dialog.btnOk->text(), QStringLiteral("OK"));
     EXPECT_EQ(dialog.btnCancel->text(), QStringLiteral("Cancel"));

@@ -15,20 +15,108 @@
 #include "gui/devices/pc/WorkstationDialog.h"
 
 #include <QtCore/QSet>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 
+#include <functional>
 #include <string>
 
 namespace WirelessClientCases {
 
 namespace {
+
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The pixels of the utility that are not the page's own: where the utility shows something other than the
+// page's picture, or lies outside the page.
+int foreignPixels(QWidget* utility, QWidget* page)
+{
+    const QImage shown = utility->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage own = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int foreign = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint at = QPoint(x, y) - page->pos();
+            if (!own.rect().contains(at) || own.pixel(at) != shown.pixel(x, y))
+                ++foreign;
+        }
+    return foreign;
+}
+
+// What is wrong with the page the utility shows on top: another page showing beside or above it, a picture
+// larger or smaller than the utility, a piece or widget outside it, a text that its box or face cannot hold
+// in the font it is drawn with, two pieces covering each other.
+QStringList faultsOf(CPCWirelessClientCfg* utility, CWirelessPage* page)
+{
+    QStringList faults;
+    if (!page->isVisible())
+        return { QStringLiteral("the page is hidden") };
+    const QObjectList& stack = utility->children();
+    for (CWirelessPage* other : utility->findChildren<CWirelessPage*>(Qt::FindDirectChildrenOnly)) {
+        if (other == page || !other->isVisible())
+            continue;
+        const QRect shown = other->geometry() & utility->rect();
+        if (stack.indexOf(other) > stack.indexOf(page))
+            faults << QStringLiteral("page %1 lies above it").arg(other->objectName());
+        else if (!page->geometry().contains(shown))
+            faults << QStringLiteral("page %1 shows beside it").arg(other->objectName());
+    }
+    QFrame* frame = page->frame();
+    const QRect picture(frame->mapTo(utility, QPoint(0, 0)), frame->size());
+    if (picture != utility->rect())
+        faults << QStringLiteral("the picture is %1, the utility %2").arg(rectText(picture), rectText(utility->rect()));
+    const QRect inside(frame->mapFrom(utility, QPoint(0, 0)), utility->size());
+
+    // Each piece and each widget the frame holds directly, in frame coordinates.
+    struct SItem {
+        QRect rect;
+        QString what;
+        const CWirelessPage::SDrawn* drawn;
+    };
+    std::vector<SItem> items;
+    for (const CWirelessPage::SDrawn& drawn : page->drawn()) {
+        items.push_back({ drawn.rect, QStringLiteral("\"%1\"").arg(drawn.text), &drawn });
+        const bool face = drawn.kind != CWirelessPage::eText && drawn.kind != CWirelessPage::eBoldText;
+        const QRect box = face ? drawn.rect.adjusted(3, 1, -3, -1) : drawn.rect;
+        const int flags = face ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+        const QFont font = page->drawnFont(drawn);
+        const QRect needed = QFontMetrics(font, frame).boundingRect(box, flags, drawn.text);
+        if (!box.contains(needed))
+            faults << QStringLiteral("\"%1\" in %2 %3 needs %4").arg(drawn.text, font.toString(), rectText(box),
+                rectText(needed));
+    }
+    for (QWidget* widget : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (widget->isVisible())
+            items.push_back({ widget->geometry(), widget->objectName(), nullptr });
+    for (const SItem& item : items)
+        if (!inside.contains(item.rect))
+            faults << QStringLiteral("%1 %2 lies outside the utility").arg(item.what, rectText(item.rect));
+    for (std::size_t a = 0; a < items.size(); ++a)
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+            const SItem& one = items[a];
+            const SItem& two = items[b];
+            // A hot spot lies exactly over its face.
+            const bool hotSpotOnFace = (one.drawn == nullptr) != (two.drawn == nullptr) && one.rect == two.rect;
+            if (one.rect.intersects(two.rect) && !hotSpotOnFace)
+                faults << QStringLiteral("%1 %2 and %3 %4 cover each other")
+                              .arg(one.what, rectText(one.rect), two.what, rectText(two.rect));
+        }
+    if (const int foreign = foreignPixels(utility, page))
+        faults << QStringLiteral("%1 pixels of the utility are not the page's").arg(foreign);
+    return faults;
+}
 
 // PC1 with the ZanTrix wireless card 10 m from an access point whose network "lab" asks the WEP key
 // 0123456789, and PC1's window open on its desktop.
@@ -342,6 +430,153 @@ TEST_F(WirelessClientTest, TheCloseSpotEndsTheUtility)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A scan ending afterwards reaches no utility.
     runSeconds(2);
+}
+
+// A walk through every page of the utility with its hot spots, checking at each stop the page on top.
+TEST_F(WirelessClientTest, EveryPageShowsOnlyItsOwnPiecesAndEachTextFitsItsBox)
+{
+    CPCWirelessClientCfg* u = openUtility();
+    ASSERT_NE(u, nullptr);
+    CPCWirelessClientCfg::setNameQuestion([](QWidget*, QString& name) {
+        name = QStringLiteral("Office");
+        return true;
+    });
+    const auto click = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    struct SStop {
+        const char* what;
+        std::function<CWirelessPage*()> go;
+    };
+    const SStop walk[] = {
+        { "not associated", [&] { return u->m_noAssociation; } },
+        { "Connect",
+            [&] {
+                click(u->m_noAssociation->m_btnConnect);
+                runSeconds(2);
+                return u->m_connectionInfo;
+            } },
+        { "the WEP prompt over Connect",
+            [&] {
+                u->m_connectionInfo->tblNetworks->setCurrentCell(0, 0);
+                click(u->m_connectionInfo->m_btnConnect);
+                return u->m_securedConnWEP;
+            } },
+        { "associated",
+            [&] {
+                QTest::keyClicks(u->m_securedConnWEP->m_editKey, "0123456789");
+                click(u->m_securedConnWEP->m_btnConnect);
+                runSeconds(3);
+                click(u->m_connectionInfo->m_btnLinkInfo);
+                return u->m_association;
+            } },
+        { "link status",
+            [&] {
+                click(u->m_association->m_btnMoreInfo);
+                return u->m_networkStatus;
+            } },
+        { "statistics",
+            [&] {
+                click(u->m_networkStatus->m_btnStats);
+                return u->m_networkStats;
+            } },
+        { "Profiles",
+            [&] {
+                click(u->m_networkStats->m_btnProfiles);
+                return u->m_profiles;
+            } },
+        { "the wizard's site list",
+            [&] {
+                click(u->m_profiles->m_btnNew);
+                runSeconds(2);
+                return u->m_profileEdit;
+            } },
+        { "the WEP prompt over the site list",
+            [&] {
+                u->m_profileEdit->tblNetworks->setCurrentCell(0, 0);
+                click(u->m_profileEdit->m_btnConnect);
+                return u->m_securedConnWEP;
+            } },
+        { "mode",
+            [&] {
+                click(u->m_securedConnWEP->m_btnCancel);
+                click(u->m_profileEdit->m_btnAdvSetup);
+                return u->m_mode;
+            } },
+        // No user can choose ad hoc; the page is drawn all the same.
+        { "ad hoc",
+            [&] {
+                u->m_mode->radioAdHoc->setChecked(true);
+                click(u->m_mode->m_btnNext);
+                return u->m_adHocSettings;
+            } },
+        { "addresses, typed",
+            [&] {
+                click(u->m_adHocSettings->m_btnNext);
+                u->m_networkSettings->radioStatic->click();
+                return u->m_networkSettings;
+            } },
+        { "security",
+            [&] {
+                u->m_networkSettings->radioDHCP->click();
+                click(u->m_networkSettings->m_btnNext);
+                return u->m_security;
+            } },
+        { "WEP key",
+            [&] {
+                u->m_security->comboSecurity->setCurrentText("WEP");
+                click(u->m_security->m_btnNext);
+                return u->m_securityWEP;
+            } },
+        { "confirm",
+            [&] {
+                u->m_securityWEP->m_editKey->setText("0123456789");
+                click(u->m_securityWEP->m_btnNext);
+                return u->m_confirmSettings;
+            } },
+        { "saved",
+            [&] {
+                click(u->m_confirmSettings->m_btnSave);
+                return u->m_profileSaved;
+            } },
+    };
+    QSet<QString> seen;
+    for (const SStop& stop : walk) {
+        SCOPED_TRACE(stop.what);
+        CWirelessPage* page = stop.go();
+        QCoreApplication::processEvents();
+        seen.insert(page->objectName());
+        const QStringList faults = faultsOf(u, page);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    CPCWirelessClientCfg::setNameQuestion(nullptr);
+    EXPECT_EQ(seen.size(), u->findChildren<CWirelessPage*>(Qt::FindDirectChildrenOnly).size());
+}
+
+// The PC window shows the current tab again when the client reports an association change; the WEP prompt
+// open over the Connect page stays on top of it.
+TEST_F(WirelessClientTest, AnAssociationChangeUnderTheWepPromptKeepsThePromptOnTop)
+{
+    CPCWirelessClientCfg* utility = openUtility();
+    ASSERT_NE(utility, nullptr);
+    chooseLab(utility);
+    QTest::mouseClick(utility->m_connectionInfo->m_btnConnect, Qt::LeftButton);
+    ASSERT_TRUE(utility->m_securedConnWEP->isVisible());
+    utility->refreshCurrentTab();
+    EXPECT_EQ(current(utility), "ConnectionInfo");
+    EXPECT_TRUE(utility->m_securedConnWEP->isVisible());
+    QWidget* under = utility->childAt(utility->m_securedConnWEP->m_btnCancel->mapTo(utility, QPoint(5, 5)));
+    EXPECT_TRUE(under == utility->m_securedConnWEP->m_btnCancel)
+        << "under the prompt's Cancel: " << (under ? under->objectName().toStdString() : std::string("nothing"));
+}
+
+TEST_F(WirelessClientTest, TheNameBoxUsesTheProgramsFont)
+{
+    CBaseInputDialog box(nullptr, nullptr, true);
+    for (QWidget* widget : std::initializer_list<QWidget*> { box.txtName, box.textLabel1, box.btnOk, box.btnCancel }) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QFont program = QApplication::font(widget);
+        EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), QFontInfo(program).family().toStdString());
+        EXPECT_EQ(widget->font().pointSizeF(), program.pointSizeF());
+    }
 }
 
 TEST_F(WirelessClientTest, PictureOfTheConnectPageIsNotBlank)
