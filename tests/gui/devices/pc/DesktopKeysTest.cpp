@@ -8,7 +8,6 @@
 #include "engine/devices/catalogue/ModuleType.h"
 #include "engine/ports/Module.h"
 #include "engine/protocols/wireless/WirelessClient.h"
-#include "engine/protocols/wireless/WirelessCommon.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/pc/WorkstationApps.h"
 #include "gui/devices/pc/WorkstationDialog.h"
@@ -75,7 +74,7 @@ protected:
     void SetUp() override
     {
         CDeviceWindowTest::SetUp();
-        ap = dynamic_cast<Device::CAccessPoint*>(place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 100)));
+        ap = wepAccessPoint(QPointF(300, 100));
         plain = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(100, 300)));
         wireless = wirelessPc(QPointF(300, 300));
         modem = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(500, 300)));
@@ -84,11 +83,6 @@ protected:
         ASSERT_NE(wireless, nullptr);
         ASSERT_NE(modem, nullptr);
         Simulation::CEngineLock lock;
-        auto* server = dynamic_cast<Wireless::CWirelessServerProcess*>(ap->getWirelessServer());
-        ASSERT_NE(server, nullptr);
-        server->setSsid("lab");
-        server->setAuthenticationType(1);
-        server->getWepProcess()->setKey("0123456789");
         ap->setPosition(CPoint3D(0.0, 0.0, 0.0));
         wireless->setPosition(CPoint3D(10.0, 0.0, 0.0));
         modem->setPower(false);
