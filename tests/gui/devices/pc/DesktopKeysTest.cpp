@@ -416,16 +416,19 @@ TEST_F(DesktopKeysTest, TheIconsTakeTheKeyboardAgainOnceTheProgramHasGone)
         EPc pc;
         const char* icon;
         EReach reach;
+        // The icon clicked next, whose program takes the place of the first; none.
+        const char* replacedBy;
         // How the program goes: its close button, a Close hot spot, or the PC switched off and on.
         const char* closeButton;
-        bool powerCycle;
     };
     const SClose rows[] = {
-        { "IP Configuration by its X", EPc::ePlain, "m_ipconfigButton", EReach::eOpened, "m_closeButton", false },
-        { "the Terminal after its settings, by its X", EPc::ePlain, "m_terminalButton", EReach::eTerminal,
-            "m_closeButton", false },
-        { "PC Wireless by its Close", EPc::eWireless, "m_PCWirelessButton", EReach::eOpened, "m_btnClose", false },
-        { "the web browser by a power cycle", EPc::ePlain, "m_webBrowserButton", EReach::eOpened, nullptr, true },
+        { "IP Configuration by its X", EPc::ePlain, "m_ipconfigButton", EReach::eOpened, nullptr, "m_closeButton" },
+        { "the Terminal after its settings, by its X", EPc::ePlain, "m_terminalButton", EReach::eTerminal, nullptr,
+            "m_closeButton" },
+        { "PC Wireless by its Close", EPc::eWireless, "m_PCWirelessButton", EReach::eOpened, nullptr, "m_btnClose" },
+        { "the web browser by a power cycle", EPc::ePlain, "m_webBrowserButton", EReach::eOpened, nullptr, nullptr },
+        { "IP Configuration replaced by the web browser, then its X", EPc::ePlain, "m_ipconfigButton",
+            EReach::eOpened, "m_webBrowserButton", "m_closeButton" },
     };
     for (const SClose& row : rows) {
         SCOPED_TRACE(row.name);
@@ -433,6 +436,9 @@ TEST_F(DesktopKeysTest, TheIconsTakeTheKeyboardAgainOnceTheProgramHasGone)
         ASSERT_NE(dialog, nullptr);
         ASSERT_NE(openProgram(dialog, row.icon), nullptr);
         reach(dialog, row.reach);
+        if (row.replacedBy) {
+            ASSERT_NE(openProgram(dialog, row.replacedBy), nullptr);
+        }
         QPointer<QWidget> program = dialog->application();
         ASSERT_FALSE(program.isNull());
         if (row.closeButton) {
@@ -462,6 +468,24 @@ TEST_F(DesktopKeysTest, TheIconsTakeTheKeyboardAgainOnceTheProgramHasGone)
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Another tab hides the program and the Desktop shows it again: Tab from the tab bar goes into the program, as
+// the icons beneath it are still kept off the keyboard.
+TEST_F(DesktopKeysTest, AProgramShownAgainAfterAnotherTabStillKeepsTheIconsOffTheKeyboard)
+{
+    CWorkstationDialog* dialog = open(EPc::ePlain);
+    ASSERT_NE(dialog, nullptr);
+    auto* settings = qobject_cast<CWorkstationIPSettings*>(openProgram(dialog, "m_ipconfigButton"));
+    ASSERT_NE(settings, nullptr);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_menuCfgTab);
+    dialog->c_physicalTab->setCurrentWidget(dialog->m_DeskTopTab);
+    ASSERT_TRUE(settings->isVisible());
+    QTabBar* tabs = dialog->c_physicalTab->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    EXPECT_EQ(nameOf(QApplication::focusWidget()).toStdString(), "m_titleLabel");
+    EXPECT_TRUE(settings->isAncestorOf(QApplication::focusWidget()));
 }
 
 // An icon with the keyboard is drawn otherwise than without it: the user sees where a Space would go.
