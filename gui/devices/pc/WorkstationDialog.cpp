@@ -18,6 +18,7 @@
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/frame/AddressEntry.h"
 #include "gui/devices/frame/CommandLine.h"
+#include "gui/devices/frame/CoveredKeys.h"
 #include "gui/devices/frame/HostPortPages.h"
 #include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/devices/pc/WorkstationApps.h"
@@ -149,6 +150,27 @@ QPixmap desktopIconOfPc(int which)
     }
     return pixmap;
 }
+
+// A desktop icon: a flat button, which the style draws without a focus frame, marked as a desktop marks the
+// icon the keyboard is on.
+class CDesktopIcon : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        const QRect mark = rect().adjusted(2, 2, -3, -3);
+        painter.fillRect(mark, QColor(255, 255, 255, 70));
+        painter.setPen(QPen(QColor(20, 40, 90), 1, Qt::DotLine));
+        painter.drawRect(mark);
+    }
+};
 
 } // namespace
 
@@ -1118,7 +1140,7 @@ void CWorkstationDialog::buildDesktop()
     const bool accessible = windowOptionsOfPc().isAccessible();
     int index = 0;
     for (const CIcon& icon : icons) {
-        auto* button = new QPushButton(m_desktopFrame);
+        auto* button = new CDesktopIcon(m_desktopFrame);
         button->setObjectName(QString::fromLatin1(icon.button));
         button->setFlat(true);
         button->setGeometry(QRect(icon.at, QSize(100, 100)));
@@ -1145,6 +1167,8 @@ void CWorkstationDialog::buildDesktop()
 void CWorkstationDialog::setApplication(QWidget* application, const QRect& geometry)
 {
     m_appWindow = application;
+    // The icons beneath the program, those that show beside it too, are no place for keys typed for it.
+    CoveredKeys::keepOffWhileShown(application, m_desktopFrame);
     application->setGeometry(geometry);
     application->show();
     application->raise();

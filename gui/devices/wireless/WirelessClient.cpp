@@ -9,6 +9,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/wireless/WirelessClient.h"
+#include "gui/devices/frame/CoveredKeys.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"
@@ -1152,6 +1153,8 @@ CPCWirelessClientCfg::CPCWirelessClientCfg(QWidget* parent, const char* name, Qt
     hot(m_securedConnWEP->m_btnConnect, &CPCWirelessClientCfg::securedConnWEPConnect);
     hot(m_securedConnWEP->m_btnCancel, &CPCWirelessClientCfg::securedConnWEPCancel);
     connect(m_connectTimer, &QTimer::timeout, this, &CPCWirelessClientCfg::connectTimeOut);
+    // The key prompt lies over the page that asked for it, which stays shown beneath.
+    CoveredKeys::keepOffWhileShown(m_securedConnWEP, this);
     computeAssociation();
     m_currentPage = m_associated ? static_cast<QWidget*>(m_association) : m_noAssociation;
     m_currentPage->show();

@@ -4,6 +4,7 @@
 #include "documents/NetworkFile.h"
 #include "engine/core/Scheduler.h"
 #include "engine/devices/HalvoDevice.h"
+#include "engine/devices/LanDevices.h"
 #include "engine/devices/Network.h"
 #include "engine/devices/Pc.h"
 #include "engine/devices/Router.h"
@@ -14,6 +15,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Module.h"
 #include "engine/protocols/dhcp/DhcpServer.h"
+#include "engine/protocols/wireless/WirelessCommon.h"
 #include "gui/devices/frame/CommandLine.h"
 #include "gui/devices/frame/DeviceWindowRegistry.h"
 #include "gui/devices/frame/FamilyDialogs.h"
@@ -80,6 +82,21 @@ Device::CDevice* CDeviceWindowTest::place(int type, const std::string& model, co
 Device::CPc* CDeviceWindowTest::wirelessPc(const QPointF& point)
 {
     return dynamic_cast<Device::CPc*>(withCard(place(Device::ePc, "PC-CX", point), "Zantrix-HJB857V"));
+}
+
+Device::CAccessPoint* CDeviceWindowTest::wepAccessPoint(const QPointF& point)
+{
+    auto* ap = dynamic_cast<Device::CAccessPoint*>(place(Device::eAccessPoint, "AccessPoint-CX", point));
+    if (!ap)
+        return nullptr;
+    Simulation::CEngineLock lock;
+    auto* server = dynamic_cast<Wireless::CWirelessServerProcess*>(ap->getWirelessServer());
+    if (!server)
+        return nullptr;
+    server->setSsid("lab");
+    server->setAuthenticationType(1);
+    server->getWepProcess()->setKey("0123456789");
+    return ap;
 }
 
 Device::CServer* CDeviceWindowTest::leasingServer(

@@ -16,6 +16,7 @@ class QLineEdit;
 class QMimeData;
 class QWidget;
 namespace Device {
+class CAccessPoint;
 class CDevice;
 class CHalvoDevice;
 class CPc;
@@ -74,6 +75,8 @@ protected:
     Device::CDevice* place(int type, const std::string& model, const QPointF& point);
     // A "PC-CX" whose card was swapped, with the PC off, for the wireless card; null when it cannot be.
     Device::CPc* wirelessPc(const QPointF& point);
+    // An access point whose network "lab" asks the WEP key 0123456789; null when it cannot be placed.
+    Device::CAccessPoint* wepAccessPoint(const QPointF& point);
     // A server at 10.9.9.2/24 whose pool leases 10.9.9.100 to 10.9.9.149 with the gateway and DNS server given
     // (null ones handed out as none); null when it cannot be placed.
     Device::CServer* leasingServer(const QPointF& point, const std::string& gateway, const std::string& dns);

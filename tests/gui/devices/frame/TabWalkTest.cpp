@@ -20,6 +20,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
@@ -28,8 +29,9 @@
 
 // Tab on a page of a device window walks the page's fields in the order they are drawn, and the check a field
 // makes when it is left keeps the keyboard on the page when it takes the entry: from the page's first field,
-// each Tab but the last (which wraps on to the window) lands on the page's next field, with an address typed
-// into every address field, and again with every address field emptied.
+// each Tab lands on the page's next field, with an address typed into every address field, and again with
+// every address field emptied. From the last field Tab goes on to the window's own stops and comes back to the
+// first field, never reaching a widget that is hidden or lies under another.
 //
 // Drawn order, by the fields' geometry on the page: top to bottom, then left to right. Fields whose vertical
 // middles lie within the height of a row's first field stand on its row, so a label and its field, or fields
@@ -284,9 +286,50 @@ protected:
         if (walked != expected)
             failures << page->objectName() + QStringLiteral(": drawn ") + expected.join(QStringLiteral(", "))
                     + QStringLiteral("; walked ") + walked.join(QStringLiteral(", "));
+        else
+            failures << walkRound(page, expected.front());
         for (const QString& error : takeErrors())
             failures << page->objectName() + QStringLiteral(": box \"") + error + QStringLiteral("\"");
         return failures;
+    }
+
+    // On from the page's last field: out to the window's own stops (the tab bar, a column beside the page) and
+    // round to the page's first field again, each stop on the way shown and drawn over by nothing.
+    QStringList walkRound(QWidget* page, const QString& first)
+    {
+        // A box of several lines that is typed into takes Tab as a character: the keyboard leaves it otherwise.
+        if (auto* box = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+            box && !box->isReadOnly() && !box->tabChangesFocus())
+            return {};
+        QStringList around;
+        for (int step = 0; step < 40; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                return { page->objectName() + QStringLiteral(": no focus after ") + around.join(QStringLiteral(", ")) };
+            QTest::keyClick(focus, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            focus = QApplication::focusWidget();
+            const QString name = nameOf(focus, page);
+            if (name == first)
+                return {};
+            around << name;
+            if (focus && (focus == page || page->isAncestorOf(focus)))
+                return { page->objectName() + QStringLiteral(": back on the page at ") + name
+                    + QStringLiteral(" by ") + around.join(QStringLiteral(", ")) };
+            if (!focus || !focus->isVisible() || coveredInWindow(focus))
+                return { page->objectName() + QStringLiteral(": past the last field to ")
+                    + around.join(QStringLiteral(", ")) + QStringLiteral(", which the window does not show") };
+        }
+        return { page->objectName() + QStringLiteral(": Tab went round ") + around.join(QStringLiteral(", "))
+            + QStringLiteral(" and never came back") };
+    }
+
+    // Something else of the window is drawn over the widget's middle.
+    static bool coveredInWindow(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
+        return top && top != widget && !widget->isAncestorOf(top);
     }
 
     // Every row of the Config column, its page walked.

@@ -126,17 +126,12 @@ protected:
     void SetUp() override
     {
         CDeviceWindowTest::SetUp();
-        ap = dynamic_cast<Device::CAccessPoint*>(place(Device::eAccessPoint, "AccessPoint-CX", QPointF(300, 100)));
+        ap = wepAccessPoint(QPointF(300, 100));
         pc = dynamic_cast<Device::CPc*>(place(Device::ePc, "PC-CX", QPointF(300, 300)));
         ASSERT_NE(ap, nullptr);
         ASSERT_NE(pc, nullptr);
         {
             Simulation::CEngineLock lock;
-            auto* server = dynamic_cast<Wireless::CWirelessServerProcess*>(ap->getWirelessServer());
-            ASSERT_NE(server, nullptr);
-            server->setSsid("lab");
-            server->setAuthenticationType(1);
-            server->getWepProcess()->setKey("0123456789");
             ap->setPosition(CPoint3D(0.0, 0.0, 0.0));
             pc->setPower(false);
             Port::CModule* root = pc->getModuleTree();
