@@ -202,7 +202,8 @@ CDesktopTitleBar::CDesktopTitleBar(QWidget* parent, const QString& title)
     QFont font = m_titleLabel->font();
     font.setPointSize(14);
     m_titleLabel->setFont(font);
-    m_titleLabel->setFocusPolicy(Qt::StrongFocus);
+    // A click only: a title draws no focus, and a Tab stop there shows the keyboard nowhere.
+    m_titleLabel->setFocusPolicy(Qt::ClickFocus);
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(m_titleLabel, 1);
     m_closeButton = namedInApp(new QPushButton(QStringLiteral("X"), this), "m_closeButton");
@@ -626,6 +627,7 @@ CWorkstationCommandPromptBase::CWorkstationCommandPromptBase(QWidget* parent, co
     m_titleBar = new CDesktopTitleBar(this, QString());
     m_titleLabel = m_titleBar->m_titleLabel;
     m_titleLabel->setMinimumWidth(400);
+    m_titleLabel->setFocusPolicy(Qt::StrongFocus);
     m_closeButton = m_titleBar->m_closeButton;
     CWorkstationCommandPromptBaseLayout->addWidget(m_titleBar);
     m_cmdPromptEdit = namedInApp(new QTextEdit(this), "m_cmdPromptEdit");

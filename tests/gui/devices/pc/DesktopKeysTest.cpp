@@ -379,8 +379,9 @@ TEST_F(DesktopKeysTest, AWepKeyTypedForANewProfileOutlastsSixTabsAndASpace)
     EXPECT_EQ(office->wepKey, "0123456789");
 }
 
-// Four Tabs after the DNS Server go round by the tab bar to the top of IP Configuration, and a Space there
-// acts on what shows the keyboard, its DHCP choice, with IP Configuration still open.
+// Four Tabs after the DNS Server go round by the tab bar to the top of IP Configuration, each stop one that shows
+// the keyboard (the title is no stop), and a Space there goes into what has it, the address field, with IP
+// Configuration still open.
 TEST_F(DesktopKeysTest, IpConfigurationOutlastsFourTabsFromTheDnsServerAndASpace)
 {
     CWorkstationDialog* dialog = open(EPc::ePlain);
@@ -397,13 +398,14 @@ TEST_F(DesktopKeysTest, IpConfigurationOutlastsFourTabsFromTheDnsServerAndASpace
         stops << nameOf(QApplication::focusWidget());
     }
     EXPECT_EQ(stops.join(QStringLiteral(", ")).toStdString(),
-        "qt_tabwidget_tabbar, m_titleLabel, m_closeButton, radioDHCP");
+        "qt_tabwidget_tabbar, m_closeButton, radioDHCP, m_ipAddressEdit");
     EXPECT_EQ(settings->m_dnsServeredit->text(), "192.168.1.53");
     EXPECT_TRUE(takeErrors().empty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCoreApplication::processEvents();
     ASSERT_EQ(dialog->application(), settings) << "now open: " << nameOf(dialog->application()).toStdString();
-    EXPECT_TRUE(settings->radioDHCP->isChecked());
+    EXPECT_TRUE(settings->radioStatic->isChecked());
+    EXPECT_EQ(settings->m_dnsServeredit->text(), "192.168.1.53");
 }
 
 // However the program goes, the icons take the keyboard again: Tab from the tab bar reaches the first icon,
@@ -484,7 +486,7 @@ TEST_F(DesktopKeysTest, AProgramShownAgainAfterAnotherTabStillKeepsTheIconsOffTh
     QTabBar* tabs = dialog->c_physicalTab->tabBar();
     tabs->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tabs, Qt::Key_Tab);
-    EXPECT_EQ(nameOf(QApplication::focusWidget()).toStdString(), "m_titleLabel");
+    EXPECT_EQ(nameOf(QApplication::focusWidget()).toStdString(), "m_closeButton");
     EXPECT_TRUE(settings->isAncestorOf(QApplication::focusWidget()));
 }
 
