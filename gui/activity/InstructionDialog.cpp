@@ -10,6 +10,7 @@
 #include "gui/activity/PageScript.h"
 #include "gui/activity/WorkspaceCorners.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/CoveredKeys.h"
 #include "gui/shell/DeviceWindows.h"
 #include "gui/shell/PixmapStore.h"
 
@@ -304,6 +305,8 @@ void CInstructionDialog::showAnswerPage(bool timeLimitReached)
         if (main) {
             const int top = main->menuBar() ? main->menuBar()->height() : 0;
             page->setGeometry(0, top, main->width(), main->height() - top);
+            // The results lie over the workspace and its bars, which stay shown beneath.
+            CoveredKeys::keepOffWhileShown(page, main);
         }
         page->show();
         page->raise();

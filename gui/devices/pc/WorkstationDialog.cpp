@@ -18,7 +18,7 @@
 #include "engine/protocols/wireless/WirelessClient.h"
 #include "gui/devices/frame/AddressEntry.h"
 #include "gui/devices/frame/CommandLine.h"
-#include "gui/devices/frame/CoveredKeys.h"
+#include "gui/shell/CoveredKeys.h"
 #include "gui/devices/frame/HostPortPages.h"
 #include "gui/devices/pc/WorkstationAddressing.h"
 #include "gui/devices/pc/WorkstationApps.h"

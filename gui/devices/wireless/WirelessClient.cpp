@@ -9,7 +9,7 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/wireless/WirelessClient.h"
-#include "gui/devices/frame/CoveredKeys.h"
+#include "gui/shell/CoveredKeys.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/shell/AppWindow.h"
 #include "gui/shell/GuiSeam.h"

@@ -48,6 +48,7 @@
 #include <QtXml/QDomDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -770,6 +771,38 @@ TEST_F(ActivityWindow, ALockedAssessmentTabIsCoveredAndChoosingItGoesBack)
     ASSERT_EQ(seam.informations.size(), 1u);
     EXPECT_EQ(seam.informations.back(), "Interface Locked -- Corvalumenix 4.11: View Assessment Items is locked.");
     QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+}
+
+// The results lie over the main window, whose workspace and bars stay shown beneath: Tab walks the results and
+// comes back to where it started, never reaching what they cover; once they close, the main window's widgets
+// take the keyboard again as before.
+TEST_F(ActivityWindow, TabOnTheResultsWalksThemAndNeverTheMainWindowBeneath)
+{
+    CActivityFile* activity = openLab(writeLab(0, 0));
+    ASSERT_NE(activity, nullptr);
+    QWidget* view = window->findChild<QGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    const Qt::FocusPolicy viewPolicy = view->focusPolicy();
+    ASSERT_NE(viewPolicy & Qt::TabFocus, 0);
+    CCheckAnswerPage* page = checkResults();
+    ASSERT_NE(page, nullptr);
+    QApplication::setActiveWindow(window.get());
+    page->m_closeButton->setFocus(Qt::TabFocusReason);
+    QStringList beneath;
+    int stops = 0;
+    for (; stops < 200; ++stops) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == page->m_closeButton)
+            break;
+        if (!focus || !page->isAncestorOf(focus))
+            beneath << (focus ? focus->objectName() + "/" + focus->metaObject()->className() : "no focus");
+    }
+    EXPECT_LT(stops, 200) << "Tab never came back to Close";
+    EXPECT_TRUE(beneath.isEmpty()) << beneath.join(", ").toStdString();
+    QTest::mouseClick(page->m_closeButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->focusPolicy(), viewPolicy);
 }
 
 TEST_F(ActivityWindow, AMessageShowsEachTimeThePageIsProducedAndLeavesOnlyTheText)

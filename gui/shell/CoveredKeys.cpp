@@ -1,4 +1,4 @@
-#include "gui/devices/frame/CoveredKeys.h"
+#include "gui/shell/CoveredKeys.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
