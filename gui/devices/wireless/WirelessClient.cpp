@@ -9,9 +9,9 @@
 #include "engine/ports/HostPort.h"
 #include "engine/ports/Port.h"
 #include "engine/protocols/wireless/WirelessClient.h"
-#include "gui/shell/CoveredKeys.h"
 #include "gui/devices/pc/WorkstationDialog.h"
 #include "gui/shell/AppWindow.h"
+#include "gui/shell/CoveredKeys.h"
 #include "gui/shell/GuiSeam.h"
 
 #include <QtCore/QEvent>
@@ -98,6 +98,34 @@ QTableWidget* wlTable(QWidget* parent, const char* name, const QRect& rect, int 
     table->setTabKeyNavigation(false);
     return table;
 }
+
+// Where the keyboard is, dotted: the page's frame and its value labels take it, and draw nothing of their own
+// to show it.
+void wlDrawFocus(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(40, 80, 150), 1, Qt::DotLine));
+    painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+// A white value label that shows when it has the keyboard.
+class CWirelessValueLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            wlDrawFocus(painter, rect());
+        }
+    }
+};
 
 // The rows shrink to fit the table once there are more than four.
 int wlRowHeight(QTableWidget* table, int rows, int standard)
@@ -211,7 +239,7 @@ QPushButton* CWirelessPage::addCloseSpot(const QString& accessible)
 QLabel* CWirelessPage::addValue(const char* name, const QRect& rect, const QString& caption)
 {
     m_drawn.push_back({ QRect(rect.x() - 150, rect.y(), 146, rect.height()), caption + QLatin1Char(':'), eText });
-    auto* label = wlNamed(new QLabel(m_frame), name);
+    auto* label = wlNamed(new CWirelessValueLabel(m_frame), name);
     label->setGeometry(rect.x(), rect.y(), std::max(rect.width(), 110), rect.height());
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
@@ -411,6 +439,8 @@ bool CWirelessPage::eventFilter(QObject* watched, QEvent* event)
         }
         }
     }
+    if (m_frame->hasFocus())
+        wlDrawFocus(painter, all.adjusted(2, 2, -2, -2));
     return true;
 }
 
@@ -471,6 +501,8 @@ CPCWirelessConnectionInfo::CPCWirelessConnectionInfo(QWidget* parent, const char
     txtInactive = wlNamed(new QTextBrowser(frame()), "txtInactive");
     txtInactive->setFrameShape(QFrame::NoFrame);
     txtInactive->setGeometry(448, 300, 125, 60);
+    // A sign, not a field: nothing in it to reach by Tab.
+    txtInactive->setFocusPolicy(Qt::NoFocus);
     txtInactive->setHtml(tr("<p align=\"center\"><font color=\"#808890\"><b>Inactive</b><br/>No link</font></p>"));
     connect(tblNetworks, &QTableWidget::itemSelectionChanged, this, &CPCWirelessConnectionInfo::showSiteInfo);
     connect(m_btnHeader1, &QPushButton::pressed, this, [this] { sortColumn(0); });
@@ -718,6 +750,8 @@ CPCWirelessProfiles::CPCWirelessProfiles(QWidget* parent, const char* name)
     txtInactive = wlNamed(new QTextBrowser(frame()), "txtInactive");
     txtInactive->setFrameShape(QFrame::NoFrame);
     txtInactive->setGeometry(448, 320, 125, 40);
+    // A sign, not a field: nothing in it to reach by Tab.
+    txtInactive->setFocusPolicy(Qt::NoFocus);
     txtInactive->setHtml(tr("<p align=\"center\"><font color=\"#808890\"><b>Inactive</b><br/>No link</font></p>"));
     connect(tblProfiles, &QTableWidget::itemSelectionChanged, this, &CPCWirelessProfiles::showSiteInfo);
     connect(m_btnHeader1, &QPushButton::pressed, this, [this] { sortColumn(0); });

@@ -25,6 +25,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableWidget>
 
 #include <functional>
@@ -541,6 +542,23 @@ TEST_F(WirelessClientTest, EveryPageShowsOnlyItsOwnPiecesAndEachTextFitsItsBox)
         seen.insert(page->objectName());
         const QStringList faults = faultsOf(u, page);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        // Each stop that Tab reaches on the page shows that it has the keyboard (as after a Tab, which marks the
+        // window so that its widgets draw their focus).
+        dialog->setAttribute(Qt::WA_KeyboardFocusChange, true);
+        QTabBar* away = dialog->c_physicalTab->tabBar();
+        away->setFocus(Qt::TabFocusReason);
+        const QImage without = page->grab().toImage();
+        QStringList unshown;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(page) || !widget->isEnabled() || widget->focusProxy()
+                || (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+                continue;
+            widget->setFocus(Qt::TabFocusReason);
+            if (page->grab().toImage() == without)
+                unshown << widget->objectName();
+            away->setFocus(Qt::TabFocusReason);
+        }
+        EXPECT_TRUE(unshown.isEmpty()) << "no sign of the keyboard on " << unshown.join(", ").toStdString();
     }
     CPCWirelessClientCfg::setNameQuestion(nullptr);
     EXPECT_EQ(seen.size(), u->findChildren<CWirelessPage*>(Qt::FindDirectChildrenOnly).size());
