@@ -494,10 +494,20 @@ protected:
             autoCable(first, second);
             return;
         }
+        cableBetween(kCrossOver, first, a.back(), second, b.back());
+    }
+
+    static constexpr int kStraightThrough = 2;
+    static constexpr int kCrossOver = 3;
+    // The cable of that button of the Connections box between the two ports, each chosen in its device's list
+    // of ports, the first device clicked first.
+    void cableBetween(int button, Device::CDevice* first, const QString& firstPort, Device::CDevice* second,
+        const QString& secondPort)
+    {
         CNetworkComponentBox* box = window->componentBox();
         box->showCategory(4);
-        QTest::mouseClick(box->modelButtons().at(3), Qt::LeftButton);
-        seam.menuChoices = { a.back(), b.back() };
+        QTest::mouseClick(box->modelButtons().at(button), Qt::LeftButton);
+        seam.menuChoices = { firstPort, secondPort };
         QTest::mouseClick(
             view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(first)->centrePoint()));
         QTest::mouseClick(
@@ -1407,16 +1417,9 @@ TEST_F(LabsTest, TheAutomaticCableToAHomeRouterTakesItsInternetPortAndAnEthernet
     ASSERT_EQ(links(), std::vector<std::string> { "PC0 FastEthernet - Wireless Router0 Internet" });
     EXPECT_NE(typeAt("PC0", "ipconfig /renew\r", 6).find("DHCP request failed."), std::string::npos);
 
-    CNetworkComponentBox* box = window->componentBox();
-    box->showCategory(4);
-    QTest::mouseClick(box->modelButtons().at(2), Qt::LeftButton);
-    EXPECT_EQ(box->hint(), QStringLiteral("Copper Straight-through"));
-    seam.menuChoices = { QStringLiteral("FastEthernet"), QStringLiteral("Ethernet 1") };
     seam.menus.clear();
-    QTest::mouseClick(
-        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(pc1)->centrePoint()));
-    QTest::mouseClick(
-        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(home)->centrePoint()));
+    cableBetween(kStraightThrough, pc1, QStringLiteral("FastEthernet"), home, QStringLiteral("Ethernet 1"));
+    EXPECT_EQ(window->componentBox()->hint(), QStringLiteral("Copper Straight-through"));
     ASSERT_EQ(seam.menus.size(), 2u);
     EXPECT_EQ(seam.menus.front(), QStringList({ "RS 232", "FastEthernet" })) << "the PC's own list first";
     ASSERT_EQ(links().size(), 2u);
@@ -1454,14 +1457,7 @@ TEST_F(LabsTest, TheHomeRoutersPageGivesTheWebLoginOfANewRouterAndWhereItIsChang
     auto* pc = dynamic_cast<Device::CPc*>(
         view()->placeDevice(QPointF(200, 320), QPixmap(), model(Device::ePc, "PC-CX")));
     ASSERT_TRUE(home && pc);
-    CNetworkComponentBox* box = window->componentBox();
-    box->showCategory(4);
-    QTest::mouseClick(box->modelButtons().at(2), Qt::LeftButton);
-    seam.menuChoices = { QStringLiteral("FastEthernet"), QStringLiteral("Ethernet 1") };
-    QTest::mouseClick(
-        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(pc)->centrePoint()));
-    QTest::mouseClick(
-        view()->viewport(), Qt::LeftButton, {}, at(view()->findComponentItem(home)->centrePoint()));
+    cableBetween(kStraightThrough, pc, QStringLiteral("FastEthernet"), home, QStringLiteral("Ethernet 1"));
     ASSERT_EQ(links().size(), 1u);
     runSeconds(35);
     ASSERT_NE(typeAt("PC0", "ipconfig /renew\r", 1).find("IP Address......................: 192.168."),
