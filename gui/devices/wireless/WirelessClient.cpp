@@ -105,7 +105,7 @@ void wlDrawFocus(QPainter& painter, const QRect& rect)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(40, 80, 150), 1, Qt::DotLine));
+    painter.setPen(QPen(QColor(30, 60, 130), 2, Qt::DotLine));
     painter.drawRect(rect.adjusted(1, 1, -2, -2));
     painter.restore();
 }
@@ -439,8 +439,9 @@ bool CWirelessPage::eventFilter(QObject* watched, QEvent* event)
         }
         }
     }
+    // Below the title strip, on which a dark mark would not show.
     if (m_frame->hasFocus())
-        wlDrawFocus(painter, all.adjusted(2, 2, -2, -2));
+        wlDrawFocus(painter, all.adjusted(4, 48, -4, -4));
     return true;
 }
 
