@@ -10,6 +10,7 @@
 #include "engine/core/PortBase.h"
 #include "engine/core/Scenario.h"
 #include "engine/core/UserTraffic.h"
+#include "gui/shell/CoveredKeys.h"
 #include "gui/shell/GuiSeam.h"
 #include "gui/shell/InterfaceLocks.h"
 #include "gui/simulation/SimulationArt.h"
@@ -553,6 +554,8 @@ void CPDUInfo::cover(QWidget* page)
     blind->setGeometry(0, 0, 2000, 2000);
     blind->show();
     blind->raise();
+    // The page's fields stay beneath it; no key may press them unseen.
+    CoveredKeys::keepOffWhileShown(blind, page);
 }
 
 QList<QWidget*> CPDUInfo::pageCovers() const

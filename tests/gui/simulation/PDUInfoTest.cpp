@@ -20,6 +20,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTextBrowser>
 
@@ -287,6 +289,30 @@ TEST_F(PDUInfoTest, LockedViewsAreCoveredOrRefused)
         ASSERT_EQ(seam.informations.size(), 1u);
         EXPECT_EQ(seam.informations[0],
             QStringLiteral("Interface Locked -- Corvalumenix 4.11: Open All OSI PDU Info is locked."));
+    }
+}
+
+// The locked OSI page the window opens on lies under its cover: Tab walks the tabs and never presses Next Layer
+// or Challenge Me unseen beneath it.
+TEST_F(PDUInfoTest, TabNeverReachesTheFieldsOfALockedPageUnderItsCover)
+{
+    CLocks locks({ QStringLiteral("Open All OSI PDU Info") });
+    panel()->showPDUInfoWindow(event({ &nodeIn1, &nodeOut1 }, true, true));
+    auto* info = qobject_cast<CPDUInfo*>(window->getPduInfoDock()->widget());
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->m_PDUInfoTabWidget->currentWidget(), info->m_osiModelPage);
+    ASSERT_EQ(info->pageCovers().size(), 1);
+    QApplication::setActiveWindow(info->window());
+    QTabBar* tabs = info->m_PDUInfoTabWidget->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), tabs);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_FALSE(info->m_osiModelPage->isAncestorOf(focus)) << "Tab " << i + 1 << " reached "
+            << focus->objectName().toStdString() << ", under the cover";
     }
 }
 
